@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+namespace orvu {
+
+// One worker thread that runs jobs one after another, in submission order.
+// `co_await queue.run(fn)` runs fn on the worker and resumes the caller on the
+// caller's own thread (which must run a Qt event loop); an exception thrown by
+// fn is rethrown to the caller. fn must return plain values, never records
+// bound to another thread's context. Destruction finishes queued jobs first.
+class SerialQueue {
+public:
+    explicit SerialQueue(QString label);
+    ~SerialQueue();
+
+    const QString& label() const;
+
+    template <typename Fn>
+    auto run(Fn fn) -> QCoro::Task<std::invoke_result_t<Fn>>;
+
+    // Fire and forget; exceptions are logged and dropped.
+    void post(std::function<void()> job);
+    // Blocks the calling thread until every job posted so far has run.
+    void drain();
+    bool isCurrentThread() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace orvu
+
+#include "OrvuFoundation/Async/SerialQueueImpl.h"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtCore/QThread>
+#include <QtCore/QVariantMap>
+
+#include <functional>
+#include <memory>
+
+namespace orvu {
+
+struct Notification {
+    QString name;
+    QVariantMap userInfo;
+};
+
+// Named broadcast notifications. Observers register for one name (or every
+// name with an empty one) and keep the returned token: dropping the token
+// unregisters. Delivery is synchronous on the posting thread, or queued to
+// `thread` when one is given. Thread-safe.
+class NotificationCenter {
+public:
+    class Token {
+    public:
+        Token() = default;
+        ~Token();
+        Token(Token&&) noexcept;
+        Token& operator=(Token&&) noexcept;
+        Token(const Token&) = delete;
+        Token& operator=(const Token&) = delete;
+        void reset();
+
+    private:
+        friend class NotificationCenter;
+        std::weak_ptr<struct NotificationCenterState> m_state;
+        quint64 m_id = 0;
+    };
+
+    NotificationCenter();
+    ~NotificationCenter();
+
+    static NotificationCenter& defaultCenter();
+
+    [[nodiscard]] Token addObserver(const QString& name,
+                                    std::function<void(const Notification&)> handler,
+                                    QThread* thread = nullptr);
+    void post(const QString& name, const QVariantMap& userInfo = {});
+
+private:
+    std::shared_ptr<struct NotificationCenterState> m_state;
+};
+
+}  // namespace orvu
