@@ -1,0 +1,41 @@
+#pragma once
+
+#include "OrvuPersistence/Predicate.h"
+
+#include <QtCore/QString>
+
+#include <optional>
+#include <vector>
+
+namespace orvu {
+
+// One sort key. Text compares by code point (`Binary`) or in the
+// "localized standard" order that file browsers use for names
+// (`LocalizedStandard`: letter case ignored, runs of digits compared by
+// number, ties broken by code point, so it is one fixed total order).
+// Absent values sort before present ones in forward order.
+struct SortDescriptor {
+    enum class Order { Forward, Reverse };
+    enum class Comparison { Binary, LocalizedStandard };
+
+    QString field;
+    Order order = Order::Forward;
+    Comparison comparison = Comparison::Binary;
+
+    static SortDescriptor forward(QString f, Comparison c = Comparison::Binary) { return {std::move(f), Order::Forward, c}; }
+    static SortDescriptor reverse(QString f, Comparison c = Comparison::Binary) { return {std::move(f), Order::Reverse, c}; }
+};
+
+// What to fetch: a filter, sort keys applied in order, then an offset and a
+// limit. Without sort keys rows come back in insertion order. Unsaved inserts,
+// changes and deletions of the fetching context are taken into account unless
+// `includePendingChanges` is false.
+struct FetchDescriptor {
+    Predicate predicate;
+    std::vector<SortDescriptor> sortBy;
+    std::optional<qint64> fetchLimit;
+    qint64 fetchOffset = 0;
+    bool includePendingChanges = true;
+};
+
+}  // namespace orvu

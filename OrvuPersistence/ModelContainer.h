@@ -1,0 +1,71 @@
+#pragma once
+
+#include "OrvuPersistence/StoreConfiguration.h"
+#include "OrvuPersistence/StoreMetadata.h"
+#include "OrvuPersistence/VersionedSchema.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace orvu {
+
+class ModelContext;
+struct ContainerState;
+
+// An open store: a database file (or a private in-memory database) brought to
+// one schema. Open it once and share it; every ModelContext made from it has
+// its own database connection. The container itself may be used from any
+// thread; its contexts may not.
+//
+// Opening throws PersistenceError and never deletes, replaces or truncates an
+// existing file. Before it changes an existing store (creating tables or
+// columns) it checks the file's integrity, so a damaged or foreign file is
+// reported, not rewritten.
+class ModelContainer : public std::enable_shared_from_this<ModelContainer> {
+public:
+    // Opens with a versioned schema and its plan: a missing store is created at
+    // `schema`'s version; an existing one is matched against `plan.schemas` by
+    // its recorded version and taken through the stages in order up to
+    // `schema`'s version, all in one transaction. A store at an unknown or
+    // later version, or with no chain of stages, fails (domain
+    // "OrvuPersistence", message containing "schema").
+    static std::shared_ptr<ModelContainer> open(const StoreConfiguration& configuration,
+                                                const VersionedSchema& schema, const MigrationPlan& plan);
+    // Opens with a schema and no plan: a missing store is created at `schema`'s
+    // version; an existing one of any version is upgraded in place by adding
+    // the missing tables, columns and indexes, and keeps its version record.
+    static std::shared_ptr<ModelContainer> open(const StoreConfiguration& configuration,
+                                                const VersionedSchema& schema);
+
+    // Reads a store file's metadata strictly read-only: the file and its
+    // companions are never created or written. Throws PersistenceError when
+    // the file is missing or is not a readable store.
+    static StoreMetadata readStoreMetadata(const QString& path);
+    // The read-only compatibility test of a store file against a schema; never
+    // throws (an unreadable file gives readable = false).
+    static CompatibilityProbe probeCompatibility(const QString& path, const VersionedSchema& schema);
+
+    ~ModelContainer();
+
+    const VersionedSchema& schema() const;
+    const StoreConfiguration& configuration() const;
+    // The version the store had when this container opened it (absent when it
+    // was created), and the stages applied while opening, in order.
+    std::optional<SchemaVersion> openedFromVersion() const;
+    const std::vector<MigrationStage>& appliedStages() const;
+
+    // A new context bound to the calling thread, with its own connection.
+    std::unique_ptr<ModelContext> makeContext();
+
+    struct Token {};  // construction goes through open()
+    ModelContainer(Token, std::unique_ptr<ContainerState> state);
+
+private:
+    friend class ModelContext;
+    std::unique_ptr<ContainerState> m_state;
+};
+
+}  // namespace orvu

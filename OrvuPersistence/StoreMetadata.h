@@ -1,0 +1,29 @@
+#pragma once
+
+#include "OrvuPersistence/VersionedSchema.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <optional>
+
+namespace orvu {
+
+// What a store file says about itself, read without changing it: the schema
+// version that last wrote it (absent for an empty or foreign database) and the
+// columns of each record type's table.
+struct StoreMetadata {
+    std::optional<SchemaVersion> versionIdentifier;
+    QHash<QString, QStringList> entityColumns;  // table name -> column names
+};
+
+// Result of a read-only compatibility test of a store file against a schema.
+struct CompatibilityProbe {
+    bool readable = false;    // the metadata could be read
+    bool compatible = false;  // readable and the schema opens it without migration
+    std::optional<SchemaVersion> storeVersion;
+    QString errorMessage;  // why it was not readable
+};
+
+}  // namespace orvu
