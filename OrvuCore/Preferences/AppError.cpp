@@ -1,0 +1,212 @@
+#include "OrvuCore/Preferences/AppError.h"
+
+#include "OrvuFoundation/Text/Localization.h"
+
+#include <QtCore/QTextBoundaryFinder>
+
+#include <nlohmann/json.hpp>
+
+namespace orvu {
+
+namespace {
+
+constexpr int kMaxOAuthErrorCodeLength = 40;
+
+QString localizedText(const char* englishKey) {
+    return localized("OrvuCore", QString::fromUtf8(englishKey));
+}
+
+// Fills the placeholders of a looked-up text in order: "%@" takes text and
+// "%lld" an integer, as the translation keys are written.
+QString fill(QString format, std::initializer_list<QString> values) {
+    int from = 0;
+    for (const QString& value : values) {
+        const int textAt = format.indexOf(QLatin1String("%@"), from);
+        const int integerAt = format.indexOf(QLatin1String("%lld"), from);
+        int at = -1;
+        int length = 0;
+        if (textAt >= 0 && (integerAt < 0 || textAt < integerAt)) {
+            at = textAt;
+            length = 2;
+        } else if (integerAt >= 0) {
+            at = integerAt;
+            length = 4;
+        }
+        if (at < 0)
+            break;
+        format.replace(at, length, value);
+        from = at + static_cast<int>(value.size());
+    }
+    return format;
+}
+
+// An OAuth error code: at most 40 user-perceived characters, each a letter of
+// any script or "_". The empty text passes.
+bool isOAuthErrorCode(const QString& text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    int start = 0;
+    while (start < text.size()) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next <= start)
+            return false;
+        if (++count > kMaxOAuthErrorCodeLength)
+            return false;
+        const char32_t first = text.at(start).isHighSurrogate() && start + 1 < text.size()
+                                   ? QChar::surrogateToUcs4(text.at(start), text.at(start + 1))
+                                   : text.at(start).unicode();
+        if (first != U'_' && !QChar::isLetter(first))
+            return false;
+        start = static_cast<int>(next);
+    }
+    return true;
+}
+
+std::optional<QString> oauthErrorCode(const QByteArray& body) {
+    const auto document = nlohmann::json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+    if (document.is_discarded() || !document.is_object())
+        return std::nullopt;
+    const auto member = document.find("error");
+    if (member == document.end() || !member->is_string())
+        return std::nullopt;
+    const QString code = QString::fromStdString(member->get<std::string>());
+    if (!isOAuthErrorCode(code))
+        return std::nullopt;
+    return code;
+}
+
+qint64 urlErrorCode(HttpTransportError::Kind kind) {
+    switch (kind) {
+    case HttpTransportError::Kind::TimedOut: return -1001;
+    case HttpTransportError::Kind::CannotFindHost: return -1003;
+    case HttpTransportError::Kind::ConnectionLost: return -1005;
+    case HttpTransportError::Kind::NotConnected: return -1009;
+    case HttpTransportError::Kind::Cancelled: return -999;
+    case HttpTransportError::Kind::Tls: return -1200;
+    case HttpTransportError::Kind::Other: break;
+    }
+    return -1;
+}
+
+}  // namespace
+
+AppError::AppError(Case kind) : m_case(kind) {}
+
+AppError AppError::network(NetworkFailure failure) {
+    AppError error(Case::network);
+    error.m_network = std::move(failure);
+    return std::move(error).finished();
+}
+
+AppError AppError::network(const HttpTransportError& transportError) {
+    return network(NetworkFailure{urlErrorCode(transportError.kind()), transportError.detail()});
+}
+
+AppError AppError::api(qint64 statusCode, QString message) {
+    AppError error(Case::api);
+    error.m_statusCode = statusCode;
+    error.m_message = std::move(message);
+    return std::move(error).finished();
+}
+
+AppError AppError::authentication(QString message) {
+    AppError error(Case::authentication);
+    error.m_message = std::move(message);
+    return std::move(error).finished();
+}
+
+AppError AppError::sync(QString message) {
+    AppError error(Case::sync);
+    error.m_message = std::move(message);
+    return std::move(error).finished();
+}
+
+AppError AppError::parsing(QString message) {
+    AppError error(Case::parsing);
+    error.m_message = std::move(message);
+    return std::move(error).finished();
+}
+
+AppError AppError::unknown(std::exception_ptr wrapped, QString description) {
+    AppError error(Case::unknown);
+    error.m_wrapped = std::move(wrapped);
+    error.m_message = std::move(description);
+    return std::move(error).finished();
+}
+
+AppError AppError::unknown(const std::exception& wrapped) {
+    if (const auto* appError = dynamic_cast<const AppError*>(&wrapped))
+        return unknown(std::make_exception_ptr(*appError), appError->errorDescription());
+    return unknown(std::make_exception_ptr(std::runtime_error(wrapped.what())), QString::fromUtf8(wrapped.what()));
+}
+
+AppError AppError::tokenEndpointFailure(const QString& context, qint64 status, const QByteArray& body) {
+    QString message = context + QLatin1String(" (HTTP ") + QString::number(status) + QLatin1Char(')');
+    if (const auto code = oauthErrorCode(body))
+        message += QLatin1String(": ") + *code;
+    return authentication(message);
+}
+
+QString AppError::errorDescription() const {
+    switch (m_case) {
+    case Case::network:
+        return fill(localizedText("Network error: %@"), {m_network.description});
+    case Case::api:
+        return fill(localizedText("API error (%lld): %@"), {QString::number(m_statusCode), m_message});
+    case Case::authentication:
+        return fill(localizedText("Authentication failed: %@"), {m_message});
+    case Case::sync:
+        return fill(localizedText("Sync failed: %@"), {m_message});
+    case Case::parsing:
+        return fill(localizedText("Data error: %@"), {m_message});
+    case Case::unknown: {
+        QString wrappedDescription = m_message;
+        if (m_wrapped) {
+            try {
+                std::rethrow_exception(m_wrapped);
+            } catch (const AppError& inner) {
+                wrappedDescription = inner.errorDescription();
+            } catch (...) {
+            }
+        }
+        return fill(localizedText("Unknown error: %@"), {wrappedDescription});
+    }
+    }
+    return {};
+}
+
+std::optional<QString> AppError::recoverySuggestion() const {
+    switch (m_case) {
+    case Case::network:
+        return localizedText("Check your internet connection and try again.");
+    case Case::api:
+        if (m_statusCode == 429)
+            return localizedText("Too many requests. Please try again later.");
+        if (m_statusCode == 401)
+            return localizedText("Please sign in again.");
+        return std::nullopt;
+    case Case::authentication:
+        return localizedText("Please sign in again.");
+    case Case::sync:
+        return localizedText("Try refreshing manually.");
+    case Case::parsing:
+    case Case::unknown:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool AppError::needsReauthorization() const {
+    return m_case == Case::authentication || (m_case == Case::api && m_statusCode == 401);
+}
+
+const char* AppError::what() const noexcept {
+    return m_what ? m_what->constData() : "AppError";
+}
+
+AppError AppError::finished() && {
+    m_what = std::make_shared<const QByteArray>(errorDescription().toUtf8());
+    return std::move(*this);
+}
+
+}  // namespace orvu

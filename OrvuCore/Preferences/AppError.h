@@ -1,0 +1,79 @@
+#pragma once
+
+#include "OrvuFoundation/Net/HttpTransport.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace orvu {
+
+// The shared failure of remote services, sign-in, sync and data reading.
+// Every Google call and every sync step reports through it; views turn it
+// into `errorDescription` plus an optional `recoverySuggestion`. A plain,
+// immutable value: copy it freely and throw it across threads. Logs never
+// carry its message, only `logSummary` (LogSummary.h).
+class AppError : public std::exception {
+public:
+    // The case position is the code under which the error is logged.
+    enum class Case { network = 0, api = 1, authentication = 2, sync = 3, parsing = 4, unknown = 5 };
+
+    // A request that did not reach the service: the URL-loading code (a
+    // negative number) and the transport's own description of the failure.
+    struct NetworkFailure {
+        qint64 code = -1;
+        QString description;
+    };
+
+    static AppError network(NetworkFailure failure);
+    // Maps a transport failure onto the URL-loading codes.
+    static AppError network(const HttpTransportError& error);
+    static AppError api(qint64 statusCode, QString message);
+    static AppError authentication(QString message);
+    static AppError sync(QString message);
+    static AppError parsing(QString message);
+    // Holds any other error unchanged; `description` is what it says of itself.
+    static AppError unknown(std::exception_ptr wrapped, QString description);
+    static AppError unknown(const std::exception& wrapped);
+
+    // A token or polling endpoint answered outside 200...299. Only a short
+    // OAuth error code (letters and "_", at most 40 characters) is taken
+    // from the body; nothing else of it reaches the message.
+    static AppError tokenEndpointFailure(const QString& context, qint64 status, const QByteArray& body);
+
+    Case kind() const { return m_case; }
+    int code() const { return static_cast<int>(m_case); }
+
+    // Payload accessors; empty/0 for the other cases.
+    const NetworkFailure& networkFailure() const { return m_network; }
+    qint64 statusCode() const { return m_statusCode; }
+    const QString& message() const { return m_message; }
+    std::exception_ptr wrapped() const { return m_wrapped; }
+
+    // The user-facing message, looked up in the translations on every call.
+    QString errorDescription() const;
+    std::optional<QString> recoverySuggestion() const;
+    bool needsReauthorization() const;
+    // The identity under which a view presents it: the message.
+    QString id() const { return errorDescription(); }
+
+    const char* what() const noexcept override;
+
+private:
+    explicit AppError(Case kind);
+    // Fixes the text that what() reports (the message at creation time).
+    AppError finished() &&;
+
+    Case m_case;
+    NetworkFailure m_network;
+    qint64 m_statusCode = 0;
+    QString m_message;
+    std::exception_ptr m_wrapped;
+    std::shared_ptr<const QByteArray> m_what;
+};
+
+}  // namespace orvu
