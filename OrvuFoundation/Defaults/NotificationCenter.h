@@ -17,8 +17,13 @@ struct Notification {
 
 // Named broadcast notifications. Observers register for one name (or every
 // name with an empty one) and keep the returned token: dropping the token
-// unregisters. Delivery is synchronous on the posting thread, or queued to
-// `thread` when one is given. Thread-safe.
+// unregisters, also after the center itself is gone. Delivery is synchronous
+// on the posting thread, in registration order, or queued to `thread` when
+// one is given and it is not the posting thread (that thread must run a Qt
+// event loop). An observer may add or remove observers, itself included,
+// while it is being called: one removed during a post is not called after
+// that, one added during a post first hears the next post. Thread-safe; no
+// lock is held while a handler runs, so handlers may post.
 class NotificationCenter {
 public:
     class Token {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <exception>
+#include <sys/types.h>
+
+namespace orvu {
+
+// A write that could not complete. The file at `path` still holds what it
+// held before the write (or is still absent).
+class AtomicFileError : public std::exception {
+public:
+    AtomicFileError(QString path, QString reason);
+    const QString& path() const { return m_path; }
+    const QString& reason() const { return m_reason; }
+    const char* what() const noexcept override { return m_what.constData(); }
+
+private:
+    QString m_path;
+    QString m_reason;
+    QByteArray m_what;
+};
+
+// Whole-file replacement that readers never see half done: the bytes go to a
+// temporary file in the same directory, which is flushed to disk, given
+// `mode` and renamed over `path`; the directory is then flushed so the rename
+// survives a crash. The parent directory must exist. On any failure the
+// temporary file is removed, the old file is left untouched and
+// AtomicFileError says which step failed. Safe to call from any thread;
+// concurrent writers of one path each leave a complete file (the last rename wins).
+class AtomicFile {
+public:
+    static constexpr mode_t kPrivateMode = 0600;
+
+    static void write(const QString& path, const QByteArray& bytes, mode_t mode = kPrivateMode);
+};
+
+}  // namespace orvu

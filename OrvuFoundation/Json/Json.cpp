@@ -1,0 +1,485 @@
+#include "OrvuFoundation/Json/Json.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace orvu::json {
+
+DecodeError::DecodeError(QString path, QString reason) : m_path(std::move(path)), m_reason(std::move(reason)) {
+    m_what = (m_path.isEmpty() ? m_reason : m_path + QStringLiteral(": ") + m_reason).toUtf8();
+}
+
+EncodeError::EncodeError(QString reason) : m_reason(std::move(reason)), m_what(m_reason.toUtf8()) {}
+
+namespace {
+
+// ---- parsing -------------------------------------------------------------
+
+// The deepest nesting of arrays and objects outside string literals.
+// Malformed text is left for the parser to describe.
+bool nestingWithinLimit(const QByteArray& utf8) {
+    int depth = 0;
+    bool inString = false;
+    const char* p = utf8.constData();
+    const char* const end = p + utf8.size();
+    for (; p != end; ++p) {
+        const char c = *p;
+        if (inString) {
+            if (c == '\\')
+                ++p;
+            else if (c == '"')
+                inString = false;
+            if (p == end)
+                break;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNestingDepth)
+                return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+QString describeParseError(const std::exception& error) {
+    // nlohmann prefixes "[json.exception.parse_error.101] "; the rest is the message.
+    QString text = QString::fromUtf8(error.what());
+    if (text.startsWith(QLatin1Char('['))) {
+        const qsizetype close = text.indexOf(QStringLiteral("] "));
+        if (close >= 0)
+            text = text.mid(close + 2);
+    }
+    return QStringLiteral("malformed JSON: ") + text;
+}
+
+// ---- encoding ------------------------------------------------------------
+
+void appendEscaped(std::string& out, const std::string& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '/': out += "\\/"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                out += "\\u00";
+                out.push_back(kHex[c >> 4]);
+                out.push_back(kHex[c & 0xF]);
+            } else {
+                out.push_back(ch);
+            }
+        }
+    }
+    out.push_back('"');
+}
+
+void appendDouble(std::string& out, double value) {
+    if (!std::isfinite(value))
+        throw EncodeError(QStringLiteral("a non-finite number has no JSON form"));
+    if (value == 0.0) {
+        out += std::signbit(value) ? "-0" : "0";
+        return;
+    }
+    // Shortest round-trip digits, as "d.ddde±XX".
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
+    const size_t ePos = text.find('e');
+    std::string_view mantissa = text.substr(0, ePos);
+    const int exponent = std::atoi(std::string(text.substr(ePos + 1)).c_str());
+
+    const bool negative = mantissa.front() == '-';
+    if (negative)
+        mantissa.remove_prefix(1);
+    std::string digits;
+    for (const char c : mantissa)
+        if (c != '.')
+            digits.push_back(c);
+
+    if (negative)
+        out.push_back('-');
+    // value = 0.<digits> x 10^decimalExponent
+    const int decimalExponent = exponent + 1;
+    if (decimalExponent < -3 || std::fabs(value) > 0x1.0p54) {
+        out.push_back(digits[0]);
+        if (digits.size() > 1) {
+            out.push_back('.');
+            out.append(digits, 1, std::string::npos);
+        }
+        out.push_back('e');
+        out.push_back(exponent < 0 ? '-' : '+');
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10)
+            out.push_back('0');
+        out += std::to_string(magnitude);
+        return;
+    }
+    if (decimalExponent <= 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-decimalExponent), '0');
+        out += digits;
+    } else if (static_cast<size_t>(decimalExponent) >= digits.size()) {
+        out += digits;
+        out.append(static_cast<size_t>(decimalExponent) - digits.size(), '0');
+    } else {
+        out.append(digits, 0, static_cast<size_t>(decimalExponent));
+        out.push_back('.');
+        out.append(digits, static_cast<size_t>(decimalExponent), std::string::npos);
+    }
+}
+
+template <typename Integer>
+void appendInteger(std::string& out, Integer value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void appendValue(std::string& out, const Value& value, bool sortedKeys) {
+    switch (value.type()) {
+    case Value::value_t::null: out += "null"; return;
+    case Value::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return;
+    case Value::value_t::number_integer: appendInteger(out, value.get<std::int64_t>()); return;
+    case Value::value_t::number_unsigned: appendInteger(out, value.get<std::uint64_t>()); return;
+    case Value::value_t::number_float: appendDouble(out, value.get<double>()); return;
+    case Value::value_t::string: appendEscaped(out, value.get_ref<const std::string&>()); return;
+    case Value::value_t::array: {
+        out.push_back('[');
+        bool first = true;
+        for (const Value& element : value) {
+            if (!first)
+                out.push_back(',');
+            first = false;
+            appendValue(out, element, sortedKeys);
+        }
+        out.push_back(']');
+        return;
+    }
+    case Value::value_t::object: {
+        out.push_back('{');
+        const auto& members = value.get_ref<const Value::object_t&>();
+        std::vector<const Value::object_t::value_type*> order;
+        order.reserve(members.size());
+        for (const auto& member : members)
+            order.push_back(&member);
+        if (sortedKeys)
+            std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->first < b->first; });
+        bool first = true;
+        for (const auto* member : order) {
+            if (!first)
+                out.push_back(',');
+            first = false;
+            appendEscaped(out, member->first);
+            out.push_back(':');
+            appendValue(out, member->second, sortedKeys);
+        }
+        out.push_back('}');
+        return;
+    }
+    case Value::value_t::binary: throw EncodeError(QStringLiteral("binary data has no JSON form"));
+    case Value::value_t::discarded: throw EncodeError(QStringLiteral("a discarded value has no JSON form"));
+    }
+    throw EncodeError(QStringLiteral("unknown value type"));
+}
+
+QByteArray encodeWith(const Value& value, bool sortedKeys) {
+    std::string out;
+    out.reserve(256);
+    appendValue(out, value, sortedKeys);
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+// ---- reading -------------------------------------------------------------
+
+QString typeName(const Value& value) {
+    switch (value.type()) {
+    case Value::value_t::null: return QStringLiteral("null");
+    case Value::value_t::boolean: return QStringLiteral("a boolean");
+    case Value::value_t::number_integer:
+    case Value::value_t::number_unsigned: return QStringLiteral("an integer");
+    case Value::value_t::number_float: return QStringLiteral("a number");
+    case Value::value_t::string: return QStringLiteral("a string");
+    case Value::value_t::array: return QStringLiteral("an array");
+    case Value::value_t::object: return QStringLiteral("an object");
+    default: return QStringLiteral("an unknown value");
+    }
+}
+
+DecodeError wrongType(const QString& path, const char* expected, const Value& found) {
+    return DecodeError(path, QStringLiteral("expected ") + QLatin1String(expected) + QStringLiteral(", found ") +
+                                 typeName(found));
+}
+
+// The member under `key`, or nullptr when it is missing or null. A container
+// that is not an object is itself a decoding error.
+const Value* member(const Value& object, const char* key, const QString& path) {
+    if (!object.is_object())
+        throw wrongType(path, "an object", object);
+    const auto& members = object.get_ref<const Value::object_t&>();
+    const auto it = members.find(key);
+    if (it == members.end() || it->second.is_null())
+        return nullptr;
+    return &it->second;
+}
+
+DecodeError missing(const QString& path, const char* key) {
+    return DecodeError(childPath(path, key), QStringLiteral("required value is missing or null"));
+}
+
+// Integer rules: 12 and 12.0 are integers; 12.5, "12", true and values
+// outside the 64-bit range are not.
+std::optional<qint64> integerOf(const Value& value) {
+    if (value.is_number_integer() && !value.is_number_unsigned())
+        return value.get<std::int64_t>();
+    if (value.is_number_unsigned()) {
+        const auto unsignedValue = value.get<std::uint64_t>();
+        if (unsignedValue > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        return static_cast<qint64>(unsignedValue);
+    }
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        // 2^63 is exactly representable; anything at or above it overflows.
+        if (!std::isfinite(d) || std::trunc(d) != d || d < -0x1.0p63 || d >= 0x1.0p63)
+            return std::nullopt;
+        return static_cast<qint64>(d);
+    }
+    return std::nullopt;
+}
+
+qint64 readInteger(const Value& value, const QString& path) {
+    if (const auto integer = integerOf(value))
+        return *integer;
+    if (value.is_number())
+        throw DecodeError(path, QStringLiteral("expected an integer, found ") + QString::fromStdString(value.dump()));
+    throw wrongType(path, "an integer", value);
+}
+
+double readDouble(const Value& value, const QString& path) {
+    if (!value.is_number())
+        throw wrongType(path, "a number", value);
+    return value.get<double>();
+}
+
+QString readString(const Value& value, const QString& path) {
+    if (!value.is_string())
+        throw wrongType(path, "a string", value);
+    return QString::fromStdString(value.get_ref<const std::string&>());
+}
+
+bool readBool(const Value& value, const QString& path) {
+    if (!value.is_boolean())
+        throw wrongType(path, "a boolean", value);
+    return value.get<bool>();
+}
+
+template <typename Reader>
+auto optionalWith(const Value& object, const char* key, const QString& path, Reader reader)
+    -> std::optional<decltype(reader(object, path))> {
+    const Value* value = member(object, key, path);
+    if (!value)
+        return std::nullopt;
+    return reader(*value, childPath(path, key));
+}
+
+template <typename Reader>
+auto requiredWith(const Value& object, const char* key, const QString& path, Reader reader) {
+    const Value* value = member(object, key, path);
+    if (!value)
+        throw missing(path, key);
+    return reader(*value, childPath(path, key));
+}
+
+const Value* lenientMember(const Value& object, const char* key) {
+    if (!object.is_object())
+        return nullptr;
+    const auto& members = object.get_ref<const Value::object_t&>();
+    const auto it = members.find(key);
+    return it == members.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+Value parse(const QByteArray& utf8) {
+    if (!nestingWithinLimit(utf8))
+        throw DecodeError(QString(), QStringLiteral("malformed JSON: nesting deeper than ") +
+                                         QString::number(kMaxNestingDepth) + QStringLiteral(" levels"));
+    try {
+        return Value::parse(utf8.constData(), utf8.constData() + utf8.size());
+    } catch (const nlohmann::json::exception& error) {
+        throw DecodeError(QString(), describeParseError(error));
+    }
+}
+
+std::optional<Value> tryParse(const QByteArray& utf8) {
+    if (!nestingWithinLimit(utf8))
+        return std::nullopt;
+    Value value = Value::parse(utf8.constData(), utf8.constData() + utf8.size(), nullptr, false);
+    if (value.is_discarded())
+        return std::nullopt;
+    return value;
+}
+
+QByteArray encode(const Value& value) { return encodeWith(value, false); }
+
+QByteArray encodeSortedKeys(const Value& value) { return encodeWith(value, true); }
+
+std::optional<QByteArray> tryEncode(const Value& value) {
+    try {
+        return encodeWith(value, false);
+    } catch (const EncodeError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<QByteArray> tryEncodeSortedKeys(const Value& value) {
+    try {
+        return encodeWith(value, true);
+    } catch (const EncodeError&) {
+        return std::nullopt;
+    }
+}
+
+QString childPath(const QString& path, const char* key) {
+    const QString name = QString::fromUtf8(key);
+    return path.isEmpty() ? name : path + QLatin1Char('.') + name;
+}
+
+QString indexPath(const QString& path, qsizetype index) {
+    return path + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
+}
+
+std::optional<QString> optionalString(const Value& object, const char* key, const QString& path) {
+    return optionalWith(object, key, path, readString);
+}
+
+std::optional<qint64> optionalInteger(const Value& object, const char* key, const QString& path) {
+    return optionalWith(object, key, path, readInteger);
+}
+
+std::optional<double> optionalDouble(const Value& object, const char* key, const QString& path) {
+    return optionalWith(object, key, path, readDouble);
+}
+
+std::optional<bool> optionalBool(const Value& object, const char* key, const QString& path) {
+    return optionalWith(object, key, path, readBool);
+}
+
+QString requiredString(const Value& object, const char* key, const QString& path) {
+    return requiredWith(object, key, path, readString);
+}
+
+qint64 requiredInteger(const Value& object, const char* key, const QString& path) {
+    return requiredWith(object, key, path, readInteger);
+}
+
+double requiredDouble(const Value& object, const char* key, const QString& path) {
+    return requiredWith(object, key, path, readDouble);
+}
+
+bool requiredBool(const Value& object, const char* key, const QString& path) {
+    return requiredWith(object, key, path, readBool);
+}
+
+const Value* optionalObject(const Value& object, const char* key, const QString& path) {
+    const Value* value = member(object, key, path);
+    if (value && !value->is_object())
+        throw wrongType(childPath(path, key), "an object", *value);
+    return value;
+}
+
+const Value* optionalArray(const Value& object, const char* key, const QString& path) {
+    const Value* value = member(object, key, path);
+    if (value && !value->is_array())
+        throw wrongType(childPath(path, key), "an array", *value);
+    return value;
+}
+
+const Value& requiredObject(const Value& object, const char* key, const QString& path) {
+    if (const Value* value = optionalObject(object, key, path))
+        return *value;
+    throw missing(path, key);
+}
+
+const Value& requiredArray(const Value& object, const char* key, const QString& path) {
+    if (const Value* value = optionalArray(object, key, path))
+        return *value;
+    throw missing(path, key);
+}
+
+std::optional<QStringList> optionalStringArray(const Value& object, const char* key, const QString& path) {
+    const Value* array = optionalArray(object, key, path);
+    if (!array)
+        return std::nullopt;
+    const QString arrayPath = childPath(path, key);
+    QStringList result;
+    result.reserve(static_cast<qsizetype>(array->size()));
+    qsizetype index = 0;
+    for (const Value& element : *array)
+        result.append(readString(element, indexPath(arrayPath, index++)));
+    return result;
+}
+
+std::optional<QString> lenientString(const Value& object, const char* key) {
+    const Value* value = lenientMember(object, key);
+    if (!value || !value->is_string())
+        return std::nullopt;
+    return QString::fromStdString(value->get_ref<const std::string&>());
+}
+
+std::optional<qint64> lenientInteger(const Value& object, const char* key) {
+    const Value* value = lenientMember(object, key);
+    return value ? integerOf(*value) : std::nullopt;
+}
+
+std::optional<bool> lenientBool(const Value& object, const char* key) {
+    const Value* value = lenientMember(object, key);
+    if (!value || !value->is_boolean())
+        return std::nullopt;
+    return value->get<bool>();
+}
+
+void putIfPresent(Value& object, const char* key, const std::optional<QString>& value) {
+    if (value.has_value())
+        object[key] = value->toStdString();
+}
+
+void putIfPresent(Value& object, const char* key, const std::optional<Date>& value) {
+    if (value.has_value())
+        object[key] = fromDate(*value);
+}
+
+Value fromString(const QString& text) { return Value(text.toStdString()); }
+
+QString toQString(const Value& stringValue) { return readString(stringValue, QString()); }
+
+Value fromDate(Date date) { return Value(date.secondsSinceReferenceDate()); }
+
+std::optional<Date> optionalDate(const Value& object, const char* key, const QString& path) {
+    const auto seconds = optionalDouble(object, key, path);
+    return seconds ? std::optional<Date>(Date(*seconds)) : std::nullopt;
+}
+
+Date requiredDate(const Value& object, const char* key, const QString& path) {
+    return Date(requiredDouble(object, key, path));
+}
+
+}  // namespace orvu::json

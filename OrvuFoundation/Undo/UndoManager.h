@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <functional>
+#include <vector>
+
+namespace orvu {
+
+// Undo and redo stacks of named steps. A step is one registered action, or
+// every action registered between beginGrouping() and the matching
+// endGrouping(); undoing a step runs its actions newest first.
+//
+// What an action registers while it runs becomes the inverse step: actions
+// registered during undo() form the redo step, and actions registered during
+// redo() form the next undo step (without clearing the redo stack), so a
+// handler that registers its own inverse can be undone and redone any number
+// of times. Outside undo() and redo(), registering clears the redo stack. An
+// inverse step keeps the name of the step it reverses unless its actions give
+// another one. A step whose actions register nothing has no inverse.
+//
+// Not thread-safe: use from one thread (the main thread). `changed` is emitted
+// once after each registration outside a group, each outermost
+// endGrouping(), undo(), redo(), and any removal.
+class UndoManager : public QObject {
+    Q_OBJECT
+public:
+    using Action = std::function<void()>;
+
+    explicit UndoManager(QObject* parent = nullptr);
+    ~UndoManager() override;
+
+    // Registers `action` as the undo of what the caller just did. `target`
+    // only identifies whose steps removeAllActions(target) drops. An empty
+    // name keeps the current step's name.
+    void registerUndo(const QString& actionName, Action action, const void* target = nullptr);
+    // Names the step being registered (the open group, or the newest undo step).
+    void setActionName(const QString& actionName);
+
+    void beginGrouping();
+    void endGrouping();  // unmatched calls are ignored
+    int groupingLevel() const { return m_groupingLevel; }
+
+    bool canUndo() const;
+    bool canRedo() const;
+    QString undoActionName() const;  // empty when there is nothing to undo
+    QString redoActionName() const;
+    bool isUndoing() const { return m_mode == Mode::Undoing; }
+    bool isRedoing() const { return m_mode == Mode::Redoing; }
+
+    // Runs the newest step's actions (an open group is closed first). Returns
+    // false, doing nothing, when there is no step or an undo or redo is
+    // already running. If an action throws, the step is gone, the inverse
+    // registered so far is kept, and the exception propagates.
+    bool undo();
+    bool redo();
+
+    // The most steps each stack keeps (the oldest go first); 0 is no limit.
+    void setLevelsOfUndo(int levels);
+    int levelsOfUndo() const { return m_levels; }
+
+    void removeAllActions();
+    void removeAllActions(const void* target);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    struct Entry {
+        Action action;
+        const void* target = nullptr;
+    };
+    struct Step {
+        QString name;
+        std::vector<Entry> entries;  // in registration order
+    };
+    enum class Mode { Idle, Undoing, Redoing };
+
+    bool run(std::vector<Step>& from, Mode mode);
+    void pushStep(std::vector<Step>& stack, Step step);
+    static void trim(std::vector<Step>& stack, int levels);
+
+    std::vector<Step> m_undoStack;  // newest last
+    std::vector<Step> m_redoStack;  // newest last
+    Step m_openGroup;
+    int m_groupingLevel = 0;
+    int m_levels = 0;
+    Mode m_mode = Mode::Idle;
+    Step* m_inverse = nullptr;  // collects registrations while undo() or redo() runs
+};
+
+}  // namespace orvu
