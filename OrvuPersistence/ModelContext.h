@@ -12,7 +12,9 @@
 namespace orvu {
 
 class ModelContainer;
+namespace persistence {
 struct ContextState;
+}
 
 // A unit of work on a container, bound to the thread that created it (every
 // call from another thread throws PersistenceError(WrongThread)). It owns an
@@ -89,7 +91,7 @@ public:
 
 private:
     friend class PersistentModel;
-    std::unique_ptr<ContextState> m_state;
+    std::unique_ptr<persistence::ContextState> m_state;
 };
 
 }  // namespace orvu

@@ -15,6 +15,9 @@ namespace orvu {
 
 class ModelContext;
 struct RecordBacking;
+namespace persistence {
+struct ModelAccess;
+}
 
 // The stored identity of a record: its record type and row key. A record not
 // saved yet has rowKey 0.
@@ -106,6 +109,8 @@ protected:
 
 private:
     friend class ModelContext;
+    friend struct persistence::ModelAccess;
+    void willChange();
     const EntitySchema* m_schema;
     std::shared_ptr<RecordBacking> m_backing;
 };

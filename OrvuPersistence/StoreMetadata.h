@@ -16,6 +16,7 @@ namespace orvu {
 struct StoreMetadata {
     std::optional<SchemaVersion> versionIdentifier;
     QHash<QString, QStringList> entityColumns;  // table name -> column names
+    QStringList indexNames;
 };
 
 // Result of a read-only compatibility test of a store file against a schema.

@@ -1,0 +1,204 @@
+#include "OrvuPersistence/Internal/PredicateCompiler.h"
+
+#include "OrvuPersistence/Internal/ModelAccess.h"
+#include "OrvuPersistence/Internal/RecordBacking.h"
+#include "OrvuPersistence/Internal/SqliteDatabase.h"
+#include "OrvuPersistence/Internal/StoreSchemaSql.h"
+#include "OrvuPersistence/Internal/TextOrdering.h"
+#include "OrvuPersistence/PersistenceError.h"
+
+namespace orvu::persistence {
+
+namespace {
+
+using Op = Predicate::Op;
+
+[[noreturn]] void invalid(const EntitySchema& entity, const QString& message) {
+    throw PersistenceError(PersistenceError::Code::InvalidPredicate,
+                           QStringLiteral("invalid query on %1: %2").arg(entity.name, message));
+}
+
+int requireField(const EntitySchema& entity, const QString& name) {
+    const int index = entity.fieldIndex(name);
+    if (index < 0) invalid(entity, QStringLiteral("no field \"%1\"").arg(name));
+    return index;
+}
+
+// The row key a ToOne field refers to, or 0.
+qint64 referencedKey(const RecordBacking& record, int field) {
+    if (const auto& target = record.related[static_cast<size_t>(field)])
+        return ModelAccess::backing(*target).rowKey;
+    return record.relatedKeys[static_cast<size_t>(field)];
+}
+
+Value fieldValue(const EntitySchema& entity, int field, const RecordBacking& record) {
+    if (entity.fields[static_cast<size_t>(field)].type == FieldType::ToOne) {
+        const qint64 key = referencedKey(record, field);
+        if (key != 0) return Value(key);
+        return record.related[static_cast<size_t>(field)] ? Value(qint64(-1)) : Value();
+    }
+    return record.values[static_cast<size_t>(field)];
+}
+
+class SqlBuilder {
+public:
+    explicit SqlBuilder(const EntitySchema& entity) : m_entity(entity) {}
+
+    std::string build(const Predicate::Node& node, std::vector<Value>& values) {
+        m_values = &values;
+        return emit(node, false).toStdString();
+    }
+
+private:
+    QString param(const Value& v) {
+        m_values->push_back(v);
+        return QStringLiteral("?");
+    }
+
+    // `definite`: the expression sits under a NOT, so a leaf must give 0 or 1
+    // (never SQL NULL) to keep "not (absent < x)" true as in memory.
+    QString emit(const Predicate::Node& node, bool definite) {
+        switch (node.op) {
+        case Op::True: return QStringLiteral("1");
+        case Op::And: return u'(' + emit(*node.left, definite) + QStringLiteral(" AND ") + emit(*node.right, definite) + u')';
+        case Op::Or: return u'(' + emit(*node.left, definite) + QStringLiteral(" OR ") + emit(*node.right, definite) + u')';
+        case Op::Not: return QStringLiteral("NOT ") + u'(' + emit(*node.left, true) + u')';
+        default: break;
+        }
+        const int index = requireField(m_entity, node.field);
+        const FieldSpec& field = m_entity.fields[static_cast<size_t>(index)];
+        if (field.type == FieldType::ToMany) invalid(m_entity, QStringLiteral("\"%1\" is a to-many relationship").arg(field.name));
+        const QString column = quoteIdentifier(field.name);
+        const bool reference = field.type == FieldType::ToOne;
+        if (reference && node.op != Op::IsNull && node.op != Op::IsNotNull && node.op != Op::SameRecord)
+            invalid(m_entity, QStringLiteral("\"%1\" is a reference; test it with isRecord or isNull").arg(field.name));
+        auto wrap = [definite](const QString& leaf) {
+            return definite ? QStringLiteral("COALESCE(") + leaf + QStringLiteral(",0)") : leaf;
+        };
+        switch (node.op) {
+        case Op::Equal: return wrap(column + u'=' + param(node.values.first()));
+        case Op::NotEqual: return column + QStringLiteral(" IS NOT ") + param(node.values.first());
+        case Op::Less:
+        case Op::LessOrEqual:
+        case Op::Greater:
+        case Op::GreaterOrEqual: {
+            if (node.values.first().isNull()) return QStringLiteral("0");
+            const char* symbol = node.op == Op::Less ? "<" : node.op == Op::LessOrEqual ? "<=" : node.op == Op::Greater ? ">" : ">=";
+            return wrap(column + QString::fromLatin1(symbol) + param(node.values.first()));
+        }
+        case Op::IsNull: return column + QStringLiteral(" IS NULL");
+        case Op::IsNotNull: return column + QStringLiteral(" IS NOT NULL");
+        case Op::In: {
+            QStringList marks;
+            for (const Value& v : node.values)
+                if (!v.isNull()) marks << param(v);
+            if (marks.isEmpty()) return QStringLiteral("0");
+            return wrap(column + QStringLiteral(" IN (") + marks.join(u',') + u')');
+        }
+        case Op::Contains:
+        case Op::BeginsWith: {
+            if (field.type != FieldType::Text) invalid(m_entity, QStringLiteral("\"%1\" is not text").arg(field.name));
+            const QString function = node.op == Op::Contains ? QStringLiteral("orvu_contains(") : QStringLiteral("orvu_begins_with(");
+            return function + column + u',' + param(node.values.first()) + u',' +
+                   (node.caseSensitivity == Qt::CaseInsensitive ? QStringLiteral("1") : QStringLiteral("0")) + u')';
+        }
+        case Op::SameRecord: {
+            if (!reference) invalid(m_entity, QStringLiteral("\"%1\" is not a reference").arg(field.name));
+            if (!node.record) return column + QStringLiteral(" IS NULL");
+            const qint64 key = ModelAccess::backing(*node.record).rowKey;
+            if (key == 0) return QStringLiteral("0");
+            return wrap(column + u'=' + param(Value(key)));
+        }
+        default: break;
+        }
+        return QStringLiteral("0");
+    }
+
+    const EntitySchema& m_entity;
+    std::vector<Value>* m_values = nullptr;
+};
+
+}  // namespace
+
+CompiledPredicate compilePredicate(const EntitySchema& entity, const Predicate& predicate) {
+    CompiledPredicate compiled;
+    if (!predicate.matchesAll()) compiled.where = SqlBuilder(entity).build(predicate.node(), compiled.values);
+    return compiled;
+}
+
+std::string compileOrder(const EntitySchema& entity, const std::vector<SortDescriptor>& sortBy) {
+    QStringList terms;
+    for (const SortDescriptor& sort : sortBy) {
+        const int index = requireField(entity, sort.field);
+        if (!entity.fields[static_cast<size_t>(index)].hasColumn())
+            invalid(entity, QStringLiteral("cannot sort by \"%1\"").arg(sort.field));
+        QString term = quoteIdentifier(sort.field);
+        if (sort.comparison == SortDescriptor::Comparison::LocalizedStandard) term += QStringLiteral(" COLLATE ORVU_STANDARD");
+        term += sort.order == SortDescriptor::Order::Forward ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+        terms << term;
+    }
+    terms << quoteIdentifier(QString::fromLatin1(kRowKeyColumn)) + QStringLiteral(" ASC");
+    return QString(QStringLiteral(" ORDER BY ") + terms.join(u',')).toStdString();
+}
+
+bool evaluatePredicate(const EntitySchema& entity, const Predicate::Node& node, const RecordBacking& record) {
+    switch (node.op) {
+    case Op::True: return true;
+    case Op::And: return evaluatePredicate(entity, *node.left, record) && evaluatePredicate(entity, *node.right, record);
+    case Op::Or: return evaluatePredicate(entity, *node.left, record) || evaluatePredicate(entity, *node.right, record);
+    case Op::Not: return !evaluatePredicate(entity, *node.left, record);
+    default: break;
+    }
+    const int index = requireField(entity, node.field);
+    const FieldSpec& field = entity.fields[static_cast<size_t>(index)];
+    if (node.op == Op::SameRecord) {
+        if (!node.record) return referencedKey(record, index) == 0 && !record.related[static_cast<size_t>(index)];
+        const auto& target = record.related[static_cast<size_t>(index)];
+        if (target) return ModelAccess::backingPointer(*target) == ModelAccess::backingPointer(*node.record);
+        const qint64 key = ModelAccess::backing(*node.record).rowKey;
+        return key != 0 && record.relatedKeys[static_cast<size_t>(index)] == key;
+    }
+    const Value value = fieldValue(entity, index, record);
+    switch (node.op) {
+    case Op::IsNull: return value.isNull();
+    case Op::IsNotNull: return !value.isNull();
+    case Op::Equal: return !value.isNull() && compareValues(value, node.values.first()) == 0;
+    case Op::NotEqual: return compareValues(value, node.values.first()) != 0;
+    case Op::Less:
+    case Op::LessOrEqual:
+    case Op::Greater:
+    case Op::GreaterOrEqual: {
+        if (value.isNull() || node.values.first().isNull()) return false;
+        const int c = compareValues(value, node.values.first());
+        return node.op == Op::Less ? c < 0 : node.op == Op::LessOrEqual ? c <= 0 : node.op == Op::Greater ? c > 0 : c >= 0;
+    }
+    case Op::In:
+        if (value.isNull()) return false;
+        for (const Value& v : node.values)
+            if (!v.isNull() && compareValues(value, v) == 0) return true;
+        return false;
+    case Op::Contains:
+    case Op::BeginsWith: {
+        if (field.type != FieldType::Text) invalid(entity, QStringLiteral("\"%1\" is not text").arg(field.name));
+        if (value.isNull() || node.values.first().isNull()) return false;
+        const QString text = value.toText();
+        const QString needle = node.values.first().toText();
+        return node.op == Op::Contains ? text.contains(needle, node.caseSensitivity)
+                                       : text.startsWith(needle, node.caseSensitivity);
+    }
+    default: return false;
+    }
+}
+
+int compareBySort(const EntitySchema& entity, const std::vector<SortDescriptor>& sortBy, const RecordBacking& a,
+                  const RecordBacking& b) {
+    for (const SortDescriptor& sort : sortBy) {
+        const int index = requireField(entity, sort.field);
+        const int c = compareValues(fieldValue(entity, index, a), fieldValue(entity, index, b),
+                                    sort.comparison == SortDescriptor::Comparison::LocalizedStandard);
+        if (c != 0) return sort.order == SortDescriptor::Order::Forward ? c : -c;
+    }
+    return 0;
+}
+
+}  // namespace orvu::persistence

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "OrvuPersistence/Value.h"
+
+#include <memory>
+#include <vector>
+
+namespace orvu {
+
+class PersistentModel;
+namespace persistence {
+struct ContextState;
+}
+
+// Where a record stands in its context.
+enum class RecordState {
+    Detached,  // never inserted, or dropped by rollback
+    Inserted,  // inserted, not saved yet
+    Saved,     // has a row (may carry unsaved changes)
+    Deleted,   // has a row and is marked for deletion
+    Removed,   // its deletion was saved
+};
+
+// The backing data of a record. Two record objects that share one backing are
+// the same stored record.
+struct RecordBacking {
+    std::vector<Value> values;
+    std::vector<std::shared_ptr<PersistentModel>> related;  // ToOne targets known in memory
+    std::vector<qint64> relatedKeys;                        // ToOne row keys as stored (0: none)
+    qint64 rowKey = 0;
+    persistence::ContextState* context = nullptr;
+    RecordState state = RecordState::Detached;
+    bool changed = false;
+    qint64 insertSequence = 0;
+    std::vector<Value> savedValues;  // before the first unsaved change
+    std::vector<std::shared_ptr<PersistentModel>> savedRelated;
+    std::vector<qint64> savedRelatedKeys;
+};
+
+}  // namespace orvu

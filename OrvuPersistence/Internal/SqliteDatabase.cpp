@@ -1,0 +1,209 @@
+#include "OrvuPersistence/Internal/SqliteDatabase.h"
+
+#include "OrvuPersistence/Internal/TextOrdering.h"
+
+#include <sqlite3.h>
+
+#include <QtCore/QStringView>
+
+namespace orvu::persistence {
+
+namespace {
+
+QStringView textArgument(sqlite3_value* value) {
+    const auto* data = static_cast<const char16_t*>(sqlite3_value_text16(value));
+    const int bytes = sqlite3_value_bytes16(value);
+    return data ? QStringView(data, bytes / 2) : QStringView();
+}
+
+// orvu_contains(haystack, needle, ignoreCase) and orvu_begins_with(...):
+// absent haystack or needle gives false.
+template <bool kPrefix>
+void textTest(sqlite3_context* context, int, sqlite3_value** args) {
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL) {
+        sqlite3_result_int(context, 0);
+        return;
+    }
+    const Qt::CaseSensitivity cs = sqlite3_value_int(args[2]) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    // text16 of args[0] may be invalidated by converting args[1]; copy the needle first.
+    const QString needle = textArgument(args[1]).toString();
+    const QStringView haystack = textArgument(args[0]);
+    const bool hit = kPrefix ? haystack.startsWith(needle, cs) : haystack.contains(needle, cs);
+    sqlite3_result_int(context, hit ? 1 : 0);
+}
+
+int standardCollation(void*, int lengthA, const void* a, int lengthB, const void* b) {
+    return compareLocalizedStandard(QStringView(static_cast<const char16_t*>(a), lengthA / 2),
+                                    QStringView(static_cast<const char16_t*>(b), lengthB / 2));
+}
+
+}  // namespace
+
+SqliteDatabase::SqliteDatabase(const QString& target, Mode mode, bool isUri,
+                               std::chrono::milliseconds busyTimeout) {
+    int flags = SQLITE_OPEN_NOMUTEX;
+    switch (mode) {
+    case Mode::ReadWriteCreate: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
+    case Mode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
+    case Mode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+    }
+    if (isUri) flags |= SQLITE_OPEN_URI;
+    const QByteArray name = target.toUtf8();
+    const int rc = sqlite3_open_v2(name.constData(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const int extended = m_db ? sqlite3_extended_errcode(m_db) : rc;
+        const int systemErrno = m_db ? sqlite3_system_errno(m_db) : 0;
+        const QString message = QStringLiteral("cannot open the store: ") +
+                                QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw PersistenceError(rc & 0xff, extended, systemErrno, message);
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, static_cast<int>(busyTimeout.count()));
+    const int textFlags = SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    sqlite3_create_function_v2(m_db, "orvu_contains", 3, textFlags, nullptr, &textTest<false>, nullptr, nullptr,
+                               nullptr);
+    sqlite3_create_function_v2(m_db, "orvu_begins_with", 3, textFlags, nullptr, &textTest<true>, nullptr,
+                               nullptr, nullptr);
+    sqlite3_create_collation_v2(m_db, "ORVU_STANDARD", SQLITE_UTF16_ALIGNED, nullptr, &standardCollation,
+                                nullptr);
+}
+
+SqliteDatabase::~SqliteDatabase() {
+    sqlite3_close_v2(m_db);
+}
+
+void SqliteDatabase::fail(int resultCode, const QString& what) const {
+    const int extended = m_db ? sqlite3_extended_errcode(m_db) : resultCode;
+    const int systemErrno = m_db ? sqlite3_system_errno(m_db) : 0;
+    const QString detail = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(resultCode));
+    throw PersistenceError(resultCode & 0xff, extended, systemErrno, what + QStringLiteral(": ") + detail);
+}
+
+void SqliteDatabase::execute(const char* sql) {
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) fail(rc, QStringLiteral("store statement failed"));
+}
+
+QString SqliteDatabase::queryText(const std::string& sql) {
+    SqliteStatement statement(*this, sql);
+    return statement.step() ? statement.columnText(0) : QString();
+}
+
+qint64 SqliteDatabase::lastInsertRowKey() const {
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+SqliteStatement::SqliteStatement(SqliteDatabase& db, const std::string& sql) : m_db(db) {
+    const int rc = sqlite3_prepare_v3(db.handle(), sql.c_str(), static_cast<int>(sql.size()) + 1,
+                                      SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr);
+    if (rc != SQLITE_OK) db.fail(rc, QStringLiteral("store statement could not be prepared"));
+}
+
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(m_stmt);
+}
+
+void SqliteStatement::bindNull(int index) {
+    sqlite3_bind_null(m_stmt, index);
+}
+
+void SqliteStatement::bindInteger(int index, qint64 v) {
+    sqlite3_bind_int64(m_stmt, index, v);
+}
+
+void SqliteStatement::bindDouble(int index, double v) {
+    sqlite3_bind_double(m_stmt, index, v);
+}
+
+void SqliteStatement::bindText(int index, const QString& v) {
+    m_keep.push_back(v.toUtf8());
+    const QByteArray& bytes = m_keep.back();
+    sqlite3_bind_text(m_stmt, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+}
+
+void SqliteStatement::bindData(int index, const QByteArray& v) {
+    m_keep.push_back(v);
+    const QByteArray& bytes = m_keep.back();
+    // A zero-length blob, not null: an empty value is still present.
+    if (bytes.isEmpty())
+        sqlite3_bind_zeroblob(m_stmt, index, 0);
+    else
+        sqlite3_bind_blob(m_stmt, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+}
+
+void SqliteStatement::bind(int index, const Value& v) {
+    switch (v.kind()) {
+    case Value::Kind::Null: bindNull(index); break;
+    case Value::Kind::Bool:
+    case Value::Kind::Integer: bindInteger(index, v.toInteger()); break;
+    case Value::Kind::Double:
+    case Value::Kind::Date: bindDouble(index, v.toDouble()); break;
+    case Value::Kind::Text: bindText(index, v.toText()); break;
+    case Value::Kind::Data: bindData(index, v.toData()); break;
+    }
+}
+
+bool SqliteStatement::step() {
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    // Keep the error of the failed step, then make the statement reusable.
+    try {
+        m_db.fail(rc, QStringLiteral("store statement failed"));
+    } catch (...) {
+        reset();
+        throw;
+    }
+}
+
+void SqliteStatement::reset() {
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    m_keep.clear();
+}
+
+bool SqliteStatement::isNull(int column) const {
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+qint64 SqliteStatement::columnInteger(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+double SqliteStatement::columnDouble(int column) const {
+    return sqlite3_column_double(m_stmt, column);
+}
+
+QString SqliteStatement::columnText(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column)) : QString();
+}
+
+QByteArray SqliteStatement::columnData(int column) const {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(m_stmt, column));
+    const int size = sqlite3_column_bytes(m_stmt, column);
+    return data ? QByteArray(data, size) : QByteArray("");
+}
+
+SqliteTransaction::SqliteTransaction(SqliteDatabase& db) : m_db(db) {
+    db.execute("BEGIN IMMEDIATE");
+}
+
+SqliteTransaction::~SqliteTransaction() {
+    if (m_open) sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteTransaction::commit() {
+    m_db.execute("COMMIT");
+    m_open = false;
+}
+
+QString quoteIdentifier(const QString& name) {
+    QString escaped = name;
+    escaped.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + escaped + u'"';
+}
+
+}  // namespace orvu::persistence

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "OrvuPersistence/PersistenceError.h"
+#include "OrvuPersistence/Value.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orvu::persistence {
+
+class SqliteStatement;
+
+// One SQLite connection of the store runtime. Owns the handle, turns every
+// failure into PersistenceError with SQLite's primary and extended codes and
+// the errno of the failed file operation, and registers the text functions
+// and the collation that predicates and sort orders compile to. Used by one
+// thread at a time.
+class SqliteDatabase {
+public:
+    enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly };
+
+    // `target` is a file path, or an SQLite URI when `isUri`.
+    SqliteDatabase(const QString& target, Mode mode, bool isUri, std::chrono::milliseconds busyTimeout);
+    ~SqliteDatabase();
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    sqlite3* handle() const { return m_db; }
+    void execute(const char* sql);
+    void execute(const std::string& sql) { execute(sql.c_str()); }
+    // Runs a one-value query; returns its text, or empty text when no row.
+    QString queryText(const std::string& sql);
+    qint64 lastInsertRowKey() const;
+
+    [[noreturn]] void fail(int resultCode, const QString& what) const;
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// A prepared statement. Values bound as text or blob must outlive the next
+// step(); bind() keeps them in the statement until reset().
+class SqliteStatement {
+public:
+    SqliteStatement(SqliteDatabase& db, const std::string& sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    void bindNull(int index);
+    void bindInteger(int index, qint64 v);
+    void bindDouble(int index, double v);
+    void bindText(int index, const QString& v);
+    void bindData(int index, const QByteArray& v);
+    void bind(int index, const Value& v);  // by the value's own kind; instants as seconds
+
+    bool step();  // true while a row is available
+    void reset();  // clears bindings too
+
+    bool isNull(int column) const;
+    qint64 columnInteger(int column) const;
+    double columnDouble(int column) const;
+    QString columnText(int column) const;
+    QByteArray columnData(int column) const;
+
+private:
+    SqliteDatabase& m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+    std::vector<QByteArray> m_keep;  // bound bytes, alive until reset()
+};
+
+// A write transaction that rolls back unless committed. BEGIN IMMEDIATE takes
+// the write lock at once, so a busy store fails before any change is made.
+class SqliteTransaction {
+public:
+    explicit SqliteTransaction(SqliteDatabase& db);
+    ~SqliteTransaction();
+    void commit();
+
+private:
+    SqliteDatabase& m_db;
+    bool m_open = true;
+};
+
+QString quoteIdentifier(const QString& name);
+
+}  // namespace orvu::persistence

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "OrvuPersistence/StoreMetadata.h"
+#include "OrvuPersistence/VersionedSchema.h"
+
+#include <QtCore/QString>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace orvu::persistence {
+
+class SqliteDatabase;
+
+inline constexpr const char* kRowKeyColumn = "_pk";
+inline constexpr const char* kMetadataTable = "orvu_store_metadata";
+
+// The SQL of one record type, prepared once per container.
+struct EntityTable {
+    const EntitySchema* entity = nullptr;
+    QString quotedName;
+    std::vector<int> columnFields;  // field index of each column after the row key, in order
+    std::string selectColumns;      // "_pk", then the columns
+    std::string insertSql;          // upserts on unique fields; RETURNING the row key
+    std::string updateSql;          // every column, then the row key
+    std::string deleteSql;
+    bool returnsRowKey = false;
+    struct CascadeChild {
+        int field;                        // the ToMany field
+        const EntitySchema* childEntity;  // its records
+        QString inverseField;             // their ToOne field
+    };
+    std::vector<CascadeChild> cascades;
+    bool hasToOne = false;
+};
+
+// Checks names (identifiers only), relationships (targets and inverses exist
+// in the schema) and restore factories; throws PersistenceError(InvalidSchema).
+void validateSchema(const VersionedSchema& schema);
+std::unordered_map<const EntitySchema*, EntityTable> buildEntityTables(const VersionedSchema& schema);
+
+StoreMetadata readMetadata(SqliteDatabase& db);
+bool hasUserTables(const StoreMetadata& metadata);
+// True when every table, column and index of the schema exists.
+bool schemaSatisfied(const VersionedSchema& schema, const StoreMetadata& metadata);
+// Adds the missing tables, columns and indexes of `schema`; keeps every row.
+void ensureSchema(SqliteDatabase& db, const VersionedSchema& schema, const StoreMetadata& metadata);
+void writeVersion(SqliteDatabase& db, const SchemaVersion& version);
+
+}  // namespace orvu::persistence

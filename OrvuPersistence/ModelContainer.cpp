@@ -1,0 +1,203 @@
+#include "OrvuPersistence/ModelContainer.h"
+
+#include "OrvuPersistence/Internal/ContainerState.h"
+#include "OrvuPersistence/Internal/SqliteDatabase.h"
+#include "OrvuPersistence/Internal/StoreSchemaSql.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/PersistenceError.h"
+
+#include <sqlite3.h>
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QUrl>
+
+#include <atomic>
+#include <cerrno>
+
+namespace orvu {
+
+using persistence::SqliteDatabase;
+
+namespace {
+
+const MigrationStage* stageFrom(const MigrationPlan& plan, const SchemaVersion& version) {
+    for (const MigrationStage& stage : plan.stages)
+        if (stage.fromVersion == version) return &stage;
+    return nullptr;
+}
+
+const VersionedSchema* schemaAt(const MigrationPlan& plan, const SchemaVersion& version) {
+    for (const VersionedSchema& schema : plan.schemas)
+        if (schema.versionIdentifier == version) return &schema;
+    return nullptr;
+}
+
+[[noreturn]] void schemaError(PersistenceError::Code code, const QString& message) {
+    throw PersistenceError(code, message);
+}
+
+// Refuses to change a damaged file: a full read of its pages before any write.
+void requireIntact(SqliteDatabase& db) {
+    const QString result = db.queryText("PRAGMA quick_check(1)");
+    if (result != QStringLiteral("ok"))
+        throw PersistenceError(SQLITE_CORRUPT, SQLITE_CORRUPT, 0,
+                               QStringLiteral("the store file is damaged: ") + result);
+}
+
+struct Step {
+    MigrationStage stage;
+    const VersionedSchema* schema;
+};
+
+// Brings the database to `schema`, creating it when empty. All changes happen
+// in one transaction after the integrity check, or not at all.
+void prepareStore(ContainerState& state, SqliteDatabase& db, const MigrationPlan* plan) {
+    const VersionedSchema& schema = state.schema;
+    const SchemaVersion target = schema.versionIdentifier;
+    const StoreMetadata metadata = persistence::readMetadata(db);
+
+    if (!metadata.versionIdentifier && !persistence::hasUserTables(metadata)) {
+        persistence::SqliteTransaction transaction(db);
+        persistence::ensureSchema(db, schema, metadata);
+        persistence::writeVersion(db, target);
+        transaction.commit();
+        return;
+    }
+    if (!metadata.versionIdentifier)
+        schemaError(PersistenceError::Code::UnversionedStore,
+                    QStringLiteral("the file holds tables but no store schema version"));
+    const SchemaVersion storeVersion = *metadata.versionIdentifier;
+    state.openedFrom = storeVersion;
+
+    std::vector<Step> steps;
+    if (plan && storeVersion != target) {
+        if (!schemaAt(*plan, storeVersion))
+            schemaError(PersistenceError::Code::UnknownStoreVersion,
+                        QStringLiteral("store schema version %1 is not part of the migration plan")
+                            .arg(storeVersion.toString()));
+        if (storeVersion > target)
+            schemaError(PersistenceError::Code::NewerStoreVersion,
+                        QStringLiteral("store schema version %1 is newer than %2")
+                            .arg(storeVersion.toString(), target.toString()));
+        SchemaVersion current = storeVersion;
+        while (current != target) {
+            const MigrationStage* stage = stageFrom(*plan, current);
+            const VersionedSchema* next = stage ? schemaAt(*plan, stage->toVersion) : nullptr;
+            if (!next || steps.size() >= plan->stages.size())
+                schemaError(PersistenceError::Code::MissingMigrationStage,
+                            QStringLiteral("no migration stage leads from schema version %1 to %2")
+                                .arg(current.toString(), target.toString()));
+            persistence::validateSchema(*next);
+            steps.push_back({*stage, next});
+            current = stage->toVersion;
+        }
+    }
+    if (steps.empty() && persistence::schemaSatisfied(schema, metadata)) return;
+
+    requireIntact(db);
+    persistence::SqliteTransaction transaction(db);
+    StoreMetadata current = metadata;
+    for (const Step& step : steps) {
+        persistence::ensureSchema(db, *step.schema, current);
+        persistence::writeVersion(db, step.stage.toVersion);
+        current = persistence::readMetadata(db);
+    }
+    persistence::ensureSchema(db, schema, current);
+    transaction.commit();
+    for (const Step& step : steps) state.appliedStages.push_back(step.stage);
+}
+
+std::shared_ptr<ModelContainer> openContainer(const StoreConfiguration& configuration, const VersionedSchema& schema,
+                                              const MigrationPlan* plan) {
+    persistence::validateSchema(schema);
+    auto state = std::make_unique<ContainerState>();
+    state->configuration = configuration;
+    state->schema = schema;
+    if (configuration.inMemory) {
+        static std::atomic<int> counter{0};
+        state->connectionTarget = QStringLiteral("file:orvu-memory-%1?mode=memory&cache=shared").arg(++counter);
+        state->connectionIsUri = true;
+    } else {
+        if (configuration.path.isEmpty())
+            throw PersistenceError(SQLITE_CANTOPEN, SQLITE_CANTOPEN, ENOENT, QStringLiteral("no store path given"));
+        state->connectionTarget = configuration.path;
+    }
+    auto db = state->connect(SqliteDatabase::Mode::ReadWriteCreate);
+    prepareStore(*state, *db, plan);
+    state->anchor = std::move(db);
+    state->tables = persistence::buildEntityTables(schema);
+    return std::make_shared<ModelContainer>(ModelContainer::Token{}, std::move(state));
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteDatabase> ContainerState::connect(SqliteDatabase::Mode mode) const {
+    auto db = std::make_unique<SqliteDatabase>(connectionTarget, mode, connectionIsUri, configuration.busyTimeout);
+    if (!configuration.inMemory) db->queryText("PRAGMA journal_mode=WAL");
+    db->execute("PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL");
+    return db;
+}
+
+std::shared_ptr<ModelContainer> ModelContainer::open(const StoreConfiguration& configuration,
+                                                     const VersionedSchema& schema, const MigrationPlan& plan) {
+    return openContainer(configuration, schema, &plan);
+}
+
+std::shared_ptr<ModelContainer> ModelContainer::open(const StoreConfiguration& configuration,
+                                                     const VersionedSchema& schema) {
+    return openContainer(configuration, schema, nullptr);
+}
+
+StoreMetadata ModelContainer::readStoreMetadata(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists() || !file.isFile())
+        throw PersistenceError(SQLITE_CANTOPEN, SQLITE_CANTOPEN, ENOENT,
+                               QStringLiteral("no store file at %1").arg(path));
+    // Without a write-ahead log holding data, the main file is the whole store:
+    // open it immutable so no lock or companion file is touched. With one,
+    // read through it read-only.
+    const QFileInfo log(path + QStringLiteral("-wal"));
+    QString uri = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro");
+    if (!log.exists() || log.size() == 0) uri += QStringLiteral("&immutable=1");
+    SqliteDatabase db(uri, SqliteDatabase::Mode::ReadOnly, true, std::chrono::milliseconds(0));
+    return persistence::readMetadata(db);
+}
+
+CompatibilityProbe ModelContainer::probeCompatibility(const QString& path, const VersionedSchema& schema) {
+    CompatibilityProbe probe;
+    try {
+        const StoreMetadata metadata = readStoreMetadata(path);
+        probe.readable = true;
+        probe.storeVersion = metadata.versionIdentifier;
+        probe.compatible = schema.isCompatible(metadata);
+    } catch (const PersistenceError& error) {
+        probe.errorMessage = error.message();
+    }
+    return probe;
+}
+
+ModelContainer::ModelContainer(Token, std::unique_ptr<ContainerState> state) : m_state(std::move(state)) {}
+
+ModelContainer::~ModelContainer() = default;
+
+const VersionedSchema& ModelContainer::schema() const {
+    return m_state->schema;
+}
+
+const StoreConfiguration& ModelContainer::configuration() const {
+    return m_state->configuration;
+}
+
+std::optional<SchemaVersion> ModelContainer::openedFromVersion() const {
+    return m_state->openedFrom;
+}
+
+const std::vector<MigrationStage>& ModelContainer::appliedStages() const {
+    return m_state->appliedStages;
+}
+
+std::unique_ptr<ModelContext> ModelContainer::makeContext() {
+    return std::make_unique<ModelContext>(shared_from_this());
+}
+
+}  // namespace orvu

@@ -1,0 +1,184 @@
+#include "OrvuPersistence/PersistentModel.h"
+
+#include "OrvuPersistence/Internal/ContextState.h"
+#include "OrvuPersistence/Internal/RecordBacking.h"
+#include "OrvuPersistence/ModelContext.h"
+
+namespace orvu {
+
+namespace {
+
+Value zeroValue(FieldType type) {
+    switch (type) {
+    case FieldType::Bool: return Value(false);
+    case FieldType::Integer: return Value(qint64(0));
+    case FieldType::Double: return Value(0.0);
+    case FieldType::Text: return Value(QString());
+    case FieldType::Data: return Value(QByteArray());
+    case FieldType::Date: return Value(Date());
+    case FieldType::ToOne:
+    case FieldType::ToMany: break;
+    }
+    return Value();
+}
+
+const Value& nullValue() {
+    static const Value value;
+    return value;
+}
+
+}  // namespace
+
+PersistentModel::PersistentModel(const EntitySchema& schema)
+    : m_schema(&schema), m_backing(std::make_shared<RecordBacking>()) {
+    const size_t count = schema.fields.size();
+    m_backing->values.reserve(count);
+    for (const FieldSpec& field : schema.fields) {
+        if (!field.defaultValue.isNull())
+            m_backing->values.push_back(field.defaultValue);
+        else if (field.optional || field.isRelationship())
+            m_backing->values.emplace_back();
+        else
+            m_backing->values.push_back(zeroValue(field.type));
+    }
+    m_backing->related.resize(count);
+    m_backing->relatedKeys.resize(count, 0);
+}
+
+PersistentModel::~PersistentModel() = default;
+
+ModelContext* PersistentModel::modelContext() const {
+    return m_backing->context ? m_backing->context->self : nullptr;
+}
+
+PersistentIdentifier PersistentModel::persistentIdentifier() const {
+    return {m_schema->name, m_backing->rowKey};
+}
+
+bool PersistentModel::isInserted() const {
+    return m_backing->state == RecordState::Inserted;
+}
+
+bool PersistentModel::isDeleted() const {
+    return m_backing->state == RecordState::Deleted || m_backing->state == RecordState::Removed;
+}
+
+bool PersistentModel::hasChanges() const {
+    return m_backing->changed;
+}
+
+const Value& PersistentModel::value(int fieldIndex) const {
+    if (fieldIndex < 0 || static_cast<size_t>(fieldIndex) >= m_backing->values.size()) return nullValue();
+    return m_backing->values[static_cast<size_t>(fieldIndex)];
+}
+
+void PersistentModel::willChange() {
+    RecordBacking& b = *m_backing;
+    if (!b.context) return;
+    if (b.state == RecordState::Saved && !b.changed) {
+        b.savedValues = b.values;
+        b.savedRelated = b.related;
+        b.savedRelatedKeys = b.relatedKeys;
+        b.changed = true;
+        b.context->pending[m_schema].changed.push_back(shared_from_this());
+    }
+    b.context->noteChange();
+}
+
+void PersistentModel::setValue(int fieldIndex, Value value) {
+    if (fieldIndex < 0 || static_cast<size_t>(fieldIndex) >= m_backing->values.size()) return;
+    if (m_schema->fields[static_cast<size_t>(fieldIndex)].isRelationship()) return;
+    Value& slot = m_backing->values[static_cast<size_t>(fieldIndex)];
+    if (slot == value) return;
+    willChange();
+    slot = std::move(value);
+}
+
+std::optional<QString> PersistentModel::optionalText(int field) const {
+    const Value& v = value(field);
+    if (v.kind() != Value::Kind::Text) return std::nullopt;
+    return v.toText();
+}
+
+std::optional<bool> PersistentModel::optionalBoolean(int field) const {
+    const Value& v = value(field);
+    if (v.isNull()) return std::nullopt;
+    return v.toBool();
+}
+
+std::optional<qint64> PersistentModel::optionalInteger(int field) const {
+    const Value& v = value(field);
+    if (v.isNull()) return std::nullopt;
+    return v.toInteger();
+}
+
+std::optional<double> PersistentModel::optionalReal(int field) const {
+    const Value& v = value(field);
+    if (v.isNull()) return std::nullopt;
+    return v.toDouble();
+}
+
+std::optional<Date> PersistentModel::optionalDate(int field) const {
+    const Value& v = value(field);
+    if (v.isNull()) return std::nullopt;
+    return v.toDate();
+}
+
+std::optional<QByteArray> PersistentModel::optionalData(int field) const {
+    const Value& v = value(field);
+    if (v.kind() != Value::Kind::Data) return std::nullopt;
+    return v.toData();
+}
+
+std::shared_ptr<PersistentModel> PersistentModel::relatedRecord(int field) const {
+    if (field < 0 || static_cast<size_t>(field) >= m_schema->fields.size()) return nullptr;
+    const FieldSpec& spec = m_schema->fields[static_cast<size_t>(field)];
+    if (spec.type != FieldType::ToOne) return nullptr;
+    RecordBacking& b = *m_backing;
+    auto& target = b.related[static_cast<size_t>(field)];
+    if (target) return target->m_backing->state == RecordState::Removed ? nullptr : target;
+    const qint64 key = b.relatedKeys[static_cast<size_t>(field)];
+    if (key == 0 || !b.context) return nullptr;
+    try {
+        target = b.context->self->model({spec.relatedEntity, key});
+    } catch (...) {
+        return nullptr;
+    }
+    return target;
+}
+
+void PersistentModel::setRelatedRecord(int field, const std::shared_ptr<PersistentModel>& record) {
+    if (field < 0 || static_cast<size_t>(field) >= m_schema->fields.size()) return;
+    if (m_schema->fields[static_cast<size_t>(field)].type != FieldType::ToOne) return;
+    RecordBacking& b = *m_backing;
+    auto& target = b.related[static_cast<size_t>(field)];
+    if (target == record && (record || b.relatedKeys[static_cast<size_t>(field)] == 0)) return;
+    willChange();
+    target = record;
+    b.relatedKeys[static_cast<size_t>(field)] = record ? record->m_backing->rowKey : 0;
+    // A detached record reached through a relationship joins this record's context.
+    if (record && b.context && !record->m_backing->context) {
+        try {
+            b.context->self->insert(record);
+        } catch (...) {
+        }
+    }
+}
+
+std::vector<std::shared_ptr<PersistentModel>> PersistentModel::relatedRecords(int field) const {
+    if (field < 0 || static_cast<size_t>(field) >= m_schema->fields.size()) return {};
+    const FieldSpec& spec = m_schema->fields[static_cast<size_t>(field)];
+    const RecordBacking& b = *m_backing;
+    if (spec.type != FieldType::ToMany || !b.context) return {};
+    const EntitySchema* child = b.context->containerState->schema.entity(spec.relatedEntity);
+    if (!child) return {};
+    try {
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field(spec.inverseField).isRecord(shared_from_this());
+        return b.context->self->fetch(*child, descriptor);
+    } catch (...) {
+        return {};
+    }
+}
+
+}  // namespace orvu
