@@ -1,0 +1,263 @@
+#include "OrvuCore/Event/Event.h"
+
+#include "OrvuCore/Event/EventTimeZoneOverrides.h"
+#include "OrvuCore/EventHelpers/EventDescriptionSummary.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuCore/Store/StoreKeys.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+
+#include <QtCore/QUuid>
+
+namespace orvu {
+namespace {
+
+// A saved deletion takes the event's zone overrides with it, so they neither
+// pile up nor come back for a later event that reuses the identifier.
+void removeZoneOverridesOfDeletedEvent(const PersistentModel& record) {
+    const QString eventID = record.value(Event::kId).toText();
+    if (const auto defaults = UserDefaults::standard()) EventTimeZoneOverrides::remove(eventID, *defaults);
+}
+
+bool isBase32HexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'v');
+}
+
+std::optional<QString> trimmedNonEmpty(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    QString trimmed = text->trimmed();
+    if (trimmed.isEmpty()) return std::nullopt;
+    return trimmed;
+}
+
+}  // namespace
+
+QString syncStateRawValue(SyncState state) {
+    switch (state) {
+        case SyncState::synced:
+            return QStringLiteral("synced");
+        case SyncState::pending:
+            return QStringLiteral("pending");
+        case SyncState::failed:
+            return QStringLiteral("failed");
+    }
+    return QStringLiteral("pending");
+}
+
+std::optional<SyncState> syncStateFromRawValue(const QString& rawValue) {
+    for (SyncState state : {SyncState::synced, SyncState::pending, SyncState::failed})
+        if (syncStateRawValue(state) == rawValue) return state;
+    return std::nullopt;
+}
+
+const EntitySchema& Event::entitySchema() {
+    static const EntitySchema schema = [] {
+        EntitySchema s;
+        s.name = QStringLiteral("Event");
+        s.fields = {
+            {.name = "id", .type = FieldType::Text, .unique = true},
+            {.name = "googleEventID", .type = FieldType::Text, .defaultValue = QString()},
+            {.name = "calendarID", .type = FieldType::Text},
+            {.name = "title", .type = FieldType::Text},
+            {.name = "eventType", .type = FieldType::Text, .optional = true},
+            {.name = "birthdayContact", .type = FieldType::Text, .optional = true},
+            {.name = "birthdayType", .type = FieldType::Text, .optional = true},
+            {.name = "birthdayCustomTypeName", .type = FieldType::Text, .optional = true},
+            {.name = "focusTimeAutoDeclineMode", .type = FieldType::Text, .optional = true},
+            {.name = "focusTimeChatStatus", .type = FieldType::Text, .optional = true},
+            {.name = "focusTimeDeclineMessage", .type = FieldType::Text, .optional = true},
+            {.name = "outOfOfficeAutoDeclineMode", .type = FieldType::Text, .optional = true},
+            {.name = "outOfOfficeDeclineMessage", .type = FieldType::Text, .optional = true},
+            {.name = "googleStatusPropertiesHydrated", .type = FieldType::Bool, .optional = true},
+            {.name = "workingLocationType", .type = FieldType::Text, .optional = true},
+            {.name = "workingLocationCustomLabel", .type = FieldType::Text, .optional = true},
+            {.name = "workingLocationOfficeBuildingID", .type = FieldType::Text, .optional = true},
+            {.name = "workingLocationOfficeFloorID", .type = FieldType::Text, .optional = true},
+            {.name = "workingLocationOfficeFloorSectionID", .type = FieldType::Text, .optional = true},
+            {.name = "workingLocationOfficeDeskID", .type = FieldType::Text, .optional = true},
+            {.name = "workingLocationOfficeLabel", .type = FieldType::Text, .optional = true},
+            {.name = "sourceTitle", .type = FieldType::Text, .optional = true},
+            {.name = "sourceURL", .type = FieldType::Text, .optional = true},
+            {.name = "startDate", .type = FieldType::Date},
+            {.name = "endDate", .type = FieldType::Date},
+            {.name = "isAllDay", .type = FieldType::Bool},
+            {.name = "timeZone", .type = FieldType::Text, .optional = true},
+            {.name = "location", .type = FieldType::Text, .optional = true},
+            {.name = "eventDescription", .type = FieldType::Text, .optional = true},
+            {.name = "eventDescriptionSummary", .type = FieldType::Text, .optional = true},
+            {.name = "eventDescriptionSummarySourceHash", .type = FieldType::Text, .optional = true},
+            {.name = "colorID", .type = FieldType::Text, .optional = true},
+            {.name = "recurrenceRule", .type = FieldType::Text, .optional = true},
+            {.name = "recurrenceLinesJSON", .type = FieldType::Text, .optional = true},
+            {.name = "recurringEventID", .type = FieldType::Text, .optional = true},
+            {.name = "originalStartTimeJSON", .type = FieldType::Text, .optional = true},
+            {.name = "syncState", .type = FieldType::Text},
+            {.name = "lastModified", .type = FieldType::Date},
+            {.name = "etag", .type = FieldType::Text, .optional = true},
+            {.name = "conferenceLink", .type = FieldType::Text, .optional = true},
+            {.name = "conferenceName", .type = FieldType::Text, .optional = true},
+            {.name = "zoomMeetingID", .type = FieldType::Text, .optional = true},
+            {.name = "zoomJoinURL", .type = FieldType::Text, .optional = true},
+            {.name = "zoomStartURL", .type = FieldType::Text, .optional = true},
+            {.name = "zoomPasscode", .type = FieldType::Text, .optional = true},
+            {.name = "zoomLastSyncedAt", .type = FieldType::Date, .optional = true},
+            {.name = "teamsMeetingID", .type = FieldType::Text, .optional = true},
+            {.name = "teamsJoinURL", .type = FieldType::Text, .optional = true},
+            {.name = "teamsLastSyncedAt", .type = FieldType::Date, .optional = true},
+            {.name = "attendeesJSON", .type = FieldType::Text, .optional = true},
+            {.name = "needsActionAttendeeEmailsJSON", .type = FieldType::Text, .optional = true},
+            {.name = "requestConference", .type = FieldType::Bool, .defaultValue = false},
+            {.name = "reminderMinutesJSON", .type = FieldType::Text, .optional = true},
+            {.name = "organizerEmail", .type = FieldType::Text, .optional = true},
+            {.name = "organizerDisplayName", .type = FieldType::Text, .optional = true},
+            {.name = "creatorEmail", .type = FieldType::Text, .optional = true},
+            {.name = "creatorDisplayName", .type = FieldType::Text, .optional = true},
+            {.name = "blockedFromCalendarID", .type = FieldType::Text, .optional = true},
+            {.name = "travelSourceEventID", .type = FieldType::Text, .optional = true},
+            {.name = "travelDurationSeconds", .type = FieldType::Double, .optional = true},
+            {.name = "travelDistanceMeters", .type = FieldType::Double, .optional = true},
+            {.name = "transparency", .type = FieldType::Text, .optional = true},
+            {.name = "visibility", .type = FieldType::Text, .optional = true},
+            {.name = "guestsCanInviteOthers", .type = FieldType::Bool, .optional = true},
+            {.name = "guestsCanModify", .type = FieldType::Bool, .optional = true},
+            {.name = "guestsCanSeeOtherGuests", .type = FieldType::Bool, .optional = true},
+            {.name = "calendar", .type = FieldType::ToOne, .optional = true, .relatedEntity = "Calendar"},
+        };
+        // Time-range reads of the grids and agenda, and the per-calendar reads
+        // of the sync engine (by Google id and by series).
+        s.compoundIndexes = {
+            {QStringLiteral("calendarID")},
+            {QStringLiteral("startDate")},
+            {QStringLiteral("endDate")},
+            {QStringLiteral("calendarID"), QStringLiteral("startDate")},
+            {QStringLiteral("calendarID"), QStringLiteral("endDate")},
+            {QStringLiteral("calendarID"), QStringLiteral("googleEventID")},
+            {QStringLiteral("calendarID"), QStringLiteral("recurringEventID")},
+        };
+        s.makeRecord = &makeRestoredRecord<Event>;
+        s.afterDelete = &removeZoneOverridesOfDeletedEvent;
+        return s;
+    }();
+    return schema;
+}
+
+Event::Event(Restoring) : PersistentModel(entitySchema()) {}
+
+Event::Event(const Init& init) : PersistentModel(entitySchema()) {
+    setId(init.id);
+    setGoogleEventID(init.googleEventID.value_or(init.id));
+    setCalendarID(init.calendarID);
+    setTitle(init.title);
+    setStartDate(init.startDate);
+    setEndDate(init.endDate);
+    setIsAllDay(init.isAllDay);
+    setTimeZone(init.timeZone);
+    setLocation(init.location);
+    setValue(kEventDescription, init.eventDescription);
+    setColorID(init.colorID);
+    setRecurrenceRule(init.recurrenceRule);
+    setRecurringEventID(init.recurringEventID);
+    setEventType(init.eventType);
+    setBirthdayContact(init.birthdayContact);
+    setBirthdayType(init.birthdayType);
+    setBirthdayCustomTypeName(init.birthdayCustomTypeName);
+    setFocusTimeAutoDeclineMode(init.focusTimeAutoDeclineMode);
+    setFocusTimeChatStatus(init.focusTimeChatStatus);
+    setFocusTimeDeclineMessage(init.focusTimeDeclineMessage);
+    setOutOfOfficeAutoDeclineMode(init.outOfOfficeAutoDeclineMode);
+    setOutOfOfficeDeclineMessage(init.outOfOfficeDeclineMessage);
+    setGoogleStatusPropertiesHydrated(init.googleStatusPropertiesHydrated);
+    setWorkingLocationType(init.workingLocationType);
+    setWorkingLocationCustomLabel(init.workingLocationCustomLabel);
+    setWorkingLocationOfficeBuildingID(init.workingLocationOfficeBuildingID);
+    setWorkingLocationOfficeFloorID(init.workingLocationOfficeFloorID);
+    setWorkingLocationOfficeFloorSectionID(init.workingLocationOfficeFloorSectionID);
+    setWorkingLocationOfficeDeskID(init.workingLocationOfficeDeskID);
+    setWorkingLocationOfficeLabel(init.workingLocationOfficeLabel);
+    setSourceTitle(init.sourceTitle);
+    setSourceURL(init.sourceURL);
+    setSyncState(init.syncState);
+    setLastModified(init.lastModified);
+    setEtag(init.etag);
+    applyTimeZoneOverrides(init.startTimeZone, init.endTimeZone);
+}
+
+QString Event::compoundID(const QString& calendarID, const QString& googleEventID) {
+    return StoreKeys::compound(calendarID, googleEventID);
+}
+
+QString Event::makeTemporaryGoogleID() {
+    return QLatin1String(kTemporaryIDPrefix) + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+bool Event::isTemporaryGoogleID(const QString& googleEventID) {
+    return googleEventID.startsWith(QLatin1String(kTemporaryIDPrefix));
+}
+
+std::optional<QString> Event::durableGoogleInsertID(const QString& googleEventID) {
+    if (!isTemporaryGoogleID(googleEventID)) return std::nullopt;
+    QString rest = googleEventID.mid(qsizetype(qstrlen(kTemporaryIDPrefix))).toLower();
+    rest.remove(QLatin1Char('-'));
+    if (rest.isEmpty()) return std::nullopt;
+    for (QChar c : rest)
+        if (!isBase32HexDigit(c)) return std::nullopt;
+    const QString candidate = QStringLiteral("orvu") + rest;
+    if (candidate.size() <= 4 || candidate.size() >= 1025) return std::nullopt;
+    return candidate;
+}
+
+bool Event::isFree(const std::optional<QString>& transparency) {
+    return transparency && *transparency == QLatin1String("transparent");
+}
+
+SyncState Event::syncState() const {
+    return syncStateFromRawValue(text(kSyncState)).value_or(SyncState::pending);
+}
+
+void Event::setSyncState(SyncState state) { setValue(kSyncState, syncStateRawValue(state)); }
+
+std::shared_ptr<Calendar> Event::calendar() const { return relatedRecord<Calendar>(kCalendar); }
+
+void Event::setCalendar(const std::shared_ptr<Calendar>& calendar) { setRelatedRecord(kCalendar, calendar); }
+
+void Event::setEventDescription(const std::optional<QString>& description) {
+    if (eventDescription() == description) return;
+    setValue(kEventDescription, description);
+    invalidateEventDescriptionSummary();
+}
+
+void Event::invalidateEventDescriptionSummary() {
+    setValue(kEventDescriptionSummary, std::nullopt);
+    setValue(kEventDescriptionSummarySourceHash, std::nullopt);
+}
+
+void Event::cacheEventDescriptionSummary(const std::optional<QString>& summary) {
+    const std::optional<QString> hash = EventDescriptionSummary::sourceHash(eventDescription());
+    const std::optional<QString> trimmed = trimmedNonEmpty(summary);
+    if (!hash || !trimmed) {
+        invalidateEventDescriptionSummary();
+        return;
+    }
+    setValue(kEventDescriptionSummary, *trimmed);
+    setValue(kEventDescriptionSummarySourceHash, *hash);
+}
+
+bool Event::hasFreshEventDescriptionSummary() const {
+    const std::optional<QString> hash = EventDescriptionSummary::sourceHash(eventDescription());
+    if (!hash || !trimmedNonEmpty(eventDescriptionSummary())) return false;
+    return eventDescriptionSummarySourceHash() == hash;
+}
+
+void Event::applyTimeZoneOverrides(std::optional<QString> start, std::optional<QString> end) {
+    const std::optional<QString> shared = timeZone();
+    if (start && shared && *start == *shared) start.reset();
+    if (end && shared && *end == *shared) end.reset();
+    const auto defaults = UserDefaults::standard();
+    if (!defaults) return;
+    if (!start && !end)
+        EventTimeZoneOverrides::remove(id(), *defaults);
+    else
+        EventTimeZoneOverrides::set(start, end, id(), *defaults);
+}
+
+}  // namespace orvu

@@ -1,0 +1,74 @@
+#include "OrvuCore/Store/Calendar.h"
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/ColorHex.h"
+#include "OrvuCore/Store/StoreKeys.h"
+
+namespace orvu {
+
+const EntitySchema& Calendar::entitySchema() {
+    static const EntitySchema schema = [] {
+        EntitySchema s;
+        s.name = QStringLiteral("Calendar");
+        s.fields = {
+            {.name = "id", .type = FieldType::Text, .unique = true},
+            {.name = "googleID", .type = FieldType::Text, .defaultValue = QString()},
+            {.name = "name", .type = FieldType::Text},
+            {.name = "summaryOverride", .type = FieldType::Text, .optional = true},
+            {.name = "dataOwner", .type = FieldType::Text, .optional = true},
+            {.name = "colorHex", .type = FieldType::Text},
+            {.name = "isVisible", .type = FieldType::Bool},
+            {.name = "isPrimary", .type = FieldType::Bool},
+            {.name = "accessRole", .type = FieldType::Text},
+            {.name = "sortOrder", .type = FieldType::Integer, .defaultValue = 0},
+            {.name = "accountEmail", .type = FieldType::Text, .defaultValue = QString()},
+            {.name = "showInMenuBar", .type = FieldType::Bool, .defaultValue = true},
+            {.name = "notificationMinutesBefore", .type = FieldType::Integer, .optional = true},
+            {.name = "notificationsEnabled", .type = FieldType::Bool, .defaultValue = true},
+            {.name = "showEvents", .type = FieldType::Bool, .defaultValue = true},
+            {.name = "events",
+             .type = FieldType::ToMany,
+             .optional = true,
+             .relatedEntity = "Event",
+             .inverseField = "calendar",
+             .deleteRule = DeleteRule::Cascade},
+        };
+        s.makeRecord = &makeRestoredRecord<Calendar>;
+        return s;
+    }();
+    return schema;
+}
+
+Calendar::Calendar(Restoring) : PersistentModel(entitySchema()) {}
+
+Calendar::Calendar(const QString& id, const QString& googleID, const QString& name, const QString& colorHex,
+                   bool isVisible, bool isPrimary, const QString& accessRole, qint64 sortOrder,
+                   const QString& accountEmail)
+    : PersistentModel(entitySchema()) {
+    setId(id);
+    setGoogleID(googleID);
+    setName(name);
+    setColorHex(colorHex);
+    setIsVisible(isVisible);
+    setIsPrimary(isPrimary);
+    setAccessRole(accessRole);
+    setSortOrder(sortOrder);
+    setAccountEmail(accountEmail);
+}
+
+QString Calendar::compoundID(const QString& googleID, const QString& account) {
+    return StoreKeys::compound(googleID, account);
+}
+
+std::vector<std::shared_ptr<Event>> Calendar::events() const { return relatedRecords<Event>(kEvents); }
+
+QColor Calendar::color() const { return colorFromHex(colorHex()).value_or(standardBlue()); }
+
+bool Calendar::canEdit() const {
+    const QString role = accessRole();
+    return role == QLatin1String("owner") || role == QLatin1String("writer");
+}
+
+bool Calendar::canDelete() const { return accessRole() == QLatin1String("owner") && !isPrimary(); }
+
+}  // namespace orvu

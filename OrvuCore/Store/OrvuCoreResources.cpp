@@ -1,0 +1,39 @@
+#include "OrvuCore/Store/OrvuCoreResources.h"
+
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Text/Localization.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTranslator>
+
+#include <mutex>
+
+namespace orvu {
+
+QString OrvuCoreResources::text(const QString& englishKey) { return localized(kContext, englishKey); }
+
+QString OrvuCoreResources::text(const QString& englishKey, qint64 number) {
+    QString result = localized(kContext, englishKey);
+    result.replace(QStringLiteral("%lld"), QLocale().toString(number));
+    return result;
+}
+
+bool OrvuCoreResources::installTranslations(const QLocale& locale, const QString& directory) {
+    static std::once_flag once;
+    static bool installed = false;
+    std::call_once(once, [&] {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (QCoreApplication::instance() &&
+            translator->load(locale, QStringLiteral("orvucore"), QStringLiteral("_"), directory)) {
+            QCoreApplication::installTranslator(translator);
+            installed = true;
+            return;
+        }
+        delete translator;
+        qCInfo(log::category("OrvuCore")) << "No OrvuCore translation table for" << locale.name()
+                                          << "; showing English texts";
+    });
+    return installed;
+}
+
+}  // namespace orvu

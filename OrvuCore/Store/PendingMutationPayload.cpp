@@ -1,0 +1,57 @@
+#include "OrvuCore/Store/PendingMutationPayload.h"
+
+#include "OrvuFoundation/Json/Json.h"
+
+namespace orvu {
+
+QString PendingMutationPayload::jsonText() const {
+    try {
+        json::Value object = json::Value::object();
+        object["version"] = version;
+        json::putIfPresent(object, "sendUpdates", sendUpdates);
+        json::putIfPresent(object, "responseStatus", responseStatus);
+        json::putIfPresent(object, "responseEmail", responseEmail);
+        json::putIfPresent(object, "remoteEventID", remoteEventID);
+        json::putIfPresent(object, "targetCalendarRowID", targetCalendarRowID);
+        if (privateProperties) {
+            json::Value properties = json::Value::object();
+            for (auto it = privateProperties->cbegin(); it != privateProperties->cend(); ++it)
+                properties[it.key().toStdString()] = json::fromString(it.value());
+            object["privateProperties"] = std::move(properties);
+        }
+        json::putIfPresent(object, "organizerCalendarID", organizerCalendarID);
+        return QString::fromUtf8(json::encode(object));
+    } catch (const std::exception&) {
+        return QStringLiteral("{}");
+    }
+}
+
+PendingMutationPayload PendingMutationPayload::fromJsonText(const QString& text) {
+    const std::optional<json::Value> object = json::tryParse(text.toUtf8());
+    if (!object || !object->is_object()) return {};
+    try {
+        PendingMutationPayload payload;
+        payload.version = json::requiredInteger(*object, "version");
+        payload.sendUpdates = json::optionalString(*object, "sendUpdates");
+        payload.responseStatus = json::optionalString(*object, "responseStatus");
+        payload.responseEmail = json::optionalString(*object, "responseEmail");
+        payload.remoteEventID = json::optionalString(*object, "remoteEventID");
+        payload.targetCalendarRowID = json::optionalString(*object, "targetCalendarRowID");
+        const auto properties = object->find("privateProperties");
+        if (properties != object->end() && !properties->is_null()) {
+            if (!properties->is_object()) return {};
+            QMap<QString, QString> map;
+            for (auto it = properties->begin(); it != properties->end(); ++it) {
+                if (!it.value().is_string()) return {};
+                map.insert(QString::fromStdString(it.key()), json::toQString(it.value()));
+            }
+            payload.privateProperties = std::move(map);
+        }
+        payload.organizerCalendarID = json::optionalString(*object, "organizerCalendarID");
+        return payload;
+    } catch (const json::DecodeError&) {
+        return {};
+    }
+}
+
+}  // namespace orvu

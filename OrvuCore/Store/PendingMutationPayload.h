@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QtCore/QMap>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace orvu {
+
+// The parameters of one pending change, kept as JSON text in
+// PendingSyncMutation::payloadJSON. Keys are written in member order and an
+// absent member is left out. Every writer sets version 1.
+struct PendingMutationPayload {
+    qint64 version = 1;
+    std::optional<QString> sendUpdates;          // Google's send-updates mode
+    std::optional<QString> responseStatus;       // the reply to send
+    std::optional<QString> responseEmail;        // the replying attendee
+    std::optional<QString> remoteEventID;        // Google's event id
+    std::optional<QString> targetCalendarRowID;  // Calendar::id of a move's destination
+    std::optional<QMap<QString, QString>> privateProperties;
+    std::optional<QString> organizerCalendarID;
+
+    // Compact UTF-8 JSON text; "{}" should encoding ever fail.
+    QString jsonText() const;
+    // Text that is not a payload (not JSON, no integer "version", a member of
+    // the wrong type) reads as the default payload: version 1, nothing else.
+    static PendingMutationPayload fromJsonText(const QString& text);
+
+    bool operator==(const PendingMutationPayload&) const = default;
+};
+
+}  // namespace orvu
