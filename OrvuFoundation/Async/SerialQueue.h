@@ -3,17 +3,28 @@
 #include <QCoro/QCoroTask>
 #include <QtCore/QString>
 
+#include <coroutine>
 #include <functional>
 #include <memory>
 #include <type_traits>
 
 namespace orvu {
 
+namespace detail {
+template <typename T>
+class SerialQueueAwaiter;
+}
+
 // One worker thread that runs jobs one after another, in submission order.
 // `co_await queue.run(fn)` runs fn on the worker and resumes the caller on the
 // caller's own thread (which must run a Qt event loop); an exception thrown by
 // fn is rethrown to the caller. fn must return plain values, never records
 // bound to another thread's context. Destruction finishes queued jobs first.
+// run(), post() and drain() may be called from any thread except the worker
+// itself; a coroutine awaiting run() must live on a thread with an event loop.
+//
+//   SerialQueue queue("sync");
+//   const int rows = co_await queue.run([db = m_db] { return db->countRows(); });
 class SerialQueue {
 public:
     explicit SerialQueue(QString label);
@@ -31,6 +42,13 @@ public:
     bool isCurrentThread() const;
 
 private:
+    template <typename T>
+    friend class detail::SerialQueueAwaiter;
+
+    // Runs `work` on the worker, then resumes `caller` on the thread that
+    // called dispatch, through that thread's event loop.
+    void dispatch(std::function<void()> work, std::coroutine_handle<> caller);
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

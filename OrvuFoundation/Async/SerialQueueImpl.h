@@ -1,0 +1,77 @@
+#pragma once
+
+// The template half of SerialQueue; include SerialQueue.h instead.
+
+#include "OrvuFoundation/Async/SerialQueue.h"
+
+#include <coroutine>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace orvu {
+namespace detail {
+
+template <typename T>
+struct SerialQueueOutcome {
+    std::optional<T> value;
+    std::exception_ptr error;
+};
+
+template <>
+struct SerialQueueOutcome<void> {
+    std::exception_ptr error;
+};
+
+// Suspends the caller, runs the job on the worker, resumes the caller on its
+// own thread with the job's value or exception. The outcome is shared because
+// the worker finishes writing it before the resumption is posted.
+template <typename T>
+class SerialQueueAwaiter {
+public:
+    template <typename Fn>
+    SerialQueueAwaiter(SerialQueue* queue, Fn fn)
+        : m_queue(queue), m_outcome(std::make_shared<SerialQueueOutcome<T>>()) {
+        auto job = std::make_shared<Fn>(std::move(fn));
+        m_work = [job, outcome = m_outcome] {
+            try {
+                if constexpr (std::is_void_v<T>) {
+                    (*job)();
+                } else {
+                    outcome->value.emplace((*job)());
+                }
+            } catch (...) {
+                outcome->error = std::current_exception();
+            }
+        };
+    }
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> caller) { m_queue->dispatch(std::move(m_work), caller); }
+    T await_resume() {
+        if (m_outcome->error) std::rethrow_exception(m_outcome->error);
+        if constexpr (!std::is_void_v<T>) return std::move(*m_outcome->value);
+    }
+
+private:
+    SerialQueue* m_queue;
+    std::shared_ptr<SerialQueueOutcome<T>> m_outcome;
+    std::function<void()> m_work;
+};
+
+}  // namespace detail
+
+template <typename Fn>
+auto SerialQueue::run(Fn fn) -> QCoro::Task<std::invoke_result_t<Fn>> {
+    using Result = std::invoke_result_t<Fn>;
+    static_assert(!std::is_reference_v<Result>, "SerialQueue::run: return values, not references");
+    if constexpr (std::is_void_v<Result>) {
+        co_await detail::SerialQueueAwaiter<void>(this, std::move(fn));
+    } else {
+        co_return co_await detail::SerialQueueAwaiter<Result>(this, std::move(fn));
+    }
+}
+
+}  // namespace orvu

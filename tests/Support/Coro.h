@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
+
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+// Runs a coroutine to completion from a plain test body:
+//
+//   const HttpResponse response = orvu::test::run(transport->send(request));
+//   EXPECT_THROW(orvu::test::run(clock->sleep(1s, token)), orvu::CancelledError);
+//
+// It spins a nested Qt event loop on the calling thread until the task ends,
+// returns its value or rethrows its exception. A task that never ends (a test
+// bug, such as a sleep nobody advances past) fails with std::runtime_error
+// after a generous real-time guard instead of hanging the test program.
+
+namespace orvu::test {
+
+inline constexpr std::chrono::milliseconds kRunGuard{30000};
+
+namespace detail {
+
+template <typename T>
+struct RunState {
+    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value{};
+    std::exception_ptr error;
+    bool done = false;
+    QEventLoop* loop = nullptr;
+};
+
+template <typename T>
+QCoro::Task<void> drive(QCoro::Task<T> task, std::shared_ptr<RunState<T>> state) {
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(task);
+        } else {
+            state->value.emplace(co_await std::move(task));
+        }
+    } catch (...) {
+        state->error = std::current_exception();
+    }
+    state->done = true;
+    if (state->loop) state->loop->quit();
+}
+
+}  // namespace detail
+
+template <typename T>
+T run(QCoro::Task<T> task, std::chrono::milliseconds guard = kRunGuard) {
+    auto state = std::make_shared<detail::RunState<T>>();
+    auto driver = detail::drive<T>(std::move(task), state);
+    if (!state->done) {
+        QEventLoop loop;
+        state->loop = &loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timer.start(guard);
+        loop.exec();
+        state->loop = nullptr;
+    }
+    if (!state->done) throw std::runtime_error("orvu::test::run: the coroutine did not finish");
+    if (state->error) std::rethrow_exception(state->error);
+    if constexpr (!std::is_void_v<T>) return std::move(*state->value);
+}
+
+}  // namespace orvu::test
