@@ -1,0 +1,22 @@
+#pragma once
+
+#include "OrvuCore/GoogleWire/WireReader.h"
+
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace orvu {
+
+// The properties of a Google "birthday" event; every text as Google sends it.
+struct GoogleBirthdayProperties {
+    std::optional<QString> contact;
+    std::optional<QString> type;
+    std::optional<QString> customTypeName;
+
+    bool operator==(const GoogleBirthdayProperties&) const = default;
+
+    static GoogleBirthdayProperties decode(const json::Value& value, const wire::WirePath& path = {});
+};
+
+}  // namespace orvu

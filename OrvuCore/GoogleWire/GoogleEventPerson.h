@@ -1,0 +1,20 @@
+#pragma once
+
+#include "OrvuCore/GoogleWire/WireReader.h"
+
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace orvu {
+
+// The organizer or creator of a Google event.
+struct GoogleEventPerson {
+    std::optional<QString> email;
+    std::optional<QString> displayName;
+    std::optional<bool> selfValue;  // JSON key "self": the signed-in user
+
+    static GoogleEventPerson decode(const json::Value& value, const wire::WirePath& path = {});
+};
+
+}  // namespace orvu

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "OrvuCore/GoogleWire/WireReader.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace orvu {
+
+// One Google task. Time stamps stay text; the two truth values keep absent
+// apart from false. No field has a default.
+struct GoogleTask {
+    QString id;
+    std::optional<QString> title;
+    std::optional<QString> notes;
+    std::optional<QString> status;  // Google's word ("needsAction", "completed")
+    std::optional<QString> due;
+    std::optional<QString> completed;
+    std::optional<bool> deleted;
+    std::optional<bool> hidden;
+    std::optional<QString> parent;    // identifier of the parent task
+    std::optional<QString> position;  // Google's ordering text among siblings
+    std::optional<QString> webViewLink;
+    std::optional<QString> updated;
+
+    static GoogleTask decode(const json::Value& value, const wire::WirePath& path = {});
+};
+
+}  // namespace orvu
