@@ -1,0 +1,22 @@
+#pragma once
+
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
+#include "OrvuFoundation/Time/Date.h"
+
+#include <QtCore/QString>
+
+namespace orvu {
+
+// Clock times in the resolved 12- or 24-hour form. The 12-hour forms use the
+// current locale's patterns for the templates "hmma" and "ha"; the 24-hour
+// forms are "9:05" and "09:00". Thread-safe.
+class TimeFormat {
+public:
+    // The hour and minute of `date` in the current calendar.
+    static QString clockTime(Date date, TimeDisplayMode mode);
+    static QString clockTime(int hour, int minute, TimeDisplayMode mode);
+    // A whole hour, as on the grids' hour ruler.
+    static QString clockHour(int hour, TimeDisplayMode mode);
+};
+
+}  // namespace orvu
