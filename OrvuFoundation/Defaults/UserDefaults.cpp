@@ -219,7 +219,13 @@ std::optional<QVariant> fromTagged(const json::Value& entry, int depth = 0) {
     if (*type == QLatin1String("bool") && value.is_boolean())
         return QVariant(value.get<bool>());
     if (*type == QLatin1String("integer")) {
-        if (value.is_number_integer() && !value.is_number_unsigned())
+        if (value.is_number_unsigned()) {
+            const auto unsignedValue = value.get<std::uint64_t>();
+            if (unsignedValue > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
+                return std::nullopt;
+            return QVariant(static_cast<qint64>(unsignedValue));
+        }
+        if (value.is_number_integer())
             return QVariant(static_cast<qint64>(value.get<std::int64_t>()));
         return std::nullopt;
     }
@@ -355,7 +361,7 @@ LoadedFile loadFile(const QString& path) {
     }
     qCWarning(logCategory()).noquote() << "damaged preferences file" << path << "(" << problem << ") set aside as"
                                        << asidePath << "; kept" << result.values.size() << "readable entries";
-    result.needsRewrite = true;
+    result.needsRewrite = !result.values.isEmpty();
     return result;
 }
 

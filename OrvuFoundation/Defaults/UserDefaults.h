@@ -35,8 +35,8 @@ namespace orvu {
 // - a file that cannot be parsed, or that holds an entry of unknown form, is
 //   renamed to "<file name>.corrupt-<its modification time as
 //   yyyyMMddTHHmmssZ>" (with "-2", "-3"... when that name is taken) and a
-//   warning is logged; the entries that could be read are kept and written
-//   back at once;
+//   warning is logged; the entries that could be read (if any) are kept and
+//   written back at once;
 // - a file that exists but cannot be read (or set aside) leaves the suite in
 //   memory only for this run, so it is never overwritten;
 // - a failed write is logged; the new value stays in memory and goes to disk
