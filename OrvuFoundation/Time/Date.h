@@ -19,6 +19,7 @@ public:
     constexpr explicit Date(double secondsSinceReferenceDate) : m_seconds(secondsSinceReferenceDate) {}
 
     static constexpr Date fromUnixSeconds(double unixSeconds) { return Date(unixSeconds - kUnixOffsetSeconds); }
+    // Throws std::invalid_argument for an invalid QDateTime.
     static Date fromQDateTime(const QDateTime& dateTime);
     static constexpr Date distantPast() { return Date(-63114076800.0); }
     static constexpr Date distantFuture() { return Date(63113904000.0); }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <memory>
+#include <optional>
+
+#include "OrvuFoundation/Time/Date.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+
+namespace orvu {
+
+// Writes and reads instants as text with a date pattern (Unicode date field
+// symbols, "yyyy-MM-dd'T'HH:mm:ssZZZZZ") in one locale and time zone, always
+// in the Gregorian calendar. Made either from a fixed pattern or from a
+// template skeleton that the locale turns into its preferred pattern
+// ("EEEEdMMM" gives "EEEE, d MMM" in en_GB and "EEEE, MMM d" in en_US).
+//
+// Immutable after construction; format() and parse() may be called from many
+// threads at once (calls on one object are serialised internally). Callers
+// that format in a hot loop keep one object rather than building it per call.
+//
+//   const DateFormat day = DateFormat::fromPattern("yyyyMMdd", "en_US_POSIX", TimeZone::utc());
+//   QString text = day.format(date);
+class DateFormat {
+public:
+    // A fixed pattern. An empty locale means currentLocaleIdentifier().
+    // Throws std::invalid_argument for a malformed pattern (an unclosed quote,
+    // an unquoted letter that names no field).
+    static DateFormat fromPattern(const QString& pattern, const QString& locale, const TimeZone& zone);
+    // The locale's best pattern for a skeleton ("j", "jm", "hmma", "EEEEdMMM").
+    // Throws std::invalid_argument for a skeleton the generator rejects.
+    static DateFormat fromTemplate(const QString& skeleton, const QString& locale, const TimeZone& zone);
+
+    // The locale's best pattern for a skeleton; empty when it has none.
+    static QString bestPattern(const QString& skeleton, const QString& locale = QString());
+    // Whether the locale writes clock times in 24-hour form: the hour field of
+    // its pattern for the skeleton "j" is H or k (h and K are 12-hour forms).
+    static bool hourCycleUses24Hour(const QString& locale = QString());
+
+    const QString& pattern() const { return m_pattern; }
+    const QString& locale() const { return m_locale; }
+    const TimeZone& timeZone() const { return m_zone; }
+
+    QString format(Date date) const;
+    // Reads text written in this pattern, strictly: the whole text must match
+    // and every field must be in range. Fields the pattern lacks take their
+    // smallest value (a "yyyy-MM-dd" text gives midnight in the zone).
+    // Sub-millisecond precision is not kept.
+    std::optional<Date> parse(const QString& text) const;
+
+private:
+    struct Engine;
+    DateFormat(QString pattern, QString locale, TimeZone zone);
+
+    QString m_pattern;
+    QString m_locale;
+    TimeZone m_zone;
+    std::shared_ptr<Engine> m_engine;
+};
+
+}  // namespace orvu

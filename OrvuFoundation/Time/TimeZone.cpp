@@ -1,0 +1,203 @@
+#include "OrvuFoundation/Time/TimeZone.h"
+
+#include <unicode/basictz.h>
+#include <unicode/locid.h>
+#include <unicode/simpletz.h>
+#include <unicode/timezone.h>
+#include <unicode/tztrans.h>
+#include <unicode/unistr.h>
+
+#include <QtCore/QLocale>
+#include <QtCore/QTimeZone>
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+
+namespace orvu {
+
+struct TimeZone::Rules {
+    std::unique_ptr<icu::TimeZone> zone;
+};
+
+namespace {
+
+constexpr double kMillisecondsPerSecond = 1000.0;
+constexpr char16_t kUnknownZoneId[] = u"Etc/Unknown";
+
+icu::UnicodeString toIcu(const QString& text) {
+    return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.constData()),
+                              static_cast<int32_t>(text.size()));
+}
+
+QString fromIcu(const icu::UnicodeString& text) {
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+UDate toUDate(Date date) {
+    return date.unixSeconds() * kMillisecondsPerSecond;
+}
+
+icu::Locale toIcuLocale(const QString& locale) {
+    return icu::Locale((locale.isEmpty() ? currentLocaleIdentifier() : locale).toUtf8().constData());
+}
+
+std::mutex& overrideMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::optional<TimeZone>& currentZoneOverride() {
+    static std::optional<TimeZone> zone;
+    return zone;
+}
+
+std::optional<QString>& currentLocaleOverride() {
+    static std::optional<QString> locale;
+    return locale;
+}
+
+}  // namespace
+
+TimeZone::TimeZone(QString identifier, std::shared_ptr<const Rules> rules)
+    : m_identifier(std::move(identifier)), m_rules(std::move(rules)) {}
+
+std::optional<TimeZone> TimeZone::named(const QString& identifier) {
+    if (identifier.isEmpty()) return std::nullopt;
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(toIcu(identifier)));
+    icu::UnicodeString resolvedId;
+    if (!zone || zone->getID(resolvedId) == icu::UnicodeString(kUnknownZoneId)) return std::nullopt;
+    return TimeZone(identifier, std::make_shared<const Rules>(Rules{std::move(zone)}));
+}
+
+std::optional<TimeZone> TimeZone::fixedOffset(int secondsFromGMT) {
+    constexpr int kMaxOffset = 18 * 3600;
+    if (secondsFromGMT < -kMaxOffset || secondsFromGMT > kMaxOffset) return std::nullopt;
+    if (secondsFromGMT == 0) return utc();
+    const int magnitude = std::abs(secondsFromGMT) / 60;
+    const QString identifier = QStringLiteral("GMT") % (secondsFromGMT < 0 ? u'-' : u'+') %
+                               QString::number(magnitude / 60).rightJustified(2, u'0') %
+                               QString::number(magnitude % 60).rightJustified(2, u'0');
+    auto zone = std::make_unique<icu::SimpleTimeZone>(secondsFromGMT * 1000, toIcu(identifier));
+    return TimeZone(identifier, std::make_shared<const Rules>(Rules{std::move(zone)}));
+}
+
+TimeZone TimeZone::utc() {
+    static const TimeZone zone = *named(QStringLiteral("GMT"));
+    return zone;
+}
+
+TimeZone TimeZone::current() {
+    {
+        std::lock_guard lock(overrideMutex());
+        if (currentZoneOverride()) return *currentZoneOverride();
+    }
+    static const TimeZone systemZone = [] {
+        std::unique_ptr<icu::TimeZone> detected(icu::TimeZone::detectHostTimeZone());
+        icu::UnicodeString id;
+        if (detected) detected->getID(id);
+        return named(fromIcu(id)).value_or(utc());
+    }();
+    return systemZone;
+}
+
+void TimeZone::setCurrentForTesting(std::optional<TimeZone> zone) {
+    std::lock_guard lock(overrideMutex());
+    currentZoneOverride() = std::move(zone);
+}
+
+QStringList TimeZone::knownIdentifiers() {
+    QStringList identifiers;
+    for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
+        const QString text = QString::fromLatin1(id);
+        if (!text.contains(u'/') || text.startsWith(QLatin1String("Etc/")) ||
+            text.startsWith(QLatin1String("SystemV/")))
+            continue;
+        if (named(text)) identifiers.append(text);
+    }
+    std::sort(identifiers.begin(), identifiers.end());
+    identifiers.erase(std::unique(identifiers.begin(), identifiers.end()), identifiers.end());
+    return identifiers;
+}
+
+int TimeZone::secondsFromGMT(Date date) const {
+    int32_t raw = 0;
+    int32_t dst = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    m_rules->zone->getOffset(toUDate(date), false, raw, dst, status);
+    return U_SUCCESS(status) ? (raw + dst) / 1000 : 0;
+}
+
+double TimeZone::daylightSavingTimeOffset(Date date) const {
+    int32_t raw = 0;
+    int32_t dst = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    m_rules->zone->getOffset(toUDate(date), false, raw, dst, status);
+    return U_SUCCESS(status) ? dst / kMillisecondsPerSecond : 0.0;
+}
+
+bool TimeZone::isDaylightSavingTime(Date date) const {
+    return daylightSavingTimeOffset(date) != 0.0;
+}
+
+std::optional<Date> TimeZone::nextTransition(Date after) const {
+    const auto* basic = dynamic_cast<const icu::BasicTimeZone*>(m_rules->zone.get());
+    if (!basic) return std::nullopt;
+    icu::TimeZoneTransition transition;
+    if (!basic->getNextTransition(toUDate(after), false, transition)) return std::nullopt;
+    return Date::fromUnixSeconds(transition.getTime() / kMillisecondsPerSecond);
+}
+
+std::optional<QString> TimeZone::abbreviation(Date date, const QString& locale) const {
+    icu::UnicodeString name;
+    m_rules->zone->getDisplayName(isDaylightSavingTime(date), icu::TimeZone::SHORT, toIcuLocale(locale),
+                                  name);
+    if (name.isEmpty()) return std::nullopt;
+    return fromIcu(name);
+}
+
+std::optional<QString> TimeZone::localizedName(NameStyle style, const QString& locale) const {
+    bool daylight = false;
+    icu::TimeZone::EDisplayType type = icu::TimeZone::LONG;
+    switch (style) {
+        case NameStyle::Standard:
+            break;
+        case NameStyle::ShortStandard:
+            type = icu::TimeZone::SHORT;
+            break;
+        case NameStyle::DaylightSaving:
+            daylight = true;
+            break;
+        case NameStyle::ShortDaylightSaving:
+            daylight = true;
+            type = icu::TimeZone::SHORT;
+            break;
+        case NameStyle::Generic:
+            type = icu::TimeZone::LONG_GENERIC;
+            break;
+        case NameStyle::ShortGeneric:
+            type = icu::TimeZone::SHORT_GENERIC;
+            break;
+    }
+    icu::UnicodeString name;
+    m_rules->zone->getDisplayName(daylight, type, toIcuLocale(locale), name);
+    if (name.isEmpty()) return std::nullopt;
+    return fromIcu(name);
+}
+
+QString currentLocaleIdentifier() {
+    {
+        std::lock_guard lock(overrideMutex());
+        if (currentLocaleOverride()) return *currentLocaleOverride();
+    }
+    const QString name = QLocale::system().name();
+    if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX"))
+        return QStringLiteral("en_US_POSIX");
+    return name;
+}
+
+void setCurrentLocaleForTesting(std::optional<QString> locale) {
+    std::lock_guard lock(overrideMutex());
+    currentLocaleOverride() = std::move(locale);
+}
+
+}  // namespace orvu

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <memory>
+#include <optional>
+
+#include "OrvuFoundation/Time/Date.h"
+
+namespace orvu {
+
+// A geopolitical time zone ("Europe/Warsaw") or a fixed offset from GMT, with
+// its offsets, daylight-saving rules and localised names. A value type: cheap
+// to copy, immutable, safe to use from any thread. Two zones are equal when
+// their identifiers are equal.
+//
+//   const auto warsaw = TimeZone::named("Europe/Warsaw");
+//   int offset = warsaw->secondsFromGMT(Date::fromUnixSeconds(...));  // 3600 or 7200
+class TimeZone {
+public:
+    // How a zone's name is written (the platform's name styles).
+    enum class NameStyle {
+        Standard,             // "Central European Standard Time"
+        ShortStandard,        // "GMT+1"
+        DaylightSaving,       // "Central European Summer Time"
+        ShortDaylightSaving,  // "GMT+2"
+        Generic,              // "Central European Time"
+        ShortGeneric,         // "Poland Time" or a short generic form
+    };
+
+    // The zone with this identifier (any identifier the time-zone database
+    // knows, including aliases such as "Asia/Calcutta", and "GMT+05:30"-style
+    // custom offsets); nullopt for an unknown or empty identifier.
+    static std::optional<TimeZone> named(const QString& identifier);
+    // A fixed offset, east of GMT positive; nullopt beyond ±18 hours.
+    static std::optional<TimeZone> fixedOffset(int secondsFromGMT);
+    static TimeZone utc();  // identifier "GMT"
+    // The system's zone (TZ or /etc/localtime), or the one set for testing.
+    // Falls back to GMT when the system names no zone the database knows.
+    static TimeZone current();
+    // Replaces the answer of current() for the whole process; nullopt restores
+    // the system zone. Tests only.
+    static void setCurrentForTesting(std::optional<TimeZone> zone);
+
+    // Identifiers of the regional zones ("Area/City", as the system's zone
+    // list names them) that the database knows, sorted ascending.
+    static QStringList knownIdentifiers();
+
+    const QString& identifier() const { return m_identifier; }
+
+    int secondsFromGMT(Date date) const;               // total offset at that instant
+    double daylightSavingTimeOffset(Date date) const;  // seconds; 0 outside DST
+    bool isDaylightSavingTime(Date date) const;
+    // The next instant strictly after `date` at which the offset or the
+    // daylight-saving flag changes; nullopt for a zone without transitions.
+    std::optional<Date> nextTransition(Date after) const;
+
+    // The short specific name at that instant in that locale ("EST", "GMT+1",
+    // "GMT+5:30"); nullopt when the zone has none.
+    std::optional<QString> abbreviation(Date date, const QString& locale = QString()) const;
+    // The zone's name in a style; nullopt when the locale gives none. An empty
+    // locale means the current locale.
+    std::optional<QString> localizedName(NameStyle style, const QString& locale = QString()) const;
+
+    bool operator==(const TimeZone& other) const { return m_identifier == other.m_identifier; }
+
+private:
+    struct Rules;
+    TimeZone(QString identifier, std::shared_ptr<const Rules> rules);
+
+    QString m_identifier;
+    std::shared_ptr<const Rules> m_rules;
+};
+
+// The locale identifier ("en_US", "pl_PL") that formats and calendars use when
+// none is given: the one set for testing, else the system's (LC_ALL, LC_TIME,
+// LANG), with the C/POSIX locale reported as "en_US_POSIX". Thread-safe.
+QString currentLocaleIdentifier();
+// Replaces currentLocaleIdentifier() for the whole process; nullopt restores it.
+void setCurrentLocaleForTesting(std::optional<QString> locale);
+
+}  // namespace orvu
