@@ -1,0 +1,184 @@
+#include "OrvuFoundation/Undo/UndoManager.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace orvu {
+namespace {
+
+// A value whose every change registers its own inverse, the way the
+// repository's edits do.
+struct Document {
+    UndoManager& undo;
+    QString title;
+
+    void setTitle(const QString& newTitle, const QString& actionName = QStringLiteral("Edit Event")) {
+        const QString old = title;
+        undo.registerUndo(actionName, [this, old] { setTitle(old, QString()); }, this);
+        title = newTitle;
+    }
+};
+
+struct State {
+    QString title;
+    bool canUndo, canRedo;
+    QString undoName, redoName;
+};
+
+void expectState(const Document& document, const State& expected, const char* step) {
+    EXPECT_EQ(document.title, expected.title) << step;
+    EXPECT_EQ(document.undo.canUndo(), expected.canUndo) << step;
+    EXPECT_EQ(document.undo.canRedo(), expected.canRedo) << step;
+    EXPECT_EQ(document.undo.undoActionName(), expected.undoName) << step;
+    EXPECT_EQ(document.undo.redoActionName(), expected.redoName) << step;
+}
+
+TEST(UndoManager, StepsRegisteredDuringUndoAndRedoFormAnEndlessChain) {
+    UndoManager undo;
+    Document document{undo, QStringLiteral("a")};
+    document.setTitle(QStringLiteral("b"), QStringLiteral("Create Event"));
+    document.setTitle(QStringLiteral("c"), QStringLiteral("Move Event"));
+
+    const QString create = QStringLiteral("Create Event"), move = QStringLiteral("Move Event");
+    struct Step {
+        const char* what;
+        bool (UndoManager::*act)();
+        bool acted;
+        State after;
+    };
+    const Step steps[] = {
+        {"undo move", &UndoManager::undo, true, {QStringLiteral("b"), true, true, create, move}},
+        {"undo create", &UndoManager::undo, true, {QStringLiteral("a"), false, true, QString(), create}},
+        {"nothing left to undo", &UndoManager::undo, false, {QStringLiteral("a"), false, true, QString(), create}},
+        {"redo create", &UndoManager::redo, true, {QStringLiteral("b"), true, true, create, move}},
+        {"redo move", &UndoManager::redo, true, {QStringLiteral("c"), true, false, move, QString()}},
+        {"nothing left to redo", &UndoManager::redo, false, {QStringLiteral("c"), true, false, move, QString()}},
+        {"undo move again", &UndoManager::undo, true, {QStringLiteral("b"), true, true, create, move}},
+        {"redo move again", &UndoManager::redo, true, {QStringLiteral("c"), true, false, move, QString()}},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ((undo.*step.act)(), step.acted) << step.what;
+        expectState(document, step.after, step.what);
+    }
+}
+
+TEST(UndoManager, ANewStepClearsTheRedoStack) {
+    UndoManager undo;
+    Document document{undo, QStringLiteral("a")};
+    document.setTitle(QStringLiteral("b"));
+    undo.undo();
+    ASSERT_TRUE(undo.canRedo());
+    document.setTitle(QStringLiteral("z"), QStringLiteral("Delete Event"));
+    expectState(document, {QStringLiteral("z"), true, false, QStringLiteral("Delete Event"), QString()}, "after new step");
+}
+
+TEST(UndoManager, AGroupIsOneStepUndoneNewestFirst) {
+    UndoManager undo;
+    QStringList log;
+    undo.beginGrouping();
+    undo.registerUndo(QStringLiteral("Delete This and Following"), [&] { log << QStringLiteral("restore series end"); });
+    undo.beginGrouping();  // nested groups join the outer one
+    undo.registerUndo(QString(), [&] { log << QStringLiteral("restore occurrence"); });
+    undo.endGrouping();
+    EXPECT_EQ(undo.groupingLevel(), 1);
+    undo.endGrouping();
+    undo.endGrouping();  // unmatched: ignored
+
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Delete This and Following"));
+    EXPECT_TRUE(undo.undo());
+    EXPECT_EQ(log, (QStringList{QStringLiteral("restore occurrence"), QStringLiteral("restore series end")}));
+    EXPECT_FALSE(undo.canUndo());
+    EXPECT_FALSE(undo.canRedo());  // the actions registered no inverse
+}
+
+TEST(UndoManager, UndoClosesAnOpenGroupFirst) {
+    UndoManager undo;
+    int undone = 0;
+    undo.beginGrouping();
+    undo.registerUndo(QStringLiteral("Edit Event"), [&] { ++undone; });
+    EXPECT_TRUE(undo.canUndo());
+    EXPECT_TRUE(undo.undo());
+    EXPECT_EQ(undo.groupingLevel(), 0);
+    EXPECT_EQ(undone, 1);
+}
+
+TEST(UndoManager, LevelsLimitDropsTheOldestSteps) {
+    UndoManager undo;
+    Document document{undo, QStringLiteral("0")};
+    for (int i = 1; i <= 5; ++i)
+        document.setTitle(QString::number(i));
+    undo.setLevelsOfUndo(3);
+    while (undo.undo()) {
+    }
+    EXPECT_EQ(document.title, QStringLiteral("2"));
+    undo.setLevelsOfUndo(0);
+    for (int i = 0; i < 10; ++i)
+        document.setTitle(QStringLiteral("x"));
+    int steps = 0;
+    while (undo.undo())
+        ++steps;
+    EXPECT_EQ(steps, 10);
+}
+
+TEST(UndoManager, RemovingATargetsActionsKeepsTheOthers) {
+    UndoManager undo;
+    Document first{undo, QStringLiteral("a")};
+    Document second{undo, QStringLiteral("x")};
+    first.setTitle(QStringLiteral("b"));
+    second.setTitle(QStringLiteral("y"));
+    first.setTitle(QStringLiteral("c"));
+    undo.removeAllActions(&first);
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Edit Event"));
+    EXPECT_TRUE(undo.undo());
+    EXPECT_EQ(second.title, QStringLiteral("x"));
+    EXPECT_FALSE(undo.canUndo());
+    EXPECT_EQ(first.title, QStringLiteral("c"));
+
+    undo.removeAllActions();
+    EXPECT_FALSE(undo.canRedo());
+}
+
+TEST(UndoManager, ChangedIsEmittedOncePerOperation) {
+    UndoManager undo;
+    int changes = 0;
+    QObject::connect(&undo, &UndoManager::changed, [&] { ++changes; });
+    Document document{undo, QStringLiteral("a")};
+
+    document.setTitle(QStringLiteral("b"));
+    EXPECT_EQ(changes, 1);
+    undo.beginGrouping();
+    document.setTitle(QStringLiteral("c"));
+    document.setTitle(QStringLiteral("d"));
+    EXPECT_EQ(changes, 1);
+    undo.endGrouping();
+    EXPECT_EQ(changes, 2);
+    undo.undo();
+    EXPECT_EQ(changes, 3);
+    undo.redo();
+    EXPECT_EQ(changes, 4);
+    undo.removeAllActions();
+    EXPECT_EQ(changes, 5);
+    undo.removeAllActions();
+    EXPECT_EQ(changes, 5);
+}
+
+TEST(UndoManager, AThrowingActionLeavesTheManagerUsable) {
+    UndoManager undo;
+    Document document{undo, QStringLiteral("a")};
+    document.setTitle(QStringLiteral("b"));
+    bool nestedUndoRan = true;
+    undo.registerUndo(QStringLiteral("Broken"), [&] {
+        nestedUndoRan = undo.undo();  // refused while an undo runs
+        throw std::runtime_error("store failed");
+    });
+    EXPECT_THROW(undo.undo(), std::runtime_error);
+    EXPECT_FALSE(nestedUndoRan);
+    EXPECT_FALSE(undo.isUndoing());
+    EXPECT_FALSE(undo.canRedo());
+    EXPECT_TRUE(undo.undo());
+    EXPECT_EQ(document.title, QStringLiteral("a"));
+}
+
+}  // namespace
+}  // namespace orvu
