@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtCore/QHashFunctions>
+#include <QtCore/QMap>
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+#include <optional>
+
+namespace orvu {
+
+// An illustration for events whose title names a common activity. `keywords`
+// maps a two-letter language code to that language's comma-separated keywords,
+// each in the normalised form of titles (folded, lower case, words separated by
+// single spaces). Equal and hashed by `id`.
+struct EventFlair {
+    QString id;
+    QMap<QString, QString> keywords;
+
+    // The illustration's address on Google's static-content host.
+    std::optional<QUrl> imageURL() const;
+
+    bool operator==(const EventFlair& other) const { return id == other.id; }
+};
+
+inline size_t qHash(const EventFlair& flair, size_t seed = 0) {
+    return qHash(flair.id, seed);
+}
+
+}  // namespace orvu

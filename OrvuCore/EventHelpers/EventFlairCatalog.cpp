@@ -1,0 +1,182 @@
+#include "OrvuCore/EventHelpers/EventFlairCatalog.h"
+
+#include <QtCore/QSet>
+#include <QtCore/QStringList>
+#include <QtCore/QTextBoundaryFinder>
+#include <array>
+
+namespace orvu {
+
+namespace flair_catalog_data {
+extern const char* const kRows[];
+extern const int kRowCount;
+}  // namespace flair_catalog_data
+
+namespace {
+
+const std::array<QLatin1StringView, 13> kLanguages = {
+    QLatin1StringView("en"), QLatin1StringView("de"), QLatin1StringView("es"), QLatin1StringView("fr"),
+    QLatin1StringView("it"), QLatin1StringView("ja"), QLatin1StringView("pl"), QLatin1StringView("pt"),
+    QLatin1StringView("zh"), QLatin1StringView("ar"), QLatin1StringView("ko"), QLatin1StringView("nl"),
+    QLatin1StringView("vi")};
+
+// Case, diacritic and width folding without a locale: half- and full-width
+// forms take their ordinary form, combining marks are dropped after canonical
+// decomposition, and letters take their case-folded form (with "ß" as "ss").
+QString folded(const QString& text) {
+    QString widthFolded;
+    widthFolded.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF)
+            widthFolded += QString(c).normalized(QString::NormalizationForm_KC);
+        else
+            widthFolded += c;
+    }
+    const QString decomposed = widthFolded.normalized(QString::NormalizationForm_D);
+    QString stripped;
+    stripped.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing && c.category() != QChar::Mark_Enclosing) stripped += c;
+    }
+    QString result = stripped.normalized(QString::NormalizationForm_C).toCaseFolded();
+    result.replace(QChar(0x00DF), QLatin1StringView("ss"));
+    return result;
+}
+
+qsizetype characterCount(const QString& text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() > 0) ++count;
+    return count;
+}
+
+bool isAscii(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+enum class MatchRule { phrase, anywhere, word };
+
+struct Keyword {
+    QString text;
+    qsizetype length = 0;
+    MatchRule rule = MatchRule::word;
+};
+
+struct Entry {
+    EventFlair flair;
+    QHash<QString, QList<Keyword>> keywordsByLanguage;
+};
+
+struct Catalog {
+    QList<EventFlair> flairs;
+    QList<Entry> entries;
+};
+
+Catalog buildCatalog() {
+    Catalog catalog;
+    for (int row = 0; row < flair_catalog_data::kRowCount; ++row) {
+        const QStringList columns = QString::fromUtf8(flair_catalog_data::kRows[row]).split(u'|');
+        Entry entry;
+        entry.flair.id = columns.value(0);
+        for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+            const QString language(kLanguages[i]);
+            QStringList normalized;
+            QList<Keyword> keywords;
+            for (const QString& raw :
+                 columns.value(static_cast<qsizetype>(i) + 1).split(u',', Qt::SkipEmptyParts)) {
+                const QString keyword = EventFlairCatalog::normalizedTitle(raw);
+                if (keyword.isEmpty()) continue;
+                normalized.append(keyword);
+                const MatchRule rule = keyword.contains(u' ') ? MatchRule::phrase
+                                       : isAscii(keyword)     ? MatchRule::word
+                                                              : MatchRule::anywhere;
+                keywords.append({keyword, characterCount(keyword), rule});
+            }
+            entry.flair.keywords.insert(language, normalized.join(u','));
+            entry.keywordsByLanguage.insert(language, keywords);
+        }
+        catalog.flairs.append(entry.flair);
+        catalog.entries.append(std::move(entry));
+    }
+    return catalog;
+}
+
+const Catalog& catalog() {
+    static const Catalog instance = buildCatalog();
+    return instance;
+}
+
+bool matches(const Keyword& keyword, const QString& title, const QSet<QStringView>& words) {
+    switch (keyword.rule) {
+        case MatchRule::phrase: {
+            const qsizetype at = title.indexOf(keyword.text);
+            if (at < 0) return false;
+            const qsizetype end = at + keyword.text.size();
+            return (at == 0 || title.at(at - 1) == u' ') && (end == title.size() || title.at(end) == u' ');
+        }
+        case MatchRule::anywhere:
+            return title.contains(keyword.text);
+        case MatchRule::word:
+            return words.contains(QStringView(keyword.text));
+    }
+    return false;
+}
+
+}  // namespace
+
+QString EventFlairCatalog::normalizedTitle(const QString& title) {
+    const QString text = folded(title);
+    QString result;
+    result.reserve(text.size());
+    bool pendingSpace = false;
+    for (const char32_t codePoint : text.toUcs4()) {
+        if (!QChar::isLetterOrNumber(codePoint)) {
+            pendingSpace = !result.isEmpty();
+            continue;
+        }
+        if (pendingSpace) result += u' ';
+        pendingSpace = false;
+        result += QString::fromUcs4(&codePoint, 1);
+    }
+    return result;
+}
+
+const QList<EventFlair>& EventFlairCatalog::all() {
+    return catalog().flairs;
+}
+
+std::optional<EventFlair> EventFlairCatalog::flair(const QString& title, const QString& language) {
+    const QString normalized = normalizedTitle(title);
+    if (normalized.isEmpty()) return std::nullopt;
+    QSet<QStringView> words;
+    for (const QStringView word : QStringView(normalized).split(u' ', Qt::SkipEmptyParts)) words.insert(word);
+    if (words.isEmpty()) return std::nullopt;
+
+    const Entry* best = nullptr;
+    qsizetype bestLength = 0;
+    const QString english = QStringLiteral("en");
+    for (const Entry& entry : catalog().entries) {
+        for (const QString& lang : {language, english}) {
+            const auto list = entry.keywordsByLanguage.constFind(lang);
+            if (list == entry.keywordsByLanguage.cend()) continue;
+            for (const Keyword& keyword : *list) {
+                if (keyword.length > bestLength && matches(keyword, normalized, words)) {
+                    best = &entry;
+                    bestLength = keyword.length;
+                }
+            }
+        }
+    }
+    if (!best) return std::nullopt;
+    return best->flair;
+}
+
+std::optional<QUrl> EventFlair::imageURL() const {
+    QUrl url(QStringLiteral("https://ssl.gstatic.com/tmly/f8944938hffheth4ew890ht4i8/flairs/xxhdpi/img_") +
+                 id + QStringLiteral(".jpg"),
+             QUrl::StrictMode);
+    if (!url.isValid()) return std::nullopt;
+    return url;
+}
+
+}  // namespace orvu
