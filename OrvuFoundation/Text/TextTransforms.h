@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace orvu::text {
+
+// Unicode text operations with the platform's meanings. All are pure, need no
+// locale unless they say so, and are safe to call from any thread.
+//
+//   text::trimmed("  Stand-up \n")                  // "Stand-up"
+//   text::equalsFolded("Café", "CAFE")              // true
+//   text::containsFolded("Zürich office", "zurich") // true
+
+// The platform's character sets:
+//   Whitespaces: general category Zs and the tab (U+0009);
+//   Newlines: U+000A to U+000D, U+0085, U+2028 and U+2029;
+//   WhitespacesAndNewlines: both.
+enum class CharacterSet { Whitespaces, Newlines, WhitespacesAndNewlines };
+
+bool isMember(char32_t codePoint, CharacterSet set);
+
+// `text` without the characters of `set` at both ends.
+QString trimmed(const QString& text, CharacterSet set = CharacterSet::WhitespacesAndNewlines);
+// The non-empty pieces of `text` between runs of characters of `set`.
+QStringList splitNonEmpty(const QString& text, CharacterSet set = CharacterSet::WhitespacesAndNewlines);
+
+// Full Unicode case mapping, the same in every locale ("ΣΟΦΟΣ" gives "σοφος",
+// "İ" gives "i̇").
+QString lowercased(const QString& text);
+QString uppercased(const QString& text);
+
+// A form for comparisons that ignores letter case (full case folding, "ß"
+// matches "ss"), diacritics (combining diacritical marks after canonical
+// decomposition; letters such as "ł" that do not decompose stay) and width
+// (full-width and half-width forms map to their ordinary ones). The result is
+// in NFC.
+QString fold(const QString& text);
+bool equalsFolded(const QString& a, const QString& b);
+// Whether the folded `haystack` contains the folded `needle`; an empty needle
+// is contained in everything.
+bool containsFolded(const QString& haystack, const QString& needle);
+
+// Unicode normalisation forms C (composed) and D (decomposed).
+QString nfc(const QString& text);
+QString nfd(const QString& text);
+
+// User-perceived characters (extended grapheme clusters): their number, and
+// the first `count` of them (the whole text when it has fewer).
+qsizetype graphemeCount(const QString& text);
+QString leftGraphemes(const QString& text, qsizetype count);
+
+}  // namespace orvu::text
