@@ -125,5 +125,137 @@ TEST(EventDescriptionSummary, TruncateCountsUserPerceivedCharacters) {
     EXPECT_EQ(Summary::truncate(text, 2), accented + accented + QStringLiteral("..."));
 }
 
+std::optional<QString> text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+TEST(EventDescriptionSummary, DisplayPlainTextKeepsLineStructure) {
+    struct Case {
+        const char* rule;
+        std::optional<QString> input;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {"list items", text("<p>Agenda:</p><ul><li>Item one</li><li>Item two</li></ul>"),
+         text("Agenda:\n\u2022 Item one\n\u2022 Item two")},
+        {"blank-line runs collapse", text("a<br>b<br><br><br>c"), text("a\nb\n\nc")},
+        {"leading and trailing empty lines go", text("<br><br>\n  text \t here  \n<p></p>\n\n"),
+         text("text here")},
+        {"only tags and spaces", text("<div> <span> </span> </div><br/>"), std::nullopt},
+        {"none", std::nullopt, std::nullopt},
+        {"empty", text(""), std::nullopt},
+        {"entities decoded after tags", text("&AMP;lt;b&AMP;gt;"), text("<b>")},
+        {"numeric references", text("&#x41;&#66;"), text("AB")},
+        {"invalid numeric references stay", text("&#xD800; &#1114112; &#X41; &#99999999999;"),
+         text("&#xD800; &#1114112; &#X41; &#99999999999;")},
+        {"named entities", text("a&nbsp;&ndash;&MDASH;&hellip;&bull;&quot;&apos;&#39;"),
+         text("a \u2013\u2014\u2026\u2022\"''")},
+        {"script and style removed across lines",
+         text("before<SCRIPT type=\"x\">var a;\nalert(1)</script >mid<style>\np{}\n</STYLE>after"),
+         text("beforemidafter")},
+        {"carriage return and line feed are two breaks", text("a\r\nb"), text("a\n\nb")},
+        {"tabs and spaces collapse inside a line", text("a \t  b"), text("a b")},
+        {"heading ends break lines", text("<h2>Title</h2>Body"), text("Title\nBody")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Summary::displayPlainText(c.input), c.expected) << c.rule;
+}
+
+DescriptionTextRun plainRun(const char* utf8) {
+    return {QString::fromUtf8(utf8), std::nullopt};
+}
+DescriptionTextRun linkRun(const char* label, const char* url) {
+    return {QString::fromUtf8(label), QUrl(QString::fromUtf8(url))};
+}
+
+TEST(EventDescriptionSummary, DisplayAttributedTextLinksOnlySafeSchemes) {
+    struct Case {
+        const char* rule;
+        std::optional<QString> input;
+        std::optional<DescriptionAttributedText> expected;
+    };
+    const Case cases[] = {
+        {"two anchors keep order and text between",
+         text("See <a href=\"https://a.example/x\">first</a> and <a href='mailto:b@example.com'>second</a>."),
+         DescriptionAttributedText{plainRun("See "), linkRun("first", "https://a.example/x"),
+                                   plainRun(" and "), linkRun("second", "mailto:b@example.com"),
+                                   plainRun(".")}},
+        {"capital letters and a label over lines",
+         text("<A HREF=https://a.example/y>multi<br>line\nlabel</A>"),
+         DescriptionAttributedText{linkRun("multi line label", "https://a.example/y")}},
+        {"tel in any case is a link", text("<a href=\"TEL:+48123\">Call</a>"),
+         DescriptionAttributedText{linkRun("Call", "TEL:+48123")}},
+        {"unsafe scheme keeps only the label",
+         text("<a href=\"javascript:alert(1)\">click</a> <a href=\"file:///etc/passwd\">f</a>"),
+         DescriptionAttributedText{plainRun("click"), plainRun(" "), plainRun("f")}},
+        {"no scheme keeps only the label", text("<a href=\"/relative\">rel</a>"),
+         DescriptionAttributedText{plainRun("rel")}},
+        {"empty label shows the address", text("<a href=\"https://a.example/z\"></a>"),
+         DescriptionAttributedText{linkRun("https://a.example/z", "https://a.example/z")}},
+        {"entity in the address is decoded", text("<a href=\"https://a.example/?a=1&amp;b=2\">q</a>"),
+         DescriptionAttributedText{linkRun("q", "https://a.example/?a=1&b=2")}},
+        {"none", std::nullopt, std::nullopt},
+        {"only tags", text("<p> </p>"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Summary::displayAttributedText(c.input), c.expected) << c.rule;
+    }
+}
+
+TEST(EventDescriptionSummary, MarkerCharacterAheadOfAnAnchorStopsLinkBuilding) {
+    const QString input =
+        QStringLiteral("x") + QChar(0xE000) + QStringLiteral("y <a href=\"https://a.example\">z</a>");
+    // The anchor becomes placeholder 0; the stray marker opens first and pairs
+    // with the placeholder's closing marker, so building stops there and the
+    // rest is plain text, markers included.
+    const QString rest = QStringLiteral("x") + QChar(0xE000) + QStringLiteral("y ") + QChar(0xE000) +
+                         QStringLiteral("0") + QChar(0xE001);
+    EXPECT_EQ(Summary::displayAttributedText(input), (DescriptionAttributedText{{rest, std::nullopt}}));
+}
+
+TEST(EventDescriptionSummary, FallbackSummaryDropsMeetingBoilerplate) {
+    struct Case {
+        const char* rule;
+        std::optional<QString> input;
+        std::optional<QString> expected;
+    };
+    const QString longText = QString(100, u'w') + QStringLiteral(" ") + QString(100, u'v');
+    const Case cases[] = {
+        {"join instruction and the rest", text("Weekly sync. Join with Google Meet and use the link below"),
+         text("Weekly sync.")},
+        {"only a web link", text("https://meet.google.com/abc-defg-hij"),
+         text("https://meet.google.com/abc-defg-hij")},
+        {"links, meeting ids and dial-in removed",
+         text("<p>Planning for Q3</p><br>https://zoom.us/j/1 Meeting ID: 123 456 Dial-in: +1 555"),
+         text("Planning for Q3 456")},
+        {"dial-in block to the end", text("Retro. PIN: 1234 then more"), text("Retro.")},
+        {"long text is truncated", longText, QString(100, u'w') + QStringLiteral("...")},
+        {"empty", text(""), std::nullopt},
+        {"none", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Summary::fallbackSummary(c.input), c.expected) << c.rule;
+}
+
+TEST(EventDescriptionSummary, HostileDescriptionsEndWithAResultOrNone) {
+    QString unclosedAnchors;
+    QString unclosedScripts;
+    for (int i = 0; i < 10000; ++i) {
+        unclosedAnchors += QStringLiteral("<a href=\"https://x.example/") + QString::number(i) + u'"';
+        unclosedScripts += QStringLiteral("<script ");
+    }
+    for (const QString& hostile :
+         {unclosedAnchors, unclosedScripts, QString(unclosedScripts + QStringLiteral("</style>")),
+          QString(20000, u'<')}) {
+        // Each call must return; the value may be a result or none.
+        (void)Summary::displayPlainText(hostile);
+        (void)Summary::displayAttributedText(hostile);
+        const bool hasText = !Summary::normalizedPlainText(hostile)->isEmpty();
+        EXPECT_EQ(Summary::sourceHash(hostile).has_value(), hasText);
+        EXPECT_EQ(Summary::fallbackSummary(hostile).has_value(), hasText);
+    }
+    const QString huge(EventDescriptionSummary::kMaxMatchedInputLength + 1, u'a');
+    EXPECT_FALSE(Summary::displayPlainText(huge).has_value());
+    EXPECT_TRUE(Summary::sourceHash(huge).has_value());
+}
+
 }  // namespace
 }  // namespace orvu
