@@ -2,7 +2,6 @@
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QObject>
-
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -63,7 +62,9 @@ struct NotificationCenterState {
     }
 };
 
-NotificationCenter::Token::~Token() { reset(); }
+NotificationCenter::Token::~Token() {
+    reset();
+}
 
 NotificationCenter::Token::Token(Token&& other) noexcept
     : m_state(std::move(other.m_state)), m_id(std::exchange(other.m_id, 0)) {}
@@ -78,10 +79,8 @@ NotificationCenter::Token& NotificationCenter::Token::operator=(Token&& other) n
 }
 
 void NotificationCenter::Token::reset() {
-    if (m_id == 0)
-        return;
-    if (auto state = m_state.lock())
-        state->remove(m_id);
+    if (m_id == 0) return;
+    if (auto state = m_state.lock()) state->remove(m_id);
     m_state.reset();
     m_id = 0;
 }
@@ -101,8 +100,7 @@ NotificationCenter::Token NotificationCenter::addObserver(const QString& name,
     auto observer = std::make_shared<Observer>();
     observer->name = name;
     observer->handler = std::move(handler);
-    if (thread)
-        observer->context = makeContext(thread);
+    if (thread) observer->context = makeContext(thread);
     Token token;
     {
         const std::lock_guard lock(m_state->mutex);
@@ -130,8 +128,7 @@ void NotificationCenter::post(const QString& name, const QVariantMap& userInfo) 
     QThread* const current = QThread::currentThread();
     for (const Receiver& receiver : receivers) {
         const std::shared_ptr<Observer>& observer = receiver.observer;
-        if (!observer->registered)
-            continue;
+        if (!observer->registered) continue;
         if (!receiver.context || receiver.context->thread() == current) {
             observer->handler(notification);
             continue;
@@ -141,8 +138,7 @@ void NotificationCenter::post(const QString& name, const QVariantMap& userInfo) 
         QMetaObject::invokeMethod(
             receiver.context.get(),
             [observer, notification] {
-                if (observer->registered)
-                    observer->handler(notification);
+                if (observer->registered) observer->handler(notification);
             },
             Qt::QueuedConnection);
     }

@@ -4,7 +4,6 @@
 #include <QtCore/QString>
 #include <QtCore/QThread>
 #include <QtCore/QVariantMap>
-
 #include <functional>
 #include <memory>
 
@@ -47,8 +46,7 @@ public:
 
     static NotificationCenter& defaultCenter();
 
-    [[nodiscard]] Token addObserver(const QString& name,
-                                    std::function<void(const Notification&)> handler,
+    [[nodiscard]] Token addObserver(const QString& name, std::function<void(const Notification&)> handler,
                                     QThread* thread = nullptr);
     void post(const QString& name, const QVariantMap& userInfo = {});
 

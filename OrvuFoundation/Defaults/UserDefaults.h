@@ -1,17 +1,16 @@
 #pragma once
 
-#include "OrvuFoundation/Time/Date.h"
-
 #include <QtCore/QByteArray>
 #include <QtCore/QMap>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
-
 #include <memory>
 #include <mutex>
 #include <optional>
+
+#include "OrvuFoundation/Time/Date.h"
 
 namespace orvu {
 

@@ -1,13 +1,13 @@
 #include "OrvuFoundation/Files/AtomicFile.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
-
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 namespace orvu {
 
@@ -19,15 +19,15 @@ AtomicFileError::AtomicFileError(QString path, QString reason)
 namespace {
 
 QString errnoText(const char* step, int error) {
-    return QString::fromLatin1(step) + QStringLiteral(" failed: ") + QString::fromLocal8Bit(std::strerror(error));
+    return QString::fromLatin1(step) + QStringLiteral(" failed: ") +
+           QString::fromLocal8Bit(std::strerror(error));
 }
 
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : m_fd(fd) {}
     ~FileDescriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
+        if (m_fd >= 0) ::close(m_fd);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -48,8 +48,7 @@ class TemporaryPath {
 public:
     explicit TemporaryPath(QByteArray path) : m_path(std::move(path)) {}
     ~TemporaryPath() {
-        if (!m_path.isEmpty())
-            ::unlink(m_path.constData());
+        if (!m_path.isEmpty()) ::unlink(m_path.constData());
     }
     TemporaryPath(const TemporaryPath&) = delete;
     TemporaryPath& operator=(const TemporaryPath&) = delete;
@@ -63,39 +62,32 @@ private:
 }  // namespace
 
 void AtomicFile::write(const QString& path, const QByteArray& bytes, mode_t mode) {
-    if (path.isEmpty())
-        throw AtomicFileError(path, QStringLiteral("empty path"));
+    if (path.isEmpty()) throw AtomicFileError(path, QStringLiteral("empty path"));
     const QFileInfo info(path);
-    if (info.fileName().isEmpty())
-        throw AtomicFileError(path, QStringLiteral("path names a directory"));
+    if (info.fileName().isEmpty()) throw AtomicFileError(path, QStringLiteral("path names a directory"));
     const QByteArray directory = QFile::encodeName(info.absolutePath());
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
 
     QByteArray pattern = directory + "/." + QFile::encodeName(info.fileName()) + ".tmp-XXXXXX";
     FileDescriptor file(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (file.get() < 0)
-        throw AtomicFileError(path, errnoText("creating the temporary file", errno));
+    if (file.get() < 0) throw AtomicFileError(path, errnoText("creating the temporary file", errno));
     TemporaryPath temporary(pattern);
 
-    if (::fchmod(file.get(), mode) != 0)
-        throw AtomicFileError(path, errnoText("chmod", errno));
+    if (::fchmod(file.get(), mode) != 0) throw AtomicFileError(path, errnoText("chmod", errno));
 
     const char* data = bytes.constData();
     qsizetype remaining = bytes.size();
     while (remaining > 0) {
         const ssize_t written = ::write(file.get(), data, static_cast<size_t>(remaining));
         if (written < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             throw AtomicFileError(path, errnoText("write", errno));
         }
         data += written;
         remaining -= written;
     }
-    if (::fsync(file.get()) != 0)
-        throw AtomicFileError(path, errnoText("fsync", errno));
-    if (file.close() != 0)
-        throw AtomicFileError(path, errnoText("close", errno));
+    if (::fsync(file.get()) != 0) throw AtomicFileError(path, errnoText("fsync", errno));
+    if (file.close() != 0) throw AtomicFileError(path, errnoText("close", errno));
 
     if (::rename(temporary.get(), target.constData()) != 0)
         throw AtomicFileError(path, errnoText("rename", errno));
@@ -104,8 +96,7 @@ void AtomicFile::write(const QString& path, const QByteArray& bytes, mode_t mode
     // The new content is in place; a directory that cannot be flushed only
     // weakens crash durability, so it is not reported as a failed write.
     FileDescriptor dir(::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0)
-        ::fsync(dir.get());
+    if (dir.get() >= 0) ::fsync(dir.get());
 }
 
 }  // namespace orvu

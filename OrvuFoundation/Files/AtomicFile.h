@@ -1,10 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
-
 #include <exception>
-#include <sys/types.h>
 
 namespace orvu {
 

@@ -1,12 +1,12 @@
 #include "OrvuFoundation/Files/XdgPaths.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-
-#include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <cerrno>
+#include <cstring>
 
 namespace orvu {
 
@@ -14,38 +14,49 @@ namespace {
 
 QString fromEnvironment(const char* variable, const QString& fallbackUnderHome) {
     const QString value = qEnvironmentVariable(variable);
-    if (!value.isEmpty() && QDir::isAbsolutePath(value))
-        return QDir::cleanPath(value);
+    if (!value.isEmpty() && QDir::isAbsolutePath(value)) return QDir::cleanPath(value);
     return QDir::cleanPath(QDir::homePath() + QLatin1Char('/') + fallbackUnderHome);
 }
 
 }  // namespace
 
-QString XdgPaths::configHome() { return fromEnvironment("XDG_CONFIG_HOME", QStringLiteral(".config")); }
+QString XdgPaths::configHome() {
+    return fromEnvironment("XDG_CONFIG_HOME", QStringLiteral(".config"));
+}
 
-QString XdgPaths::dataHome() { return fromEnvironment("XDG_DATA_HOME", QStringLiteral(".local/share")); }
+QString XdgPaths::dataHome() {
+    return fromEnvironment("XDG_DATA_HOME", QStringLiteral(".local/share"));
+}
 
-QString XdgPaths::cacheHome() { return fromEnvironment("XDG_CACHE_HOME", QStringLiteral(".cache")); }
+QString XdgPaths::cacheHome() {
+    return fromEnvironment("XDG_CACHE_HOME", QStringLiteral(".cache"));
+}
 
 QString XdgPaths::runtimeDir() {
     const QString value = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!value.isEmpty() && QDir::isAbsolutePath(value))
-        return QDir::cleanPath(value);
+    if (!value.isEmpty() && QDir::isAbsolutePath(value)) return QDir::cleanPath(value);
     return QDir::cleanPath(QDir::tempPath() + QStringLiteral("/orvu-runtime-") + QString::number(::getuid()));
 }
 
-QString XdgPaths::orvuConfigDir() { return configHome() + QStringLiteral("/orvu"); }
+QString XdgPaths::orvuConfigDir() {
+    return configHome() + QStringLiteral("/orvu");
+}
 
-QString XdgPaths::orvuDataDir() { return dataHome() + QStringLiteral("/orvu"); }
+QString XdgPaths::orvuDataDir() {
+    return dataHome() + QStringLiteral("/orvu");
+}
 
-QString XdgPaths::orvuCacheDir() { return cacheHome() + QStringLiteral("/orvu"); }
+QString XdgPaths::orvuCacheDir() {
+    return cacheHome() + QStringLiteral("/orvu");
+}
 
-QString XdgPaths::appGroupDir() { return orvuDataDir() + QStringLiteral("/shared"); }
+QString XdgPaths::appGroupDir() {
+    return orvuDataDir() + QStringLiteral("/shared");
+}
 
 bool XdgPaths::ensureDirectory(const QString& path, QString* error) {
     const auto fail = [&](const QString& reason) {
-        if (error)
-            *error = reason;
+        if (error) *error = reason;
         return false;
     };
     if (path.isEmpty() || !QDir::isAbsolutePath(path))

@@ -11,7 +11,8 @@
 
 namespace orvu::json {
 
-DecodeError::DecodeError(QString path, QString reason) : m_path(std::move(path)), m_reason(std::move(reason)) {
+DecodeError::DecodeError(QString path, QString reason)
+    : m_path(std::move(path)), m_reason(std::move(reason)) {
     m_what = (m_path.isEmpty() ? m_reason : m_path + QStringLiteral(": ") + m_reason).toUtf8();
 }
 
@@ -35,15 +36,13 @@ bool nestingWithinLimit(const QByteArray& utf8) {
                 ++p;
             else if (c == '"')
                 inString = false;
-            if (p == end)
-                break;
+            if (p == end) break;
             continue;
         }
         if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > kMaxNestingDepth)
-                return false;
+            if (++depth > kMaxNestingDepth) return false;
         } else if (c == ']' || c == '}') {
             --depth;
         }
@@ -56,8 +55,7 @@ QString describeParseError(const std::exception& error) {
     QString text = QString::fromUtf8(error.what());
     if (text.startsWith(QLatin1Char('['))) {
         const qsizetype close = text.indexOf(QStringLiteral("] "));
-        if (close >= 0)
-            text = text.mid(close + 2);
+        if (close >= 0) text = text.mid(close + 2);
     }
     return QStringLiteral("malformed JSON: ") + text;
 }
@@ -70,30 +68,45 @@ void appendEscaped(std::string& out, const std::string& text) {
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '/': out += "\\/"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                out += "\\u00";
-                out.push_back(kHex[c >> 4]);
-                out.push_back(kHex[c & 0xF]);
-            } else {
-                out.push_back(ch);
-            }
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '/':
+                out += "\\/";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out.push_back(kHex[c >> 4]);
+                    out.push_back(kHex[c & 0xF]);
+                } else {
+                    out.push_back(ch);
+                }
         }
     }
     out.push_back('"');
 }
 
 void appendDouble(std::string& out, double value) {
-    if (!std::isfinite(value))
-        throw EncodeError(QStringLiteral("a non-finite number has no JSON form"));
+    if (!std::isfinite(value)) throw EncodeError(QStringLiteral("a non-finite number has no JSON form"));
     if (value == 0.0) {
         out += std::signbit(value) ? "-0" : "0";
         return;
@@ -107,15 +120,12 @@ void appendDouble(std::string& out, double value) {
     const int exponent = std::atoi(std::string(text.substr(ePos + 1)).c_str());
 
     const bool negative = mantissa.front() == '-';
-    if (negative)
-        mantissa.remove_prefix(1);
+    if (negative) mantissa.remove_prefix(1);
     std::string digits;
     for (const char c : mantissa)
-        if (c != '.')
-            digits.push_back(c);
+        if (c != '.') digits.push_back(c);
 
-    if (negative)
-        out.push_back('-');
+    if (negative) out.push_back('-');
     // value = 0.<digits> x 10^decimalExponent
     const int decimalExponent = exponent + 1;
     if (decimalExponent < -3 || std::fabs(value) > 0x1.0p54) {
@@ -127,8 +137,7 @@ void appendDouble(std::string& out, double value) {
         out.push_back('e');
         out.push_back(exponent < 0 ? '-' : '+');
         const int magnitude = std::abs(exponent);
-        if (magnitude < 10)
-            out.push_back('0');
+        if (magnitude < 10) out.push_back('0');
         out += std::to_string(magnitude);
         return;
     }
@@ -155,47 +164,58 @@ void appendInteger(std::string& out, Integer value) {
 
 void appendValue(std::string& out, const Value& value, bool sortedKeys) {
     switch (value.type()) {
-    case Value::value_t::null: out += "null"; return;
-    case Value::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return;
-    case Value::value_t::number_integer: appendInteger(out, value.get<std::int64_t>()); return;
-    case Value::value_t::number_unsigned: appendInteger(out, value.get<std::uint64_t>()); return;
-    case Value::value_t::number_float: appendDouble(out, value.get<double>()); return;
-    case Value::value_t::string: appendEscaped(out, value.get_ref<const std::string&>()); return;
-    case Value::value_t::array: {
-        out.push_back('[');
-        bool first = true;
-        for (const Value& element : value) {
-            if (!first)
-                out.push_back(',');
-            first = false;
-            appendValue(out, element, sortedKeys);
+        case Value::value_t::null:
+            out += "null";
+            return;
+        case Value::value_t::boolean:
+            out += value.get<bool>() ? "true" : "false";
+            return;
+        case Value::value_t::number_integer:
+            appendInteger(out, value.get<std::int64_t>());
+            return;
+        case Value::value_t::number_unsigned:
+            appendInteger(out, value.get<std::uint64_t>());
+            return;
+        case Value::value_t::number_float:
+            appendDouble(out, value.get<double>());
+            return;
+        case Value::value_t::string:
+            appendEscaped(out, value.get_ref<const std::string&>());
+            return;
+        case Value::value_t::array: {
+            out.push_back('[');
+            bool first = true;
+            for (const Value& element : value) {
+                if (!first) out.push_back(',');
+                first = false;
+                appendValue(out, element, sortedKeys);
+            }
+            out.push_back(']');
+            return;
         }
-        out.push_back(']');
-        return;
-    }
-    case Value::value_t::object: {
-        out.push_back('{');
-        const auto& members = value.get_ref<const Value::object_t&>();
-        std::vector<const Value::object_t::value_type*> order;
-        order.reserve(members.size());
-        for (const auto& member : members)
-            order.push_back(&member);
-        if (sortedKeys)
-            std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->first < b->first; });
-        bool first = true;
-        for (const auto* member : order) {
-            if (!first)
-                out.push_back(',');
-            first = false;
-            appendEscaped(out, member->first);
-            out.push_back(':');
-            appendValue(out, member->second, sortedKeys);
+        case Value::value_t::object: {
+            out.push_back('{');
+            const auto& members = value.get_ref<const Value::object_t&>();
+            std::vector<const Value::object_t::value_type*> order;
+            order.reserve(members.size());
+            for (const auto& member : members) order.push_back(&member);
+            if (sortedKeys)
+                std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->first < b->first; });
+            bool first = true;
+            for (const auto* member : order) {
+                if (!first) out.push_back(',');
+                first = false;
+                appendEscaped(out, member->first);
+                out.push_back(':');
+                appendValue(out, member->second, sortedKeys);
+            }
+            out.push_back('}');
+            return;
         }
-        out.push_back('}');
-        return;
-    }
-    case Value::value_t::binary: throw EncodeError(QStringLiteral("binary data has no JSON form"));
-    case Value::value_t::discarded: throw EncodeError(QStringLiteral("a discarded value has no JSON form"));
+        case Value::value_t::binary:
+            throw EncodeError(QStringLiteral("binary data has no JSON form"));
+        case Value::value_t::discarded:
+            throw EncodeError(QStringLiteral("a discarded value has no JSON form"));
     }
     throw EncodeError(QStringLiteral("unknown value type"));
 }
@@ -211,32 +231,38 @@ QByteArray encodeWith(const Value& value, bool sortedKeys) {
 
 QString typeName(const Value& value) {
     switch (value.type()) {
-    case Value::value_t::null: return QStringLiteral("null");
-    case Value::value_t::boolean: return QStringLiteral("a boolean");
-    case Value::value_t::number_integer:
-    case Value::value_t::number_unsigned: return QStringLiteral("an integer");
-    case Value::value_t::number_float: return QStringLiteral("a number");
-    case Value::value_t::string: return QStringLiteral("a string");
-    case Value::value_t::array: return QStringLiteral("an array");
-    case Value::value_t::object: return QStringLiteral("an object");
-    default: return QStringLiteral("an unknown value");
+        case Value::value_t::null:
+            return QStringLiteral("null");
+        case Value::value_t::boolean:
+            return QStringLiteral("a boolean");
+        case Value::value_t::number_integer:
+        case Value::value_t::number_unsigned:
+            return QStringLiteral("an integer");
+        case Value::value_t::number_float:
+            return QStringLiteral("a number");
+        case Value::value_t::string:
+            return QStringLiteral("a string");
+        case Value::value_t::array:
+            return QStringLiteral("an array");
+        case Value::value_t::object:
+            return QStringLiteral("an object");
+        default:
+            return QStringLiteral("an unknown value");
     }
 }
 
 DecodeError wrongType(const QString& path, const char* expected, const Value& found) {
-    return DecodeError(path, QStringLiteral("expected ") + QLatin1String(expected) + QStringLiteral(", found ") +
-                                 typeName(found));
+    return DecodeError(path, QStringLiteral("expected ") + QLatin1String(expected) +
+                                 QStringLiteral(", found ") + typeName(found));
 }
 
 // The member under `key`, or nullptr when it is missing or null. A container
 // that is not an object is itself a decoding error.
 const Value* member(const Value& object, const char* key, const QString& path) {
-    if (!object.is_object())
-        throw wrongType(path, "an object", object);
+    if (!object.is_object()) throw wrongType(path, "an object", object);
     const auto& members = object.get_ref<const Value::object_t&>();
     const auto it = members.find(key);
-    if (it == members.end() || it->second.is_null())
-        return nullptr;
+    if (it == members.end() || it->second.is_null()) return nullptr;
     return &it->second;
 }
 
@@ -247,8 +273,7 @@ DecodeError missing(const QString& path, const char* key) {
 // Integer rules: 12 and 12.0 are integers; 12.5, "12", true and values
 // outside the 64-bit range are not.
 std::optional<qint64> integerOf(const Value& value) {
-    if (value.is_number_integer() && !value.is_number_unsigned())
-        return value.get<std::int64_t>();
+    if (value.is_number_integer() && !value.is_number_unsigned()) return value.get<std::int64_t>();
     if (value.is_number_unsigned()) {
         const auto unsignedValue = value.get<std::uint64_t>();
         if (unsignedValue > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
@@ -258,36 +283,32 @@ std::optional<qint64> integerOf(const Value& value) {
     if (value.is_number_float()) {
         const double d = value.get<double>();
         // 2^63 is exactly representable; anything at or above it overflows.
-        if (!std::isfinite(d) || std::trunc(d) != d || d < -0x1.0p63 || d >= 0x1.0p63)
-            return std::nullopt;
+        if (!std::isfinite(d) || std::trunc(d) != d || d < -0x1.0p63 || d >= 0x1.0p63) return std::nullopt;
         return static_cast<qint64>(d);
     }
     return std::nullopt;
 }
 
 qint64 readInteger(const Value& value, const QString& path) {
-    if (const auto integer = integerOf(value))
-        return *integer;
+    if (const auto integer = integerOf(value)) return *integer;
     if (value.is_number())
-        throw DecodeError(path, QStringLiteral("expected an integer, found ") + QString::fromStdString(value.dump()));
+        throw DecodeError(
+            path, QStringLiteral("expected an integer, found ") + QString::fromStdString(value.dump()));
     throw wrongType(path, "an integer", value);
 }
 
 double readDouble(const Value& value, const QString& path) {
-    if (!value.is_number())
-        throw wrongType(path, "a number", value);
+    if (!value.is_number()) throw wrongType(path, "a number", value);
     return value.get<double>();
 }
 
 QString readString(const Value& value, const QString& path) {
-    if (!value.is_string())
-        throw wrongType(path, "a string", value);
+    if (!value.is_string()) throw wrongType(path, "a string", value);
     return QString::fromStdString(value.get_ref<const std::string&>());
 }
 
 bool readBool(const Value& value, const QString& path) {
-    if (!value.is_boolean())
-        throw wrongType(path, "a boolean", value);
+    if (!value.is_boolean()) throw wrongType(path, "a boolean", value);
     return value.get<bool>();
 }
 
@@ -295,22 +316,19 @@ template <typename Reader>
 auto optionalWith(const Value& object, const char* key, const QString& path, Reader reader)
     -> std::optional<decltype(reader(object, path))> {
     const Value* value = member(object, key, path);
-    if (!value)
-        return std::nullopt;
+    if (!value) return std::nullopt;
     return reader(*value, childPath(path, key));
 }
 
 template <typename Reader>
 auto requiredWith(const Value& object, const char* key, const QString& path, Reader reader) {
     const Value* value = member(object, key, path);
-    if (!value)
-        throw missing(path, key);
+    if (!value) throw missing(path, key);
     return reader(*value, childPath(path, key));
 }
 
 const Value* lenientMember(const Value& object, const char* key) {
-    if (!object.is_object())
-        return nullptr;
+    if (!object.is_object()) return nullptr;
     const auto& members = object.get_ref<const Value::object_t&>();
     const auto it = members.find(key);
     return it == members.end() ? nullptr : &it->second;
@@ -330,17 +348,19 @@ Value parse(const QByteArray& utf8) {
 }
 
 std::optional<Value> tryParse(const QByteArray& utf8) {
-    if (!nestingWithinLimit(utf8))
-        return std::nullopt;
+    if (!nestingWithinLimit(utf8)) return std::nullopt;
     Value value = Value::parse(utf8.constData(), utf8.constData() + utf8.size(), nullptr, false);
-    if (value.is_discarded())
-        return std::nullopt;
+    if (value.is_discarded()) return std::nullopt;
     return value;
 }
 
-QByteArray encode(const Value& value) { return encodeWith(value, false); }
+QByteArray encode(const Value& value) {
+    return encodeWith(value, false);
+}
 
-QByteArray encodeSortedKeys(const Value& value) { return encodeWith(value, true); }
+QByteArray encodeSortedKeys(const Value& value) {
+    return encodeWith(value, true);
+}
 
 std::optional<QByteArray> tryEncode(const Value& value) {
     try {
@@ -401,47 +421,40 @@ bool requiredBool(const Value& object, const char* key, const QString& path) {
 
 const Value* optionalObject(const Value& object, const char* key, const QString& path) {
     const Value* value = member(object, key, path);
-    if (value && !value->is_object())
-        throw wrongType(childPath(path, key), "an object", *value);
+    if (value && !value->is_object()) throw wrongType(childPath(path, key), "an object", *value);
     return value;
 }
 
 const Value* optionalArray(const Value& object, const char* key, const QString& path) {
     const Value* value = member(object, key, path);
-    if (value && !value->is_array())
-        throw wrongType(childPath(path, key), "an array", *value);
+    if (value && !value->is_array()) throw wrongType(childPath(path, key), "an array", *value);
     return value;
 }
 
 const Value& requiredObject(const Value& object, const char* key, const QString& path) {
-    if (const Value* value = optionalObject(object, key, path))
-        return *value;
+    if (const Value* value = optionalObject(object, key, path)) return *value;
     throw missing(path, key);
 }
 
 const Value& requiredArray(const Value& object, const char* key, const QString& path) {
-    if (const Value* value = optionalArray(object, key, path))
-        return *value;
+    if (const Value* value = optionalArray(object, key, path)) return *value;
     throw missing(path, key);
 }
 
 std::optional<QStringList> optionalStringArray(const Value& object, const char* key, const QString& path) {
     const Value* array = optionalArray(object, key, path);
-    if (!array)
-        return std::nullopt;
+    if (!array) return std::nullopt;
     const QString arrayPath = childPath(path, key);
     QStringList result;
     result.reserve(static_cast<qsizetype>(array->size()));
     qsizetype index = 0;
-    for (const Value& element : *array)
-        result.append(readString(element, indexPath(arrayPath, index++)));
+    for (const Value& element : *array) result.append(readString(element, indexPath(arrayPath, index++)));
     return result;
 }
 
 std::optional<QString> lenientString(const Value& object, const char* key) {
     const Value* value = lenientMember(object, key);
-    if (!value || !value->is_string())
-        return std::nullopt;
+    if (!value || !value->is_string()) return std::nullopt;
     return QString::fromStdString(value->get_ref<const std::string&>());
 }
 
@@ -452,26 +465,29 @@ std::optional<qint64> lenientInteger(const Value& object, const char* key) {
 
 std::optional<bool> lenientBool(const Value& object, const char* key) {
     const Value* value = lenientMember(object, key);
-    if (!value || !value->is_boolean())
-        return std::nullopt;
+    if (!value || !value->is_boolean()) return std::nullopt;
     return value->get<bool>();
 }
 
 void putIfPresent(Value& object, const char* key, const std::optional<QString>& value) {
-    if (value.has_value())
-        object[key] = value->toStdString();
+    if (value.has_value()) object[key] = value->toStdString();
 }
 
 void putIfPresent(Value& object, const char* key, const std::optional<Date>& value) {
-    if (value.has_value())
-        object[key] = fromDate(*value);
+    if (value.has_value()) object[key] = fromDate(*value);
 }
 
-Value fromString(const QString& text) { return Value(text.toStdString()); }
+Value fromString(const QString& text) {
+    return Value(text.toStdString());
+}
 
-QString toQString(const Value& stringValue) { return readString(stringValue, QString()); }
+QString toQString(const Value& stringValue) {
+    return readString(stringValue, QString());
+}
 
-Value fromDate(Date date) { return Value(date.secondsSinceReferenceDate()); }
+Value fromDate(Date date) {
+    return Value(date.secondsSinceReferenceDate());
+}
 
 std::optional<Date> optionalDate(const Value& object, const char* key, const QString& path) {
     const auto seconds = optionalDouble(object, key, path);

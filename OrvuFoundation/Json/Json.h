@@ -1,15 +1,13 @@
 #pragma once
 
-#include "OrvuFoundation/Time/Date.h"
-
-#include <nlohmann/json.hpp>
-
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <optional>
+
+#include "OrvuFoundation/Time/Date.h"
 
 namespace orvu::json {
 
@@ -95,7 +93,8 @@ const Value* optionalArray(const Value& object, const char* key, const QString& 
 const Value& requiredObject(const Value& object, const char* key, const QString& path = {});
 const Value& requiredArray(const Value& object, const char* key, const QString& path = {});
 // An array of texts; any element that is not a string is a DecodeError.
-std::optional<QStringList> optionalStringArray(const Value& object, const char* key, const QString& path = {});
+std::optional<QStringList> optionalStringArray(const Value& object, const char* key,
+                                               const QString& path = {});
 
 // Lenient readers: a wrong type reads as nullopt instead of throwing.
 std::optional<QString> lenientString(const Value& object, const char* key);

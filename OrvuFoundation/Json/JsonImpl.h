@@ -6,8 +6,7 @@ namespace orvu::json {
 
 template <typename T>
 void putIfPresent(Value& object, const char* key, const std::optional<T>& value) {
-    if (value.has_value())
-        object[key] = *value;
+    if (value.has_value()) object[key] = *value;
 }
 
 }  // namespace orvu::json

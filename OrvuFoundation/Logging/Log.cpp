@@ -2,7 +2,6 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QCryptographicHash>
-
 #include <atomic>
 #include <map>
 #include <memory>
@@ -35,8 +34,7 @@ const QLoggingCategory& category(const char* name, const char* subsystem) {
     static auto* categories = new std::map<QByteArray, std::unique_ptr<NamedCategory>>;
 
     QByteArray fullName = QByteArray(subsystem ? subsystem : "");
-    if (!fullName.isEmpty())
-        fullName += '.';
+    if (!fullName.isEmpty()) fullName += '.';
     fullName += name;
 
     const std::lock_guard lock(*mutex);
@@ -51,16 +49,21 @@ QString privateValue(const QString& value) {
 }
 
 QString maskedHash(const QString& value) {
-    if (value.isEmpty())
-        return QStringLiteral("empty");
+    if (value.isEmpty()) return QStringLiteral("empty");
     const QByteArray digest = QCryptographicHash::hash(value.toUtf8(), QCryptographicHash::Sha256);
     return QString::fromLatin1(digest.left(4).toHex());
 }
 
-QString maskedTitle(const QString& title) { return QStringLiteral("title#") + maskedHash(title); }
+QString maskedTitle(const QString& title) {
+    return QStringLiteral("title#") + maskedHash(title);
+}
 
-bool showsPrivateValues() { return g_showsPrivateValues.load(std::memory_order_relaxed); }
+bool showsPrivateValues() {
+    return g_showsPrivateValues.load(std::memory_order_relaxed);
+}
 
-void setShowsPrivateValuesForTesting(bool show) { g_showsPrivateValues.store(show, std::memory_order_relaxed); }
+void setShowsPrivateValuesForTesting(bool show) {
+    g_showsPrivateValues.store(show, std::memory_order_relaxed);
+}
 
 }  // namespace orvu::log

@@ -10,19 +10,16 @@ UndoManager::UndoManager(QObject* parent) : QObject(parent) {}
 UndoManager::~UndoManager() = default;
 
 void UndoManager::registerUndo(const QString& actionName, Action action, const void* target) {
-    if (!action)
-        return;
+    if (!action) return;
     Entry entry{std::move(action), target};
     if (m_inverse) {
         m_inverse->entries.push_back(std::move(entry));
-        if (!actionName.isEmpty())
-            m_inverse->name = actionName;
+        if (!actionName.isEmpty()) m_inverse->name = actionName;
         return;
     }
     if (m_groupingLevel > 0) {
         m_openGroup.entries.push_back(std::move(entry));
-        if (!actionName.isEmpty())
-            m_openGroup.name = actionName;
+        if (!actionName.isEmpty()) m_openGroup.name = actionName;
         return;
     }
     Step step{actionName, {}};
@@ -43,22 +40,19 @@ void UndoManager::setActionName(const QString& actionName) {
     }
 }
 
-void UndoManager::beginGrouping() { ++m_groupingLevel; }
+void UndoManager::beginGrouping() {
+    ++m_groupingLevel;
+}
 
 void UndoManager::endGrouping() {
-    if (m_groupingLevel == 0)
-        return;
-    if (--m_groupingLevel > 0)
-        return;
+    if (m_groupingLevel == 0) return;
+    if (--m_groupingLevel > 0) return;
     Step group = std::exchange(m_openGroup, Step{});
-    if (group.entries.empty())
-        return;
+    if (group.entries.empty()) return;
     if (m_inverse) {
         // A group opened and closed inside an undo or redo joins its inverse.
-        for (Entry& entry : group.entries)
-            m_inverse->entries.push_back(std::move(entry));
-        if (!group.name.isEmpty())
-            m_inverse->name = group.name;
+        for (Entry& entry : group.entries) m_inverse->entries.push_back(std::move(entry));
+        if (!group.name.isEmpty()) m_inverse->name = group.name;
         return;
     }
     m_redoStack.clear();
@@ -66,37 +60,37 @@ void UndoManager::endGrouping() {
     Q_EMIT changed();
 }
 
-bool UndoManager::canUndo() const { return !m_undoStack.empty() || !m_openGroup.entries.empty(); }
+bool UndoManager::canUndo() const {
+    return !m_undoStack.empty() || !m_openGroup.entries.empty();
+}
 
-bool UndoManager::canRedo() const { return !m_redoStack.empty(); }
+bool UndoManager::canRedo() const {
+    return !m_redoStack.empty();
+}
 
 QString UndoManager::undoActionName() const {
-    if (!m_openGroup.entries.empty())
-        return m_openGroup.name;
+    if (!m_openGroup.entries.empty()) return m_openGroup.name;
     return m_undoStack.empty() ? QString() : m_undoStack.back().name;
 }
 
-QString UndoManager::redoActionName() const { return m_redoStack.empty() ? QString() : m_redoStack.back().name; }
+QString UndoManager::redoActionName() const {
+    return m_redoStack.empty() ? QString() : m_redoStack.back().name;
+}
 
 bool UndoManager::undo() {
-    if (m_mode != Mode::Idle)
-        return false;
-    while (m_groupingLevel > 0)
-        endGrouping();
+    if (m_mode != Mode::Idle) return false;
+    while (m_groupingLevel > 0) endGrouping();
     return run(m_undoStack, Mode::Undoing);
 }
 
 bool UndoManager::redo() {
-    if (m_mode != Mode::Idle)
-        return false;
-    while (m_groupingLevel > 0)
-        endGrouping();
+    if (m_mode != Mode::Idle) return false;
+    while (m_groupingLevel > 0) endGrouping();
     return run(m_redoStack, Mode::Redoing);
 }
 
 bool UndoManager::run(std::vector<Step>& from, Mode mode) {
-    if (from.empty())
-        return false;
+    if (from.empty()) return false;
     Step step = std::move(from.back());
     from.pop_back();
 
@@ -112,13 +106,13 @@ bool UndoManager::run(std::vector<Step>& from, Mode mode) {
             self->m_mode = Mode::Idle;
             self->m_inverse = nullptr;
             if (!inverse->entries.empty())
-                self->pushStep(mode == Mode::Undoing ? self->m_redoStack : self->m_undoStack, std::move(*inverse));
+                self->pushStep(mode == Mode::Undoing ? self->m_redoStack : self->m_undoStack,
+                               std::move(*inverse));
             Q_EMIT self->changed();
         }
     } finish{this, &inverse, mode};
 
-    for (auto it = step.entries.rbegin(); it != step.entries.rend(); ++it)
-        it->action();
+    for (auto it = step.entries.rbegin(); it != step.entries.rend(); ++it) it->action();
     return true;
 }
 
@@ -138,8 +132,7 @@ void UndoManager::setLevelsOfUndo(int levels) {
     const size_t redoBefore = m_redoStack.size();
     trim(m_undoStack, m_levels);
     trim(m_redoStack, m_levels);
-    if (m_undoStack.size() != undoBefore || m_redoStack.size() != redoBefore)
-        Q_EMIT changed();
+    if (m_undoStack.size() != undoBefore || m_redoStack.size() != redoBefore) Q_EMIT changed();
 }
 
 void UndoManager::removeAllActions() {
@@ -147,8 +140,7 @@ void UndoManager::removeAllActions() {
     m_undoStack.clear();
     m_redoStack.clear();
     m_openGroup = Step{};
-    if (hadSteps)
-        Q_EMIT changed();
+    if (hadSteps) Q_EMIT changed();
 }
 
 void UndoManager::removeAllActions(const void* target) {
@@ -160,14 +152,13 @@ void UndoManager::removeAllActions(const void* target) {
         step.entries.erase(end, step.entries.end());
     };
     for (std::vector<Step>* stack : {&m_undoStack, &m_redoStack}) {
-        for (Step& step : *stack)
-            dropTarget(step);
-        stack->erase(std::remove_if(stack->begin(), stack->end(), [](const Step& step) { return step.entries.empty(); }),
+        for (Step& step : *stack) dropTarget(step);
+        stack->erase(std::remove_if(stack->begin(), stack->end(),
+                                    [](const Step& step) { return step.entries.empty(); }),
                      stack->end());
     }
     dropTarget(m_openGroup);
-    if (removed)
-        Q_EMIT changed();
+    if (removed) Q_EMIT changed();
 }
 
 }  // namespace orvu

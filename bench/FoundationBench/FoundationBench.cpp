@@ -1,16 +1,15 @@
 // Speed of the foundation's hot paths: decoding a full Google Calendar events
 // page, and persisting preference writes one by one.
 
-#include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "OrvuFoundation/Json/Json.h"
-
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QTemporaryDir>
-
 #include <cstdio>
 #include <random>
 #include <string>
+
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Json/Json.h"
 
 namespace orvu {
 namespace {
@@ -24,9 +23,16 @@ constexpr int kWritesPerRun = 1000;
 QByteArray makeEventsPage(int eventCount) {
     std::mt19937 random(20260201);
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    const char* const titles[] = {"Stand-up", "Design review", "1:1 with Łucja", "Sprint planning",
-                                  "Lunch", "Focus time", "Dentist", "Quarterly business review",
-                                  "Spotkanie zespołu", "Interview: backend"};
+    const char* const titles[] = {"Stand-up",
+                                  "Design review",
+                                  "1:1 with Łucja",
+                                  "Sprint planning",
+                                  "Lunch",
+                                  "Focus time",
+                                  "Dentist",
+                                  "Quarterly business review",
+                                  "Spotkanie zespołu",
+                                  "Interview: backend"};
     const char* const zones[] = {"Europe/Warsaw", "America/New_York", "Asia/Kolkata", "UTC"};
     const char* const offsets[] = {"+01:00", "-05:00", "+05:30", "Z"};
     const char* const replies[] = {"needsAction", "accepted", "declined", "tentative"};
@@ -43,24 +49,27 @@ QByteArray makeEventsPage(int eventCount) {
         const int hour = 7 + pick(10);
         const bool allDay = pick(10) == 0;
         char start[40], end[40], created[40];
-        std::snprintf(start, sizeof start, "2026-03-%02dT%02d:%02d:00%s", day, hour, pick(2) * 30, offsets[zone]);
-        std::snprintf(end, sizeof end, "2026-03-%02dT%02d:%02d:00%s", day, hour + 1, pick(2) * 30, offsets[zone]);
-        std::snprintf(created, sizeof created, "2025-%02d-%02dT%02d:%02d:%02d.000Z", 1 + pick(12), 1 + pick(28),
-                      pick(24), pick(60), pick(60));
+        std::snprintf(start, sizeof start, "2026-03-%02dT%02d:%02d:00%s", day, hour, pick(2) * 30,
+                      offsets[zone]);
+        std::snprintf(end, sizeof end, "2026-03-%02dT%02d:%02d:00%s", day, hour + 1, pick(2) * 30,
+                      offsets[zone]);
+        std::snprintf(created, sizeof created, "2025-%02d-%02dT%02d:%02d:%02d.000Z", 1 + pick(12),
+                      1 + pick(28), pick(24), pick(60), pick(60));
 
         json::Value event = json::Value::object();
         event["kind"] = "calendar#event";
         event["etag"] = "\"33" + std::to_string(100000000000000 + static_cast<long long>(random())) + "\"";
         event["id"] = id;
         event["status"] = pick(20) == 0 ? "cancelled" : "confirmed";
-        event["htmlLink"] = std::string("https://www.google.com/calendar/event?eid=") + id + "YWRhQGV4YW1wbGUuY29t";
+        event["htmlLink"] =
+            std::string("https://www.google.com/calendar/event?eid=") + id + "YWRhQGV4YW1wbGUuY29t";
         event["created"] = created;
         event["updated"] = created;
         event["summary"] = std::string(titles[pick(10)]) + " #" + std::to_string(i);
         if (pick(3) == 0)
-            event["description"] = lorem + lorem.substr(0, static_cast<size_t>(pick(static_cast<int>(lorem.size()))));
-        if (pick(4) == 0)
-            event["location"] = "Sala Konferencyjna 3, ul. Marszałkowska 1, Warszawa";
+            event["description"] =
+                lorem + lorem.substr(0, static_cast<size_t>(pick(static_cast<int>(lorem.size()))));
+        if (pick(4) == 0) event["location"] = "Sala Konferencyjna 3, ul. Marszałkowska 1, Warszawa";
         event["creator"] = {{"email", "ada@example.com"}, {"self", true}};
         event["organizer"] = {{"email", "team-calendar@group.calendar.google.com"}, {"displayName", "Team"}};
         if (allDay) {
@@ -84,22 +93,19 @@ QByteArray makeEventsPage(int eventCount) {
         for (int a = 0; a < attendeeCount; ++a) {
             json::Value attendee = {{"email", "person" + std::to_string(pick(500)) + "@example.com"},
                                     {"responseStatus", replies[pick(4)]}};
-            if (a == 0)
-                attendee["organizer"] = true;
-            if (pick(3) == 0)
-                attendee["displayName"] = "Person " + std::to_string(a);
-            if (pick(6) == 0)
-                attendee["optional"] = true;
+            if (a == 0) attendee["organizer"] = true;
+            if (pick(3) == 0) attendee["displayName"] = "Person " + std::to_string(a);
+            if (pick(6) == 0) attendee["optional"] = true;
             attendees.push_back(std::move(attendee));
         }
-        if (attendeeCount > 0)
-            event["attendees"] = std::move(attendees);
+        if (attendeeCount > 0) event["attendees"] = std::move(attendees);
         if (pick(2) == 0) {
             event["reminders"] = {{"useDefault", true}};
         } else {
-            event["reminders"] = {{"useDefault", false},
-                                  {"overrides", json::Value::array({{{"method", "popup"}, {"minutes", 10}},
-                                                                    {{"method", "email"}, {"minutes", 1440}}})}};
+            event["reminders"] = {
+                {"useDefault", false},
+                {"overrides", json::Value::array({{{"method", "popup"}, {"minutes", 10}},
+                                                  {{"method", "email"}, {"minutes", 1440}}})}};
         }
         if (pick(3) == 0) {
             event["extendedProperties"] = {
@@ -107,8 +113,7 @@ QByteArray makeEventsPage(int eventCount) {
                 {"shared", {{"orvu.color", "#3366FF"}, {"orvu.focus", "true"}}}};
         }
         event["eventType"] = pick(10) == 0 ? "focusTime" : "default";
-        if (pick(3) == 0)
-            event["hangoutLink"] = "https://meet.google.com/abc-defg-hij";
+        if (pick(3) == 0) event["hangoutLink"] = "https://meet.google.com/abc-defg-hij";
         items.push_back(std::move(event));
     }
 
@@ -149,7 +154,8 @@ void BM_UserDefaultsWrite(benchmark::State& state) {
     auto defaults = UserDefaults::atPath(dir.filePath(QStringLiteral("bench.json")));
     // A realistic suite: a few dozen keys of mixed types besides the written one.
     for (int i = 0; i < 40; ++i)
-        defaults->set(QStringLiteral("orvu.setting.%1.v1").arg(i), i % 2 ? QVariant(qint64(i)) : QVariant(QStringLiteral("value %1").arg(i)));
+        defaults->set(QStringLiteral("orvu.setting.%1.v1").arg(i),
+                      i % 2 ? QVariant(qint64(i)) : QVariant(QStringLiteral("value %1").arg(i)));
     qint64 counter = 0;
     for (auto _ : state) {
         for (int i = 0; i < kWritesPerRun; ++i)

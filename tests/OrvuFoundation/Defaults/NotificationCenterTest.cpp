@@ -1,13 +1,12 @@
-#include "OrvuFoundation/Defaults/NotificationCenter.h"
-
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QThread>
-
 #include <future>
 #include <thread>
+
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
 
 namespace orvu {
 namespace {
@@ -17,8 +16,7 @@ namespace {
 template <typename Predicate>
 bool processEventsUntil(Predicate done) {
     QDeadlineTimer deadline(10000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return done();
 }
 
@@ -26,11 +24,15 @@ TEST(NotificationCenter, DeliversToObserversOfTheNameInRegistrationOrder) {
     NotificationCenter center;
     QStringList calls;
     auto first = center.addObserver(QStringLiteral("orvu.calendarChanged"), [&](const Notification& n) {
-        calls << QStringLiteral("first:") + n.name + QLatin1Char(':') + n.userInfo.value(QStringLiteral("id")).toString();
+        calls << QStringLiteral("first:") + n.name + QLatin1Char(':') +
+                     n.userInfo.value(QStringLiteral("id")).toString();
     });
-    auto other = center.addObserver(QStringLiteral("orvu.other"), [&](const Notification&) { calls << QStringLiteral("other"); });
-    auto every = center.addObserver(QString(), [&](const Notification& n) { calls << QStringLiteral("every:") + n.name; });
-    auto second = center.addObserver(QStringLiteral("orvu.calendarChanged"), [&](const Notification&) { calls << QStringLiteral("second"); });
+    auto other = center.addObserver(QStringLiteral("orvu.other"),
+                                    [&](const Notification&) { calls << QStringLiteral("other"); });
+    auto every = center.addObserver(
+        QString(), [&](const Notification& n) { calls << QStringLiteral("every:") + n.name; });
+    auto second = center.addObserver(QStringLiteral("orvu.calendarChanged"),
+                                     [&](const Notification&) { calls << QStringLiteral("second"); });
 
     center.post(QStringLiteral("orvu.calendarChanged"), {{QStringLiteral("id"), QStringLiteral("c1")}});
     center.post(QStringLiteral("orvu.unobserved"));
@@ -88,8 +90,8 @@ TEST(NotificationCenter, ObserversMayChangeTheObserverListDuringDelivery) {
     });
 
     center.post(name);
-    EXPECT_EQ(calls, (QStringList{QStringLiteral("remover"), QStringLiteral("reposter"), QStringLiteral("reposter"),
-                                  QStringLiteral("added")}));
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("remover"), QStringLiteral("reposter"),
+                                  QStringLiteral("reposter"), QStringLiteral("added")}));
 }
 
 TEST(NotificationCenter, QueuedObserversRunOnTheirOwnThread) {
@@ -99,7 +101,8 @@ TEST(NotificationCenter, QueuedObserversRunOnTheirOwnThread) {
 
     std::promise<QThread*> deliveredOn;
     auto token = center.addObserver(
-        QStringLiteral("n"), [&](const Notification& n) {
+        QStringLiteral("n"),
+        [&](const Notification& n) {
             EXPECT_EQ(n.userInfo.value(QStringLiteral("k")).toInt(), 7);
             deliveredOn.set_value(QThread::currentThread());
         },
@@ -121,7 +124,8 @@ TEST(NotificationCenter, PostsFromOtherThreadsReachTheMainThreadUnlessTheTokenIs
     int dropped = 0;
     auto kept = center.addObserver(
         QStringLiteral("n"), [&](const Notification&) { seenOn = QThread::currentThread(); }, mainThread);
-    auto droppedToken = center.addObserver(QStringLiteral("n"), [&](const Notification&) { ++dropped; }, mainThread);
+    auto droppedToken = center.addObserver(
+        QStringLiteral("n"), [&](const Notification&) { ++dropped; }, mainThread);
 
     std::thread poster([&] { center.post(QStringLiteral("n")); });
     poster.join();

@@ -1,10 +1,5 @@
-#include "OrvuFoundation/Defaults/UserDefaults.h"
-
-#include "../Files/ScopedEnvironment.h"
-#include "OrvuFoundation/Files/AtomicFile.h"
-#include "OrvuFoundation/Json/Json.h"
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -12,20 +7,22 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
-
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <thread>
-#include <sys/stat.h>
+
+#include "../Files/ScopedEnvironment.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Files/AtomicFile.h"
+#include "OrvuFoundation/Json/Json.h"
 
 namespace orvu {
 namespace {
 
 QByteArray contents(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
     return file.readAll();
 }
 
@@ -66,8 +63,9 @@ TEST_F(UserDefaultsTest, EveryTypeKeepsItsTypeAcrossARestart) {
     const QString file = path(QStringLiteral("prefs/types.json"));
     const QByteArray binary("\0\x01\xff bytes", 9);
     const Date when(790000000.125);
-    const QVariantList nested{QVariant(true), QVariant(qint64(3)), QVariant(2.5), QStringLiteral("x/y"),
-                              QVariant::fromValue(when), QVariant(QVariantList{QVariant(qint64(1))})};
+    const QVariantList nested{
+        QVariant(true),        QVariant(qint64(3)),       QVariant(2.5),
+        QStringLiteral("x/y"), QVariant::fromValue(when), QVariant(QVariantList{QVariant(qint64(1))})};
     const QVariantMap dictionary{{QStringLiteral("list"), nested},
                                  {QStringLiteral("data"), binary},
                                  {QStringLiteral("empty"), QVariantMap()}};
@@ -92,8 +90,7 @@ TEST_F(UserDefaultsTest, EveryTypeKeepsItsTypeAcrossARestart) {
     };
     {
         auto defaults = UserDefaults::atPath(file);
-        for (const auto& c : cases)
-            ASSERT_TRUE(defaults->set(c.key, c.value)) << c.key.toStdString();
+        for (const auto& c : cases) ASSERT_TRUE(defaults->set(c.key, c.value)) << c.key.toStdString();
     }
     // The only owner is gone, so this reads the file afresh.
     auto reloaded = UserDefaults::atPath(file);
@@ -169,17 +166,38 @@ TEST_F(UserDefaultsTest, ChangedFiresOnlyWhenTheReadValueChanges) {
         {"same value", [&] { defaults->set(k, 5); }, {}},
         {"same value, other integer type", [&] { defaults->set(k, qint64(5)); }, {}},
         {"same number as a double", [&] { defaults->set(k, 5.0); }, {k}},
-        {"list", [&] { defaults->set(k, QVariantList{1, QStringLiteral("a")}); }, {k}},
-        {"equal list", [&] { defaults->set(k, QVariantList{qint64(1), QStringLiteral("a")}); }, {}},
+        {"list",
+         [&] {
+             defaults->set(k, QVariantList{1, QStringLiteral("a")});
+         },
+         {k}},
+        {"equal list",
+         [&] {
+             defaults->set(k, QVariantList{qint64(1), QStringLiteral("a")});
+         },
+         {}},
         {"nan", [&] { defaults->set(k, std::nan("")); }, {k}},
         {"nan again", [&] { defaults->set(k, std::nan("")); }, {}},
         {"remove", [&] { defaults->remove(k); }, {k}},
         {"remove absent", [&] { defaults->remove(k); }, {}},
-        {"register default", [&] { defaults->registerDefaults({{k, 7}}); }, {k}},
+        {"register default",
+         [&] {
+             defaults->registerDefaults({{k, 7}});
+         },
+         {k}},
         {"set the default's value", [&] { defaults->set(k, 7); }, {}},
         {"remove back to the default", [&] { defaults->remove(k); }, {}},
-        {"register the same default", [&] { defaults->registerDefaults({{k, 7}}); }, {}},
-        {"invalid value removes", [&] { defaults->set(k, 8); defaults->set(k, QVariant()); }, {k, k}},
+        {"register the same default",
+         [&] {
+             defaults->registerDefaults({{k, 7}});
+         },
+         {}},
+        {"invalid value removes",
+         [&] {
+             defaults->set(k, 8);
+             defaults->set(k, QVariant());
+         },
+         {k, k}},
     };
     for (const auto& step : steps) {
         step.act();
@@ -201,9 +219,10 @@ TEST_F(UserDefaultsTest, AnUnchangedRewriteDoesNotTouchTheFile) {
 TEST_F(UserDefaultsTest, RegisteredDefaultsAnswerUnsetKeysAndAreNeverSaved) {
     const QString file = path(QStringLiteral("registered.json"));
     auto defaults = UserDefaults::atPath(file);
-    defaults->registerDefaults({{QStringLiteral("fallback"), QStringLiteral("registered")},
-                                {QStringLiteral("overridden"), 1},
-                                {QStringLiteral("unsupported"), QUrl(QStringLiteral("https://example.com"))}});
+    defaults->registerDefaults(
+        {{QStringLiteral("fallback"), QStringLiteral("registered")},
+         {QStringLiteral("overridden"), 1},
+         {QStringLiteral("unsupported"), QUrl(QStringLiteral("https://example.com"))}});
     defaults->set(QStringLiteral("overridden"), 2);
 
     EXPECT_EQ(defaults->string(QStringLiteral("fallback")), QStringLiteral("registered"));
@@ -239,7 +258,8 @@ TEST_F(UserDefaultsTest, UnsupportedValuesAreRefusedWithoutAnyChange) {
     defaults->set(QStringLiteral("when"), utc);
     EXPECT_EQ(defaults->date(QStringLiteral("when")), Date(86401.5));
     defaults->set(QStringLiteral("names"), QStringList{QStringLiteral("a"), QStringLiteral("b")});
-    EXPECT_EQ(defaults->stringArray(QStringLiteral("names")), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(defaults->stringArray(QStringLiteral("names")),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     defaults->set(QStringLiteral("minutes"), QVariant::fromValue(QList<int>{10, 60}));
     EXPECT_EQ(defaults->array(QStringLiteral("minutes")), (QVariantList{qint64(10), qint64(60)}));
 }
@@ -275,7 +295,8 @@ TEST_F(UserDefaultsTest, TypedReadsAreStrictAndLenientReadsConvertLikeThePlatfor
     const QString k = QStringLiteral("k");
     for (const auto& c : cases) {
         defaults->set(k, c.stored);
-        const std::string what = c.stored.toString().toStdString() + " (" + (c.stored.typeName() ? c.stored.typeName() : "none") + ")";
+        const std::string what = c.stored.toString().toStdString() + " (" +
+                                 (c.stored.typeName() ? c.stored.typeName() : "none") + ")";
         EXPECT_EQ(defaults->integer(k), c.integer) << what;
         EXPECT_EQ(defaults->dbl(k), c.dbl) << what;
         EXPECT_EQ(defaults->boolValue(k), c.boolValue) << what;
@@ -383,7 +404,8 @@ TEST_F(UserDefaultsTest, AFailedWriteKeepsTheValueAndALaterWriteSavesIt) {
     defaults->set(QStringLiteral("second"), 2);
     defaults.reset();
     const auto reread = UserDefaults::atPath(file)->snapshot();
-    EXPECT_EQ(reread, (QVariantMap{{QStringLiteral("first"), qint64(1)}, {QStringLiteral("second"), qint64(2)}}));
+    EXPECT_EQ(reread,
+              (QVariantMap{{QStringLiteral("first"), qint64(1)}, {QStringLiteral("second"), qint64(2)}}));
 }
 
 TEST_F(UserDefaultsTest, ReloadSeesAnotherWriterAndSignalsTheDifferences) {
@@ -395,15 +417,17 @@ TEST_F(UserDefaultsTest, ReloadSeesAnotherWriterAndSignalsTheDifferences) {
     ChangeLog log(*defaults);
 
     // Another program replaces the file.
-    AtomicFile::write(file, R"({"values":{"same":{"type":"integer","value":1},)"
-                            R"("edited":{"type":"integer","value":2},"added":{"type":"bool","value":false}},"version":1})");
+    AtomicFile::write(
+        file, R"({"values":{"same":{"type":"integer","value":1},)"
+              R"("edited":{"type":"integer","value":2},"added":{"type":"bool","value":false}},"version":1})");
     defaults->reload();
     EXPECT_EQ(defaults->snapshot(), (QVariantMap{{QStringLiteral("same"), qint64(1)},
                                                  {QStringLiteral("edited"), qint64(2)},
                                                  {QStringLiteral("added"), false}}));
     QStringList changed = log.take();
     changed.sort();
-    EXPECT_EQ(changed, (QStringList{QStringLiteral("added"), QStringLiteral("edited"), QStringLiteral("removed")}));
+    EXPECT_EQ(changed,
+              (QStringList{QStringLiteral("added"), QStringLiteral("edited"), QStringLiteral("removed")}));
 }
 
 TEST_F(UserDefaultsTest, ConcurrentWritersLoseNothing) {
@@ -418,8 +442,7 @@ TEST_F(UserDefaultsTest, ConcurrentWritersLoseNothing) {
             }
         });
     }
-    for (auto& writer : writers)
-        writer.join();
+    for (auto& writer : writers) writer.join();
     EXPECT_EQ(defaults->snapshot().size(), 32);
     defaults.reset();
     EXPECT_EQ(UserDefaults::atPath(file)->snapshot().size(), 32);

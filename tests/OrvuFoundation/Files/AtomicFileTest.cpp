@@ -1,22 +1,20 @@
-#include "OrvuFoundation/Files/AtomicFile.h"
-
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-
 #include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
+
+#include "OrvuFoundation/Files/AtomicFile.h"
 
 namespace orvu {
 namespace {
 
 QByteArray contents(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
+    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
     return file.readAll();
 }
 
@@ -86,8 +84,7 @@ TEST(AtomicFile, RefusesPathsItCannotReplace) {
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("occupied/child")));
     const QString cases[] = {
-        QString(),
-        dir.filePath(QStringLiteral("missing-folder/file.json")),
+        QString(), dir.filePath(QStringLiteral("missing-folder/file.json")),
         dir.filePath(QStringLiteral("occupied")),  // a non-empty folder is in the way
     };
     for (const auto& path : cases)

@@ -2,7 +2,6 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QtGlobal>
-
 #include <vector>
 
 namespace orvu {

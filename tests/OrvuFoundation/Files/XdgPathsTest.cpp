@@ -1,14 +1,12 @@
-#include "OrvuFoundation/Files/XdgPaths.h"
-
-#include "ScopedEnvironment.h"
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
-#include <sys/stat.h>
+#include "OrvuFoundation/Files/XdgPaths.h"
+#include "ScopedEnvironment.h"
 
 namespace orvu {
 namespace {
@@ -56,7 +54,8 @@ TEST(XdgPaths, EnsureDirectoryCreatesPrivateFoldersAndKeepsExistingOnes) {
 
     QString error;
     ASSERT_TRUE(XdgPaths::ensureDirectory(nested, &error)) << error.toStdString();
-    for (const QString& created : {dir.filePath(QStringLiteral("a")), dir.filePath(QStringLiteral("a/b")), nested}) {
+    for (const QString& created :
+         {dir.filePath(QStringLiteral("a")), dir.filePath(QStringLiteral("a/b")), nested}) {
         struct stat status {};
         ASSERT_EQ(::stat(QFile::encodeName(created).constData(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0700u) << created.toStdString();

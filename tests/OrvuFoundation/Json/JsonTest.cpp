@@ -1,15 +1,17 @@
-#include "OrvuFoundation/Json/Json.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
 
+#include "OrvuFoundation/Json/Json.h"
+
 namespace orvu::json {
 namespace {
 
-std::string text(const QByteArray& bytes) { return bytes.toStdString(); }
+std::string text(const QByteArray& bytes) {
+    return bytes.toStdString();
+}
 
 TEST(JsonEncode, FollowsThePlatformEncoderConventions) {
     struct Case {
@@ -27,8 +29,7 @@ TEST(JsonEncode, FollowsThePlatformEncoderConventions) {
         {Value(std::uint64_t{18446744073709551615ULL}), "18446744073709551615"},
         {Value(12), "12"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(text(encode(c.value)), c.expected) << c.value.dump();
+    for (const auto& c : cases) EXPECT_EQ(text(encode(c.value)), c.expected) << c.value.dump();
 }
 
 TEST(JsonEncode, WritesDoublesInTheShortestPlatformForm) {
@@ -58,13 +59,20 @@ TEST(JsonEncode, WritesDoublesInTheShortestPlatformForm) {
         {5e-324, "5e-324"},
         {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(text(encode(Value(c.value))), c.expected) << c.expected;
+    for (const auto& c : cases) EXPECT_EQ(text(encode(Value(c.value))), c.expected) << c.expected;
 }
 
 TEST(JsonEncode, DoublesReadBackBitForBit) {
-    const double values[] = {0.1, 1.0 / 3.0, 2.0 / 3.0, 790000000.123456, -1e-300, 4.9e-324, 1e21, 123456.789e-10,
-                             std::numeric_limits<double>::max(), std::numeric_limits<double>::min()};
+    const double values[] = {0.1,
+                             1.0 / 3.0,
+                             2.0 / 3.0,
+                             790000000.123456,
+                             -1e-300,
+                             4.9e-324,
+                             1e21,
+                             123456.789e-10,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::min()};
     for (const double value : values) {
         const Value read = parse(encode(Value(value)));
         const double back = read.get<double>();
@@ -230,7 +238,8 @@ TEST(JsonRead, ErrorsNameThePathOfTheValue) {
             ADD_FAILURE() << "no error for " << c.path.toStdString();
         } catch (const DecodeError& error) {
             EXPECT_EQ(error.path(), c.path);
-            EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(c.path + QStringLiteral(": "))) << error.what();
+            EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(c.path + QStringLiteral(": ")))
+                << error.what();
         }
     }
 }

@@ -1,10 +1,9 @@
-#include "OrvuFoundation/Logging/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <QtCore/QRegularExpression>
-
 #include <thread>
+
+#include "OrvuFoundation/Logging/Log.h"
 
 namespace orvu::log {
 namespace {
@@ -19,20 +18,16 @@ TEST(Log, CategoriesCarryTheSubsystemAndAreCreatedOnce) {
         {category("CalendarRepository.CRUD"), "app.quillet.orvu.CalendarRepository.CRUD"},
         {category("GoogleDirectory", "com.kestroan.orvu"), "com.kestroan.orvu.GoogleDirectory"},
     };
-    for (const auto& c : cases)
-        EXPECT_STREQ(c.category.categoryName(), c.expected);
+    for (const auto& c : cases) EXPECT_STREQ(c.category.categoryName(), c.expected);
 
     EXPECT_EQ(&category("CalendarSync"), &cases[0].category);
     EXPECT_NE(&category("GoogleDirectory"), &cases[2].category);
 
     const QLoggingCategory* fromThreads[4] = {};
     std::vector<std::thread> threads;
-    for (auto& slot : fromThreads)
-        threads.emplace_back([&slot] { slot = &category("Threaded"); });
-    for (auto& thread : threads)
-        thread.join();
-    for (const auto* seen : fromThreads)
-        EXPECT_EQ(seen, fromThreads[0]);
+    for (auto& slot : fromThreads) threads.emplace_back([&slot] { slot = &category("Threaded"); });
+    for (auto& thread : threads) thread.join();
+    for (const auto* seen : fromThreads) EXPECT_EQ(seen, fromThreads[0]);
 }
 
 TEST(Log, PrivateValuesShowOnlyWhenAllowed) {
@@ -53,11 +48,12 @@ TEST(Log, TitlesAppearOnlyAsStableMaskedHashes) {
         {QStringLiteral("abc"), QStringLiteral("title#ba7816bf")},  // SHA-256("abc") = ba7816bf...
         {QString(), QStringLiteral("title#empty")},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(maskedTitle(c.title), c.expected);
+    for (const auto& c : cases) EXPECT_EQ(maskedTitle(c.title), c.expected);
     const QString masked = maskedTitle(QStringLiteral("Doctor appointment"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^title#[0-9a-f]{8}$")).match(masked).hasMatch()) << masked.toStdString();
-    EXPECT_NE(maskedTitle(QStringLiteral("Doctor appointment")), maskedTitle(QStringLiteral("doctor appointment")));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^title#[0-9a-f]{8}$")).match(masked).hasMatch())
+        << masked.toStdString();
+    EXPECT_NE(maskedTitle(QStringLiteral("Doctor appointment")),
+              maskedTitle(QStringLiteral("doctor appointment")));
     EXPECT_EQ(maskedHash(QStringLiteral("abc")), QStringLiteral("ba7816bf"));
 }
 

@@ -1,8 +1,8 @@
-#include "OrvuFoundation/Undo/UndoManager.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "OrvuFoundation/Undo/UndoManager.h"
 
 namespace orvu {
 namespace {
@@ -15,7 +15,8 @@ struct Document {
 
     void setTitle(const QString& newTitle, const QString& actionName = QStringLiteral("Edit Event")) {
         const QString old = title;
-        undo.registerUndo(actionName, [this, old] { setTitle(old, QString()); }, this);
+        undo.registerUndo(
+            actionName, [this, old] { setTitle(old, QString()); }, this);
         title = newTitle;
     }
 };
@@ -50,10 +51,16 @@ TEST(UndoManager, StepsRegisteredDuringUndoAndRedoFormAnEndlessChain) {
     const Step steps[] = {
         {"undo move", &UndoManager::undo, true, {QStringLiteral("b"), true, true, create, move}},
         {"undo create", &UndoManager::undo, true, {QStringLiteral("a"), false, true, QString(), create}},
-        {"nothing left to undo", &UndoManager::undo, false, {QStringLiteral("a"), false, true, QString(), create}},
+        {"nothing left to undo",
+         &UndoManager::undo,
+         false,
+         {QStringLiteral("a"), false, true, QString(), create}},
         {"redo create", &UndoManager::redo, true, {QStringLiteral("b"), true, true, create, move}},
         {"redo move", &UndoManager::redo, true, {QStringLiteral("c"), true, false, move, QString()}},
-        {"nothing left to redo", &UndoManager::redo, false, {QStringLiteral("c"), true, false, move, QString()}},
+        {"nothing left to redo",
+         &UndoManager::redo,
+         false,
+         {QStringLiteral("c"), true, false, move, QString()}},
         {"undo move again", &UndoManager::undo, true, {QStringLiteral("b"), true, true, create, move}},
         {"redo move again", &UndoManager::redo, true, {QStringLiteral("c"), true, false, move, QString()}},
     };
@@ -70,14 +77,16 @@ TEST(UndoManager, ANewStepClearsTheRedoStack) {
     undo.undo();
     ASSERT_TRUE(undo.canRedo());
     document.setTitle(QStringLiteral("z"), QStringLiteral("Delete Event"));
-    expectState(document, {QStringLiteral("z"), true, false, QStringLiteral("Delete Event"), QString()}, "after new step");
+    expectState(document, {QStringLiteral("z"), true, false, QStringLiteral("Delete Event"), QString()},
+                "after new step");
 }
 
 TEST(UndoManager, AGroupIsOneStepUndoneNewestFirst) {
     UndoManager undo;
     QStringList log;
     undo.beginGrouping();
-    undo.registerUndo(QStringLiteral("Delete This and Following"), [&] { log << QStringLiteral("restore series end"); });
+    undo.registerUndo(QStringLiteral("Delete This and Following"),
+                      [&] { log << QStringLiteral("restore series end"); });
     undo.beginGrouping();  // nested groups join the outer one
     undo.registerUndo(QString(), [&] { log << QStringLiteral("restore occurrence"); });
     undo.endGrouping();
@@ -106,18 +115,15 @@ TEST(UndoManager, UndoClosesAnOpenGroupFirst) {
 TEST(UndoManager, LevelsLimitDropsTheOldestSteps) {
     UndoManager undo;
     Document document{undo, QStringLiteral("0")};
-    for (int i = 1; i <= 5; ++i)
-        document.setTitle(QString::number(i));
+    for (int i = 1; i <= 5; ++i) document.setTitle(QString::number(i));
     undo.setLevelsOfUndo(3);
     while (undo.undo()) {
     }
     EXPECT_EQ(document.title, QStringLiteral("2"));
     undo.setLevelsOfUndo(0);
-    for (int i = 0; i < 10; ++i)
-        document.setTitle(QStringLiteral("x"));
+    for (int i = 0; i < 10; ++i) document.setTitle(QStringLiteral("x"));
     int steps = 0;
-    while (undo.undo())
-        ++steps;
+    while (undo.undo()) ++steps;
     EXPECT_EQ(steps, 10);
 }
 
