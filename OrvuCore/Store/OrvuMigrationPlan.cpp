@@ -1,0 +1,21 @@
+#include "OrvuCore/Store/OrvuMigrationPlan.h"
+
+#include "OrvuCore/Store/OrvuSchemaVersions.h"
+
+namespace orvu {
+
+std::vector<VersionedSchema> OrvuMigrationPlan::schemas() {
+    return {OrvuSchemaV1::schema(), OrvuSchemaV2::schema(), OrvuSchemaV3::schema(), OrvuSchemaV4::schema(),
+            OrvuSchemaV5::schema()};
+}
+
+std::vector<MigrationStage> OrvuMigrationPlan::stages() {
+    return {
+        MigrationStage::lightweight(OrvuSchemaV1::versionIdentifier(), OrvuSchemaV2::versionIdentifier()),
+        MigrationStage::lightweight(OrvuSchemaV2::versionIdentifier(), OrvuSchemaV3::versionIdentifier()),
+        MigrationStage::lightweight(OrvuSchemaV3::versionIdentifier(), OrvuSchemaV4::versionIdentifier()),
+        MigrationStage::lightweight(OrvuSchemaV4::versionIdentifier(), OrvuSchemaV5::versionIdentifier()),
+    };
+}
+
+}  // namespace orvu

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "OrvuPersistence/VersionedSchema.h"
+
+#include <vector>
+
+namespace orvu {
+
+// The store's versions V1 to V5 in order and the four lightweight stages
+// between them (V1->V2, V2->V3, V3->V4, V4->V5); no stage runs code of its own.
+struct OrvuMigrationPlan {
+    static std::vector<VersionedSchema> schemas();
+    static std::vector<MigrationStage> stages();
+    static MigrationPlan plan() { return {schemas(), stages()}; }
+};
+
+}  // namespace orvu

@@ -1,0 +1,218 @@
+#include "OrvuCore/Store/OrvuModelContainerFactory.h"
+
+#include "OrvuCore/Focus/FocusLink.h"
+#include "OrvuCore/Focus/FocusSession.h"
+#include "OrvuCore/Store/CalendarSyncCheckpoint.h"
+#include "OrvuCore/Store/DirectoryRoom.h"
+#include "OrvuCore/Store/OrvuMigrationPlan.h"
+#include "OrvuCore/Store/OrvuSchemaVersions.h"
+#include "OrvuCore/Store/OrvuStoreSnapshot.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuCore/Store/StoreFileError.h"
+#include "OrvuCore/Store/TaskItem.h"
+#include "OrvuCore/Store/TaskList.h"
+#include "OrvuCore/Store/TaskSchedule.h"
+#include "OrvuCore/Store/TaskSyncCheckpoint.h"
+#include "OrvuFoundation/Files/XdgPaths.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/PersistenceError.h"
+
+#include <QtCore/QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace orvu {
+namespace {
+
+using Kind = OrvuStoreOpenError::Kind;
+using Stage = OrvuStoreOpenError::Stage;
+
+// SQLite's primary result codes the classification reads.
+constexpr int kSqlitePerm = 3;
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteReadOnly = 8;
+constexpr int kSqliteIoErr = 10;
+constexpr int kSqliteFull = 13;
+constexpr int kSqliteCantOpen = 14;
+constexpr int kSqliteAuth = 23;
+
+std::optional<Kind> kindOfErrno(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return Kind::permissionDenied;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return Kind::diskFull;
+        case EBUSY:
+        case ETXTBSY:
+            return Kind::busy;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Kind> kindOfSqliteCode(int primaryCode, int systemErrno) {
+    switch (primaryCode) {
+        case kSqliteBusy:
+        case kSqliteLocked:
+            return Kind::busy;
+        case kSqlitePerm:
+        case kSqliteReadOnly:
+        case kSqliteAuth:
+            return Kind::permissionDenied;
+        case kSqliteFull:
+            return Kind::diskFull;
+        case kSqliteCantOpen:
+        case kSqliteIoErr:
+            return kindOfErrno(systemErrno);
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Kind> kindOfPersistenceCode(qint64 code) {
+    using Code = PersistenceError::Code;
+    switch (static_cast<Code>(code)) {
+        case Code::UnknownStoreVersion:
+        case Code::MissingMigrationStage:
+        case Code::NewerStoreVersion:
+        case Code::UnversionedStore:
+        case Code::InvalidSchema:
+            return Kind::migration;
+        case Code::ReadOnlyStore:
+            return Kind::permissionDenied;
+        default:
+            return std::nullopt;
+    }
+}
+
+Kind kindOfDescription(const QString& description) {
+    static const std::pair<const char*, Kind> kWords[] = {
+        {"migration", Kind::migration},     {"schema", Kind::migration},
+        {"locked", Kind::busy},             {"busy", Kind::busy},
+        {"space", Kind::diskFull},          {"disk full", Kind::diskFull},
+        {"permission", Kind::permissionDenied}, {"not permitted", Kind::permissionDenied},
+    };
+    const QString lowered = description.toLower();
+    for (const auto& [word, kind] : kWords)
+        if (lowered.contains(QLatin1String(word))) return kind;
+    return Kind::corruptionOrUnknown;
+}
+
+// Counts the rows of the record types that later versions added; the first
+// failing count ends the probe with its error.
+void probe(const std::shared_ptr<ModelContainer>& container) {
+    const std::unique_ptr<ModelContext> context = container->makeContext();
+    for (const EntitySchema* entity :
+         {&CalendarSyncCheckpoint::entitySchema(), &PendingSyncMutation::entitySchema(), &TaskList::entitySchema(),
+          &TaskItem::entitySchema(), &TaskSchedule::entitySchema(), &TaskSyncCheckpoint::entitySchema(),
+          &DirectoryRoom::entitySchema(), &FocusLink::entitySchema(), &FocusSession::entitySchema()})
+        context->fetchCount(*entity);
+}
+
+std::shared_ptr<ModelContainer> openStagedAndProbe(const StoreConfiguration& configuration, Stage& stage) {
+    stage = Stage::migrate;
+    auto container = ModelContainer::open(configuration, OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
+    stage = Stage::open;
+    probe(container);
+    return container;
+}
+
+std::shared_ptr<ModelContainer> openInPlaceAndProbe(const StoreConfiguration& configuration) {
+    const VersionedSchema unversioned{SchemaVersion{1, 0, 0}, OrvuSchemaV5::models()};
+    auto container = ModelContainer::open(configuration, unversioned);
+    probe(container);
+    return container;
+}
+
+}  // namespace
+
+QString OrvuModelContainerFactory::defaultStorePath() {
+    return XdgPaths::orvuDataDir() + QStringLiteral("/default.store");
+}
+
+bool OrvuModelContainerFactory::needsSnapshot(const QString& storePath) {
+    if (!QFileInfo::exists(storePath)) return false;
+    const CompatibilityProbe probe = ModelContainer::probeCompatibility(storePath, OrvuSchemaV5::schema());
+    return !probe.readable || !probe.compatible;
+}
+
+OrvuModelContainerFactory::FailureInfo OrvuModelContainerFactory::describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const PersistenceError& e) {
+        return {e.domain(), e.code(), e.message(), e.systemErrno()};
+    } catch (const StoreFileError& e) {
+        return {e.domain(), e.code(), e.description(), e.code()};
+    } catch (const OrvuStoreSnapshot::Failure& e) {
+        return {e.domain(), e.code(), QString::fromUtf8(e.what()), 0};
+    } catch (const std::exception& e) {
+        return {QStringLiteral("std"), 0, QString::fromUtf8(e.what()), 0};
+    } catch (...) {
+        return {QStringLiteral("unknown"), 0, QString(), 0};
+    }
+}
+
+OrvuStoreOpenError::Kind OrvuModelContainerFactory::classify(const FailureInfo& failure) {
+    std::optional<Kind> kind;
+    if (failure.domain == QLatin1String(PersistenceError::kSqliteDomain))
+        kind = kindOfSqliteCode(static_cast<int>(failure.code), failure.systemErrno);
+    else if (failure.domain == QLatin1String(PersistenceError::kPersistenceDomain))
+        kind = kindOfPersistenceCode(failure.code);
+    else if (failure.domain == QLatin1String(StoreFileError::kDomain))
+        kind = kindOfErrno(static_cast<int>(failure.code));
+    return kind ? *kind : kindOfDescription(failure.description);
+}
+
+std::shared_ptr<ModelContainer> OrvuModelContainerFactory::makePersistentContainer(const QString& storePath,
+                                                                                   Date now) {
+    const StoreConfiguration configuration = StoreConfiguration::file(storePath);
+    const QString identifier = currentMigrationIdentifier();
+
+    if (needsSnapshot(storePath)) {
+        try {
+            OrvuStoreSnapshot::createIfNeeded(storePath, identifier, now);
+        } catch (...) {
+            const FailureInfo failure = describe(std::current_exception());
+            throw OrvuStoreOpenError(classify(failure), failure.domain, failure.code, Stage::snapshot);
+        }
+    }
+
+    Stage stage = Stage::migrate;
+    FailureInfo primary;
+    try {
+        return openStagedAndProbe(configuration, stage);
+    } catch (...) {
+        primary = describe(std::current_exception());
+    }
+    qCWarning(log::category("Store")) << "Staged store open failed at" << OrvuStoreOpenError::rawValue(stage)
+                                      << primary.domain << primary.code << primary.description;
+    const Kind primaryKind = classify(primary);
+
+    // The in-place upgrade writes to the store, so it only runs once a
+    // complete snapshot of the store is known to exist.
+    try {
+        OrvuStoreSnapshot::createIfNeeded(storePath, identifier, now);
+    } catch (...) {
+        const FailureInfo failure = describe(std::current_exception());
+        throw OrvuStoreOpenError(primaryKind, primary.domain, primary.code, stage, failure.domain, failure.code);
+    }
+
+    try {
+        auto container = openInPlaceAndProbe(configuration);
+        std::fputs("SwiftData staged migration unavailable; completed compatible in-place store upgrade\n", stdout);
+        std::fflush(stdout);
+        return container;
+    } catch (...) {
+        const FailureInfo fallback = describe(std::current_exception());
+        throw OrvuStoreOpenError(primaryKind, primary.domain, primary.code, stage, fallback.domain, fallback.code);
+    }
+}
+
+}  // namespace orvu

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "OrvuCore/Store/OrvuStoreOpenError.h"
+#include "OrvuFoundation/Time/Date.h"
+#include "OrvuPersistence/ModelContainer.h"
+
+#include <QtCore/QString>
+
+#include <exception>
+#include <memory>
+
+namespace orvu {
+
+// Opens the local store on disk: snapshots it before any migration, opens it
+// with the current schema and its migration plan, proves it readable, and when
+// that fails tries once more with an in-place upgrade (after making sure a
+// snapshot of the store exists). It never deletes, moves or replaces the store
+// file or its "-wal"/"-shm" companions. Stateless; runs on the caller's thread
+// and may block on file copies and the migration: call it off the main thread.
+class OrvuModelContainerFactory {
+public:
+    // The text form of the current schema version; snapshots are taken under it.
+    static constexpr const char* kCurrentMigrationIdentifier = "5.0.0";
+    static QString currentMigrationIdentifier() { return QString::fromLatin1(kCurrentMigrationIdentifier); }
+
+    // "$XDG_DATA_HOME/orvu/default.store".
+    static QString defaultStorePath();
+
+    // Throws OrvuStoreOpenError and nothing else. `now` stamps a snapshot.
+    static std::shared_ptr<ModelContainer> makePersistentContainer(const QString& storePath, Date now);
+
+    // True exactly when a store file exists that the current schema cannot open
+    // without a migration, or whose metadata cannot be read. Never writes.
+    static bool needsSnapshot(const QString& storePath);
+
+    // A failure seen by the factory, in the terms it classifies.
+    struct FailureInfo {
+        QString domain;
+        qint64 code = 0;
+        QString description;
+        int systemErrno = 0;  // the operating system's error behind it, when known
+    };
+    static FailureInfo describe(const std::exception_ptr& error);
+    // Result codes and errno first; the description's words only when they say nothing.
+    static OrvuStoreOpenError::Kind classify(const FailureInfo& failure);
+};
+
+}  // namespace orvu

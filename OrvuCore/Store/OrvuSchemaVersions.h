@@ -1,0 +1,49 @@
+#pragma once
+
+#include "OrvuPersistence/VersionedSchema.h"
+
+#include <vector>
+
+namespace orvu {
+
+// The five versions of the store schema. Each lists the one current
+// definition of its record types, so versions differ only in which types they
+// hold; each adds types and none removes one. Every list is a complete schema
+// of its own (the preview store opens at V1). Safe from any thread.
+struct OrvuSchemaV1 {
+    static SchemaVersion versionIdentifier() { return {1, 0, 0}; }
+    // Event, Calendar, CalendarSyncState.
+    static std::vector<const EntitySchema*> models();
+    static VersionedSchema schema() { return {versionIdentifier(), models()}; }
+};
+
+struct OrvuSchemaV2 {
+    static SchemaVersion versionIdentifier() { return {2, 0, 0}; }
+    // V1, then CalendarSyncCheckpoint, PendingSyncMutation.
+    static std::vector<const EntitySchema*> models();
+    static VersionedSchema schema() { return {versionIdentifier(), models()}; }
+};
+
+struct OrvuSchemaV3 {
+    static SchemaVersion versionIdentifier() { return {3, 0, 0}; }
+    // V2, then TaskList, TaskItem, TaskSchedule, TaskSyncCheckpoint, DirectoryRoom.
+    static std::vector<const EntitySchema*> models();
+    static VersionedSchema schema() { return {versionIdentifier(), models()}; }
+};
+
+struct OrvuSchemaV4 {
+    static SchemaVersion versionIdentifier() { return {4, 0, 0}; }
+    // V3, then FocusLink.
+    static std::vector<const EntitySchema*> models();
+    static VersionedSchema schema() { return {versionIdentifier(), models()}; }
+};
+
+// The current schema.
+struct OrvuSchemaV5 {
+    static SchemaVersion versionIdentifier() { return {5, 0, 0}; }
+    // V4, then FocusSession.
+    static std::vector<const EntitySchema*> models();
+    static VersionedSchema schema() { return {versionIdentifier(), models()}; }
+};
+
+}  // namespace orvu

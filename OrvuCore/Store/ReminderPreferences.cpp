@@ -1,0 +1,79 @@
+#include "OrvuCore/Store/ReminderPreferences.h"
+
+#include "OrvuCore/Store/OrvuCoreResources.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+
+#include <algorithm>
+
+namespace orvu {
+
+QList<qint64> ReminderPreferences::normalized(const QList<qint64>& minutes) {
+    QList<qint64> result;
+    for (qint64 value : minutes)
+        if (value >= 0 && value <= kMaximumMinutesBeforeEvent && !result.contains(value)) result.append(value);
+    std::sort(result.begin(), result.end(), std::greater<>());
+    if (result.size() > kMaximumReminderCount) result.resize(kMaximumReminderCount);
+    return result;
+}
+
+QList<qint64> ReminderPreferences::defaultTimedAlertMinutes(const UserDefaults& defaults) {
+    if (const std::optional<QVariantList> stored = defaults.array(QLatin1String(kTimedEventMinutesKey))) {
+        QList<qint64> minutes;
+        bool allIntegers = true;
+        for (const QVariant& element : *stored) {
+            const int type = element.typeId();
+            if (type != QMetaType::LongLong && type != QMetaType::Int) {
+                allIntegers = false;
+                break;
+            }
+            minutes.append(element.toLongLong());
+        }
+        if (allIntegers) return normalized(minutes);
+    }
+    if (!defaults.object(QLatin1String(kLegacyTimedEventMinutesKey)).isValid()) return {5};
+    const qint64 legacy = defaults.integerValue(QLatin1String(kLegacyTimedEventMinutesKey));
+    if (legacy < 1) return {};
+    return {legacy};
+}
+
+void ReminderPreferences::storeDefaultTimedAlertMinutes(const QList<qint64>& minutes, UserDefaults& defaults) {
+    QVariantList stored;
+    for (qint64 value : normalized(minutes)) stored.append(QVariant::fromValue(value));
+    defaults.set(QLatin1String(kTimedEventMinutesKey), stored);
+}
+
+QList<qint64> ReminderPreferences::resolvedCalendarDefaultMinutes(std::optional<qint64> calendarMinutes,
+                                                                  const UserDefaults& defaults) {
+    if (calendarMinutes && *calendarMinutes >= 1) return {*calendarMinutes};
+    return defaultTimedAlertMinutes(defaults);
+}
+
+ReminderPreferences::LabelKey ReminderPreferences::labelKey(qint64 m) {
+    switch (m) {
+        case 0:
+            return {QStringLiteral("At time of event"), std::nullopt};
+        case 1:
+            return {QStringLiteral("1 minute before"), std::nullopt};
+        case 60:
+            return {QStringLiteral("1 hour before"), std::nullopt};
+        case 120:
+            return {QStringLiteral("2 hours before"), std::nullopt};
+        case 1440:
+            return {QStringLiteral("1 day before"), std::nullopt};
+        case 2880:
+            return {QStringLiteral("2 days before"), std::nullopt};
+        default:
+            break;
+    }
+    if (m < 60) return {QStringLiteral("%lld minutes before"), m};
+    if (m % 1440 == 0) return {QStringLiteral("%lld days before"), m / 1440};
+    if (m % 60 == 0) return {QStringLiteral("%lld hours before"), m / 60};
+    return {QStringLiteral("%lld minutes before"), m};
+}
+
+QString ReminderPreferences::label(qint64 minutes) {
+    const LabelKey key = labelKey(minutes);
+    return key.number ? OrvuCoreResources::text(key.key, *key.number) : OrvuCoreResources::text(key.key);
+}
+
+}  // namespace orvu
