@@ -1,5 +1,7 @@
 #include "OrvuCore/Preferences/RightSidebarLayout.h"
 
+#include "OrvuFoundation/Json/Json.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -83,14 +85,16 @@ std::optional<RightSidebarLayout> RightSidebarLayout::fromRawValue(const QString
 }
 
 QString RightSidebarLayout::rawValue() const {
-    nlohmann::json array = nlohmann::json::array();
+    json::Value array = json::Value::array();
     for (const Entry& entry : m_entries) {
-        array.push_back({{"heightWeight", roundedWeight(entry.heightWeight())},
-                         {"isVisible", entry.isVisible()},
-                         {"widget", RightSidebarWidgets::rawValue(entry.widget()).toStdString()}});
+        json::Value record = json::Value::object();
+        record["heightWeight"] = roundedWeight(entry.heightWeight());
+        record["isVisible"] = entry.isVisible();
+        record["widget"] = RightSidebarWidgets::rawValue(entry.widget()).toStdString();
+        array.push_back(std::move(record));
     }
     try {
-        return QString::fromStdString(array.dump());
+        return QString::fromUtf8(json::encodeSortedKeys(array));
     } catch (const std::exception&) {
         return QStringLiteral("[]");
     }

@@ -1,6 +1,7 @@
 #include "OrvuCore/Preferences/RoutineSeriesSet.h"
 
 #include "OrvuCore/Preferences/CharacterCount.h"
+#include "OrvuFoundation/Json/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,10 +49,14 @@ QSet<QString> RoutineSeriesSet::members() const {
 QString RoutineSeriesSet::stored() const {
     if (m_ids.isEmpty())
         return {};
-    nlohmann::json array = nlohmann::json::array();
+    json::Value array = json::Value::array();
     for (const QString& id : m_ids)
         array.push_back(id.toStdString());
-    return QString::fromStdString(array.dump());
+    try {
+        return QString::fromUtf8(json::encode(array));
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 bool RoutineSeriesSet::canAdd() const {
