@@ -14,6 +14,25 @@ namespace orvu {
 
 namespace {
 
+// Output of a linear rewrite: never longer than its input, written in place.
+class RewriteBuffer {
+public:
+    explicit RewriteBuffer(qsizetype capacity) : m_text(capacity, Qt::Uninitialized), m_out(m_text.data()) {}
+    void append(QStringView piece) {
+        std::copy(piece.begin(), piece.end(), m_out);
+        m_out += piece.size();
+    }
+    void append(QChar c) { *m_out++ = c; }
+    QString take() {
+        m_text.truncate(m_out - m_text.constData());
+        return std::move(m_text);
+    }
+
+private:
+    QString m_text;
+    QChar* m_out;
+};
+
 // Unicode general category Zs plus the tab.
 bool isSpaceCharacter(QChar c) {
     return c == u'\t' || c.category() == QChar::Separator_Space;
@@ -47,21 +66,22 @@ QString trimmedSpacesAndNewlines(const QString& text) {
 }
 
 // Splits at white space and newlines, drops empty pieces and joins the rest
-// with single spaces.
-QString collapsedToOneLine(const QString& text) {
-    QString result;
-    result.reserve(text.size());
+// with single spaces, in place.
+void collapseToOneLineInPlace(QString& text) {
+    QChar* data = text.data();
+    qsizetype write = 0;
     bool pendingSpace = false;
-    for (const QChar c : text) {
+    for (qsizetype read = 0; read < text.size(); ++read) {
+        const QChar c = data[read];
         if (isSpaceOrNewline(c)) {
-            pendingSpace = !result.isEmpty();
+            pendingSpace = write > 0;
             continue;
         }
-        if (pendingSpace) result.append(u' ');
+        if (pendingSpace) data[write++] = u' ';
         pendingSpace = false;
-        result.append(c);
+        data[write++] = c;
     }
-    return result;
+    text.truncate(write);
 }
 
 bool equalsAsciiFolded(QChar c, char16_t lowerAscii) {
@@ -83,32 +103,35 @@ std::optional<qsizetype> matchSimpleTag(const QString& text, qsizetype position,
     return std::nullopt;
 }
 
-// Replaces every `<name\s*>` (or `<name\s*/?>`) by `replacement`, left to right.
-QString replaceSimpleTags(const QString& text, const char16_t* name, bool allowSlash, QChar replacement) {
-    QString result;
-    result.reserve(text.size());
+// Replaces every `<br\s*/?>` and every `</p\s*>` (any letter case) by a line
+// feed, left to right.
+QString replaceLineBreaksAndParagraphEnds(const QString& text) {
+    RewriteBuffer result(text.size());
+    const QStringView view(text);
     qsizetype copied = 0;
     qsizetype position = text.indexOf(u'<');
     while (position >= 0) {
-        if (const auto end = matchSimpleTag(text, position, name, allowSlash)) {
-            result.append(QStringView(text).mid(copied, position - copied));
-            result.append(replacement);
+        auto end = matchSimpleTag(text, position, u"br", true);
+        if (!end) end = matchSimpleTag(text, position, u"/p", false);
+        if (end) {
+            result.append(view.mid(copied, position - copied));
+            result.append(QChar(u'\n'));
             copied = *end;
             position = text.indexOf(u'<', *end);
         } else {
             position = text.indexOf(u'<', position + 1);
         }
     }
-    result.append(QStringView(text).mid(copied));
-    return result;
+    result.append(view.mid(copied));
+    return result.take();
 }
 
-// Replaces every `<[^>]+>` by a space, left to right, in one linear pass: once
-// no ">" follows a "<", no later "<" can start a tag either.
-QString replaceAnyTagsBySpace(const QString& text) {
-    QString result;
-    result.reserve(text.size());
-    qsizetype copied = 0;
+// Replaces every `<[^>]+>` by a space, left to right, in place and in one
+// linear pass: once no ">" follows a "<", no later "<" can start a tag either.
+void replaceAnyTagsBySpaceInPlace(QString& text) {
+    QChar* data = text.data();
+    qsizetype write = 0;
+    qsizetype read = 0;
     qsizetype position = text.indexOf(u'<');
     while (position >= 0) {
         const qsizetype close = text.indexOf(u'>', position + 1);
@@ -117,13 +140,15 @@ QString replaceAnyTagsBySpace(const QString& text) {
             position = text.indexOf(u'<', position + 1);
             continue;
         }
-        result.append(QStringView(text).mid(copied, position - copied));
-        result.append(u' ');
-        copied = close + 1;
-        position = text.indexOf(u'<', copied);
+        std::copy(data + read, data + position, data + write);
+        write += position - read;
+        data[write++] = u' ';
+        read = close + 1;
+        position = text.indexOf(u'<', read);
     }
-    result.append(QStringView(text).mid(copied));
-    return result;
+    std::copy(data + read, data + text.size(), data + write);
+    write += text.size() - read;
+    text.truncate(write);
 }
 
 // Offsets of the grapheme cluster boundaries of `text`, starting with 0, up to
@@ -190,6 +215,23 @@ struct DisplayPatterns {
     };
 };
 
+// Every match of `pattern` in `text` replaced by the fixed `replacement`.
+QString replacedMatches(const RegularExpression& pattern, const QString& text, QStringView replacement) {
+    const auto matches = pattern.allMatches(text);
+    if (matches.isEmpty()) return text;
+    QString result;
+    result.reserve(text.size());
+    qsizetype copied = 0;
+    for (const RegexMatch& match : matches) {
+        const auto range = match.range(0);
+        result += QStringView(text).mid(copied, range.start - copied);
+        result += replacement;
+        copied = range.end();
+    }
+    result += QStringView(text).mid(copied);
+    return result;
+}
+
 // Compiled once per process; the expressions are immutable and shared.
 const DisplayPatterns& patterns() {
     static const DisplayPatterns instance;
@@ -225,23 +267,31 @@ QString decodedEntities(QString text) {
     for (const auto& [entity, replacement] : kNamedEntities)
         text.replace(QString(entity), replacement.toString(), Qt::CaseInsensitive);
     const auto references = patterns().numericReference.allMatches(text);
-    for (auto it = references.crbegin(); it != references.crend(); ++it) {
-        if (const auto scalar = numericScalar(it->captured(1))) {
-            const auto range = it->range(0);
-            text.replace(range.start, range.length, QString::fromUcs4(&*scalar, 1));
-        }
+    if (references.isEmpty()) return text;
+    QString decoded;
+    decoded.reserve(text.size());
+    qsizetype copied = 0;
+    for (const RegexMatch& reference : references) {
+        const auto scalar = numericScalar(reference.captured(1));
+        if (!scalar) continue;  // an unreadable reference stays as written
+        const auto range = reference.range(0);
+        decoded += QStringView(text).mid(copied, range.start - copied);
+        decoded += QString::fromUcs4(&*scalar, 1);
+        copied = range.end();
     }
+    decoded += QStringView(text).mid(copied);
+    text = std::move(decoded);
     return text;
 }
 
 // The display text of `html`; throws RegexLimitError when a limit is hit.
 std::optional<QString> plainTextUnderLimits(const QString& html) {
     const auto& p = patterns();
-    QString text = p.scriptOrStyle.replaceAll(html, QString());
-    text = p.lineBreak.replaceAll(text, QStringLiteral("\n"));
-    text = p.listItem.replaceAll(text, QStringLiteral("\u2022 "));
-    text = p.blockEnd.replaceAll(text, QStringLiteral("\n"));
-    text = p.anyTag.replaceAll(text, QStringLiteral(" "));
+    QString text = replacedMatches(p.scriptOrStyle, html, u"");
+    text = replacedMatches(p.lineBreak, text, u"\n");
+    text = replacedMatches(p.listItem, text, u"\u2022 ");
+    text = replacedMatches(p.blockEnd, text, u"\n");
+    text = replacedMatches(p.anyTag, text, u" ");
     text = decodedEntities(std::move(text));
 
     QStringList lines;
@@ -293,19 +343,21 @@ struct Link {
 };
 
 std::optional<DescriptionAttributedText> attributedTextUnderLimits(const QString& html) {
-    QString text = html;
     QList<Link> links;
     const auto anchors = patterns().anchor.allMatches(html);
-    for (auto it = anchors.crbegin(); it != anchors.crend(); ++it) {
-        const auto whole = it->range(0);
-        if (!whole.isValid() || !it->range(4).isValid()) continue;
+    // Links are numbered from the last anchor to the first; the placeholder
+    // text is then assembled front to back in one pass.
+    std::vector<qsizetype> linkIndex(static_cast<std::size_t>(anchors.size()), -1);
+    for (qsizetype i = anchors.size() - 1; i >= 0; --i) {
+        const RegexMatch& anchor = anchors.at(i);
+        if (!anchor.range(0).isValid() || !anchor.range(4).isValid()) continue;
         QString href;
-        if (it->hasCaptured(1))
-            href = it->captured(1);
-        else if (it->hasCaptured(2))
-            href = it->captured(2);
-        else if (it->hasCaptured(3))
-            href = it->captured(3);
+        if (anchor.hasCaptured(1))
+            href = anchor.captured(1);
+        else if (anchor.hasCaptured(2))
+            href = anchor.captured(2);
+        else if (anchor.hasCaptured(3))
+            href = anchor.captured(3);
         href = trimmedSpacesAndNewlines(decodedEntities(href));
 
         std::optional<QUrl> url;
@@ -313,14 +365,25 @@ std::optional<DescriptionAttributedText> attributedTextUnderLimits(const QString
         if (parsed.isValid() && !parsed.scheme().isEmpty() && isAllowedLinkScheme(parsed.scheme()))
             url = parsed;
 
-        QString label = plainTextUnderLimits(it->captured(4)).value_or(QString());
+        QString label = plainTextUnderLimits(anchor.captured(4)).value_or(QString());
         label.replace(u'\n', u' ');
         if (label.isEmpty() && url) label = url->toString(QUrl::FullyEncoded);
 
-        const qsizetype index = links.size();
+        linkIndex[static_cast<std::size_t>(i)] = links.size();
         links.append({label, url});
-        text.replace(whole.start, whole.length, QChar(0xE000) + QString::number(index) + QChar(0xE001));
     }
+    QString text;
+    text.reserve(html.size());
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < anchors.size(); ++i) {
+        const qsizetype index = linkIndex[static_cast<std::size_t>(i)];
+        if (index < 0) continue;
+        const auto whole = anchors.at(i).range(0);
+        text += QStringView(html).mid(copied, whole.start - copied);
+        text += QChar(0xE000) + QString::number(index) + QChar(0xE001);
+        copied = whole.end();
+    }
+    text += QStringView(html).mid(copied);
 
     const auto plain = plainTextUnderLimits(text);
     if (!plain) return std::nullopt;
@@ -358,16 +421,17 @@ std::optional<DescriptionAttributedText> attributedTextUnderLimits(const QString
 std::optional<QString> EventDescriptionSummary::normalizedPlainText(
     const std::optional<QString>& description) {
     if (!description) return std::nullopt;
-    QString text = replaceSimpleTags(*description, u"br", true, u'\n');
-    text = replaceSimpleTags(text, u"/p", false, u'\n');
-    text = replaceAnyTagsBySpace(text);
+    // A line break and a paragraph end never overlap, so one pass replaces both.
+    QString text = replaceLineBreaksAndParagraphEnds(*description);
+    replaceAnyTagsBySpaceInPlace(text);
     text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
     text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
     text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
     text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
     text.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
-    return collapsedToOneLine(text);
+    collapseToOneLineInPlace(text);
+    return text;
 }
 
 std::optional<QString> EventDescriptionSummary::sourceHash(const std::optional<QString>& description) {
@@ -430,8 +494,8 @@ std::optional<QString> EventDescriptionSummary::fallbackSummary(const std::optio
     try {
         QString stripped = *normalized;
         for (const auto& pattern : patterns().boilerplate)
-            stripped = pattern.replaceAll(stripped, QStringLiteral(" "));
-        stripped = collapsedToOneLine(stripped);
+            stripped = replacedMatches(pattern, stripped, u" ");
+        collapseToOneLineInPlace(stripped);
         return truncate(stripped.isEmpty() ? *normalized : stripped, maxFallbackLength);
     } catch (const RegexLimitError&) {
         return std::nullopt;

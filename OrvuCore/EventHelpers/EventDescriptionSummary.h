@@ -39,11 +39,11 @@ public:
 
     // Descriptions longer than this (UTF-16 code units) are not matched for
     // display or summary; they yield none.
-    static constexpr qsizetype kMaxMatchedInputLength = 1'000'000;
+    static constexpr qsizetype kMaxMatchedInputLength = 262'144;
     // The matching work allowed for one search over a description, in the
     // match engine's time units (roughly milliseconds); a search that needs
     // more makes the operation yield none.
-    static constexpr int kMatchTimeLimit = 20;
+    static constexpr int kMatchTimeLimit = 50;
 
     // Plain text with line structure: tags stripped, line breaks, list items
     // and paragraph ends kept as lines, entities decoded, blank-line runs

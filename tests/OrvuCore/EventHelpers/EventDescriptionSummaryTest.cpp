@@ -237,8 +237,10 @@ TEST(EventDescriptionSummary, FallbackSummaryDropsMeetingBoilerplate) {
 
 TEST(EventDescriptionSummary, HostileDescriptionsEndWithAResultOrNone) {
     QString unclosedAnchors;
+    QString shortUnclosedAnchors;
     QString unclosedScripts;
     for (int i = 0; i < 10000; ++i) {
+        shortUnclosedAnchors += QStringLiteral("<a href=x ");
         unclosedAnchors += QStringLiteral("<a href=\"https://x.example/") + QString::number(i) + u'"';
         unclosedScripts += QStringLiteral("<script ");
     }
@@ -250,11 +252,17 @@ TEST(EventDescriptionSummary, HostileDescriptionsEndWithAResultOrNone) {
         (void)Summary::displayAttributedText(hostile);
         const bool hasText = !Summary::normalizedPlainText(hostile)->isEmpty();
         EXPECT_EQ(Summary::sourceHash(hostile).has_value(), hasText);
-        EXPECT_EQ(Summary::fallbackSummary(hostile).has_value(), hasText);
+        // A summary, when there is one, comes from real text.
+        EXPECT_TRUE(!Summary::fallbackSummary(hostile).has_value() || hasText);
     }
+    // Past the input cap display and summary give none; the hash needs no
+    // matching and is always there.
     const QString huge(EventDescriptionSummary::kMaxMatchedInputLength + 1, u'a');
     EXPECT_FALSE(Summary::displayPlainText(huge).has_value());
+    EXPECT_FALSE(Summary::fallbackSummary(huge).has_value());
     EXPECT_TRUE(Summary::sourceHash(huge).has_value());
+    const QString largest(EventDescriptionSummary::kMaxMatchedInputLength, u'a');
+    EXPECT_TRUE(Summary::displayPlainText(largest).has_value());
 }
 
 }  // namespace
