@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Files/AtomicFile.h"
 #include "OrvuFoundation/Files/XdgPaths.h"
 #include "OrvuFoundation/Json/Json.h"
@@ -143,6 +144,16 @@ bool sameValue(const QVariant& a, const QVariant& b) {
         default:
             return a == b;
     }
+}
+
+std::optional<qint64> integralValue(const QVariant& value) {
+    if (value.metaType().id() == QMetaType::LongLong) return value.toLongLong();
+    if (value.metaType().id() == QMetaType::Double) {
+        const double d = value.toDouble();
+        if (std::isfinite(d) && std::trunc(d) == d && d >= -0x1.0p63 && d < 0x1.0p63)
+            return static_cast<qint64>(d);
+    }
+    return std::nullopt;
 }
 
 // ---- file form -----------------------------------------------------------
@@ -551,7 +562,7 @@ bool UserDefaults::set(const QString& key, const QVariant& value) {
         pending = m_impl->prepareWriteLocked();
     }
     m_impl->write(pending);
-    if (notify) Q_EMIT changed(key);
+    if (notify) announce(key);
     return true;
 }
 
@@ -568,7 +579,7 @@ void UserDefaults::remove(const QString& key) {
         pending = m_impl->prepareWriteLocked();
     }
     m_impl->write(pending);
-    if (notify) Q_EMIT changed(key);
+    if (notify) announce(key);
 }
 
 bool UserDefaults::contains(const QString& key) const {
@@ -598,7 +609,7 @@ void UserDefaults::registerDefaults(const QVariantMap& defaults) {
             if (!sameValue(before, m_impl->effectiveLocked(it.key()))) changedKeys.append(it.key());
         }
     }
-    for (const QString& key : changedKeys) Q_EMIT changed(key);
+    for (const QString& key : changedKeys) announce(key);
 }
 
 void UserDefaults::reload() {
@@ -627,7 +638,7 @@ void UserDefaults::reload() {
         if (loaded.needsRewrite) pending = m_impl->prepareWriteLocked();
     }
     m_impl->write(pending);
-    for (const QString& key : changedKeys) Q_EMIT changed(key);
+    for (const QString& key : changedKeys) announce(key);
 }
 
 std::optional<bool> UserDefaults::boolean(const QString& key) const {
@@ -637,14 +648,7 @@ std::optional<bool> UserDefaults::boolean(const QString& key) const {
 }
 
 std::optional<qint64> UserDefaults::integer(const QString& key) const {
-    const QVariant value = m_impl->read(key);
-    if (value.metaType().id() == QMetaType::LongLong) return value.toLongLong();
-    if (value.metaType().id() == QMetaType::Double) {
-        const double d = value.toDouble();
-        if (std::isfinite(d) && std::trunc(d) == d && d >= -0x1.0p63 && d < 0x1.0p63)
-            return static_cast<qint64>(d);
-    }
-    return std::nullopt;
+    return integralValue(m_impl->read(key));
 }
 
 std::optional<double> UserDefaults::dbl(const QString& key) const {
@@ -748,6 +752,25 @@ double UserDefaults::doubleValue(const QString& key) const {
         default:
             return 0.0;
     }
+}
+
+std::optional<QList<qint64>> UserDefaults::integerArray(const QString& key) const {
+    const auto list = array(key);
+    if (!list) return std::nullopt;
+    QList<qint64> integers;
+    integers.reserve(list->size());
+    for (const QVariant& element : *list) {
+        const auto integer = integralValue(element);
+        if (!integer) return std::nullopt;
+        integers.append(*integer);
+    }
+    return integers;
+}
+
+void UserDefaults::announce(const QString& key) {
+    Q_EMIT changed(key);
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(kDidChangeNotification),
+                                             {{QStringLiteral("key"), key}});
 }
 
 QString UserDefaults::filePath() const {

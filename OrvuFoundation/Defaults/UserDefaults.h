@@ -41,6 +41,10 @@ namespace orvu {
 // - a failed write is logged; the new value stays in memory and goes to disk
 //   with the next successful write.
 // Writes made by another process are seen after reload().
+//
+// Besides `changed`, every change of any suite posts kDidChangeNotification
+// on NotificationCenter::defaultCenter(), on the writing thread, with the
+// user info {"key": <key>}.
 class UserDefaults : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +54,8 @@ public:
     // are created with mode 0700 on the first write. One object per file in
     // the process: asking twice for the same file gives the same suite while
     // it is alive.
+    static constexpr const char* kDidChangeNotification = "NSUserDefaultsDidChangeNotification";
+
     static std::shared_ptr<UserDefaults> standard();
     static std::shared_ptr<UserDefaults> appGroup();
     // name: [A-Za-z0-9._-]+, not starting with "."; throws std::invalid_argument otherwise.
@@ -91,6 +97,8 @@ public:
     std::optional<QVariantList> array(const QString& key) const;
     std::optional<QVariantMap> dictionary(const QString& key) const;
     std::optional<QStringList> stringArray(const QString& key) const;  // only when every element is text
+    // Only when every element is an integer (or a double with an integral value).
+    std::optional<QList<qint64>> integerArray(const QString& key) const;
 
     // The platform's lenient reads: false / 0 / 0.0 when absent or not
     // convertible. Numbers convert among themselves (a double truncates
@@ -111,6 +119,7 @@ Q_SIGNALS:
 private:
     struct Impl;
     explicit UserDefaults(std::unique_ptr<Impl> impl);
+    void announce(const QString& key);  // `changed` and the process-wide notification
     std::unique_ptr<Impl> m_impl;
 };
 

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "../Files/ScopedEnvironment.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Files/AtomicFile.h"
 #include "OrvuFoundation/Json/Json.h"
@@ -199,9 +200,14 @@ TEST_F(UserDefaultsTest, ChangedFiresOnlyWhenTheReadValueChanges) {
          },
          {k, k}},
     };
+    QStringList posted;
+    auto token = NotificationCenter::defaultCenter().addObserver(
+        QString::fromLatin1(UserDefaults::kDidChangeNotification),
+        [&](const Notification& n) { posted << n.userInfo.value(QStringLiteral("key")).toString(); });
     for (const auto& step : steps) {
         step.act();
         EXPECT_EQ(log.take(), step.expected) << step.what;
+        EXPECT_EQ(std::exchange(posted, {}), step.expected) << step.what;
     }
 }
 
@@ -312,6 +318,9 @@ TEST_F(UserDefaultsTest, TypedReadsAreStrictAndLenientReadsConvertLikeThePlatfor
     EXPECT_EQ(defaults->dictionary(k), std::nullopt);
     defaults->set(k, QVariantList{QStringLiteral("a"), 1});
     EXPECT_EQ(defaults->stringArray(k), std::nullopt);
+    EXPECT_EQ(defaults->integerArray(k), std::nullopt);
+    defaults->set(k, QVariantList{10, 60.0, qint64(-5)});
+    EXPECT_EQ(defaults->integerArray(k), (QList<qint64>{10, 60, -5}));
     defaults->set(k, QByteArray("bytes"));
     EXPECT_EQ(defaults->string(k), std::nullopt);
 }
