@@ -2,8 +2,9 @@
 
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
-#include <QtCore/QTextBoundaryFinder>
 #include <array>
+
+#include "OrvuFoundation/Text/TextTransforms.h"
 
 namespace orvu {
 
@@ -20,34 +21,8 @@ const std::array<QLatin1StringView, 13> kLanguages = {
     QLatin1StringView("zh"), QLatin1StringView("ar"), QLatin1StringView("ko"), QLatin1StringView("nl"),
     QLatin1StringView("vi")};
 
-// Case, diacritic and width folding without a locale: half- and full-width
-// forms take their ordinary form, combining marks are dropped after canonical
-// decomposition, and letters take their case-folded form (with "ß" as "ss").
-QString folded(const QString& text) {
-    QString widthFolded;
-    widthFolded.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF)
-            widthFolded += QString(c).normalized(QString::NormalizationForm_KC);
-        else
-            widthFolded += c;
-    }
-    const QString decomposed = widthFolded.normalized(QString::NormalizationForm_D);
-    QString stripped;
-    stripped.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing && c.category() != QChar::Mark_Enclosing) stripped += c;
-    }
-    QString result = stripped.normalized(QString::NormalizationForm_C).toCaseFolded();
-    result.replace(QChar(0x00DF), QLatin1StringView("ss"));
-    return result;
-}
-
 qsizetype characterCount(const QString& text) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() > 0) ++count;
-    return count;
+    return text::graphemeCount(text);
 }
 
 bool isAscii(const QString& text) {
@@ -125,11 +100,11 @@ bool matches(const Keyword& keyword, const QString& title, const QSet<QStringVie
 }  // namespace
 
 QString EventFlairCatalog::normalizedTitle(const QString& title) {
-    const QString text = folded(title);
+    const QString folded = text::fold(title);
     QString result;
-    result.reserve(text.size());
+    result.reserve(folded.size());
     bool pendingSpace = false;
-    for (const char32_t codePoint : text.toUcs4()) {
+    for (const char32_t codePoint : folded.toUcs4()) {
         if (!QChar::isLetterOrNumber(codePoint)) {
             pendingSpace = !result.isEmpty();
             continue;
