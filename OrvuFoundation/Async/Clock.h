@@ -22,8 +22,8 @@ public:
 
     virtual ~Clock() = default;
 
-    virtual Date now() const = 0;                 // wall time
-    virtual Duration monotonicNow() const = 0;    // never goes back, unrelated to wall time
+    virtual Date now() const = 0;               // wall time
+    virtual Duration monotonicNow() const = 0;  // never goes back, unrelated to wall time
 
     // Resumes after `duration` of monotonic time. Throws CancelledError when
     // `cancellation` fires first (the wait ends at once).

@@ -80,7 +80,8 @@ QCoro::Task<void> ManualClock::sleep(Duration duration, CancellationToken cancel
     auto waiter = std::make_shared<Waiter>();
     waiter->deadline = monotonicNow() + duration;
     waiter->token = std::move(cancellation);
-    co_await Awaiter{this, waiter};
+    Awaiter awaiter{this, waiter};  // named: g++ 12 mishandles temporaries in co_await
+    co_await awaiter;
 }
 
 void ManualClock::schedule(const std::shared_ptr<Waiter>& waiter) {
@@ -136,7 +137,9 @@ Clock::TimerId ManualClock::startTimer(Duration interval, bool repeating, std::f
     return id;
 }
 
-void ManualClock::cancelTimer(TimerId id) { m_timers.erase(id); }
+void ManualClock::cancelTimer(TimerId id) {
+    m_timers.erase(id);
+}
 
 bool ManualClock::fireNextDue(Duration limit) {
     std::shared_ptr<Waiter> waiter;
@@ -202,9 +205,13 @@ bool ManualClock::advanceToNextDeadline() {
     return true;
 }
 
-std::size_t ManualClock::pendingSleepCount() const { return m_waiters.size(); }
+std::size_t ManualClock::pendingSleepCount() const {
+    return m_waiters.size();
+}
 
-std::size_t ManualClock::pendingTimerCount() const { return m_timers.size(); }
+std::size_t ManualClock::pendingTimerCount() const {
+    return m_timers.size();
+}
 
 std::optional<Clock::Duration> ManualClock::timeUntilNextDeadline() const {
     std::optional<Duration> earliest;

@@ -81,7 +81,7 @@ private:
     void moveTo(Duration monotonic);
 
     mutable std::mutex m_timeMutex;  // guards the two readings only
-    Date m_wall;                      // wall time at m_monotonicAtWall
+    Date m_wall;                     // wall time at m_monotonicAtWall
     Duration m_monotonicAtWall{0};
     Duration m_monotonic{0};
 

@@ -4,11 +4,10 @@
 #include <QtCore/QMetaObject>
 #include <QtCore/QObject>
 
-#include <pthread.h>
-
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <pthread.h>
 #include <stdexcept>
 #include <thread>
 
@@ -72,7 +71,9 @@ SerialQueue::~SerialQueue() {
     m_impl->worker.join();
 }
 
-const QString& SerialQueue::label() const { return m_impl->label; }
+const QString& SerialQueue::label() const {
+    return m_impl->label;
+}
 
 void SerialQueue::post(std::function<void()> job) {
     m_impl->enqueue([job = std::move(job), label = m_impl->label] {
@@ -100,7 +101,9 @@ void SerialQueue::drain() {
     doneSignal.wait(lock, [&] { return done; });
 }
 
-bool SerialQueue::isCurrentThread() const { return m_impl->worker.get_id() == std::this_thread::get_id(); }
+bool SerialQueue::isCurrentThread() const {
+    return m_impl->worker.get_id() == std::this_thread::get_id();
+}
 
 void SerialQueue::dispatch(std::function<void()> work, std::coroutine_handle<> caller) {
     if (isCurrentThread()) throw std::logic_error("SerialQueue::run awaited on its own worker thread");

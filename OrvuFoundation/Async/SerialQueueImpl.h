@@ -67,10 +67,12 @@ template <typename Fn>
 auto SerialQueue::run(Fn fn) -> QCoro::Task<std::invoke_result_t<Fn>> {
     using Result = std::invoke_result_t<Fn>;
     static_assert(!std::is_reference_v<Result>, "SerialQueue::run: return values, not references");
+    // A named awaiter: g++ 12 destroys some temporaries of a co_await twice.
+    detail::SerialQueueAwaiter<Result> awaiter(this, std::move(fn));
     if constexpr (std::is_void_v<Result>) {
-        co_await detail::SerialQueueAwaiter<void>(this, std::move(fn));
+        co_await awaiter;
     } else {
-        co_return co_await detail::SerialQueueAwaiter<Result>(this, std::move(fn));
+        co_return co_await awaiter;
     }
 }
 

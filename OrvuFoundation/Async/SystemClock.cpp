@@ -19,7 +19,9 @@ namespace {
 
 using Duration = Clock::Duration;
 
-Duration steadyNow() { return std::chrono::steady_clock::now().time_since_epoch(); }
+Duration steadyNow() {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
 
 // QTimer takes an int of milliseconds: longer waits are re-armed in steps.
 std::chrono::milliseconds timerStep(Duration remaining) {
@@ -144,7 +146,8 @@ public:
         auto waiter = std::make_shared<SleepWaiter>();
         waiter->deadline = steadyNow() + duration;
         waiter->token = std::move(cancellation);
-        co_await SleepAwaiter{waiter};
+        SleepAwaiter awaiter{waiter};  // named: g++ 12 mishandles temporaries in co_await
+        co_await awaiter;
     }
 
     TimerId startTimer(Duration interval, bool repeating, std::function<void()> callback) override {
@@ -154,15 +157,16 @@ public:
         auto* timer = new QTimer;
         timer->setSingleShot(!repeating);
         timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer, &QTimer::timeout, timer, [this, id, repeating, callback = std::move(callback)] {
-            if (!repeating) {
-                auto it = m_timers.find(id);
-                if (it == m_timers.end()) return;
-                it->second->deleteLater();
-                m_timers.erase(it);
-            }
-            if (callback) callback();
-        });
+        QObject::connect(timer, &QTimer::timeout, timer,
+                         [this, id, repeating, callback = std::move(callback)] {
+                             if (!repeating) {
+                                 auto it = m_timers.find(id);
+                                 if (it == m_timers.end()) return;
+                                 it->second->deleteLater();
+                                 m_timers.erase(it);
+                             }
+                             if (callback) callback();
+                         });
         m_timers.emplace(id, timer);
         timer->start(timerStep(interval));
         return id;
@@ -183,6 +187,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Clock> makeSystemClock() { return std::make_shared<SystemClock>(); }
+std::shared_ptr<Clock> makeSystemClock() {
+    return std::make_shared<SystemClock>();
+}
 
 }  // namespace orvu

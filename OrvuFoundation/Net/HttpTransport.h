@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvuFoundation/Async/CancellationToken.h"
+#include "OrvuFoundation/Async/Clock.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QByteArray>
@@ -22,7 +23,7 @@ struct HttpRequest {
     QUrl url;
     QList<QPair<QByteArray, QByteArray>> headers;  // sent in order
     QByteArray body;
-    std::chrono::milliseconds timeout{60000};       // one attempt, connect to last byte
+    std::chrono::milliseconds timeout{60000};  // one attempt, connect to last byte
     bool followRedirects = false;
 };
 
@@ -37,9 +38,27 @@ struct HttpResponse {
 
 // A request that ended without an HTTP status. HTTP error statuses are not
 // failures of the transport: they come back as responses.
+//   TimedOut            the attempt's timeout passed before the last byte
+//   ConnectionLost      the connection closed or reset before the response was complete
+//   NotConnected        no usable network
+//   CannotFindHost      the host name did not resolve
+//   CannotConnectToHost the host refused or could not be reached on that port
+//   Cancelled           the transfer was aborted by something other than the caller's token
+//   Tls                 the TLS handshake or the server's certificate failed
+//   Other               anything else, including a request that is not valid HTTP(S)
+// Details name the host, never the query or user info, which may hold secrets.
 class HttpTransportError : public std::exception {
 public:
-    enum class Kind { TimedOut, ConnectionLost, NotConnected, CannotFindHost, Cancelled, Tls, Other };
+    enum class Kind {
+        TimedOut,
+        ConnectionLost,
+        NotConnected,
+        CannotFindHost,
+        CannotConnectToHost,
+        Cancelled,
+        Tls,
+        Other
+    };
 
     HttpTransportError(Kind kind, QString detail);
     Kind kind() const { return m_kind; }
@@ -54,13 +73,23 @@ private:
 
 // Sends one HTTP request. Implementations run on the caller's thread's event
 // loop. A cancelled token aborts the transfer and throws CancelledError.
+// Redirects are returned as responses unless the request asks to follow them
+// (then only to a URL at least as safe: never https -> http).
 class HttpTransport {
 public:
     virtual ~HttpTransport() = default;
     virtual QCoro::Task<HttpResponse> send(HttpRequest request, CancellationToken cancellation = {}) = 0;
 };
 
+const char* toString(HttpTransportError::Kind kind);
+
 // The transport over QNetworkAccessManager. TLS verification is always on.
-std::shared_ptr<HttpTransport> makeNetworkTransport(QNetworkAccessManager* manager = nullptr);
+// Cookies and the HTTP cache are not used: a response depends only on the
+// request. With no manager given, the transport owns one on the calling
+// thread; with no clock, it uses the system clock for attempt timeouts. The
+// transport and the manager must outlive every send in flight, and sends run
+// on the manager's (and the clock's) thread.
+std::shared_ptr<HttpTransport> makeNetworkTransport(QNetworkAccessManager* manager = nullptr,
+                                                    std::shared_ptr<Clock> clock = nullptr);
 
 }  // namespace orvu

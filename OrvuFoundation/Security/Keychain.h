@@ -27,9 +27,17 @@ private:
 
 // Generic secret items addressed by (service, account). There is never a
 // plaintext fallback: when no secret service is reachable, calls throw
-// KeychainError::Unavailable. Secrets are never logged.
+// KeychainError::Unavailable. Secrets are never logged. Implementations run
+// on the caller's thread (which runs a Qt event loop); calls on one keychain
+// object take effect one after another, in call order.
+//
+// The account name kIndexAccount is reserved (the system keychain keeps its
+// list of a service's accounts there); it, an empty account or an empty
+// service throws KeychainError::Other.
 class Keychain {
 public:
+    static constexpr const char* kIndexAccount = "__orvu_index__";
+
     virtual ~Keychain() = default;
 
     // nullopt when there is no such item.
@@ -44,10 +52,14 @@ public:
     virtual QCoro::Task<QStringList> accounts(QString service) = 0;
 };
 
-// The user's keyring through QtKeychain (Secret Service).
+const char* toString(KeychainError::Kind kind);
+
+// The user's keyring through QtKeychain (Secret Service). The keyring cannot
+// list items, so each service keeps an index item (account kIndexAccount)
+// naming its accounts; add and remove keep it current. The keychain object
+// must outlive its calls in flight.
 std::shared_ptr<Keychain> makeSystemKeychain();
-// A keychain in memory, for tests and demo mode. `failNext` lets a test
-// script the next calls' failures.
+// A keychain in memory, for tests and demo mode (InMemoryKeychain.h).
 class InMemoryKeychain;
 std::shared_ptr<InMemoryKeychain> makeInMemoryKeychain();
 

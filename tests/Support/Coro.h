@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -70,6 +72,22 @@ T run(QCoro::Task<T> task, std::chrono::milliseconds guard = kRunGuard) {
     if (!state->done) throw std::runtime_error("orvu::test::run: the coroutine did not finish");
     if (state->error) std::rethrow_exception(state->error);
     if constexpr (!std::is_void_v<T>) return std::move(*state->value);
+}
+
+// Runs the event loop until `condition` holds, for waits on work that
+// another thread or the network finishes (a request reaching a fake server).
+// Returns false when the real-time guard passes first.
+inline bool spinUntil(const std::function<bool()>& condition, std::chrono::milliseconds guard = kRunGuard) {
+    if (condition()) return true;
+    QDeadlineTimer deadline(guard);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (condition() || deadline.hasExpired()) loop.quit();
+    });
+    poll.start(2);
+    loop.exec();
+    return condition();
 }
 
 }  // namespace orvu::test

@@ -1,0 +1,182 @@
+#include "OrvuFoundation/Net/HttpTransport.h"
+
+#include "OrvuFoundation/Net/NetworkErrorKind.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QtCore/QMetaObject>
+#include <QtCore/QThread>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QNetworkRequest>
+
+#include <mutex>
+
+namespace orvu {
+
+HttpTransportError::HttpTransportError(Kind kind, QString detail)
+    : m_kind(kind), m_detail(std::move(detail)) {
+    m_what = QByteArray(toString(kind)) + ": " + m_detail.toUtf8();
+}
+
+const char* toString(HttpTransportError::Kind kind) {
+    using Kind = HttpTransportError::Kind;
+    switch (kind) {
+        case Kind::TimedOut:
+            return "timed out";
+        case Kind::ConnectionLost:
+            return "connection lost";
+        case Kind::NotConnected:
+            return "not connected";
+        case Kind::CannotFindHost:
+            return "cannot find host";
+        case Kind::CannotConnectToHost:
+            return "cannot connect to host";
+        case Kind::Cancelled:
+            return "cancelled";
+        case Kind::Tls:
+            return "TLS failure";
+        case Kind::Other:
+            return "request failed";
+    }
+    return "request failed";
+}
+
+std::optional<QByteArray> HttpResponse::header(const QByteArray& name) const {
+    for (const auto& [key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+    return std::nullopt;
+}
+
+namespace {
+
+// The host part of a URL, for error details: never the query or user info.
+QString safeLocation(const QUrl& url) {
+    return url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
+// Shared between the coroutine and the cancellation handler, which may run
+// on another thread. `mutex` orders a cross-thread abort against the reply's
+// deletion: the abort is posted only while the reply is still in flight.
+struct Transfer {
+    std::mutex mutex;
+    QNetworkReply* reply = nullptr;
+    bool finished = false;
+    bool cancelled = false;
+    bool timedOut = false;
+};
+
+void abortForCancel(const std::shared_ptr<Transfer>& transfer) {
+    std::unique_lock lock(transfer->mutex);
+    if (transfer->finished || transfer->cancelled) return;
+    transfer->cancelled = true;
+    QNetworkReply* reply = transfer->reply;
+    if (reply->thread() == QThread::currentThread()) {
+        lock.unlock();
+        reply->abort();
+        return;
+    }
+    std::weak_ptr<Transfer> weak = transfer;
+    QMetaObject::invokeMethod(
+        reply,
+        [weak] {
+            auto strong = weak.lock();
+            if (strong && !strong->finished) strong->reply->abort();
+        },
+        Qt::QueuedConnection);
+}
+
+class NetworkTransport final : public HttpTransport {
+public:
+    NetworkTransport(QNetworkAccessManager* manager, std::shared_ptr<Clock> clock)
+        : m_manager(manager), m_clock(clock ? std::move(clock) : makeSystemClock()) {
+        if (!m_manager) {
+            m_owned = std::make_unique<QNetworkAccessManager>();
+            m_manager = m_owned.get();
+        }
+    }
+
+    QCoro::Task<HttpResponse> send(HttpRequest request, CancellationToken cancellation) override {
+        cancellation.throwIfCancelled();
+        const QString scheme = request.url.scheme().toLower();
+        if (!request.url.isValid() || request.url.host().isEmpty() || (scheme != "http" && scheme != "https"))
+            throw HttpTransportError(HttpTransportError::Kind::Other,
+                                     "not an http(s) URL: " + safeLocation(request.url));
+        if (request.method.isEmpty())
+            throw HttpTransportError(HttpTransportError::Kind::Other, QStringLiteral("empty HTTP method"));
+
+        QNetworkRequest networkRequest(request.url);
+        for (const auto& [name, value] : request.headers) networkRequest.setRawHeader(name, value);
+        networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                    request.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                            : QNetworkRequest::ManualRedirectPolicy);
+        networkRequest.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        networkRequest.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                                    QNetworkRequest::AlwaysNetwork);
+        networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        networkRequest.setTransferTimeout(0);  // the whole-attempt timer below decides
+
+        auto transfer = std::make_shared<Transfer>();
+        transfer->reply = m_manager->sendCustomRequest(networkRequest, request.method, request.body);
+        QNetworkReply* const reply = transfer->reply;
+
+        Clock::TimerId deadline = 0;
+        if (request.timeout.count() > 0) {
+            deadline = m_clock->startTimer(request.timeout, false, [transfer] {
+                {
+                    std::lock_guard lock(transfer->mutex);
+                    if (transfer->finished || transfer->cancelled) return;
+                    transfer->timedOut = true;
+                }
+                transfer->reply->abort();
+            });
+        }
+        const quint64 handler = cancellation.onCancel([transfer] { abortForCancel(transfer); });
+
+        co_await reply;
+
+        if (deadline != 0) m_clock->cancelTimer(deadline);
+        {
+            std::lock_guard lock(transfer->mutex);
+            transfer->finished = true;
+        }
+        cancellation.removeHandler(handler);
+        reply->deleteLater();
+        co_return outcome(*transfer, request);
+    }
+
+private:
+    static HttpResponse outcome(const Transfer& transfer, const HttpRequest& request) {
+        QNetworkReply* reply = transfer.reply;
+        if (transfer.cancelled) throw CancelledError();
+        const QString where = safeLocation(request.url);
+        if (transfer.timedOut)
+            throw HttpTransportError(HttpTransportError::Kind::TimedOut,
+                                     QStringLiteral("no complete response from %1 within %2 ms")
+                                         .arg(where)
+                                         .arg(request.timeout.count()));
+        const QNetworkReply::NetworkError error = reply->error();
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (isNetworkLayerError(error) || !status.isValid() || status.toInt() <= 0)
+            throw HttpTransportError(networkErrorKind(error), where + ": " + reply->errorString());
+
+        HttpResponse response;
+        response.status = status.toInt();
+        response.headers = reply->rawHeaderPairs();
+        response.body = reply->readAll();
+        return response;
+    }
+
+    QNetworkAccessManager* m_manager;
+    std::shared_ptr<Clock> m_clock;
+    std::unique_ptr<QNetworkAccessManager> m_owned;
+};
+
+}  // namespace
+
+std::shared_ptr<HttpTransport> makeNetworkTransport(QNetworkAccessManager* manager,
+                                                    std::shared_ptr<Clock> clock) {
+    return std::make_shared<NetworkTransport>(manager, std::move(clock));
+}
+
+}  // namespace orvu

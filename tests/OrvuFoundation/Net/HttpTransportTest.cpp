@@ -1,0 +1,244 @@
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuFoundation/Net/NetworkErrorKind.h"
+#include "Support/Coro.h"
+#include "Support/TestHttpServer.h"
+
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QTcpServer>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace orvu {
+namespace {
+
+using Kind = HttpTransportError::Kind;
+using test::Reply;
+
+class HttpTransportTest : public ::testing::Test {
+protected:
+    HttpTransportTest() : m_clock(std::make_shared<ManualClock>()) {
+        m_transport = makeNetworkTransport(&m_manager, m_clock);
+    }
+
+    HttpRequest get(const QString& path) const {
+        HttpRequest request;
+        request.url = m_server.url(path);
+        return request;
+    }
+
+    // Waits (on the event loop) until the server has received `count` requests.
+    bool serverReceived(std::size_t count) {
+        return test::spinUntil([&] { return m_server.requests().size() >= count; });
+    }
+
+    Kind failureKind(HttpRequest request) {
+        try {
+            test::run(m_transport->send(std::move(request)));
+        } catch (const HttpTransportError& error) {
+            return error.kind();
+        }
+        ADD_FAILURE() << "expected a transport failure";
+        return Kind::Other;
+    }
+
+    test::TestHttpServer m_server;
+    QNetworkAccessManager m_manager;
+    std::shared_ptr<ManualClock> m_clock;
+    std::shared_ptr<HttpTransport> m_transport;
+};
+
+TEST_F(HttpTransportTest, SendsMethodUrlHeadersAndBodyAndReturnsStatusHeadersAndBody) {
+    m_server.route("POST", "/calendars/([^/]+)/events")
+        .respond(Reply::json(201, R"({"id":"e1"})").withHeader("ETag", "\"v7\""));
+
+    HttpRequest request;
+    request.method = "POST";
+    request.url = m_server.url("/calendars/primary/events?sendUpdates=none&q=a%20b");
+    request.headers = {{"Authorization", "Bearer t0k"}, {"Content-Type", "application/json"}};
+    request.body = R"({"summary":"Standup"})";
+    const HttpResponse response = test::run(m_transport->send(request));
+
+    EXPECT_EQ(response.status, 201);
+    EXPECT_EQ(response.body, R"({"id":"e1"})");
+    EXPECT_EQ(response.header("etag"), QByteArray("\"v7\""));
+    EXPECT_EQ(response.header("Content-Type"), QByteArray("application/json"));
+    EXPECT_EQ(response.header("X-Missing"), std::nullopt);
+
+    const auto received = m_server.requests();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].method, "POST");
+    EXPECT_EQ(received[0].path, "/calendars/primary/events");
+    EXPECT_EQ(received[0].pathCaptures, std::vector<std::string>{"primary"});
+    EXPECT_EQ(received[0].queryItem("sendUpdates"), "none");
+    EXPECT_EQ(received[0].queryItem("q"), "a b");
+    EXPECT_EQ(received[0].header("authorization"), "Bearer t0k");
+    EXPECT_EQ(received[0].body, R"({"summary":"Standup"})");
+}
+
+TEST_F(HttpTransportTest, HttpErrorStatusesComeBackAsResponsesWithTheirBodies) {
+    const int statuses[] = {204, 304, 400, 401, 403, 404, 409, 410, 429, 500, 503};
+    for (const int status : statuses) {
+        const std::string path = "/status/" + std::to_string(status);
+        const bool bodyless = status == 204 || status == 304;
+        m_server.route("GET", path)
+            .respond(bodyless ? Reply::empty(status) : Reply::json(status, R"({"error":"x"})"));
+        const HttpResponse response = test::run(m_transport->send(get(QString::fromStdString(path))));
+        EXPECT_EQ(response.status, status);
+        EXPECT_EQ(response.body, bodyless ? QByteArray() : QByteArray(R"({"error":"x"})")) << status;
+    }
+}
+
+TEST_F(HttpTransportTest, RedirectIsReturnedUnlessTheRequestAsksToFollowIt) {
+    m_server.route("GET", "/old").respond(Reply::empty(302).withHeader("Location", "/new"));
+    m_server.route("GET", "/new").respond(Reply::text(200, "moved here"));
+
+    const HttpResponse kept = test::run(m_transport->send(get("/old")));
+    EXPECT_EQ(kept.status, 302);
+    EXPECT_EQ(kept.header("Location"), QByteArray("/new"));
+    EXPECT_TRUE(m_server.requests("GET", "/new").empty());
+
+    HttpRequest follow = get("/old");
+    follow.followRedirects = true;
+    const HttpResponse followed = test::run(m_transport->send(follow));
+    EXPECT_EQ(followed.status, 200);
+    EXPECT_EQ(followed.body, "moved here");
+}
+
+TEST_F(HttpTransportTest, RouteRepliesPlayInOrderThenTheSteadyReplyAndUnknownPathsGet404) {
+    m_server.route("GET", "/flaky")
+        .enqueue({Reply::json(503, "{}"), Reply::json(200, R"({"n":1})").after(20ms)})
+        .respond(Reply::json(200, R"({"n":2})"));
+    std::vector<std::pair<int, QByteArray>> seen;
+    for (int i = 0; i < 3; ++i) {
+        const auto response = test::run(m_transport->send(get("/flaky")));
+        seen.emplace_back(response.status, response.body);
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<int, QByteArray>>{
+                        {503, "{}"}, {200, R"({"n":1})"}, {200, R"({"n":2})"}}));
+    EXPECT_EQ(test::run(m_transport->send(get("/nowhere"))).status, 404);
+    EXPECT_EQ(m_server.requests().size(), 4u);
+}
+
+TEST_F(HttpTransportTest, AttemptTimeoutAgainstAHangingRouteThrowsTimedOutAndClosesTheConnection) {
+    m_server.route("GET", "/hang").respond(Reply::hang());
+    HttpRequest request = get("/hang");
+    request.timeout = 15s;
+    auto sending = m_transport->send(request);
+    ASSERT_TRUE(serverReceived(1));
+
+    m_clock->advance(14s);
+    EXPECT_FALSE(sending.isReady());
+    m_clock->advance(1s);
+    try {
+        test::run(std::move(sending));
+        FAIL() << "expected a timeout";
+    } catch (const HttpTransportError& error) {
+        EXPECT_EQ(error.kind(), Kind::TimedOut);
+        EXPECT_TRUE(error.detail().contains("15000 ms")) << error.detail().toStdString();
+    }
+    EXPECT_TRUE(m_server.waitForClientClosed(1));
+    EXPECT_EQ(m_clock->pendingTimerCount(), 0u);
+}
+
+TEST_F(HttpTransportTest, CancellationAbortsTheTransferWithCancelledErrorAndTheServerSeesTheClose) {
+    m_server.route("GET", "/hang").respond(Reply::hang());
+    struct Case {
+        const char* name;
+        bool fromAnotherThread;
+    };
+    int closes = 0;
+    for (const Case c : {Case{"same thread", false}, Case{"another thread", true}}) {
+        auto token = CancellationToken::create();
+        auto sending = m_transport->send(get("/hang"), token);
+        ASSERT_TRUE(serverReceived(static_cast<std::size_t>(closes + 1))) << c.name;
+        if (c.fromAnotherThread) {
+            std::thread([token] { token.cancel(); }).join();
+        } else {
+            token.cancel();
+        }
+        EXPECT_THROW(test::run(std::move(sending)), CancelledError) << c.name;
+        EXPECT_TRUE(m_server.waitForClientClosed(++closes)) << c.name;
+    }
+    EXPECT_EQ(m_clock->pendingTimerCount(), 0u);
+}
+
+TEST_F(HttpTransportTest, AlreadyCancelledTokenSendsNothing) {
+    auto token = CancellationToken::create();
+    token.cancel();
+    EXPECT_THROW(test::run(m_transport->send(get("/any"), token)), CancelledError);
+    EXPECT_TRUE(m_server.requests().empty());
+}
+
+TEST_F(HttpTransportTest, ConnectionResetBeforeTheResponseThrowsConnectionLost) {
+    m_server.route("GET", "/reset").respond(Reply::reset());
+    EXPECT_EQ(failureKind(get("/reset")), Kind::ConnectionLost);
+}
+
+TEST_F(HttpTransportTest, UnusableTargetsFailWithAClearKind) {
+    QTcpServer closedPort;
+    ASSERT_TRUE(closedPort.listen(QHostAddress::LocalHost));
+    const quint16 refusedPort = closedPort.serverPort();
+    closedPort.close();
+
+    QUrl tlsToPlainServer = m_server.url("/tls");
+    tlsToPlainServer.setScheme("https");
+
+    struct Case {
+        QString url;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {QStringLiteral("http://127.0.0.1:%1/").arg(refusedPort), Kind::CannotConnectToHost},
+        {"http://orvu-test-host.invalid/", Kind::CannotFindHost},
+        {tlsToPlainServer.toString(), Kind::Tls},
+        {"ftp://127.0.0.1/file", Kind::Other},
+        {"not a url", Kind::Other},
+    };
+    for (const auto& c : cases) {
+        HttpRequest request;
+        request.url = QUrl(c.url);
+        EXPECT_EQ(failureKind(request), c.kind) << c.url.toStdString();
+    }
+}
+
+TEST_F(HttpTransportTest, FailureDetailsNeverCarryTheQueryOrUserInfo) {
+    HttpRequest request;
+    request.url = QUrl("ftp://user:secret@127.0.0.1/x?access_token=hidden");
+    try {
+        test::run(m_transport->send(request));
+        FAIL() << "expected a failure";
+    } catch (const HttpTransportError& error) {
+        EXPECT_FALSE(error.detail().contains("secret"));
+        EXPECT_FALSE(error.detail().contains("hidden"));
+    }
+}
+
+TEST(NetworkErrorKind, MapsQtNetworkErrorsToTransportKinds) {
+    struct Case {
+        QNetworkReply::NetworkError error;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {QNetworkReply::TimeoutError, Kind::TimedOut},
+        {QNetworkReply::RemoteHostClosedError, Kind::ConnectionLost},
+        {QNetworkReply::TemporaryNetworkFailureError, Kind::NotConnected},
+        {QNetworkReply::NetworkSessionFailedError, Kind::NotConnected},
+        {QNetworkReply::HostNotFoundError, Kind::CannotFindHost},
+        {QNetworkReply::ConnectionRefusedError, Kind::CannotConnectToHost},
+        {QNetworkReply::OperationCanceledError, Kind::Cancelled},
+        {QNetworkReply::SslHandshakeFailedError, Kind::Tls},
+        {QNetworkReply::UnknownNetworkError, Kind::Other},
+    };
+    for (const auto& c : cases) EXPECT_EQ(networkErrorKind(c.error), c.kind) << c.error;
+    EXPECT_TRUE(isNetworkLayerError(QNetworkReply::RemoteHostClosedError));
+    EXPECT_FALSE(isNetworkLayerError(QNetworkReply::ContentNotFoundError));
+    EXPECT_FALSE(isNetworkLayerError(QNetworkReply::InternalServerError));
+    EXPECT_FALSE(isNetworkLayerError(QNetworkReply::NoError));
+}
+
+}  // namespace
+}  // namespace orvu

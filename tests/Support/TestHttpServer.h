@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QtCore/QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <regex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace orvu::test {
+
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
+// One request as the server received it.
+struct RecordedRequest {
+    std::string method;
+    std::string path;                                             // without the query
+    std::string query;                                            // raw text after '?', empty when none
+    std::vector<std::pair<std::string, std::string>> queryItems;  // decoded, in order
+    HeaderList headers;                                           // names as sent
+    std::string body;
+    std::vector<std::string> pathCaptures;  // the route pattern's capture groups
+    std::chrono::steady_clock::time_point receivedAt;
+    int remotePort = 0;  // tells connections apart
+
+    // First value of a header, compared case-insensitively; empty when absent.
+    std::string header(const std::string& name) const;
+    bool hasHeader(const std::string& name) const;
+    // First value of a query item; empty when absent.
+    std::string queryItem(const std::string& name) const;
+};
+
+// What the server does with one request.
+struct Reply {
+    enum class Action { Respond, Hang, Reset };
+
+    Action action = Action::Respond;
+    int status = 200;
+    HeaderList headers;
+    std::string body;
+    std::string contentType = "application/json";
+    std::chrono::milliseconds delay{0};  // before responding; the client may leave meanwhile
+
+    static Reply json(int status, std::string body);
+    static Reply text(int status, std::string body);
+    static Reply empty(int status);
+    // Holds the connection without answering until the client closes it or
+    // the server stops.
+    static Reply hang();
+    // Closes the connection with a TCP reset before any response byte.
+    static Reply reset();
+
+    Reply& withHeader(std::string name, std::string value);
+    Reply& after(std::chrono::milliseconds wait);
+};
+
+using RequestHandler = std::function<Reply(const RecordedRequest&)>;
+
+// An HTTP/1.1 server on 127.0.0.1 at an ephemeral port, serving from its own
+// threads, for tests of code that talks HTTP. Routes match a method and a
+// path pattern (an ECMAScript regular expression over the whole path); the
+// first registered route that matches answers, and an unmatched request gets
+// 404. Each route plays its queued one-off replies in order, then its steady
+// behaviour (a fixed reply or a handler); a route with neither answers 404.
+//
+//   TestHttpServer server;
+//   server.route("GET", "/calendars/([^/]+)/events")
+//       .enqueue(Reply::hang())                    // first call: hangs
+//       .respond(Reply::json(200, R"({"items":[]})"));  // then always this
+//   ... transport->send({.url = server.url("/calendars/primary/events")}) ...
+//   EXPECT_EQ(server.requests().size(), 2u);
+//
+// Every request is recorded before it is answered. All members are
+// thread-safe; handlers run on the server's threads. Delay, hang and reset
+// run on the server side only, so tests stay in control of client time.
+// Larger fakes build on it: they add routes with handlers, and may reach the
+// underlying httplib::Server through raw() before the first request.
+class TestHttpServer {
+public:
+    class Route {
+    public:
+        Route& respond(Reply reply);            // the steady reply
+        Route& handle(RequestHandler handler);  // the steady behaviour, computed per request
+        Route& enqueue(Reply reply);            // a one-off reply, played before the steady one
+        Route& enqueue(std::vector<Reply> replies);
+
+    private:
+        friend class TestHttpServer;
+        Route(TestHttpServer* server, std::string method, std::string pattern);
+
+        TestHttpServer* m_server;
+        std::string m_method;
+        std::string m_pattern;
+        std::regex m_regex;
+        std::deque<Reply> m_queued;
+        RequestHandler m_steady;
+    };
+
+    TestHttpServer();
+    ~TestHttpServer();
+    TestHttpServer(const TestHttpServer&) = delete;
+    TestHttpServer& operator=(const TestHttpServer&) = delete;
+
+    int port() const { return m_port; }
+    // http://127.0.0.1:<port><pathAndQuery>
+    QUrl url(const QString& pathAndQuery = QStringLiteral("/")) const;
+
+    // The route for this method and pattern, created on first use.
+    Route& route(const std::string& method, const std::string& pathPattern);
+
+    std::vector<RecordedRequest> requests() const;
+    std::vector<RecordedRequest> requests(const std::string& method, const std::string& path) const;
+    void clearRequests();
+
+    // Connections whose client went away while a delay or hang held them.
+    int clientClosedCount() const;
+    // Blocks until clientClosedCount() reaches `count` or `limit` of real time
+    // passes; returns whether it got there. For a close the client already
+    // made, which reaches the server thread a moment later.
+    bool waitForClientClosed(int count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+
+    httplib::Server& raw();
+
+    // Stops serving; hanging requests end. Called by the destructor.
+    void stop();
+
+private:
+    void serve(const httplib::Request& request, httplib::Response& response);
+    bool holdConnection(int socket, std::chrono::milliseconds limit);
+    void noteClientClosed();
+
+    std::unique_ptr<httplib::Server> m_server;
+    std::thread m_thread;
+    int m_port = 0;
+    std::atomic<bool> m_stopping{false};
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    std::deque<std::unique_ptr<Route>> m_routes;
+    std::vector<RecordedRequest> m_requests;
+    int m_clientClosed = 0;
+};
+
+}  // namespace orvu::test
