@@ -20,7 +20,12 @@ QCoro::Task<QStringList> addConcurrently(std::shared_ptr<Keychain> keychain, QSt
 // Runs against the user's real keyring; scripts/test provides an unlocked
 // gnome-keyring in a private D-Bus session.
 TEST(SystemKeychain, StoresReadsListsAndRemovesItemsInTheRealKeyring) {
-    if (!test::secretServiceReachable()) GTEST_SKIP() << "no Secret Service on the session bus";
+    if (!test::secretServiceReachable()) {
+        // scripts/test always provides one: there a missing service is a failure.
+        if (qEnvironmentVariableIsSet("ORVU_REQUIRE_SECRET_SERVICE"))
+            FAIL() << "ORVU_REQUIRE_SECRET_SERVICE is set but no Secret Service is on the session bus";
+        GTEST_SKIP() << "no Secret Service on the session bus";
+    }
 
     auto keychain = makeSystemKeychain();
     const QString service = "app.quillet.orvu.test." + QUuid::createUuid().toString(QUuid::WithoutBraces);
