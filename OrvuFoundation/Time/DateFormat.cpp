@@ -4,6 +4,7 @@
 #include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
+#include <unicode/reldatefmt.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
@@ -112,6 +113,52 @@ DateFormat::DateFormat(QString pattern, QString locale, TimeZone zone)
 
 DateFormat DateFormat::fromPattern(const QString& pattern, const QString& locale, const TimeZone& zone) {
     return DateFormat(pattern, locale.isEmpty() ? currentLocaleIdentifier() : locale, zone);
+}
+
+DateFormat DateFormat::fromStyles(Style dateStyle, Style timeStyle, const QString& locale,
+                                  const TimeZone& zone) {
+    auto icuStyle = [](Style style) {
+        switch (style) {
+            case Style::None:
+                return icu::DateFormat::kNone;
+            case Style::Short:
+                return icu::DateFormat::kShort;
+            case Style::Medium:
+                return icu::DateFormat::kMedium;
+            case Style::Long:
+                return icu::DateFormat::kLong;
+            case Style::Full:
+                return icu::DateFormat::kFull;
+        }
+        return icu::DateFormat::kNone;
+    };
+    if (dateStyle == Style::None && timeStyle == Style::None)
+        throw std::invalid_argument("DateFormat: a date style or a time style is needed");
+    const QString resolvedLocale = locale.isEmpty() ? currentLocaleIdentifier() : locale;
+    std::unique_ptr<icu::DateFormat> styled(icu::DateFormat::createDateTimeInstance(
+        icuStyle(dateStyle), icuStyle(timeStyle), gregorianLocale(resolvedLocale)));
+    auto* simple = dynamic_cast<icu::SimpleDateFormat*>(styled.get());
+    if (!simple) throw std::invalid_argument("DateFormat: the locale has no pattern for these styles");
+    icu::UnicodeString pattern;
+    simple->toPattern(pattern);
+    return DateFormat(fromIcu(pattern), resolvedLocale, zone);
+}
+
+std::optional<QString> DateFormat::relativeDayName(Date date, Date now, const GregorianCalendar& calendar) {
+    static constexpr UDateDirection kDirections[] = {UDAT_DIRECTION_LAST_2, UDAT_DIRECTION_LAST,
+                                                     UDAT_DIRECTION_THIS, UDAT_DIRECTION_NEXT,
+                                                     UDAT_DIRECTION_NEXT_2};
+    const int days = calendar.dayDifference(now, date);
+    if (days < -2 || days > 2) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::RelativeDateTimeFormatter formatter(gregorianLocale(calendar.locale()), nullptr,
+                                                   UDAT_STYLE_LONG,
+                                                   UDISPCTX_CAPITALIZATION_FOR_BEGINNING_OF_SENTENCE, status);
+    if (U_FAILURE(status)) return std::nullopt;
+    icu::UnicodeString text;
+    formatter.format(kDirections[days + 2], UDAT_ABSOLUTE_DAY, text, status);
+    if (U_FAILURE(status) || text.isEmpty()) return std::nullopt;
+    return fromIcu(text);
 }
 
 DateFormat DateFormat::fromTemplate(const QString& skeleton, const QString& locale, const TimeZone& zone) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "OrvuFoundation/Time/Date.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 
 namespace orvu {
@@ -23,6 +24,10 @@ namespace orvu {
 //   QString text = day.format(date);
 class DateFormat {
 public:
+    // The locale's standard lengths of a date or time part (the platform's
+    // date and time styles); None leaves the part out.
+    enum class Style { None, Short, Medium, Long, Full };
+
     // A fixed pattern. An empty locale means currentLocaleIdentifier().
     // Throws std::invalid_argument for a malformed pattern (an unclosed quote,
     // an unquoted letter that names no field).
@@ -30,6 +35,19 @@ public:
     // The locale's best pattern for a skeleton ("j", "jm", "hmma", "EEEEdMMM").
     // Throws std::invalid_argument for a skeleton the generator rejects.
     static DateFormat fromTemplate(const QString& skeleton, const QString& locale, const TimeZone& zone);
+
+    // The locale's pattern for a date style and a time style ("Feb 1, 2026,
+    // 9:30 AM" for Medium and Short in en_US). Throws std::invalid_argument when
+    // both are None.
+    static DateFormat fromStyles(Style dateStyle, Style timeStyle, const QString& locale,
+                                 const TimeZone& zone);
+
+    // The locale's word for the day of `date` seen from the day of `now`, both
+    // taken in `calendar` ("Today", "Yesterday", "Tomorrow", and in some
+    // locales the day before yesterday and after tomorrow), capitalised for
+    // the start of a sentence; nullopt for other days or when the locale has
+    // no such word.
+    static std::optional<QString> relativeDayName(Date date, Date now, const GregorianCalendar& calendar);
 
     // The locale's best pattern for a skeleton; empty when it has none.
     static QString bestPattern(const QString& skeleton, const QString& locale = QString());

@@ -65,6 +65,45 @@ TEST(DateFormat, TemplatesBecomeTheLocalesBestPattern) {
     }
 }
 
+TEST(DateFormat, StylesGiveTheLocalesStandardLengths) {
+    const Date instant = at("2026-02-01T09:30:00Z");
+    auto text = [&](DateFormat::Style date, DateFormat::Style time, const char* locale) {
+        QString result =
+            DateFormat::fromStyles(date, time, QString::fromLatin1(locale), TimeZone::utc()).format(instant);
+        result.replace(QChar(0x202F), u' ');
+        return result.toStdString();
+    };
+    using S = DateFormat::Style;
+    EXPECT_EQ(text(S::Medium, S::None, "en_US"), "Feb 1, 2026");
+    EXPECT_EQ(text(S::Short, S::Short, "en_US"), "2/1/26, 9:30 AM");
+    EXPECT_EQ(text(S::None, S::Short, "en_GB"), "09:30");
+    EXPECT_EQ(text(S::Long, S::None, "pl_PL"), "1 lutego 2026");
+    EXPECT_THROW(DateFormat::fromStyles(S::None, S::None, "en_US", TimeZone::utc()), std::invalid_argument);
+}
+
+TEST(DateFormat, RelativeDayNamesCountCalendarDaysFromNow) {
+    const GregorianCalendar warsaw(zone("Europe/Warsaw"), "en_US");
+    const Date now = at("2026-03-29T00:30:00+01:00");
+    struct Case {
+        const char* date;
+        const char* expected;  // nullptr: no word
+    };
+    const Case cases[] = {
+        {"2026-03-29T23:59:00+02:00", "Today"},
+        {"2026-03-28T23:59:00+01:00", "Yesterday"},
+        {"2026-03-30T00:00:00+02:00", "Tomorrow"},
+        {"2026-03-31T12:00:00+02:00", nullptr},  // English has no word two days out
+        {"2026-04-10T12:00:00+02:00", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto name = DateFormat::relativeDayName(at(c.date), now, warsaw);
+        EXPECT_EQ(name ? name->toStdString() : "none", c.expected ? c.expected : "none") << c.date;
+    }
+    const GregorianCalendar german(zone("Europe/Berlin"), "de_DE");
+    EXPECT_EQ(DateFormat::relativeDayName(at("2026-03-31T12:00:00+02:00"), now, german)->toStdString(),
+              "Übermorgen");
+}
+
 TEST(DateFormat, HourCycleComesFromTheLocalesHourPattern) {
     EXPECT_FALSE(DateFormat::hourCycleUses24Hour("en_US"));
     EXPECT_FALSE(DateFormat::hourCycleUses24Hour("en_IN"));
