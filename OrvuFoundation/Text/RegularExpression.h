@@ -69,8 +69,10 @@ private:
 // What one search of a RegularExpression may use.
 struct RegexLimits {
     static constexpr int kDefaultTimeLimit = 1000;
-    // The match engine's work limit for one search, in ICU's time units
-    // (about a millisecond of matching each); 0 means no limit.
+    // The match engine's work limit for one call (matches(), firstMatch(),
+    // or all the matches of allMatches() and replaceAll() together), in ICU's
+    // time units of 10,000 engine steps (roughly a millisecond each); 0 means
+    // no limit.
     int timeLimit = kDefaultTimeLimit;
     // The longest text (UTF-16 code units) searched; 0 means no cap.
     qsizetype maxInputLength = 0;

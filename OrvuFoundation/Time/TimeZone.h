@@ -35,8 +35,8 @@ public:
     // A fixed offset, east of GMT positive; nullopt beyond ±18 hours.
     static std::optional<TimeZone> fixedOffset(int secondsFromGMT);
     static TimeZone utc();  // identifier "GMT"
-    // The system's zone (TZ or /etc/localtime), or the one set for testing.
-    // Falls back to GMT when the system names no zone the database knows.
+    // The system's zone (TZ or /etc/localtime, read once per process), or the
+    // one set for testing. GMT when the system names no zone the database knows.
     static TimeZone current();
     // Replaces the answer of current() for the whole process; nullopt restores
     // the system zone. Tests only.
