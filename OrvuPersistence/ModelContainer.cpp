@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 
@@ -42,6 +43,32 @@ void requireIntact(SqliteDatabase& db) {
     if (result != QStringLiteral("ok"))
         throw PersistenceError(SQLITE_CORRUPT, SQLITE_CORRUPT, 0,
                                QStringLiteral("the store file is damaged: ") + result);
+}
+
+quint32 bigEndian32(const QByteArray& bytes, int offset) {
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData()) + offset;
+    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+}
+
+// A store file cut short is refused before SQLite sees it: when no
+// write-ahead log holds pages and the header's page count is valid (its change
+// counter matches), the file must be at least that many pages long. SQLite
+// itself would read the missing pages as empty and might write over them.
+void requireWholeFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists() || file.size() == 0) return;
+    const QFileInfo log(path + QStringLiteral("-wal"));
+    if (log.exists() && log.size() > 0) return;
+    if (!file.open(QIODevice::ReadOnly)) return;  // SQLite reports the reason itself
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith(QByteArrayLiteral("SQLite format 3\0"))) return;
+    const quint32 rawPageSize = (quint32(uchar(header[16])) << 8) | quint32(uchar(header[17]));
+    const qint64 pageSize = rawPageSize == 1 ? 65536 : rawPageSize;
+    const quint32 pageCount = bigEndian32(header, 28);
+    if (pageCount == 0 || bigEndian32(header, 24) != bigEndian32(header, 92)) return;
+    if (file.size() < qint64(pageCount) * pageSize)
+        throw PersistenceError(SQLITE_CORRUPT, SQLITE_CORRUPT, 0,
+                               QStringLiteral("the store file is damaged: it is shorter than its header says"));
 }
 
 struct Step {
@@ -121,6 +148,7 @@ std::shared_ptr<ModelContainer> openContainer(const StoreConfiguration& configur
         if (configuration.path.isEmpty())
             throw PersistenceError(SQLITE_CANTOPEN, SQLITE_CANTOPEN, ENOENT, QStringLiteral("no store path given"));
         state->connectionTarget = configuration.path;
+        requireWholeFile(configuration.path);
     }
     auto db = state->connect(SqliteDatabase::Mode::ReadWriteCreate);
     prepareStore(*state, *db, plan);
@@ -153,6 +181,7 @@ StoreMetadata ModelContainer::readStoreMetadata(const QString& path) {
     if (!file.exists() || !file.isFile())
         throw PersistenceError(SQLITE_CANTOPEN, SQLITE_CANTOPEN, ENOENT,
                                QStringLiteral("no store file at %1").arg(path));
+    requireWholeFile(path);
     // Without a write-ahead log holding data, the main file is the whole store:
     // open it immutable so no lock or companion file is touched. With one,
     // read through it read-only.

@@ -60,8 +60,13 @@ private:
     QString emit(const Predicate::Node& node, bool definite) {
         switch (node.op) {
         case Op::True: return QStringLiteral("1");
-        case Op::And: return u'(' + emit(*node.left, definite) + QStringLiteral(" AND ") + emit(*node.right, definite) + u')';
-        case Op::Or: return u'(' + emit(*node.left, definite) + QStringLiteral(" OR ") + emit(*node.right, definite) + u')';
+        case Op::And:
+        case Op::Or: {
+            // Operands first, in order: parameters are bound in text order.
+            const QString left = emit(*node.left, definite);
+            const QString right = emit(*node.right, definite);
+            return u'(' + left + (node.op == Op::And ? QStringLiteral(" AND ") : QStringLiteral(" OR ")) + right + u')';
+        }
         case Op::Not: return QStringLiteral("NOT ") + u'(' + emit(*node.left, true) + u')';
         default: break;
         }

@@ -1,0 +1,379 @@
+#include "TestRecords.h"
+
+#include "OrvuPersistence/PersistenceError.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace orvu::test {
+namespace {
+
+using P = Predicate;
+
+class ModelContextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        Note::deletedIds.clear();
+        m_container = ModelContainer::open(StoreConfiguration::file(path()), notesSchema());
+        m_context = m_container->makeContext();
+    }
+
+    QString path() const { return m_dir.filePath("test.store"); }
+
+    // A second, independent view of the file: what another reader sees.
+    std::unique_ptr<ModelContext> freshContext() { return m_container->makeContext(); }
+
+    std::shared_ptr<Note> addNote(const QString& id, const QString& title, double start,
+                                  const std::shared_ptr<Folder>& folder = nullptr) {
+        auto note = std::make_shared<Note>(id, title, Date(start));
+        note->setFolder(folder);
+        m_context->insert(note);
+        return note;
+    }
+
+    QStringList noteIds(const FetchDescriptor& descriptor, ModelContext* context = nullptr) {
+        QStringList ids;
+        for (const auto& note : (context ? context : m_context.get())->fetch<Note>(descriptor)) ids << note->id();
+        return ids;
+    }
+
+    QTemporaryDir m_dir;
+    std::shared_ptr<ModelContainer> m_container;
+    std::unique_ptr<ModelContext> m_context;
+};
+
+TEST_F(ModelContextTest, EveryFieldTypeRoundTripsThroughTheFileIncludingAbsentOptionals) {
+    auto full = std::make_shared<Sample>("full");
+    full->setValue(Sample::kFlag, false);
+    full->setValue(Sample::kCount, qint64(-9007199254740993));
+    full->setValue(Sample::kRatio, 0.1);
+    full->setValue(Sample::kName, QStringLiteral("Grüße 👋"));
+    full->setValue(Sample::kBlob, QByteArray("\0\x01\xff", 3));
+    full->setValue(Sample::kWhen, Date(791596800.125));
+    full->setValue(Sample::kMaybeName, QString(""));
+    full->setValue(Sample::kMaybeCount, 0);
+    full->setValue(Sample::kMaybeFlag, false);
+    full->setValue(Sample::kMaybeWhen, Date(-1.5));
+    full->setValue(Sample::kMaybeBlob, QByteArray(""));
+    full->setValue(Sample::kMaybeRatio, 2.5);
+    m_context->insert(full);
+    m_context->insert(std::make_shared<Sample>("bare"));
+    m_context->save();
+
+    // Read back through a new container, so nothing comes from memory.
+    m_context.reset();
+    m_container.reset();
+    auto container = ModelContainer::open(StoreConfiguration::file(path()), notesSchema());
+    auto context = container->makeContext();
+    FetchDescriptor byId;
+    byId.sortBy = {SortDescriptor::forward("id")};
+    const auto rows = context->fetch<Sample>(byId);
+    ASSERT_EQ(rows.size(), 2u);
+    const auto& bare = rows[0];
+    const auto& back = rows[1];
+    EXPECT_EQ(back->id(), "full");
+    EXPECT_FALSE(back->flag());
+    EXPECT_EQ(back->count(), -9007199254740993);
+    EXPECT_EQ(back->ratio(), 0.1);
+    EXPECT_EQ(back->name(), QStringLiteral("Grüße 👋"));
+    EXPECT_EQ(back->blob(), QByteArray("\0\x01\xff", 3));
+    EXPECT_EQ(back->when(), Date(791596800.125));
+    EXPECT_EQ(back->maybeName(), QString(""));  // present and empty is not absent
+    EXPECT_EQ(back->maybeCount(), 0);
+    EXPECT_EQ(back->maybeFlag(), false);
+    EXPECT_EQ(back->maybeWhen(), Date(-1.5));
+    EXPECT_EQ(back->maybeBlob(), QByteArray(""));
+    EXPECT_EQ(back->maybeRatio(), 2.5);
+
+    EXPECT_EQ(bare->id(), "bare");
+    EXPECT_EQ(bare->maybeName(), std::nullopt);
+    EXPECT_EQ(bare->maybeCount(), std::nullopt);
+    EXPECT_EQ(bare->maybeFlag(), std::nullopt);
+    EXPECT_EQ(bare->maybeWhen(), std::nullopt);
+    EXPECT_EQ(bare->maybeBlob(), std::nullopt);
+    EXPECT_EQ(bare->maybeRatio(), std::nullopt);
+}
+
+TEST_F(ModelContextTest, NewRecordsStartWithTheirDeclaredDefaultsAndKeepThemThroughTheStore) {
+    auto sample = std::make_shared<Sample>("s");
+    EXPECT_TRUE(sample->flag());
+    EXPECT_EQ(sample->count(), 7);
+    EXPECT_EQ(sample->name(), "unnamed");
+    EXPECT_EQ(sample->ratio(), 0.0);
+    EXPECT_EQ(sample->maybeName(), std::nullopt);
+    m_context->insert(sample);
+    m_context->save();
+
+    const auto metadata = ModelContainer::readStoreMetadata(path());
+    EXPECT_TRUE(metadata.entityColumns.value("Sample").contains("maybeRatio"));
+    auto other = freshContext();
+    const auto rows = other->fetch<Sample>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0]->flag());
+    EXPECT_EQ(rows[0]->count(), 7);
+    EXPECT_EQ(rows[0]->name(), "unnamed");
+}
+
+TEST_F(ModelContextTest, InsertingAnExistingUniqueValueUpdatesThatRowAndBothReferencesAreOneRecord) {
+    auto first = addNote("n1", "first", 10);
+    m_context->save();
+
+    auto second = std::make_shared<Note>("n1", "second", Date(20));
+    m_context->insert(second);
+    auto third = std::make_shared<Note>("n2", "a", Date(1));
+    auto fourth = std::make_shared<Note>("n2", "b", Date(2));  // same key twice in one save
+    m_context->insert(third);
+    m_context->insert(fourth);
+    m_context->save();
+
+    EXPECT_EQ(m_context->fetchCount<Note>(), 2);
+    EXPECT_EQ(freshContext()->fetchCount<Note>(P::field("id") == "n1"), 1);
+    EXPECT_TRUE(*first == *second);
+    EXPECT_EQ(first->title(), "second");
+    EXPECT_TRUE(*third == *fourth);
+    EXPECT_EQ(noteIds({P::field("title") == "b"}), QStringList{"n2"});
+}
+
+TEST_F(ModelContextTest, ARowFetchedTwiceIsTheSameObjectAndDistinctRowsNeverCompareEqual) {
+    addNote("a", "same", 1);
+    addNote("b", "same", 1);
+    m_context->save();
+
+    auto other = freshContext();
+    const auto once = other->fetch<Note>();
+    const auto twice = other->fetch<Note>({P::field("id") == "a"});
+    ASSERT_EQ(once.size(), 2u);
+    ASSERT_EQ(twice.size(), 1u);
+    EXPECT_EQ(once[0].get(), twice[0].get());
+    EXPECT_FALSE(*once[0] == *once[1]);  // equal values, different records
+    EXPECT_NE(once[0]->identityHash(), once[1]->identityHash());
+    EXPECT_EQ(other->model(once[1]->persistentIdentifier()).get(), once[1].get());
+}
+
+TEST_F(ModelContextTest, PredicatesSelectTheSameRowsInSqlAndOnUnsavedRecords) {
+    auto work = std::make_shared<Folder>("work", "Work");
+    m_context->insert(work);
+    addNote("a", "Standup", 100, work);
+    addNote("b", "standup notes", 200, work);
+    addNote("c", "Lunch", 300);
+    addNote("d", "x' OR '1'='1", 400);
+    addNote("e", "", 500);
+    m_context->save();
+
+    struct Case {
+        const char* rule;
+        Predicate predicate;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"equality", P::field("title") == "Lunch", {"c"}},
+        {"text equality is exact", P::field("title") == "lunch", {}},
+        {"injection text stays a value", P::field("title") == "x' OR '1'='1", {"d"}},
+        {"injection in contains", P::field("title").contains("' OR 1=1 --"), {}},
+        {"not equal", P::field("title") != "Lunch", {"a", "b", "d", "e"}},
+        {"range", P::field("start") >= Date(200) && P::field("start") < Date(400), {"b", "c"}},
+        {"or", P::field("id") == "a" || P::field("id") == "e", {"a", "e"}},
+        {"in", P::field("id").in({"e", "c", "zz"}), {"c", "e"}},
+        {"empty in", P::field("id").in({}), {}},
+        {"contains ignoring case", P::field("title").contains("STANDUP", Qt::CaseInsensitive), {"a", "b"}},
+        {"contains with case", P::field("title").contains("Stand"), {"a"}},
+        {"begins with", P::field("title").beginsWith("stand", Qt::CaseInsensitive), {"a", "b"}},
+        {"reference", P::field("folder").isRecord(work), {"a", "b"}},
+        {"no reference", P::field("folder").isNull(), {"c", "d", "e"}},
+        {"not of absent reference test", !P::field("folder").isNull(), {"a", "b"}},
+        {"not of range", !(P::field("start") < Date(300)), {"c", "d", "e"}},
+    };
+
+    for (const Case& c : cases) {
+        EXPECT_EQ(noteIds({c.predicate}), c.expected) << c.rule << " (SQL)";
+        EXPECT_EQ(m_context->fetchCount<Note>(c.predicate), c.expected.size()) << c.rule;
+    }
+    // Change and restore every record, so each one is tested in memory instead.
+    for (const auto& note : m_context->fetch<Note>()) {
+        const QString title = note->title();
+        note->setTitle(title + "~");
+        note->setTitle(title);
+    }
+    ASSERT_TRUE(m_context->hasChanges());
+    for (const Case& c : cases) EXPECT_EQ(noteIds({c.predicate}), c.expected) << c.rule << " (memory)";
+    EXPECT_EQ(freshContext()->fetchCount<Note>(), 5);
+}
+
+TEST_F(ModelContextTest, FetchSortsOffsetsAndLimitsAndCountsWithAFilter) {
+    addNote("item10", "t", 3);
+    addNote("Item2", "t", 1);
+    addNote("item1", "t", 3);
+    addNote("other", "u", 2);
+    m_context->save();
+
+    FetchDescriptor natural;
+    natural.sortBy = {SortDescriptor::forward("id", SortDescriptor::Comparison::LocalizedStandard)};
+    EXPECT_EQ(noteIds(natural), (QStringList{"item1", "Item2", "item10", "other"}));
+
+    FetchDescriptor byStart;
+    byStart.sortBy = {SortDescriptor::reverse("start"), SortDescriptor::forward("id")};
+    EXPECT_EQ(noteIds(byStart), (QStringList{"item1", "item10", "other", "Item2"}));
+    byStart.fetchOffset = 1;
+    byStart.fetchLimit = 2;
+    EXPECT_EQ(noteIds(byStart), (QStringList{"item10", "other"}));
+
+    EXPECT_EQ(noteIds({}), (QStringList{"item10", "Item2", "item1", "other"}));  // insertion order
+    EXPECT_EQ(m_context->fetchCount<Note>(P::field("title") == "t"), 3);
+
+    // The same answers with unsaved records in play.
+    addNote("item3", "t", 0);
+    EXPECT_EQ(noteIds(natural), (QStringList{"item1", "Item2", "item3", "item10", "other"}));
+    EXPECT_EQ(noteIds(byStart), (QStringList{"item10", "other"}));
+    EXPECT_EQ(m_context->fetchCount<Note>(P::field("title") == "t"), 4);
+}
+
+TEST_F(ModelContextTest, UnknownFieldsAndMisusedTestsAreRefused) {
+    const Predicate bad[] = {
+        P::field("nope") == 1,
+        P::field("title; DROP TABLE Note") == 1,
+        P::field("start").contains("1"),
+        P::field("folder") == 1,
+        P::field("notes").isNull(),
+    };
+    for (const Predicate& predicate : bad) {
+        try {
+            m_context->fetch<Note>({predicate});
+            ADD_FAILURE() << "accepted a bad predicate";
+        } catch (const PersistenceError& error) {
+            EXPECT_TRUE(error.is(PersistenceError::Code::InvalidPredicate)) << error.message().toStdString();
+        }
+    }
+    FetchDescriptor badSort;
+    badSort.sortBy = {SortDescriptor::forward("missing")};
+    EXPECT_THROW(m_context->fetch<Note>(badSort), PersistenceError);
+}
+
+TEST_F(ModelContextTest, AFailedSaveChangesNothingOnDiskAndKeepsEveryPendingChange) {
+    addNote("a", "A", 1);
+    auto b = addNote("b", "B", 2);
+    m_context->save();
+    const QByteArray before = fileBytes(path());
+
+    auto added = addNote("c", "C", 3);
+    b->setValue(Note::kId, QString("a"));  // an update that breaks the unique key
+    try {
+        m_context->save();
+        FAIL() << "save succeeded";
+    } catch (const PersistenceError& error) {
+        EXPECT_EQ(error.domain(), "SQLite");
+        EXPECT_EQ(error.code(), 19);  // SQLITE_CONSTRAINT
+        EXPECT_EQ(error.sqliteExtendedCode(), 2067);  // SQLITE_CONSTRAINT_UNIQUE
+    }
+    EXPECT_EQ(fileBytes(path()), before);
+    auto other = freshContext();
+    EXPECT_EQ(noteIds({}, other.get()), (QStringList{"a", "b"}));
+    EXPECT_TRUE(m_context->hasChanges());
+    EXPECT_TRUE(added->isInserted());
+    EXPECT_TRUE(b->hasChanges());
+
+    b->setValue(Note::kId, QString("b2"));
+    m_context->save();
+    EXPECT_FALSE(m_context->hasChanges());
+    EXPECT_EQ(noteIds({}, other.get()), (QStringList{"a", "b2", "c"}));
+}
+
+TEST_F(ModelContextTest, DeletingAFolderDeletesItsNotesAndRunsTheirDeleteHooksAfterCommit) {
+    auto work = std::make_shared<Folder>("work", "Work");
+    auto home = std::make_shared<Folder>("home", "Home");
+    m_context->insert(work);
+    m_context->insert(home);
+    addNote("w1", "one", 1, work);
+    addNote("w2", "two", 2, work);
+    auto kept = addNote("h1", "three", 3, home);
+    m_context->save();
+
+    auto other = freshContext();
+    const auto workNotes = other->fetch<Folder>({P::field("id") == "work"}).front()->notes();
+    ASSERT_EQ(workNotes.size(), 2u);
+    EXPECT_EQ(workNotes[0]->folder()->id(), "work");
+
+    auto unsaved = addNote("w3", "unsaved", 4, work);
+    m_context->remove(work);
+    EXPECT_TRUE(Note::deletedIds.isEmpty());
+    m_context->save();
+
+    EXPECT_EQ(other->fetchCount<Folder>(), 1);
+    EXPECT_EQ(noteIds({}, freshContext().get()), QStringList{"h1"});
+    EXPECT_EQ(Note::deletedIds, (QStringList{"w1", "w2"}));
+    EXPECT_TRUE(work->isDeleted());
+    EXPECT_FALSE(kept->isDeleted());
+    EXPECT_EQ(kept->folder().get(), home.get());
+
+    // Deleting a note leaves its folder.
+    m_context->remove(kept);
+    m_context->save();
+    EXPECT_EQ(m_context->fetchCount<Folder>(), 1);
+    EXPECT_EQ(Note::deletedIds.last(), "h1");
+}
+
+TEST_F(ModelContextTest, FetchSeesUnsavedInsertsChangesAndDeletionsUntilRollbackDropsThem) {
+    auto a = addNote("a", "A", 1);
+    addNote("b", "B", 2);
+    m_context->save();
+
+    auto c = addNote("c", "C", 3);
+    a->setTitle("changed");
+    m_context->remove(m_context->fetch<Note>({P::field("id") == "b"}).front());
+    EXPECT_EQ(noteIds({}), (QStringList{"a", "c"}));
+    EXPECT_EQ(noteIds({P::field("title") == "changed"}), QStringList{"a"});
+    EXPECT_EQ(noteIds({P::field("title") == "A"}), QStringList{});
+    EXPECT_EQ(noteIds({}, freshContext().get()), (QStringList{"a", "b"}));
+
+    m_context->rollback();
+    EXPECT_FALSE(m_context->hasChanges());
+    EXPECT_EQ(a->title(), "A");
+    EXPECT_EQ(c->modelContext(), nullptr);
+    EXPECT_EQ(noteIds({}), (QStringList{"a", "b"}));
+}
+
+TEST_F(ModelContextTest, AContextRefusesCallsFromAnotherThread) {
+    bool refused = false;
+    std::thread worker([&] {
+        try {
+            m_context->fetchCount<Note>();
+        } catch (const PersistenceError& error) {
+            refused = error.is(PersistenceError::Code::WrongThread);
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(refused);
+}
+
+TEST_F(ModelContextTest, AutosaveSavesOnTheEventLoopOnlyWhileEnabled) {
+    addNote("a", "A", 1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_context->hasChanges());
+
+    m_context->setAutosaveEnabled(true);
+    addNote("b", "B", 2);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_context->hasChanges());
+    EXPECT_EQ(freshContext()->fetchCount<Note>(), 2);
+}
+
+TEST_F(ModelContextTest, RecordTypesOutsideTheSchemaAndForeignRecordsAreRefused) {
+    static const EntitySchema stranger{"Stranger", {{"id", FieldType::Text}}, {}, &makeRestoredRecord<Sample>};
+    EXPECT_THROW(m_context->fetch(stranger), PersistenceError);
+
+    auto note = addNote("a", "A", 1);
+    auto other = freshContext();
+    try {
+        other->insert(note);
+        FAIL() << "a record joined a second context";
+    } catch (const PersistenceError& error) {
+        EXPECT_TRUE(error.is(PersistenceError::Code::WrongContext));
+    }
+}
+
+}  // namespace
+}  // namespace orvu::test
