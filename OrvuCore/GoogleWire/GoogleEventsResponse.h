@@ -24,10 +24,14 @@ struct GoogleEventsResponse {
     std::optional<QString> nextSyncToken;  // on the last page only
 
     static GoogleEventsResponse decode(const json::Value& value, const wire::WirePath& path = {});
+    // Same as decodeEventsPage().
+    static GoogleEventsResponse decodeText(const QByteArray& utf8);
 };
 
 // Parses and decodes one events page from Google's UTF-8 answer; throws
-// json::DecodeError for malformed JSON or a page that does not decode.
+// json::DecodeError for malformed JSON or a page that does not decode. The
+// events are decoded while the text is read, without building the whole page
+// as one document; records and errors are those of GoogleEventsResponse::decode.
 GoogleEventsResponse decodeEventsPage(const QByteArray& utf8);
 
 }  // namespace orvu
