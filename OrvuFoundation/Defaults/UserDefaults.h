@@ -18,7 +18,8 @@ namespace orvu {
 // across a restart: bool, qint64, double, QString, QByteArray (data), Date,
 // QVariantList (array) and QVariantMap (dictionary), nested freely.
 // Registered defaults answer reads of keys that were never set and are not
-// persisted. Every write replaces the whole file atomically (mode 0600).
+// persisted. Every write replaces the whole file atomically (mode 0600)
+// before set() or remove() returns, so a write costs a disk flush.
 // Thread-safe; `changed` is emitted on the writing thread, and never for a
 // write that leaves the value that object(key) reads as it was.
 //
