@@ -1,12 +1,12 @@
 #include "OrvuCore/Event/Event.h"
 
+#include <QtCore/QUuid>
+
 #include "OrvuCore/Event/EventTimeZoneOverrides.h"
 #include "OrvuCore/EventHelpers/EventDescriptionSummary.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/StoreKeys.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-
-#include <QtCore/QUuid>
 
 namespace orvu {
 namespace {
@@ -214,11 +214,17 @@ SyncState Event::syncState() const {
     return syncStateFromRawValue(text(kSyncState)).value_or(SyncState::pending);
 }
 
-void Event::setSyncState(SyncState state) { setValue(kSyncState, syncStateRawValue(state)); }
+void Event::setSyncState(SyncState state) {
+    setValue(kSyncState, syncStateRawValue(state));
+}
 
-std::shared_ptr<Calendar> Event::calendar() const { return relatedRecord<Calendar>(kCalendar); }
+std::shared_ptr<Calendar> Event::calendar() const {
+    return relatedRecord<Calendar>(kCalendar);
+}
 
-void Event::setCalendar(const std::shared_ptr<Calendar>& calendar) { setRelatedRecord(kCalendar, calendar); }
+void Event::setCalendar(const std::shared_ptr<Calendar>& calendar) {
+    setRelatedRecord(kCalendar, calendar);
+}
 
 void Event::setEventDescription(const std::optional<QString>& description) {
     if (eventDescription() == description) return;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "OrvuFoundation/Time/Date.h"
-#include "OrvuPersistence/PersistentModel.h"
-
 #include <QtCore/QString>
-
 #include <memory>
 #include <optional>
+
+#include "OrvuFoundation/Time/Date.h"
+#include "OrvuPersistence/PersistentModel.h"
 
 namespace orvu {
 
@@ -178,32 +177,74 @@ public:
     void setBirthdayType(const std::optional<QString>& v) { setValue(kBirthdayType, v); }
     std::optional<QString> birthdayCustomTypeName() const { return optionalText(kBirthdayCustomTypeName); }
     void setBirthdayCustomTypeName(const std::optional<QString>& v) { setValue(kBirthdayCustomTypeName, v); }
-    std::optional<QString> focusTimeAutoDeclineMode() const { return optionalText(kFocusTimeAutoDeclineMode); }
-    void setFocusTimeAutoDeclineMode(const std::optional<QString>& v) { setValue(kFocusTimeAutoDeclineMode, v); }
+    std::optional<QString> focusTimeAutoDeclineMode() const {
+        return optionalText(kFocusTimeAutoDeclineMode);
+    }
+    void setFocusTimeAutoDeclineMode(const std::optional<QString>& v) {
+        setValue(kFocusTimeAutoDeclineMode, v);
+    }
     std::optional<QString> focusTimeChatStatus() const { return optionalText(kFocusTimeChatStatus); }
     void setFocusTimeChatStatus(const std::optional<QString>& v) { setValue(kFocusTimeChatStatus, v); }
     std::optional<QString> focusTimeDeclineMessage() const { return optionalText(kFocusTimeDeclineMessage); }
-    void setFocusTimeDeclineMessage(const std::optional<QString>& v) { setValue(kFocusTimeDeclineMessage, v); }
-    std::optional<QString> outOfOfficeAutoDeclineMode() const { return optionalText(kOutOfOfficeAutoDeclineMode); }
-    void setOutOfOfficeAutoDeclineMode(const std::optional<QString>& v) { setValue(kOutOfOfficeAutoDeclineMode, v); }
-    std::optional<QString> outOfOfficeDeclineMessage() const { return optionalText(kOutOfOfficeDeclineMessage); }
-    void setOutOfOfficeDeclineMessage(const std::optional<QString>& v) { setValue(kOutOfOfficeDeclineMessage, v); }
-    std::optional<bool> googleStatusPropertiesHydrated() const { return optionalBoolean(kGoogleStatusPropertiesHydrated); }
-    void setGoogleStatusPropertiesHydrated(std::optional<bool> v) { setValue(kGoogleStatusPropertiesHydrated, v); }
+    void setFocusTimeDeclineMessage(const std::optional<QString>& v) {
+        setValue(kFocusTimeDeclineMessage, v);
+    }
+    std::optional<QString> outOfOfficeAutoDeclineMode() const {
+        return optionalText(kOutOfOfficeAutoDeclineMode);
+    }
+    void setOutOfOfficeAutoDeclineMode(const std::optional<QString>& v) {
+        setValue(kOutOfOfficeAutoDeclineMode, v);
+    }
+    std::optional<QString> outOfOfficeDeclineMessage() const {
+        return optionalText(kOutOfOfficeDeclineMessage);
+    }
+    void setOutOfOfficeDeclineMessage(const std::optional<QString>& v) {
+        setValue(kOutOfOfficeDeclineMessage, v);
+    }
+    std::optional<bool> googleStatusPropertiesHydrated() const {
+        return optionalBoolean(kGoogleStatusPropertiesHydrated);
+    }
+    void setGoogleStatusPropertiesHydrated(std::optional<bool> v) {
+        setValue(kGoogleStatusPropertiesHydrated, v);
+    }
     std::optional<QString> workingLocationType() const { return optionalText(kWorkingLocationType); }
     void setWorkingLocationType(const std::optional<QString>& v) { setValue(kWorkingLocationType, v); }
-    std::optional<QString> workingLocationCustomLabel() const { return optionalText(kWorkingLocationCustomLabel); }
-    void setWorkingLocationCustomLabel(const std::optional<QString>& v) { setValue(kWorkingLocationCustomLabel, v); }
-    std::optional<QString> workingLocationOfficeBuildingID() const { return optionalText(kWorkingLocationOfficeBuildingID); }
-    void setWorkingLocationOfficeBuildingID(const std::optional<QString>& v) { setValue(kWorkingLocationOfficeBuildingID, v); }
-    std::optional<QString> workingLocationOfficeFloorID() const { return optionalText(kWorkingLocationOfficeFloorID); }
-    void setWorkingLocationOfficeFloorID(const std::optional<QString>& v) { setValue(kWorkingLocationOfficeFloorID, v); }
-    std::optional<QString> workingLocationOfficeFloorSectionID() const { return optionalText(kWorkingLocationOfficeFloorSectionID); }
-    void setWorkingLocationOfficeFloorSectionID(const std::optional<QString>& v) { setValue(kWorkingLocationOfficeFloorSectionID, v); }
-    std::optional<QString> workingLocationOfficeDeskID() const { return optionalText(kWorkingLocationOfficeDeskID); }
-    void setWorkingLocationOfficeDeskID(const std::optional<QString>& v) { setValue(kWorkingLocationOfficeDeskID, v); }
-    std::optional<QString> workingLocationOfficeLabel() const { return optionalText(kWorkingLocationOfficeLabel); }
-    void setWorkingLocationOfficeLabel(const std::optional<QString>& v) { setValue(kWorkingLocationOfficeLabel, v); }
+    std::optional<QString> workingLocationCustomLabel() const {
+        return optionalText(kWorkingLocationCustomLabel);
+    }
+    void setWorkingLocationCustomLabel(const std::optional<QString>& v) {
+        setValue(kWorkingLocationCustomLabel, v);
+    }
+    std::optional<QString> workingLocationOfficeBuildingID() const {
+        return optionalText(kWorkingLocationOfficeBuildingID);
+    }
+    void setWorkingLocationOfficeBuildingID(const std::optional<QString>& v) {
+        setValue(kWorkingLocationOfficeBuildingID, v);
+    }
+    std::optional<QString> workingLocationOfficeFloorID() const {
+        return optionalText(kWorkingLocationOfficeFloorID);
+    }
+    void setWorkingLocationOfficeFloorID(const std::optional<QString>& v) {
+        setValue(kWorkingLocationOfficeFloorID, v);
+    }
+    std::optional<QString> workingLocationOfficeFloorSectionID() const {
+        return optionalText(kWorkingLocationOfficeFloorSectionID);
+    }
+    void setWorkingLocationOfficeFloorSectionID(const std::optional<QString>& v) {
+        setValue(kWorkingLocationOfficeFloorSectionID, v);
+    }
+    std::optional<QString> workingLocationOfficeDeskID() const {
+        return optionalText(kWorkingLocationOfficeDeskID);
+    }
+    void setWorkingLocationOfficeDeskID(const std::optional<QString>& v) {
+        setValue(kWorkingLocationOfficeDeskID, v);
+    }
+    std::optional<QString> workingLocationOfficeLabel() const {
+        return optionalText(kWorkingLocationOfficeLabel);
+    }
+    void setWorkingLocationOfficeLabel(const std::optional<QString>& v) {
+        setValue(kWorkingLocationOfficeLabel, v);
+    }
     std::optional<QString> sourceTitle() const { return optionalText(kSourceTitle); }
     void setSourceTitle(const std::optional<QString>& v) { setValue(kSourceTitle, v); }
     std::optional<QString> sourceURL() const { return optionalText(kSourceURL); }
@@ -220,7 +261,9 @@ public:
     void setLocation(const std::optional<QString>& v) { setValue(kLocation, v); }
     std::optional<QString> eventDescription() const { return optionalText(kEventDescription); }
     std::optional<QString> eventDescriptionSummary() const { return optionalText(kEventDescriptionSummary); }
-    std::optional<QString> eventDescriptionSummarySourceHash() const { return optionalText(kEventDescriptionSummarySourceHash); }
+    std::optional<QString> eventDescriptionSummarySourceHash() const {
+        return optionalText(kEventDescriptionSummarySourceHash);
+    }
     std::optional<QString> colorID() const { return optionalText(kColorID); }
     void setColorID(const std::optional<QString>& v) { setValue(kColorID, v); }
     std::optional<QString> recurrenceRule() const { return optionalText(kRecurrenceRule); }
@@ -257,8 +300,12 @@ public:
     void setTeamsLastSyncedAt(std::optional<Date> v) { setValue(kTeamsLastSyncedAt, v); }
     std::optional<QString> attendeesJSON() const { return optionalText(kAttendeesJSON); }
     void setAttendeesJSON(const std::optional<QString>& v) { setValue(kAttendeesJSON, v); }
-    std::optional<QString> needsActionAttendeeEmailsJSON() const { return optionalText(kNeedsActionAttendeeEmailsJSON); }
-    void setNeedsActionAttendeeEmailsJSON(const std::optional<QString>& v) { setValue(kNeedsActionAttendeeEmailsJSON, v); }
+    std::optional<QString> needsActionAttendeeEmailsJSON() const {
+        return optionalText(kNeedsActionAttendeeEmailsJSON);
+    }
+    void setNeedsActionAttendeeEmailsJSON(const std::optional<QString>& v) {
+        setValue(kNeedsActionAttendeeEmailsJSON, v);
+    }
     bool requestConference() const { return boolean(kRequestConference); }
     void setRequestConference(bool v) { setValue(kRequestConference, v); }
     std::optional<QString> reminderMinutesJSON() const { return optionalText(kReminderMinutesJSON); }

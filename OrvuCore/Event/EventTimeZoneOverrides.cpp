@@ -19,7 +19,9 @@ std::optional<EventTimeZoneOverrides::Value> decode(const QByteArray& data) {
 
 }  // namespace
 
-QString EventTimeZoneOverrides::key(const QString& eventID) { return QLatin1String(kKeyPrefix) + eventID; }
+QString EventTimeZoneOverrides::key(const QString& eventID) {
+    return QLatin1String(kKeyPrefix) + eventID;
+}
 
 std::optional<EventTimeZoneOverrides::Value> EventTimeZoneOverrides::value(const QString& eventID,
                                                                            const UserDefaults& defaults) {
@@ -44,7 +46,8 @@ void EventTimeZoneOverrides::remove(const QString& eventID, UserDefaults& defaul
     if (defaults.object(key(eventID)).isValid()) defaults.remove(key(eventID));
 }
 
-void EventTimeZoneOverrides::move(const QString& fromEventID, const QString& toEventID, UserDefaults& defaults) {
+void EventTimeZoneOverrides::move(const QString& fromEventID, const QString& toEventID,
+                                  UserDefaults& defaults) {
     if (fromEventID == toEventID) return;
     const QVariant stored = defaults.object(key(fromEventID));
     if (!stored.isValid()) return;

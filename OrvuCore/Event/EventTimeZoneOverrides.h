@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtCore/QString>
-
 #include <optional>
 
 namespace orvu {
@@ -29,8 +28,8 @@ public:
     static std::optional<Value> value(const QString& eventID, const UserDefaults& defaults);
     // Stores the entry; a stored entry that already decodes to the same pair
     // is not rewritten.
-    static void set(const std::optional<QString>& start, const std::optional<QString>& end, const QString& eventID,
-                    UserDefaults& defaults);
+    static void set(const std::optional<QString>& start, const std::optional<QString>& end,
+                    const QString& eventID, UserDefaults& defaults);
     static void remove(const QString& eventID, UserDefaults& defaults);
     // Moves the stored data, undecoded, to another id; nothing happens when the
     // ids are equal or the source has no entry.

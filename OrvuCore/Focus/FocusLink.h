@@ -1,10 +1,9 @@
 #pragma once
 
-#include "OrvuPersistence/PersistentModel.h"
-
 #include <QtCore/QMap>
-
 #include <optional>
+
+#include "OrvuPersistence/PersistentModel.h"
 
 namespace orvu {
 
@@ -13,7 +12,15 @@ namespace orvu {
 // Used on the thread of its context.
 class FocusLink : public PersistentModel {
 public:
-    enum Field : int { kEventID, kAccountEmail, kCalendarID, kKind, kTaskGoogleID, kTaskListGoogleID, kUpdatedAt };
+    enum Field : int {
+        kEventID,
+        kAccountEmail,
+        kCalendarID,
+        kKind,
+        kTaskGoogleID,
+        kTaskListGoogleID,
+        kUpdatedAt
+    };
 
     static constexpr const char* kFocusKind = "focus";
     static constexpr const char* kLinkVersion = "1";
@@ -29,9 +36,9 @@ public:
     static const EntitySchema& entitySchema();
 
     explicit FocusLink(Restoring);
-    FocusLink(const QString& eventID, const QString& accountEmail, const QString& calendarID, const QString& kind,
-              const std::optional<QString>& taskGoogleID, const std::optional<QString>& taskListGoogleID,
-              std::optional<Date> updatedAt);
+    FocusLink(const QString& eventID, const QString& accountEmail, const QString& calendarID,
+              const QString& kind, const std::optional<QString>& taskGoogleID,
+              const std::optional<QString>& taskListGoogleID, std::optional<Date> updatedAt);
 
     // The tags of a new focus-block event: kind and link version, plus the task
     // and list ids only when both are present and non-empty.

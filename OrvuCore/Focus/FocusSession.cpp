@@ -8,8 +8,8 @@ FocusSessionRecord::FocusSessionRecord(QString recordName, Date startDate, std::
                                        qint64 tasksCompleted, std::optional<QString> taskGoogleID,
                                        std::optional<QString> taskListGoogleID,
                                        std::optional<QString> blockEventID, std::optional<QString> calendarID,
-                                       QString deviceID, QString devicePlatform, std::optional<Date> modifiedAt,
-                                       bool isTombstone)
+                                       QString deviceID, QString devicePlatform,
+                                       std::optional<Date> modifiedAt, bool isTombstone)
     : recordName(std::move(recordName)),
       startDate(startDate),
       endDate(endDate.value_or(startDate)),
@@ -108,7 +108,9 @@ const EntitySchema& FocusSession::entitySchema() {
 
 FocusSession::FocusSession(Restoring) : PersistentModel(entitySchema()) {}
 
-FocusSession::FocusSession(const FocusSessionRecord& record) : PersistentModel(entitySchema()) { apply(record); }
+FocusSession::FocusSession(const FocusSessionRecord& record) : PersistentModel(entitySchema()) {
+    apply(record);
+}
 
 void FocusSession::apply(const FocusSessionRecord& r) {
     setValue(kRecordName, r.recordName);

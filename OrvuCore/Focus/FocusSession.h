@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "OrvuFoundation/Json/Json.h"
 #include "OrvuPersistence/PersistentModel.h"
-
-#include <optional>
 
 namespace orvu {
 

@@ -60,15 +60,21 @@ QString Calendar::compoundID(const QString& googleID, const QString& account) {
     return StoreKeys::compound(googleID, account);
 }
 
-std::vector<std::shared_ptr<Event>> Calendar::events() const { return relatedRecords<Event>(kEvents); }
+std::vector<std::shared_ptr<Event>> Calendar::events() const {
+    return relatedRecords<Event>(kEvents);
+}
 
-QColor Calendar::color() const { return colorFromHex(colorHex()).value_or(standardBlue()); }
+QColor Calendar::color() const {
+    return colorFromHex(colorHex()).value_or(standardBlue());
+}
 
 bool Calendar::canEdit() const {
     const QString role = accessRole();
     return role == QLatin1String("owner") || role == QLatin1String("writer");
 }
 
-bool Calendar::canDelete() const { return accessRole() == QLatin1String("owner") && !isPrimary(); }
+bool Calendar::canDelete() const {
+    return accessRole() == QLatin1String("owner") && !isPrimary();
+}
 
 }  // namespace orvu

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "OrvuPersistence/PersistentModel.h"
-
 #include <QtGui/QColor>
-
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "OrvuPersistence/PersistentModel.h"
 
 namespace orvu {
 
@@ -73,7 +72,9 @@ public:
     void setAccountEmail(const QString& v) { setValue(kAccountEmail, v); }
     bool showInMenuBar() const { return boolean(kShowInMenuBar); }
     void setShowInMenuBar(bool v) { setValue(kShowInMenuBar, v); }
-    std::optional<qint64> notificationMinutesBefore() const { return optionalInteger(kNotificationMinutesBefore); }
+    std::optional<qint64> notificationMinutesBefore() const {
+        return optionalInteger(kNotificationMinutesBefore);
+    }
     void setNotificationMinutesBefore(std::optional<qint64> v) { setValue(kNotificationMinutesBefore, v); }
     bool notificationsEnabled() const { return boolean(kNotificationsEnabled); }
     void setNotificationsEnabled(bool v) { setValue(kNotificationsEnabled, v); }

@@ -76,6 +76,8 @@ std::optional<QColor> colorFromHex(const QString& text) {
                             static_cast<float>((rgb & 0xFF) / 255.0), 1.0f);
 }
 
-QColor standardBlue() { return QColor::fromRgbF(0.0f, 0.478f, 1.0f, 1.0f); }
+QColor standardBlue() {
+    return QColor::fromRgbF(0.0f, 0.478f, 1.0f, 1.0f);
+}
 
 }  // namespace orvu

@@ -2,7 +2,6 @@
 
 #include <QtCore/QString>
 #include <QtGui/QColor>
-
 #include <optional>
 
 namespace orvu {

@@ -15,7 +15,9 @@ json::Value parseObject(const QByteArray& text) {
 
 }  // namespace
 
-QString Credentials::codingKeyText(CodingKey key) { return QString::fromLatin1(kKeys[static_cast<int>(key)]); }
+QString Credentials::codingKeyText(CodingKey key) {
+    return QString::fromLatin1(kKeys[static_cast<int>(key)]);
+}
 
 std::optional<Credentials::CodingKey> Credentials::codingKey(const QString& text) {
     for (int i = 0; i < 5; ++i)
@@ -44,9 +46,10 @@ QByteArray Credentials::encode() const {
 
 Credentials Credentials::decode(const QByteArray& text, Date receivedAt) {
     const json::Value object = parseObject(text);
-    return Credentials(json::requiredString(object, "access_token"), json::requiredString(object, "refresh_token"),
-                       json::requiredInteger(object, "expires_in"), json::requiredString(object, "token_type"),
-                       json::requiredString(object, "scope"), receivedAt);
+    return Credentials(
+        json::requiredString(object, "access_token"), json::requiredString(object, "refresh_token"),
+        json::requiredInteger(object, "expires_in"), json::requiredString(object, "token_type"),
+        json::requiredString(object, "scope"), receivedAt);
 }
 
 }  // namespace orvu

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "OrvuFoundation/Time/Date.h"
-
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
-
 #include <optional>
+
+#include "OrvuFoundation/Time/Date.h"
 
 namespace orvu {
 

@@ -6,7 +6,9 @@
 namespace orvu {
 namespace {
 
-bool isSpaceOrTab(QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; }
+bool isSpaceOrTab(QChar c) {
+    return c == u'\t' || c.category() == QChar::Separator_Space;
+}
 
 QString trimSpacesAndTabs(const QString& text) {
     qsizetype begin = 0;
@@ -43,8 +45,9 @@ const EntitySchema& DirectoryRoom::entitySchema() {
 DirectoryRoom::DirectoryRoom(Restoring) : PersistentModel(entitySchema()) {}
 
 DirectoryRoom::DirectoryRoom(const QString& email, const QString& accountEmail, const QString& name,
-                             const std::optional<QString>& buildingID, const std::optional<QString>& floorName,
-                             std::optional<qint64> capacity, const std::optional<QString>& featuresList,
+                             const std::optional<QString>& buildingID,
+                             const std::optional<QString>& floorName, std::optional<qint64> capacity,
+                             const std::optional<QString>& featuresList,
                              const std::optional<QString>& resourceCategory, Date fetchedAt)
     : PersistentModel(entitySchema()) {
     setId(makeID(email, accountEmail));
@@ -60,7 +63,8 @@ DirectoryRoom::DirectoryRoom(const QString& email, const QString& accountEmail, 
 }
 
 QString DirectoryRoom::makeID(const QString& email, const QString& accountEmail) {
-    return StoreKeys::base64Parts(QStringLiteral("directory.room."), {email.toLower(), accountEmail.toLower()});
+    return StoreKeys::base64Parts(QStringLiteral("directory.room."),
+                                  {email.toLower(), accountEmail.toLower()});
 }
 
 QStringList DirectoryRoom::features() const {

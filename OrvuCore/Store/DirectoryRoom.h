@@ -1,10 +1,9 @@
 #pragma once
 
-#include "OrvuPersistence/PersistentModel.h"
-
 #include <QtCore/QStringList>
-
 #include <optional>
+
+#include "OrvuPersistence/PersistentModel.h"
 
 namespace orvu {
 

@@ -9,7 +9,8 @@ QString GoogleBirthdayEventRules::recurrenceRule(Date birthday, const GregorianC
     return QString::fromLatin1(kYearlyRecurrenceRule);
 }
 
-std::pair<Date, Date> GoogleBirthdayEventRules::normalizedRange(Date startDate, const GregorianCalendar& calendar) {
+std::pair<Date, Date> GoogleBirthdayEventRules::normalizedRange(Date startDate,
+                                                                const GregorianCalendar& calendar) {
     const Date start = calendar.startOfDay(startDate);
     const std::optional<Date> end = calendar.adding(CalendarComponent::Day, 1, start);
     return {start, end.value_or(start.addingSeconds(86400))};

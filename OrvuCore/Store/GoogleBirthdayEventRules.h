@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QtCore/QString>
+#include <utility>
+
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
-
-#include <QtCore/QString>
-
-#include <utility>
 
 namespace orvu {
 

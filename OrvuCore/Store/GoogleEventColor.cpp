@@ -1,8 +1,8 @@
 #include "OrvuCore/Store/GoogleEventColor.h"
 
-#include "OrvuCore/Store/OrvuCoreResources.h"
-
 #include <cmath>
+
+#include "OrvuCore/Store/OrvuCoreResources.h"
 
 namespace orvu {
 namespace {
@@ -14,12 +14,12 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
-    {"", 0, 0, 0, "Calendar color"},        {"1", 0.49, 0.52, 0.88, "Lavender"},
-    {"2", 0.20, 0.66, 0.33, "Sage"},        {"3", 0.56, 0.27, 0.68, "Grape"},
-    {"4", 0.89, 0.47, 0.47, "Flamingo"},    {"5", 0.95, 0.70, 0.15, "Banana"},
-    {"6", 0.96, 0.52, 0.15, "Tangerine"},   {"7", 0.03, 0.68, 0.84, "Peacock"},
-    {"8", 0.38, 0.38, 0.38, "Graphite"},    {"9", 0.24, 0.38, 0.82, "Blueberry"},
-    {"10", 0.05, 0.44, 0.17, "Basil"},      {"11", 0.83, 0.18, 0.18, "Tomato"},
+    {"", 0, 0, 0, "Calendar color"},      {"1", 0.49, 0.52, 0.88, "Lavender"},
+    {"2", 0.20, 0.66, 0.33, "Sage"},      {"3", 0.56, 0.27, 0.68, "Grape"},
+    {"4", 0.89, 0.47, 0.47, "Flamingo"},  {"5", 0.95, 0.70, 0.15, "Banana"},
+    {"6", 0.96, 0.52, 0.15, "Tangerine"}, {"7", 0.03, 0.68, 0.84, "Peacock"},
+    {"8", 0.38, 0.38, 0.38, "Graphite"},  {"9", 0.24, 0.38, 0.82, "Blueberry"},
+    {"10", 0.05, 0.44, 0.17, "Basil"},    {"11", 0.83, 0.18, 0.18, "Tomato"},
 };
 
 QString hexPair(double component) {
@@ -30,8 +30,9 @@ QString hexPair(double component) {
 }  // namespace
 
 const std::array<GoogleEventColor, 12>& GoogleEventColor::allCases() {
-    static const std::array<GoogleEventColor, 12> cases = {calendar, lavender, sage,     grape,     flamingo, banana,
-                                                           tangerine, peacock, graphite, blueberry, basil,    tomato};
+    static const std::array<GoogleEventColor, 12> cases = {calendar, lavender,  sage,      grape,
+                                                           flamingo, banana,    tangerine, peacock,
+                                                           graphite, blueberry, basil,     tomato};
     return cases;
 }
 
@@ -50,13 +51,15 @@ QString GoogleEventColor::displayHex(const std::optional<QString>& colorID, cons
     return from(colorID).hex().value_or(calendarHex);
 }
 
-QString GoogleEventColor::rawValue() const { return QString::fromLatin1(kRows[m_case].rawValue); }
+QString GoogleEventColor::rawValue() const {
+    return QString::fromLatin1(kRows[m_case].rawValue);
+}
 
 QColor GoogleEventColor::color() const {
     if (m_case == calendar) return QColor::fromRgbF(0, 0, 0, 0);
     const Row& row = kRows[m_case];
-    return QColor::fromRgbF(static_cast<float>(row.red), static_cast<float>(row.green), static_cast<float>(row.blue),
-                            1.0f);
+    return QColor::fromRgbF(static_cast<float>(row.red), static_cast<float>(row.green),
+                            static_cast<float>(row.blue), 1.0f);
 }
 
 std::optional<QString> GoogleEventColor::hex() const {
@@ -65,8 +68,12 @@ std::optional<QString> GoogleEventColor::hex() const {
     return QLatin1Char('#') + hexPair(row.red) + hexPair(row.green) + hexPair(row.blue);
 }
 
-QString GoogleEventColor::nameKey() const { return QString::fromLatin1(kRows[m_case].name); }
+QString GoogleEventColor::nameKey() const {
+    return QString::fromLatin1(kRows[m_case].name);
+}
 
-QString GoogleEventColor::name() const { return OrvuCoreResources::text(nameKey()); }
+QString GoogleEventColor::name() const {
+    return OrvuCoreResources::text(nameKey());
+}
 
 }  // namespace orvu

@@ -2,7 +2,6 @@
 
 #include <QtCore/QString>
 #include <QtGui/QColor>
-
 #include <array>
 #include <optional>
 
@@ -13,7 +12,20 @@ namespace orvu {
 // its own, which shows its calendar's colour. Compared by raw value.
 class GoogleEventColor {
 public:
-    enum Case { calendar, lavender, sage, grape, flamingo, banana, tangerine, peacock, graphite, blueberry, basil, tomato };
+    enum Case {
+        calendar,
+        lavender,
+        sage,
+        grape,
+        flamingo,
+        banana,
+        tangerine,
+        peacock,
+        graphite,
+        blueberry,
+        basil,
+        tomato
+    };
 
     constexpr GoogleEventColor(Case value) : m_case(value) {}  // NOLINT(google-explicit-constructor)
 

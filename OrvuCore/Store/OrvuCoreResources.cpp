@@ -1,16 +1,17 @@
 #include "OrvuCore/Store/OrvuCoreResources.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTranslator>
+#include <mutex>
+
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Text/Localization.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QTranslator>
-
-#include <mutex>
-
 namespace orvu {
 
-QString OrvuCoreResources::text(const QString& englishKey) { return localized(kContext, englishKey); }
+QString OrvuCoreResources::text(const QString& englishKey) {
+    return localized(kContext, englishKey);
+}
 
 QString OrvuCoreResources::text(const QString& englishKey, qint64 number) {
     QString result = localized(kContext, englishKey);
@@ -30,8 +31,8 @@ bool OrvuCoreResources::installTranslations(const QLocale& locale, const QString
             return;
         }
         delete translator;
-        qCInfo(log::category("OrvuCore")) << "No OrvuCore translation table for" << locale.name()
-                                          << "; showing English texts";
+        qCInfo(log::category("OrvuCore"))
+            << "No OrvuCore translation table for" << locale.name() << "; showing English texts";
     });
     return installed;
 }

@@ -1,5 +1,9 @@
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 
+#include <QtCore/QFileInfo>
+#include <cerrno>
+#include <cstdio>
+
 #include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuCore/Focus/FocusSession.h"
 #include "OrvuCore/Store/CalendarSyncCheckpoint.h"
@@ -17,11 +21,6 @@
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/PersistenceError.h"
-
-#include <QtCore/QFileInfo>
-
-#include <cerrno>
-#include <cstdio>
 
 namespace orvu {
 namespace {
@@ -94,10 +93,14 @@ std::optional<Kind> kindOfPersistenceCode(qint64 code) {
 
 Kind kindOfDescription(const QString& description) {
     static const std::pair<const char*, Kind> kWords[] = {
-        {"migration", Kind::migration},     {"schema", Kind::migration},
-        {"locked", Kind::busy},             {"busy", Kind::busy},
-        {"space", Kind::diskFull},          {"disk full", Kind::diskFull},
-        {"permission", Kind::permissionDenied}, {"not permitted", Kind::permissionDenied},
+        {"migration", Kind::migration},
+        {"schema", Kind::migration},
+        {"locked", Kind::busy},
+        {"busy", Kind::busy},
+        {"space", Kind::diskFull},
+        {"disk full", Kind::diskFull},
+        {"permission", Kind::permissionDenied},
+        {"not permitted", Kind::permissionDenied},
     };
     const QString lowered = description.toLower();
     for (const auto& [word, kind] : kWords)
@@ -110,9 +113,10 @@ Kind kindOfDescription(const QString& description) {
 void probe(const std::shared_ptr<ModelContainer>& container) {
     const std::unique_ptr<ModelContext> context = container->makeContext();
     for (const EntitySchema* entity :
-         {&CalendarSyncCheckpoint::entitySchema(), &PendingSyncMutation::entitySchema(), &TaskList::entitySchema(),
-          &TaskItem::entitySchema(), &TaskSchedule::entitySchema(), &TaskSyncCheckpoint::entitySchema(),
-          &DirectoryRoom::entitySchema(), &FocusLink::entitySchema(), &FocusSession::entitySchema()})
+         {&CalendarSyncCheckpoint::entitySchema(), &PendingSyncMutation::entitySchema(),
+          &TaskList::entitySchema(), &TaskItem::entitySchema(), &TaskSchedule::entitySchema(),
+          &TaskSyncCheckpoint::entitySchema(), &DirectoryRoom::entitySchema(), &FocusLink::entitySchema(),
+          &FocusSession::entitySchema()})
         context->fetchCount(*entity);
 }
 
@@ -201,17 +205,20 @@ std::shared_ptr<ModelContainer> OrvuModelContainerFactory::makePersistentContain
         OrvuStoreSnapshot::createIfNeeded(storePath, identifier, now);
     } catch (...) {
         const FailureInfo failure = describe(std::current_exception());
-        throw OrvuStoreOpenError(primaryKind, primary.domain, primary.code, stage, failure.domain, failure.code);
+        throw OrvuStoreOpenError(primaryKind, primary.domain, primary.code, stage, failure.domain,
+                                 failure.code);
     }
 
     try {
         auto container = openInPlaceAndProbe(configuration);
-        std::fputs("SwiftData staged migration unavailable; completed compatible in-place store upgrade\n", stdout);
+        std::fputs("SwiftData staged migration unavailable; completed compatible in-place store upgrade\n",
+                   stdout);
         std::fflush(stdout);
         return container;
     } catch (...) {
         const FailureInfo fallback = describe(std::current_exception());
-        throw OrvuStoreOpenError(primaryKind, primary.domain, primary.code, stage, fallback.domain, fallback.code);
+        throw OrvuStoreOpenError(primaryKind, primary.domain, primary.code, stage, fallback.domain,
+                                 fallback.code);
     }
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QtCore/QString>
+#include <exception>
+#include <memory>
+
 #include "OrvuCore/Store/OrvuStoreOpenError.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuPersistence/ModelContainer.h"
-
-#include <QtCore/QString>
-
-#include <exception>
-#include <memory>
 
 namespace orvu {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OrvuPersistence/VersionedSchema.h"
-
 #include <vector>
+
+#include "OrvuPersistence/VersionedSchema.h"
 
 namespace orvu {
 

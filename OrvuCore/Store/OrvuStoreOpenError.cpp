@@ -31,7 +31,8 @@ QString OrvuStoreOpenError::rawValue(Stage stage) {
 }
 
 OrvuStoreOpenError::OrvuStoreOpenError(Kind kind, QString domain, qint64 code, Stage stage,
-                                       std::optional<QString> fallbackDomain, std::optional<qint64> fallbackCode)
+                                       std::optional<QString> fallbackDomain,
+                                       std::optional<qint64> fallbackCode)
     : m_kind(kind),
       m_domain(std::move(domain)),
       m_code(code),

@@ -1,20 +1,19 @@
 #include "OrvuCore/Store/OrvuStoreSnapshot.h"
 
-#include "OrvuCore/Store/StoreFileError.h"
-#include "OrvuFoundation/Json/Json.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QUuid>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "OrvuCore/Store/StoreFileError.h"
+#include "OrvuFoundation/Json/Json.h"
 
 namespace orvu {
 namespace {
@@ -22,7 +21,9 @@ namespace {
 constexpr mode_t kDirectoryMode = 0700;
 constexpr mode_t kCopyMode = 0600;
 
-QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+QByteArray nativePath(const QString& path) {
+    return QFile::encodeName(path);
+}
 
 bool pathExists(const QString& path) {
     struct stat info {};
@@ -34,7 +35,9 @@ bool isRegularFile(const QString& path) {
     return ::stat(nativePath(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-QString newUuidText() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
+QString newUuidText() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
 
 // The store file name without its last extension: "default.store" -> "default".
 QString storeBaseName(const QString& fileName) {
@@ -236,7 +239,8 @@ bool OrvuStoreSnapshot::isComplete(const QString& directory) {
 
 OrvuStoreSnapshot::Outcome OrvuStoreSnapshot::createIfNeeded(const QString& storePath,
                                                              const QString& migrationIdentifier, Date now) {
-    if (!isValidMigrationIdentifier(migrationIdentifier)) throw Failure(SnapshotError::invalidMigrationIdentifier);
+    if (!isValidMigrationIdentifier(migrationIdentifier))
+        throw Failure(SnapshotError::invalidMigrationIdentifier);
     const QFileInfo store(storePath);
     const QString storeFileName = store.fileName();
     if (!isPlainComponent(storeFileName) || !isPlainComponent(storeBaseName(storeFileName)))
@@ -248,7 +252,8 @@ OrvuStoreSnapshot::Outcome OrvuStoreSnapshot::createIfNeeded(const QString& stor
     const QString parent = QFileInfo(target).absolutePath();
     if (pathExists(target)) {
         if (isComplete(target)) return Outcome::alreadyExists(target);
-        const QString setAside = parent + QLatin1Char('/') + migrationIdentifier + QStringLiteral(".invalid-") +
+        const QString setAside = parent + QLatin1Char('/') + migrationIdentifier +
+                                 QStringLiteral(".invalid-") +
                                  QString::number(static_cast<qint64>(std::floor(now.unixSeconds()))) +
                                  QLatin1Char('-') + newUuidText().left(8);
         renamePath(target, setAside);
@@ -266,7 +271,8 @@ OrvuStoreSnapshot::Outcome OrvuStoreSnapshot::createIfNeeded(const QString& stor
         }
         std::sort(manifest.files.begin(), manifest.files.end(),
                   [](const QString& a, const QString& b) { return a.toUcs4() < b.toUcs4(); });
-        writeFileAtomically(staging + QLatin1Char('/') + QLatin1String(kManifestFileName), encodeManifest(manifest));
+        writeFileAtomically(staging + QLatin1Char('/') + QLatin1String(kManifestFileName),
+                            encodeManifest(manifest));
         if (!isComplete(staging)) throw Failure(SnapshotError::incompleteCreatedSnapshot);
         syncDirectory(staging);
         renamePath(staging, target);

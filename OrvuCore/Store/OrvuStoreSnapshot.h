@@ -1,11 +1,10 @@
 #pragma once
 
-#include "OrvuFoundation/Time/Date.h"
-
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-
 #include <exception>
+
+#include "OrvuFoundation/Time/Date.h"
 
 namespace orvu {
 
@@ -55,7 +54,9 @@ public:
         QString directory;  // empty for noStore
 
         static Outcome created(QString directory) { return {Kind::created, std::move(directory)}; }
-        static Outcome alreadyExists(QString directory) { return {Kind::alreadyExists, std::move(directory)}; }
+        static Outcome alreadyExists(QString directory) {
+            return {Kind::alreadyExists, std::move(directory)};
+        }
         static Outcome noStore() { return {Kind::noStore, {}}; }
         bool operator==(const Outcome& other) const {
             return kind == other.kind && (kind == Kind::noStore || directory == other.directory);

@@ -2,7 +2,6 @@
 
 #include <QtCore/QMap>
 #include <QtCore/QString>
-
 #include <optional>
 
 namespace orvu {

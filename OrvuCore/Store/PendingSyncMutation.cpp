@@ -27,10 +27,11 @@ const EntitySchema& PendingSyncMutation::entitySchema() {
 
 PendingSyncMutation::PendingSyncMutation(Restoring) : PersistentModel(entitySchema()) {}
 
-PendingSyncMutation::PendingSyncMutation(const QString& id, const QString& calendarID, const QString& accountEmail,
-                                         const QString& eventID, const QString& operation,
-                                         const QString& payloadJSON, const std::optional<QString>& baseETag,
-                                         const QString& state, qint64 retryCount, Date createdAt, Date updatedAt)
+PendingSyncMutation::PendingSyncMutation(const QString& id, const QString& calendarID,
+                                         const QString& accountEmail, const QString& eventID,
+                                         const QString& operation, const QString& payloadJSON,
+                                         const std::optional<QString>& baseETag, const QString& state,
+                                         qint64 retryCount, Date createdAt, Date updatedAt)
     : PersistentModel(entitySchema()) {
     setId(id);
     setCalendarID(calendarID);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "OrvuCore/Store/PendingMutationPayload.h"
 #include "OrvuPersistence/PersistentModel.h"
-
-#include <optional>
 
 namespace orvu {
 

@@ -19,8 +19,8 @@ std::optional<RefreshTokenResponse::CodingKey> RefreshTokenResponse::codingKey(c
     return std::nullopt;
 }
 
-RefreshTokenResponse::RefreshTokenResponse(QString accessToken, qint64 expiresIn, QString tokenType, QString scope,
-                                           Date receivedAt)
+RefreshTokenResponse::RefreshTokenResponse(QString accessToken, qint64 expiresIn, QString tokenType,
+                                           QString scope, Date receivedAt)
     : accessToken(std::move(accessToken)),
       expiresIn(expiresIn),
       tokenType(std::move(tokenType)),
@@ -39,10 +39,9 @@ QByteArray RefreshTokenResponse::encode() const {
 RefreshTokenResponse RefreshTokenResponse::decode(const QByteArray& text, Date receivedAt) {
     const json::Value object = json::parse(text);
     if (!object.is_object()) throw json::DecodeError(QString(), QStringLiteral("expected an object"));
-    return RefreshTokenResponse(json::requiredString(object, "access_token"),
-                                json::requiredInteger(object, "expires_in"),
-                                json::requiredString(object, "token_type"), json::requiredString(object, "scope"),
-                                receivedAt);
+    return RefreshTokenResponse(
+        json::requiredString(object, "access_token"), json::requiredInteger(object, "expires_in"),
+        json::requiredString(object, "token_type"), json::requiredString(object, "scope"), receivedAt);
 }
 
 }  // namespace orvu

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "OrvuFoundation/Time/Date.h"
-
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
-
 #include <optional>
+
+#include "OrvuFoundation/Time/Date.h"
 
 namespace orvu {
 
@@ -18,7 +17,8 @@ public:
     static QString codingKeyText(CodingKey key);
     static std::optional<CodingKey> codingKey(const QString& text);
 
-    RefreshTokenResponse(QString accessToken, qint64 expiresIn, QString tokenType, QString scope, Date receivedAt);
+    RefreshTokenResponse(QString accessToken, qint64 expiresIn, QString tokenType, QString scope,
+                         Date receivedAt);
 
     QString accessToken;
     qint64 expiresIn = 0;

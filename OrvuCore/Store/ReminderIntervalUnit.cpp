@@ -40,7 +40,9 @@ QString ReminderIntervalUnit::titleKey() const {
     return QStringLiteral("Minutes");
 }
 
-QString ReminderIntervalUnit::title() const { return OrvuCoreResources::text(titleKey()); }
+QString ReminderIntervalUnit::title() const {
+    return OrvuCoreResources::text(titleKey());
+}
 
 qint64 ReminderIntervalUnit::multiplier() const {
     switch (m_case) {

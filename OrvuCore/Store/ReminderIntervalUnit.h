@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtCore/QString>
-
 #include <array>
 #include <optional>
 
@@ -20,8 +19,8 @@ public:
     Case value() const { return m_case; }
     QString rawValue() const;  // also the id: "minutes", "hours", "days"
     QString id() const { return rawValue(); }
-    QString titleKey() const;  // "Minutes", "Hours", "Days"
-    QString title() const;     // localised
+    QString titleKey() const;   // "Minutes", "Hours", "Days"
+    QString title() const;      // localised
     qint64 multiplier() const;  // minutes per unit: 1, 60, 1440
 
     // count x multiplier when it lies in 0 ... 40320; nothing otherwise or on overflow.

@@ -1,16 +1,17 @@
 #include "OrvuCore/Store/ReminderPreferences.h"
 
+#include <algorithm>
+
 #include "OrvuCore/Store/OrvuCoreResources.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-
-#include <algorithm>
 
 namespace orvu {
 
 QList<qint64> ReminderPreferences::normalized(const QList<qint64>& minutes) {
     QList<qint64> result;
     for (qint64 value : minutes)
-        if (value >= 0 && value <= kMaximumMinutesBeforeEvent && !result.contains(value)) result.append(value);
+        if (value >= 0 && value <= kMaximumMinutesBeforeEvent && !result.contains(value))
+            result.append(value);
     std::sort(result.begin(), result.end(), std::greater<>());
     if (result.size() > kMaximumReminderCount) result.resize(kMaximumReminderCount);
     return result;
@@ -36,7 +37,8 @@ QList<qint64> ReminderPreferences::defaultTimedAlertMinutes(const UserDefaults& 
     return {legacy};
 }
 
-void ReminderPreferences::storeDefaultTimedAlertMinutes(const QList<qint64>& minutes, UserDefaults& defaults) {
+void ReminderPreferences::storeDefaultTimedAlertMinutes(const QList<qint64>& minutes,
+                                                        UserDefaults& defaults) {
     QVariantList stored;
     for (qint64 value : normalized(minutes)) stored.append(QVariant::fromValue(value));
     defaults.set(QLatin1String(kTimedEventMinutesKey), stored);

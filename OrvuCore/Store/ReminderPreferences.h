@@ -2,7 +2,6 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
-
 #include <array>
 #include <optional>
 

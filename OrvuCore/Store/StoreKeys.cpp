@@ -2,9 +2,13 @@
 
 namespace orvu::StoreKeys {
 
-QString compound(const QString& first, const QString& second) { return first + QStringLiteral("__") + second; }
+QString compound(const QString& first, const QString& second) {
+    return first + QStringLiteral("__") + second;
+}
 
-QString base64Part(const QString& text) { return QString::fromLatin1(text.toUtf8().toBase64()); }
+QString base64Part(const QString& text) {
+    return QString::fromLatin1(text.toUtf8().toBase64());
+}
 
 QString base64Parts(const QString& prefix, const QStringList& parts) {
     QString key = prefix;

@@ -67,8 +67,8 @@ std::optional<Date> SyncRangeStore::fullHistoryLoadedAt(const QString& calendarI
     return defaults.date(fullHistoryKey(calendarID, account));
 }
 
-void SyncRangeStore::setFullHistoryLoaded(const QString& calendarID, const QString& account, UserDefaults& defaults,
-                                          Date now) {
+void SyncRangeStore::setFullHistoryLoaded(const QString& calendarID, const QString& account,
+                                          UserDefaults& defaults, Date now) {
     defaults.set(fullHistoryKey(calendarID, account), QVariant::fromValue(now));
 }
 
@@ -85,7 +85,9 @@ void SyncRangeStore::clear(const QString& calendarID, const QString& account, Us
     defaults.remove(fullHistoryKey(calendarID, account));
 }
 
-void SyncRangeStore::clearHistoryMarkers(UserDefaults& defaults) { removeKeysWithPrefixes(defaults, {kFullHistoryPrefix}); }
+void SyncRangeStore::clearHistoryMarkers(UserDefaults& defaults) {
+    removeKeysWithPrefixes(defaults, {kFullHistoryPrefix});
+}
 
 void SyncRangeStore::clearAll(UserDefaults& defaults) {
     removeKeysWithPrefixes(defaults, {kStartPrefix, kEndPrefix, kFullHistoryPrefix});

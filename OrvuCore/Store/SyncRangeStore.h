@@ -1,11 +1,10 @@
 #pragma once
 
-#include "OrvuFoundation/Time/Date.h"
-
 #include <QtCore/QString>
-
 #include <optional>
 #include <utility>
+
+#include "OrvuFoundation/Time/Date.h"
 
 namespace orvu {
 
@@ -32,12 +31,12 @@ public:
     static void expandRange(Date start, Date end, const QString& calendarID, const QString& account,
                             UserDefaults& defaults);
     // A full-history date younger than 60 days at `now` (a future one counts).
-    static bool isFullHistoryLoaded(const QString& calendarID, const QString& account, const UserDefaults& defaults,
-                                    Date now);
+    static bool isFullHistoryLoaded(const QString& calendarID, const QString& account,
+                                    const UserDefaults& defaults, Date now);
     static std::optional<Date> fullHistoryLoadedAt(const QString& calendarID, const QString& account,
                                                    const UserDefaults& defaults);
-    static void setFullHistoryLoaded(const QString& calendarID, const QString& account, UserDefaults& defaults,
-                                     Date now);
+    static void setFullHistoryLoaded(const QString& calendarID, const QString& account,
+                                     UserDefaults& defaults, Date now);
     // Fresh full history, else start <= date <= end of the stored range.
     static bool isDateInSyncedRange(Date date, const QString& calendarID, const QString& account,
                                     const UserDefaults& defaults, Date now);

@@ -41,6 +41,8 @@ void SyncTokenStore::clearAllAccounts(const QString& calendarID, UserDefaults& d
                                        StoreKeys::base64Part(calendarID) + QLatin1Char(':'));
 }
 
-void SyncTokenStore::clearAll(UserDefaults& defaults) { removeKeysWithPrefix(defaults, QLatin1String(kTokenPrefix)); }
+void SyncTokenStore::clearAll(UserDefaults& defaults) {
+    removeKeysWithPrefix(defaults, QLatin1String(kTokenPrefix));
+}
 
 }  // namespace orvu

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtCore/QString>
-
 #include <optional>
 
 namespace orvu {
@@ -20,8 +19,8 @@ public:
                                         const UserDefaults& defaults);
     // Stores a present token, removes the key for an absent one; for a holiday
     // calendar always removes it.
-    static void setToken(const std::optional<QString>& token, const QString& calendarID, const QString& account,
-                         UserDefaults& defaults);
+    static void setToken(const std::optional<QString>& token, const QString& calendarID,
+                         const QString& account, UserDefaults& defaults);
     // The calendar's token under every account.
     static void clearAllAccounts(const QString& calendarID, UserDefaults& defaults);
     // Every "syncToken_" key.

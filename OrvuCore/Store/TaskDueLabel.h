@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtCore/QString>
+
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
-
-#include <QtCore/QString>
 
 namespace orvu {
 

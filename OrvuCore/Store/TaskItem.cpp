@@ -56,7 +56,8 @@ TaskItem::TaskItem(const QString& googleID, const QString& taskListGoogleID, con
     setUpdatedAt(updatedAt);
 }
 
-QString TaskItem::makeID(const QString& googleID, const QString& taskListGoogleID, const QString& accountEmail) {
+QString TaskItem::makeID(const QString& googleID, const QString& taskListGoogleID,
+                         const QString& accountEmail) {
     return StoreKeys::base64Parts(QStringLiteral("tasks.item."), {googleID, taskListGoogleID, accountEmail});
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OrvuPersistence/PersistentModel.h"
-
 #include <optional>
+
+#include "OrvuPersistence/PersistentModel.h"
 
 namespace orvu {
 
@@ -42,7 +42,8 @@ public:
              const std::optional<QString>& webViewLink, std::optional<Date> updatedAt);
 
     // "tasks.item." + Base64 of task id, list id and account, joined by ".".
-    static QString makeID(const QString& googleID, const QString& taskListGoogleID, const QString& accountEmail);
+    static QString makeID(const QString& googleID, const QString& taskListGoogleID,
+                          const QString& accountEmail);
 
     QString id() const { return text(kId); }
     void setId(const QString& v) { setValue(kId, v); }

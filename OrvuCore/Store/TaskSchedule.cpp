@@ -1,8 +1,8 @@
 #include "OrvuCore/Store/TaskSchedule.h"
 
-#include "OrvuCore/Store/StoreKeys.h"
-
 #include <algorithm>
+
+#include "OrvuCore/Store/StoreKeys.h"
 
 namespace orvu {
 
@@ -28,8 +28,8 @@ const EntitySchema& TaskSchedule::entitySchema() {
 TaskSchedule::TaskSchedule(Restoring) : PersistentModel(entitySchema()) {}
 
 TaskSchedule::TaskSchedule(const QString& accountEmail, const QString& taskListGoogleID,
-                           const QString& taskGoogleID, std::optional<Date> scheduledStart, qint64 durationMinutes,
-                           std::optional<Date> updatedAt)
+                           const QString& taskGoogleID, std::optional<Date> scheduledStart,
+                           qint64 durationMinutes, std::optional<Date> updatedAt)
     : PersistentModel(entitySchema()) {
     setScheduleID(makeID(taskGoogleID, taskListGoogleID, accountEmail));
     setAccountEmail(accountEmail);
@@ -42,7 +42,8 @@ TaskSchedule::TaskSchedule(const QString& accountEmail, const QString& taskListG
 
 QString TaskSchedule::makeID(const QString& taskGoogleID, const QString& taskListGoogleID,
                              const QString& accountEmail) {
-    return StoreKeys::base64Parts(QStringLiteral("tasks.schedule."), {taskGoogleID, taskListGoogleID, accountEmail});
+    return StoreKeys::base64Parts(QStringLiteral("tasks.schedule."),
+                                  {taskGoogleID, taskListGoogleID, accountEmail});
 }
 
 FetchDescriptor TaskSchedule::lookupDescriptor(const QString& scheduleID) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/PersistentModel.h"
-
-#include <optional>
 
 namespace orvu {
 
@@ -33,7 +33,8 @@ public:
                  std::optional<Date> scheduledStart, qint64 durationMinutes, std::optional<Date> updatedAt);
 
     // "tasks.schedule." + Base64 of task id, list id and account, joined by ".".
-    static QString makeID(const QString& taskGoogleID, const QString& taskListGoogleID, const QString& accountEmail);
+    static QString makeID(const QString& taskGoogleID, const QString& taskListGoogleID,
+                          const QString& accountEmail);
 
     // The fetch of a task's row. Should duplicates exist, the first row is the
     // most recently updated one, whatever order the store keeps rows in.

@@ -24,7 +24,8 @@ const EntitySchema& TaskSyncCheckpoint::entitySchema() {
 TaskSyncCheckpoint::TaskSyncCheckpoint(Restoring) : PersistentModel(entitySchema()) {}
 
 TaskSyncCheckpoint::TaskSyncCheckpoint(const QString& taskListGoogleID, const QString& accountEmail,
-                                       std::optional<Date> highWaterMark, std::optional<Date> lastSuccessfulSyncAt)
+                                       std::optional<Date> highWaterMark,
+                                       std::optional<Date> lastSuccessfulSyncAt)
     : PersistentModel(entitySchema()) {
     setId(makeID(taskListGoogleID, accountEmail));
     setTaskListGoogleID(taskListGoogleID);

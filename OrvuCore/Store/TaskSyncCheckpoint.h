@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OrvuPersistence/PersistentModel.h"
-
 #include <optional>
+
+#include "OrvuPersistence/PersistentModel.h"
 
 namespace orvu {
 

@@ -1,0 +1,213 @@
+// Store speed: inserting a large batch of the widest record type (Event) in
+// one save, the same rows through plain SQLite prepared statements as the
+// baseline, and reading one week's events by time range.
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/OrvuMigrationPlan.h"
+#include "OrvuCore/Store/OrvuSchemaVersions.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
+
+namespace orvu {
+namespace {
+
+const Date kEpoch = Date::fromUnixSeconds(1'767'225'600);  // 2026-01-01
+constexpr double kWeek = 7 * 86400;
+
+// A realistic synced event with most optional fields filled.
+std::shared_ptr<Event> makeEvent(int index, double spanSeconds, int count) {
+    Event::Init init;
+    init.calendarID = QStringLiteral("team-%1@group.calendar.google.com").arg(index % 12);
+    const QString googleID = QStringLiteral("evt%1x7f3k2q9").arg(index);
+    init.id = Event::compoundID(init.calendarID, googleID);
+    init.googleEventID = googleID;
+    init.title = QStringLiteral("Design review %1 with the platform team").arg(index);
+    init.startDate = kEpoch.addingSeconds(spanSeconds * index / count);
+    init.endDate = init.startDate.addingSeconds(3600);
+    init.timeZone = QStringLiteral("Europe/Warsaw");
+    init.location = QStringLiteral("HQ, Building 2, Room %1").arg(index % 40);
+    init.eventDescription =
+        QStringLiteral("Agenda:\n1. Status\n2. Risks\n3. Next steps for item %1").arg(index);
+    init.colorID = QString::number(index % 11 + 1);
+    init.eventType = QStringLiteral("default");
+    init.syncState = SyncState::synced;
+    init.lastModified = kEpoch;
+    init.etag = QStringLiteral("\"33%1\"").arg(index);
+    auto event = std::make_shared<Event>(init);
+    event->setAttendeesJSON(
+        QStringLiteral(
+            R"([{"email":"a%1@example.com","responseStatus":"accepted"},{"email":"b@example.com"}])")
+            .arg(index));
+    event->setReminderMinutesJSON(QStringLiteral("[10,60]"));
+    event->setOrganizerEmail(QStringLiteral("lead@example.com"));
+    event->setCreatorEmail(QStringLiteral("lead@example.com"));
+    event->setConferenceLink(QStringLiteral("https://meet.google.com/abc-defg-%1").arg(index % 1000));
+    event->setConferenceName(QStringLiteral("Google Meet"));
+    event->setTransparency(QStringLiteral("opaque"));
+    event->setVisibility(QStringLiteral("default"));
+    event->setGuestsCanModify(false);
+    return event;
+}
+
+std::vector<std::shared_ptr<Event>> makeEvents(int count, double spanSeconds) {
+    std::vector<std::shared_ptr<Event>> events;
+    events.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) events.push_back(makeEvent(i, spanSeconds, count));
+    return events;
+}
+
+std::shared_ptr<ModelContainer> openStore(const QString& path) {
+    return ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV5::schema(),
+                                OrvuMigrationPlan::plan());
+}
+
+void useInMemoryPreferences() {
+    static const bool done = [] {
+        UserDefaults::setStandardForTesting(UserDefaults::inMemory());
+        return true;
+    }();
+    (void)done;
+}
+
+void BM_InsertEvents(benchmark::State& state) {
+    useInMemoryPreferences();
+    const int count = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        auto container = openStore(dir.filePath("bench.store"));
+        auto context = container->makeContext();
+        auto events = makeEvents(count, 365 * 86400.0);
+        state.ResumeTiming();
+        for (const auto& event : events) context->insert(event);
+        context->save();
+        state.PauseTiming();
+        context.reset();
+        container.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+void bindEvent(SQLite::Statement& insert, const Event& event) {
+    const EntitySchema& schema = Event::entitySchema();
+    int column = 1;
+    for (size_t i = 0; i < schema.fields.size(); ++i) {
+        const FieldSpec& field = schema.fields[i];
+        if (field.isRelationship()) continue;
+        const Value& value = event.value(int(i));
+        switch (value.kind()) {
+            case Value::Kind::Null:
+                insert.bind(column, nullptr);
+                break;
+            case Value::Kind::Bool:
+                insert.bind(column, value.toBool() ? 1 : 0);
+                break;
+            case Value::Kind::Integer:
+                insert.bind(column, static_cast<int64_t>(value.toInteger()));
+                break;
+            case Value::Kind::Double:
+            case Value::Kind::Date:
+                insert.bind(column, value.toDouble());
+                break;
+            case Value::Kind::Text:
+                insert.bind(column, value.toText().toStdString());
+                break;
+            case Value::Kind::Data: {
+                const QByteArray data = value.toData();
+                insert.bind(column, data.constData(), int(data.size()));
+                break;
+            }
+        }
+        ++column;
+    }
+}
+
+void BM_RawSqliteInsert(benchmark::State& state) {
+    useInMemoryPreferences();
+    const int count = int(state.range(0));
+    QStringList columns, placeholders;
+    for (const FieldSpec& field : Event::entitySchema().fields) {
+        if (field.isRelationship()) continue;
+        columns << '"' + field.name + '"';
+        placeholders << QStringLiteral("?");
+    }
+    const std::string sql =
+        QString("INSERT INTO \"Event\"(" + columns.join(',') + ") VALUES(" + placeholders.join(',') + ")")
+            .toStdString();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bench.store");
+        openStore(path).reset();  // the same tables and indexes as the store's
+        auto events = makeEvents(count, 365 * 86400.0);
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+        state.ResumeTiming();
+        SQLite::Transaction transaction(db);
+        SQLite::Statement insert(db, sql);
+        for (const auto& event : events) {
+            bindEvent(insert, *event);
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+void BM_FetchWeek(benchmark::State& state) {
+    useInMemoryPreferences();
+    const int count = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bench.store");
+    const double span = 2 * 365 * 86400.0;  // two years of events
+    {
+        auto container = openStore(path);
+        auto context = container->makeContext();
+        for (const auto& event : makeEvents(count, span)) context->insert(event);
+        context->save();
+    }
+    auto container = openStore(path);
+    const Date weekStart = kEpoch.addingSeconds(span / 2);
+    FetchDescriptor week;
+    week.predicate = Predicate::field(QStringLiteral("startDate")) >= weekStart &&
+                     Predicate::field(QStringLiteral("startDate")) < weekStart.addingSeconds(kWeek);
+    week.sortBy = {SortDescriptor::forward(QStringLiteral("startDate"))};
+    size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto context = container->makeContext();  // a cold identity map each time
+        state.ResumeTiming();
+        rows = context->fetch<Event>(week).size();
+        benchmark::DoNotOptimize(rows);
+        state.PauseTiming();
+        context.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(rows);
+}
+
+BENCHMARK(BM_InsertEvents)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RawSqliteInsert)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FetchWeek)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvu
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

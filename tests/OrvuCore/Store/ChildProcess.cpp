@@ -1,0 +1,49 @@
+#include "ChildProcess.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <exception>
+
+namespace orvu::test {
+
+QByteArray runInChild(const std::function<QByteArray()>& body) {
+    int fds[2];
+    if (::pipe(fds) != 0) return "pipe failed";
+    const pid_t pid = ::fork();
+    if (pid < 0) return "fork failed";
+    if (pid == 0) {
+        ::close(fds[0]);
+        QByteArray result;
+        try {
+            result = body();
+        } catch (const std::exception& e) {
+            result = QByteArray("exception: ").append(e.what());
+        } catch (...) {
+            result = "unknown exception";
+        }
+        const char* data = result.constData();
+        qsizetype left = result.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fds[1], data, static_cast<size_t>(left));
+            if (n <= 0) break;
+            data += n;
+            left -= n;
+        }
+        ::close(fds[1]);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray output;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0) output.append(buffer, n);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status)) return "crashed";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return QByteArray("exited ").append(QByteArray::number(status));
+    return output;
+}
+
+}  // namespace orvu::test

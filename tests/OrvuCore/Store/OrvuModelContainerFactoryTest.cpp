@@ -1,0 +1,383 @@
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <cerrno>
+#include <csignal>
+
+#include "ChildProcess.h"
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Focus/FocusLink.h"
+#include "OrvuCore/Focus/FocusSession.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuCore/Store/CalendarSyncCheckpoint.h"
+#include "OrvuCore/Store/CalendarSyncState.h"
+#include "OrvuCore/Store/DirectoryRoom.h"
+#include "OrvuCore/Store/OrvuMigrationPlan.h"
+#include "OrvuCore/Store/OrvuModelContainerFactory.h"
+#include "OrvuCore/Store/OrvuSchemaVersions.h"
+#include "OrvuCore/Store/OrvuStoreSnapshot.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuCore/Store/TaskItem.h"
+#include "OrvuCore/Store/TaskList.h"
+#include "OrvuCore/Store/TaskSchedule.h"
+#include "OrvuCore/Store/TaskSyncCheckpoint.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/PersistenceError.h"
+
+namespace orvu {
+namespace {
+
+using Kind = OrvuStoreOpenError::Kind;
+using Stage = OrvuStoreOpenError::Stage;
+
+const Date kNow = Date::fromUnixSeconds(1'767'225'600);  // 2026-01-01
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The bytes of the store file and its companions, absent ones marked.
+QList<QByteArray> storeFiles(const QString& storePath) {
+    return {readBytes(storePath), readBytes(storePath + "-wal"), readBytes(storePath + "-shm")};
+}
+
+// Every stored value of every row of a record type, in insertion order.
+QStringList dumpRows(ModelContext& context, const EntitySchema& entity) {
+    QStringList rows;
+    for (const auto& record : context.fetch(entity)) {
+        QStringList values;
+        for (int i = 0; i < int(entity.fields.size()); ++i)
+            if (entity.fields[size_t(i)].hasColumn() && !entity.fields[size_t(i)].isRelationship())
+                values << record->value(i).debugText();
+        rows << values.join('|');
+    }
+    return rows;
+}
+
+struct V1Rows {
+    QStringList events, calendars, states;
+    QStringList eventCalendars;  // the id of each event's calendar, or "-"
+};
+
+V1Rows dumpV1(ModelContext& context) {
+    V1Rows rows{dumpRows(context, Event::entitySchema()),
+                dumpRows(context, Calendar::entitySchema()),
+                dumpRows(context, CalendarSyncState::entitySchema()),
+                {}};
+    for (const auto& event : context.fetch<Event>())
+        rows.eventCalendars << (event->calendar() ? event->calendar()->id() : QStringLiteral("-"));
+    return rows;
+}
+
+std::shared_ptr<Event> makeEvent(const QString& googleID,
+                                 const std::optional<QString>& startZone = std::nullopt) {
+    Event::Init init;
+    init.calendarID = "primary";
+    init.id = Event::compoundID(init.calendarID, googleID);
+    init.title = "Standup " + googleID;
+    init.startDate = kNow.addingSeconds(3600);
+    init.endDate = kNow.addingSeconds(5400);
+    init.timeZone = "Europe/Warsaw";
+    init.startTimeZone = startZone;
+    init.lastModified = kNow;
+    init.etag = "\"etag-" + googleID + "\"";
+    auto event = std::make_shared<Event>(init);
+    event->setAttendeesJSON(R"([{"email":"a@example.com"}])");
+    event->setTravelDurationSeconds(12.5);
+    return event;
+}
+
+// Writes a store at `schema` (with the plan, as an older release did) holding
+// one calendar with two events (one linked to it), a sync state and, from V4
+// on, a focus link.
+V1Rows writeStore(const QString& path, const VersionedSchema& schema) {
+    auto container = ModelContainer::open(StoreConfiguration::file(path), schema, OrvuMigrationPlan::plan());
+    auto context = container->makeContext();
+    auto calendar = std::make_shared<Calendar>(Calendar::compoundID("primary", "me@example.com"), "primary",
+                                               "Work", "#33b679", true, true, "owner", 0, "me@example.com");
+    context->insert(calendar);
+    auto linked = makeEvent("e1");
+    linked->setCalendar(calendar);
+    context->insert(linked);
+    context->insert(makeEvent("e2"));
+    context->insert(std::make_shared<CalendarSyncState>("primary", QString("token-1"), kNow));
+    if (schema.contains(FocusLink::entitySchema()))
+        context->insert(std::make_shared<FocusLink>("primary__e1", "me@example.com", "primary", "focus",
+                                                    QString("task-1"), std::nullopt, kNow));
+    context->save();
+    return dumpV1(*context);
+}
+
+QStringList backupEntries(const QString& directory) {
+    QStringList entries;
+    QDir root(directory + "/OrvuStoreBackups/default");
+    for (const QString& name : root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        entries << name + ":" + QDir(root.filePath(name)).entryList(QDir::Files | QDir::Hidden).join(',');
+    return entries;
+}
+
+QByteArray describeOutcome(const QString& storePath) {
+    try {
+        OrvuModelContainerFactory::makePersistentContainer(storePath, kNow);
+        return "opened";
+    } catch (const OrvuStoreOpenError& e) {
+        return (OrvuStoreOpenError::rawValue(e.kind()) + "/" + OrvuStoreOpenError::rawValue(e.stage()))
+            .toUtf8();
+    }
+}
+
+class FactoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        UserDefaults::setStandardForTesting(UserDefaults::inMemory());
+        m_storePath = m_dir.filePath("default.store");
+    }
+    void TearDown() override { UserDefaults::setStandardForTesting(nullptr); }
+
+    QTemporaryDir m_dir;
+    QString m_storePath;
+};
+
+TEST_F(FactoryTest, NewStoreIsCreatedAtCurrentVersionWithoutSnapshot) {
+    auto container = OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
+    EXPECT_FALSE(container->openedFromVersion().has_value());
+    EXPECT_TRUE(container->appliedStages().empty());
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("OrvuStoreBackups")));
+    auto context = container->makeContext();
+    for (const EntitySchema* entity : OrvuSchemaV5::models()) EXPECT_EQ(context->fetchCount(*entity), 0);
+    EXPECT_FALSE(OrvuModelContainerFactory::needsSnapshot(m_storePath));
+}
+
+TEST_F(FactoryTest, StoreWrittenAtV1OpensAtV5WithRowsUnchangedAndOneSnapshot) {
+    const V1Rows before = writeStore(m_storePath, OrvuSchemaV1::schema());
+    const QByteArray originalStore = readBytes(m_storePath);
+    ASSERT_TRUE(OrvuModelContainerFactory::needsSnapshot(m_storePath));
+
+    {
+        auto container = OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
+        const std::vector<MigrationStage> expected = OrvuMigrationPlan::stages();
+        EXPECT_EQ(container->appliedStages(), expected);
+        auto context = container->makeContext();
+        const V1Rows after = dumpV1(*context);
+        EXPECT_EQ(after.events, before.events);
+        EXPECT_EQ(after.calendars, before.calendars);
+        EXPECT_EQ(after.states, before.states);
+        EXPECT_EQ(after.eventCalendars, (QStringList{"primary__me@example.com", "-"}));
+        for (const EntitySchema* entity : OrvuSchemaV5::models()) {
+            if (OrvuSchemaV1::schema().contains(*entity)) continue;
+            EXPECT_EQ(context->fetchCount(*entity), 0) << entity->name.toStdString();
+        }
+    }
+
+    const QString snapshot = OrvuStoreSnapshot::snapshotPath(m_storePath, "5.0.0");
+    ASSERT_TRUE(OrvuStoreSnapshot::isComplete(snapshot));
+    const auto manifest = OrvuStoreSnapshot::readManifest(snapshot);
+    ASSERT_TRUE(manifest.has_value());
+    EXPECT_EQ(manifest->migrationIdentifier, "5.0.0");
+    EXPECT_EQ(manifest->sourceFilename, "default.store");
+    EXPECT_EQ(manifest->createdAt, kNow);
+    EXPECT_EQ(readBytes(snapshot + "/default.store"), originalStore);
+
+    const QStringList backupsAfterFirstOpen = backupEntries(m_dir.path());
+    EXPECT_FALSE(OrvuModelContainerFactory::needsSnapshot(m_storePath));
+    auto reopened = OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow.addingSeconds(60));
+    EXPECT_TRUE(reopened->appliedStages().empty());
+    EXPECT_EQ(backupEntries(m_dir.path()), backupsAfterFirstOpen);
+    EXPECT_EQ(OrvuStoreSnapshot::readManifest(snapshot)->createdAt, kNow);
+}
+
+TEST_F(FactoryTest, StoreAtV4PassesOnlyTheLastStage) {
+    writeStore(m_storePath, OrvuSchemaV4::schema());
+    QStringList linksBefore;
+    {
+        auto container = ModelContainer::open(StoreConfiguration::file(m_storePath), OrvuSchemaV4::schema(),
+                                              OrvuMigrationPlan::plan());
+        auto context = container->makeContext();
+        linksBefore = dumpRows(*context, FocusLink::entitySchema());
+    }
+    ASSERT_EQ(linksBefore.size(), 1);
+
+    auto container = OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
+    ASSERT_EQ(container->appliedStages().size(), 1u);
+    EXPECT_EQ(
+        container->appliedStages().front(),
+        MigrationStage::lightweight(OrvuSchemaV4::versionIdentifier(), OrvuSchemaV5::versionIdentifier()));
+    auto context = container->makeContext();
+    EXPECT_EQ(dumpRows(*context, FocusLink::entitySchema()), linksBefore);
+    EXPECT_EQ(context->fetchCount<FocusSession>(), 0);
+}
+
+TEST_F(FactoryTest, UnwritableDirectoryGivesPermissionDeniedAtSnapshotAndChangesNothing) {
+    writeStore(m_storePath, OrvuSchemaV1::schema());
+    const QList<QByteArray> before = storeFiles(m_storePath);
+    // The child drops root's right to write anywhere by becoming "nobody".
+    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0555), 0);
+    ::chmod(QFile::encodeName(m_storePath).constData(), 0644);
+
+    const QByteArray outcome = test::runInChild([&] {
+        if (::geteuid() == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                return QByteArray("cannot drop privileges");
+        }
+        return describeOutcome(m_storePath);
+    });
+    ::chmod(QFile::encodeName(m_dir.path()).constData(), 0700);
+
+    EXPECT_EQ(outcome, "permissionDenied/snapshot");
+    EXPECT_EQ(storeFiles(m_storePath), before);
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("OrvuStoreBackups")));
+}
+
+TEST_F(FactoryTest, FullDiskGivesDiskFullAndChangesNothing) {
+    struct Case {
+        const char* name;
+        qint64 extraBytes;  // file-size limit above the store's size (negative: below)
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"snapshot copy hits the limit", -1024, "diskFull/snapshot"},
+        {"migration hits the limit", 4096, "diskFull/migrate"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString storePath = dir.filePath("default.store");
+        writeStore(storePath, OrvuSchemaV1::schema());
+        const QList<QByteArray> before = storeFiles(storePath);
+        const rlim_t limit = rlim_t(QFileInfo(storePath).size() + c.extraBytes);
+
+        const QByteArray outcome = test::runInChild([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit fileSize{limit, limit};
+            if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return QByteArray("cannot limit file size");
+            return describeOutcome(storePath);
+        });
+
+        EXPECT_EQ(outcome, c.expected) << c.name;
+        EXPECT_EQ(storeFiles(storePath), before) << c.name;
+    }
+}
+
+TEST_F(FactoryTest, LockedDatabaseGivesBusyAtMigrateAndChangesNothing) {
+    writeStore(m_storePath, OrvuSchemaV1::schema());
+    sqlite3* locker = nullptr;
+    ASSERT_EQ(
+        sqlite3_open_v2(QFile::encodeName(m_storePath).constData(), &locker, SQLITE_OPEN_READWRITE, nullptr),
+        SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(locker, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    const QList<QByteArray> before = storeFiles(m_storePath);
+
+    try {
+        OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
+        ADD_FAILURE() << "a locked store opened";
+    } catch (const OrvuStoreOpenError& e) {
+        EXPECT_EQ(e.kind(), Kind::busy);
+        EXPECT_EQ(e.stage(), Stage::migrate);
+        EXPECT_EQ(e.domain(), "SQLite");
+        EXPECT_EQ(e.code(), SQLITE_BUSY);
+        EXPECT_TRUE(e.fallbackDomain().has_value());
+        EXPECT_TRUE(e.fallbackCode().has_value());
+    }
+    EXPECT_EQ(storeFiles(m_storePath), before);
+    sqlite3_exec(locker, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(locker);
+}
+
+TEST_F(FactoryTest, DamagedStoreGivesClearErrorAndIsNeverOverwritten) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> damage;
+    };
+    const Case cases[] = {
+        {"not SQLite",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write(QByteArray("This is a calendar export, not a database.\n").repeated(400));
+         }},
+        {"truncated", [](const QString& path) { ASSERT_TRUE(QFile::resize(path, 6000)); }},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString storePath = dir.filePath("default.store");
+        writeStore(storePath, OrvuSchemaV1::schema());
+        OrvuModelContainerFactory::makePersistentContainer(storePath, kNow);  // takes the 5.0.0 snapshot
+        const QString snapshot = OrvuStoreSnapshot::snapshotPath(storePath, "5.0.0");
+        const QByteArray snapshotCopy = readBytes(snapshot + "/default.store");
+        const QByteArray snapshotManifest = readBytes(snapshot + "/manifest.json");
+        c.damage(storePath);
+        const QList<QByteArray> damaged = storeFiles(storePath);
+
+        try {
+            OrvuModelContainerFactory::makePersistentContainer(storePath, kNow);
+            ADD_FAILURE() << c.name << ": a damaged store opened";
+        } catch (const OrvuStoreOpenError& e) {
+            EXPECT_EQ(e.kind(), Kind::corruptionOrUnknown) << c.name;
+            EXPECT_EQ(e.domain(), "SQLite") << c.name;
+            EXPECT_TRUE(e.fallbackDomain().has_value()) << c.name;
+            EXPECT_EQ(
+                QString::fromUtf8(e.what()),
+                "orvu Calendar could not open its calendar data (corruptionOrUnknown). Please try again.");
+        }
+        EXPECT_EQ(storeFiles(storePath), damaged) << c.name;
+        EXPECT_TRUE(OrvuStoreSnapshot::isComplete(snapshot)) << c.name;
+        EXPECT_EQ(readBytes(snapshot + "/default.store"), snapshotCopy) << c.name;
+        EXPECT_EQ(readBytes(snapshot + "/manifest.json"), snapshotManifest) << c.name;
+    }
+}
+
+TEST(FactoryClassification, ResultCodesAndErrnoDecideBeforeTheDescription) {
+    using Info = OrvuModelContainerFactory::FailureInfo;
+    struct Case {
+        Info failure;
+        Kind expected;
+    };
+    const Case cases[] = {
+        {{"SQLite", SQLITE_BUSY, "database is locked", 0}, Kind::busy},
+        {{"SQLite", SQLITE_LOCKED, "", 0}, Kind::busy},
+        {{"SQLite", SQLITE_READONLY, "attempt to write a readonly database", 0}, Kind::permissionDenied},
+        {{"SQLite", SQLITE_FULL, "", 0}, Kind::diskFull},
+        {{"SQLite", SQLITE_CANTOPEN, "unable to open database file", EACCES}, Kind::permissionDenied},
+        {{"SQLite", SQLITE_IOERR, "disk I/O error", ENOSPC}, Kind::diskFull},
+        {{"SQLite", SQLITE_IOERR, "disk I/O error", EFBIG}, Kind::diskFull},
+        {{"SQLite", SQLITE_CANTOPEN, "unable to open database file", ENOENT}, Kind::corruptionOrUnknown},
+        {{"SQLite", SQLITE_NOTADB, "file is not a database", 0}, Kind::corruptionOrUnknown},
+        {{"SQLite", SQLITE_CORRUPT, "database disk image is malformed", 0}, Kind::corruptionOrUnknown},
+        {{"SQLite", SQLITE_ERROR, "no such table: schema_info", 0}, Kind::migration},
+        {{"posix", EACCES, "mkdir /x: Permission denied", EACCES}, Kind::permissionDenied},
+        {{"posix", ENOSPC, "write /x: No space left on device", ENOSPC}, Kind::diskFull},
+        {{"posix", ENOENT, "open /x: No such file or directory", ENOENT}, Kind::corruptionOrUnknown},
+        {{"OrvuPersistence", qint64(PersistenceError::Code::UnknownStoreVersion), "", 0}, Kind::migration},
+        {{"other", 4, "The schema is locked", 0}, Kind::migration},
+        {{"other", 4, "Resource BUSY", 0}, Kind::busy},
+        {{"other", 4, "Not enough space", 0}, Kind::diskFull},
+        {{"other", 4, "disk full", 0}, Kind::diskFull},
+        {{"other", 4, "Operation not permitted", 0}, Kind::permissionDenied},
+        {{"other", 4, "Something else", 0}, Kind::corruptionOrUnknown},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OrvuModelContainerFactory::classify(c.failure), c.expected)
+            << c.failure.domain.toStdString() << " " << c.failure.code << " "
+            << c.failure.description.toStdString();
+}
+
+TEST(FactoryClassification, ErrorDescriptionNamesOnlyTheKind) {
+    const OrvuStoreOpenError error(Kind::diskFull, "SQLite", 13, Stage::migrate, QString("SQLite"), 13);
+    EXPECT_EQ(error.errorDescription(),
+              "orvu Calendar could not open its calendar data (diskFull). Please try again.");
+    EXPECT_EQ(OrvuModelContainerFactory::currentMigrationIdentifier(), "5.0.0");
+}
+
+}  // namespace
+}  // namespace orvu

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QLocale>
+#include <QtCore/QTemporaryDir>
+
+#include "OrvuCore/Store/OrvuCoreResources.h"
+#include "OrvuCore/Store/OrvuMigrationPlan.h"
+#include "OrvuCore/Store/OrvuSchemaVersions.h"
+
+namespace orvu {
+namespace {
+
+QStringList names(const std::vector<const EntitySchema*>& models) {
+    QStringList result;
+    for (const EntitySchema* entity : models) result << entity->name;
+    return result;
+}
+
+TEST(OrvuSchemaVersions, EachVersionAddsRecordTypesInOrder) {
+    const QStringList v1{"Event", "Calendar", "CalendarSyncState"};
+    const QStringList v2 = v1 + QStringList{"CalendarSyncCheckpoint", "PendingSyncMutation"};
+    const QStringList v3 =
+        v2 + QStringList{"TaskList", "TaskItem", "TaskSchedule", "TaskSyncCheckpoint", "DirectoryRoom"};
+    const QStringList v4 = v3 + QStringList{"FocusLink"};
+    const QStringList v5 = v4 + QStringList{"FocusSession"};
+    const std::vector<VersionedSchema> schemas = OrvuMigrationPlan::schemas();
+    const QStringList expected[] = {v1, v2, v3, v4, v5};
+    ASSERT_EQ(schemas.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(names(schemas[size_t(i)].models), expected[i]);
+        EXPECT_EQ(schemas[size_t(i)].versionIdentifier, (SchemaVersion{i + 1, 0, 0}));
+    }
+    EXPECT_EQ(OrvuSchemaV5::versionIdentifier().toString(), "5.0.0");
+
+    const std::vector<MigrationStage> stages = OrvuMigrationPlan::stages();
+    ASSERT_EQ(stages.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(stages[size_t(i)].fromVersion, (SchemaVersion{i + 1, 0, 0}));
+        EXPECT_EQ(stages[size_t(i)].toVersion, (SchemaVersion{i + 2, 0, 0}));
+        EXPECT_EQ(stages[size_t(i)].kind, MigrationStage::Kind::Lightweight);
+    }
+}
+
+TEST(OrvuCoreResources, MissingTranslationTableFallsBackToEnglish) {
+    QTemporaryDir emptyDirectory;
+    EXPECT_FALSE(OrvuCoreResources::installTranslations(QLocale(QLocale::Polish), emptyDirectory.path()));
+    EXPECT_EQ(OrvuCoreResources::text("Lavender"), "Lavender");
+    EXPECT_EQ(OrvuCoreResources::text("%lld days ago", 3), "3 days ago");
+}
+
+}  // namespace
+}  // namespace orvu
