@@ -29,8 +29,6 @@ const char* toString(HttpTransportError::Kind kind) {
             return "not connected";
         case Kind::CannotFindHost:
             return "cannot find host";
-        case Kind::CannotConnectToHost:
-            return "cannot connect to host";
         case Kind::Cancelled:
             return "cancelled";
         case Kind::Tls:
@@ -157,6 +155,9 @@ private:
                                          .arg(request.timeout.count()));
         const QNetworkReply::NetworkError error = reply->error();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (error == QNetworkReply::ConnectionRefusedError)
+            throw HttpTransportError(HttpTransportError::Kind::Other,
+                                     "cannot connect to host " + where + ": " + reply->errorString());
         if (isNetworkLayerError(error) || !status.isValid() || status.toInt() <= 0)
             throw HttpTransportError(networkErrorKind(error), where + ": " + reply->errorString());
 

@@ -42,23 +42,14 @@ struct HttpResponse {
 //   ConnectionLost      the connection closed or reset before the response was complete
 //   NotConnected        no usable network
 //   CannotFindHost      the host name did not resolve
-//   CannotConnectToHost the host refused or could not be reached on that port
 //   Cancelled           the transfer was aborted by something other than the caller's token
 //   Tls                 the TLS handshake or the server's certificate failed
-//   Other               anything else, including a request that is not valid HTTP(S)
+//   Other               anything else: a refused connection ("cannot connect to
+//                       host" in the detail), a request that is not valid HTTP(S)
 // Details name the host, never the query or user info, which may hold secrets.
 class HttpTransportError : public std::exception {
 public:
-    enum class Kind {
-        TimedOut,
-        ConnectionLost,
-        NotConnected,
-        CannotFindHost,
-        CannotConnectToHost,
-        Cancelled,
-        Tls,
-        Other
-    };
+    enum class Kind { TimedOut, ConnectionLost, NotConnected, CannotFindHost, Cancelled, Tls, Other };
 
     HttpTransportError(Kind kind, QString detail);
     Kind kind() const { return m_kind; }

@@ -18,9 +18,6 @@ HttpTransportError::Kind networkErrorKind(QNetworkReply::NetworkError error) {
         case QNetworkReply::HostNotFoundError:
         case QNetworkReply::ProxyNotFoundError:
             return Kind::CannotFindHost;
-        case QNetworkReply::ConnectionRefusedError:
-        case QNetworkReply::ProxyConnectionRefusedError:
-            return Kind::CannotConnectToHost;
         case QNetworkReply::OperationCanceledError:
             return Kind::Cancelled;
         case QNetworkReply::SslHandshakeFailedError:

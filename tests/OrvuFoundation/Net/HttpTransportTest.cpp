@@ -35,14 +35,19 @@ protected:
         return test::spinUntil([&] { return m_server.requests().size() >= count; });
     }
 
-    Kind failureKind(HttpRequest request) {
+    std::optional<HttpTransportError> failure(HttpRequest request) {
         try {
             test::run(m_transport->send(std::move(request)));
         } catch (const HttpTransportError& error) {
-            return error.kind();
+            return error;
         }
         ADD_FAILURE() << "expected a transport failure";
-        return Kind::Other;
+        return std::nullopt;
+    }
+
+    Kind failureKind(HttpRequest request) {
+        const auto error = failure(std::move(request));
+        return error ? error->kind() : Kind::Other;
     }
 
     test::TestHttpServer m_server;
@@ -146,14 +151,21 @@ TEST_F(HttpTransportTest, AttemptTimeoutAgainstAHangingRouteThrowsTimedOutAndClo
 
 TEST_F(HttpTransportTest, CancellationAbortsTheTransferWithCancelledErrorAndTheServerSeesTheClose) {
     m_server.route("GET", "/hang").respond(Reply::hang());
+    m_server.route("GET", "/slow").respond(Reply::json(200, "{}").after(1h));
     struct Case {
         const char* name;
+        const char* path;
         bool fromAnotherThread;
     };
+    const Case cases[] = {
+        {"hanging, same thread", "/hang", false},
+        {"hanging, another thread", "/hang", true},
+        {"delayed reply", "/slow", false},
+    };
     int closes = 0;
-    for (const Case c : {Case{"same thread", false}, Case{"another thread", true}}) {
+    for (const Case& c : cases) {
         auto token = CancellationToken::create();
-        auto sending = m_transport->send(get("/hang"), token);
+        auto sending = m_transport->send(get(c.path), token);
         ASSERT_TRUE(serverReceived(static_cast<std::size_t>(closes + 1))) << c.name;
         if (c.fromAnotherThread) {
             std::thread([token] { token.cancel(); }).join();
@@ -190,18 +202,22 @@ TEST_F(HttpTransportTest, UnusableTargetsFailWithAClearKind) {
     struct Case {
         QString url;
         Kind kind;
+        QString detail;
     };
     const Case cases[] = {
-        {QStringLiteral("http://127.0.0.1:%1/").arg(refusedPort), Kind::CannotConnectToHost},
-        {"http://orvu-test-host.invalid/", Kind::CannotFindHost},
-        {tlsToPlainServer.toString(), Kind::Tls},
-        {"ftp://127.0.0.1/file", Kind::Other},
-        {"not a url", Kind::Other},
+        {QStringLiteral("http://127.0.0.1:%1/").arg(refusedPort), Kind::Other, "cannot connect to host"},
+        {"http://orvu-test-host.invalid/", Kind::CannotFindHost, "orvu-test-host.invalid"},
+        {tlsToPlainServer.toString(), Kind::Tls, "https://127.0.0.1"},
+        {"ftp://127.0.0.1/file", Kind::Other, "not an http(s) URL"},
+        {"not a url", Kind::Other, "not an http(s) URL"},
     };
     for (const auto& c : cases) {
         HttpRequest request;
         request.url = QUrl(c.url);
-        EXPECT_EQ(failureKind(request), c.kind) << c.url.toStdString();
+        const auto error = failure(request);
+        ASSERT_TRUE(error) << c.url.toStdString();
+        EXPECT_EQ(error->kind(), c.kind) << c.url.toStdString();
+        EXPECT_TRUE(error->detail().contains(c.detail)) << error->detail().toStdString();
     }
 }
 
@@ -228,7 +244,7 @@ TEST(NetworkErrorKind, MapsQtNetworkErrorsToTransportKinds) {
         {QNetworkReply::TemporaryNetworkFailureError, Kind::NotConnected},
         {QNetworkReply::NetworkSessionFailedError, Kind::NotConnected},
         {QNetworkReply::HostNotFoundError, Kind::CannotFindHost},
-        {QNetworkReply::ConnectionRefusedError, Kind::CannotConnectToHost},
+        {QNetworkReply::ConnectionRefusedError, Kind::Other},
         {QNetworkReply::OperationCanceledError, Kind::Cancelled},
         {QNetworkReply::SslHandshakeFailedError, Kind::Tls},
         {QNetworkReply::UnknownNetworkError, Kind::Other},
