@@ -3,9 +3,18 @@
 namespace orvu {
 
 namespace {
-enum Field : std::size_t { kId, kEmail, kDisplayName, kResponseStatus, kOrganizer, kOptional, kResource, kSelf };
-constexpr wire::FieldTable<8> kFields(
-    {"id", "email", "displayName", "responseStatus", "organizer", "optional", "resource", "self"});
+enum Field : std::size_t {
+    kId,
+    kEmail,
+    kDisplayName,
+    kResponseStatus,
+    kOrganizer,
+    kOptional,
+    kResource,
+    kSelf
+};
+constexpr wire::FieldTable<8> kFields({"id", "email", "displayName", "responseStatus", "organizer",
+                                       "optional", "resource", "self"});
 }  // namespace
 
 GoogleAttendee GoogleAttendee::decode(const json::Value& value, const wire::WirePath& path) {

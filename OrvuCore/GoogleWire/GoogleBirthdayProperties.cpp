@@ -7,7 +7,8 @@ enum Field : std::size_t { kContact, kType, kCustomTypeName };
 constexpr wire::FieldTable<3> kFields({"contact", "type", "customTypeName"});
 }  // namespace
 
-GoogleBirthdayProperties GoogleBirthdayProperties::decode(const json::Value& value, const wire::WirePath& path) {
+GoogleBirthdayProperties GoogleBirthdayProperties::decode(const json::Value& value,
+                                                          const wire::WirePath& path) {
     const wire::ObjectFields fields(value, kFields, path);
     GoogleBirthdayProperties result;
     result.contact = fields.optionalText(kContact);

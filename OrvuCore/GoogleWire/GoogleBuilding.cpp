@@ -4,8 +4,8 @@ namespace orvu {
 
 namespace {
 enum AddressField : std::size_t { kAddressLines, kLocality, kAdministrativeArea, kPostalCode, kRegionCode };
-constexpr wire::FieldTable<5> kAddressFields(
-    {"addressLines", "locality", "administrativeArea", "postalCode", "regionCode"});
+constexpr wire::FieldTable<5> kAddressFields({"addressLines", "locality", "administrativeArea", "postalCode",
+                                              "regionCode"});
 
 enum Field : std::size_t { kBuildingId, kBuildingName, kAddress };
 constexpr wire::FieldTable<3> kFields({"buildingId", "buildingName", "address"});
@@ -32,19 +32,16 @@ GoogleBuilding GoogleBuilding::decode(const json::Value& value, const wire::Wire
 }
 
 QString GoogleBuilding::formattedAddress() const {
-    if (!address)
-        return {};
+    if (!address) return {};
     QStringList parts = address->addressLines.value_or(QStringList());
-    for (const auto* part : {&address->locality, &address->administrativeArea, &address->postalCode,
-                             &address->regionCode}) {
-        if (*part && !(*part)->isEmpty())
-            parts.append(**part);
+    for (const auto* part :
+         {&address->locality, &address->administrativeArea, &address->postalCode, &address->regionCode}) {
+        if (*part && !(*part)->isEmpty()) parts.append(**part);
     }
     QStringList kept;
     for (const QString& part : parts) {
         QString trimmed = wire::trimmedText(part);
-        if (!trimmed.isEmpty())
-            kept.append(std::move(trimmed));
+        if (!trimmed.isEmpty()) kept.append(std::move(trimmed));
     }
     return kept.join(u", ");
 }

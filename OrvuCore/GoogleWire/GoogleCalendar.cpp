@@ -17,9 +17,9 @@ enum Field : std::size_t {
     kHidden,
     kFieldCount
 };
-constexpr wire::FieldTable<kFieldCount> kFields({"id", "summary", "summaryOverride", "dataOwner", "backgroundColor",
-                                                 "foregroundColor", "colorId", "accessRole", "primary", "selected",
-                                                 "hidden"});
+constexpr wire::FieldTable<kFieldCount> kFields({"id", "summary", "summaryOverride", "dataOwner",
+                                                 "backgroundColor", "foregroundColor", "colorId",
+                                                 "accessRole", "primary", "selected", "hidden"});
 }  // namespace
 
 GoogleCalendar GoogleCalendar::decode(const json::Value& value, const wire::WirePath& path) {
@@ -32,8 +32,7 @@ GoogleCalendar GoogleCalendar::decode(const json::Value& value, const wire::Wire
     calendar.backgroundColor = fields.optionalText(kBackgroundColor);
     calendar.foregroundColor = fields.optionalText(kForegroundColor);
     calendar.colorId = fields.optionalText(kColorId);
-    if (auto accessRole = fields.optionalText(kAccessRole))
-        calendar.accessRole = std::move(*accessRole);
+    if (auto accessRole = fields.optionalText(kAccessRole)) calendar.accessRole = std::move(*accessRole);
     calendar.primary = fields.optionalBool(kPrimary);
     calendar.selected = fields.optionalBool(kSelected);
     calendar.hidden = fields.optionalBool(kHidden);
@@ -43,17 +42,14 @@ GoogleCalendar GoogleCalendar::decode(const json::Value& value, const wire::Wire
 QString GoogleCalendar::displayName() const {
     if (summaryOverride) {
         QString trimmed = wire::trimmedText(*summaryOverride);
-        if (!trimmed.isEmpty())
-            return trimmed;
+        if (!trimmed.isEmpty()) return trimmed;
     }
     return summary;
 }
 
 bool GoogleCalendar::defaultShowEvents() const {
-    if (primary.value_or(false))
-        return true;
-    if (selected.value_or(false))
-        return !hidden.value_or(false);
+    if (primary.value_or(false)) return true;
+    if (selected.value_or(false)) return !hidden.value_or(false);
     return false;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "OrvuCore/GoogleWire/WireReader.h"
-
 #include <QtCore/QString>
-
 #include <optional>
+
+#include "OrvuCore/GoogleWire/WireReader.h"
 
 namespace orvu {
 
@@ -13,7 +12,7 @@ namespace orvu {
 // the list-only keys. Built only by decoding.
 struct GoogleCalendar {
     QString id;
-    QString summary;  // the calendar's own title
+    QString summary;                         // the calendar's own title
     std::optional<QString> summaryOverride;  // the account's own title for it
     std::optional<QString> dataOwner;
     std::optional<QString> backgroundColor;  // as Google sends it, not validated

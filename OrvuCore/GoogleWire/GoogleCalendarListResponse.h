@@ -1,12 +1,11 @@
 #pragma once
 
-#include "OrvuCore/GoogleWire/GoogleCalendar.h"
-#include "OrvuCore/GoogleWire/WireReader.h"
-
 #include <QtCore/QList>
 #include <QtCore/QString>
-
 #include <optional>
+
+#include "OrvuCore/GoogleWire/GoogleCalendar.h"
+#include "OrvuCore/GoogleWire/WireReader.h"
 
 namespace orvu {
 

@@ -21,7 +21,8 @@ enum Field : std::size_t {
     kFieldCount
 };
 constexpr wire::FieldTable<kFieldCount> kFields({"resourceId", "resourceName", "resourceEmail", "buildingId",
-                                                 "floorName", "capacity", "resourceCategory", "featureInstances"});
+                                                 "floorName", "capacity", "resourceCategory",
+                                                 "featureInstances"});
 }  // namespace
 
 GoogleCalendarResourceFeature GoogleCalendarResourceFeature::decode(const json::Value& value,
@@ -32,8 +33,8 @@ GoogleCalendarResourceFeature GoogleCalendarResourceFeature::decode(const json::
     return feature;
 }
 
-GoogleCalendarResourceFeatureInstance GoogleCalendarResourceFeatureInstance::decode(const json::Value& value,
-                                                                                    const wire::WirePath& path) {
+GoogleCalendarResourceFeatureInstance GoogleCalendarResourceFeatureInstance::decode(
+    const json::Value& value, const wire::WirePath& path) {
     const wire::ObjectFields fields(value, kInstanceFields, path);
     GoogleCalendarResourceFeatureInstance instance;
     instance.feature = fields.optionalRecord<GoogleCalendarResourceFeature>(kFeature);
@@ -50,17 +51,16 @@ GoogleCalendarResource GoogleCalendarResource::decode(const json::Value& value, 
     resource.floorName = fields.optionalText(kFloorName);
     resource.capacity = fields.optionalInteger(kCapacity);
     resource.resourceCategory = fields.optionalText(kResourceCategory);
-    resource.featureInstances = fields.optionalRecordList<GoogleCalendarResourceFeatureInstance>(kFeatureInstances);
+    resource.featureInstances =
+        fields.optionalRecordList<GoogleCalendarResourceFeatureInstance>(kFeatureInstances);
     return resource;
 }
 
 QStringList GoogleCalendarResource::featureNames() const {
     QStringList names;
-    if (!featureInstances)
-        return names;
+    if (!featureInstances) return names;
     for (const auto& instance : *featureInstances) {
-        if (instance.feature && instance.feature->name)
-            names.append(*instance.feature->name);
+        if (instance.feature && instance.feature->name) names.append(*instance.feature->name);
     }
     return names;
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "OrvuCore/GoogleWire/WireReader.h"
-
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-
 #include <optional>
+
+#include "OrvuCore/GoogleWire/WireReader.h"
 
 namespace orvu {
 
@@ -21,7 +20,8 @@ struct GoogleCalendarResourceFeature {
 struct GoogleCalendarResourceFeatureInstance {
     std::optional<GoogleCalendarResourceFeature> feature;
 
-    static GoogleCalendarResourceFeatureInstance decode(const json::Value& value, const wire::WirePath& path = {});
+    static GoogleCalendarResourceFeatureInstance decode(const json::Value& value,
+                                                        const wire::WirePath& path = {});
 };
 
 // One bookable room or other resource of the organisation's directory. Every

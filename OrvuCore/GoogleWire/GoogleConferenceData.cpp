@@ -21,7 +21,8 @@ GoogleEntryPoint GoogleEntryPoint::decode(const json::Value& value, const wire::
     return result;
 }
 
-GoogleConferenceSolution GoogleConferenceSolution::decode(const json::Value& value, const wire::WirePath& path) {
+GoogleConferenceSolution GoogleConferenceSolution::decode(const json::Value& value,
+                                                          const wire::WirePath& path) {
     const wire::ObjectFields fields(value, kSolutionFields, path);
     GoogleConferenceSolution result;
     result.name = fields.optionalText(kName);

@@ -77,32 +77,26 @@ constexpr wire::FieldTable<kFieldCount> kFields({
 
 // The trimmed label, when present and not blank.
 std::optional<QString> usableLabel(const std::optional<QString>& label) {
-    if (!label)
-        return std::nullopt;
+    if (!label) return std::nullopt;
     QString trimmed = wire::trimmedText(*label);
-    if (trimmed.isEmpty())
-        return std::nullopt;
+    if (trimmed.isEmpty()) return std::nullopt;
     return trimmed;
 }
 
 QString workingLocationTitle(const std::optional<GoogleWorkingLocationProperties>& properties) {
     const QString fallback = QStringLiteral("Working location");
-    if (!properties || !properties->type)
-        return fallback;
+    if (!properties || !properties->type) return fallback;
     const QString& type = *properties->type;
-    if (type == u"homeOffice")
-        return QStringLiteral("Home");
+    if (type == u"homeOffice") return QStringLiteral("Home");
     if (type == u"officeLocation") {
         if (properties->officeLocation) {
-            if (auto label = usableLabel(properties->officeLocation->label))
-                return *label;
+            if (auto label = usableLabel(properties->officeLocation->label)) return *label;
         }
         return QStringLiteral("Office");
     }
     if (type == u"customLocation") {
         if (properties->customLocation) {
-            if (auto label = usableLabel(properties->customLocation->label))
-                return *label;
+            if (auto label = usableLabel(properties->customLocation->label)) return *label;
         }
         return fallback;
     }
@@ -136,8 +130,8 @@ GoogleEvent GoogleEvent::decode(const json::Value& value, const wire::WirePath& 
     event.conferenceData = fields.optionalRecord<GoogleConferenceData>(kConferenceData);
     event.hangoutLink = fields.optionalText(kHangoutLink);
     if (!wire::isAbsent(fields.value(kAttendees)))
-        event.attendees = SkipsUndecodableAttendees::decode(*fields.value(kAttendees), fields.at(kAttendees))
-                              .wrappedValue;
+        event.attendees =
+            SkipsUndecodableAttendees::decode(*fields.value(kAttendees), fields.at(kAttendees)).wrappedValue;
     event.reminders = fields.optionalRecord<GoogleReminders>(kReminders);
     event.organizer = fields.optionalRecord<GoogleEventPerson>(kOrganizer);
     event.creator = fields.optionalRecord<GoogleEventPerson>(kCreator);
@@ -158,28 +152,21 @@ GoogleEvent GoogleEvent::decodeText(const QByteArray& utf8) {
 QString GoogleEvent::resolvedTitle() const {
     if (summary) {
         QString trimmed = wire::trimmedText(*summary);
-        if (!trimmed.isEmpty())
-            return trimmed;
+        if (!trimmed.isEmpty()) return trimmed;
     }
     const QString untitled = QStringLiteral("(No title)");
-    if (!eventType)
-        return untitled;
-    if (*eventType == u"focusTime")
-        return QStringLiteral("Focus Time");
-    if (*eventType == u"outOfOffice")
-        return QStringLiteral("Out of office");
-    if (*eventType == u"workingLocation")
-        return workingLocationTitle(workingLocationProperties);
+    if (!eventType) return untitled;
+    if (*eventType == u"focusTime") return QStringLiteral("Focus Time");
+    if (*eventType == u"outOfOffice") return QStringLiteral("Out of office");
+    if (*eventType == u"workingLocation") return workingLocationTitle(workingLocationProperties);
     return untitled;
 }
 
 std::optional<QString> GoogleEvent::orvuKind() const {
-    if (!extendedProperties || !extendedProperties->privateProperties)
-        return std::nullopt;
+    if (!extendedProperties || !extendedProperties->privateProperties) return std::nullopt;
     const auto& properties = *extendedProperties->privateProperties;
     const auto found = properties.constFind(QLatin1StringView(kOrvuKindProperty));
-    if (found == properties.cend())
-        return std::nullopt;
+    if (found == properties.cend()) return std::nullopt;
     return found.value();
 }
 

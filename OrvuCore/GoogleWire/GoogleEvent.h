@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <optional>
+
 #include "OrvuCore/GoogleWire/GoogleAttendee.h"
 #include "OrvuCore/GoogleWire/GoogleBirthdayProperties.h"
 #include "OrvuCore/GoogleWire/GoogleConferenceData.h"
@@ -12,12 +17,6 @@
 #include "OrvuCore/GoogleWire/GoogleReminders.h"
 #include "OrvuCore/GoogleWire/GoogleWorkingLocationProperties.h"
 #include "OrvuCore/GoogleWire/WireReader.h"
-
-#include <QtCore/QList>
-#include <QtCore/QString>
-#include <QtCore/QStringList>
-
-#include <optional>
 
 namespace orvu {
 

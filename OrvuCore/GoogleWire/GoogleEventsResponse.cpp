@@ -50,8 +50,7 @@ public:
 
 private:
     json::Value* slot() {
-        if (m_stack.empty())
-            return m_target;
+        if (m_stack.empty()) return m_target;
         json::Value* container = m_stack.back();
         if (container->is_array()) {
             auto& elements = container->get_ref<json::Value::array_t&>();
@@ -62,8 +61,7 @@ private:
     }
 
     bool finishedAfterValue() {
-        if (!m_stack.empty())
-            return false;
+        if (!m_stack.empty()) return false;
         m_target = nullptr;
         return true;
     }
@@ -121,8 +119,7 @@ public:
             m_state = State::AfterRoot;
             return true;
         }
-        if (m_builder.endContainer())
-            valueFinished();
+        if (m_builder.endContainer()) valueFinished();
         return true;
     }
 
@@ -147,8 +144,7 @@ public:
             m_state = State::InRoot;
             return true;
         }
-        if (m_builder.endContainer())
-            valueFinished();
+        if (m_builder.endContainer()) valueFinished();
         return true;
     }
 
@@ -160,13 +156,10 @@ public:
     const QString& parseError() const { return m_parseError; }
 
     GoogleEventsResponse finish() {
-        if (m_state == State::RootNotObject)
-            return GoogleEventsResponse::decode(m_element);
-        if (m_items && m_itemsError)
-            throw *m_itemsError;
+        if (m_state == State::RootNotObject) return GoogleEventsResponse::decode(m_element);
+        if (m_items && m_itemsError) throw *m_itemsError;
         GoogleEventsResponse page = GoogleEventsResponse::decode(m_rest);
-        if (m_items)
-            page.items = std::move(m_items);
+        if (m_items) page.items = std::move(m_items);
         return page;
     }
 
@@ -174,36 +167,31 @@ private:
     enum class State { BeforeRoot, RootNotObject, InRoot, InItems, AfterRoot };
 
     bool scalar(json::Value&& value) {
-        if (m_builder.idle())
-            beginValue();
-        if (m_builder.scalar(std::move(value)))
-            valueFinished();
+        if (m_builder.idle()) beginValue();
+        if (m_builder.scalar(std::move(value))) valueFinished();
         return true;
     }
 
     void beginValue() {
         switch (m_state) {
-        case State::BeforeRoot:
-            m_state = State::RootNotObject;
-            m_builder.begin(&m_element);
-            break;
-        case State::InItems:
-            m_builder.begin(&m_element);
-            break;
-        default:
-            if (m_rootKey == kItemsKey)
-                m_items.reset();
-            m_builder.begin(&m_rest[m_rootKey]);
-            break;
+            case State::BeforeRoot:
+                m_state = State::RootNotObject;
+                m_builder.begin(&m_element);
+                break;
+            case State::InItems:
+                m_builder.begin(&m_element);
+                break;
+            default:
+                if (m_rootKey == kItemsKey) m_items.reset();
+                m_builder.begin(&m_rest[m_rootKey]);
+                break;
         }
     }
 
     void valueFinished() {
-        if (m_state != State::InItems)
-            return;
+        if (m_state != State::InItems) return;
         const qsizetype index = m_itemIndex++;
-        if (m_itemsError)
-            return;
+        if (m_itemsError) return;
         const wire::WirePath path(m_itemsPath, index, &m_element, kEventIdentity);
         try {
             m_items->append(GoogleEvent::decode(m_element, path));

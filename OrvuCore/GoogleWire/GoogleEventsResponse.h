@@ -1,13 +1,12 @@
 #pragma once
 
-#include "OrvuCore/GoogleWire/GoogleEvent.h"
-#include "OrvuCore/GoogleWire/WireReader.h"
-
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
-
 #include <optional>
+
+#include "OrvuCore/GoogleWire/GoogleEvent.h"
+#include "OrvuCore/GoogleWire/WireReader.h"
 
 namespace orvu {
 

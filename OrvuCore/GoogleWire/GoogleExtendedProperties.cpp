@@ -7,7 +7,8 @@ enum Field : std::size_t { kPrivate };
 constexpr wire::FieldTable<1> kFields({"private"});
 }  // namespace
 
-GoogleExtendedProperties GoogleExtendedProperties::decode(const json::Value& value, const wire::WirePath& path) {
+GoogleExtendedProperties GoogleExtendedProperties::decode(const json::Value& value,
+                                                          const wire::WirePath& path) {
     const wire::ObjectFields fields(value, kFields, path);
     GoogleExtendedProperties result;
     result.privateProperties = fields.optionalTextMap(kPrivate);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "OrvuCore/GoogleWire/WireReader.h"
-
 #include <QtCore/QMap>
 #include <QtCore/QString>
-
 #include <optional>
+
+#include "OrvuCore/GoogleWire/WireReader.h"
 
 namespace orvu {
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "OrvuCore/GoogleWire/WireReader.h"
-
 #include <QtCore/QString>
-
 #include <optional>
+
+#include "OrvuCore/GoogleWire/WireReader.h"
 
 namespace orvu {
 

@@ -19,8 +19,8 @@ enum TaskField : std::size_t {
     kTaskFieldCount
 };
 constexpr wire::FieldTable<kTaskFieldCount> kTaskFields({"id", "title", "notes", "status", "due", "completed",
-                                                         "deleted", "hidden", "parent", "position", "webViewLink",
-                                                         "updated"});
+                                                         "deleted", "hidden", "parent", "position",
+                                                         "webViewLink", "updated"});
 }  // namespace
 
 GoogleTask GoogleTask::decode(const json::Value& value, const wire::WirePath& path) {

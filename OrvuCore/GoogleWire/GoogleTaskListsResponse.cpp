@@ -7,7 +7,8 @@ enum Field : std::size_t { kItems, kNextPageToken };
 constexpr wire::FieldTable<2> kFields({"items", "nextPageToken"});
 }  // namespace
 
-GoogleTaskListsResponse GoogleTaskListsResponse::decode(const json::Value& value, const wire::WirePath& path) {
+GoogleTaskListsResponse GoogleTaskListsResponse::decode(const json::Value& value,
+                                                        const wire::WirePath& path) {
     const wire::ObjectFields fields(value, kFields, path);
     GoogleTaskListsResponse page;
     page.items = fields.optionalRecordList<GoogleTaskList>(kItems, "id");

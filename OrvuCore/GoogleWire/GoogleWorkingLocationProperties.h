@@ -1,10 +1,9 @@
 #pragma once
 
-#include "OrvuCore/GoogleWire/WireReader.h"
-
 #include <QtCore/QString>
-
 #include <optional>
+
+#include "OrvuCore/GoogleWire/WireReader.h"
 
 namespace orvu {
 
@@ -14,7 +13,8 @@ struct GoogleWorkingLocationCustomLocation {
 
     bool operator==(const GoogleWorkingLocationCustomLocation&) const = default;
 
-    static GoogleWorkingLocationCustomLocation decode(const json::Value& value, const wire::WirePath& path = {});
+    static GoogleWorkingLocationCustomLocation decode(const json::Value& value,
+                                                      const wire::WirePath& path = {});
 };
 
 // An office working location with its identifiers and display name.
@@ -27,7 +27,8 @@ struct GoogleWorkingLocationOfficeLocation {
 
     bool operator==(const GoogleWorkingLocationOfficeLocation&) const = default;
 
-    static GoogleWorkingLocationOfficeLocation decode(const json::Value& value, const wire::WirePath& path = {});
+    static GoogleWorkingLocationOfficeLocation decode(const json::Value& value,
+                                                      const wire::WirePath& path = {});
 };
 
 // The properties of a Google "workingLocation" event. `type` is

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "OrvuCore/GoogleWire/GoogleAttendee.h"
-
 #include <QtCore/QList>
-
 #include <optional>
+
+#include "OrvuCore/GoogleWire/GoogleAttendee.h"
 
 namespace orvu {
 

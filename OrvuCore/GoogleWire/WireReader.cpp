@@ -9,43 +9,40 @@ namespace {
 
 const char* describe(const json::Value& value) {
     switch (value.type()) {
-    case json::Value::value_t::null:
-        return "null";
-    case json::Value::value_t::boolean:
-        return "a Boolean";
-    case json::Value::value_t::number_integer:
-    case json::Value::value_t::number_unsigned:
-    case json::Value::value_t::number_float:
-        return "a number";
-    case json::Value::value_t::string:
-        return "text";
-    case json::Value::value_t::array:
-        return "a list";
-    case json::Value::value_t::object:
-        return "an object";
-    default:
-        return "an unsupported value";
+        case json::Value::value_t::null:
+            return "null";
+        case json::Value::value_t::boolean:
+            return "a Boolean";
+        case json::Value::value_t::number_integer:
+        case json::Value::value_t::number_unsigned:
+        case json::Value::value_t::number_float:
+            return "a number";
+        case json::Value::value_t::string:
+            return "text";
+        case json::Value::value_t::array:
+            return "a list";
+        case json::Value::value_t::object:
+            return "an object";
+        default:
+            return "an unsupported value";
     }
 }
 
 [[noreturn]] void fail(const WirePath& path, QString reason) {
     const QString identity = path.identity();
-    if (!identity.isEmpty())
-        reason += u" in " + identity;
+    if (!identity.isEmpty()) reason += u" in " + identity;
     throw json::DecodeError(path.toString(), reason);
 }
 
 }  // namespace
 
 QString WirePath::toString() const {
-    if (m_parent == nullptr)
-        return {};
+    if (m_parent == nullptr) return {};
     QString text = m_parent->toString();
     if (m_index >= 0) {
         text += u'[' + QString::number(m_index) + u']';
     } else {
-        if (!text.isEmpty())
-            text += u'.';
+        if (!text.isEmpty()) text += u'.';
         text += QString::fromUtf8(m_key.data(), static_cast<qsizetype>(m_key.size()));
     }
     return text;
@@ -54,11 +51,9 @@ QString WirePath::toString() const {
 QString WirePath::identity() const {
     const WirePath* identified = nullptr;
     for (const WirePath* node = this; node != nullptr; node = node->m_parent) {
-        if (node->m_identityKey != nullptr && node->m_element != nullptr)
-            identified = node;
+        if (node->m_identityKey != nullptr && node->m_element != nullptr) identified = node;
     }
-    if (identified == nullptr)
-        return {};
+    if (identified == nullptr) return {};
     const QString where = identified->toString();
     const json::Value& element = *identified->m_element;
     if (element.is_object()) {
@@ -89,67 +84,61 @@ void failInvalidNumber(const WirePath& path, const char* reason) {
 }
 
 QString textValue(const json::Value& value, const WirePath& path) {
-    if (!value.is_string())
-        failTypeMismatch(path, "text", value);
+    if (!value.is_string()) failTypeMismatch(path, "text", value);
     const auto& text = value.get_ref<const std::string&>();
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool boolValue(const json::Value& value, const WirePath& path) {
-    if (!value.is_boolean())
-        failTypeMismatch(path, "a Boolean", value);
+    if (!value.is_boolean()) failTypeMismatch(path, "a Boolean", value);
     return value.get<bool>();
 }
 
 qint64 integerValue(const json::Value& value, const WirePath& path) {
     switch (value.type()) {
-    case json::Value::value_t::number_integer:
-        return value.get<std::int64_t>();
-    case json::Value::value_t::number_unsigned: {
-        const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
-            failInvalidNumber(path, "number out of the 64-bit integer range");
-        return static_cast<qint64>(number);
-    }
-    case json::Value::value_t::number_float: {
-        const double number = value.get<double>();
-        // 2^63 is exactly representable; every double below it in magnitude
-        // and integral converts without loss.
-        constexpr double kLimit = 9223372036854775808.0;
-        if (!std::isfinite(number) || number >= kLimit || number < -kLimit)
-            failInvalidNumber(path, "number out of the 64-bit integer range");
-        if (std::trunc(number) != number)
-            failInvalidNumber(path, "number has a fractional part where an integer is required");
-        return static_cast<qint64>(number);
-    }
-    default:
-        failTypeMismatch(path, "an integer", value);
+        case json::Value::value_t::number_integer:
+            return value.get<std::int64_t>();
+        case json::Value::value_t::number_unsigned: {
+            const auto number = value.get<std::uint64_t>();
+            if (number > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
+                failInvalidNumber(path, "number out of the 64-bit integer range");
+            return static_cast<qint64>(number);
+        }
+        case json::Value::value_t::number_float: {
+            const double number = value.get<double>();
+            // 2^63 is exactly representable; every double below it in magnitude
+            // and integral converts without loss.
+            constexpr double kLimit = 9223372036854775808.0;
+            if (!std::isfinite(number) || number >= kLimit || number < -kLimit)
+                failInvalidNumber(path, "number out of the 64-bit integer range");
+            if (std::trunc(number) != number)
+                failInvalidNumber(path, "number has a fractional part where an integer is required");
+            return static_cast<qint64>(number);
+        }
+        default:
+            failTypeMismatch(path, "an integer", value);
     }
 }
 
 QStringList textListValue(const json::Value& value, const WirePath& path) {
-    if (!value.is_array())
-        failTypeMismatch(path, "a list", value);
+    if (!value.is_array()) failTypeMismatch(path, "a list", value);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(value.size()));
     qsizetype index = 0;
     for (const auto& element : value) {
         const WirePath elementPath(path, index++);
-        if (element.is_null())
-            failNullValue(elementPath);
+        if (element.is_null()) failNullValue(elementPath);
         texts.append(textValue(element, elementPath));
     }
     return texts;
 }
 
 QMap<QString, QString> textMapValue(const json::Value& value, const WirePath& path) {
-    if (!value.is_object())
-        failTypeMismatch(path, "an object", value);
+    if (!value.is_object()) failTypeMismatch(path, "an object", value);
     QMap<QString, QString> map;
     for (const auto& [key, member] : value.get_ref<const json::Value::object_t&>()) {
         const WirePath memberPath(path, key);
-        if (member.is_null())
-            failNullValue(memberPath);
+        if (member.is_null()) failNullValue(memberPath);
         map.insert(QString::fromStdString(key), textValue(member, memberPath));
     }
     return map;

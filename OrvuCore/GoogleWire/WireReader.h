@@ -1,16 +1,15 @@
 #pragma once
 
-#include "OrvuFoundation/Json/Json.h"
-
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
+
+#include "OrvuFoundation/Json/Json.h"
 
 // Strict readers shared by the Google wire records.
 //
@@ -69,12 +68,10 @@ public:
     static_assert(N < kBuckets / 2, "a field table must stay sparse");
 
     constexpr explicit FieldTable(const std::array<std::string_view, N>& keys) : m_keys(keys) {
-        for (auto& bucket : m_buckets)
-            bucket = -1;
+        for (auto& bucket : m_buckets) bucket = -1;
         for (std::size_t i = 0; i < N; ++i) {
             std::size_t slot = hash(keys[i]);
-            while (m_buckets[slot] != -1)
-                slot = (slot + 1) % kBuckets;
+            while (m_buckets[slot] != -1) slot = (slot + 1) % kBuckets;
             m_buckets[slot] = static_cast<short>(i);
         }
     }
@@ -85,8 +82,7 @@ public:
     constexpr int find(std::string_view key) const {
         std::size_t slot = hash(key);
         while (m_buckets[slot] != -1) {
-            if (m_keys[static_cast<std::size_t>(m_buckets[slot])] == key)
-                return m_buckets[slot];
+            if (m_keys[static_cast<std::size_t>(m_buckets[slot])] == key) return m_buckets[slot];
             slot = (slot + 1) % kBuckets;
         }
         return -1;
@@ -94,9 +90,10 @@ public:
 
 private:
     static constexpr std::size_t hash(std::string_view key) {
-        if (key.empty())
-            return 0;
-        const auto at = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(key[i])); };
+        if (key.empty()) return 0;
+        const auto at = [&](std::size_t i) {
+            return static_cast<std::size_t>(static_cast<unsigned char>(key[i]));
+        };
         return (key.size() * 31 + at(0) * 7 + at(key.size() / 2) * 3 + at(key.size() - 1)) % kBuckets;
     }
 
@@ -106,7 +103,9 @@ private:
 
 // Value readers. `value` is the member found under the key (nullptr when the
 // key is missing); `path` is the member's own path.
-inline bool isAbsent(const json::Value* value) { return value == nullptr || value->is_null(); }
+inline bool isAbsent(const json::Value* value) {
+    return value == nullptr || value->is_null();
+}
 
 QString textValue(const json::Value& value, const WirePath& path);
 bool boolValue(const json::Value& value, const WirePath& path);
@@ -117,65 +116,53 @@ QStringList textListValue(const json::Value& value, const WirePath& path);
 QMap<QString, QString> textMapValue(const json::Value& value, const WirePath& path);
 
 inline std::optional<QString> optionalText(const json::Value* value, const WirePath& path) {
-    if (isAbsent(value))
-        return std::nullopt;
+    if (isAbsent(value)) return std::nullopt;
     return textValue(*value, path);
 }
 
 inline QString requiredText(const json::Value* value, const WirePath& path) {
-    if (value == nullptr)
-        failMissingKey(path);
-    if (value->is_null())
-        failNullValue(path);
+    if (value == nullptr) failMissingKey(path);
+    if (value->is_null()) failNullValue(path);
     return textValue(*value, path);
 }
 
 inline std::optional<bool> optionalBool(const json::Value* value, const WirePath& path) {
-    if (isAbsent(value))
-        return std::nullopt;
+    if (isAbsent(value)) return std::nullopt;
     return boolValue(*value, path);
 }
 
 inline std::optional<qint64> optionalInteger(const json::Value* value, const WirePath& path) {
-    if (isAbsent(value))
-        return std::nullopt;
+    if (isAbsent(value)) return std::nullopt;
     return integerValue(*value, path);
 }
 
 inline qint64 requiredInteger(const json::Value* value, const WirePath& path) {
-    if (value == nullptr)
-        failMissingKey(path);
-    if (value->is_null())
-        failNullValue(path);
+    if (value == nullptr) failMissingKey(path);
+    if (value->is_null()) failNullValue(path);
     return integerValue(*value, path);
 }
 
 inline std::optional<QStringList> optionalTextList(const json::Value* value, const WirePath& path) {
-    if (isAbsent(value))
-        return std::nullopt;
+    if (isAbsent(value)) return std::nullopt;
     return textListValue(*value, path);
 }
 
 inline std::optional<QMap<QString, QString>> optionalTextMap(const json::Value* value, const WirePath& path) {
-    if (isAbsent(value))
-        return std::nullopt;
+    if (isAbsent(value)) return std::nullopt;
     return textMapValue(*value, path);
 }
 
 // A nested record: T::decode(const json::Value&, const WirePath&).
 template <typename T>
 std::optional<T> optionalRecord(const json::Value* value, const WirePath& path) {
-    if (isAbsent(value))
-        return std::nullopt;
+    if (isAbsent(value)) return std::nullopt;
     return T::decode(*value, path);
 }
 
 template <typename T>
 T requiredRecord(const json::Value* value, const WirePath& path) {
-    if (value == nullptr)
-        failMissingKey(path);
-    if (value->is_null())
-        failNullValue(path);
+    if (value == nullptr) failMissingKey(path);
+    if (value->is_null()) failNullValue(path);
     return T::decode(*value, path);
 }
 
@@ -184,8 +171,7 @@ T requiredRecord(const json::Value* value, const WirePath& path) {
 // errors raised inside it.
 template <typename T>
 QList<T> recordListValue(const json::Value& value, const WirePath& path, const char* identityKey = nullptr) {
-    if (!value.is_array())
-        failTypeMismatch(path, "a list", value);
+    if (!value.is_array()) failTypeMismatch(path, "a list", value);
     QList<T> records;
     records.reserve(static_cast<qsizetype>(value.size()));
     qsizetype index = 0;
@@ -199,25 +185,22 @@ QList<T> recordListValue(const json::Value& value, const WirePath& path, const c
 template <typename T>
 std::optional<QList<T>> optionalRecordList(const json::Value* value, const WirePath& path,
                                            const char* identityKey = nullptr) {
-    if (isAbsent(value))
-        return std::nullopt;
+    if (isAbsent(value)) return std::nullopt;
     return recordListValue<T>(*value, path, identityKey);
 }
 
 template <typename T>
-QList<T> requiredRecordList(const json::Value* value, const WirePath& path, const char* identityKey = nullptr) {
-    if (value == nullptr)
-        failMissingKey(path);
-    if (value->is_null())
-        failNullValue(path);
+QList<T> requiredRecordList(const json::Value* value, const WirePath& path,
+                            const char* identityKey = nullptr) {
+    if (value == nullptr) failMissingKey(path);
+    if (value->is_null()) failNullValue(path);
     return recordListValue<T>(*value, path, identityKey);
 }
 
 // A map from member name to record; any member that fails fails the map.
 template <typename T>
 QMap<QString, T> recordMapValue(const json::Value& value, const WirePath& path) {
-    if (!value.is_object())
-        failTypeMismatch(path, "an object", value);
+    if (!value.is_object()) failTypeMismatch(path, "an object", value);
     QMap<QString, T> records;
     for (const auto& [key, member] : value.get_ref<const json::Value::object_t&>()) {
         const WirePath memberPath(path, key);
@@ -228,10 +211,8 @@ QMap<QString, T> recordMapValue(const json::Value& value, const WirePath& path) 
 
 template <typename T>
 QMap<QString, T> requiredRecordMap(const json::Value* value, const WirePath& path) {
-    if (value == nullptr)
-        failMissingKey(path);
-    if (value->is_null())
-        failNullValue(path);
+    if (value == nullptr) failMissingKey(path);
+    if (value->is_null()) failNullValue(path);
     return recordMapValue<T>(*value, path);
 }
 
@@ -243,12 +224,10 @@ class ObjectFields {
 public:
     ObjectFields(const json::Value& object, const FieldTable<N>& table, const WirePath& path)
         : m_table(table), m_path(path) {
-        if (!object.is_object())
-            failTypeMismatch(path, "an object", object);
+        if (!object.is_object()) failTypeMismatch(path, "an object", object);
         for (const auto& [key, value] : object.get_ref<const json::Value::object_t&>()) {
             const int index = table.find(key);
-            if (index >= 0)
-                m_values[static_cast<std::size_t>(index)] = &value;
+            if (index >= 0) m_values[static_cast<std::size_t>(index)] = &value;
         }
     }
 
@@ -260,7 +239,9 @@ public:
     std::optional<QString> optionalText(std::size_t i) const { return wire::optionalText(value(i), at(i)); }
     QString requiredText(std::size_t i) const { return wire::requiredText(value(i), at(i)); }
     std::optional<bool> optionalBool(std::size_t i) const { return wire::optionalBool(value(i), at(i)); }
-    std::optional<qint64> optionalInteger(std::size_t i) const { return wire::optionalInteger(value(i), at(i)); }
+    std::optional<qint64> optionalInteger(std::size_t i) const {
+        return wire::optionalInteger(value(i), at(i));
+    }
     qint64 requiredInteger(std::size_t i) const { return wire::requiredInteger(value(i), at(i)); }
     std::optional<QStringList> optionalTextList(std::size_t i) const {
         return wire::optionalTextList(value(i), at(i));

@@ -1,18 +1,16 @@
 // Decoding speed of Google events pages: a whole page of events decoded into
 // GoogleEvent records, against a plain nlohmann parse of the same text.
 
-#include "OrvuCore/GoogleWire/GoogleEventsResponse.h"
-
 #include <benchmark/benchmark.h>
 
-#include <nlohmann/json.hpp>
-
 #include <QtCore/QByteArray>
-
 #include <cstdio>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+
+#include "OrvuCore/GoogleWire/GoogleEventsResponse.h"
 
 namespace {
 
@@ -25,8 +23,11 @@ using Json = nlohmann::ordered_json;
 QByteArray makeEventsPage(int eventCount) {
     std::mt19937 random(20260201);
     const auto pick = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
-    const char* titles[] = {"Standup", "Design review", "1:1 with Sam", "Quarterly planning", "Lunch",
-                            "Customer call – Acme GmbH", "Dentist", "Focus", "Sprint retro", "Board meeting"};
+    const char* titles[] = {"Standup",      "Design review",
+                            "1:1 with Sam", "Quarterly planning",
+                            "Lunch",        "Customer call – Acme GmbH",
+                            "Dentist",      "Focus",
+                            "Sprint retro", "Board meeting"};
     const char* zones[] = {"Europe/Berlin", "America/New_York", "Asia/Tokyo", "UTC"};
     const char* people[] = {"ann", "bob", "carla", "dmitri", "eve", "farid", "grace", "hiro", "ines", "jon"};
     const std::string longDescription =
@@ -53,14 +54,12 @@ QByteArray makeEventsPage(int eventCount) {
         event["status"] = (i % 40 == 39) ? "cancelled" : "confirmed";
         event["htmlLink"] = "https://www.google.com/calendar/event?eid=" + id + "ZXhhbXBsZUBleGFtcGxlLmNvbQ";
         event["created"] = "2025-11-03T09:12:44.000Z";
-        event["updated"] = "2026-01-2" + std::to_string(i % 9) + "T10:15:3" + std::to_string(i % 10) + ".512Z";
+        event["updated"] =
+            "2026-01-2" + std::to_string(i % 9) + "T10:15:3" + std::to_string(i % 10) + ".512Z";
         event["summary"] = titles[pick(10)];
-        if (i % 3 == 0)
-            event["description"] = i % 6 == 0 ? longDescription : "Quick sync, bring updates.";
-        if (i % 4 == 0)
-            event["location"] = "Room " + std::to_string(1 + pick(40)) + ", HQ Berlin";
-        if (i % 7 == 0)
-            event["colorId"] = std::to_string(1 + pick(11));
+        if (i % 3 == 0) event["description"] = i % 6 == 0 ? longDescription : "Quick sync, bring updates.";
+        if (i % 4 == 0) event["location"] = "Room " + std::to_string(1 + pick(40)) + ", HQ Berlin";
+        if (i % 7 == 0) event["colorId"] = std::to_string(1 + pick(11));
         event["creator"] = {{"email", organizer}, {"self", i % 2 == 0}};
         event["organizer"] = {{"email", organizer}, {"displayName", "Organizer Name"}, {"self", i % 2 == 0}};
 
@@ -78,8 +77,8 @@ QByteArray makeEventsPage(int eventCount) {
             event["originalStartTime"] = {{"dateTime", start}, {"timeZone", zone}};
         }
         if (kind == 3)
-            event["recurrence"] = {"RRULE:FREQ=WEEKLY;BYDAY=MO,WE,FR;UNTIL=20261231T235959Z", "EXDATE;TZID=" + zone +
-                                                                                                    ":20260216T090000"};
+            event["recurrence"] = {"RRULE:FREQ=WEEKLY;BYDAY=MO,WE,FR;UNTIL=20261231T235959Z",
+                                   "EXDATE;TZID=" + zone + ":20260216T090000"};
         event["iCalUID"] = id + "@google.com";
         event["sequence"] = i % 5;
 
@@ -87,35 +86,39 @@ QByteArray makeEventsPage(int eventCount) {
             Json attendees = Json::array();
             const int guestCount = 2 + pick(7);
             for (int g = 0; g < guestCount; ++g) {
-                Json guest = {{"email", std::string(people[(i + g) % 10]) + "@example.com"},
-                              {"responseStatus", g == 0 ? "accepted" : (g % 3 == 0 ? "tentative" : "needsAction")}};
-                if (g == 0)
-                    guest["organizer"] = true;
-                if (g % 2 == 1)
-                    guest["displayName"] = std::string("Guest ") + people[(i + g) % 10];
-                if (g == 1 && i % 4 == 0)
-                    guest["self"] = true;
+                Json guest = {
+                    {"email", std::string(people[(i + g) % 10]) + "@example.com"},
+                    {"responseStatus", g == 0 ? "accepted" : (g % 3 == 0 ? "tentative" : "needsAction")}};
+                if (g == 0) guest["organizer"] = true;
+                if (g % 2 == 1) guest["displayName"] = std::string("Guest ") + people[(i + g) % 10];
+                if (g == 1 && i % 4 == 0) guest["self"] = true;
                 attendees.push_back(std::move(guest));
             }
             event["attendees"] = std::move(attendees);
             event["guestsCanInviteOthers"] = false;
         }
         if (i % 5 < 2) {
-            const std::string meet = "https://meet.google.com/abc-" + std::to_string(1000 + i % 9000) + "-xyz";
+            const std::string meet =
+                "https://meet.google.com/abc-" + std::to_string(1000 + i % 9000) + "-xyz";
             event["hangoutLink"] = meet;
             event["conferenceData"] = {
                 {"entryPoints",
                  {{{"entryPointType", "video"}, {"uri", meet}, {"label", meet.substr(8)}},
-                  {{"entryPointType", "more"}, {"uri", "https://tel.meet/abc-defg-hij?pin=123"}, {"pin", "123"}}}},
+                  {{"entryPointType", "more"},
+                   {"uri", "https://tel.meet/abc-defg-hij?pin=123"},
+                   {"pin", "123"}}}},
                 {"conferenceSolution",
                  {{"key", {{"type", "hangoutsMeet"}}},
                   {"name", "Google Meet"},
-                  {"iconUri", "https://fonts.gstatic.com/s/i/productlogos/meet_2020q4/v6/web-512dp/logo.png"}}},
+                  {"iconUri",
+                   "https://fonts.gstatic.com/s/i/productlogos/meet_2020q4/v6/web-512dp/logo.png"}}},
                 {"conferenceId", "abc-defg-hij"}};
         }
         if (i % 3 == 1)
-            event["reminders"] = {{"useDefault", false},
-                                  {"overrides", {{{"method", "popup"}, {"minutes", 10}}, {{"method", "email"}, {"minutes", 1440}}}}};
+            event["reminders"] = {
+                {"useDefault", false},
+                {"overrides",
+                 {{{"method", "popup"}, {"minutes", 10}}, {{"method", "email"}, {"minutes", 1440}}}}};
         else
             event["reminders"] = {{"useDefault", true}};
 
@@ -127,8 +130,8 @@ QByteArray makeEventsPage(int eventCount) {
             event["extendedProperties"] = {{"private", {{"orvuKind", "focus"}, {"orvuSession", id}}}};
         } else if (kind == 6) {
             event["eventType"] = "workingLocation";
-            event["workingLocationProperties"] = {{"type", "officeLocation"},
-                                                  {"officeLocation", {{"buildingId", "b1"}, {"label", "HQ"}}}};
+            event["workingLocationProperties"] = {
+                {"type", "officeLocation"}, {"officeLocation", {{"buildingId", "b1"}, {"label", "HQ"}}}};
             event["visibility"] = "public";
         } else if (kind == 7) {
             event["eventType"] = "outOfOffice";
@@ -157,8 +160,7 @@ QByteArray makeEventsPage(int eventCount) {
 const QByteArray& pageText(int eventCount) {
     static std::map<int, QByteArray> pages;
     auto found = pages.find(eventCount);
-    if (found == pages.end())
-        found = pages.emplace(eventCount, makeEventsPage(eventCount)).first;
+    if (found == pages.end()) found = pages.emplace(eventCount, makeEventsPage(eventCount)).first;
     return found->second;
 }
 

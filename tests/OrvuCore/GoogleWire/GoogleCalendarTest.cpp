@@ -1,11 +1,10 @@
+#include <gtest/gtest.h>
+
 #include "OrvuCore/GoogleWire/GoogleCalendar.h"
 #include "OrvuCore/GoogleWire/GoogleCalendarListResponse.h"
 #include "OrvuCore/GoogleWire/GoogleColorsResponse.h"
 #include "OrvuCore/GoogleWire/GoogleSettingsResponse.h"
-
 #include "WireFieldRules.h"
-
-#include <gtest/gtest.h>
 
 namespace orvu {
 namespace {
@@ -25,18 +24,23 @@ TEST(WireGoogleCalendar, FieldsFollowTheMissingNullAndWrongTypeRules) {
          {"summary", WireKind::Text, Presence::Required, nullptr},
          {"summaryOverride", WireKind::Text, Presence::Optional,
           [](const GoogleCalendar& c) { return bool(c.summaryOverride); }},
-         {"dataOwner", WireKind::Text, Presence::Optional, [](const GoogleCalendar& c) { return bool(c.dataOwner); }},
+         {"dataOwner", WireKind::Text, Presence::Optional,
+          [](const GoogleCalendar& c) { return bool(c.dataOwner); }},
          {"backgroundColor", WireKind::Text, Presence::Optional,
           [](const GoogleCalendar& c) { return bool(c.backgroundColor); }},
          {"foregroundColor", WireKind::Text, Presence::Optional,
           [](const GoogleCalendar& c) { return bool(c.foregroundColor); }},
-         {"colorId", WireKind::Text, Presence::Optional, [](const GoogleCalendar& c) { return bool(c.colorId); }},
+         {"colorId", WireKind::Text, Presence::Optional,
+          [](const GoogleCalendar& c) { return bool(c.colorId); }},
          // Present in the JSON means the text itself rather than the "reader" default.
          {"accessRole", WireKind::Text, Presence::Optional,
           [](const GoogleCalendar& c) { return c.accessRole != u"reader"; }},
-         {"primary", WireKind::Flag, Presence::Optional, [](const GoogleCalendar& c) { return bool(c.primary); }},
-         {"selected", WireKind::Flag, Presence::Optional, [](const GoogleCalendar& c) { return bool(c.selected); }},
-         {"hidden", WireKind::Flag, Presence::Optional, [](const GoogleCalendar& c) { return bool(c.hidden); }}});
+         {"primary", WireKind::Flag, Presence::Optional,
+          [](const GoogleCalendar& c) { return bool(c.primary); }},
+         {"selected", WireKind::Flag, Presence::Optional,
+          [](const GoogleCalendar& c) { return bool(c.selected); }},
+         {"hidden", WireKind::Flag, Presence::Optional,
+          [](const GoogleCalendar& c) { return bool(c.hidden); }}});
 }
 
 TEST(WireGoogleCalendar, AccessRoleDefaultsToReaderAndKeepsAnyText) {
@@ -51,12 +55,12 @@ TEST(WireGoogleCalendar, AccessRoleDefaultsToReaderAndKeepsAnyText) {
         {R"({"id": "c", "summary": "s", "accessRole": "freeBusyReader"})", "freeBusyReader"},
         {R"({"id": "c", "summary": "s", "accessRole": "Something New"})", "Something New"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(calendar(c.json).accessRole, c.accessRole) << c.json;
+    for (const auto& c : cases) EXPECT_EQ(calendar(c.json).accessRole, c.accessRole) << c.json;
 
     const GoogleCalendar single = calendar(R"({"id": "c", "summary": "s", "etag": "x", "timeZone": "UTC"})");
-    EXPECT_FALSE(single.summaryOverride || single.dataOwner || single.backgroundColor || single.foregroundColor ||
-                 single.colorId || single.primary || single.selected || single.hidden);
+    EXPECT_FALSE(single.summaryOverride || single.dataOwner || single.backgroundColor ||
+                 single.foregroundColor || single.colorId || single.primary || single.selected ||
+                 single.hidden);
     EXPECT_FALSE(single.defaultShowEvents());
 }
 
@@ -72,8 +76,7 @@ TEST(WireGoogleCalendar, DisplayNamePrefersANonBlankTrimmedOverride) {
         {R"({"id": "c", "summary": "  Team  "})", "  Team  "},
         {R"({"id": "c", "summary": ""})", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(calendar(c.json).displayName(), c.name) << c.json;
+    for (const auto& c : cases) EXPECT_EQ(calendar(c.json).displayName(), c.name) << c.json;
 }
 
 TEST(WireGoogleCalendar, DefaultShowEventsFoldsTheThreeStateFlags) {
@@ -107,7 +110,8 @@ TEST(WireGoogleCalendarListResponse, ItemsAreRequiredAndOneBadEntryFailsThePage)
     EXPECT_EQ(page.nextPageToken, "p2");
     EXPECT_EQ(page.nextSyncToken, "s");
 
-    const GoogleCalendarListResponse empty = GoogleCalendarListResponse::decodeText(R"({"items": [], "nextSyncToken": "s"})");
+    const GoogleCalendarListResponse empty =
+        GoogleCalendarListResponse::decodeText(R"({"items": [], "nextSyncToken": "s"})");
     EXPECT_TRUE(empty.items.isEmpty());
     EXPECT_EQ(empty.nextSyncToken, "s");
 
@@ -125,7 +129,8 @@ TEST(WireGoogleCalendarListResponse, ItemsAreRequiredAndOneBadEntryFailsThePage)
         ADD_FAILURE() << "a page with an entry without summary decoded";
     } catch (const json::DecodeError& error) {
         EXPECT_EQ(error.path(), "items[1].summary");
-        EXPECT_TRUE(error.reason().contains(u"items[1] (id \"team@group.example\")")) << error.reason().toStdString();
+        EXPECT_TRUE(error.reason().contains(u"items[1] (id \"team@group.example\")"))
+            << error.reason().toStdString();
     }
 }
 
@@ -145,12 +150,15 @@ TEST(WireGoogleColorsResponse, BothTablesAreRequiredAndOneBadPairFailsTheAnswer)
     const json::Value pair = {{"background", "#fff"}, {"foreground", "#000"}};
     test::expectFieldRules<GoogleColorsResponse>(
         json::Value{{"calendar", json::Value::object()}, {"event", json::Value::object()}},
-        {{"kind", WireKind::Text, Presence::Optional, [](const GoogleColorsResponse& c) { return bool(c.kind); }},
-         {"updated", WireKind::Text, Presence::Optional, [](const GoogleColorsResponse& c) { return bool(c.updated); }},
+        {{"kind", WireKind::Text, Presence::Optional,
+          [](const GoogleColorsResponse& c) { return bool(c.kind); }},
+         {"updated", WireKind::Text, Presence::Optional,
+          [](const GoogleColorsResponse& c) { return bool(c.updated); }},
          {"calendar", WireKind::Object, Presence::Required, nullptr, json::Value{{"1", pair}}},
          {"event", WireKind::Object, Presence::Required, nullptr, json::Value{{"1", pair}}}});
-    test::expectFieldRules<GoogleColorEntry>(pair, {{"background", WireKind::Text, Presence::Required, nullptr},
-                                                    {"foreground", WireKind::Text, Presence::Required, nullptr}});
+    test::expectFieldRules<GoogleColorEntry>(pair,
+                                             {{"background", WireKind::Text, Presence::Required, nullptr},
+                                              {"foreground", WireKind::Text, Presence::Required, nullptr}});
 
     EXPECT_EQ(test::failurePath([] {
                   (void)GoogleColorsResponse::decodeText(
@@ -158,7 +166,8 @@ TEST(WireGoogleColorsResponse, BothTablesAreRequiredAndOneBadPairFailsTheAnswer)
                           "2": {"background": "#eee"}}})");
               }),
               "event.2.foreground");
-    EXPECT_EQ(test::failurePath([] { (void)GoogleColorsResponse::decodeText(R"({"calendar": {}})"); }), "event");
+    EXPECT_EQ(test::failurePath([] { (void)GoogleColorsResponse::decodeText(R"({"calendar": {}})"); }),
+              "event");
     EXPECT_EQ((GoogleColorEntry{"#fff", "#000"}).foreground, "#000");
 }
 
@@ -180,14 +189,14 @@ TEST(WireGoogleSettingsResponse, SettingsStayTextAndAPageMayHaveNoItems) {
     EXPECT_FALSE(GoogleSettingsResponse::decodeText(R"({"items": null})").items);
 
     test::expectFieldRules<GoogleSettingsResponse>(
-        json::Value::object(),
-        {{"items", WireKind::List, Presence::Optional, [](const GoogleSettingsResponse& p) { return bool(p.items); }},
-         {"nextPageToken", WireKind::Text, Presence::Optional,
-          [](const GoogleSettingsResponse& p) { return bool(p.nextPageToken); }}});
-    test::expectFieldRules<GoogleSetting>(
-        json::Value{{"id", "weekStart"}},
-        {{"id", WireKind::Text, Presence::Required, nullptr},
-         {"value", WireKind::Text, Presence::Optional, [](const GoogleSetting& s) { return bool(s.value); }}});
+        json::Value::object(), {{"items", WireKind::List, Presence::Optional,
+                                 [](const GoogleSettingsResponse& p) { return bool(p.items); }},
+                                {"nextPageToken", WireKind::Text, Presence::Optional,
+                                 [](const GoogleSettingsResponse& p) { return bool(p.nextPageToken); }}});
+    test::expectFieldRules<GoogleSetting>(json::Value{{"id", "weekStart"}},
+                                          {{"id", WireKind::Text, Presence::Required, nullptr},
+                                           {"value", WireKind::Text, Presence::Optional,
+                                            [](const GoogleSetting& s) { return bool(s.value); }}});
 
     EXPECT_EQ(test::failurePath([] {
                   (void)GoogleSettingsResponse::decodeText(

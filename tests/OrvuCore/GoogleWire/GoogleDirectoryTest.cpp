@@ -1,11 +1,10 @@
+#include <gtest/gtest.h>
+
 #include "OrvuCore/GoogleWire/GoogleBuilding.h"
 #include "OrvuCore/GoogleWire/GoogleBuildingList.h"
 #include "OrvuCore/GoogleWire/GoogleCalendarResource.h"
 #include "OrvuCore/GoogleWire/GoogleCalendarResourceList.h"
-
 #include "WireFieldRules.h"
-
-#include <gtest/gtest.h>
 
 namespace orvu {
 namespace {
@@ -16,49 +15,59 @@ using test::WireKind;
 
 TEST(WireGoogleDirectory, FieldsAreAllOptionalAndStrictAboutTypes) {
     using Resource = GoogleCalendarResource;
-    test::expectFieldRules<Resource>(
-        json::Value::object(),
-        {{"resourceId", WireKind::Text, Presence::Optional, [](const Resource& r) { return bool(r.resourceId); }},
-         {"resourceName", WireKind::Text, Presence::Optional, [](const Resource& r) { return bool(r.resourceName); }},
-         {"resourceEmail", WireKind::Text, Presence::Optional, [](const Resource& r) { return bool(r.resourceEmail); }},
-         {"buildingId", WireKind::Text, Presence::Optional, [](const Resource& r) { return bool(r.buildingId); }},
-         {"floorName", WireKind::Text, Presence::Optional, [](const Resource& r) { return bool(r.floorName); }},
-         {"capacity", WireKind::Integer, Presence::Optional, [](const Resource& r) { return bool(r.capacity); }},
-         {"resourceCategory", WireKind::Text, Presence::Optional,
-          [](const Resource& r) { return bool(r.resourceCategory); }},
-         {"featureInstances", WireKind::List, Presence::Optional,
-          [](const Resource& r) { return bool(r.featureInstances); }}});
+    test::expectFieldRules<Resource>(json::Value::object(),
+                                     {{"resourceId", WireKind::Text, Presence::Optional,
+                                       [](const Resource& r) { return bool(r.resourceId); }},
+                                      {"resourceName", WireKind::Text, Presence::Optional,
+                                       [](const Resource& r) { return bool(r.resourceName); }},
+                                      {"resourceEmail", WireKind::Text, Presence::Optional,
+                                       [](const Resource& r) { return bool(r.resourceEmail); }},
+                                      {"buildingId", WireKind::Text, Presence::Optional,
+                                       [](const Resource& r) { return bool(r.buildingId); }},
+                                      {"floorName", WireKind::Text, Presence::Optional,
+                                       [](const Resource& r) { return bool(r.floorName); }},
+                                      {"capacity", WireKind::Integer, Presence::Optional,
+                                       [](const Resource& r) { return bool(r.capacity); }},
+                                      {"resourceCategory", WireKind::Text, Presence::Optional,
+                                       [](const Resource& r) { return bool(r.resourceCategory); }},
+                                      {"featureInstances", WireKind::List, Presence::Optional,
+                                       [](const Resource& r) { return bool(r.featureInstances); }}});
     test::expectFieldRules<GoogleCalendarResourceFeatureInstance>(
-        json::Value::object(), {{"feature", WireKind::Object, Presence::Optional,
-                                 [](const GoogleCalendarResourceFeatureInstance& i) { return bool(i.feature); }}});
+        json::Value::object(),
+        {{"feature", WireKind::Object, Presence::Optional,
+          [](const GoogleCalendarResourceFeatureInstance& i) { return bool(i.feature); }}});
     test::expectFieldRules<GoogleCalendarResourceFeature>(
-        json::Value::object(),
-        {{"name", WireKind::Text, Presence::Optional, [](const GoogleCalendarResourceFeature& f) { return bool(f.name); }}});
+        json::Value::object(), {{"name", WireKind::Text, Presence::Optional,
+                                 [](const GoogleCalendarResourceFeature& f) { return bool(f.name); }}});
     test::expectFieldRules<GoogleCalendarResourceList>(
-        json::Value::object(),
-        {{"items", WireKind::List, Presence::Optional, [](const GoogleCalendarResourceList& p) { return bool(p.items); }},
-         {"nextPageToken", WireKind::Text, Presence::Optional,
-          [](const GoogleCalendarResourceList& p) { return bool(p.nextPageToken); }}});
-    test::expectFieldRules<GoogleBuilding>(
-        json::Value::object(),
-        {{"buildingId", WireKind::Text, Presence::Optional, [](const GoogleBuilding& b) { return bool(b.buildingId); }},
-         {"buildingName", WireKind::Text, Presence::Optional,
-          [](const GoogleBuilding& b) { return bool(b.buildingName); }},
-         {"address", WireKind::Object, Presence::Optional, [](const GoogleBuilding& b) { return bool(b.address); }}});
+        json::Value::object(), {{"items", WireKind::List, Presence::Optional,
+                                 [](const GoogleCalendarResourceList& p) { return bool(p.items); }},
+                                {"nextPageToken", WireKind::Text, Presence::Optional,
+                                 [](const GoogleCalendarResourceList& p) { return bool(p.nextPageToken); }}});
+    test::expectFieldRules<GoogleBuilding>(json::Value::object(),
+                                           {{"buildingId", WireKind::Text, Presence::Optional,
+                                             [](const GoogleBuilding& b) { return bool(b.buildingId); }},
+                                            {"buildingName", WireKind::Text, Presence::Optional,
+                                             [](const GoogleBuilding& b) { return bool(b.buildingName); }},
+                                            {"address", WireKind::Object, Presence::Optional,
+                                             [](const GoogleBuilding& b) { return bool(b.address); }}});
     using Address = GoogleBuildingAddress;
     test::expectFieldRules<Address>(
         json::Value::object(),
-        {{"addressLines", WireKind::TextList, Presence::Optional, [](const Address& a) { return bool(a.addressLines); }},
+        {{"addressLines", WireKind::TextList, Presence::Optional,
+          [](const Address& a) { return bool(a.addressLines); }},
          {"locality", WireKind::Text, Presence::Optional, [](const Address& a) { return bool(a.locality); }},
          {"administrativeArea", WireKind::Text, Presence::Optional,
           [](const Address& a) { return bool(a.administrativeArea); }},
-         {"postalCode", WireKind::Text, Presence::Optional, [](const Address& a) { return bool(a.postalCode); }},
-         {"regionCode", WireKind::Text, Presence::Optional, [](const Address& a) { return bool(a.regionCode); }}});
+         {"postalCode", WireKind::Text, Presence::Optional,
+          [](const Address& a) { return bool(a.postalCode); }},
+         {"regionCode", WireKind::Text, Presence::Optional,
+          [](const Address& a) { return bool(a.regionCode); }}});
     test::expectFieldRules<GoogleBuildingList>(
-        json::Value::object(),
-        {{"buildings", WireKind::List, Presence::Optional, [](const GoogleBuildingList& p) { return bool(p.buildings); }},
-         {"nextPageToken", WireKind::Text, Presence::Optional,
-          [](const GoogleBuildingList& p) { return bool(p.nextPageToken); }}});
+        json::Value::object(), {{"buildings", WireKind::List, Presence::Optional,
+                                 [](const GoogleBuildingList& p) { return bool(p.buildings); }},
+                                {"nextPageToken", WireKind::Text, Presence::Optional,
+                                 [](const GoogleBuildingList& p) { return bool(p.nextPageToken); }}});
 }
 
 TEST(WireGoogleDirectory, CapacityAcceptsOnlyIntegralNumbers) {
@@ -80,9 +89,11 @@ TEST(WireGoogleDirectory, CapacityAcceptsOnlyIntegralNumbers) {
         {"true", std::nullopt},
     };
     for (const auto& c : cases) {
-        const QByteArray page = QByteArray(R"({"items": [{"resourceId": "r1", "capacity": )") + c.capacity + "}]}";
+        const QByteArray page =
+            QByteArray(R"({"items": [{"resourceId": "r1", "capacity": )") + c.capacity + "}]}";
         if (c.value) {
-            EXPECT_EQ(GoogleCalendarResourceList::decodeText(page).items->at(0).capacity, *c.value) << c.capacity;
+            EXPECT_EQ(GoogleCalendarResourceList::decodeText(page).items->at(0).capacity, *c.value)
+                << c.capacity;
         } else {
             EXPECT_EQ(test::failurePath([&] { (void)GoogleCalendarResourceList::decodeText(page); }),
                       "items[0].capacity")
@@ -99,7 +110,8 @@ TEST(WireGoogleDirectory, FeatureNamesSkipInstancesWithoutANameAndKeepTheRest) {
     EXPECT_EQ(resource.featureNames(), QStringList({"Whiteboard", "", "Whiteboard", " TV "}));
     EXPECT_TRUE(GoogleCalendarResource::decode(json::Value::object()).featureNames().isEmpty());
     EXPECT_EQ(test::failurePath([] {
-                  (void)GoogleCalendarResource::decode(json::Value::parse(R"({"featureInstances": [{"feature": "TV"}]})"));
+                  (void)GoogleCalendarResource::decode(
+                      json::Value::parse(R"({"featureInstances": [{"feature": "TV"}]})"));
               }),
               "featureInstances[0].feature");
 }
@@ -121,7 +133,8 @@ TEST(WireGoogleDirectory, FormattedAddressJoinsTrimmedNonBlankParts) {
         {R"({"address": {"regionCode": "\n DE \t"}})", "DE"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GoogleBuilding::decode(json::Value::parse(c.building)).formattedAddress(), c.address) << c.building;
+        EXPECT_EQ(GoogleBuilding::decode(json::Value::parse(c.building)).formattedAddress(), c.address)
+            << c.building;
 }
 
 TEST(WireGoogleDirectory, PagesReadTheirOwnListKeyAndOneBadEntryFailsThePage) {
@@ -152,10 +165,12 @@ TEST(WireGoogleDirectory, PagesReadTheirOwnListKeyAndOneBadEntryFailsThePage) {
         ADD_FAILURE() << "decoded a page with a bad building";
     } catch (const json::DecodeError& error) {
         EXPECT_EQ(error.path(), "buildings[1].address.addressLines");
-        EXPECT_TRUE(error.reason().contains(u"buildings[1] (buildingId \"b2\")")) << error.reason().toStdString();
+        EXPECT_TRUE(error.reason().contains(u"buildings[1] (buildingId \"b2\")"))
+            << error.reason().toStdString();
     }
     try {
-        (void)GoogleCalendarResourceList::decodeText(R"({"items": [{"resourceId": "r7", "capacity": "ten"}]})");
+        (void)GoogleCalendarResourceList::decodeText(
+            R"({"items": [{"resourceId": "r7", "capacity": "ten"}]})");
         ADD_FAILURE() << "decoded a page with a bad resource";
     } catch (const json::DecodeError& error) {
         EXPECT_TRUE(error.reason().contains(u"items[0] (resourceId \"r7\")")) << error.reason().toStdString();

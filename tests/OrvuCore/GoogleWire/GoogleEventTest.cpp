@@ -1,9 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "OrvuCore/GoogleWire/GoogleEvent.h"
 #include "OrvuCore/GoogleWire/SkipsUndecodableAttendees.h"
-
 #include "WireFieldRules.h"
-
-#include <gtest/gtest.h>
 
 namespace orvu {
 namespace {
@@ -92,7 +91,8 @@ TEST(WireGoogleEvent, FieldsFollowTheMissingNullAndWrongTypeRules) {
     const std::vector<FieldRule<GoogleEvent>> rules = {
         {"id", WireKind::Text, Presence::Required, nullptr},
         {"status", WireKind::Text, Presence::Optional, [](const GoogleEvent& e) { return bool(e.status); }},
-        {"eventType", WireKind::Text, Presence::Optional, [](const GoogleEvent& e) { return bool(e.eventType); }},
+        {"eventType", WireKind::Text, Presence::Optional,
+         [](const GoogleEvent& e) { return bool(e.eventType); }},
         {"birthdayProperties", WireKind::Object, Presence::Optional,
          [](const GoogleEvent& e) { return bool(e.birthdayProperties); }},
         {"focusTimeProperties", WireKind::Object, Presence::Optional,
@@ -105,7 +105,8 @@ TEST(WireGoogleEvent, FieldsFollowTheMissingNullAndWrongTypeRules) {
         {"summary", WireKind::Text, Presence::Optional, [](const GoogleEvent& e) { return bool(e.summary); }},
         {"description", WireKind::Text, Presence::Optional,
          [](const GoogleEvent& e) { return bool(e.description); }},
-        {"location", WireKind::Text, Presence::Optional, [](const GoogleEvent& e) { return bool(e.location); }},
+        {"location", WireKind::Text, Presence::Optional,
+         [](const GoogleEvent& e) { return bool(e.location); }},
         {"colorId", WireKind::Text, Presence::Optional, [](const GoogleEvent& e) { return bool(e.colorId); }},
         {"start", WireKind::Object, Presence::Optional, [](const GoogleEvent& e) { return bool(e.start); }},
         {"end", WireKind::Object, Presence::Optional, [](const GoogleEvent& e) { return bool(e.end); }},
@@ -119,13 +120,18 @@ TEST(WireGoogleEvent, FieldsFollowTheMissingNullAndWrongTypeRules) {
          [](const GoogleEvent& e) { return bool(e.conferenceData); }},
         {"hangoutLink", WireKind::Text, Presence::Optional,
          [](const GoogleEvent& e) { return bool(e.hangoutLink); }},
-        {"attendees", WireKind::List, Presence::Optional, [](const GoogleEvent& e) { return bool(e.attendees); }},
-        {"reminders", WireKind::Object, Presence::Optional, [](const GoogleEvent& e) { return bool(e.reminders); }},
-        {"organizer", WireKind::Object, Presence::Optional, [](const GoogleEvent& e) { return bool(e.organizer); }},
-        {"creator", WireKind::Object, Presence::Optional, [](const GoogleEvent& e) { return bool(e.creator); }},
+        {"attendees", WireKind::List, Presence::Optional,
+         [](const GoogleEvent& e) { return bool(e.attendees); }},
+        {"reminders", WireKind::Object, Presence::Optional,
+         [](const GoogleEvent& e) { return bool(e.reminders); }},
+        {"organizer", WireKind::Object, Presence::Optional,
+         [](const GoogleEvent& e) { return bool(e.organizer); }},
+        {"creator", WireKind::Object, Presence::Optional,
+         [](const GoogleEvent& e) { return bool(e.creator); }},
         {"transparency", WireKind::Text, Presence::Optional,
          [](const GoogleEvent& e) { return bool(e.transparency); }},
-        {"visibility", WireKind::Text, Presence::Optional, [](const GoogleEvent& e) { return bool(e.visibility); }},
+        {"visibility", WireKind::Text, Presence::Optional,
+         [](const GoogleEvent& e) { return bool(e.visibility); }},
         {"originalStartTime", WireKind::Object, Presence::Optional,
          [](const GoogleEvent& e) { return bool(e.originalStartTime); }},
         {"guestsCanInviteOthers", WireKind::Flag, Presence::Optional,
@@ -142,48 +148,52 @@ TEST(WireGoogleEvent, FieldsFollowTheMissingNullAndWrongTypeRules) {
 
 TEST(WireGoogleEvent, NestedRecordsFollowTheSameRules) {
     test::expectFieldRules<GoogleEventDateTime>(
-        json::Value::object(),
-        {{"date", WireKind::Text, Presence::Optional, [](const GoogleEventDateTime& d) { return bool(d.date); }},
-         {"dateTime", WireKind::Text, Presence::Optional,
-          [](const GoogleEventDateTime& d) { return bool(d.dateTime); }},
-         {"timeZone", WireKind::Text, Presence::Optional,
-          [](const GoogleEventDateTime& d) { return bool(d.timeZone); }}});
+        json::Value::object(), {{"date", WireKind::Text, Presence::Optional,
+                                 [](const GoogleEventDateTime& d) { return bool(d.date); }},
+                                {"dateTime", WireKind::Text, Presence::Optional,
+                                 [](const GoogleEventDateTime& d) { return bool(d.dateTime); }},
+                                {"timeZone", WireKind::Text, Presence::Optional,
+                                 [](const GoogleEventDateTime& d) { return bool(d.timeZone); }}});
     test::expectFieldRules<GoogleEventPerson>(
-        json::Value::object(),
-        {{"email", WireKind::Text, Presence::Optional, [](const GoogleEventPerson& p) { return bool(p.email); }},
-         {"displayName", WireKind::Text, Presence::Optional,
-          [](const GoogleEventPerson& p) { return bool(p.displayName); }},
-         {"self", WireKind::Flag, Presence::Optional, [](const GoogleEventPerson& p) { return bool(p.selfValue); }}});
-    test::expectFieldRules<GoogleEventSource>(
-        json::Value::object(),
-        {{"title", WireKind::Text, Presence::Optional, [](const GoogleEventSource& s) { return bool(s.title); }},
-         {"url", WireKind::Text, Presence::Optional, [](const GoogleEventSource& s) { return bool(s.url); }}});
+        json::Value::object(), {{"email", WireKind::Text, Presence::Optional,
+                                 [](const GoogleEventPerson& p) { return bool(p.email); }},
+                                {"displayName", WireKind::Text, Presence::Optional,
+                                 [](const GoogleEventPerson& p) { return bool(p.displayName); }},
+                                {"self", WireKind::Flag, Presence::Optional,
+                                 [](const GoogleEventPerson& p) { return bool(p.selfValue); }}});
+    test::expectFieldRules<GoogleEventSource>(json::Value::object(),
+                                              {{"title", WireKind::Text, Presence::Optional,
+                                                [](const GoogleEventSource& s) { return bool(s.title); }},
+                                               {"url", WireKind::Text, Presence::Optional,
+                                                [](const GoogleEventSource& s) { return bool(s.url); }}});
     test::expectFieldRules<GoogleExtendedProperties>(
-        json::Value::object(), {{"private", WireKind::TextMap, Presence::Optional,
-                                 [](const GoogleExtendedProperties& p) { return bool(p.privateProperties); }}});
-    test::expectFieldRules<GoogleReminders>(
         json::Value::object(),
-        {{"useDefault", WireKind::Flag, Presence::Optional, [](const GoogleReminders& r) { return bool(r.useDefault); }},
-         {"overrides", WireKind::List, Presence::Optional, [](const GoogleReminders& r) { return bool(r.overrides); }}});
-    test::expectFieldRules<GoogleReminderOverride>(json::Value{{"method", "popup"}, {"minutes", 30}},
-                                                   {{"method", WireKind::Text, Presence::Required, nullptr},
-                                                    {"minutes", WireKind::Integer, Presence::Required, nullptr}});
+        {{"private", WireKind::TextMap, Presence::Optional,
+          [](const GoogleExtendedProperties& p) { return bool(p.privateProperties); }}});
+    test::expectFieldRules<GoogleReminders>(json::Value::object(),
+                                            {{"useDefault", WireKind::Flag, Presence::Optional,
+                                              [](const GoogleReminders& r) { return bool(r.useDefault); }},
+                                             {"overrides", WireKind::List, Presence::Optional,
+                                              [](const GoogleReminders& r) { return bool(r.overrides); }}});
+    test::expectFieldRules<GoogleReminderOverride>(
+        json::Value{{"method", "popup"}, {"minutes", 30}},
+        {{"method", WireKind::Text, Presence::Required, nullptr},
+         {"minutes", WireKind::Integer, Presence::Required, nullptr}});
     test::expectFieldRules<GoogleConferenceData>(
-        json::Value::object(),
-        {{"entryPoints", WireKind::List, Presence::Optional,
-          [](const GoogleConferenceData& c) { return bool(c.entryPoints); }},
-         {"conferenceSolution", WireKind::Object, Presence::Optional,
-          [](const GoogleConferenceData& c) { return bool(c.conferenceSolution); }}});
+        json::Value::object(), {{"entryPoints", WireKind::List, Presence::Optional,
+                                 [](const GoogleConferenceData& c) { return bool(c.entryPoints); }},
+                                {"conferenceSolution", WireKind::Object, Presence::Optional,
+                                 [](const GoogleConferenceData& c) { return bool(c.conferenceSolution); }}});
     test::expectFieldRules<GoogleEntryPoint>(
         json::Value::object(),
         {{"entryPointType", WireKind::Text, Presence::Optional,
           [](const GoogleEntryPoint& p) { return bool(p.entryPointType); }},
          {"uri", WireKind::Text, Presence::Optional, [](const GoogleEntryPoint& p) { return bool(p.uri); }}});
     test::expectFieldRules<GoogleConferenceSolution>(
-        json::Value::object(),
-        {{"name", WireKind::Text, Presence::Optional, [](const GoogleConferenceSolution& s) { return bool(s.name); }},
-         {"iconUri", WireKind::Text, Presence::Optional,
-          [](const GoogleConferenceSolution& s) { return bool(s.iconUri); }}});
+        json::Value::object(), {{"name", WireKind::Text, Presence::Optional,
+                                 [](const GoogleConferenceSolution& s) { return bool(s.name); }},
+                                {"iconUri", WireKind::Text, Presence::Optional,
+                                 [](const GoogleConferenceSolution& s) { return bool(s.iconUri); }}});
 }
 
 TEST(WireGoogleEvent, FailuresInsideNestedRecordsFailTheEventAtTheirPath) {
@@ -199,8 +209,10 @@ TEST(WireGoogleEvent, FailuresInsideNestedRecordsFailTheEventAtTheirPath) {
         {R"({"id": "e", "reminders": {"overrides": [{"minutes": 10}]}})", "reminders.overrides[0].method"},
         {R"({"id": "e", "reminders": {"overrides": [{"method": "popup", "minutes": 10.5}]}})",
          "reminders.overrides[0].minutes"},
-        {R"({"id": "e", "extendedProperties": {"private": {"orvuKind": 3}}})", "extendedProperties.private.orvuKind"},
-        {R"({"id": "e", "conferenceData": {"entryPoints": [{"uri": 42}]}})", "conferenceData.entryPoints[0].uri"},
+        {R"({"id": "e", "extendedProperties": {"private": {"orvuKind": 3}}})",
+         "extendedProperties.private.orvuKind"},
+        {R"({"id": "e", "conferenceData": {"entryPoints": [{"uri": 42}]}})",
+         "conferenceData.entryPoints[0].uri"},
         {R"({"id": "e", "workingLocationProperties": {"customLocation": "Cafe"}})",
          "workingLocationProperties.customLocation"},
         {R"({"id": "e", "workingLocationProperties": {"officeLocation": {"label": 7}}})",
@@ -235,8 +247,8 @@ TEST(WireGoogleEvent, ValuesAreKeptAsSentWithoutChoosingOrConverting) {
     EXPECT_FALSE(event.conferenceData->conferenceSolution->iconUri);
     EXPECT_FALSE(event.attendees);
 
-    const GoogleEvent minutes =
-        GoogleEvent::decode(jsonText(R"({"id": "e", "reminders": {"overrides": [{"method": "email", "minutes": 1440.0}]}})"));
+    const GoogleEvent minutes = GoogleEvent::decode(
+        jsonText(R"({"id": "e", "reminders": {"overrides": [{"method": "email", "minutes": 1440.0}]}})"));
     EXPECT_EQ(minutes.reminders->overrides->at(0).minutes, 1440);
 }
 
@@ -254,7 +266,8 @@ TEST(WireGoogleEvent, ResolvedTitleFallsBackByEventType) {
         {R"({"id": "e", "eventType": "default"})", "(No title)"},
         {R"({"id": "e", "eventType": "birthday"})", "(No title)"},
         {R"({"id": "e", "eventType": "workingLocation"})", "Working location"},
-        {R"({"id": "e", "eventType": "workingLocation", "workingLocationProperties": {}})", "Working location"},
+        {R"({"id": "e", "eventType": "workingLocation", "workingLocationProperties": {}})",
+         "Working location"},
         {R"({"id": "e", "eventType": "workingLocation", "workingLocationProperties":
             {"type": "homeOffice", "officeLocation": {"label": "HQ"}, "customLocation": {"label": "Cafe"}}})",
          "Home"},
@@ -294,8 +307,7 @@ TEST(WireGoogleEvent, OrvuKindComesOnlyFromThePrivateProperties) {
         {R"({"id": "e", "extendedProperties": {"private": null}})", std::nullopt},
         {R"({"id": "e"})", std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(GoogleEvent::decode(jsonText(c.json)).orvuKind(), c.kind) << c.json;
+    for (const auto& c : cases) EXPECT_EQ(GoogleEvent::decode(jsonText(c.json)).orvuKind(), c.kind) << c.json;
 }
 
 TEST(WireGoogleEvent, UndecodableAttendeesAreDroppedAndTheRestKeptInOrder) {
@@ -311,12 +323,11 @@ TEST(WireGoogleEvent, UndecodableAttendeesAreDroppedAndTheRestKeptInOrder) {
         {R"([])", {}},
     };
     for (const auto& c : cases) {
-        const GoogleEvent event =
-            GoogleEvent::decode(jsonText((std::string(R"({"id": "e", "attendees": )") + c.attendees + "}").c_str()));
+        const GoogleEvent event = GoogleEvent::decode(
+            jsonText((std::string(R"({"id": "e", "attendees": )") + c.attendees + "}").c_str()));
         ASSERT_TRUE(event.attendees) << c.attendees;
         QStringList emails;
-        for (const auto& attendee : *event.attendees)
-            emails.append(attendee.email);
+        for (const auto& attendee : *event.attendees) emails.append(attendee.email);
         EXPECT_EQ(emails, c.emails) << c.attendees;
     }
 }
@@ -326,38 +337,44 @@ TEST(WireGoogleEvent, AttendeeFieldsFollowTheRulesAndSelfComesFromItsKey) {
         json::Value{{"email", "a@x"}},
         {{"id", WireKind::Text, Presence::Optional, [](const GoogleAttendee& a) { return bool(a.id); }},
          {"email", WireKind::Text, Presence::Required, nullptr},
-         {"displayName", WireKind::Text, Presence::Optional, [](const GoogleAttendee& a) { return bool(a.displayName); }},
+         {"displayName", WireKind::Text, Presence::Optional,
+          [](const GoogleAttendee& a) { return bool(a.displayName); }},
          {"responseStatus", WireKind::Text, Presence::Optional,
           [](const GoogleAttendee& a) { return bool(a.responseStatus); }},
-         {"organizer", WireKind::Flag, Presence::Optional, [](const GoogleAttendee& a) { return bool(a.organizer); }},
-         {"self", WireKind::Flag, Presence::Optional, [](const GoogleAttendee& a) { return bool(a.selfValue); }},
-         {"optional", WireKind::Flag, Presence::Optional, [](const GoogleAttendee& a) { return bool(a.optional); }},
-         {"resource", WireKind::Flag, Presence::Optional, [](const GoogleAttendee& a) { return bool(a.resource); }}});
+         {"organizer", WireKind::Flag, Presence::Optional,
+          [](const GoogleAttendee& a) { return bool(a.organizer); }},
+         {"self", WireKind::Flag, Presence::Optional,
+          [](const GoogleAttendee& a) { return bool(a.selfValue); }},
+         {"optional", WireKind::Flag, Presence::Optional,
+          [](const GoogleAttendee& a) { return bool(a.optional); }},
+         {"resource", WireKind::Flag, Presence::Optional,
+          [](const GoogleAttendee& a) { return bool(a.resource); }}});
 
-    const GoogleAttendee withSelfValueKey =
-        GoogleAttendee::decode(jsonText(R"({"email": "a@x", "selfValue": true, "responseStatus": "tentative"})"));
+    const GoogleAttendee withSelfValueKey = GoogleAttendee::decode(
+        jsonText(R"({"email": "a@x", "selfValue": true, "responseStatus": "tentative"})"));
     EXPECT_FALSE(withSelfValueKey.selfValue);
     EXPECT_EQ(withSelfValueKey.responseStatus, "tentative");
 
     EXPECT_FALSE(SkipsUndecodableAttendees::Element::decode(jsonText(R"({"email": false})")).attendee);
-    EXPECT_EQ(SkipsUndecodableAttendees::Element::decode(jsonText(R"({"email": "a@x"})")).attendee->email, "a@x");
+    EXPECT_EQ(SkipsUndecodableAttendees::Element::decode(jsonText(R"({"email": "a@x"})")).attendee->email,
+              "a@x");
 }
 
 TEST(WireGoogleEvent, TypePropertiesDecodeAndCompareFieldByField) {
     test::expectFieldRules<GoogleBirthdayProperties>(
-        json::Value::object(),
-        {{"contact", WireKind::Text, Presence::Optional, [](const GoogleBirthdayProperties& p) { return bool(p.contact); }},
-         {"type", WireKind::Text, Presence::Optional, [](const GoogleBirthdayProperties& p) { return bool(p.type); }},
-         {"customTypeName", WireKind::Text, Presence::Optional,
-          [](const GoogleBirthdayProperties& p) { return bool(p.customTypeName); }}});
+        json::Value::object(), {{"contact", WireKind::Text, Presence::Optional,
+                                 [](const GoogleBirthdayProperties& p) { return bool(p.contact); }},
+                                {"type", WireKind::Text, Presence::Optional,
+                                 [](const GoogleBirthdayProperties& p) { return bool(p.type); }},
+                                {"customTypeName", WireKind::Text, Presence::Optional,
+                                 [](const GoogleBirthdayProperties& p) { return bool(p.customTypeName); }}});
     test::expectFieldRules<GoogleFocusTimeProperties>(
-        json::Value::object(),
-        {{"autoDeclineMode", WireKind::Text, Presence::Optional,
-          [](const GoogleFocusTimeProperties& p) { return bool(p.autoDeclineMode); }},
-         {"chatStatus", WireKind::Text, Presence::Optional,
-          [](const GoogleFocusTimeProperties& p) { return bool(p.chatStatus); }},
-         {"declineMessage", WireKind::Text, Presence::Optional,
-          [](const GoogleFocusTimeProperties& p) { return bool(p.declineMessage); }}});
+        json::Value::object(), {{"autoDeclineMode", WireKind::Text, Presence::Optional,
+                                 [](const GoogleFocusTimeProperties& p) { return bool(p.autoDeclineMode); }},
+                                {"chatStatus", WireKind::Text, Presence::Optional,
+                                 [](const GoogleFocusTimeProperties& p) { return bool(p.chatStatus); }},
+                                {"declineMessage", WireKind::Text, Presence::Optional,
+                                 [](const GoogleFocusTimeProperties& p) { return bool(p.declineMessage); }}});
     test::expectFieldRules<GoogleOutOfOfficeProperties>(
         json::Value::object(),
         {{"autoDeclineMode", WireKind::Text, Presence::Optional,
@@ -373,14 +390,17 @@ TEST(WireGoogleEvent, TypePropertiesDecodeAndCompareFieldByField) {
          {"officeLocation", WireKind::Object, Presence::Optional,
           [](const GoogleWorkingLocationProperties& p) { return bool(p.officeLocation); }}});
     test::expectFieldRules<GoogleWorkingLocationCustomLocation>(
-        json::Value::object(), {{"label", WireKind::Text, Presence::Optional,
-                                 [](const GoogleWorkingLocationCustomLocation& l) { return bool(l.label); }}});
+        json::Value::object(),
+        {{"label", WireKind::Text, Presence::Optional,
+          [](const GoogleWorkingLocationCustomLocation& l) { return bool(l.label); }}});
     using Office = GoogleWorkingLocationOfficeLocation;
     test::expectFieldRules<Office>(
         json::Value::object(),
-        {{"buildingId", WireKind::Text, Presence::Optional, [](const Office& o) { return bool(o.buildingId); }},
+        {{"buildingId", WireKind::Text, Presence::Optional,
+          [](const Office& o) { return bool(o.buildingId); }},
          {"floorId", WireKind::Text, Presence::Optional, [](const Office& o) { return bool(o.floorId); }},
-         {"floorSectionId", WireKind::Text, Presence::Optional, [](const Office& o) { return bool(o.floorSectionId); }},
+         {"floorSectionId", WireKind::Text, Presence::Optional,
+          [](const Office& o) { return bool(o.floorSectionId); }},
          {"deskId", WireKind::Text, Presence::Optional, [](const Office& o) { return bool(o.deskId); }},
          {"label", WireKind::Text, Presence::Optional, [](const Office& o) { return bool(o.label); }}});
 
@@ -391,9 +411,12 @@ TEST(WireGoogleEvent, TypePropertiesDecodeAndCompareFieldByField) {
     const Office desk1 = Office::decode(jsonText(R"({"buildingId": "b", "floorId": "", "deskId": "1"})"));
     EXPECT_NE(desk1, Office::decode(jsonText(R"({"buildingId": "b", "floorId": "", "deskId": "2"})")));
     EXPECT_NE(desk1, Office::decode(jsonText(R"({"buildingId": "b", "deskId": "1"})")));
-    const auto office = [](const char* json) { return GoogleWorkingLocationProperties::decode(jsonText(json)); };
-    EXPECT_EQ(office(R"({"type": "officeLocation", "officeLocation": {"deskId": "1"}})"),
-              office(R"({"type": "officeLocation", "officeLocation": {"deskId": "1"}, "customLocation": null})"));
+    const auto office = [](const char* json) {
+        return GoogleWorkingLocationProperties::decode(jsonText(json));
+    };
+    EXPECT_EQ(
+        office(R"({"type": "officeLocation", "officeLocation": {"deskId": "1"}})"),
+        office(R"({"type": "officeLocation", "officeLocation": {"deskId": "1"}, "customLocation": null})"));
     EXPECT_NE(office(R"({"type": "officeLocation", "officeLocation": {"deskId": "1"}})"),
               office(R"({"type": "officeLocation", "officeLocation": {"deskId": "2"}})"));
 }
@@ -407,7 +430,8 @@ TEST(WireGoogleEventDateTime, EncodesOnlyPresentFieldsAsCompactText) {
         {{"2026-02-01", std::nullopt, std::nullopt}, R"({"date":"2026-02-01"})"},
         {{std::nullopt, "2026-02-01T09:30:00-05:00", "America/New_York"},
          R"({"dateTime":"2026-02-01T09:30:00-05:00","timeZone":"America\/New_York"})"},
-        {{"2026-02-01", "2026-02-01T09:30:00Z", ""}, R"({"date":"2026-02-01","dateTime":"2026-02-01T09:30:00Z","timeZone":""})"},
+        {{"2026-02-01", "2026-02-01T09:30:00Z", ""},
+         R"({"date":"2026-02-01","dateTime":"2026-02-01T09:30:00Z","timeZone":""})"},
         {{}, R"({})"},
     };
     for (const auto& c : cases) {

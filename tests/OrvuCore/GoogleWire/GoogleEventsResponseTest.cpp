@@ -1,8 +1,7 @@
-#include "OrvuCore/GoogleWire/GoogleEventsResponse.h"
-
-#include "WireFieldRules.h"
-
 #include <gtest/gtest.h>
+
+#include "OrvuCore/GoogleWire/GoogleEventsResponse.h"
+#include "WireFieldRules.h"
 
 namespace orvu {
 namespace {
@@ -36,12 +35,12 @@ TEST(WireGoogleEventsResponse, PagesTellMissingItemsFromAnEmptyList) {
 
 TEST(WireGoogleEventsResponse, FieldsFollowTheMissingNullAndWrongTypeRules) {
     test::expectFieldRules<GoogleEventsResponse>(
-        json::Value::object(),
-        {{"items", WireKind::List, Presence::Optional, [](const GoogleEventsResponse& p) { return bool(p.items); }},
-         {"nextPageToken", WireKind::Text, Presence::Optional,
-          [](const GoogleEventsResponse& p) { return bool(p.nextPageToken); }},
-         {"nextSyncToken", WireKind::Text, Presence::Optional,
-          [](const GoogleEventsResponse& p) { return bool(p.nextSyncToken); }}});
+        json::Value::object(), {{"items", WireKind::List, Presence::Optional,
+                                 [](const GoogleEventsResponse& p) { return bool(p.items); }},
+                                {"nextPageToken", WireKind::Text, Presence::Optional,
+                                 [](const GoogleEventsResponse& p) { return bool(p.nextPageToken); }},
+                                {"nextSyncToken", WireKind::Text, Presence::Optional,
+                                 [](const GoogleEventsResponse& p) { return bool(p.nextSyncToken); }}});
 }
 
 // One bad event fails the whole page; the error names where, and which event,
@@ -53,9 +52,10 @@ TEST(WireGoogleEventsResponse, OneBadEventFailsThePageNamingItsIndexAndId) {
         const char* reasonMentions;
     };
     const Case cases[] = {
-        {R"({"items": [{"id": "a"}, {"id": "b", "start": {"dateTime": 5}}, {"id": "c"}]})", "items[1].start.dateTime",
-         R"(items[1] (id "b"))"},
-        {R"({"items": [{"id": "a"}, {"id": null, "summary": "x"}]})", "items[1].id", "items[1] (no readable id)"},
+        {R"({"items": [{"id": "a"}, {"id": "b", "start": {"dateTime": 5}}, {"id": "c"}]})",
+         "items[1].start.dateTime", R"(items[1] (id "b"))"},
+        {R"({"items": [{"id": "a"}, {"id": null, "summary": "x"}]})", "items[1].id",
+         "items[1] (no readable id)"},
         {R"({"items": [{"id": "a"}, {"summary": "x"}]})", "items[1].id", "items[1] (no readable id)"},
         {R"({"items": [{"id": "a"}, null]})", "items[1]", "items[1] (no readable id)"},
         {R"({"items": [{"id": "z9", "guestsCanModify": "true"}]})", "items[0].guestsCanModify", R"(id "z9")"},
@@ -106,15 +106,14 @@ TEST(WireGoogleEventsResponse, ReadsTheTopLevelItemsKeyOnlyAndTheLastOfDuplicate
     for (const auto& c : cases) {
         const GoogleEventsResponse page = decodeEventsPage(c.json);
         ASSERT_EQ(page.items.has_value(), c.ids.has_value()) << c.json;
-        if (!c.ids)
-            continue;
+        if (!c.ids) continue;
         QStringList ids;
-        for (const auto& event : *page.items)
-            ids.append(event.id);
+        for (const auto& event : *page.items) ids.append(event.id);
         EXPECT_EQ(ids, *c.ids) << c.json;
     }
-    EXPECT_EQ(decodeEventsPage(R"({"items": [{"id": "a", "summary": "S", "summary": "T"}]})").items->at(0).summary,
-              "T");
+    EXPECT_EQ(
+        decodeEventsPage(R"({"items": [{"id": "a", "summary": "S", "summary": "T"}]})").items->at(0).summary,
+        "T");
 }
 
 TEST(WireGoogleEventsResponse, DecodesTheSameThroughTextAndThroughAParsedValue) {

@@ -1,11 +1,10 @@
+#include <gtest/gtest.h>
+
 #include "OrvuCore/GoogleWire/GoogleTask.h"
 #include "OrvuCore/GoogleWire/GoogleTaskList.h"
 #include "OrvuCore/GoogleWire/GoogleTaskListsResponse.h"
 #include "OrvuCore/GoogleWire/GoogleTasksResponse.h"
-
 #include "WireFieldRules.h"
-
-#include <gtest/gtest.h>
 
 namespace orvu {
 namespace {
@@ -22,28 +21,33 @@ TEST(WireGoogleTask, FieldsFollowTheMissingNullAndWrongTypeRules) {
          {"notes", WireKind::Text, Presence::Optional, [](const GoogleTask& t) { return bool(t.notes); }},
          {"status", WireKind::Text, Presence::Optional, [](const GoogleTask& t) { return bool(t.status); }},
          {"due", WireKind::Text, Presence::Optional, [](const GoogleTask& t) { return bool(t.due); }},
-         {"completed", WireKind::Text, Presence::Optional, [](const GoogleTask& t) { return bool(t.completed); }},
+         {"completed", WireKind::Text, Presence::Optional,
+          [](const GoogleTask& t) { return bool(t.completed); }},
          {"deleted", WireKind::Flag, Presence::Optional, [](const GoogleTask& t) { return bool(t.deleted); }},
          {"hidden", WireKind::Flag, Presence::Optional, [](const GoogleTask& t) { return bool(t.hidden); }},
          {"parent", WireKind::Text, Presence::Optional, [](const GoogleTask& t) { return bool(t.parent); }},
-         {"position", WireKind::Text, Presence::Optional, [](const GoogleTask& t) { return bool(t.position); }},
-         {"webViewLink", WireKind::Text, Presence::Optional, [](const GoogleTask& t) { return bool(t.webViewLink); }},
-         {"updated", WireKind::Text, Presence::Optional, [](const GoogleTask& t) { return bool(t.updated); }}});
+         {"position", WireKind::Text, Presence::Optional,
+          [](const GoogleTask& t) { return bool(t.position); }},
+         {"webViewLink", WireKind::Text, Presence::Optional,
+          [](const GoogleTask& t) { return bool(t.webViewLink); }},
+         {"updated", WireKind::Text, Presence::Optional,
+          [](const GoogleTask& t) { return bool(t.updated); }}});
     test::expectFieldRules<GoogleTaskList>(
         json::Value{{"id", "l1"}},
         {{"id", WireKind::Text, Presence::Required, nullptr},
          {"title", WireKind::Text, Presence::Optional, [](const GoogleTaskList& l) { return bool(l.title); }},
-         {"updated", WireKind::Text, Presence::Optional, [](const GoogleTaskList& l) { return bool(l.updated); }}});
+         {"updated", WireKind::Text, Presence::Optional,
+          [](const GoogleTaskList& l) { return bool(l.updated); }}});
     test::expectFieldRules<GoogleTasksResponse>(
-        json::Value::object(),
-        {{"items", WireKind::List, Presence::Optional, [](const GoogleTasksResponse& p) { return bool(p.items); }},
-         {"nextPageToken", WireKind::Text, Presence::Optional,
-          [](const GoogleTasksResponse& p) { return bool(p.nextPageToken); }}});
+        json::Value::object(), {{"items", WireKind::List, Presence::Optional,
+                                 [](const GoogleTasksResponse& p) { return bool(p.items); }},
+                                {"nextPageToken", WireKind::Text, Presence::Optional,
+                                 [](const GoogleTasksResponse& p) { return bool(p.nextPageToken); }}});
     test::expectFieldRules<GoogleTaskListsResponse>(
-        json::Value::object(),
-        {{"items", WireKind::List, Presence::Optional, [](const GoogleTaskListsResponse& p) { return bool(p.items); }},
-         {"nextPageToken", WireKind::Text, Presence::Optional,
-          [](const GoogleTaskListsResponse& p) { return bool(p.nextPageToken); }}});
+        json::Value::object(), {{"items", WireKind::List, Presence::Optional,
+                                 [](const GoogleTaskListsResponse& p) { return bool(p.items); }},
+                                {"nextPageToken", WireKind::Text, Presence::Optional,
+                                 [](const GoogleTaskListsResponse& p) { return bool(p.nextPageToken); }}});
 }
 
 TEST(WireGoogleTask, TasksPageKeepsTextsAndThreeStateFlags) {
@@ -88,8 +92,8 @@ TEST(WireGoogleTask, OneBadTaskOrListFailsItsPageNamingIt) {
          "items[0].deleted", R"(items[0] (id "t1"))"},
         {[] { (void)GoogleTasksResponse::decodeText(R"({"items": [{"id": "t1", "position": 1}]})"); },
          "items[0].position", R"(id "t1")"},
-        {[] { (void)GoogleTaskListsResponse::decodeText(R"({"items": [{"id": "l1"}, {"id": 2}]})"); }, "items[1].id",
-         "items[1] (no readable id)"},
+        {[] { (void)GoogleTaskListsResponse::decodeText(R"({"items": [{"id": "l1"}, {"id": 2}]})"); },
+         "items[1].id", "items[1] (no readable id)"},
         {[] { (void)GoogleTaskListsResponse::decodeText(R"({"items": [{"id": "l1", "title": false}]})"); },
          "items[0].title", R"(id "l1")"},
     };
@@ -99,7 +103,8 @@ TEST(WireGoogleTask, OneBadTaskOrListFailsItsPageNamingIt) {
             ADD_FAILURE() << "decoded; expected a failure at " << c.path;
         } catch (const json::DecodeError& error) {
             EXPECT_EQ(error.path().toStdString(), c.path);
-            EXPECT_TRUE(error.reason().contains(QLatin1StringView(c.reasonMentions))) << error.reason().toStdString();
+            EXPECT_TRUE(error.reason().contains(QLatin1StringView(c.reasonMentions)))
+                << error.reason().toStdString();
         }
     }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "OrvuFoundation/Json/Json.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "OrvuFoundation/Json/Json.h"
 
 // Checks the missing / null / wrong-type rules of every declared field of a
 // Google wire record against one table per record:
@@ -34,19 +34,19 @@ struct FieldRule {
 
 inline json::Value validValueOf(WireKind kind) {
     switch (kind) {
-    case WireKind::Text:
-        return "text";
-    case WireKind::Flag:
-        return false;
-    case WireKind::Integer:
-        return 12;
-    case WireKind::Object:
-        return json::Value::object();
-    case WireKind::List:
-    case WireKind::TextList:
-        return json::Value::array();
-    case WireKind::TextMap:
-        return json::Value{{"key", "value"}};
+        case WireKind::Text:
+            return "text";
+        case WireKind::Flag:
+            return false;
+        case WireKind::Integer:
+            return 12;
+        case WireKind::Object:
+            return json::Value::object();
+        case WireKind::List:
+        case WireKind::TextList:
+            return json::Value::array();
+        case WireKind::TextMap:
+            return json::Value{{"key", "value"}};
     }
     return nullptr;
 }
@@ -54,20 +54,20 @@ inline json::Value validValueOf(WireKind kind) {
 // Values of another JSON type, and for integers numbers that are not integral.
 inline std::vector<json::Value> wrongValuesOf(WireKind kind) {
     switch (kind) {
-    case WireKind::Text:
-        return {12, true, json::Value::array(), json::Value::object()};
-    case WireKind::Flag:
-        return {"true", 1, json::Value::object()};
-    case WireKind::Integer:
-        return {12.5, "12", true, 1e300};
-    case WireKind::Object:
-        return {"text", 12, json::Value::array()};
-    case WireKind::List:
-        return {"text", json::Value::object(), 12};
-    case WireKind::TextList:
-        return {"text", json::Value{1, 2}, json::Value{"a", nullptr}};
-    case WireKind::TextMap:
-        return {"text", json::Value{{"key", 1}}, json::Value{{"key", nullptr}}};
+        case WireKind::Text:
+            return {12, true, json::Value::array(), json::Value::object()};
+        case WireKind::Flag:
+            return {"true", 1, json::Value::object()};
+        case WireKind::Integer:
+            return {12.5, "12", true, 1e300};
+        case WireKind::Object:
+            return {"text", 12, json::Value::array()};
+        case WireKind::List:
+            return {"text", json::Value::object(), 12};
+        case WireKind::TextList:
+            return {"text", json::Value{1, 2}, json::Value{"a", nullptr}};
+        case WireKind::TextMap:
+            return {"text", json::Value{{"key", 1}}, json::Value{{"key", nullptr}}};
     }
     return {};
 }
