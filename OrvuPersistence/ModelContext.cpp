@@ -61,8 +61,9 @@ void bindRecord(SqliteStatement& statement, const EntityTable& table, const Reco
             if (v.isNull()) statement.bindNull(parameter); else statement.bindData(parameter, v.toData());
             break;
         case FieldType::ToOne: {
-            qint64 key = b.relatedKeys[static_cast<size_t>(f)];
-            if (const auto& target = b.related[static_cast<size_t>(f)]) {
+            const RecordBacking::Reference* reference = b.reference(f);
+            qint64 key = reference ? reference->key : 0;
+            if (const auto& target = reference ? reference->target : nullptr) {
                 const RecordBacking& tb = backingOf(*target);
                 key = tb.rowKey;
                 if (key == 0) {
@@ -84,8 +85,8 @@ void bindRecord(SqliteStatement& statement, const EntityTable& table, const Reco
 }
 
 void syncRelatedKeys(RecordBacking& b) {
-    for (size_t f = 0; f < b.related.size(); ++f)
-        if (b.related[f]) b.relatedKeys[f] = backingOf(*b.related[f]).rowKey;
+    for (RecordBacking::Reference& reference : b.references)
+        if (reference.target) reference.key = backingOf(*reference.target).rowKey;
 }
 
 }  // namespace
@@ -188,7 +189,9 @@ std::shared_ptr<PersistentModel> materialize(ContextState& state, const EntityTa
         case FieldType::Date: slot = Value(Date(row.columnDouble(column))); break;
         case FieldType::Text: slot = Value(row.columnText(column)); break;
         case FieldType::Data: slot = Value(row.columnData(column)); break;
-        case FieldType::ToOne: b.relatedKeys[static_cast<size_t>(f)] = row.columnInteger(column); break;
+        case FieldType::ToOne:
+            if (RecordBacking::Reference* reference = b.reference(f)) reference->key = row.columnInteger(column);
+            break;
         case FieldType::ToMany: break;
         }
     }
@@ -232,8 +235,8 @@ void ModelContext::insert(const std::shared_ptr<PersistentModel>& record) {
     b.changed = false;
     b.insertSequence = m_state->nextInsertSequence++;
     m_state->pending[&entity].inserted.push_back(record);
-    for (const auto& target : b.related)
-        if (target && !backingOf(*target).context) insert(target);
+    for (const RecordBacking::Reference& reference : b.references)
+        if (reference.target && !backingOf(*reference.target).context) insert(reference.target);
     m_state->noteChange();
 }
 
@@ -486,8 +489,7 @@ void ModelContext::save() {
             RecordBacking& b = backingOf(*record);
             b.changed = false;
             b.savedValues.clear();
-            b.savedRelated.clear();
-            b.savedRelatedKeys.clear();
+            b.savedReferences.clear();
             syncRelatedKeys(b);
         }
         for (const auto& record : p->second.inserted) {
@@ -528,11 +530,9 @@ void ModelContext::rollback() {
             RecordBacking& b = backingOf(*record);
             if (!b.changed) continue;
             b.values = std::move(b.savedValues);
-            b.related = std::move(b.savedRelated);
-            b.relatedKeys = std::move(b.savedRelatedKeys);
+            b.references = std::move(b.savedReferences);
             b.savedValues.clear();
-            b.savedRelated.clear();
-            b.savedRelatedKeys.clear();
+            b.savedReferences.clear();
             b.changed = false;
         }
         for (const auto& record : pending.deleted) {

@@ -41,8 +41,8 @@ PersistentModel::PersistentModel(const EntitySchema& schema)
         else
             m_backing->values.push_back(zeroValue(field.type));
     }
-    m_backing->related.resize(count);
-    m_backing->relatedKeys.resize(count, 0);
+    for (size_t i = 0; i < count; ++i)
+        if (schema.fields[i].type == FieldType::ToOne) m_backing->references.push_back({static_cast<int>(i), nullptr, 0});
 }
 
 PersistentModel::~PersistentModel() = default;
@@ -77,8 +77,7 @@ void PersistentModel::willChange() {
     if (!b.context) return;
     if (b.state == RecordState::Saved && !b.changed) {
         b.savedValues = b.values;
-        b.savedRelated = b.related;
-        b.savedRelatedKeys = b.relatedKeys;
+        b.savedReferences = b.references;
         b.changed = true;
         b.context->pending[m_schema].changed.push_back(shared_from_this());
     }
@@ -135,9 +134,11 @@ std::shared_ptr<PersistentModel> PersistentModel::relatedRecord(int field) const
     const FieldSpec& spec = m_schema->fields[static_cast<size_t>(field)];
     if (spec.type != FieldType::ToOne) return nullptr;
     RecordBacking& b = *m_backing;
-    auto& target = b.related[static_cast<size_t>(field)];
+    RecordBacking::Reference* reference = b.reference(field);
+    if (!reference) return nullptr;
+    auto& target = reference->target;
     if (target) return target->m_backing->state == RecordState::Removed ? nullptr : target;
-    const qint64 key = b.relatedKeys[static_cast<size_t>(field)];
+    const qint64 key = reference->key;
     if (key == 0 || !b.context) return nullptr;
     try {
         target = b.context->self->model({spec.relatedEntity, key});
@@ -151,11 +152,13 @@ void PersistentModel::setRelatedRecord(int field, const std::shared_ptr<Persiste
     if (field < 0 || static_cast<size_t>(field) >= m_schema->fields.size()) return;
     if (m_schema->fields[static_cast<size_t>(field)].type != FieldType::ToOne) return;
     RecordBacking& b = *m_backing;
-    auto& target = b.related[static_cast<size_t>(field)];
-    if (target == record && (record || b.relatedKeys[static_cast<size_t>(field)] == 0)) return;
+    if (const RecordBacking::Reference* current = b.reference(field);
+        !current || (current->target == record && (record || current->key == 0)))
+        return;
     willChange();
-    target = record;
-    b.relatedKeys[static_cast<size_t>(field)] = record ? record->m_backing->rowKey : 0;
+    RecordBacking::Reference* reference = b.reference(field);
+    reference->target = record;
+    reference->key = record ? record->m_backing->rowKey : 0;
     // A detached record reached through a relationship joins this record's context.
     if (record && b.context && !record->m_backing->context) {
         try {

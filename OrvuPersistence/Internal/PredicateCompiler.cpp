@@ -26,16 +26,18 @@ int requireField(const EntitySchema& entity, const QString& name) {
 
 // The row key a ToOne field refers to, or 0.
 qint64 referencedKey(const RecordBacking& record, int field) {
-    if (const auto& target = record.related[static_cast<size_t>(field)])
-        return ModelAccess::backing(*target).rowKey;
-    return record.relatedKeys[static_cast<size_t>(field)];
+    const RecordBacking::Reference* reference = record.reference(field);
+    if (!reference) return 0;
+    if (reference->target) return ModelAccess::backing(*reference->target).rowKey;
+    return reference->key;
 }
 
 Value fieldValue(const EntitySchema& entity, int field, const RecordBacking& record) {
     if (entity.fields[static_cast<size_t>(field)].type == FieldType::ToOne) {
         const qint64 key = referencedKey(record, field);
         if (key != 0) return Value(key);
-        return record.related[static_cast<size_t>(field)] ? Value(qint64(-1)) : Value();
+        const RecordBacking::Reference* reference = record.reference(field);
+        return reference && reference->target ? Value(qint64(-1)) : Value();
     }
     return record.values[static_cast<size_t>(field)];
 }
@@ -157,11 +159,13 @@ bool evaluatePredicate(const EntitySchema& entity, const Predicate::Node& node, 
     const int index = requireField(entity, node.field);
     const FieldSpec& field = entity.fields[static_cast<size_t>(index)];
     if (node.op == Op::SameRecord) {
-        if (!node.record) return referencedKey(record, index) == 0 && !record.related[static_cast<size_t>(index)];
-        const auto& target = record.related[static_cast<size_t>(index)];
-        if (target) return ModelAccess::backingPointer(*target) == ModelAccess::backingPointer(*node.record);
+        const RecordBacking::Reference* reference = record.reference(index);
+        if (!reference) return false;
+        if (!node.record) return !reference->target && reference->key == 0;
+        if (reference->target)
+            return ModelAccess::backingPointer(*reference->target) == ModelAccess::backingPointer(*node.record);
         const qint64 key = ModelAccess::backing(*node.record).rowKey;
-        return key != 0 && record.relatedKeys[static_cast<size_t>(index)] == key;
+        return key != 0 && reference->key == key;
     }
     const Value value = fieldValue(entity, index, record);
     switch (node.op) {

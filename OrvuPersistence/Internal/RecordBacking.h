@@ -25,16 +25,27 @@ enum class RecordState {
 // the same stored record.
 struct RecordBacking {
     std::vector<Value> values;
-    std::vector<std::shared_ptr<PersistentModel>> related;  // ToOne targets known in memory
-    std::vector<qint64> relatedKeys;                        // ToOne row keys as stored (0: none)
+    // One per ToOne field: the target known in memory and the row key as stored (0: none).
+    struct Reference {
+        int field = -1;
+        std::shared_ptr<PersistentModel> target;
+        qint64 key = 0;
+    };
+    std::vector<Reference> references;
     qint64 rowKey = 0;
     persistence::ContextState* context = nullptr;
     RecordState state = RecordState::Detached;
     bool changed = false;
     qint64 insertSequence = 0;
     std::vector<Value> savedValues;  // before the first unsaved change
-    std::vector<std::shared_ptr<PersistentModel>> savedRelated;
-    std::vector<qint64> savedRelatedKeys;
+    std::vector<Reference> savedReferences;
+
+    Reference* reference(int field) {
+        for (Reference& r : references)
+            if (r.field == field) return &r;
+        return nullptr;
+    }
+    const Reference* reference(int field) const { return const_cast<RecordBacking*>(this)->reference(field); }
 };
 
 }  // namespace orvu
