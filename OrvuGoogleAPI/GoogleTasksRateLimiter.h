@@ -1,0 +1,22 @@
+#pragma once
+
+#include "OrvuGoogleAPI/AccountRateLimiter.h"
+
+#include <memory>
+
+namespace orvu {
+
+// The per-account limiter of the Tasks client (every request). Burst of 10, then 8 requests per second per account.
+class GoogleTasksRateLimiter : public AccountRateLimiter {
+public:
+    static constexpr double kCapacity = 10;
+    static constexpr double kRefillRate = 8;
+
+    explicit GoogleTasksRateLimiter(std::shared_ptr<Clock> clock);
+
+    // The process-wide limiter on the system clock, made on first use; its
+    // waits run on the thread that first asked for it.
+    static std::shared_ptr<GoogleTasksRateLimiter> shared();
+};
+
+}  // namespace orvu

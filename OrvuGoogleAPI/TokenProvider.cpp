@@ -1,0 +1,10 @@
+#include "OrvuGoogleAPI/TokenProvider.h"
+
+namespace orvu {
+
+QCoro::Task<void> TokenProvider::invalidateToken(QString account) {
+    Q_UNUSED(account);
+    co_return;
+}
+
+}  // namespace orvu
