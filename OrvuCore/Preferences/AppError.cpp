@@ -76,15 +76,19 @@ std::optional<QString> oauthErrorCode(const QByteArray& body) {
 }
 
 qint64 urlErrorCode(HttpTransportError::Kind kind) {
-    switch (kind) {
-    case HttpTransportError::Kind::TimedOut: return -1001;
-    case HttpTransportError::Kind::CannotFindHost: return -1003;
-    case HttpTransportError::Kind::ConnectionLost: return -1005;
-    case HttpTransportError::Kind::NotConnected: return -1009;
-    case HttpTransportError::Kind::Cancelled: return -999;
-    case HttpTransportError::Kind::Tls: return -1200;
-    case HttpTransportError::Kind::Other: break;
-    }
+    using Kind = HttpTransportError::Kind;
+    if (kind == Kind::TimedOut)
+        return -1001;
+    if (kind == Kind::CannotFindHost)
+        return -1003;
+    if (kind == Kind::ConnectionLost)
+        return -1005;
+    if (kind == Kind::NotConnected)
+        return -1009;
+    if (kind == Kind::Cancelled)
+        return -999;
+    if (kind == Kind::Tls)
+        return -1200;
     return -1;
 }
 
