@@ -255,7 +255,9 @@ TEST(EventSchema, PublishesFieldsInOrderWithTwoDefaultsAndTheUniqueId) {
     QStringList withDefaults;
     for (const FieldSpec& field : schema.fields) {
         if (!field.defaultValue.isNull()) withDefaults << field.name;
-        if (&field != &schema.fields.front()) EXPECT_FALSE(field.unique) << field.name.toStdString();
+        if (&field != &schema.fields.front()) {
+            EXPECT_FALSE(field.unique) << field.name.toStdString();
+        }
     }
     EXPECT_EQ(withDefaults, (QStringList{"googleEventID", "requestConference"}));
     EXPECT_EQ(schema.compoundIndexes.at(3), (QStringList{"calendarID", "startDate"}));
