@@ -4,12 +4,20 @@
 #include <memory>
 #include <optional>
 
+#include "OrvuCore/Event/EventAttendee.h"
+#include "OrvuCore/Event/EventEditAccess.h"
+#include "OrvuCore/Event/EventRSVPInfo.h"
+#include "OrvuCore/Event/EventTitleLabel.h"
+#include "OrvuCore/GoogleWire/GoogleEventDateTime.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuPersistence/PersistentModel.h"
+
+#include <QtGui/QColor>
 
 namespace orvu {
 
 class Calendar;
+struct GoogleEvent;
 
 // Whether an event's local version has reached Google; stored as its raw text.
 enum class SyncState { synced, pending, failed };
@@ -355,6 +363,136 @@ public:
     void invalidateEventDescriptionSummary();
     void cacheEventDescriptionSummary(const std::optional<QString>& summary);
     bool hasFreshEventDescriptionSummary() const;
+
+    // ---- Start and end zones (EventTimeZones.cpp) ----
+    using Attendee = EventAttendee;
+
+    // The override entry's zone when it has one, else `timeZone`. Writing
+    // stores only a zone that differs from `timeZone`, and removes the entry
+    // when neither does.
+    std::optional<QString> startTimeZone() const;
+    void setStartTimeZone(const std::optional<QString>& zone);
+    std::optional<QString> endTimeZone() const;
+    void setEndTimeZone(const std::optional<QString>& zone);
+    std::optional<QString> effectiveStartTimeZone() const;
+    std::optional<QString> effectiveEndTimeZone() const;
+    // Sets `timeZone` and drops the override entry, so start and end follow it.
+    void setSharedTimeZone(const std::optional<QString>& zone);
+    // Carries the zones of an event that received its Google identifier.
+    static void moveTimeZoneOverrides(const QString& fromEventID, const QString& toEventID);
+    // The instant whose wall-clock reading in `toZone` equals `date`'s reading
+    // in `fromZone`; unchanged when the zones are equal or either is unknown.
+    static Date datePreservingWallClock(Date date, const QString& fromZone, const QString& toZone);
+
+    // ---- Recurrence (EventRecurrence.cpp) ----
+    // The stored line list, else the single stored rule as one line, else absent.
+    std::optional<QStringList> recurrenceLines() const;
+    // Stores the list and keeps `recurrenceRule` equal to its first RRULE line.
+    void setRecurrenceLines(const std::optional<QStringList>& lines);
+    // The lines to send to Google: the stored list with the stored rule, in
+    // its "RRULE:" form, in place of its RRULE line.
+    std::optional<QStringList> recurrenceLinesForSync() const;
+    // Replaces the rule and keeps every other line; absent or empty text
+    // clears the recurrence.
+    void replaceRecurrenceRule(const std::optional<QString>& rule);
+    bool isRecurring() const;
+    bool isRecurringException() const;
+    std::optional<GoogleEventDateTime> originalStartTime() const;
+    void setOriginalStartTime(const std::optional<GoogleEventDateTime>& value);
+
+    // ---- Guests (EventAttendees.cpp) ----
+    static constexpr const char* selfNeedsActionMarker = "@self";
+    // How a guest-list write treats stored guest text that is not a list.
+    enum class AttendeeWrite { keepDamagedList, replaceDamagedList };
+    // The guest list. Guests that cannot be decoded are skipped; text that is
+    // not a JSON list reads as no guests.
+    QList<Attendee> attendees() const;
+    // Stores the list and its index of guests still to answer. When the stored
+    // text is damaged (attendeesDecodeFailed), the default refuses the write
+    // and returns false: an edit of a list that could not be read would remove
+    // every guest on Google. Only a caller holding Google's own list (the sync)
+    // replaces damaged text.
+    bool setAttendees(const QList<Attendee>& attendees, AttendeeWrite mode = AttendeeWrite::keepDamagedList);
+    // The stored guest text is present but is not a JSON list.
+    bool attendeesDecodeFailed() const;
+    // The sorted lower-cased addresses of guests still to answer, plus
+    // "@self" for a pending self entry; absent for an empty guest list.
+    static std::optional<QString> needsActionAttendeeEmailsJSON(const QList<Attendee>& attendees);
+    QSet<QString> needsActionAttendeeEmails() const;
+    void setNeedsActionAttendeeEmails(const QSet<QString>& emails);
+
+    // ---- Meeting link, display dates, identity (EventIdentity.cpp) ----
+    std::optional<QString> effectiveConferenceLink() const;
+    Date displayStartDate() const;
+    Date displayEndDate() const;
+    bool canCut() const;
+
+    // ---- Event types (EventTypes.cpp) ----
+    static constexpr const char* kContactsBirthdaysMarker = "#contacts@group.v.calendar.google";
+    bool isBirthday() const;
+    bool isFromGmail() const;
+    bool isFocusTime() const;
+    bool isOutOfOffice() const;
+    bool isWorkingLocation() const;
+    // Copies the type, creator, type properties and source of a Google event;
+    // every field is written, absent members clear it.
+    void hydrateGoogleEventTypeMetadata(const GoogleEvent& googleEvent);
+    bool requiresGoogleEventTypeMetadataHydration() const;
+
+    // ---- Edit access (EventAccess.cpp) ----
+    EventEditAccess editAccess() const;
+    bool canEditDetails(const std::optional<QString>& calendarAccountEmail,
+                        const std::optional<QString>& calendarAccessRole) const;
+    bool canEditTiming(const std::optional<QString>& calendarAccountEmail,
+                       const std::optional<QString>& calendarAccessRole) const;
+    bool hasReadOnlyBirthdayDate() const;
+    bool hasReadOnlyTiming() const;
+    bool timingChangeDenied() const;
+    QString timingFailureMessage() const;
+    bool isOrganizedBy(const QString& accountEmail) const;
+    std::optional<QString> guestEditOrganizerCalendarID(const QString& accountEmail) const;
+    bool requiresEditablePrimaryCalendar() const;
+    bool canMoveBetweenCalendars() const;
+    bool canCopyAsDefault() const;
+    bool canDuplicate() const;
+    bool canAutoManageExternalConference() const;
+
+    // ---- Presentation and reminders (EventPresentation.cpp) ----
+    // The title shown: the working-location title, a placeholder for an
+    // unavailable title, else the stored title.
+    QString displayTitle() const;
+    // Blank, or the "(No title)" placeholder in any letter case.
+    bool hasUnavailableTitle() const;
+    std::optional<QString> workingLocationDisplayTitle() const;
+    std::optional<QString> workingLocationIcon() const;
+    std::optional<QString> titleIcon() const;
+    EventTitleLabel titleLabel() const;
+    // All-day, or an out-of-office block from midnight to midnight in its zone.
+    bool presentsAsAllDay() const;
+    // The end used for placing the event; an all-day birthday ends with its
+    // first day.
+    Date calendarSpanEndDate() const;
+    bool isTravelBlock() const;
+    static QString travelBlockID(const QString& eventID);
+    // Google's colour for `colorID`; an unknown identifier gives a transparent
+    // colour, an absent or empty one no colour.
+    std::optional<QColor> eventColor() const;
+    // Minutes before the start, in the user's order; absent: the calendar's
+    // default reminders; empty: no reminders.
+    std::optional<QList<int>> reminderMinutes() const;
+    void setReminderMinutes(const std::optional<QList<int>>& minutes);
+    // The creator's, else the organizer's, else the organizing guest's name,
+    // skipping the user's own addresses and Google calendar addresses.
+    std::optional<QString> createdByLabel(const QStringList& excludingAccounts) const;
+
+    // ---- Replies (EventReplies.cpp) ----
+    using RSVPInfo = EventRSVPInfo;
+    std::optional<Attendee> selfAttendee(const QStringList& myAccounts,
+                                         const std::optional<QString>& calendarAccountEmail,
+                                         bool ownsCalendar) const;
+    std::optional<RSVPInfo> rsvpInfo(const QStringList& myAccounts) const;
+    bool isPendingInvitation(const QStringList& myAccounts) const;
+    bool isDeclinedByCurrentUser(const QStringList& myAccounts) const;
 
 private:
     // Writes (start, end) as the override entry of this event, dropping a zone
