@@ -39,27 +39,51 @@ struct DeadlineRace {
     }
 };
 
+// Holds a plain pointer: the awaiting call keeps the race alive, and an
+// awaiter with a non-trivial destructor is not safe across a suspension with
+// the compilers we build with.
 template <typename T>
 struct DeadlineRaceAwaiter {
-    std::shared_ptr<DeadlineRace<T>> race;
+    DeadlineRace<T>* race;
     bool await_ready() const noexcept { return race->settled; }
     void await_suspend(std::coroutine_handle<> handle) noexcept { race->waiter = handle; }
     void await_resume() const noexcept {}
 };
 
 template <typename T>
-QCoro::Task<void> runDeadlineAttempt(std::shared_ptr<DeadlineRace<T>> race,
-                                     std::function<QCoro::Task<T>(CancellationToken)> operation,
-                                     CancellationToken attemptToken) {
+void settleDeadlineRace(std::shared_ptr<DeadlineRace<T>> race, std::optional<T> result, std::exception_ptr failure) {
+    race->settle(std::move(result), std::move(failure));
+}
+
+template <typename T>
+struct DeadlineAttempt {
+    std::shared_ptr<DeadlineRace<T>> race;
+    std::function<QCoro::Task<T>(CancellationToken)> operation;
+    CancellationToken token;
+};
+
+// Takes ownership of `attempt`. The attempt outlives the call that started it
+// when the timer or the caller wins, so it owns everything it touches; the
+// parameter is a plain pointer because the coroutine frame may be destroyed
+// from inside its own final suspension.
+template <typename T>
+QCoro::Task<void> runDeadlineAttempt(DeadlineAttempt<T>* attempt) {
+    std::shared_ptr<DeadlineRace<T>> race;
     std::optional<T> result;
     std::exception_ptr failure;
-    try {
-        attemptToken.throwIfCancelled();
-        result.emplace(co_await operation(attemptToken));
-    } catch (...) {
-        failure = std::current_exception();
+    {
+        std::unique_ptr<DeadlineAttempt<T>> owned(attempt);
+        race = owned->race;
+        try {
+            owned->token.throwIfCancelled();
+            result.emplace(co_await owned->operation(owned->token));
+        } catch (...) {
+            failure = std::current_exception();
+        }
     }
-    race->settle(std::move(result), std::move(failure));
+    // The settle may resume the caller and end this frame's owner; the frame
+    // keeps nothing that needs destroying across it.
+    settleDeadlineRace<T>(std::move(race), std::exchange(result, std::nullopt), std::exchange(failure, nullptr));
 }
 
 }  // namespace detail
@@ -97,10 +121,12 @@ QCoro::Task<T> withHardDeadline(std::shared_ptr<Clock> clock, double seconds,
         if (auto strong = weak.lock())
             strong->settle(std::nullopt, std::make_exception_ptr(CancelledError()));
     });
-    // Eagerly started; it lives on by itself until the operation ends.
-    detail::runDeadlineAttempt<T>(race, std::move(operation), attemptToken);
+    // Eagerly started. When this call ends first, dropping the task lets the
+    // attempt run on by itself until the operation notices its cancellation.
+    QCoro::Task<void> attempt =
+        detail::runDeadlineAttempt<T>(new detail::DeadlineAttempt<T>{race, std::move(operation), attemptToken});
 
-    co_await detail::DeadlineRaceAwaiter<T>{race};
+    co_await detail::DeadlineRaceAwaiter<T>{race.get()};
 
     cancellation.removeHandler(cancelHandler);
     clock->cancelTimer(timer);
