@@ -1,0 +1,91 @@
+#include "OrvuCore/Preferences/RoutineSeriesSet.h"
+#include "OrvuCore/Preferences/StoredIDSet.h"
+
+#include <gtest/gtest.h>
+
+namespace orvu {
+namespace {
+
+QStringList shortIDs(int count) {
+    QStringList ids;
+    for (int i = 0; i < count; ++i)
+        ids.append(QStringLiteral("s%1").arg(i));
+    return ids;
+}
+
+TEST(RoutineSeriesSet, StoredTextReadsOnlyAsAJsonArrayOfTexts) {
+    for (const char* text : {"", "not json", "{}", R"(["a",1])"})
+        EXPECT_TRUE(RoutineSeriesSet::fromStored(QString::fromUtf8(text)).ids().isEmpty()) << text;
+    const RoutineSeriesSet set = RoutineSeriesSet::fromStored(QStringLiteral(R"(["b","a","b",""])"));
+    EXPECT_EQ(set.ids(), (QStringList{"b", "a"}));
+    EXPECT_EQ(set.stored(), QStringLiteral(R"(["b","a"])"));
+    EXPECT_EQ(RoutineSeriesSet().stored(), QString());
+}
+
+TEST(RoutineSeriesSet, SanitisingKeepsWithinCountLengthAndByteBudgets) {
+    RoutineSeriesSet full(shortIDs(200));
+    EXPECT_EQ(full.ids(), shortIDs(150));
+    EXPECT_FALSE(full.canAdd());
+    EXPECT_FALSE(full.add(QStringLiteral("new")));
+
+    const QString exact(128, QLatin1Char('a'));
+    const QString tooLong(129, QLatin1Char('b'));
+    EXPECT_EQ(RoutineSeriesSet({tooLong, exact}).ids(), QStringList{exact});
+
+    // 128 three-byte characters cost 388 bytes each: 21 fit in 8192 with the
+    // two-byte frame, a 22nd does not, but a short one after it still does.
+    const QString wide(127, QChar(0x20AC));
+    QStringList ids;
+    for (int i = 0; i < 22; ++i)
+        ids.append(wide + QChar(0x4E00 + i));
+    EXPECT_EQ(RoutineSeriesSet(ids).ids().size(), 21);
+    ids.append(QStringLiteral("tiny"));
+    const RoutineSeriesSet mixed(ids);
+    EXPECT_EQ(mixed.ids().size(), 22);
+    EXPECT_EQ(mixed.ids().last(), QStringLiteral("tiny"));
+}
+
+TEST(RoutineSeriesSet, ToggleReportsMembershipAfterwards) {
+    RoutineSeriesSet set;
+    EXPECT_TRUE(set.toggle(QStringLiteral("series")));
+    EXPECT_TRUE(set.contains(QStringLiteral("series")));
+    EXPECT_FALSE(set.add(QStringLiteral("series")));
+    EXPECT_FALSE(set.toggle(QStringLiteral("series")));
+    EXPECT_FALSE(set.contains(std::nullopt));
+    EXPECT_FALSE(set.toggle(QString()));
+}
+
+TEST(RoutineSeriesSet, SeriesIdentifierOfAnEvent) {
+    struct Case {
+        std::optional<QString> recurring;
+        QString google;
+        bool isRecurring;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("series"), QStringLiteral("occ_1"), false, QStringLiteral("series")},
+        {QString(), QStringLiteral("master"), true, QStringLiteral("master")},
+        {QString(), QStringLiteral("orvu-temp-1"), true, std::nullopt},
+        {std::nullopt, QStringLiteral("master"), false, std::nullopt},
+        {std::nullopt, QString(), true, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoutineSeriesSet::seriesID(c.recurring, c.google, c.isRecurring), c.expected)
+            << c.google.toStdString();
+}
+
+TEST(StoredIDSet, SettingWritesSortedLinesWhateverTheInputOrder) {
+    EXPECT_EQ(StoredIDSet::setting(true, QStringLiteral("b"), QStringLiteral("c\na")), QStringLiteral("a\nb\nc"));
+    EXPECT_EQ(StoredIDSet::ids(QStringLiteral("a\n\n b\na\n")), (QSet<QString>{"a", " b"}));
+    EXPECT_EQ(StoredIDSet::toggling(QStringLiteral("a"), QStringLiteral("a\nb")), QStringLiteral("b"));
+    EXPECT_TRUE(AgendaCalendarVisibility::isVisible(QStringLiteral("any"), QString()));
+    EXPECT_EQ(AgendaCalendarVisibility::setting(false, QStringLiteral("cal"), QString()), QStringLiteral("cal"));
+    EXPECT_EQ(MeetingActivityCalendars::setting(true, QStringLiteral("cal"), QStringLiteral("cal")), QString());
+    EXPECT_FALSE(SidebarSectionCollapse::isExpanded(QStringLiteral("jane#owned"), QStringLiteral("jane#owned")));
+    EXPECT_EQ(SidebarSectionCollapse::key(QString(), QStringLiteral("owned")), QStringLiteral("owned"));
+    EXPECT_EQ(SidebarSectionCollapse::key(QStringLiteral("jane@x.com"), QStringLiteral("owned")),
+              QStringLiteral("jane@x.com#owned"));
+}
+
+}  // namespace
+}  // namespace orvu
