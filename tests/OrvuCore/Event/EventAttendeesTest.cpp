@@ -1,0 +1,139 @@
+#include "OrvuCore/Preferences/AccountAliasStore.h"
+#include "tests/OrvuCore/Event/EventTestSupport.h"
+
+namespace orvu {
+namespace {
+
+using event_test::baseInit;
+using event_test::guest;
+
+class EventAttendeesTest : public event_test::EventRulesTest {};
+
+TEST_F(EventAttendeesTest, MalformedGuestIsSkippedAndOthersSurvive) {
+    Event event(baseInit());
+    event.setAttendeesJSON(QString(R"([{"email":"a@x.com"},{"displayName":"no address"},{"email":"b@x.com","isSelf":"yes"},{"email":"c@x.com","isSelf":null}])"));
+    const auto guests = event.attendees();
+    ASSERT_EQ(guests.size(), 2);
+    EXPECT_EQ(guests[0].email(), "a@x.com");
+    EXPECT_EQ(guests[1].email(), "c@x.com");
+    EXPECT_FALSE(guests[1].isSelf.has_value());
+    EXPECT_FALSE(event.attendeesDecodeFailed());
+}
+
+TEST_F(EventAttendeesTest, UnreadableGuestListIsNeverOverwrittenByAnEdit) {
+    Event event(baseInit());
+    const QString damaged = R"({"email":"a@x.com"})";
+    event.setAttendeesJSON(damaged);
+    EXPECT_TRUE(event.attendees().isEmpty());
+    EXPECT_TRUE(event.attendeesDecodeFailed());
+
+    EXPECT_FALSE(event.setAttendees({guest("new@x.com")}));
+    EXPECT_EQ(event.attendeesJSON(), damaged);
+
+    EXPECT_TRUE(event.setAttendees({guest("new@x.com")}, Event::AttendeeWrite::replaceDamagedList));
+    EXPECT_EQ(event.attendeesJSON(), R"([{"email":"new@x.com"}])");
+    EXPECT_FALSE(event.attendeesDecodeFailed());
+}
+
+TEST_F(EventAttendeesTest, WritingGuestsStoresCompactJsonAndThePendingIndex) {
+    Event event(baseInit());
+    ASSERT_TRUE(event.setAttendees({}));
+    EXPECT_EQ(event.attendeesJSON(), "[]");
+    EXPECT_FALSE(event.needsActionAttendeeEmailsJSON().has_value());
+
+    Event::Attendee full("Room@X.com", QString("p1"), QString("Room"), QString("accepted"), true, false, true, false);
+    ASSERT_TRUE(event.setAttendees({full, guest("b@x.com", QString("needsAction"))}));
+    EXPECT_EQ(event.attendeesJSON(),
+              R"([{"email":"Room@X.com","googleProfileID":"p1","displayName":"Room","responseStatus":"accepted","isOrganizer":true,"optional":false,"isResource":true,"isSelf":false},{"email":"b@x.com","responseStatus":"needsAction"}])");
+    EXPECT_EQ(event.needsActionAttendeeEmailsJSON(), R"(["b@x.com"])");
+}
+
+TEST_F(EventAttendeesTest, PendingIndexIsSortedLowerCasedAndMarksSelf) {
+    struct Case {
+        const char* name;
+        QList<Event::Attendee> guests;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {"no guests", {}, std::nullopt},
+        {"nobody pending", {guest("a@x.com", QString("accepted"))}, QString("[]")},
+        {"case duplicates", {guest("Z@x.com", QString("needsAction")), guest("z@X.com", QString("needsAction")),
+                             guest("b@x.com", QString("needsAction"))},
+         QString(R"(["b@x.com","z@x.com"])")},
+        {"reply in other case", {guest("a@x.com", QString("NeedsAction"))}, QString("[]")},
+        {"empty self address", {guest("", QString("needsAction"), std::nullopt, true)}, QString(R"(["@self"])")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Event::needsActionAttendeeEmailsJSON(c.guests), c.expected) << c.name;
+
+    Event event(baseInit());
+    event.setNeedsActionAttendeeEmails({});
+    EXPECT_EQ(event.needsActionAttendeeEmailsJSON(), "[]");
+    event.setNeedsActionAttendeeEmails({"b@x.com", "a@x.com"});
+    EXPECT_EQ(event.needsActionAttendeeEmailsJSON(), R"(["a@x.com","b@x.com"])");
+    EXPECT_EQ(event.needsActionAttendeeEmails(), (QSet<QString>{"a@x.com", "b@x.com"}));
+    event.setNeedsActionAttendeeEmailsJSON(QString("nope"));
+    EXPECT_TRUE(event.needsActionAttendeeEmails().isEmpty());
+}
+
+Event::Attendee room(const QString& email, std::optional<QString> name, std::optional<bool> resource = std::nullopt) {
+    return Event::Attendee(email, std::nullopt, std::move(name), std::nullopt, std::nullopt, std::nullopt, resource,
+                           std::nullopt);
+}
+
+TEST_F(EventAttendeesTest, RoomsAreRecognisedAndMatchedAgainstTheLocation) {
+    EXPECT_TRUE(room("desk@example.com", std::nullopt, true).isRoom());
+    EXPECT_TRUE(room("C_1@RESOURCE.CALENDAR.GOOGLE.COM", std::nullopt).isRoom());
+    EXPECT_FALSE(room("person@example.com", QString("Ann")).isRoom());
+    EXPECT_EQ(room("r@resource.calendar.google.com", QString("")).roomName(), "");
+
+    const QList<Event::Attendee> guests{
+        guest("ann@example.com"),
+        room("a@resource.calendar.google.com", QString("Kraków, Floor 2")),
+        room("b@resource.calendar.google.com", QString("Atlas")),
+        room("c@resource.calendar.google.com", QString("Orion")),
+    };
+    struct Case {
+        const char* location;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {" krakow, floor 2 ", {"a@resource.calendar.google.com"}},
+        {"Atlas, ORION", {"b@resource.calendar.google.com", "c@resource.calendar.google.com"}},
+        {"Atlas, Nowhere", {}},
+        {" , ,", {}},
+        {"", {}},
+        {"atlas,,atlas", {"b@resource.calendar.google.com", "b@resource.calendar.google.com"}},
+    };
+    for (const auto& c : cases) {
+        QStringList found;
+        for (const auto& r : Event::Attendee::rooms(c.location, guests)) found.append(r.email());
+        EXPECT_EQ(found, c.expected) << c.location;
+    }
+}
+
+TEST_F(EventAttendeesTest, SelfEntryPrefersCalendarAccountThenOwnAddressesThenSelfFlag) {
+    AccountAliasStore::setAliases({"me.alias@other.com"}, "me@x.com", *m_defaults);
+    const QList<Event::Attendee> guests{guest("me.alias@other.com"), guest("Team@x.com"),
+                                        guest("someone@x.com", std::nullopt, std::nullopt, true)};
+    struct Case {
+        const char* name;
+        QStringList accounts;
+        std::optional<QString> calendarAccount;
+        bool owns;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {"calendar account wins", {"me@x.com"}, QString("team@X.com"), false, QString("Team@x.com")},
+        {"alias of an account", {"me@x.com"}, QString(""), false, QString("me.alias@other.com")},
+        {"self flag only when owned", {}, std::nullopt, true, QString("someone@x.com")},
+        {"nothing matches", {}, std::nullopt, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto self = Event::Attendee::matchingSelf(guests, c.accounts, c.calendarAccount, c.owns);
+        EXPECT_EQ(self ? std::optional<QString>(self->email()) : std::nullopt, c.expected) << c.name;
+    }
+    EXPECT_FALSE(Event::Attendee::matchingSelf({}, {"me@x.com"}, QString("me@x.com"), true).has_value());
+}
+
+}  // namespace
+}  // namespace orvu
