@@ -13,8 +13,7 @@ std::shared_ptr<TokenBucket> AccountRateLimiter::bucket(const QString& account) 
     const QString key = accountKey(account);
     std::lock_guard lock(m_mutex);
     auto& slot = m_buckets[key];
-    if (!slot)
-        slot = std::make_shared<TokenBucket>(m_capacity, m_refillRate, m_clock);
+    if (!slot) slot = std::make_shared<TokenBucket>(m_capacity, m_refillRate, m_clock);
     return slot;
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "OrvuFoundation/Async/CancellationToken.h"
-#include "OrvuFoundation/Async/Clock.h"
-#include "OrvuGoogleAPI/TokenBucket.h"
-
 #include <QCoro/QCoroTask>
 #include <QtCore/QString>
-
 #include <map>
 #include <memory>
 #include <mutex>
+
+#include "OrvuFoundation/Async/CancellationToken.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuGoogleAPI/TokenBucket.h"
 
 namespace orvu {
 

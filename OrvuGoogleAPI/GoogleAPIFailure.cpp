@@ -4,7 +4,6 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
-
 namespace orvu {
 
 namespace {
@@ -13,8 +12,7 @@ constexpr qint64 kUnknownURLErrorCode = -1;
 
 bool containsAny(const QString& text, std::initializer_list<const char*> needles) {
     for (const char* needle : needles) {
-        if (text.contains(QLatin1String(needle)))
-            return true;
+        if (text.contains(QLatin1String(needle))) return true;
     }
     return false;
 }
@@ -31,18 +29,17 @@ GoogleAPIFailure GoogleAPIFailure::fromResponse(const HttpResponse& response) {
     GoogleAPIFailure failure;
     failure.code = response.status;
     const QJsonDocument document = QJsonDocument::fromJson(response.body);
-    const QJsonValue error = document.isObject() ? document.object().value(QLatin1String("error")) : QJsonValue();
+    const QJsonValue error =
+        document.isObject() ? document.object().value(QLatin1String("error")) : QJsonValue();
     if (error.isObject()) {
         const QJsonObject errorObject = error.toObject();
         failure.message = errorObject.value(QLatin1String("message")).toString();
         for (const QJsonValue item : errorObject.value(QLatin1String("errors")).toArray()) {
             const QJsonValue reason = item.toObject().value(QLatin1String("reason"));
-            if (reason.isString())
-                failure.reasons.append(reason.toString());
+            if (reason.isString()) failure.reasons.append(reason.toString());
         }
     }
-    if (failure.message.isEmpty())
-        failure.message = QStringLiteral("HTTP status %1").arg(response.status);
+    if (failure.message.isEmpty()) failure.message = QStringLiteral("HTTP status %1").arg(response.status);
     return failure;
 }
 
@@ -60,8 +57,7 @@ AppError mapGoogleAPIError(const GoogleAPIFailure& failure) {
     const QString message = failure.message;
     const QString lowerMessage = message.toLower();
     QStringList lowerReasons;
-    for (const QString& reason : failure.reasons)
-        lowerReasons.append(reason.toLower());
+    for (const QString& reason : failure.reasons) lowerReasons.append(reason.toLower());
 
     if (code == 401)
         return AppError::authentication(QStringLiteral("Access token expired and refresh failed"));
@@ -90,17 +86,15 @@ AppError mapGoogleAPIError(const GoogleAPIFailure& failure) {
         }
     }
 
-    if (code == 429)
-        return AppError::api(429, message);
+    if (code == 429) return AppError::api(429, message);
     if (code == 403 && (rateLimitText || !rateLimitReason.isEmpty())) {
-        const QString reason = rateLimitReason.isEmpty() ? QStringLiteral("rateLimitExceeded") : rateLimitReason;
+        const QString reason =
+            rateLimitReason.isEmpty() ? QStringLiteral("rateLimitExceeded") : rateLimitReason;
         return AppError::api(403, message + QStringLiteral(" [reason=") + reason + QStringLiteral("]"));
     }
-    if (code == 403)
-        return AppError::api(403, message);
+    if (code == 403) return AppError::api(403, message);
     if (code < 400) {
-        if (failure.urlError)
-            return AppError::network(*failure.urlError);
+        if (failure.urlError) return AppError::network(*failure.urlError);
         return AppError::network(AppError::NetworkFailure{kUnknownURLErrorCode, message});
     }
     return AppError::api(code, message);

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "OrvuCore/Preferences/AppError.h"
-#include "OrvuFoundation/Net/HttpTransport.h"
-
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-
 #include <optional>
+
+#include "OrvuCore/Preferences/AppError.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
 
 namespace orvu {
 

@@ -2,7 +2,8 @@
 
 namespace orvu {
 
-GoogleCalendarAccountRateLimiter::GoogleCalendarAccountRateLimiter(std::shared_ptr<Clock> clock) : AccountRateLimiter(kCapacity, kRefillRate, std::move(clock)) {}
+GoogleCalendarAccountRateLimiter::GoogleCalendarAccountRateLimiter(std::shared_ptr<Clock> clock)
+    : AccountRateLimiter(kCapacity, kRefillRate, std::move(clock)) {}
 
 std::shared_ptr<GoogleCalendarAccountRateLimiter> GoogleCalendarAccountRateLimiter::shared() {
     static const auto limiter = std::make_shared<GoogleCalendarAccountRateLimiter>(makeSystemClock());

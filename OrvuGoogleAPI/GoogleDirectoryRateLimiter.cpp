@@ -2,7 +2,8 @@
 
 namespace orvu {
 
-GoogleDirectoryRateLimiter::GoogleDirectoryRateLimiter(std::shared_ptr<Clock> clock) : AccountRateLimiter(kCapacity, kRefillRate, std::move(clock)) {}
+GoogleDirectoryRateLimiter::GoogleDirectoryRateLimiter(std::shared_ptr<Clock> clock)
+    : AccountRateLimiter(kCapacity, kRefillRate, std::move(clock)) {}
 
 std::shared_ptr<GoogleDirectoryRateLimiter> GoogleDirectoryRateLimiter::shared() {
     static const auto limiter = std::make_shared<GoogleDirectoryRateLimiter>(makeSystemClock());

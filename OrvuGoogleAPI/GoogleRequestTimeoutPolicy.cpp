@@ -11,10 +11,8 @@ const GoogleRequestTimeoutPolicy GoogleRequestTimeoutPolicy::bestEffortStop{Kind
 const GoogleRequestTimeoutPolicy GoogleRequestTimeoutPolicy::defaultPolicy{Kind::foreground, 20, 45};
 
 GoogleRequestTimeoutPolicy GoogleRequestTimeoutPolicy::policyForEndpoint(const QString& endpoint) {
-    if (endpoint == QLatin1String("events.watch"))
-        return {Kind::pushWatch, 8, 20};
-    if (endpoint == QLatin1String("channels.stop"))
-        return {Kind::bestEffortStop, 5, 10};
+    if (endpoint == QLatin1String("events.watch")) return {Kind::pushWatch, 8, 20};
+    if (endpoint == QLatin1String("channels.stop")) return {Kind::bestEffortStop, 5, 10};
     if (endpoint == QLatin1String("events.list") || endpoint == QLatin1String("events.changes") ||
         endpoint == QLatin1String("calendarList.list"))
         return {Kind::syncList, 20, 60};
@@ -23,18 +21,21 @@ GoogleRequestTimeoutPolicy GoogleRequestTimeoutPolicy::policyForEndpoint(const Q
 
 QString rawValue(Kind kind) {
     switch (kind) {
-    case Kind::foreground: return QStringLiteral("foreground");
-    case Kind::syncList: return QStringLiteral("syncList");
-    case Kind::pushWatch: return QStringLiteral("pushWatch");
-    case Kind::bestEffortStop: return QStringLiteral("bestEffortStop");
+        case Kind::foreground:
+            return QStringLiteral("foreground");
+        case Kind::syncList:
+            return QStringLiteral("syncList");
+        case Kind::pushWatch:
+            return QStringLiteral("pushWatch");
+        case Kind::bestEffortStop:
+            return QStringLiteral("bestEffortStop");
     }
     return {};
 }
 
 std::optional<Kind> googleRequestTimeoutKind(const QString& text) {
     for (const Kind kind : {Kind::foreground, Kind::syncList, Kind::pushWatch, Kind::bestEffortStop}) {
-        if (rawValue(kind) == text)
-            return kind;
+        if (rawValue(kind) == text) return kind;
     }
     return std::nullopt;
 }

@@ -2,7 +2,8 @@
 
 namespace orvu {
 
-GoogleTasksRateLimiter::GoogleTasksRateLimiter(std::shared_ptr<Clock> clock) : AccountRateLimiter(kCapacity, kRefillRate, std::move(clock)) {}
+GoogleTasksRateLimiter::GoogleTasksRateLimiter(std::shared_ptr<Clock> clock)
+    : AccountRateLimiter(kCapacity, kRefillRate, std::move(clock)) {}
 
 std::shared_ptr<GoogleTasksRateLimiter> GoogleTasksRateLimiter::shared() {
     static const auto limiter = std::make_shared<GoogleTasksRateLimiter>(makeSystemClock());

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "OrvuGoogleAPI/AccountRateLimiter.h"
-
 #include <memory>
+
+#include "OrvuGoogleAPI/AccountRateLimiter.h"
 
 namespace orvu {
 
-// The per-account limiter of the Tasks client (every request). Burst of 10, then 8 requests per second per account.
+// The per-account limiter of the Tasks client (every request). Burst of 10, then 8 requests per second per
+// account.
 class GoogleTasksRateLimiter : public AccountRateLimiter {
 public:
     static constexpr double kCapacity = 10;

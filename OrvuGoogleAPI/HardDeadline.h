@@ -1,11 +1,6 @@
 #pragma once
 
-#include "OrvuFoundation/Async/CancellationToken.h"
-#include "OrvuFoundation/Async/Clock.h"
-#include "OrvuGoogleAPI/RetryPolicy.h"
-
 #include <QCoro/QCoroTask>
-
 #include <chrono>
 #include <cmath>
 #include <coroutine>
@@ -14,6 +9,10 @@
 #include <memory>
 #include <optional>
 #include <utility>
+
+#include "OrvuFoundation/Async/CancellationToken.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuGoogleAPI/RetryPolicy.h"
 
 namespace orvu {
 
@@ -29,13 +28,11 @@ struct DeadlineRace {
     std::coroutine_handle<> waiter;
 
     void settle(std::optional<T> result, std::exception_ptr failure) {
-        if (settled)
-            return;
+        if (settled) return;
         settled = true;
         value = std::move(result);
         error = std::move(failure);
-        if (auto handle = std::exchange(waiter, nullptr))
-            handle.resume();
+        if (auto handle = std::exchange(waiter, nullptr)) handle.resume();
     }
 };
 
@@ -51,7 +48,8 @@ struct DeadlineRaceAwaiter {
 };
 
 template <typename T>
-void settleDeadlineRace(std::shared_ptr<DeadlineRace<T>> race, std::optional<T> result, std::exception_ptr failure) {
+void settleDeadlineRace(std::shared_ptr<DeadlineRace<T>> race, std::optional<T> result,
+                        std::exception_ptr failure) {
     race->settle(std::move(result), std::move(failure));
 }
 
@@ -83,7 +81,8 @@ QCoro::Task<void> runDeadlineAttempt(DeadlineAttempt<T>* attempt) {
     }
     // The settle may resume the caller and end this frame's owner; the frame
     // keeps nothing that needs destroying across it.
-    settleDeadlineRace<T>(std::move(race), std::exchange(result, std::nullopt), std::exchange(failure, nullptr));
+    settleDeadlineRace<T>(std::move(race), std::exchange(result, std::nullopt),
+                          std::exchange(failure, nullptr));
 }
 
 }  // namespace detail
@@ -107,8 +106,7 @@ QCoro::Task<T> withHardDeadline(std::shared_ptr<Clock> clock, double seconds,
                                 std::function<QCoro::Task<T>(CancellationToken)> operation,
                                 CancellationToken cancellation = {}) {
     cancellation.throwIfCancelled();
-    if (!(seconds > 0))
-        throw googleTimedOutError();
+    if (!(seconds > 0)) throw googleTimedOutError();
 
     auto race = std::make_shared<detail::DeadlineRace<T>>();
     const CancellationToken attemptToken = CancellationToken::create();
@@ -123,16 +121,15 @@ QCoro::Task<T> withHardDeadline(std::shared_ptr<Clock> clock, double seconds,
     });
     // Eagerly started. When this call ends first, dropping the task lets the
     // attempt run on by itself until the operation notices its cancellation.
-    QCoro::Task<void> attempt =
-        detail::runDeadlineAttempt<T>(new detail::DeadlineAttempt<T>{race, std::move(operation), attemptToken});
+    QCoro::Task<void> attempt = detail::runDeadlineAttempt<T>(
+        new detail::DeadlineAttempt<T>{race, std::move(operation), attemptToken});
 
     co_await detail::DeadlineRaceAwaiter<T>{race.get()};
 
     cancellation.removeHandler(cancelHandler);
     clock->cancelTimer(timer);
     attemptToken.cancel();
-    if (race->error)
-        std::rethrow_exception(race->error);
+    if (race->error) std::rethrow_exception(race->error);
     cancellation.throwIfCancelled();
     co_return std::move(*race->value);
 }

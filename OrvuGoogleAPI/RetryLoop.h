@@ -1,11 +1,6 @@
 #pragma once
 
-#include "OrvuFoundation/Async/CancellationToken.h"
-#include "OrvuFoundation/Async/Clock.h"
-#include "OrvuGoogleAPI/RetryPolicy.h"
-
 #include <QCoro/QCoroTask>
-
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -14,6 +9,10 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "OrvuFoundation/Async/CancellationToken.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuGoogleAPI/RetryPolicy.h"
 
 namespace orvu {
 
@@ -47,8 +46,7 @@ QCoro::Task<T> withRetry(std::shared_ptr<Clock> clock, std::vector<RetryPolicy> 
     cancellation.throwIfCancelled();
     int retries = 0;
     for (;;) {
-        if (totalDeadline && elapsedSeconds() >= *totalDeadline)
-            throw googleTimedOutError();
+        if (totalDeadline && elapsedSeconds() >= *totalDeadline) throw googleTimedOutError();
 
         std::exception_ptr failure;
         try {
@@ -65,14 +63,13 @@ QCoro::Task<T> withRetry(std::shared_ptr<Clock> clock, std::vector<RetryPolicy> 
                 break;
             }
         }
-        if (!deciding || retries >= deciding->maxRetries)
-            std::rethrow_exception(failure);
+        if (!deciding || retries >= deciding->maxRetries) std::rethrow_exception(failure);
 
         const double delay = deciding->nextDelay(retries);
-        if (totalDeadline && elapsedSeconds() + delay >= *totalDeadline)
-            throw googleTimedOutError();
+        if (totalDeadline && elapsedSeconds() + delay >= *totalDeadline) throw googleTimedOutError();
         if (onRetry)
-            onRetry(RetryAttemptInfo{deciding->name, retries + 1, deciding->maxRetries, delay, elapsedSeconds()});
+            onRetry(
+                RetryAttemptInfo{deciding->name, retries + 1, deciding->maxRetries, delay, elapsedSeconds()});
 
         const auto wait = std::chrono::nanoseconds(static_cast<qint64>(std::ceil(delay * 1e9)));
         co_await clock->sleep(wait, cancellation);

@@ -1,10 +1,9 @@
 #include "OrvuGoogleAPI/RetryPolicy.h"
 
-#include "OrvuFoundation/Net/HttpTransport.h"
-
 #include <QtCore/QRandomGenerator>
-
 #include <cmath>
+
+#include "OrvuFoundation/Net/HttpTransport.h"
 
 namespace orvu {
 
@@ -15,8 +14,7 @@ constexpr qint64 kConnectionLostCode = -1005;
 constexpr qint64 kNotConnectedCode = -1009;
 
 bool isApiStatus(const std::exception_ptr& error, const std::function<bool(const AppError&)>& test) {
-    if (!error)
-        return false;
+    if (!error) return false;
     try {
         std::rethrow_exception(error);
     } catch (const AppError& appError) {
@@ -31,18 +29,20 @@ bool isRetryableNetworkCode(qint64 code) {
 }
 
 bool isRetryableNetworkFailure(const std::exception_ptr& error) {
-    if (!error)
-        return false;
+    if (!error) return false;
     try {
         std::rethrow_exception(error);
     } catch (const AppError& appError) {
-        return appError.kind() == AppError::Case::network && isRetryableNetworkCode(appError.networkFailure().code);
+        return appError.kind() == AppError::Case::network &&
+               isRetryableNetworkCode(appError.networkFailure().code);
     } catch (const HttpTransportError& transportError) {
         switch (transportError.kind()) {
-        case HttpTransportError::Kind::TimedOut:
-        case HttpTransportError::Kind::ConnectionLost:
-        case HttpTransportError::Kind::NotConnected: return true;
-        default: return false;
+            case HttpTransportError::Kind::TimedOut:
+            case HttpTransportError::Kind::ConnectionLost:
+            case HttpTransportError::Kind::NotConnected:
+                return true;
+            default:
+                return false;
         }
     } catch (...) {
         return false;
@@ -56,8 +56,7 @@ double RetryPolicy::nextDelay(int attempt, double jitter) const {
     const double base = initialDelay * std::pow(multiplier, exponent);
     const double capped = maxDelay < base ? maxDelay : base;
     const double delay = capped + jitterFraction * capped * jitter;
-    if (std::isnan(delay) || delay < 0)
-        return 0;
+    if (std::isnan(delay) || delay < 0) return 0;
     return delay;
 }
 
@@ -72,7 +71,8 @@ const RetryPolicy& RetryPolicy::rateLimit() {
     static const RetryPolicy policy{
         QStringLiteral("rate_limit"), 1.0, 2.0, 60.0, 5, 0.2, [](const std::exception_ptr& error) {
             return isApiStatus(error, [](const AppError& e) {
-                return e.statusCode() == 429 || (e.statusCode() == 403 && isGoogleRateLimitMessage(e.message()));
+                return e.statusCode() == 429 ||
+                       (e.statusCode() == 403 && isGoogleRateLimitMessage(e.message()));
             });
         }};
     return policy;
@@ -81,7 +81,8 @@ const RetryPolicy& RetryPolicy::rateLimit() {
 const RetryPolicy& RetryPolicy::serverError() {
     static const RetryPolicy policy{
         QStringLiteral("server_error"), 0.5, 2.0, 30.0, 3, 0.2, [](const std::exception_ptr& error) {
-            return isApiStatus(error, [](const AppError& e) { return e.statusCode() >= 500 && e.statusCode() <= 599; });
+            return isApiStatus(
+                error, [](const AppError& e) { return e.statusCode() >= 500 && e.statusCode() <= 599; });
         }};
     return policy;
 }
@@ -98,13 +99,15 @@ const std::vector<RetryPolicy>& RetryPolicy::defaultPolicies() {
 }
 
 AppError googleTimedOutError() {
-    return AppError::network(AppError::NetworkFailure{kTimedOutCode, QStringLiteral("The request timed out.")});
+    return AppError::network(
+        AppError::NetworkFailure{kTimedOutCode, QStringLiteral("The request timed out.")});
 }
 
 bool isGoogleRateLimitMessage(const QString& message) {
     return message.contains(QLatin1String("rateLimitExceeded")) ||
            message.contains(QLatin1String("userRateLimitExceeded")) ||
-           message.contains(QLatin1String("quotaExceeded")) || message.contains(QLatin1String("Quota exceeded"));
+           message.contains(QLatin1String("quotaExceeded")) ||
+           message.contains(QLatin1String("Quota exceeded"));
 }
 
 }  // namespace orvu

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "OrvuCore/Preferences/AppError.h"
-
 #include <QtCore/QString>
-
 #include <exception>
 #include <functional>
 #include <vector>
+
+#include "OrvuCore/Preferences/AppError.h"
 
 namespace orvu {
 
@@ -22,7 +21,7 @@ struct RetryPolicy {
     QString name;
     double initialDelay = 1.0;  // seconds before the first retry
     double multiplier = 2.0;
-    double maxDelay = 60.0;     // cap of the wait before jitter, seconds
+    double maxDelay = 60.0;  // cap of the wait before jitter, seconds
     int maxRetries = 0;
     double jitterFraction = 0.0;
     std::function<bool(const std::exception_ptr&)> matches;

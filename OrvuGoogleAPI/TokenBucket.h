@@ -1,12 +1,11 @@
 #pragma once
 
-#include "OrvuFoundation/Async/CancellationToken.h"
-#include "OrvuFoundation/Async/Clock.h"
-
 #include <QCoro/QCoroTask>
-
 #include <memory>
 #include <mutex>
+
+#include "OrvuFoundation/Async/CancellationToken.h"
+#include "OrvuFoundation/Async/Clock.h"
 
 namespace orvu {
 

@@ -1,15 +1,13 @@
-#include "OrvuGoogleAPI/GoogleCalendarAccountRateLimiter.h"
-#include "OrvuGoogleAPI/GoogleDirectoryRateLimiter.h"
-#include "OrvuGoogleAPI/GoogleTasksRateLimiter.h"
-
-#include "OrvuGoogleAPI/GoogleApiTestTasks.h"
-
-#include "OrvuFoundation/Async/ManualClock.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <vector>
+
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuGoogleAPI/GoogleApiTestTasks.h"
+#include "OrvuGoogleAPI/GoogleCalendarAccountRateLimiter.h"
+#include "OrvuGoogleAPI/GoogleDirectoryRateLimiter.h"
+#include "OrvuGoogleAPI/GoogleTasksRateLimiter.h"
 
 namespace orvu {
 namespace {
@@ -28,8 +26,7 @@ TEST(AccountRateLimiter, ABurstOfTenPassesAtOnceAndTheEleventhWaitsOneRefill) {
     for (int i = 0; i < 11; ++i)
         calls.push_back(std::make_unique<test::Pending<void>>(limiter.acquire("me@example.com")));
 
-    for (int i = 0; i < 10; ++i)
-        EXPECT_TRUE(calls[i]->done()) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(calls[i]->done()) << i;
     ASSERT_FALSE(calls[10]->done());
     calls[10]->runClock(*clock);
     ASSERT_TRUE(calls[10]->done());
@@ -40,10 +37,8 @@ TEST(AccountRateLimiter, ABurstOfTenPassesAtOnceAndTheEleventhWaitsOneRefill) {
 TEST(AccountRateLimiter, AccountsDifferingOnlyInCaseOrOuterBlanksShareABucket) {
     auto clock = std::make_shared<ManualClock>();
     GoogleCalendarAccountRateLimiter limiter(clock);
-    for (int i = 0; i < 5; ++i)
-        test::Pending<void> call(limiter.acquire("A@x "));
-    for (int i = 0; i < 5; ++i)
-        test::Pending<void> call(limiter.acquire("\na@x"));
+    for (int i = 0; i < 5; ++i) test::Pending<void> call(limiter.acquire("A@x "));
+    for (int i = 0; i < 5; ++i) test::Pending<void> call(limiter.acquire("\na@x"));
 
     test::Pending<void> shared(limiter.acquire("a@x"));
     EXPECT_FALSE(shared.done()) << "the ten tokens of a@x are used up";
@@ -59,11 +54,13 @@ TEST(AccountRateLimiter, LimitersRefillAtTheirOwnRateUpToCapacity) {
     GoogleCalendarAccountRateLimiter calendar(clock);
     GoogleTasksRateLimiter tasks(clock);
     GoogleDirectoryRateLimiter directory(clock);
-    struct Case { AccountRateLimiter* limiter; double wait; };
+    struct Case {
+        AccountRateLimiter* limiter;
+        double wait;
+    };
     const Case cases[] = {{&calendar, 0.125}, {&tasks, 0.125}, {&directory, 0.2}};
     for (const auto& c : cases) {
-        for (int i = 0; i < 10; ++i)
-            test::Pending<void> burst(c.limiter->acquire("u@x"));
+        for (int i = 0; i < 10; ++i) test::Pending<void> burst(c.limiter->acquire("u@x"));
         for (int i = 0; i < 2; ++i) {
             const double before = seconds(*clock);
             test::Pending<void> next(c.limiter->acquire("u@x"));
@@ -80,8 +77,7 @@ TEST(AccountRateLimiter, LimitersRefillAtTheirOwnRateUpToCapacity) {
 TEST(AccountRateLimiter, ACancelledWaiterTakesNoTokenAndDelaysNobody) {
     auto clock = std::make_shared<ManualClock>();
     GoogleCalendarAccountRateLimiter limiter(clock);
-    for (int i = 0; i < 10; ++i)
-        test::Pending<void> burst(limiter.acquire("u@x"));
+    for (int i = 0; i < 10; ++i) test::Pending<void> burst(limiter.acquire("u@x"));
     const CancellationToken token = CancellationToken::create();
     test::Pending<void> cancelled(limiter.acquire("u@x", token));
     token.cancel();

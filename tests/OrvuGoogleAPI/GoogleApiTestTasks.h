@@ -1,13 +1,12 @@
 #pragma once
 
-#include "OrvuFoundation/Async/ManualClock.h"
-
 #include <QCoro/QCoroTask>
-
 #include <exception>
 #include <memory>
 #include <optional>
 #include <type_traits>
+
+#include "OrvuFoundation/Async/ManualClock.h"
 
 // Holds a coroutine started in a test while a ManualClock drives its waits:
 //

@@ -1,8 +1,7 @@
-#include "OrvuGoogleAPI/GoogleServiceHosts.h"
+#include <gtest/gtest.h>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-
-#include <gtest/gtest.h>
+#include "OrvuGoogleAPI/GoogleServiceHosts.h"
 
 namespace orvu {
 namespace {

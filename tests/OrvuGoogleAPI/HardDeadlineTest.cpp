@@ -1,15 +1,13 @@
-#include "OrvuGoogleAPI/HardDeadline.h"
-
-#include "OrvuGoogleAPI/GoogleApiTestTasks.h"
-
-#include "OrvuFoundation/Async/ManualClock.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuGoogleAPI/GoogleApiTestTasks.h"
+#include "OrvuGoogleAPI/HardDeadline.h"
 
 namespace orvu {
 namespace {
@@ -32,8 +30,7 @@ QCoro::Task<int> timedAttempt(std::shared_ptr<Attempt> attempt, CancellationToke
         attempt->cancelled = true;
         throw;
     }
-    if (attempt->fails)
-        throw std::runtime_error("own failure");
+    if (attempt->fails) throw std::runtime_error("own failure");
     co_return 5;
 }
 

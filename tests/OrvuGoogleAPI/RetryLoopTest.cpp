@@ -1,15 +1,13 @@
-#include "OrvuGoogleAPI/RetryLoop.h"
-
-#include "OrvuGoogleAPI/GoogleRequestTimeoutPolicy.h"
-#include "OrvuGoogleAPI/HardDeadline.h"
-#include "OrvuGoogleAPI/GoogleApiTestTasks.h"
-
-#include "OrvuFoundation/Async/ManualClock.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <vector>
+
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuGoogleAPI/GoogleApiTestTasks.h"
+#include "OrvuGoogleAPI/GoogleRequestTimeoutPolicy.h"
+#include "OrvuGoogleAPI/HardDeadline.h"
+#include "OrvuGoogleAPI/RetryLoop.h"
 
 namespace orvu {
 namespace {
@@ -39,8 +37,7 @@ QCoro::Task<int> scriptedAttempt(std::shared_ptr<Script> script, CancellationTok
         ++script->cancelledAttempts;
         throw;
     }
-    if (index < script->failures.size())
-        std::rethrow_exception(script->failures[index]);
+    if (index < script->failures.size()) std::rethrow_exception(script->failures[index]);
     co_return 7;
 }
 
@@ -139,7 +136,10 @@ TEST_F(RetryLoopTest, OneRetryCounterIsSharedByAllPolicies) {
 
 TEST_F(RetryLoopTest, FailuresNoPolicyMatchesAreThrownAtOnceUnchanged) {
     const std::exception_ptr failures[] = {
-        api(403, "insufficientPermissions"), api(600), api(499), api(404),
+        api(403, "insufficientPermissions"),
+        api(600),
+        api(499),
+        api(404),
         std::make_exception_ptr(AppError::network(AppError::NetworkFailure{-1003, "cannot find host"})),
         std::make_exception_ptr(AppError::authentication("no")),
     };
@@ -157,7 +157,10 @@ TEST_F(RetryLoopTest, FailuresNoPolicyMatchesAreThrownAtOnceUnchanged) {
 }
 
 TEST_F(RetryLoopTest, RateLimitedForbiddenAndLostConnectionsAreRetried) {
-    struct Case { std::exception_ptr failure; std::size_t attempts; };
+    struct Case {
+        std::exception_ptr failure;
+        std::size_t attempts;
+    };
     const Case cases[] = {
         {api(403, "userRateLimitExceeded"), 6},
         {std::make_exception_ptr(AppError::network(AppError::NetworkFailure{-1009, "offline"})), 4},
@@ -220,9 +223,8 @@ TEST_F(RetryLoopTest, ForegroundPresetAroundAHangingExchangeEndsAfterTheThirdAtt
     std::shared_ptr<Script> s = script;
     std::shared_ptr<ManualClock> c = clock;
     const double start = seconds(*clock);
-    test::Pending<int> call(withRetry<int>(
-        clock, RetryPolicy::defaultPolicies(), policy.totalDeadline, {},
-        [c, s, policy] {
+    test::Pending<int> call(
+        withRetry<int>(clock, RetryPolicy::defaultPolicies(), policy.totalDeadline, {}, [c, s, policy] {
             return withHardDeadline<int>(c, policy.requestTimeout,
                                          [s](CancellationToken token) { return scriptedAttempt(s, token); });
         }));

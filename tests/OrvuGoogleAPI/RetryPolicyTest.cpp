@@ -1,24 +1,33 @@
-#include "OrvuGoogleAPI/RetryPolicy.h"
-
-#include "OrvuGoogleAPI/GoogleCalendarService.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
+#include "OrvuGoogleAPI/GoogleCalendarService.h"
+#include "OrvuGoogleAPI/RetryPolicy.h"
+
 namespace orvu {
 namespace {
 
 TEST(RetryPolicy, NextDelayGrowsExponentiallyUpToTheCapThenJitters) {
-    struct Case { const RetryPolicy* policy; int attempt; double jitter; double expected; };
+    struct Case {
+        const RetryPolicy* policy;
+        int attempt;
+        double jitter;
+        double expected;
+    };
     const Case cases[] = {
-        {&RetryPolicy::rateLimit(), 0, 0, 1},     {&RetryPolicy::rateLimit(), 4, 0, 16},
-        {&RetryPolicy::rateLimit(), 10, 1, 72},   {&RetryPolicy::rateLimit(), -3, 0, 1},
-        {&RetryPolicy::rateLimit(), 2, -1, 3.2},  {&RetryPolicy::serverError(), 0, 0, 0.5},
-        {&RetryPolicy::serverError(), 2, 0, 2},   {&RetryPolicy::serverError(), 20, 0, 30},
-        {&RetryPolicy::networkError(), 2, 0, 4},  {&RetryPolicy::networkError(), 5, 0, 15},
+        {&RetryPolicy::rateLimit(), 0, 0, 1},
+        {&RetryPolicy::rateLimit(), 4, 0, 16},
+        {&RetryPolicy::rateLimit(), 10, 1, 72},
+        {&RetryPolicy::rateLimit(), -3, 0, 1},
+        {&RetryPolicy::rateLimit(), 2, -1, 3.2},
+        {&RetryPolicy::serverError(), 0, 0, 0.5},
+        {&RetryPolicy::serverError(), 2, 0, 2},
+        {&RetryPolicy::serverError(), 20, 0, 30},
+        {&RetryPolicy::networkError(), 2, 0, 4},
+        {&RetryPolicy::networkError(), 5, 0, 15},
         {&RetryPolicy::networkError(), 0, -10, 0},
         {&RetryPolicy::networkError(), 0, std::numeric_limits<double>::quiet_NaN(), 0},
     };
@@ -37,7 +46,10 @@ TEST(RetryPolicy, RandomJitterStaysWithinTwentyPercent) {
 }
 
 TEST(RetryPolicy, PresetsMatchTheirFailuresInPrecedenceOrder) {
-    struct Case { std::exception_ptr error; const char* expectedPolicy; };  // "" = none
+    struct Case {
+        std::exception_ptr error;
+        const char* expectedPolicy;
+    };  // "" = none
     const auto api = [](qint64 status, const char* message) {
         return std::make_exception_ptr(AppError::api(status, message));
     };
@@ -60,7 +72,8 @@ TEST(RetryPolicy, PresetsMatchTheirFailuresInPrecedenceOrder) {
         {network(-1005), "network_error"},
         {network(-1009), "network_error"},
         {network(-1003), ""},
-        {std::make_exception_ptr(HttpTransportError(HttpTransportError::Kind::ConnectionLost, "h")), "network_error"},
+        {std::make_exception_ptr(HttpTransportError(HttpTransportError::Kind::ConnectionLost, "h")),
+         "network_error"},
         {std::make_exception_ptr(HttpTransportError(HttpTransportError::Kind::CannotFindHost, "h")), ""},
         {std::make_exception_ptr(AppError::authentication("x")), ""},
         {std::make_exception_ptr(std::runtime_error("x")), ""},
@@ -78,10 +91,18 @@ TEST(RetryPolicy, PresetsMatchTheirFailuresInPrecedenceOrder) {
 }
 
 TEST(RetryPolicy, RateLimitMarkersAreCaseSensitive) {
-    struct Case { const char* message; bool expected; };
+    struct Case {
+        const char* message;
+        bool expected;
+    };
     const Case cases[] = {
-        {"rateLimitExceeded", true}, {"x userRateLimitExceeded y", true}, {"quotaExceeded", true},
-        {"Quota exceeded for x", true}, {"quota exceeded", false}, {"Rate Limit Exceeded", false}, {"", false},
+        {"rateLimitExceeded", true},
+        {"x userRateLimitExceeded y", true},
+        {"quotaExceeded", true},
+        {"Quota exceeded for x", true},
+        {"quota exceeded", false},
+        {"Rate Limit Exceeded", false},
+        {"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GoogleCalendarService::isRateLimitMessage(c.message), c.expected) << c.message;

@@ -1,15 +1,16 @@
-#include "OrvuGoogleAPI/TokenProvider.h"
-
-#include "Support/Coro.h"
-
 #include <gtest/gtest.h>
+
+#include "OrvuGoogleAPI/TokenProvider.h"
+#include "Support/Coro.h"
 
 namespace orvu {
 namespace {
 
 class FixedTokenProvider : public TokenProvider {
 public:
-    QCoro::Task<QString> accessToken(QString account) override { co_return QString(QStringLiteral("token-") + account); }
+    QCoro::Task<QString> accessToken(QString account) override {
+        co_return QString(QStringLiteral("token-") + account);
+    }
 };
 
 TEST(TokenProvider, AProviderThatOnlyHandsOutTokensCanBeInvalidatedHarmlessly) {
