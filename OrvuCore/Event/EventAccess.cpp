@@ -55,7 +55,9 @@ bool Event::hasReadOnlyBirthdayDate() const {
     return birthdayType() == QStringLiteral("self");
 }
 
-bool Event::hasReadOnlyTiming() const { return isFromGmail() || hasReadOnlyBirthdayDate(); }
+bool Event::hasReadOnlyTiming() const {
+    return isFromGmail() || hasReadOnlyBirthdayDate();
+}
 
 bool Event::timingChangeDenied() const {
     if (hasReadOnlyTiming()) return true;
@@ -67,7 +69,8 @@ bool Event::timingChangeDenied() const {
 
 QString Event::timingFailureMessage() const {
     if (isFromGmail()) return QStringLiteral("This event's time is managed by Gmail.");
-    if (hasReadOnlyBirthdayDate()) return QStringLiteral("This birthday's date is managed by Google Contacts.");
+    if (hasReadOnlyBirthdayDate())
+        return QStringLiteral("This birthday's date is managed by Google Contacts.");
     return QStringLiteral("You don't have permission to edit this event.");
 }
 
@@ -97,17 +100,25 @@ std::optional<QString> Event::guestEditOrganizerCalendarID(const QString& accoun
     return organizer;
 }
 
-bool Event::requiresEditablePrimaryCalendar() const { return isFocusTime() || isOutOfOffice() || isWorkingLocation(); }
+bool Event::requiresEditablePrimaryCalendar() const {
+    return isFocusTime() || isOutOfOffice() || isWorkingLocation();
+}
 
 bool Event::canMoveBetweenCalendars() const {
     const auto type = eventType();
     return !type || *type == QLatin1String("default");
 }
 
-bool Event::canCopyAsDefault() const { return hasType(eventType(), "default") || isFromGmail(); }
+bool Event::canCopyAsDefault() const {
+    return hasType(eventType(), "default") || isFromGmail();
+}
 
-bool Event::canDuplicate() const { return canCopyAsDefault(); }
+bool Event::canDuplicate() const {
+    return canCopyAsDefault();
+}
 
-bool Event::canAutoManageExternalConference() const { return hasType(eventType(), "default"); }
+bool Event::canAutoManageExternalConference() const {
+    return hasType(eventType(), "default");
+}
 
 }  // namespace orvu

@@ -9,9 +9,13 @@ namespace orvu {
 
 namespace {
 
-bool isTrue(const std::optional<bool>& flag) { return flag.value_or(false); }
+bool isTrue(const std::optional<bool>& flag) {
+    return flag.value_or(false);
+}
 
-QString normalizedName(const QString& name) { return text::fold(text::trimmed(name)); }
+QString normalizedName(const QString& name) {
+    return text::fold(text::trimmed(name));
+}
 
 }  // namespace
 
@@ -37,7 +41,9 @@ bool EventAttendee::isRoom() const {
     return text::lowercased(m_email).endsWith(QLatin1Char('@') + QLatin1String(resourceEmailDomain));
 }
 
-QString EventAttendee::roomName() const { return displayName ? *displayName : m_email; }
+QString EventAttendee::roomName() const {
+    return displayName ? *displayName : m_email;
+}
 
 QList<EventAttendee> EventAttendee::rooms(const QString& location, const QList<EventAttendee>& attendees) {
     const QString trimmedLocation = text::trimmed(location);
@@ -78,7 +84,8 @@ std::optional<EventAttendee> EventAttendee::matchingSelf(const QList<EventAttend
                 if (text::lowercased(attendee.email()) == account) return attendee;
     }
     QSet<QString> own;
-    if (const auto defaults = UserDefaults::standard()) own = AccountAliasStore::addresses(myAccounts, *defaults);
+    if (const auto defaults = UserDefaults::standard())
+        own = AccountAliasStore::addresses(myAccounts, *defaults);
     if (!own.isEmpty())
         for (const auto& attendee : attendees)
             if (own.contains(text::lowercased(attendee.email()))) return attendee;

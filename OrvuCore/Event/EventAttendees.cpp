@@ -21,11 +21,11 @@ std::optional<json::Value> storedAttendeeArray(const std::optional<QString>& jso
 std::optional<EventAttendee> decodeAttendee(const json::Value& object) {
     if (!object.is_object()) return std::nullopt;
     try {
-        return EventAttendee(json::requiredString(object, "email"), json::optionalString(object, "googleProfileID"),
-                             json::optionalString(object, "displayName"),
-                             json::optionalString(object, "responseStatus"),
-                             json::optionalBool(object, "isOrganizer"), json::optionalBool(object, "optional"),
-                             json::optionalBool(object, "isResource"), json::optionalBool(object, "isSelf"));
+        return EventAttendee(
+            json::requiredString(object, "email"), json::optionalString(object, "googleProfileID"),
+            json::optionalString(object, "displayName"), json::optionalString(object, "responseStatus"),
+            json::optionalBool(object, "isOrganizer"), json::optionalBool(object, "optional"),
+            json::optionalBool(object, "isResource"), json::optionalBool(object, "isSelf"));
     } catch (const json::DecodeError&) {
         return std::nullopt;
     }
@@ -72,8 +72,8 @@ bool Event::attendeesDecodeFailed() const {
 
 bool Event::setAttendees(const QList<Attendee>& attendees, AttendeeWrite mode) {
     if (mode == AttendeeWrite::keepDamagedList && attendeesDecodeFailed()) {
-        qCWarning(log::category("Event")) << "Unreadable guest list; guest edit not stored for"
-                                          << log::maskedHash(id());
+        qCWarning(log::category("Event"))
+            << "Unreadable guest list; guest edit not stored for" << log::maskedHash(id());
         return false;
     }
     json::Value array = json::Value::array();

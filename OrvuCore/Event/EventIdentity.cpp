@@ -22,6 +22,8 @@ Date Event::displayEndDate() const {
     return endDate();
 }
 
-bool Event::canCut() const { return eventType() == QStringLiteral("default"); }
+bool Event::canCut() const {
+    return eventType() == QStringLiteral("default");
+}
 
 }  // namespace orvu

@@ -48,7 +48,8 @@ std::optional<QString> Event::workingLocationDisplayTitle() const {
     if (workingLocationType() && type == QLatin1String("homeOffice"))
         return OrvuCoreResources::text(QStringLiteral("Home"));
     if (workingLocationType() && type == QLatin1String("officeLocation"))
-        return nonBlankTrimmed(workingLocationOfficeLabel()).value_or(OrvuCoreResources::text(QStringLiteral("Office")));
+        return nonBlankTrimmed(workingLocationOfficeLabel())
+            .value_or(OrvuCoreResources::text(QStringLiteral("Office")));
     if (workingLocationType() && type == QLatin1String("customLocation"))
         return nonBlankTrimmed(workingLocationCustomLabel()).value_or(fallback);
     return nonBlankTrimmed(title()).value_or(fallback);
@@ -71,7 +72,9 @@ std::optional<QString> Event::titleIcon() const {
     return std::nullopt;
 }
 
-EventTitleLabel Event::titleLabel() const { return EventTitleLabel{titleIcon(), displayTitle()}; }
+EventTitleLabel Event::titleLabel() const {
+    return EventTitleLabel{titleIcon(), displayTitle()};
+}
 
 bool Event::presentsAsAllDay() const {
     if (isAllDay()) return true;
@@ -89,14 +92,18 @@ Date Event::calendarSpanEndDate() const {
     if (!(isAllDay() && isBirthday())) return end;
     const Date start = startDate();
     const GregorianCalendar calendar = GregorianCalendar::current();
-    const Date nextDay =
-        calendar.adding(CalendarComponent::Day, 1, calendar.startOfDay(start)).value_or(start.addingSeconds(86'400));
+    const Date nextDay = calendar.adding(CalendarComponent::Day, 1, calendar.startOfDay(start))
+                             .value_or(start.addingSeconds(86'400));
     return nextDay < end ? nextDay : end;
 }
 
-bool Event::isTravelBlock() const { return travelSourceEventID().has_value(); }
+bool Event::isTravelBlock() const {
+    return travelSourceEventID().has_value();
+}
 
-QString Event::travelBlockID(const QString& eventID) { return QLatin1String(kTravelIDPrefix) + eventID; }
+QString Event::travelBlockID(const QString& eventID) {
+    return QLatin1String(kTravelIDPrefix) + eventID;
+}
 
 std::optional<QColor> Event::eventColor() const {
     const auto id = colorID();
@@ -136,14 +143,16 @@ std::optional<QString> Event::createdByLabel(const QStringList& excludingAccount
         std::optional<QString> email;
         std::optional<QString> displayName;
     };
-    QList<Candidate> candidates{{creatorEmail(), creatorDisplayName()}, {organizerEmail(), organizerDisplayName()}};
+    QList<Candidate> candidates{{creatorEmail(), creatorDisplayName()},
+                                {organizerEmail(), organizerDisplayName()}};
     for (const auto& attendee : attendees())
         if (attendee.isOrganizer.value_or(false)) {
             candidates.append({attendee.email(), attendee.displayName});
             break;
         }
     QSet<QString> own;
-    if (const auto defaults = UserDefaults::standard()) own = AccountAliasStore::addresses(excludingAccounts, *defaults);
+    if (const auto defaults = UserDefaults::standard())
+        own = AccountAliasStore::addresses(excludingAccounts, *defaults);
     const QString calendarSuffix = QLatin1Char('.') + QLatin1String(kGoogleCalendarDomain);
     for (const auto& candidate : candidates) {
         const auto address = nonBlankTrimmed(candidate.email);

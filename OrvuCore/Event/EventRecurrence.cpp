@@ -5,7 +5,9 @@ namespace orvu {
 
 namespace {
 
-bool isRRuleLine(const QString& line) { return line.startsWith(QLatin1String("RRULE:"), Qt::CaseInsensitive); }
+bool isRRuleLine(const QString& line) {
+    return line.startsWith(QLatin1String("RRULE:"), Qt::CaseInsensitive);
+}
 
 QString normalizedRule(const QString& rule) {
     if (rule.startsWith(QLatin1String("FREQ="), Qt::CaseInsensitive)) return QLatin1String("RRULE:") + rule;
@@ -95,7 +97,9 @@ bool Event::isRecurring() const {
     return lines && !lines->isEmpty();
 }
 
-bool Event::isRecurringException() const { return recurringEventID().has_value(); }
+bool Event::isRecurringException() const {
+    return recurringEventID().has_value();
+}
 
 std::optional<GoogleEventDateTime> Event::originalStartTime() const {
     const auto jsonText = originalStartTimeJSON();

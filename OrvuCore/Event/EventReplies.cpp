@@ -12,7 +12,8 @@ bool hasOwnEntryWithReply(const Event& event, const QStringList& myAccounts, con
     const auto guests = event.attendees();
     if (guests.isEmpty()) return false;
     QSet<QString> own;
-    if (const auto defaults = UserDefaults::standard()) own = AccountAliasStore::addresses(myAccounts, *defaults);
+    if (const auto defaults = UserDefaults::standard())
+        own = AccountAliasStore::addresses(myAccounts, *defaults);
     for (const auto& guest : guests) {
         if (guest.responseStatus != QLatin1String(reply)) continue;
         if (own.contains(text::lowercased(guest.email()))) return true;

@@ -24,8 +24,8 @@ bool EventTypeVisibilityRules::includesDeclined(const Event& event, bool showDec
     return showDeclinedEvents || !event.isDeclinedByCurrentUser(myAccounts);
 }
 
-bool EventTypeVisibilityRules::includes(const Event& event, bool showDeclinedEvents, bool showPendingInvitations,
-                                        const QStringList& myAccounts) {
+bool EventTypeVisibilityRules::includes(const Event& event, bool showDeclinedEvents,
+                                        bool showPendingInvitations, const QStringList& myAccounts) {
     if (myAccounts.isEmpty()) return true;
     if (!showDeclinedEvents && event.isDeclinedByCurrentUser(myAccounts)) return false;
     if (!showPendingInvitations && event.isPendingInvitation(myAccounts)) return false;

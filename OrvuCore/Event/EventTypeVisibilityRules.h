@@ -22,7 +22,8 @@ public:
 
     static bool includes(const std::optional<QString>& eventType, bool showBirthdayEvents);
     static bool isGoogleTaskMirror(const Event& event);
-    static bool includesPending(const Event& event, bool showPendingInvitations, const QStringList& myAccounts);
+    static bool includesPending(const Event& event, bool showPendingInvitations,
+                                const QStringList& myAccounts);
     static bool includesDeclined(const Event& event, bool showDeclinedEvents, const QStringList& myAccounts);
     // Hides nothing when `myAccounts` is empty.
     static bool includes(const Event& event, bool showDeclinedEvents, bool showPendingInvitations,

@@ -28,10 +28,18 @@ bool Event::isBirthday() const {
     return containsIgnoringCase(name, "birthday") || containsIgnoringCase(name, "urodziny");
 }
 
-bool Event::isFromGmail() const { return hasType(eventType(), "fromGmail"); }
-bool Event::isFocusTime() const { return hasType(eventType(), "focusTime"); }
-bool Event::isOutOfOffice() const { return hasType(eventType(), "outOfOffice"); }
-bool Event::isWorkingLocation() const { return hasType(eventType(), "workingLocation"); }
+bool Event::isFromGmail() const {
+    return hasType(eventType(), "fromGmail");
+}
+bool Event::isFocusTime() const {
+    return hasType(eventType(), "focusTime");
+}
+bool Event::isOutOfOffice() const {
+    return hasType(eventType(), "outOfOffice");
+}
+bool Event::isWorkingLocation() const {
+    return hasType(eventType(), "workingLocation");
+}
 
 void Event::hydrateGoogleEventTypeMetadata(const GoogleEvent& google) {
     setEventType(google.eventType);
@@ -40,12 +48,15 @@ void Event::hydrateGoogleEventTypeMetadata(const GoogleEvent& google) {
     setBirthdayContact(member(google.birthdayProperties, &GoogleBirthdayProperties::contact));
     setBirthdayType(member(google.birthdayProperties, &GoogleBirthdayProperties::type));
     setBirthdayCustomTypeName(member(google.birthdayProperties, &GoogleBirthdayProperties::customTypeName));
-    setFocusTimeAutoDeclineMode(member(google.focusTimeProperties, &GoogleFocusTimeProperties::autoDeclineMode));
+    setFocusTimeAutoDeclineMode(
+        member(google.focusTimeProperties, &GoogleFocusTimeProperties::autoDeclineMode));
     setFocusTimeChatStatus(member(google.focusTimeProperties, &GoogleFocusTimeProperties::chatStatus));
-    setFocusTimeDeclineMessage(member(google.focusTimeProperties, &GoogleFocusTimeProperties::declineMessage));
+    setFocusTimeDeclineMessage(
+        member(google.focusTimeProperties, &GoogleFocusTimeProperties::declineMessage));
     setOutOfOfficeAutoDeclineMode(
         member(google.outOfOfficeProperties, &GoogleOutOfOfficeProperties::autoDeclineMode));
-    setOutOfOfficeDeclineMessage(member(google.outOfOfficeProperties, &GoogleOutOfOfficeProperties::declineMessage));
+    setOutOfOfficeDeclineMessage(
+        member(google.outOfOfficeProperties, &GoogleOutOfOfficeProperties::declineMessage));
 
     std::optional<bool> statusHydrated;
     if (hasType(google.eventType, "focusTime"))
@@ -61,7 +72,8 @@ void Event::hydrateGoogleEventTypeMetadata(const GoogleEvent& google) {
     setWorkingLocationCustomLabel(member(custom, &GoogleWorkingLocationCustomLocation::label));
     setWorkingLocationOfficeBuildingID(member(office, &GoogleWorkingLocationOfficeLocation::buildingId));
     setWorkingLocationOfficeFloorID(member(office, &GoogleWorkingLocationOfficeLocation::floorId));
-    setWorkingLocationOfficeFloorSectionID(member(office, &GoogleWorkingLocationOfficeLocation::floorSectionId));
+    setWorkingLocationOfficeFloorSectionID(
+        member(office, &GoogleWorkingLocationOfficeLocation::floorSectionId));
     setWorkingLocationOfficeDeskID(member(office, &GoogleWorkingLocationOfficeLocation::deskId));
     setWorkingLocationOfficeLabel(member(office, &GoogleWorkingLocationOfficeLocation::label));
     setSourceTitle(member(google.source, &GoogleEventSource::title));

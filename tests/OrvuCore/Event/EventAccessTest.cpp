@@ -25,13 +25,17 @@ TEST_F(EventAccessTest, DetailsRuleTruthTable) {
         {"reader", true, std::nullopt, false, QString("me@x.com"), QString("reader"), false},
         {"Owner capitalised", true, std::nullopt, false, QString("me@x.com"), QString("Owner"), false},
         {"writer, no organizer", std::nullopt, std::nullopt, false, std::nullopt, QString("writer"), true},
-        {"writer, blank organizer trimmed", std::nullopt, QString(""), false, std::nullopt, QString("writer"), true},
+        {"writer, blank organizer trimmed", std::nullopt, QString(""), false, std::nullopt, QString("writer"),
+         true},
         {"writer organizes in other case", std::nullopt, QString("Me@X.com"), false, QString("me@x.com"),
          QString("writer"), true},
         {"account absent", std::nullopt, QString("me@x.com"), false, std::nullopt, QString("writer"), false},
-        {"organizer is the calendar", std::nullopt, QString("CAL"), false, std::nullopt, QString("writer"), true},
-        {"owner with self organizer entry", std::nullopt, other, true, QString("me@x.com"), QString("owner"), true},
-        {"writer with self organizer entry", std::nullopt, other, true, QString("me@x.com"), QString("writer"), false},
+        {"organizer is the calendar", std::nullopt, QString("CAL"), false, std::nullopt, QString("writer"),
+         true},
+        {"owner with self organizer entry", std::nullopt, other, true, QString("me@x.com"), QString("owner"),
+         true},
+        {"writer with self organizer entry", std::nullopt, other, true, QString("me@x.com"),
+         QString("writer"), false},
         {"guests may modify", true, other, false, QString("me@x.com"), QString("writer"), true},
         {"owner, someone else's event", false, other, false, QString("me@x.com"), QString("owner"), false},
     };
@@ -43,7 +47,8 @@ TEST_F(EventAccessTest, DetailsRuleTruthTable) {
 
 TEST_F(EventAccessTest, EditAccessReadsTrimmedOrganizerOrFirstOrganizerGuest) {
     Event event(baseInit());
-    ASSERT_TRUE(event.setAttendees({guest(" first@x.com", std::nullopt, true), guest("second@x.com", std::nullopt, true),
+    ASSERT_TRUE(event.setAttendees({guest(" first@x.com", std::nullopt, true),
+                                    guest("second@x.com", std::nullopt, true),
                                     guest("me@x.com", std::nullopt, true, true)}));
     EventEditAccess access = event.editAccess();
     EXPECT_EQ(access.organizer, " first@x.com");
@@ -69,7 +74,8 @@ TEST_F(EventAccessTest, TimingIsFixedForGmailAndContactBirthdays) {
         const char* message;
     };
     const Case cases[] = {
-        {"gmail", QString("fromGmail"), std::nullopt, std::nullopt, true, "This event's time is managed by Gmail."},
+        {"gmail", QString("fromGmail"), std::nullopt, std::nullopt, true,
+         "This event's time is managed by Gmail."},
         {"contact birthday", QString("birthday"), QString("people/c1"), std::nullopt, true,
          "This birthday's date is managed by Google Contacts."},
         {"own birthday", QString("birthday"), QString("  "), QString("self"), true,

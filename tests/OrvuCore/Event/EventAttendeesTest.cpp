@@ -11,7 +11,8 @@ class EventAttendeesTest : public event_test::EventRulesTest {};
 
 TEST_F(EventAttendeesTest, MalformedGuestIsSkippedAndOthersSurvive) {
     Event event(baseInit());
-    event.setAttendeesJSON(QString(R"([{"email":"a@x.com"},{"displayName":"no address"},{"email":"b@x.com","isSelf":"yes"},{"email":"c@x.com","isSelf":null}])"));
+    event.setAttendeesJSON(QString(
+        R"([{"email":"a@x.com"},{"displayName":"no address"},{"email":"b@x.com","isSelf":"yes"},{"email":"c@x.com","isSelf":null}])"));
     const auto guests = event.attendees();
     ASSERT_EQ(guests.size(), 2);
     EXPECT_EQ(guests[0].email(), "a@x.com");
@@ -41,10 +42,12 @@ TEST_F(EventAttendeesTest, WritingGuestsStoresCompactJsonAndThePendingIndex) {
     EXPECT_EQ(event.attendeesJSON(), "[]");
     EXPECT_FALSE(event.needsActionAttendeeEmailsJSON().has_value());
 
-    Event::Attendee full("Room@X.com", QString("p1"), QString("Room"), QString("accepted"), true, false, true, false);
+    Event::Attendee full("Room@X.com", QString("p1"), QString("Room"), QString("accepted"), true, false, true,
+                         false);
     ASSERT_TRUE(event.setAttendees({full, guest("b@x.com", QString("needsAction"))}));
-    EXPECT_EQ(event.attendeesJSON(),
-              R"([{"email":"Room@X.com","googleProfileID":"p1","displayName":"Room","responseStatus":"accepted","isOrganizer":true,"optional":false,"isResource":true,"isSelf":false},{"email":"b@x.com","responseStatus":"needsAction"}])");
+    EXPECT_EQ(
+        event.attendeesJSON(),
+        R"([{"email":"Room@X.com","googleProfileID":"p1","displayName":"Room","responseStatus":"accepted","isOrganizer":true,"optional":false,"isResource":true,"isSelf":false},{"email":"b@x.com","responseStatus":"needsAction"}])");
     EXPECT_EQ(event.needsActionAttendeeEmailsJSON(), R"(["b@x.com"])");
 }
 
@@ -57,13 +60,17 @@ TEST_F(EventAttendeesTest, PendingIndexIsSortedLowerCasedAndMarksSelf) {
     const Case cases[] = {
         {"no guests", {}, std::nullopt},
         {"nobody pending", {guest("a@x.com", QString("accepted"))}, QString("[]")},
-        {"case duplicates", {guest("Z@x.com", QString("needsAction")), guest("z@X.com", QString("needsAction")),
-                             guest("b@x.com", QString("needsAction"))},
+        {"case duplicates",
+         {guest("Z@x.com", QString("needsAction")), guest("z@X.com", QString("needsAction")),
+          guest("b@x.com", QString("needsAction"))},
          QString(R"(["b@x.com","z@x.com"])")},
         {"reply in other case", {guest("a@x.com", QString("NeedsAction"))}, QString("[]")},
-        {"empty self address", {guest("", QString("needsAction"), std::nullopt, true)}, QString(R"(["@self"])")},
+        {"empty self address",
+         {guest("", QString("needsAction"), std::nullopt, true)},
+         QString(R"(["@self"])")},
     };
-    for (const auto& c : cases) EXPECT_EQ(Event::needsActionAttendeeEmailsJSON(c.guests), c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(Event::needsActionAttendeeEmailsJSON(c.guests), c.expected) << c.name;
 
     Event event(baseInit());
     event.setNeedsActionAttendeeEmails({});
@@ -75,9 +82,10 @@ TEST_F(EventAttendeesTest, PendingIndexIsSortedLowerCasedAndMarksSelf) {
     EXPECT_TRUE(event.needsActionAttendeeEmails().isEmpty());
 }
 
-Event::Attendee room(const QString& email, std::optional<QString> name, std::optional<bool> resource = std::nullopt) {
-    return Event::Attendee(email, std::nullopt, std::move(name), std::nullopt, std::nullopt, std::nullopt, resource,
-                           std::nullopt);
+Event::Attendee room(const QString& email, std::optional<QString> name,
+                     std::optional<bool> resource = std::nullopt) {
+    return Event::Attendee(email, std::nullopt, std::move(name), std::nullopt, std::nullopt, std::nullopt,
+                           resource, std::nullopt);
 }
 
 TEST_F(EventAttendeesTest, RoomsAreRecognisedAndMatchedAgainstTheLocation) {

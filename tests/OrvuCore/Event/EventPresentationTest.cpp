@@ -24,14 +24,16 @@ TEST_F(EventPresentationTest, TitlesAndSymbolsFollowTypeAndPlace) {
         std::optional<QString> expectedIcon;
     };
     const Case cases[] = {
-        {"placeholder default", QString("default"), " (no TITLE) ", std::nullopt, std::nullopt, "Busy", std::nullopt},
+        {"placeholder default", QString("default"), " (no TITLE) ", std::nullopt, std::nullopt, "Busy",
+         std::nullopt},
         {"placeholder focus", QString("focusTime"), "(No title)", std::nullopt, std::nullopt, "Focus Time",
          QString("moon.fill")},
-        {"focus with title", QString("focusTime"), "Write", std::nullopt, std::nullopt, "Write", QString("moon.fill")},
-        {"office without label", QString("workingLocation"), "  ", QString("officeLocation"), std::nullopt, "Office",
-         QString("building.2.fill")},
-        {"custom with blank label", QString("workingLocation"), "Cafe", QString("customLocation"), QString("  "),
-         "Working location", QString("mappin.and.ellipse")},
+        {"focus with title", QString("focusTime"), "Write", std::nullopt, std::nullopt, "Write",
+         QString("moon.fill")},
+        {"office without label", QString("workingLocation"), "  ", QString("officeLocation"), std::nullopt,
+         "Office", QString("building.2.fill")},
+        {"custom with blank label", QString("workingLocation"), "Cafe", QString("customLocation"),
+         QString("  "), "Working location", QString("mappin.and.ellipse")},
         {"place type absent", QString("workingLocation"), " Lab ", std::nullopt, std::nullopt, "Lab",
          QString("location.fill")},
         {"birthday by title", std::nullopt, "Ann's birthday", std::nullopt, std::nullopt, "Ann's birthday",
@@ -64,7 +66,8 @@ TEST_F(EventPresentationTest, OutOfOfficeMidnightToMidnightInItsZoneIsAllDay) {
         double endOffsetHours;
         bool expected;
     };
-    for (const Case c : {Case{"two days", 48, true}, Case{"ends 17:00", 41, false}, Case{"empty", 0, false}}) {
+    for (const Case c :
+         {Case{"two days", 48, true}, Case{"ends 17:00", 41, false}, Case{"empty", 0, false}}) {
         auto init = baseInit();
         init.eventType = "outOfOffice";
         init.timeZone = "Europe/Warsaw";
@@ -130,8 +133,9 @@ TEST_F(EventPresentationTest, CreatedByNameSkipsTheUserAndCalendarAddresses) {
 TEST_F(EventPresentationTest, ReplyStateAndVisibility) {
     AccountAliasStore::setAliases({"alias@other.com"}, "me@x.com", *m_defaults);
     Event event(baseInit());
-    ASSERT_TRUE(event.setAttendees({guest("boss@x.com", std::nullopt, true), guest("me@x.com", QString("accepted")),
-                                    guest("Alias@other.com", QString("needsAction"))}));
+    ASSERT_TRUE(
+        event.setAttendees({guest("boss@x.com", std::nullopt, true), guest("me@x.com", QString("accepted")),
+                            guest("Alias@other.com", QString("needsAction"))}));
     EXPECT_TRUE(event.isPendingInvitation({"me@x.com"}));
     EXPECT_FALSE(event.isDeclinedByCurrentUser({"me@x.com"}));
     EXPECT_EQ(event.rsvpInfo({"me@x.com"})->icon, "person.fill.questionmark");
@@ -142,9 +146,11 @@ TEST_F(EventPresentationTest, ReplyStateAndVisibility) {
     m_defaults->set("showPendingInvitations", false);
     EXPECT_FALSE(EventTypeVisibilityRules::includes(event, *m_defaults, {"me@x.com"}));
 
-    ASSERT_TRUE(event.setAttendees({guest("boss@x.com", std::nullopt, true), guest("me@x.com", QString("declined"))}));
+    ASSERT_TRUE(event.setAttendees(
+        {guest("boss@x.com", std::nullopt, true), guest("me@x.com", QString("declined"))}));
     EXPECT_EQ(event.rsvpInfo({"me@x.com"}), (EventRSVPInfo{"person.fill.xmark", "red"}));
-    ASSERT_TRUE(event.setAttendees({guest("boss@x.com", std::nullopt, true), guest("me@x.com", QString("accepted"))}));
+    ASSERT_TRUE(event.setAttendees(
+        {guest("boss@x.com", std::nullopt, true), guest("me@x.com", QString("accepted"))}));
     EXPECT_EQ(event.rsvpInfo({"me@x.com"}), (EventRSVPInfo{"person.fill.checkmark", "green"}));
     ASSERT_TRUE(event.setAttendees({guest("other@x.com", QString("declined"), std::nullopt, true)}));
     EXPECT_FALSE(event.isDeclinedByCurrentUser({"me@x.com"}));  // self flag needs an owned calendar

@@ -18,13 +18,14 @@ TEST_F(EventRecurrenceTest, LinesForSyncMergeTheStoredRuleIntoTheStoredList) {
     };
     const QString weekly = "RRULE:FREQ=WEEKLY";
     const Case cases[] = {
-        {"bare rule only", std::nullopt, QString("FREQ=WEEKLY"), QStringList{"FREQ=WEEKLY"}, QStringList{weekly}, true},
+        {"bare rule only", std::nullopt, QString("FREQ=WEEKLY"), QStringList{"FREQ=WEEKLY"},
+         QStringList{weekly}, true},
         {"lower-case bare rule", std::nullopt, QString("freq=DAILY"), QStringList{"freq=DAILY"},
          QStringList{"RRULE:freq=DAILY"}, true},
         {"empty list", QString("[]"), std::nullopt, QStringList{}, QStringList{}, false},
-        {"stored rule replaces list rule", QString(R"(["EXDATE:20260101T090000Z","RRULE:FREQ=DAILY"])"), weekly,
-         QStringList{"EXDATE:20260101T090000Z", "RRULE:FREQ=DAILY"}, QStringList{"EXDATE:20260101T090000Z", weekly},
-         true},
+        {"stored rule replaces list rule", QString(R"(["EXDATE:20260101T090000Z","RRULE:FREQ=DAILY"])"),
+         weekly, QStringList{"EXDATE:20260101T090000Z", "RRULE:FREQ=DAILY"},
+         QStringList{"EXDATE:20260101T090000Z", weekly}, true},
         {"list rule without stored rule", QString(R"(["RRULE:FREQ=DAILY"])"), std::nullopt,
          QStringList{"RRULE:FREQ=DAILY"}, QStringList{}, false},
         {"lower-case rrule prefix counts", QString(R"(["rrule:FREQ=DAILY"])"), std::nullopt,
@@ -33,7 +34,8 @@ TEST_F(EventRecurrenceTest, LinesForSyncMergeTheStoredRuleIntoTheStoredList) {
          QStringList{"EXDATE:20260101"}, true},
         {"rdate with bare rule", QString(R"(["RDATE:20260105"])"), QString("FREQ=MONTHLY"),
          QStringList{"RDATE:20260105"}, QStringList{"RRULE:FREQ=MONTHLY", "RDATE:20260105"}, true},
-        {"undecodable list falls back to rule", QString("{"), weekly, QStringList{weekly}, QStringList{weekly}, true},
+        {"undecodable list falls back to rule", QString("{"), weekly, QStringList{weekly},
+         QStringList{weekly}, true},
         {"nothing", std::nullopt, std::nullopt, std::nullopt, std::nullopt, false},
     };
     for (const auto& c : cases) {
@@ -49,7 +51,8 @@ TEST_F(EventRecurrenceTest, LinesForSyncMergeTheStoredRuleIntoTheStoredList) {
 TEST_F(EventRecurrenceTest, WritingLinesKeepsTheRuleFieldInStep) {
     Event event(baseInit());
     event.setRecurrenceLines(QStringList{"EXDATE;TZID=Europe/Warsaw:20260101T090000", "RRULE:FREQ=DAILY"});
-    EXPECT_EQ(event.recurrenceLinesJSON(), R"(["EXDATE;TZID=Europe\/Warsaw:20260101T090000","RRULE:FREQ=DAILY"])");
+    EXPECT_EQ(event.recurrenceLinesJSON(),
+              R"(["EXDATE;TZID=Europe\/Warsaw:20260101T090000","RRULE:FREQ=DAILY"])");
     EXPECT_EQ(event.recurrenceRule(), "RRULE:FREQ=DAILY");
     event.setRecurrenceLines(QStringList{"EXDATE:20260101"});
     EXPECT_FALSE(event.recurrenceRule().has_value());
@@ -78,8 +81,8 @@ TEST_F(EventRecurrenceTest, OriginalStartRoundTripsAndBadTextReadsAbsent) {
     event.setRecurringEventID(QString(""));
     EXPECT_TRUE(event.isRecurringException());
 
-    event.setOriginalStartTime(GoogleEventDateTime{std::nullopt, QString("2026-03-02T09:00:00+01:00"),
-                                                   QString("Europe/Warsaw")});
+    event.setOriginalStartTime(
+        GoogleEventDateTime{std::nullopt, QString("2026-03-02T09:00:00+01:00"), QString("Europe/Warsaw")});
     ASSERT_TRUE(event.originalStartTimeJSON().has_value());
     EXPECT_FALSE(event.originalStartTimeJSON()->contains("\"date\""));
     EXPECT_EQ(event.originalStartTime()->dateTime, "2026-03-02T09:00:00+01:00");

@@ -19,9 +19,10 @@ inline Event::Init baseInit(const QString& id = "cal__e1") {
 }
 
 inline Event::Attendee guest(const QString& email, std::optional<QString> reply = std::nullopt,
-                             std::optional<bool> organizer = std::nullopt, std::optional<bool> self = std::nullopt) {
-    return Event::Attendee(email, std::nullopt, std::nullopt, std::move(reply), organizer, std::nullopt, std::nullopt,
-                           self);
+                             std::optional<bool> organizer = std::nullopt,
+                             std::optional<bool> self = std::nullopt) {
+    return Event::Attendee(email, std::nullopt, std::nullopt, std::move(reply), organizer, std::nullopt,
+                           std::nullopt, self);
 }
 
 // Each test gets fresh in-memory standard preferences.

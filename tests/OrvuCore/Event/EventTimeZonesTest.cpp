@@ -46,7 +46,8 @@ TEST_F(EventTimeZonesTest, DamagedEntryReadsAsSharedZoneAndIsReplacedByTheNextWr
     EXPECT_EQ(event.startTimeZone(), "Europe/Warsaw");
     EXPECT_EQ(event.endTimeZone(), "Europe/Warsaw");
     event.setEndTimeZone(QString("UTC"));
-    EXPECT_EQ(EventTimeZoneOverrides::value(event.id(), *m_defaults), (Overrides{std::nullopt, QString("UTC")}));
+    EXPECT_EQ(EventTimeZoneOverrides::value(event.id(), *m_defaults),
+              (Overrides{std::nullopt, QString("UTC")}));
 }
 
 TEST_F(EventTimeZonesTest, SharedZoneChangeClearsOverridesAndMoveFollowsTheNewIdentifier) {
@@ -80,7 +81,10 @@ TEST_F(EventTimeZonesTest, WallClockReadingIsKeptAcrossZones) {
     EXPECT_EQ(result, *GregorianCalendar(newYork).date(nine));
     EXPECT_NEAR(result.secondsSince(inParis), 6 * 3600.0, 1e-6);
 
-    struct Case { const char* from; const char* to; };
+    struct Case {
+        const char* from;
+        const char* to;
+    };
     for (const Case c : {Case{"Europe/Paris", "Europe/Paris"}, Case{"Nowhere/City", "Europe/Paris"},
                          Case{"Europe/Paris", "Nowhere/City"}})
         EXPECT_EQ(Event::datePreservingWallClock(inParis, c.from, c.to), inParis) << c.from << " " << c.to;

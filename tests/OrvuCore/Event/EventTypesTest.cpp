@@ -75,7 +75,8 @@ TEST_F(EventTypesTest, HydrationCopiesEveryFieldAndClearsWhatGoogleLacks) {
     birthday.eventType = "birthday";
     birthday.workingLocationProperties = GoogleWorkingLocationProperties{
         QString("officeLocation"), std::nullopt,
-        GoogleWorkingLocationOfficeLocation{QString("b1"), QString("f1"), QString("s1"), QString("d1"), QString("HQ")}};
+        GoogleWorkingLocationOfficeLocation{QString("b1"), QString("f1"), QString("s1"), QString("d1"),
+                                            QString("HQ")}};
     event.hydrateGoogleEventTypeMetadata(birthday);
     EXPECT_FALSE(event.googleStatusPropertiesHydrated().has_value());
     EXPECT_EQ(event.workingLocationOfficeDeskID(), "d1");
