@@ -48,7 +48,7 @@ QByteArray makeEventsPage(int eventCount) {
         const int day = 1 + pick(28);
         const int hour = 7 + pick(10);
         const bool allDay = pick(10) == 0;
-        char start[40], end[40], created[40];
+        char start[96], end[96], created[96];
         std::snprintf(start, sizeof start, "2026-03-%02dT%02d:%02d:00%s", day, hour, pick(2) * 30,
                       offsets[zone]);
         std::snprintf(end, sizeof end, "2026-03-%02dT%02d:%02d:00%s", day, hour + 1, pick(2) * 30,
@@ -73,7 +73,7 @@ QByteArray makeEventsPage(int eventCount) {
         event["creator"] = {{"email", "ada@example.com"}, {"self", true}};
         event["organizer"] = {{"email", "team-calendar@group.calendar.google.com"}, {"displayName", "Team"}};
         if (allDay) {
-            char date[16], nextDate[16];
+            char date[48], nextDate[48];
             std::snprintf(date, sizeof date, "2026-03-%02d", day);
             std::snprintf(nextDate, sizeof nextDate, "2026-03-%02d", day + 1);
             event["start"] = {{"date", date}};

@@ -40,7 +40,9 @@ TEST(ColorHex, ParsesSixHexDigitsAfterTrimmingNonAlphanumerics) {
     for (const Case& c : cases) {
         const std::optional<QColor> color = colorFromHex(c.text);
         ASSERT_EQ(color.has_value(), c.expected.has_value()) << c.text.toStdString();
-        if (color) EXPECT_EQ(color->rgba(), c.expected->rgba()) << c.text.toStdString();
+        if (color) {
+            EXPECT_EQ(color->rgba(), c.expected->rgba()) << c.text.toStdString();
+        }
     }
     auto calendar = makeCalendar("primary");
     calendar->setColorHex("#fff");
