@@ -1,29 +1,14 @@
 #include "OrvuCore/Store/ColorHex.h"
 
+#include "OrvuFoundation/Text/UnicodeCategories.h"
+
 #include <QtCore/QStringView>
 #include <QtCore/QTextBoundaryFinder>
 
 namespace orvu {
 namespace {
 
-bool isAlphanumeric(char32_t codePoint) {
-    switch (QChar::category(codePoint)) {
-        case QChar::Letter_Uppercase:
-        case QChar::Letter_Lowercase:
-        case QChar::Letter_Titlecase:
-        case QChar::Letter_Modifier:
-        case QChar::Letter_Other:
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing:
-        case QChar::Number_DecimalDigit:
-        case QChar::Number_Letter:
-        case QChar::Number_Other:
-            return true;
-        default:
-            return false;
-    }
-}
+using text::isAlphanumeric;
 
 // Trims code points that are not alphanumeric from both ends.
 QString trimNonAlphanumerics(const QString& text) {

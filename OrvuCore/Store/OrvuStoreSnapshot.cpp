@@ -1,5 +1,7 @@
 #include "OrvuCore/Store/OrvuStoreSnapshot.h"
 
+#include "OrvuFoundation/Text/UnicodeCategories.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,22 +50,7 @@ QString storeBaseName(const QString& fileName) {
 
 bool isAllowedIdentifierCharacter(char32_t codePoint) {
     if (codePoint == U'-' || codePoint == U'.' || codePoint == U'_') return true;
-    switch (QChar::category(codePoint)) {
-        case QChar::Letter_Uppercase:
-        case QChar::Letter_Lowercase:
-        case QChar::Letter_Titlecase:
-        case QChar::Letter_Modifier:
-        case QChar::Letter_Other:
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing:
-        case QChar::Number_DecimalDigit:
-        case QChar::Number_Letter:
-        case QChar::Number_Other:
-            return true;
-        default:
-            return false;
-    }
+    return text::isAlphanumeric(codePoint);
 }
 
 // A single path component that stays inside its parent.
