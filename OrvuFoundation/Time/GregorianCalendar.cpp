@@ -504,15 +504,28 @@ int GregorianCalendar::dayDifference(Date from, Date to) const {
     return static_cast<int>(std::lround(to.secondsSince(from) / kSecondsPerDay));
 }
 
+namespace {
+
+// ICU's width and context selectors for a symbol list.
+std::pair<icu::DateFormatSymbols::DtWidthType, icu::DateFormatSymbols::DtContextType> icuSymbolKind(
+    GregorianCalendar::SymbolWidth width, GregorianCalendar::SymbolContext context) {
+    using Width = GregorianCalendar::SymbolWidth;
+    const auto icuWidth = width == Width::Full    ? icu::DateFormatSymbols::WIDE
+                          : width == Width::Short ? icu::DateFormatSymbols::ABBREVIATED
+                                                  : icu::DateFormatSymbols::NARROW;
+    const auto icuContext = context == GregorianCalendar::SymbolContext::Format
+                                ? icu::DateFormatSymbols::FORMAT
+                                : icu::DateFormatSymbols::STANDALONE;
+    return {icuWidth, icuContext};
+}
+
+}  // namespace
+
 QStringList GregorianCalendar::weekdaySymbols(SymbolWidth width, SymbolContext context) const {
     UErrorCode status = U_ZERO_ERROR;
     const icu::DateFormatSymbols symbols(m_engine->locale, "gregorian", status);
     if (U_FAILURE(status)) return {};
-    const auto icuWidth = width == SymbolWidth::Full    ? icu::DateFormatSymbols::WIDE
-                          : width == SymbolWidth::Short ? icu::DateFormatSymbols::ABBREVIATED
-                                                        : icu::DateFormatSymbols::NARROW;
-    const auto icuContext = context == SymbolContext::Format ? icu::DateFormatSymbols::FORMAT
-                                                             : icu::DateFormatSymbols::STANDALONE;
+    const auto [icuWidth, icuContext] = icuSymbolKind(width, context);
     int32_t count = 0;
     const icu::UnicodeString* names = symbols.getWeekdays(count, icuContext, icuWidth);
     return symbolList(names, count, 1);  // ICU's list starts with an empty entry
@@ -522,11 +535,7 @@ QStringList GregorianCalendar::monthSymbols(SymbolWidth width, SymbolContext con
     UErrorCode status = U_ZERO_ERROR;
     const icu::DateFormatSymbols symbols(m_engine->locale, "gregorian", status);
     if (U_FAILURE(status)) return {};
-    const auto icuWidth = width == SymbolWidth::Full    ? icu::DateFormatSymbols::WIDE
-                          : width == SymbolWidth::Short ? icu::DateFormatSymbols::ABBREVIATED
-                                                        : icu::DateFormatSymbols::NARROW;
-    const auto icuContext = context == SymbolContext::Format ? icu::DateFormatSymbols::FORMAT
-                                                             : icu::DateFormatSymbols::STANDALONE;
+    const auto [icuWidth, icuContext] = icuSymbolKind(width, context);
     int32_t count = 0;
     const icu::UnicodeString* names = symbols.getMonths(count, icuContext, icuWidth);
     return symbolList(names, std::min<int32_t>(count, 12), 0);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/OrvuCore/Event/EventTestSupport.h"
 
 #include <QtCore/QTemporaryDir>
 
@@ -17,16 +18,7 @@ namespace {
 
 using Overrides = EventTimeZoneOverrides::Value;
 
-Event::Init baseInit(const QString& id = "cal__e1") {
-    Event::Init init;
-    init.id = id;
-    init.calendarID = "cal";
-    init.title = "Planning";
-    init.startDate = Date(800'000'000);
-    init.endDate = Date(800'003'600);
-    init.lastModified = Date(799'000'000);
-    return init;
-}
+using event_test::baseInit;
 
 class EventRecordTest : public ::testing::Test {
 protected:
