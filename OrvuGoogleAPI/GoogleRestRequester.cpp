@@ -1,0 +1,157 @@
+#include "OrvuGoogleAPI/GoogleRestRequester.h"
+
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "OrvuCore/Preferences/AppError.h"
+#include "OrvuGoogleAPI/HardDeadline.h"
+#include "OrvuGoogleAPI/RetryLoop.h"
+#include "OrvuGoogleAPI/RetryPolicy.h"
+
+namespace orvu {
+
+namespace {
+
+// Carries the failure of a non-idempotent attempt that may have reached
+// Google through the retry loop: no policy matches it, so the loop ends and
+// send() rethrows the failure it holds.
+struct FinalAttemptFailure {
+    std::exception_ptr failure;
+};
+
+// Whether Google may have acted on a request whose attempt ended in `failure`
+// after it was handed to the transport.
+bool mayHaveReachedGoogle(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AppError& error) {
+        if (error.kind() == AppError::Case::api)
+            return error.statusCode() >= 500 && error.statusCode() <= 599;
+        return error.kind() == AppError::Case::network;
+    } catch (const HttpTransportError& error) {
+        return error.kind() == HttpTransportError::Kind::TimedOut ||
+               error.kind() == HttpTransportError::Kind::ConnectionLost;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool isUnauthorized(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AppError& error) {
+        return error.kind() == AppError::Case::api && error.statusCode() == 401;
+    } catch (...) {
+        return false;
+    }
+}
+
+QString percentEncodeUnreserved(const QString& text) {
+    return QString::fromLatin1(text.toUtf8().toPercentEncoding("-._~"));
+}
+
+}  // namespace
+
+GoogleRestRequester::GoogleRestRequester(QString account, std::shared_ptr<TokenProvider> tokenProvider,
+                                         std::shared_ptr<HttpTransport> transport,
+                                         GoogleRequestTimeoutPolicy timeoutPolicy,
+                                         std::shared_ptr<Clock> clock,
+                                         std::shared_ptr<AccountRateLimiter> limiter)
+    : m_shared(std::make_shared<const Shared>(Shared{std::move(account), std::move(tokenProvider),
+                                                     std::move(transport), timeoutPolicy, std::move(clock),
+                                                     std::move(limiter)})) {}
+
+QCoro::Task<QByteArray> GoogleRestRequester::send(Request request, Replay replay, AnswerCheck check,
+                                                  CancellationToken cancellation) const {
+    return sendWithRetries(m_shared, std::move(request), replay, std::move(check), std::move(cancellation));
+}
+
+QCoro::Task<QByteArray> GoogleRestRequester::sendWithRetries(std::shared_ptr<const Shared> shared,
+                                                             Request request, Replay replay,
+                                                             AnswerCheck check,
+                                                             CancellationToken cancellation) {
+    std::exception_ptr failure;
+    try {
+        co_return co_await withRetry<QByteArray>(
+            shared->clock, RetryPolicy::defaultPolicies(), shared->timeoutPolicy.totalDeadline, {},
+            [shared, request, replay, check, cancellation] {
+                return guardedAttempt(shared, request, replay, check, cancellation);
+            },
+            cancellation);
+    } catch (const FinalAttemptFailure& final) {
+        failure = final.failure;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!isUnauthorized(failure)) std::rethrow_exception(failure);
+
+    co_await shared->tokenProvider->invalidateToken(shared->account);
+    co_return co_await performAttempt(shared, std::move(request), std::move(check),
+                                      std::make_shared<AttemptProgress>(), std::move(cancellation));
+}
+
+QCoro::Task<QByteArray> GoogleRestRequester::guardedAttempt(std::shared_ptr<const Shared> shared,
+                                                            Request request, Replay replay, AnswerCheck check,
+                                                            CancellationToken cancellation) {
+    const auto progress = std::make_shared<AttemptProgress>();
+    std::exception_ptr failure;
+    try {
+        co_return co_await withHardDeadline<QByteArray>(
+            shared->clock, shared->timeoutPolicy.requestTimeout,
+            [shared, request, check, progress](CancellationToken attemptToken) {
+                return performAttempt(shared, request, check, progress, attemptToken);
+            },
+            cancellation);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (replay == Replay::NotAfterSending && progress->sent && mayHaveReachedGoogle(failure))
+        throw FinalAttemptFailure{failure};
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<QByteArray> GoogleRestRequester::performAttempt(std::shared_ptr<const Shared> shared,
+                                                            Request request, AnswerCheck check,
+                                                            std::shared_ptr<AttemptProgress> progress,
+                                                            CancellationToken cancellation) {
+    const QString accessToken = co_await shared->tokenProvider->accessToken(shared->account);
+    cancellation.throwIfCancelled();
+    co_await shared->limiter->acquire(shared->account, cancellation);
+
+    HttpRequest http;
+    http.method = request.method;
+    http.url = request.url;
+    http.timeout = std::chrono::milliseconds(
+        static_cast<qint64>(std::ceil(shared->timeoutPolicy.requestTimeout * 1000.0)));
+    http.headers.append({QByteArrayLiteral("Authorization"), "Bearer " + accessToken.toUtf8()});
+    if (request.jsonBody) {
+        http.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
+        http.body = *request.jsonBody;
+    }
+    progress->sent = true;
+    const HttpResponse response = co_await shared->transport->send(std::move(http), cancellation);
+    co_return check(response);
+}
+
+QUrl GoogleRestRequester::url(const QUrl& origin, const QString& encodedPath,
+                              const QList<QPair<QString, QString>>& queryItems) {
+    QString text = origin.toString(QUrl::FullyEncoded);
+    while (text.endsWith(u'/')) text.chop(1);
+    text += encodedPath;
+    for (qsizetype i = 0; i < queryItems.size(); ++i) {
+        text += i == 0 ? u'?' : u'&';
+        text += percentEncodeUnreserved(queryItems[i].first) + u'=' +
+                percentEncodeUnreserved(queryItems[i].second);
+    }
+    return QUrl::fromEncoded(text.toLatin1(), QUrl::StrictMode);
+}
+
+QString GoogleRestRequester::pathSegment(const QString& identifier) {
+    if (identifier == QStringLiteral(".")) return QStringLiteral("%2E");
+    if (identifier == QStringLiteral("..")) return QStringLiteral("%2E%2E");
+    return percentEncodeUnreserved(identifier);
+}
+
+}  // namespace orvu

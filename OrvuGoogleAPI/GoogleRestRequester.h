@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "OrvuFoundation/Async/CancellationToken.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuGoogleAPI/AccountRateLimiter.h"
+#include "OrvuGoogleAPI/GoogleRequestTimeoutPolicy.h"
+#include "OrvuGoogleAPI/TokenProvider.h"
+
+namespace orvu {
+
+// The request path of the Google clients that speak HTTP themselves (Tasks,
+// Directory) for one account. One call is a retry loop (the default retry
+// presets within the timeout policy's total deadline) around attempts that
+// each run under the policy's per-attempt hard deadline and do, in order:
+// ask the token provider, wait for the account's rate-limiter permit, send
+// the request with "Authorization: Bearer <token>", and let the client's
+// answer check turn the response into a body or an error. When the loop ends
+// in AppError::api 401, the token is invalidated and the request is sent once
+// more with a fresh token, outside the loop and without the hard deadline
+// (the request's own timeout still applies); its outcome is final.
+//
+// A request marked NotAfterSending (a non-idempotent POST) is retried only
+// when Google cannot have acted on it: a 429, a failure before the request
+// went out (token, permit, no network, unknown host). Once it may have
+// reached Google (a timed-out attempt, a lost connection, a 5xx) its failure
+// is final.
+//
+// Holds only constants; copies share the same collaborators. Calls run on
+// the clock's (and the transport's) thread. An attempt that its deadline or
+// the caller abandoned keeps nothing of the requester alive but what it owns.
+//
+//   GoogleRestRequester requester(account, tokens, transport, policy, clock, limiter);
+//   QByteArray body = co_await requester.send(request, GoogleRestRequester::Replay::Retryable,
+//                                             checkAnswer, cancellation);
+class GoogleRestRequester {
+public:
+    // Whether a request may be sent again after it may have reached Google.
+    enum class Replay { Retryable, NotAfterSending };
+
+    // Turns a response into the answer body, or throws the client's error for it.
+    using AnswerCheck = std::function<QByteArray(const HttpResponse&)>;
+
+    // Where the client's collaborators come from; every absent one has a
+    // process default (the system clock, the client's shared limiter, the
+    // service origin from the standard settings).
+    struct Environment {
+        std::shared_ptr<Clock> clock;
+        std::shared_ptr<AccountRateLimiter> limiter;
+        std::optional<QUrl> origin;
+    };
+
+    // A request before it is authorised: method, URL, optional JSON body.
+    struct Request {
+        QByteArray method = "GET";
+        QUrl url;
+        std::optional<QByteArray> jsonBody;
+    };
+
+    GoogleRestRequester(QString account, std::shared_ptr<TokenProvider> tokenProvider,
+                        std::shared_ptr<HttpTransport> transport, GoogleRequestTimeoutPolicy timeoutPolicy,
+                        std::shared_ptr<Clock> clock, std::shared_ptr<AccountRateLimiter> limiter);
+
+    const QString& account() const { return m_shared->account; }
+    const GoogleRequestTimeoutPolicy& timeoutPolicy() const { return m_shared->timeoutPolicy; }
+
+    // One request with retries, deadlines and one re-authorisation. Throws
+    // what the answer check throws, the transport's error, the token
+    // provider's error, AppError::network timed-out for a deadline, or
+    // CancelledError.
+    QCoro::Task<QByteArray> send(Request request, Replay replay, AnswerCheck check,
+                                 CancellationToken cancellation = {}) const;
+
+    // `origin` (scheme, host, port; any path kept, a trailing "/" dropped)
+    // followed by `encodedPath` and, when there are items, "?" and the items
+    // in order as name=value, each percent-encoded except letters, digits and
+    // "-._~".
+    static QUrl url(const QUrl& origin, const QString& encodedPath,
+                    const QList<QPair<QString, QString>>& queryItems = {});
+    // An identifier as one path segment: every character but ASCII letters,
+    // digits and "-._~" percent-encoded as UTF-8 bytes; "." and ".." are
+    // written "%2E" and "%2E%2E" so that no identifier can climb the path.
+    static QString pathSegment(const QString& identifier);
+
+private:
+    struct Shared {
+        QString account;
+        std::shared_ptr<TokenProvider> tokenProvider;
+        std::shared_ptr<HttpTransport> transport;
+        GoogleRequestTimeoutPolicy timeoutPolicy;
+        std::shared_ptr<Clock> clock;
+        std::shared_ptr<AccountRateLimiter> limiter;
+    };
+    struct AttemptProgress {
+        bool sent = false;
+    };
+
+    static QCoro::Task<QByteArray> sendWithRetries(std::shared_ptr<const Shared> shared, Request request,
+                                                   Replay replay, AnswerCheck check,
+                                                   CancellationToken cancellation);
+    static QCoro::Task<QByteArray> guardedAttempt(std::shared_ptr<const Shared> shared, Request request,
+                                                  Replay replay, AnswerCheck check,
+                                                  CancellationToken cancellation);
+    static QCoro::Task<QByteArray> performAttempt(std::shared_ptr<const Shared> shared, Request request,
+                                                  AnswerCheck check,
+                                                  std::shared_ptr<AttemptProgress> progress,
+                                                  CancellationToken cancellation);
+
+    std::shared_ptr<const Shared> m_shared;
+};
+
+}  // namespace orvu
