@@ -102,13 +102,6 @@ QCoro::Task<void> sendDiscardingAnswer(GoogleRestRequester requester, GoogleRest
     co_await requester.send(std::move(request), Replay::Retryable, tasksAnswer(true), cancellation);
 }
 
-// A call refused before any request: the error reaches the caller when it
-// awaits the call, like every other failure.
-QCoro::Task<GoogleTask> refuse(AppError error) {
-    throw error;
-    co_return GoogleTask{};
-}
-
 std::shared_ptr<AccountRateLimiter> limiterOrShared(std::shared_ptr<AccountRateLimiter> limiter) {
     if (limiter) return limiter;
     return GoogleTasksRateLimiter::shared();
@@ -143,8 +136,8 @@ QCoro::Task<QList<GoogleTask>> GoogleTasksService::fetchTasks(QString listID, st
                      {QStringLiteral("showHidden"), QStringLiteral("true")},
                      {QStringLiteral("showDeleted"), QStringLiteral("true")}};
     if (updatedMin) items.append({QStringLiteral("updatedMin"), updatedMin->iso8601()});
-    return fetchAllPages<GoogleTasksResponse, GoogleTask>(m_requester, m_baseURL, listPath(listID),
-                                                          std::move(items), std::move(cancellation));
+    co_return co_await fetchAllPages<GoogleTasksResponse, GoogleTask>(
+        m_requester, m_baseURL, listPath(listID), std::move(items), std::move(cancellation));
 }
 
 QCoro::Task<GoogleTask> GoogleTasksService::insertTask(QString listID, QString title,
@@ -159,7 +152,8 @@ QCoro::Task<GoogleTask> GoogleTasksService::insertTask(QString listID, QString t
     if (isGiven(parentID)) items.append({QStringLiteral("parent"), *parentID});
     GoogleRestRequester::Request request{"POST", GoogleRestRequester::url(m_baseURL, listPath(listID), items),
                                          json::encode(body)};
-    return sendForTask(m_requester, std::move(request), Replay::NotAfterSending, std::move(cancellation));
+    co_return co_await sendForTask(m_requester, std::move(request), Replay::NotAfterSending,
+                                   std::move(cancellation));
 }
 
 QCoro::Task<GoogleTask> GoogleTasksService::patchTask(QString listID, QString taskID,
@@ -177,18 +171,19 @@ QCoro::Task<GoogleTask> GoogleTasksService::patchTask(QString listID, QString ta
     }
     if (due.kind == FieldChange<Date>::Kind::clear) body["due"] = nullptr;
     if (due.kind == FieldChange<Date>::Kind::set) body["due"] = json::fromString(dueString(due.value));
-    if (body.empty()) return refuse(AppError::api(400, QStringLiteral("No task fields to patch")));
+    if (body.empty()) throw AppError::api(400, QStringLiteral("No task fields to patch"));
 
     GoogleRestRequester::Request request{
         "PATCH", GoogleRestRequester::url(m_baseURL, taskPath(listID, taskID)), json::encode(body)};
-    return sendForTask(m_requester, std::move(request), Replay::Retryable, std::move(cancellation));
+    co_return co_await sendForTask(m_requester, std::move(request), Replay::Retryable,
+                                   std::move(cancellation));
 }
 
 QCoro::Task<void> GoogleTasksService::deleteTask(QString listID, QString taskID,
                                                  CancellationToken cancellation) const {
     GoogleRestRequester::Request request{
         "DELETE", GoogleRestRequester::url(m_baseURL, taskPath(listID, taskID)), std::nullopt};
-    return sendDiscardingAnswer(m_requester, std::move(request), std::move(cancellation));
+    co_await sendDiscardingAnswer(m_requester, std::move(request), std::move(cancellation));
 }
 
 QCoro::Task<GoogleTask> GoogleTasksService::moveTask(QString listID, QString taskID,
@@ -204,7 +199,8 @@ QCoro::Task<GoogleTask> GoogleTasksService::moveTask(QString listID, QString tas
         "POST",
         GoogleRestRequester::url(m_baseURL, taskPath(listID, taskID) + QStringLiteral("/move"), items),
         std::nullopt};
-    return sendForTask(m_requester, std::move(request), Replay::Retryable, std::move(cancellation));
+    co_return co_await sendForTask(m_requester, std::move(request), Replay::Retryable,
+                                   std::move(cancellation));
 }
 
 std::optional<Date> GoogleTasksService::date(const std::optional<QString>& text) {

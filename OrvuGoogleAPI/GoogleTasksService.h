@@ -36,7 +36,10 @@ namespace orvu {
 //   GoogleTasksService tasks(account, tokenProvider, transport, GoogleRequestTimeoutPolicy::foreground);
 //   const QList<GoogleTask> changed = co_await tasks.fetchTasks(listID, lastSync);
 //
-// Holds only constants; calls may overlap and run on the clock's thread.
+// Every failure, a refusal before any request included, reaches the caller
+// when it awaits the call. A call takes what it needs of the client before it
+// first suspends, so the client may be dropped while calls run. Holds only
+// constants; calls may overlap and run on the clock's thread.
 class GoogleTasksService {
 public:
     // A field of a patch: left as it is, cleared (sent as JSON null), or set.
@@ -77,7 +80,8 @@ public:
                                        CancellationToken cancellation = {}) const;
     // Changes the given fields. A status other than "completed" also clears
     // the completion time. Nothing to change: AppError::api 400 "No task
-    // fields to patch", and nothing is sent.
+    // fields to patch", and nothing is sent. An identifier "." or ".." in any
+    // call: AppError::api 0, nothing sent.
     QCoro::Task<GoogleTask> patchTask(QString listID, QString taskID, std::optional<QString> title,
                                       FieldChange<QString> notes, std::optional<QString> status,
                                       FieldChange<Date> due, CancellationToken cancellation = {}) const;
