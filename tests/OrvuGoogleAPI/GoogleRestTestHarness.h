@@ -1,0 +1,183 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QtGlobal>
+#include <QtNetwork/QNetworkAccessManager>
+#include <chrono>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuGoogleAPI/GoogleApiTestTasks.h"
+#include "OrvuGoogleAPI/TokenProvider.h"
+#include "Support/Coro.h"
+#include "Support/FakeGoogle/FakeGoogle.h"
+
+// What the tests of the Google clients that speak HTTP themselves (Tasks,
+// Directory) share: a token provider that hands out scripted tokens and
+// counts invalidations, a transport decorator over the real network
+// transport that keeps every request as the client built it (URLs exactly as
+// encoded) and counts sends in flight, and a driver that moves a manual clock
+// only while the client waits on it, never while a request travels.
+
+namespace orvu::test {
+
+// Hands out the queued tokens in order, then repeats the last one.
+class ScriptedTokenProvider : public TokenProvider {
+public:
+    explicit ScriptedTokenProvider(
+        std::deque<QString> tokens = {QString::fromLatin1(FakeGoogle::kDefaultToken)})
+        : m_tokens(std::move(tokens)) {}
+
+    QCoro::Task<QString> accessToken(QString account) override {
+        accounts.push_back(account);
+        const QString token = m_tokens.front();
+        if (m_tokens.size() > 1) m_tokens.pop_front();
+        co_return token;
+    }
+    QCoro::Task<void> invalidateToken(QString account) override {
+        invalidated.push_back(account);
+        co_return;
+    }
+
+    std::vector<QString> accounts;
+    std::vector<QString> invalidated;
+
+private:
+    std::deque<QString> m_tokens;
+};
+
+class RecordingTransport : public HttpTransport {
+public:
+    explicit RecordingTransport(std::shared_ptr<HttpTransport> inner) : m_inner(std::move(inner)) {}
+
+    QCoro::Task<HttpResponse> send(HttpRequest request, CancellationToken cancellation) override {
+        sent.push_back(request);
+        ++m_inFlight;
+        std::exception_ptr failure;
+        try {
+            HttpResponse response = co_await m_inner->send(std::move(request), cancellation);
+            --m_inFlight;
+            co_return response;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        --m_inFlight;
+        std::rethrow_exception(failure);
+    }
+
+    int inFlight() const { return m_inFlight; }
+    std::size_t started() const { return sent.size(); }
+    // The URLs as they went out, percent-encoding kept.
+    std::vector<std::string> urls() const {
+        std::vector<std::string> result;
+        for (const HttpRequest& request : sent) result.push_back(request.url.toEncoded().toStdString());
+        return result;
+    }
+
+    std::vector<HttpRequest> sent;
+
+private:
+    std::shared_ptr<HttpTransport> m_inner;
+    int m_inFlight = 0;
+};
+
+// How the driver treats a send that the fake holds without answering.
+enum class HeldRequests { Answered, MayHang };
+
+// Runs `call` to its end: lets the network settle (every send answered, or
+// with MayHang also: every send held by the server), then moves the clock to
+// its next deadline, and again, until the call ends.
+template <typename T>
+void driveToEnd(Pending<T>& call, ManualClock& clock, const RecordingTransport& transport,
+                TestHttpServer& server, HeldRequests held = HeldRequests::Answered) {
+    while (!call.done()) {
+        const bool settled = spinUntil([&] {
+            if (call.done() || transport.inFlight() == 0) return true;
+            return held == HeldRequests::MayHang && server.requests().size() >= transport.started();
+        });
+        ASSERT_TRUE(settled) << "a request never settled";
+        if (call.done()) return;
+        if (!clock.advanceToNextDeadline()) {
+            ASSERT_TRUE(spinUntil([&] { return call.done() || clock.timeUntilNextDeadline().has_value(); },
+                                  std::chrono::seconds(5)))
+                << "the call waits on nothing the test can move";
+        }
+    }
+}
+
+// Collects every log message of the process while it lives, with its level
+// and category ("com.kestroan.orvu.GoogleDirectory: ..." style lines).
+class LogCapture {
+public:
+    struct Line {
+        QtMsgType level;
+        std::string category;
+        std::string text;
+    };
+
+    LogCapture() {
+        current() = this;
+        m_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture() {
+        qInstallMessageHandler(m_previous);
+        current() = nullptr;
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<Line> lines;
+
+    // Whether any line of the capture mentions `text`.
+    bool mentions(const std::string& text) const {
+        for (const Line& line : lines)
+            if (line.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+private:
+    static LogCapture*& current() {
+        static LogCapture* capture = nullptr;
+        return capture;
+    }
+    static void handle(QtMsgType level, const QMessageLogContext& context, const QString& message) {
+        if (LogCapture* capture = current())
+            capture->lines.push_back(
+                {level, context.category ? context.category : "", message.toStdString()});
+    }
+
+    QtMessageHandler m_previous = nullptr;
+};
+
+inline double elapsedSeconds(const Clock& clock, Clock::Duration since) {
+    return std::chrono::duration<double>(clock.monotonicNow() - since).count();
+}
+
+// The error a finished call ended with, rethrown as E; fails the test when it
+// ended otherwise.
+template <typename E, typename T>
+std::optional<E> failureOf(const Pending<T>& call) {
+    if (!call.done() || !call.error()) {
+        ADD_FAILURE() << "the call did not fail";
+        return std::nullopt;
+    }
+    try {
+        std::rethrow_exception(call.error());
+    } catch (const E& error) {
+        return error;
+    } catch (const std::exception& other) {
+        ADD_FAILURE() << "unexpected failure: " << other.what();
+    } catch (...) {
+        ADD_FAILURE() << "unexpected failure";
+    }
+    return std::nullopt;
+}
+
+}  // namespace orvu::test
