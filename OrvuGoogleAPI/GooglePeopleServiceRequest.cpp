@@ -1,0 +1,90 @@
+#include "OrvuGoogleAPI/GooglePeopleServiceRequest.h"
+
+#include <QtCore/QStringList>
+#include <chrono>
+#include <cmath>
+#include <utility>
+
+#include "OrvuGoogleAPI/GoogleAPIFailure.h"
+#include "OrvuGoogleAPI/HardDeadline.h"
+#include "OrvuGoogleAPI/RetryLoop.h"
+
+namespace orvu::people {
+
+namespace {
+
+using SharedState = std::shared_ptr<const GooglePeopleService::Shared>;
+
+QUrl requestURL(const GooglePeopleService::Shared& shared, const PeopleRequest& request) {
+    QUrl url = shared.connection.origin;
+    url.setPath(request.path);
+    QStringList items;
+    for (const auto& [key, value] : request.query)
+        items.append(QString::fromLatin1(QUrl::toPercentEncoding(key)) + QLatin1Char('=') +
+                     QString::fromLatin1(QUrl::toPercentEncoding(value)));
+    if (!items.isEmpty()) url.setQuery(items.join(QLatin1Char('&')), QUrl::StrictMode);
+    return url;
+}
+
+// One attempt: a fresh token, then the request.
+QCoro::Task<QByteArray> exchange(SharedState shared, QUrl url, CancellationToken cancellation) {
+    const QString token = co_await shared->tokenProvider->accessToken(shared->accountEmail);
+    cancellation.throwIfCancelled();
+
+    HttpRequest request;
+    request.url = url;
+    request.headers.append(
+        qMakePair(QByteArrayLiteral("Authorization"), QByteArray(QByteArrayLiteral("Bearer ") + token.toUtf8())));
+    request.headers.append(qMakePair(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")));
+    request.timeout = std::chrono::milliseconds(
+        static_cast<qint64>(std::ceil(shared->connection.limits.requestTimeout * 1000.0)));
+    request.followRedirects = false;
+
+    HttpResponse response;
+    try {
+        response = co_await shared->connection.transport->send(std::move(request), cancellation);
+    } catch (const HttpTransportError& error) {
+        throw mapGoogleAPIError(GoogleAPIFailure::fromTransportError(error));
+    }
+    if (response.status >= 200 && response.status <= 299) co_return response.body;
+    throw mapGoogleAPIError(GoogleAPIFailure::fromResponse(response));
+}
+
+QCoro::Task<QByteArray> attemptWithinLimit(SharedState shared, QUrl url, CancellationToken cancellation) {
+    const double limit = shared->connection.limits.requestTimeout;
+    std::shared_ptr<Clock> clock = shared->connection.clock;
+    return withHardDeadline<QByteArray>(
+        std::move(clock), limit,
+        [shared, url](CancellationToken token) { return exchange(shared, url, token); }, cancellation);
+}
+
+QCoro::Task<QByteArray> retriedExchange(SharedState shared, QUrl url, CancellationToken cancellation) {
+    const double total = shared->connection.limits.totalDeadline;
+    std::shared_ptr<Clock> clock = shared->connection.clock;
+    return withRetry<QByteArray>(
+        std::move(clock), RetryPolicy::defaultPolicies(), total, {},
+        [shared, url, cancellation] { return attemptWithinLimit(shared, url, cancellation); }, cancellation);
+}
+
+}  // namespace
+
+QCoro::Task<json::Value> runPeopleRequest(SharedState shared, PeopleRequest request,
+                                          CancellationToken cancellation) {
+    const QUrl url = requestURL(*shared, request);
+    if (!shared->connection.tokenScope.covers(url))
+        throw AppError::api(0, QStringLiteral("People API request refused: its host may not receive the "
+                                              "account's access token"));
+
+    // The retry loop checks the total deadline only between attempts; the
+    // outer limit ends a call whose last attempt would run past it.
+    const double total = shared->connection.limits.totalDeadline;
+    const QByteArray body = co_await withHardDeadline<QByteArray>(
+        shared->connection.clock, total,
+        [shared, url](CancellationToken token) { return retriedExchange(shared, url, token); }, cancellation);
+
+    std::optional<json::Value> document = json::tryParse(body);
+    if (!document || !document->is_object()) throw AppError::api(0, request.unexpectedResponseMessage);
+    co_return std::move(*document);
+}
+
+}  // namespace orvu::people
