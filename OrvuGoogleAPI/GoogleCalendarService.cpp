@@ -1,11 +1,275 @@
 #include "OrvuGoogleAPI/GoogleCalendarService.h"
 
-#include "OrvuGoogleAPI/RetryPolicy.h"
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <utility>
+
+#include "OrvuCore/Preferences/AppError.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuGoogleAPI/GoogleAPIFailure.h"
+#include "OrvuGoogleAPI/GoogleCalendarAccountRateLimiter.h"
+#include "OrvuGoogleAPI/GoogleCalendarOperationLog.h"
+#include "OrvuGoogleAPI/GoogleServiceHosts.h"
+#include "OrvuGoogleAPI/HardDeadline.h"
+#include "OrvuGoogleAPI/RetryLoop.h"
 
 namespace orvu {
 
+struct GoogleCalendarService::Shared {
+    QString accountEmail;
+    std::shared_ptr<TokenProvider> tokenProvider;
+    std::shared_ptr<HttpTransport> session;
+    GoogleRequestTimeoutPolicy timeoutPolicy;
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<AccountRateLimiter> limiter;
+    QUrl origin;
+    std::shared_ptr<UserDefaults> defaults;
+
+    std::mutex tokenMutex;
+    std::optional<QString> token;
+};
+
+namespace {
+
+using Body = std::optional<QByteArray>;
+using SharedState = std::shared_ptr<GoogleCalendarService::Shared>;
+
+constexpr qint64 kCannotFindHostCode = -1003;
+constexpr qint64 kCannotConnectCode = -1004;
+constexpr qint64 kNotConnectedCode = -1009;
+
+// Whether one attempt's request left this process.
+struct SendMark {
+    bool sent = false;
+};
+
+QCoro::Task<QString> currentAccessToken(SharedState shared) {
+    {
+        std::lock_guard lock(shared->tokenMutex);
+        if (shared->token) co_return *shared->token;
+    }
+    const QString token = co_await shared->tokenProvider->accessToken(shared->accountEmail);
+    {
+        std::lock_guard lock(shared->tokenMutex);
+        shared->token = token;
+    }
+    co_return token;
+}
+
+bool looksLikeJsonObject(const QByteArray& body) {
+    for (const char c : body) {
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
+        return c == '{';
+    }
+    return false;
+}
+
+// One attempt: token, permit, request, answer check.
+QCoro::Task<Body> executeOnce(SharedState shared, GoogleCalendarQuery query, bool allowsEmptyResponse,
+                              std::chrono::milliseconds requestTimeout, std::shared_ptr<SendMark> mark,
+                              CancellationToken cancellation) {
+    mark->sent = false;
+    const QString token = co_await currentAccessToken(shared);
+    cancellation.throwIfCancelled();
+    co_await shared->limiter->acquire(shared->accountEmail, cancellation);
+    cancellation.throwIfCancelled();
+
+    HttpRequest request;
+    request.method = query.httpMethod;
+    request.url = query.url(shared->origin);
+    request.headers.append({QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toUtf8()});
+    if (query.body) {
+        request.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
+        request.body = json::encode(*query.body);
+    }
+    request.timeout = requestTimeout;
+
+    HttpResponse response;
+    std::optional<HttpTransportError> transportError;
+    mark->sent = true;
+    try {
+        response = co_await shared->session->send(std::move(request), cancellation);
+    } catch (const HttpTransportError& error) {
+        transportError = error;
+    }
+    if (transportError) throw mapGoogleAPIError(GoogleAPIFailure::fromTransportError(*transportError));
+    cancellation.throwIfCancelled();
+
+    if (response.status < 200 || response.status > 299)
+        throw mapGoogleAPIError(GoogleAPIFailure::fromResponse(response));
+    if (response.body.trimmed().isEmpty()) {
+        if (allowsEmptyResponse) co_return std::nullopt;
+        throw AppError::api(0, QStringLiteral("Google returned no response object where one was expected"));
+    }
+    if (!looksLikeJsonObject(response.body))
+        throw AppError::api(0, QStringLiteral("Google returned an unexpected response object"));
+    co_return std::move(response.body);
+}
+
+QCoro::Task<Body> attemptWithinDeadline(SharedState shared, GoogleCalendarQuery query, bool allowsEmptyResponse,
+                                        GoogleRequestTimeoutPolicy policy, Clock::Duration start,
+                                        std::shared_ptr<SendMark> mark, CancellationToken cancellation) {
+    const double elapsed = std::chrono::duration<double>(shared->clock->monotonicNow() - start).count();
+    const double remaining = policy.totalDeadline - elapsed;
+    const auto requestTimeout =
+        std::chrono::milliseconds(static_cast<qint64>(std::ceil(policy.requestTimeout * 1000.0)));
+    co_return co_await withHardDeadline<Body>(
+        shared->clock, remaining,
+        [shared, query = std::move(query), allowsEmptyResponse, requestTimeout, mark](CancellationToken token) {
+            return executeOnce(shared, query, allowsEmptyResponse, requestTimeout, mark, token);
+        },
+        cancellation);
+}
+
+bool isExpiredTokenFailure(const std::exception_ptr& error, QString* message) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        if (appError.kind() == AppError::Case::authentication &&
+            appError.message().contains(QLatin1String("expired"))) {
+            *message = appError.message();
+            return true;
+        }
+    } catch (...) {
+    }
+    return false;
+}
+
+// Whether Google cannot have acted on a failed attempt: it never left, or
+// the transport could not reach the host at all.
+bool neverReachedGoogle(const std::exception_ptr& error, const SendMark& mark) {
+    if (!mark.sent) return true;
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        if (appError.kind() != AppError::Case::network) return false;
+        const qint64 code = appError.networkFailure().code;
+        return code == kNotConnectedCode || code == kCannotFindHostCode || code == kCannotConnectCode;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool isRateLimitFailure(const std::exception_ptr& error) {
+    return RetryPolicy::rateLimit().matches(error);
+}
+
+// The caller's policies narrowed for a request that must not reach Google
+// twice: a policy still decides only for a rate limit or a failure that
+// never reached Google.
+std::vector<RetryPolicy> notAfterSending(std::vector<RetryPolicy> policies, std::shared_ptr<SendMark> mark) {
+    for (RetryPolicy& policy : policies) {
+        policy.matches = [original = std::move(policy.matches), mark](const std::exception_ptr& error) {
+            if (!original || !original(error)) return false;
+            return isRateLimitFailure(error) || neverReachedGoogle(error, *mark);
+        };
+    }
+    return policies;
+}
+
+}  // namespace
+
+GoogleCalendarService::GoogleCalendarService(QString accountEmail, std::shared_ptr<TokenProvider> tokenProvider,
+                                             std::shared_ptr<HttpTransport> session,
+                                             GoogleRequestTimeoutPolicy timeoutPolicy, Environment environment)
+    : m_shared(std::make_shared<Shared>()) {
+    m_shared->accountEmail = std::move(accountEmail);
+    m_shared->tokenProvider = std::move(tokenProvider);
+    m_shared->session = std::move(session);
+    m_shared->timeoutPolicy = timeoutPolicy;
+    m_shared->clock = environment.clock ? std::move(environment.clock) : makeSystemClock();
+    m_shared->limiter =
+        environment.limiter ? std::move(environment.limiter) : GoogleCalendarAccountRateLimiter::shared();
+    m_shared->defaults = environment.defaults ? std::move(environment.defaults) : UserDefaults::standard();
+    m_shared->origin = environment.origin ? *environment.origin
+                                          : GoogleServiceHosts::fromDefaults(*m_shared->defaults).calendar;
+}
+
+const QString& GoogleCalendarService::accountEmail() const {
+    return m_shared->accountEmail;
+}
+
 bool GoogleCalendarService::isRateLimitMessage(const QString& message) {
     return isGoogleRateLimitMessage(message);
+}
+
+QString GoogleCalendarService::endpointName(const GoogleCalendarQuery& query, const QString& fallback) {
+    const QString& method = query.apiMethod;
+    if (method == QLatin1String("events.list"))
+        return query.hasQueryItem(QStringLiteral("syncToken")) ? QStringLiteral("events.changes") : method;
+    static const QStringList kNamed = {
+        QStringLiteral("events.instances"),  QStringLiteral("events.get"),        QStringLiteral("events.patch"),
+        QStringLiteral("events.update"),     QStringLiteral("events.insert"),     QStringLiteral("events.delete"),
+        QStringLiteral("events.move"),       QStringLiteral("events.watch"),      QStringLiteral("calendarList.list"),
+        QStringLiteral("calendarList.patch"), QStringLiteral("calendars.patch"), QStringLiteral("colors.get"),
+        QStringLiteral("settings.list"),     QStringLiteral("channels.stop"),
+    };
+    return kNamed.contains(method) ? method : fallback;
+}
+
+GoogleRequestTimeoutPolicy GoogleCalendarService::effectivePolicy(const GoogleRequestTimeoutPolicy& clientPolicy,
+                                                                  const QString& endpoint) {
+    if (clientPolicy == GoogleRequestTimeoutPolicy::defaultPolicy)
+        return GoogleRequestTimeoutPolicy::policyForEndpoint(endpoint);
+    return clientPolicy;
+}
+
+QCoro::Task<std::optional<QByteArray>> GoogleCalendarService::runQuery(GoogleCalendarQuery query,
+                                                                       QString fallbackEndpoint,
+                                                                       bool allowsEmptyResponse,
+                                                                       std::vector<RetryPolicy> retryPolicies,
+                                                                       CancellationToken cancellation, Replay replay) {
+    const SharedState shared = m_shared;
+    const GoogleRequestTimeoutPolicy policy =
+        effectivePolicy(shared->timeoutPolicy, endpointName(query, fallbackEndpoint));
+    const Clock::Duration start = shared->clock->monotonicNow();
+    const auto mark = std::make_shared<SendMark>();
+    if (replay == Replay::NotAfterSending) retryPolicies = notAfterSending(std::move(retryPolicies), mark);
+
+    int refreshCount = 0;
+    for (;;) {
+        std::exception_ptr failure;
+        try {
+            co_return co_await withRetry<Body>(
+                shared->clock, retryPolicies, policy.totalDeadline, {},
+                [shared, query, allowsEmptyResponse, policy, start, mark, cancellation] {
+                    return attemptWithinDeadline(shared, query, allowsEmptyResponse, policy, start, mark,
+                                                 cancellation);
+                },
+                cancellation);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QString message;
+        if (!isExpiredTokenFailure(failure, &message)) std::rethrow_exception(failure);
+        if (refreshCount == 1) throw AppError::authentication(message);
+        {
+            std::lock_guard lock(shared->tokenMutex);
+            shared->token.reset();
+        }
+        co_await shared->tokenProvider->invalidateToken(shared->accountEmail);
+        ++refreshCount;
+    }
+}
+
+Clock::Duration GoogleCalendarService::now() const {
+    return m_shared->clock->monotonicNow();
+}
+
+Date GoogleCalendarService::wallNow() const {
+    return m_shared->clock->now();
+}
+
+void GoogleCalendarService::reportSuccess(const QString& operation, const QString& endpoint,
+                                          Clock::Duration startedAt) const {
+    GoogleCalendarOperationLog::logSuccess(operation, endpoint, startedAt, *m_shared->clock);
+}
+
+void GoogleCalendarService::reportFailure(const QString& operation, const QString& endpoint,
+                                          const std::exception_ptr& error, Clock::Duration startedAt) const {
+    GoogleCalendarOperationLog::reportFailure(operation, endpoint, error, m_shared->accountEmail,
+                                              m_shared->defaults, startedAt, *m_shared->clock);
 }
 
 }  // namespace orvu

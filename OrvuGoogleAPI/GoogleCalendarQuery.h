@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QUrl>
+#include <optional>
+#include <utility>
+
+#include "OrvuFoundation/Json/Json.h"
+
+namespace orvu {
+
+// One Google Calendar v3 request as a plain value: the API method it calls
+// ("events.list", "calendars.insert", ...), the HTTP verb, the path below the
+// API root as separate segments, the query items in the order they are sent,
+// and an optional JSON body. The calendar client sends copies of it; the
+// caller's value is never changed.
+//
+//   GoogleCalendarQuery query{"events.get", "GET", {"calendars", calendarID, "events", eventID}};
+//   QUrl url = query.url(origin);  // <origin>/calendar/v3/calendars/<id>/events/<id>
+struct GoogleCalendarQuery {
+    explicit GoogleCalendarQuery(QString apiMethod = QString(), QByteArray httpMethod = "GET",
+                                 QStringList pathSegments = QStringList())
+        : apiMethod(std::move(apiMethod)), httpMethod(std::move(httpMethod)), pathSegments(std::move(pathSegments)) {}
+
+    QString apiMethod;
+    QByteArray httpMethod;
+    // Each segment is percent-encoded on its own, so an identifier holding
+    // "/", "?", "#" or "%" stays one segment.
+    QStringList pathSegments;
+    QList<QPair<QString, QString>> queryItems;
+    std::optional<json::Value> body;
+
+    GoogleCalendarQuery& addQueryItem(const QString& name, const QString& value);
+    bool hasQueryItem(const QString& name) const;
+    std::optional<QString> queryItem(const QString& name) const;
+
+    // The absolute URL below `origin` (scheme, host and port of the Calendar
+    // host): "<origin>/calendar/v3/<segments>?<items>", every segment, key
+    // and value percent-encoded (only A-Z a-z 0-9 "-" "." "_" "~" stay as
+    // they are).
+    QUrl url(const QUrl& origin) const;
+};
+
+}  // namespace orvu

@@ -1,0 +1,344 @@
+#include <exception>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/AppError.h"
+#include "OrvuGoogleAPI/GoogleCalendarService.h"
+#include "OrvuGoogleAPI/GoogleEventBody.h"
+#include "OrvuGoogleAPI/OrganizerCopyRejection.h"
+
+namespace orvu {
+
+namespace {
+
+const QStringList& organizerCopyKeys() {
+    static const QStringList keys = {
+        QStringLiteral("summary"),     QStringLiteral("start"),     QStringLiteral("end"),
+        QStringLiteral("location"),    QStringLiteral("description"), QStringLiteral("attendees"),
+        QStringLiteral("conferenceData"), QStringLiteral("recurrence"),
+    };
+    return keys;
+}
+
+const QStringList& ownCopyKeys() {
+    static const QStringList keys = {QStringLiteral("colorId"), QStringLiteral("reminders"),
+                                     QStringLiteral("transparency"), QStringLiteral("visibility")};
+    return keys;
+}
+
+json::Value onlyKeys(const json::Value& body, const QStringList& keys) {
+    json::Value kept = json::Value::object();
+    for (const QString& key : keys) {
+        const std::string name = key.toStdString();
+        const auto it = body.find(name);
+        if (it != body.end()) kept[name] = *it;
+    }
+    return kept;
+}
+
+// The mapped body as an object; a body that is not one counts as empty.
+json::Value bodyObject(const Event& event, GoogleEventBodyMode mode) {
+    json::Value body = googleEventBodyObject(event, mode);
+    if (!body.is_object()) return json::Value::object();
+    return body;
+}
+
+bool isDefaultType(const Event& event) {
+    const std::optional<QString> type = event.eventType();
+    return !type || *type == QLatin1String("default");
+}
+
+GoogleCalendarQuery eventQuery(const QString& apiMethod, const QByteArray& httpMethod, const QString& calendarID,
+                               const QString& eventID) {
+    return GoogleCalendarQuery{apiMethod, httpMethod,
+                               {QStringLiteral("calendars"), calendarID, QStringLiteral("events"), eventID}};
+}
+
+bool isApiStatus(const std::exception_ptr& error, std::initializer_list<qint64> statuses) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        if (appError.kind() != AppError::Case::api) return false;
+        for (const qint64 status : statuses) {
+            if (appError.statusCode() == status) return true;
+        }
+    } catch (...) {
+    }
+    return false;
+}
+
+qint64 apiStatus(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        return appError.kind() == AppError::Case::api ? appError.statusCode() : 0;
+    } catch (...) {
+    }
+    return 0;
+}
+
+}  // namespace
+
+QCoro::Task<GoogleEvent> GoogleCalendarService::createEvent(std::shared_ptr<Event> event,
+                                                            std::optional<QMap<QString, QString>> privateProperties,
+                                                            CancellationToken cancellation) {
+    if (event->isFromGmail())
+        throw AppError::api(0, QStringLiteral("Google Calendar does not support inserting events from Gmail"));
+    json::Value body = bodyObject(*event, GoogleEventBodyMode::insert);
+    const std::optional<QString> durableID = Event::durableGoogleInsertID(event->googleEventID());
+    if (durableID) body["id"] = durableID->toStdString();
+    if (privateProperties && !privateProperties->isEmpty()) {
+        json::Value properties = json::Value::object();
+        for (auto it = privateProperties->cbegin(); it != privateProperties->cend(); ++it)
+            properties[it.key().toStdString()] = it.value().toStdString();
+        body["extendedProperties"] = json::Value{{"private", std::move(properties)}};
+    }
+
+    const QString calendarID = event->calendarID();
+    GoogleCalendarQuery query{QStringLiteral("events.insert"), "POST",
+                              {QStringLiteral("calendars"), calendarID, QStringLiteral("events")}};
+    query.addQueryItem(QStringLiteral("sendUpdates"),
+                       event->attendees().isEmpty() ? QStringLiteral("none") : QStringLiteral("all"));
+    if (isDefaultType(*event) && event->requestConference())
+        query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
+    query.body = std::move(body);
+
+    const QString operation = QStringLiteral("create_event");
+    const QString endpoint = QStringLiteral("events.insert");
+    const Clock::Duration startedAt = now();
+    std::exception_ptr failure;
+    try {
+        GoogleEvent created = co_await fetchDecoded<GoogleEvent>(std::move(query), QStringLiteral("GoogleEvent"),
+                                                                 RetryPolicy::defaultPolicies(),
+                                                                 &GoogleEvent::decodeText, cancellation);
+        reportSuccess(operation, endpoint, startedAt);
+        co_return created;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    reportFailure(operation, endpoint, failure, startedAt);
+    // An earlier attempt of this insert reached Google: the event exists
+    // under the id this client made for it.
+    if (durableID && isApiStatus(failure, {409}))
+        co_return co_await fetchEvent(*durableID, calendarID, cancellation);
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<GoogleEvent> GoogleCalendarService::fetchEvent(QString id, QString calendarID,
+                                                           CancellationToken cancellation) {
+    if (id.isEmpty() || calendarID.isEmpty())
+        throw AppError::api(0, QStringLiteral("fetchEvent called with empty id or calendarID"));
+    co_return co_await fetchDecoded<GoogleEvent>(eventQuery(QStringLiteral("events.get"), "GET", calendarID, id),
+                                                 QStringLiteral("GoogleEvent"), RetryPolicy::defaultPolicies(),
+                                                 &GoogleEvent::decodeText, cancellation);
+}
+
+QCoro::Task<std::optional<GoogleEvent>> GoogleCalendarService::hydrateEventTypeMetadataIfNeeded(
+    std::shared_ptr<Event> event, CancellationToken cancellation) {
+    if (!event->requiresGoogleEventTypeMetadataHydration()) co_return std::nullopt;
+    GoogleEvent fetched = co_await fetchEvent(event->googleEventID(), event->calendarID(), cancellation);
+    event->hydrateGoogleEventTypeMetadata(fetched);
+    if (!event->eventType())
+        throw AppError::api(0,
+                            QStringLiteral("Google event type is unavailable; refusing an ambiguous event update"));
+    co_return fetched;
+}
+
+QCoro::Task<GoogleEvent> GoogleCalendarService::patchEvent(std::shared_ptr<Event> event, QString calendarID,
+                                                           json::Value body, QString sendUpdates,
+                                                           bool conferenceDataVersion, QString operation,
+                                                           CancellationToken cancellation) {
+    GoogleCalendarQuery query =
+        eventQuery(QStringLiteral("events.patch"), "PATCH", calendarID, event->googleEventID());
+    query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
+    if (conferenceDataVersion) query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
+    query.body = std::move(body);
+
+    const QString endpoint = QStringLiteral("events.patch");
+    const Clock::Duration startedAt = now();
+    std::exception_ptr failure;
+    try {
+        GoogleEvent patched = co_await fetchDecoded<GoogleEvent>(std::move(query), QStringLiteral("GoogleEvent"),
+                                                                 RetryPolicy::defaultPolicies(),
+                                                                 &GoogleEvent::decodeText, cancellation);
+        reportSuccess(operation, endpoint, startedAt);
+        co_return patched;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    reportFailure(operation, endpoint, failure, startedAt);
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
+                                                            std::optional<QString> organizerCalendarID,
+                                                            CancellationToken cancellation) {
+    if (event->googleEventID().isEmpty())
+        throw AppError::api(0, QStringLiteral("Cannot update event: googleEventID is empty (create still pending)"));
+    if (event->isFocusTime()) validateFocusTimeEvent(*event);
+    if (event->eventType() == QStringLiteral("outOfOffice")) validateOutOfOfficeEvent(*event);
+    if (event->isWorkingLocation()) validateWorkingLocationEvent(*event);
+    co_await hydrateEventTypeMetadataIfNeeded(event, cancellation);
+
+    const bool workingLocation = event->isWorkingLocation();
+    json::Value body =
+        bodyObject(*event, workingLocation ? GoogleEventBodyMode::update : GoogleEventBodyMode::patch);
+    const bool conferenceChange = event->requestConference() || event->shouldClearConference();
+
+    if (organizerCalendarID && isDefaultType(*event) && !workingLocation) {
+        const QString organizerOperation = QStringLiteral("update_event_organizer_copy");
+        const QString endpoint = QStringLiteral("events.patch");
+        GoogleCalendarQuery query =
+            eventQuery(endpoint, "PATCH", *organizerCalendarID, event->googleEventID());
+        query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
+        if (conferenceChange) query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
+        query.body = onlyKeys(body, organizerCopyKeys());
+
+        const Clock::Duration startedAt = now();
+        std::exception_ptr failure;
+        try {
+            co_await fetchDecoded<GoogleEvent>(std::move(query), QStringLiteral("GoogleEvent"),
+                                               RetryPolicy::defaultPolicies(), &GoogleEvent::decodeText,
+                                               cancellation);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            reportFailure(organizerOperation, endpoint, failure, startedAt);
+            if (isApiStatus(failure, {403, 404})) throw OrganizerCopyRejection(static_cast<int>(apiStatus(failure)));
+            std::rethrow_exception(failure);
+        }
+        reportSuccess(organizerOperation, endpoint, startedAt);
+        co_return co_await patchEvent(event, event->calendarID(), onlyKeys(body, ownCopyKeys()),
+                                      QStringLiteral("none"), false, QStringLiteral("update_event"), cancellation);
+    }
+
+    if (workingLocation) {
+        GoogleCalendarQuery query =
+            eventQuery(QStringLiteral("events.update"), "PUT", event->calendarID(), event->googleEventID());
+        query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
+        query.body = std::move(body);
+        const QString operation = QStringLiteral("update_event");
+        const QString endpoint = QStringLiteral("events.update");
+        const Clock::Duration startedAt = now();
+        std::exception_ptr failure;
+        try {
+            GoogleEvent updated = co_await fetchDecoded<GoogleEvent>(
+                std::move(query), QStringLiteral("GoogleEvent"), RetryPolicy::defaultPolicies(),
+                &GoogleEvent::decodeText, cancellation);
+            reportSuccess(operation, endpoint, startedAt);
+            co_return updated;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        reportFailure(operation, endpoint, failure, startedAt);
+        std::rethrow_exception(failure);
+    }
+
+    co_return co_await patchEvent(event, event->calendarID(), std::move(body), sendUpdates,
+                                  isDefaultType(*event) && conferenceChange, QStringLiteral("update_event"),
+                                  cancellation);
+}
+
+QCoro::Task<GoogleEvent> GoogleCalendarService::respondToEvent(QString id, QString calendarID, QString email,
+                                                               QString responseStatus,
+                                                               QList<EventAttendee> existingAttendees,
+                                                               CancellationToken cancellation) {
+    if (id.isEmpty() || calendarID.isEmpty())
+        throw AppError::api(0, QStringLiteral("respondToEvent called with empty id or calendarID"));
+    const QString ownAddress = email.toLower();
+    json::Value attendees = json::Value::array();
+    bool hasOwnEntry = false;
+    for (const EventAttendee& attendee : existingAttendees) {
+        const bool isOwn = attendee.email().toLower() == ownAddress;
+        hasOwnEntry = hasOwnEntry || isOwn;
+        json::Value entry = json::Value::object();
+        entry["email"] = attendee.email().toStdString();
+        entry["responseStatus"] =
+            (isOwn ? responseStatus : attendee.responseStatus.value_or(QStringLiteral("needsAction"))).toStdString();
+        if (attendee.displayName) entry["displayName"] = attendee.displayName->toStdString();
+        if (attendee.isOrganizer) entry["organizer"] = *attendee.isOrganizer;
+        if (attendee.optional) entry["optional"] = *attendee.optional;
+        if (attendee.isRoom()) entry["resource"] = true;
+        attendees.push_back(std::move(entry));
+    }
+    if (!hasOwnEntry)
+        attendees.push_back(json::Value{{"email", email.toStdString()}, {"responseStatus", responseStatus.toStdString()}});
+
+    GoogleCalendarQuery query = eventQuery(QStringLiteral("events.patch"), "PATCH", calendarID, id);
+    query.addQueryItem(QStringLiteral("sendUpdates"), QStringLiteral("none"));
+    query.body = json::Value{{"attendees", std::move(attendees)}};
+
+    const QString operation = QStringLiteral("respond_to_event");
+    const QString endpoint = QStringLiteral("events.patch");
+    const Clock::Duration startedAt = now();
+    std::exception_ptr failure;
+    try {
+        GoogleEvent patched = co_await fetchDecoded<GoogleEvent>(std::move(query), QStringLiteral("GoogleEvent"),
+                                                                 RetryPolicy::defaultPolicies(),
+                                                                 &GoogleEvent::decodeText, cancellation);
+        reportSuccess(operation, endpoint, startedAt);
+        co_return patched;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    reportFailure(operation, endpoint, failure, startedAt);
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<GoogleEvent> GoogleCalendarService::moveEvent(QString id, QString fromCalendarID, QString toCalendarID,
+                                                          QString sendUpdates, std::optional<QString> eventType,
+                                                          CancellationToken cancellation) {
+    if (id.isEmpty() || fromCalendarID.isEmpty() || toCalendarID.isEmpty())
+        throw AppError::api(0, QStringLiteral("moveEvent called with empty id or calendarID"));
+    if (eventType && *eventType != QLatin1String("default"))
+        throw AppError::api(0, QStringLiteral("Google Calendar does not support moving ") + *eventType +
+                                   QStringLiteral(" events"));
+    GoogleCalendarQuery query{QStringLiteral("events.move"),
+                              "POST",
+                              {QStringLiteral("calendars"), fromCalendarID, QStringLiteral("events"), id,
+                               QStringLiteral("move")}};
+    query.addQueryItem(QStringLiteral("destination"), toCalendarID)
+        .addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
+
+    const QString operation = QStringLiteral("move_event");
+    const QString endpoint = QStringLiteral("events.move");
+    const Clock::Duration startedAt = now();
+    std::exception_ptr failure;
+    try {
+        GoogleEvent moved = co_await fetchDecoded<GoogleEvent>(
+            std::move(query), QStringLiteral("GoogleEvent"), RetryPolicy::defaultPolicies(), &GoogleEvent::decodeText,
+            cancellation, Replay::NotAfterSending);
+        reportSuccess(operation, endpoint, startedAt);
+        co_return moved;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    reportFailure(operation, endpoint, failure, startedAt);
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<void> GoogleCalendarService::deleteEvent(QString id, QString calendarID, QString sendUpdates,
+                                                     CancellationToken cancellation) {
+    if (id.isEmpty() || calendarID.isEmpty())
+        throw AppError::api(0, QStringLiteral("deleteEvent called with empty id or calendarID"));
+    GoogleCalendarQuery query = eventQuery(QStringLiteral("events.delete"), "DELETE", calendarID, id);
+    query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
+
+    const QString operation = QStringLiteral("delete_event");
+    const QString endpoint = QStringLiteral("events.delete");
+    const Clock::Duration startedAt = now();
+    std::exception_ptr failure;
+    try {
+        co_await runQuery(std::move(query), QStringLiteral("void"), true, RetryPolicy::defaultPolicies(),
+                          cancellation);
+        reportSuccess(operation, endpoint, startedAt);
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    reportFailure(operation, endpoint, failure, startedAt);
+    if (isApiStatus(failure, {404, 410})) co_return;
+    std::rethrow_exception(failure);
+}
+
+}  // namespace orvu

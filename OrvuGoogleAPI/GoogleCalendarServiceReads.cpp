@@ -1,0 +1,171 @@
+#include <QtCore/QDateTime>
+#include <map>
+
+#include "OrvuCore/GoogleWire/GoogleCalendarListResponse.h"
+#include "OrvuCore/GoogleWire/GoogleSettingsResponse.h"
+#include "OrvuCore/Preferences/AppError.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuGoogleAPI/GoogleCalendarService.h"
+
+namespace orvu {
+
+namespace {
+
+constexpr int kCalendarListPageSize = 250;
+constexpr int kSettingsPageSize = 250;
+constexpr int kEventsPageSize = 2500;
+constexpr int kDefaultWindowDaysBefore = 30;
+constexpr int kDefaultWindowDaysAfter = 60;
+
+QString rfc3339(Date date) {
+    const QDateTime utc = date.toQDateTime().toUTC();
+    return utc.toString(utc.time().msec() == 0 ? Qt::ISODate : Qt::ISODateWithMs);
+}
+
+QString flag(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+GoogleCalendarQuery eventsListQuery(const QString& calendarID) {
+    return GoogleCalendarQuery{QStringLiteral("events.list"), "GET", {QStringLiteral("calendars"), calendarID,
+                                                                     QStringLiteral("events")}};
+}
+
+GoogleCalendarQuery withPageToken(GoogleCalendarQuery query, const std::optional<QString>& pageToken) {
+    if (pageToken) query.addQueryItem(QStringLiteral("pageToken"), *pageToken);
+    return query;
+}
+
+}  // namespace
+
+QCoro::Task<GoogleColorsResponse> GoogleCalendarService::fetchColors(CancellationToken cancellation) {
+    GoogleCalendarQuery query{QStringLiteral("colors.get"), "GET", {QStringLiteral("colors")}};
+    const QString recordName = QStringLiteral("GoogleColorsResponse");
+    co_return co_await fetchDecoded<GoogleColorsResponse>(std::move(query), recordName, RetryPolicy::defaultPolicies(),
+                                                          &GoogleColorsResponse::decodeText, cancellation);
+}
+
+QCoro::Task<QList<GoogleCalendar>> GoogleCalendarService::fetchCalendars(CancellationToken cancellation) {
+    GoogleCalendarQuery first{QStringLiteral("calendarList.list"), "GET",
+                              {QStringLiteral("users"), QStringLiteral("me"), QStringLiteral("calendarList")}};
+    first.addQueryItem(QStringLiteral("maxResults"), QString::number(kCalendarListPageSize))
+        .addQueryItem(QStringLiteral("showHidden"), flag(true));
+    QList<GoogleCalendar> calendars;
+    std::optional<QString> pageToken;
+    do {
+        const GoogleCalendarListResponse page = co_await fetchDecoded<GoogleCalendarListResponse>(
+            withPageToken(first, pageToken), QStringLiteral("GoogleCalendarListResponse"),
+            RetryPolicy::defaultPolicies(), &GoogleCalendarListResponse::decodeText, cancellation);
+        calendars.append(page.items);
+        pageToken = page.nextPageToken;
+    } while (pageToken);
+    co_return calendars;
+}
+
+QCoro::Task<GoogleCalendarSettings> GoogleCalendarService::fetchCalendarSettings(CancellationToken cancellation) {
+    GoogleCalendarQuery first{QStringLiteral("settings.list"), "GET",
+                              {QStringLiteral("users"), QStringLiteral("me"), QStringLiteral("settings")}};
+    first.addQueryItem(QStringLiteral("maxResults"), QString::number(kSettingsPageSize));
+    std::map<QString, QString> values;
+    std::optional<QString> pageToken;
+    do {
+        const GoogleSettingsResponse page = co_await fetchDecoded<GoogleSettingsResponse>(
+            withPageToken(first, pageToken), QStringLiteral("GoogleSettingsResponse"),
+            RetryPolicy::defaultPolicies(), &GoogleSettingsResponse::decodeText, cancellation);
+        for (const GoogleSetting& setting : page.items.value_or(QList<GoogleSetting>())) {
+            if (setting.value)
+                values[setting.id] = *setting.value;
+            else
+                values.erase(setting.id);
+        }
+        pageToken = page.nextPageToken;
+    } while (pageToken);
+    co_return GoogleCalendarSettings(values);
+}
+
+QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchEvents(QString calendarID,
+                                                                     std::optional<Date> timeMin,
+                                                                     std::optional<Date> timeMax,
+                                                                     CancellationToken cancellation) {
+    const Date nowDate = wallNow();
+    const GregorianCalendar calendar = GregorianCalendar::current();
+    const Date windowStart =
+        timeMin ? *timeMin : calendar.adding(CalendarComponent::Day, -kDefaultWindowDaysBefore, nowDate).value_or(nowDate);
+    const Date windowEnd =
+        timeMax ? *timeMax : calendar.adding(CalendarComponent::Day, kDefaultWindowDaysAfter, nowDate).value_or(nowDate);
+
+    GoogleCalendarQuery first = eventsListQuery(calendarID);
+    first.addQueryItem(QStringLiteral("timeMin"), rfc3339(windowStart))
+        .addQueryItem(QStringLiteral("timeMax"), rfc3339(windowEnd))
+        .addQueryItem(QStringLiteral("singleEvents"), flag(true))
+        .addQueryItem(QStringLiteral("maxResults"), QString::number(kEventsPageSize));
+
+    QList<GoogleEvent> items;
+    std::optional<QString> pageToken;
+    std::optional<QString> syncToken;
+    do {
+        GoogleEventsResponse page = co_await fetchDecoded<GoogleEventsResponse>(
+            withPageToken(first, pageToken), QStringLiteral("GoogleEventsResponse"), RetryPolicy::defaultPolicies(),
+            &decodeEventsPage, cancellation);
+        if (page.items) items.append(std::move(*page.items));
+        pageToken = page.nextPageToken;
+        syncToken = page.nextSyncToken;
+    } while (pageToken);
+    co_return GoogleEventsResponse{std::move(items), std::nullopt, syncToken};
+}
+
+QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchAllEvents(QString calendarID,
+                                                                        CancellationToken cancellation) {
+    co_return co_await fetchEvents(std::move(calendarID), std::nullopt, std::nullopt, std::move(cancellation));
+}
+
+QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchInstances(QString eventID, QString calendarID,
+                                                                        std::optional<Date> timeMin, int maxResults,
+                                                                        bool showDeleted,
+                                                                        CancellationToken cancellation) {
+    if (eventID.isEmpty() || calendarID.isEmpty())
+        throw AppError::api(0, QStringLiteral("fetchInstances called with empty id or calendarID"));
+    GoogleCalendarQuery first{QStringLiteral("events.instances"),
+                              "GET",
+                              {QStringLiteral("calendars"), calendarID, QStringLiteral("events"), eventID,
+                               QStringLiteral("instances")}};
+    first.addQueryItem(QStringLiteral("maxResults"), QString::number(maxResults))
+        .addQueryItem(QStringLiteral("showDeleted"), flag(showDeleted));
+    if (timeMin) first.addQueryItem(QStringLiteral("timeMin"), rfc3339(*timeMin));
+
+    QList<GoogleEvent> items;
+    std::optional<QString> pageToken;
+    std::optional<QString> syncToken;
+    do {
+        GoogleEventsResponse page = co_await fetchDecoded<GoogleEventsResponse>(
+            withPageToken(first, pageToken), QStringLiteral("GoogleEventsResponse"), RetryPolicy::defaultPolicies(),
+            &decodeEventsPage, cancellation);
+        if (page.items) items.append(std::move(*page.items));
+        pageToken = page.nextPageToken;
+        syncToken = page.nextSyncToken;
+    } while (pageToken);
+    co_return GoogleEventsResponse{std::move(items), std::nullopt, syncToken};
+}
+
+QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchChanges(QString calendarID, QString syncToken,
+                                                                      CancellationToken cancellation) {
+    GoogleCalendarQuery first = eventsListQuery(calendarID);
+    first.addQueryItem(QStringLiteral("syncToken"), syncToken)
+        .addQueryItem(QStringLiteral("singleEvents"), flag(true))
+        .addQueryItem(QStringLiteral("maxResults"), QString::number(kEventsPageSize));
+
+    QList<GoogleEvent> items;
+    std::optional<QString> pageToken;
+    QString resultingToken = syncToken;
+    do {
+        GoogleEventsResponse page = co_await fetchDecoded<GoogleEventsResponse>(
+            withPageToken(first, pageToken), QStringLiteral("GoogleEventsResponse"), RetryPolicy::defaultPolicies(),
+            &decodeEventsPage, cancellation);
+        if (page.items) items.append(std::move(*page.items));
+        pageToken = page.nextPageToken;
+        resultingToken = page.nextSyncToken.value_or(syncToken);
+    } while (pageToken);
+    co_return GoogleEventsResponse{std::move(items), std::nullopt, resultingToken};
+}
+
+}  // namespace orvu

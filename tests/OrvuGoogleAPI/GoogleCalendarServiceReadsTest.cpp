@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuGoogleAPI/GoogleCalendarService.h"
+#include "OrvuGoogleAPI/GoogleCalendarServiceTestSupport.h"
+
+namespace orvu {
+namespace {
+
+using test::FakeGoogleCalendar;
+using Json = FakeGoogleCalendar::Json;
+
+Json timedEvent(const std::string& id, const std::string& start, const std::string& end) {
+    return {{"id", id}, {"summary", id}, {"start", {{"dateTime", start}}}, {"end", {{"dateTime", end}}}};
+}
+
+class GoogleCalendarServiceReadsTest : public test::CalendarServiceTest {
+protected:
+    void SetUp() override { TimeZone::setCurrentForTesting(TimeZone::utc()); }
+    void TearDown() override { TimeZone::setCurrentForTesting(std::nullopt); }
+
+    std::vector<test::RecordedRequest> eventListRequests() {
+        std::vector<test::RecordedRequest> matching;
+        for (const auto& request : google.server().requests()) {
+            if (request.method == "GET" && request.path == "/calendar/v3/calendars/primary/events")
+                matching.push_back(request);
+        }
+        return matching;
+    }
+};
+
+TEST_F(GoogleCalendarServiceReadsTest, ThreePagesMergeInOrderWithTheLastPagesSyncToken) {
+    for (int i = 1; i <= 5; ++i)
+        fake.putEvent("primary", timedEvent("e" + std::to_string(i), "2026-01-0" + std::to_string(i) + "T10:00:00Z",
+                                            "2026-01-0" + std::to_string(i) + "T11:00:00Z"));
+    fake.setPageSize(2);
+    auto service = makeService();
+
+    const GoogleEventsResponse events = result(service->fetchEvents(
+        "primary", Date::fromIso8601("2026-01-01T00:00:00Z"), Date::fromIso8601("2026-02-01T00:00:00Z")));
+
+    ASSERT_TRUE(events.items);
+    QStringList ids;
+    for (const GoogleEvent& event : *events.items) ids << event.id;
+    EXPECT_EQ(ids, QStringList({"e1", "e2", "e3", "e4", "e5"}));
+    EXPECT_EQ(events.nextSyncToken, QString::fromStdString(fake.currentSyncToken()));
+    EXPECT_FALSE(events.nextPageToken);
+
+    const auto requests = eventListRequests();
+    ASSERT_EQ(requests.size(), 3u);
+    using Items = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(requests[0].queryItems, (Items{{"timeMin", "2026-01-01T00:00:00Z"},
+                                             {"timeMax", "2026-02-01T00:00:00Z"},
+                                             {"singleEvents", "true"},
+                                             {"maxResults", "2500"}}));
+    EXPECT_EQ(requests[1].queryItem("pageToken"), "page-2");
+    EXPECT_EQ(requests[2].queryItem("pageToken"), "page-4");
+    EXPECT_EQ(requests[2].header("Authorization"), "Bearer test-access-token");
+    EXPECT_TRUE(requests[2].body.empty());
+}
+
+TEST_F(GoogleCalendarServiceReadsTest, TheDefaultWindowRunsFromThirtyDaysBeforeToSixtyDaysAfterNow) {
+    clock->setNow(*Date::fromIso8601("2027-03-01T08:15:00Z"));
+    auto service = makeService();
+
+    result(service->fetchAllEvents("primary"));
+    result(service->fetchEvents("primary", std::nullopt, Date::fromIso8601("2027-03-02T00:00:00Z")));
+
+    const auto requests = eventListRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].queryItem("timeMin"), "2027-01-30T08:15:00Z");
+    EXPECT_EQ(requests[0].queryItem("timeMax"), "2027-04-30T08:15:00Z");
+    EXPECT_EQ(requests[1].queryItem("timeMin"), "2027-01-30T08:15:00Z");
+    EXPECT_EQ(requests[1].queryItem("timeMax"), "2027-03-02T00:00:00Z");
+}
+
+TEST_F(GoogleCalendarServiceReadsTest, ChangesFollowTheSyncTokenAndARevokedTokenAsksForAFullSync) {
+    fake.putEvent("primary", timedEvent("old", "2026-01-01T10:00:00Z", "2026-01-01T11:00:00Z"));
+    const std::string token = fake.currentSyncToken();
+    fake.putEvent("primary", timedEvent("new", "2026-01-02T10:00:00Z", "2026-01-02T11:00:00Z"));
+    auto service = makeService();
+
+    const GoogleEventsResponse changes = result(service->fetchChanges("primary", QString::fromStdString(token)));
+    ASSERT_TRUE(changes.items);
+    ASSERT_EQ(changes.items->size(), 1);
+    EXPECT_EQ(changes.items->at(0).id, "new");
+    EXPECT_EQ(changes.nextSyncToken, QString::fromStdString(fake.currentSyncToken()));
+    const auto sent = eventListRequests().back();
+    EXPECT_EQ(sent.queryItem("syncToken"), token);
+    EXPECT_EQ(sent.queryItem("singleEvents"), "true");
+    EXPECT_TRUE(sent.queryItem("timeMin").empty());
+
+    fake.revokeSyncTokens();
+    const std::exception_ptr error = failure(service->fetchChanges("primary", QString::fromStdString(token)));
+    EXPECT_EQ(test::describe(error), "AppError(1, 410, Sync token expired. Full sync required., network -1)");
+}
+
+TEST_F(GoogleCalendarServiceReadsTest, InstancesAreRefusedWithoutIdentifiersAndPagedOtherwise) {
+    auto service = makeService();
+    EXPECT_EQ(test::describe(failure(service->fetchInstances("", "primary", std::nullopt, 10, false))),
+              "AppError(1, 0, fetchInstances called with empty id or calendarID, network -1)");
+    EXPECT_TRUE(google.server().requests().empty());
+
+    fake.putEvent("primary", timedEvent("series", "2026-01-01T10:00:00Z", "2026-01-01T11:00:00Z"));
+    for (int i = 1; i <= 3; ++i) {
+        Json instance = timedEvent("series_" + std::to_string(i), "2026-01-0" + std::to_string(i) + "T10:00:00Z",
+                                   "2026-01-0" + std::to_string(i) + "T11:00:00Z");
+        instance["recurringEventId"] = "series";
+        fake.putEvent("primary", instance);
+    }
+    const GoogleEventsResponse instances =
+        result(service->fetchInstances("series", "primary", Date::fromIso8601("2026-01-01T00:00:00Z"), 2, true));
+
+    ASSERT_TRUE(instances.items);
+    EXPECT_EQ(instances.items->size(), 3);
+    const auto requests = google.server().requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].path, "/calendar/v3/calendars/primary/events/series/instances");
+    using Items = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(requests[0].queryItems,
+              (Items{{"maxResults", "2"}, {"showDeleted", "true"}, {"timeMin", "2026-01-01T00:00:00Z"}}));
+}
+
+TEST_F(GoogleCalendarServiceReadsTest, CalendarListIncludesHiddenEntriesAndSettingsMergeAcrossPages) {
+    fake.addCalendar("hidden@x", {{"summary", "Hidden"}, {"hidden", true}});
+    fake.setSetting("hideWeekends", "true");
+    fake.setSetting("weekStart", std::nullopt);  // listed again without a value
+    fake.setPageSize(2);
+    auto service = makeService();
+
+    const QList<GoogleCalendar> calendars = result(service->fetchCalendars());
+    ASSERT_EQ(calendars.size(), 2);
+    EXPECT_EQ(calendars[1].id, "hidden@x");
+    const auto listRequest = google.server().requests().front();
+    EXPECT_EQ(listRequest.queryItem("maxResults"), "250");
+    EXPECT_EQ(listRequest.queryItem("showHidden"), "true");
+
+    const GoogleCalendarSettings settings = result(service->fetchCalendarSettings());
+    EXPECT_EQ(settings.format24HourTime, true);
+    EXPECT_EQ(settings.hideWeekends, true);
+    EXPECT_EQ(settings.timezone, "Europe/Berlin");
+    EXPECT_FALSE(settings.weekStart);
+}
+
+}  // namespace
+}  // namespace orvu

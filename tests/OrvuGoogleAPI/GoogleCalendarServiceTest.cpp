@@ -1,0 +1,232 @@
+#include "OrvuGoogleAPI/GoogleCalendarService.h"
+
+#include <gtest/gtest.h>
+
+#include "OrvuGoogleAPI/GoogleCalendarServiceTestSupport.h"
+
+namespace orvu {
+namespace {
+
+using namespace std::chrono_literals;
+using test::FakeGoogle;
+using test::FakeGoogleCalendar;
+using test::Reply;
+
+class GoogleCalendarServiceTest : public test::CalendarServiceTest {};
+
+TEST_F(GoogleCalendarServiceTest, ServerErrorsAreRetriedAfterHalfASecondThenOneSecond) {
+    google.server().route("GET", FakeGoogleCalendar::kColorsPath)
+        .enqueue({FakeGoogle::googleError(503, "backendError", "Backend Error"),
+                  FakeGoogle::googleError(503, "backendError", "Backend Error")});
+    auto service = makeService();
+
+    const GoogleColorsResponse colors = result(service->fetchColors());
+
+    EXPECT_EQ(colors.event.value("1").background, "#a4bdfc");
+    ASSERT_EQ(requestTimes.size(), 3u);
+    EXPECT_NEAR(requestTimes[1] - requestTimes[0], 0.5, 0.1);
+    EXPECT_NEAR(requestTimes[2] - requestTimes[1], 1.0, 0.2);
+}
+
+TEST_F(GoogleCalendarServiceTest, RetriesFollowTheSharedCounterOfThePolicies) {
+    struct Case {
+        const char* name;
+        std::vector<Reply> replies;
+        std::size_t expectedRequests;
+        qint64 expectedStatus;  // 0: success
+        int expectedCase;
+    };
+    const auto error = [](int status, const char* reason, const char* message) {
+        return FakeGoogle::googleError(status, reason, message);
+    };
+    const std::vector<Case> cases = {
+        {"six 429s", std::vector<Reply>(6, error(429, "rateLimitExceeded", "Rate Limit Exceeded")), 6, 429, 1},
+        {"500 429 500 503",
+         {error(500, "backendError", "A"), error(429, "rateLimitExceeded", "B"), error(500, "backendError", "C"),
+          error(503, "backendError", "D")},
+         4,
+         503,
+         1},
+        {"403 missing scope", {error(403, "insufficientPermissions", "Insufficient Permission")}, 1, 0, 2},
+        {"403 user rate limit",
+         {error(403, "userRateLimitExceeded", "User Rate Limit Exceeded")},
+         2,
+         0,
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        google.server().clearRequests();
+        requestTimes.clear();
+        // A steady answer after the queued ones: success.
+        auto& route = google.server().route("GET", FakeGoogleCalendar::kColorsPath);
+        route.enqueue(c.replies);
+        auto service = makeService();
+        const std::exception_ptr outcome = failure(service->fetchColors());
+
+        EXPECT_EQ(google.server().requests().size(), c.expectedRequests);
+        if (c.expectedCase < 0) {
+            EXPECT_FALSE(outcome) << test::describe(outcome);
+            continue;
+        }
+        ASSERT_TRUE(outcome);
+        try {
+            std::rethrow_exception(outcome);
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.code(), c.expectedCase);
+            if (c.expectedCase == 1) {
+                EXPECT_EQ(e.statusCode(), c.expectedStatus);
+            } else {
+                EXPECT_EQ(e.message(), "Insufficient permissions. Please sign out and reconnect this Google account.");
+            }
+        }
+    }
+}
+
+TEST_F(GoogleCalendarServiceTest, AHangingRouteEndsTimedOutAtTheTotalDeadlineAndEveryAttemptIsClosed) {
+    google.server().route("GET", FakeGoogleCalendar::kColorsPath).enqueue(std::vector<Reply>(5, Reply::hang()));
+    auto service = makeService();
+    test::Pending<GoogleColorsResponse> call(service->fetchColors());
+
+    for (std::size_t attempt = 1; !call.done(); ++attempt) {
+        ASSERT_LE(attempt, 3u);
+        ASSERT_TRUE(test::spinUntil([&] { return google.server().requests().size() == attempt; }));
+        clock->advanceToNextDeadline();  // the attempt's time limit
+        ASSERT_TRUE(test::spinUntil([&] { return call.done() || clock->pendingSleepCount() > 0; }));
+        if (!call.done()) clock->advanceToNextDeadline();  // the back-off
+    }
+
+    EXPECT_TRUE(test::isTimedOut(call.error())) << test::describe(call.error());
+    EXPECT_NEAR(elapsed(), 45.0, 0.001);
+    EXPECT_EQ(google.server().requests().size(), 3u);
+    EXPECT_TRUE(google.server().waitForClientClosed(3));
+}
+
+TEST_F(GoogleCalendarServiceTest, CancellingTheCallerAbortsTheTransfer) {
+    google.server().route("GET", FakeGoogleCalendar::kColorsPath).enqueue(Reply::hang());
+    auto service = makeService();
+    const CancellationToken cancellation = CancellationToken::create();
+    test::Pending<GoogleColorsResponse> call(service->fetchColors(cancellation));
+    ASSERT_TRUE(test::spinUntil([&] { return google.server().requests().size() == 1; }));
+
+    cancellation.cancel();
+    ASSERT_TRUE(test::spinUntil([&] { return call.done(); }));
+
+    EXPECT_EQ(test::describe(call.error()), "cancelled");
+    EXPECT_TRUE(google.server().waitForClientClosed(1));
+    EXPECT_EQ(google.server().requests().size(), 1u);
+}
+
+TEST_F(GoogleCalendarServiceTest, AnExpiredTokenIsInvalidatedOnceAndTheRerunCarriesTheNewToken) {
+    google.acceptToken("fresh");
+    tokens = std::make_shared<test::ScriptedTokenProvider>(QStringList{"stale", "fresh"});
+    auto service = makeService();
+
+    result(service->fetchColors());
+    result(service->fetchColors());
+
+    const auto requests = google.server().requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].header("Authorization"), "Bearer stale");
+    EXPECT_EQ(requests[1].header("Authorization"), "Bearer fresh");
+    EXPECT_EQ(requests[2].header("Authorization"), "Bearer fresh");
+    EXPECT_EQ(tokens->invalidateCalls, 1);
+    EXPECT_EQ(tokens->accessCalls, 2);  // the second call used the cached token
+}
+
+TEST_F(GoogleCalendarServiceTest, ASecondExpiredTokenEndsTheCall) {
+    tokens = std::make_shared<test::ScriptedTokenProvider>(QStringList{"stale", "also-stale"});
+    auto service = makeService();
+
+    const std::exception_ptr error = failure(service->fetchColors());
+
+    EXPECT_EQ(test::describe(error), "AppError(2, 0, Access token expired and refresh failed, network -1)");
+    EXPECT_EQ(google.server().requests().size(), 2u);
+    EXPECT_EQ(tokens->invalidateCalls, 1);
+}
+
+TEST_F(GoogleCalendarServiceTest, ElevenSimultaneousRequestsOfOneAccountSendTenAtOnce) {
+    // Two clients whose account texts differ in case and blanks share a bucket.
+    auto first = makeService(QStringLiteral("a@x"));
+    auto second = makeService(QStringLiteral("A@x "));
+    std::vector<std::unique_ptr<test::Pending<GoogleColorsResponse>>> calls;
+    for (int i = 0; i < 11; ++i)
+        calls.push_back(std::make_unique<test::Pending<GoogleColorsResponse>>(
+            (i % 2 ? second : first)->fetchColors()));
+
+    const auto allDone = [&] {
+        for (const auto& call : calls) {
+            if (!call->done()) return false;
+        }
+        return true;
+    };
+    while (!allDone()) {
+        ASSERT_TRUE(test::spinUntil([&] {
+            return allDone() || (clock->pendingSleepCount() > 0 && google.server().requests().size() == 10);
+        }));
+        noteRequests();
+        if (!allDone()) clock->advanceToNextDeadline();
+    }
+    noteRequests();
+
+    for (const auto& call : calls) EXPECT_FALSE(call->error()) << test::describe(call->error());
+    ASSERT_EQ(requestTimes.size(), 11u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(requestTimes[i], 0.0);
+    EXPECT_GE(requestTimes[10], 0.125);
+}
+
+TEST_F(GoogleCalendarServiceTest, EachMethodRunsUnderItsOwnLimitsOnlyForADefaultClient) {
+    using Policy = GoogleRequestTimeoutPolicy;
+    struct Case {
+        const char* apiMethod;
+        bool syncToken;
+        Policy client;
+        QString expectedEndpoint;
+        double expectedTotal;
+    };
+    const Policy custom{Policy::Kind::foreground, 30, 90};
+    const Policy otherKind{Policy::Kind::syncList, 20, 45};
+    const Case cases[] = {
+        {"events.watch", false, Policy::defaultPolicy, "events.watch", 20},
+        {"events.list", false, Policy::defaultPolicy, "events.list", 60},
+        {"events.list", true, Policy::defaultPolicy, "events.changes", 60},
+        {"channels.stop", false, Policy::defaultPolicy, "channels.stop", 10},
+        {"calendars.insert", false, Policy::defaultPolicy, "GoogleCalendar", 45},
+        {"events.list", false, custom, "events.list", 90},
+        {"events.watch", false, otherKind, "events.watch", 45},
+    };
+    for (const Case& c : cases) {
+        GoogleCalendarQuery query{c.apiMethod};
+        if (c.syncToken) query.addQueryItem("syncToken", "t");
+        const QString endpoint = GoogleCalendarService::endpointName(query, "GoogleCalendar");
+        EXPECT_EQ(endpoint, c.expectedEndpoint) << c.apiMethod;
+        EXPECT_EQ(GoogleCalendarService::effectivePolicy(c.client, endpoint).totalDeadline, c.expectedTotal)
+            << c.apiMethod;
+    }
+}
+
+TEST_F(GoogleCalendarServiceTest, IdentifiersTravelAsOneEncodedPathSegment) {
+    fake.addCalendar("team/x@group#1?", {{"summary", "Team"}});
+    auto service = makeService();
+
+    const GoogleEventsResponse events =
+        result(service->fetchEvents("team/x@group#1?", Date(0), Date(86400)));
+
+    EXPECT_TRUE(events.items && events.items->isEmpty());
+    ASSERT_EQ(fake.rawTargets().size(), 1u);
+    EXPECT_EQ(fake.rawTargets()[0].rfind("/calendar/v3/calendars/team%2Fx%40group%231%3F/events?", 0), 0u)
+        << fake.rawTargets()[0];
+}
+
+TEST_F(GoogleCalendarServiceTest, AnAnswerWithoutAnObjectFailsUnlessNoneIsExpected) {
+    google.server().route("GET", FakeGoogleCalendar::kColorsPath).enqueue(Reply::empty(200));
+    auto service = makeService();
+
+    const std::exception_ptr error = failure(service->fetchColors());
+
+    EXPECT_EQ(test::describe(error),
+              "AppError(1, 0, Google returned no response object where one was expected, network -1)");
+}
+
+}  // namespace
+}  // namespace orvu

@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/GrantedScopeStore.h"
+#include "OrvuGoogleAPI/GoogleCalendarOperationLog.h"
+#include "OrvuGoogleAPI/GoogleCalendarService.h"
+#include "OrvuGoogleAPI/GoogleCalendarServiceTestSupport.h"
+#include "OrvuGoogleAPI/OrganizerCopyRejection.h"
+
+namespace orvu {
+namespace {
+
+using test::FakeGoogle;
+using test::FakeGoogleCalendar;
+using test::Reply;
+using Json = FakeGoogleCalendar::Json;
+
+class GoogleCalendarServiceWritesTest : public test::CalendarServiceTest {
+protected:
+    std::shared_ptr<Event> makeEvent(const QString& googleEventID, const QString& calendarID = "primary") {
+        Event::Init init;
+        init.id = calendarID + "__" + googleEventID;
+        init.googleEventID = googleEventID;
+        init.calendarID = calendarID;
+        init.title = "Planning";
+        init.startDate = *Date::fromIso8601("2026-03-04T09:00:00Z");
+        init.endDate = *Date::fromIso8601("2026-03-04T10:00:00Z");
+        init.eventType = "default";
+        return std::make_shared<Event>(init);
+    }
+
+    std::vector<test::RecordedRequest> requestsTo(const std::string& method) {
+        std::vector<test::RecordedRequest> matching;
+        for (const auto& request : google.server().requests()) {
+            if (request.method == method) matching.push_back(request);
+        }
+        return matching;
+    }
+
+    test::OperationLogCapture log;
+};
+
+TEST_F(GoogleCalendarServiceWritesTest, AnInsertCarriesTheDurableIdAndAConflictReturnsTheStoredEvent) {
+    auto service = makeService();
+    auto event = makeEvent("orvu-temp-1A2B-3c4d");
+
+    const GoogleEvent created = result(service->createEvent(event, std::nullopt));
+    EXPECT_EQ(created.id, "orvu1a2b3c4d");
+    const auto inserts = requestsTo("POST");
+    ASSERT_EQ(inserts.size(), 1u);
+    EXPECT_EQ(Json::parse(inserts[0].body)["id"], "orvu1a2b3c4d");
+    EXPECT_EQ(inserts[0].queryItem("sendUpdates"), "none");
+    EXPECT_EQ(log.count("operation=create_event endpoint=events.insert outcome=success status_class=2xx "
+                        "error_category=none duration_ms="),
+              1);
+
+    // The answer was lost: the same insert again meets the event Google made.
+    google.server().clearRequests();
+    const GoogleEvent recovered = result(service->createEvent(event, std::nullopt));
+    EXPECT_EQ(recovered.id, "orvu1a2b3c4d");
+    EXPECT_EQ(recovered.etag, created.etag);
+    const auto requests = google.server().requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].method, "GET");
+    EXPECT_EQ(requests[1].path, "/calendar/v3/calendars/primary/events/orvu1a2b3c4d");
+    EXPECT_EQ(log.count("outcome=failure status_class=4xx error_category=api"), 1);
+    EXPECT_EQ(log.count("outcome=success"), 1);  // only the first insert's
+}
+
+TEST_F(GoogleCalendarServiceWritesTest, AnInsertWithoutTheDurableIdRethrowsAConflict) {
+    google.server().route("POST", FakeGoogleCalendar::kEventsPath)
+        .enqueue(FakeGoogle::googleError(409, "duplicate", "The requested identifier already exists."));
+    auto service = makeService();
+    auto event = makeEvent("abc");
+    event->setAttendees({Event::Attendee("b@x", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                         std::nullopt, std::nullopt, std::nullopt)});
+
+    const std::exception_ptr error = failure(service->createEvent(event, QMap<QString, QString>{{"orvuKind", "focus"}}));
+
+    EXPECT_EQ(test::describe(error), "AppError(1, 409, The requested identifier already exists., network -1)");
+    const auto requests = google.server().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const Json body = Json::parse(requests[0].body);
+    EXPECT_FALSE(body.contains("id"));
+    EXPECT_EQ(body["extendedProperties"], Json({{"private", {{"orvuKind", "focus"}}}}));
+    EXPECT_EQ(requests[0].queryItem("sendUpdates"), "all");
+}
+
+TEST_F(GoogleCalendarServiceWritesTest, AMoveIsRetriedOnlyWhenGoogleCannotHaveActedOnIt) {
+    struct Case {
+        const char* name;
+        std::vector<Reply> replies;
+        std::size_t expectedRequests;
+        bool succeeds;
+    };
+    const std::vector<Case> cases = {
+        {"server error", {FakeGoogle::googleError(503, "backendError", "Backend Error")}, 1, false},
+        {"rate limit", {FakeGoogle::googleError(429, "rateLimitExceeded", "Rate Limit Exceeded")}, 2, true},
+        {"lost connection", {Reply::reset()}, 1, false},
+    };
+    fake.addCalendar("other", {{"summary", "Other"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.putEvent("primary", {{"id", "m1"}, {"summary", "Move me"}});
+        google.server().clearRequests();
+        google.server().route("POST", FakeGoogleCalendar::kMovePath).enqueue(c.replies);
+        auto service = makeService();
+
+        const std::exception_ptr error =
+            failure(service->moveEvent("m1", "primary", "other", "none", QStringLiteral("default")));
+
+        EXPECT_EQ(!error, c.succeeds) << test::describe(error);
+        const auto requests = google.server().requests();
+        ASSERT_EQ(requests.size(), c.expectedRequests);
+        EXPECT_EQ(requests[0].queryItem("destination"), "other");
+        EXPECT_EQ(requests[0].queryItem("sendUpdates"), "none");
+    }
+}
+
+TEST_F(GoogleCalendarServiceWritesTest, AMoveThatTimesOutIsNotSentAgain) {
+    fake.addCalendar("other", {{"summary", "Other"}});
+    google.server().route("POST", FakeGoogleCalendar::kMovePath).enqueue(Reply::hang());
+    auto service = makeService();
+    test::Pending<GoogleEvent> call(service->moveEvent("m1", "primary", "other", "all", std::nullopt));
+    ASSERT_TRUE(test::spinUntil([&] { return google.server().requests().size() == 1; }));
+
+    clock->advanceToNextDeadline();
+    ASSERT_TRUE(test::spinUntil([&] { return call.done() || clock->pendingSleepCount() > 0; }));
+
+    EXPECT_TRUE(call.done());
+    EXPECT_TRUE(test::isTimedOut(call.error())) << test::describe(call.error());
+    EXPECT_EQ(google.server().requests().size(), 1u);
+}
+
+TEST_F(GoogleCalendarServiceWritesTest, WritesRefuseUnusableArgumentsBeforeAnyRequest) {
+    auto service = makeService();
+    auto pendingCreate = makeEvent("");
+    const std::vector<std::pair<std::exception_ptr, std::string>> cases = {
+        {failure(service->fetchEvent("", "primary")), "fetchEvent called with empty id or calendarID"},
+        {failure(service->updateEvent(pendingCreate, "all", std::nullopt)),
+         "Cannot update event: googleEventID is empty (create still pending)"},
+        {failure(service->respondToEvent("e", "", "a@x", "accepted", {})),
+         "respondToEvent called with empty id or calendarID"},
+        {failure(service->moveEvent("e", "primary", "", "all", std::nullopt)),
+         "moveEvent called with empty id or calendarID"},
+        {failure(service->moveEvent("e", "primary", "other", "all", QStringLiteral("focusTime"))),
+         "Google Calendar does not support moving focusTime events"},
+        {failure(service->deleteEvent("", "primary", "all")), "deleteEvent called with empty id or calendarID"},
+        {failure(service->renameCalendar("", "New")), "renameCalendar called with empty calendarID"},
+        {failure(service->updateCalendarListEntry("primary", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                                  RetryPolicy::defaultPolicies())),
+         "updateCalendarListEntry called with no fields to patch"},
+        {failure(service->createCalendar("", "UTC")), "createCalendar called with empty summary"},
+        {failure(service->deleteCalendar("")), "deleteCalendar called with empty calendarID"},
+    };
+    for (const auto& [error, message] : cases)
+        EXPECT_EQ(test::describe(error), "AppError(1, 0, " + message + ", network -1)");
+    EXPECT_TRUE(google.server().requests().empty());
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(GoogleCalendarServiceWritesTest, DeletingWhatIsAlreadyGoneSucceedsAndLogsTheFailure) {
+    fake.putEvent("primary", {{"id", "gone"}, {"status", "cancelled"}});
+    auto service = makeService();
+
+    result(service->deleteEvent("gone", "primary", "all"));
+    result(service->deleteEvent("never", "primary", "all"));
+    result(service->deleteCalendar("no-such-calendar"));
+
+    EXPECT_EQ(log.count("operation=delete_event endpoint=events.delete outcome=failure status_class=4xx "
+                        "error_category=not_found"),
+              2);
+    EXPECT_EQ(log.count("operation=delete_calendar endpoint=calendars.delete outcome=failure"), 1);
+    EXPECT_EQ(requestsTo("DELETE")[0].queryItem("sendUpdates"), "all");
+}
+
+TEST_F(GoogleCalendarServiceWritesTest, ARefusedOrganizerCopyStopsTheUpdate) {
+    fake.putEvent("primary", {{"id", "shared"}, {"summary", "Shared"}, {"eventType", "default"}});
+    google.server().route("PATCH", FakeGoogleCalendar::kEventPath)
+        .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+    auto service = makeService();
+    auto event = makeEvent("shared");
+
+    const std::exception_ptr error = failure(service->updateEvent(event, "all", QStringLiteral("organizer@x")));
+
+    try {
+        std::rethrow_exception(error);
+    } catch (const OrganizerCopyRejection& rejection) {
+        EXPECT_EQ(rejection.statusCode(), 403);
+        EXPECT_EQ(rejection.errorDescription(),
+                  "The organizer's calendar didn't accept the change (403). Only the organizer can edit this event.");
+    } catch (...) {
+        ADD_FAILURE() << test::describe(error);
+    }
+    const auto patches = requestsTo("PATCH");
+    ASSERT_EQ(patches.size(), 1u);
+    EXPECT_EQ(patches[0].path, "/calendar/v3/calendars/organizer@x/events/shared");
+    EXPECT_EQ(log.count("operation=update_event_organizer_copy endpoint=events.patch outcome=failure "
+                        "status_class=4xx error_category=permission"),
+              1);
+}
+
+TEST_F(GoogleCalendarServiceWritesTest, AnOrganizerCopyUpdateThenPatchesTheOwnCopyWithItsOwnKeys) {
+    fake.addCalendar("organizer@x", {{"summary", "Organizer"}});
+    fake.putEvent("organizer@x", {{"id", "shared"}, {"summary", "Old"}});
+    fake.putEvent("primary", {{"id", "shared"}, {"summary", "Old"}});
+    auto service = makeService();
+    auto event = makeEvent("shared");
+
+    const GoogleEvent written = result(service->updateEvent(event, "all", QStringLiteral("organizer@x")));
+
+    EXPECT_EQ(written.id, "shared");
+    const auto patches = requestsTo("PATCH");
+    ASSERT_EQ(patches.size(), 2u);
+    EXPECT_EQ(patches[0].queryItem("sendUpdates"), "all");
+    const Json organizerBody = Json::parse(patches[0].body);
+    EXPECT_EQ(organizerBody["summary"], "Planning");
+    for (const auto& [key, value] : organizerBody.items()) {
+        EXPECT_TRUE(key == "summary" || key == "start" || key == "end" || key == "location" ||
+                    key == "description" || key == "attendees" || key == "conferenceData" || key == "recurrence")
+            << key;
+    }
+    EXPECT_EQ(patches[1].path, "/calendar/v3/calendars/primary/events/shared");
+    EXPECT_EQ(patches[1].queryItem("sendUpdates"), "none");
+    for (const auto& [key, value] : Json::parse(patches[1].body).items())
+        EXPECT_TRUE(key == "colorId" || key == "reminders" || key == "transparency" || key == "visibility") << key;
+    EXPECT_EQ(log.count("operation=update_event_organizer_copy endpoint=events.patch outcome=success"), 1);
+    EXPECT_EQ(log.count("operation=update_event endpoint=events.patch outcome=success"), 1);
+}
+
+TEST_F(GoogleCalendarServiceWritesTest, AReplyChangesTheOwnEntryIgnoringLetterCase) {
+    fake.putEvent("primary", {{"id", "invite"}, {"summary", "Invite"}});
+    auto service = makeService();
+    const QList<EventAttendee> attendees = {
+        EventAttendee("Me@X", std::nullopt, "Me", "needsAction", std::nullopt, std::nullopt, std::nullopt, true),
+        EventAttendee("room@resource.calendar.google.com", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                      std::nullopt, std::nullopt, std::nullopt),
+        EventAttendee("boss@x", std::nullopt, std::nullopt, "accepted", true, false, std::nullopt, std::nullopt),
+    };
+
+    result(service->respondToEvent("invite", "primary", "me@x", "accepted", attendees));
+
+    const auto patches = requestsTo("PATCH");
+    ASSERT_EQ(patches.size(), 1u);
+    EXPECT_EQ(patches[0].queryItem("sendUpdates"), "none");
+    EXPECT_EQ(Json::parse(patches[0].body),
+              Json::parse(R"({"attendees":[
+                  {"email":"Me@X","responseStatus":"accepted","displayName":"Me"},
+                  {"email":"room@resource.calendar.google.com","responseStatus":"needsAction","resource":true},
+                  {"email":"boss@x","responseStatus":"accepted","organizer":true,"optional":false}]})"));
+}
+
+TEST_F(GoogleCalendarServiceWritesTest, CalendarWritesSendOnlyWhatTheyAreGiven) {
+    auto service = makeService();
+
+    result(service->updateCalendarListEntry("primary", std::nullopt, std::nullopt, false, std::nullopt,
+                                            RetryPolicy::defaultPolicies()));
+    result(service->updateCalendarListEntry("primary", QStringLiteral("7"), QStringLiteral("Mine"), std::nullopt,
+                                            true, RetryPolicy::defaultPolicies()));
+    const GoogleCalendar renamed = result(service->renameCalendar("primary", ""));
+    const GoogleCalendar created = result(service->createCalendar("Trips", "Europe/Oslo"));
+
+    const auto patches = requestsTo("PATCH");
+    ASSERT_EQ(patches.size(), 3u);
+    EXPECT_EQ(patches[0].body, R"({"hidden":false})");
+    EXPECT_TRUE(patches[0].query.empty());
+    EXPECT_EQ(patches[1].body, R"({"colorId":"7","summaryOverride":"Mine","selected":true})");
+    EXPECT_EQ(patches[1].query, "colorRgbFormat=false");
+    EXPECT_EQ(patches[2].body, R"({"summary":""})");
+    EXPECT_EQ(renamed.summary, "");
+    EXPECT_EQ(Json::parse(requestsTo("POST")[0].body), Json::parse(R"({"summary":"Trips","timeZone":"Europe/Oslo"})"));
+    EXPECT_TRUE(fake.hasCalendar(created.id.toStdString()));
+}
+
+TEST_F(GoogleCalendarServiceWritesTest, CalendarCreationAndChannelWatchAreNeverRetried) {
+    google.server().route("POST", FakeGoogleCalendar::kCalendarsPath)
+        .enqueue(FakeGoogle::googleError(503, "backendError", "Backend Error"));
+    google.server().route("POST", FakeGoogleCalendar::kWatchPath)
+        .enqueue(FakeGoogle::googleError(429, "rateLimitExceeded", "Rate Limit Exceeded"));
+    auto service = makeService();
+
+    EXPECT_TRUE(failure(service->createCalendar("Trips", "UTC")));
+    EXPECT_TRUE(failure(service->watch("primary", "ch1", QUrl("https://hooks.example/cal"), "", 0)));
+
+    EXPECT_EQ(google.server().requests().size(), 2u);
+}
+
+TEST_F(GoogleCalendarServiceWritesTest, AWatchSendsTheChannelAndAStopOfAGoneChannelSucceeds) {
+    auto service = makeService();
+
+    const GoogleWatchResponse channel =
+        result(service->watch("primary", "ch1", QUrl("https://hooks.example/cal?x=1"), "", 0));
+    result(service->stopChannel(channel.id, channel.resourceId));
+    result(service->stopChannel(channel.id, channel.resourceId));  // already stopped: 404
+
+    const auto posts = requestsTo("POST");
+    ASSERT_EQ(posts.size(), 3u);
+    EXPECT_EQ(Json::parse(posts[0].body),
+              Json::parse(R"({"id":"ch1","type":"web_hook","address":"https://hooks.example/cal?x=1","token":"",)"
+                          R"("params":{"ttl":"0"}})"));
+    EXPECT_EQ(Json::parse(posts[1].body), Json({{"id", "ch1"}, {"resourceId", channel.resourceId.toStdString()}}));
+    EXPECT_EQ(channel.expirationMs(), 1767229200000);
+    EXPECT_EQ(log.count("operation=watch_events endpoint=events.watch outcome=success"), 1);
+    EXPECT_EQ(log.count("operation=stop_channel endpoint=channels.stop outcome=success"), 1);
+    EXPECT_EQ(log.count("operation=stop_channel endpoint=channels.stop outcome=failure status_class=4xx "
+                        "error_category=not_found"),
+              1);
+}
+
+TEST_F(GoogleCalendarServiceWritesTest, AWriteRefusedForAMissingScopeMarksTheGrantedScopesStale) {
+    GrantedScopeStore scopes(defaults);
+    scopes.save("https://www.googleapis.com/auth/calendar", "a@x");
+    google.server().route("PATCH", FakeGoogleCalendar::kCalendarPath)
+        .enqueue(FakeGoogle::googleError(403, "insufficientPermissions",
+                                         "Request had insufficient authentication scopes."));
+    auto service = makeService();
+
+    const std::exception_ptr error = failure(service->renameCalendar("primary", "New"));
+
+    EXPECT_EQ(test::describe(error),
+              "AppError(2, 0, Insufficient permissions. Please sign out and reconnect this Google account., network -1)");
+    EXPECT_EQ(scopes.scopes("a@x"), "");
+    EXPECT_EQ(google.server().requests().size(), 1u);
+    EXPECT_EQ(log.count("operation=rename_calendar endpoint=calendars.patch outcome=failure status_class=local "
+                        "error_category=authentication"),
+              1);
+}
+
+}  // namespace
+}  // namespace orvu
