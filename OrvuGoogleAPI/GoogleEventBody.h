@@ -35,6 +35,13 @@ QByteArray googleEventBody(const Event& event, GoogleEventBodyMode mode);
 // (the client-made id, private extended properties) before sending.
 json::Value googleEventBodyObject(const Event& event, GoogleEventBodyMode mode);
 
+// Whether the write of this body must ask Google for conference data
+// version 1 (without it Google ignores "conferenceData"): only an event of
+// the default type (type absent or "default") that asks for a Meet
+// conference, or on a patch also one whose conference is to be removed.
+// Never for an update.
+bool needsConferenceDataVersion(const Event& event, GoogleEventBodyMode mode);
+
 // ---- The bodies behind the dispatcher ------------------------------------
 
 // An event of the default type. Never refuses.
