@@ -397,6 +397,10 @@ public:
     void replaceRecurrenceRule(const std::optional<QString>& rule);
     bool isRecurring() const;
     bool isRecurringException() const;
+    // The series this event belongs to for the "show as routine" choice
+    // (EventRoutineSeries.cpp): the recurring event it is an occurrence of,
+    // else its own Google id when it is a series master already on Google.
+    std::optional<QString> routineSeriesID() const;
     std::optional<GoogleEventDateTime> originalStartTime() const;
     void setOriginalStartTime(const std::optional<GoogleEventDateTime>& value);
 

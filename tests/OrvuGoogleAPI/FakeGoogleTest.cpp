@@ -61,5 +61,19 @@ TEST(FakeGoogleTest, ErrorBodiesHaveGooglesShapeAndHostsPointAtTheFake) {
         EXPECT_EQ(host, google.origin());
 }
 
+TEST(FakeGoogleTest, RequestsKeepThePathAsSentBesideTheDecodedOne) {
+    FakeGoogle google;
+    HttpRequest request;
+    request.url =
+        QUrl(google.origin().toString() + QStringLiteral("/calendar/v3/calendars/a%2Fb%2Bc/events?q=1"),
+             QUrl::StrictMode);
+    auto transport = makeNetworkTransport();
+    run(transport->send(request));
+    const auto requests = google.server().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].rawPath, "/calendar/v3/calendars/a%2Fb%2Bc/events");
+    EXPECT_EQ(requests[0].path, "/calendar/v3/calendars/a/b+c/events");
+}
+
 }  // namespace
 }  // namespace orvu::test

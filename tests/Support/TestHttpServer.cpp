@@ -1,19 +1,19 @@
 #include "Support/TestHttpServer.h"
 
-#include <QtCore/QString>
-#include <QtCore/QUrlQuery>
-#include <httplib.h>
-
-#include <algorithm>
 #include <arpa/inet.h>
-#include <cctype>
 #include <fcntl.h>
-#include <filesystem>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <QtCore/QString>
+#include <QtCore/QUrlQuery>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <stdexcept>
 
 namespace orvu::test {
 
@@ -259,6 +259,7 @@ void TestHttpServer::serve(const httplib::Request& request, httplib::Response& r
     RecordedRequest recorded;
     recorded.method = request.method;
     recorded.path = request.path;
+    recorded.rawPath = request.target.substr(0, request.target.find('?'));
     if (const auto mark = request.target.find('?'); mark != std::string::npos)
         recorded.query = request.target.substr(mark + 1);
     for (const auto& [name, value] :

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtCore/QUrl>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -28,7 +27,8 @@ using HeaderList = std::vector<std::pair<std::string, std::string>>;
 // One request as the server received it.
 struct RecordedRequest {
     std::string method;
-    std::string path;                                             // without the query
+    std::string path;                                             // without the query, percent-decoded
+    std::string rawPath;                                          // without the query, as sent on the wire
     std::string query;                                            // raw text after '?', empty when none
     std::vector<std::pair<std::string, std::string>> queryItems;  // decoded, in order
     HeaderList headers;                                           // names as sent
