@@ -43,9 +43,9 @@ TEST_F(EventTypesTest, TypeTestsCompareExactlyAndBirthdayFallsBackOnlyWithoutTyp
     }
 }
 
-// Disabled until hydration clears the "needs hydration" state for an event Google sent without a type.
-TEST_F(EventTypesTest, DISABLED_HydrationCopiesEveryFieldAndClearsWhatGoogleLacks) {
+TEST_F(EventTypesTest, HydrationCopiesEveryFieldAndClearsWhatGoogleLacks) {
     auto init = baseInit();
+    init.eventType = "workingLocation";
     init.workingLocationType = "homeOffice";
     init.sourceTitle = "Mail";
     init.googleStatusPropertiesHydrated = true;
@@ -84,6 +84,13 @@ TEST_F(EventTypesTest, DISABLED_HydrationCopiesEveryFieldAndClearsWhatGoogleLack
     EXPECT_EQ(event.workingLocationOfficeLabel(), "HQ");
     EXPECT_FALSE(event.workingLocationCustomLabel().has_value());
     EXPECT_FALSE(event.creatorEmail().has_value());
+    EXPECT_FALSE(event.requiresGoogleEventTypeMetadataHydration());
+
+    // Google sent no type: the record is untyped again and must be hydrated before a change.
+    event.hydrateGoogleEventTypeMetadata(GoogleEvent{});
+    EXPECT_FALSE(event.eventType().has_value());
+    EXPECT_FALSE(event.workingLocationOfficeDeskID().has_value());
+    EXPECT_TRUE(event.requiresGoogleEventTypeMetadataHydration());
 }
 
 TEST_F(EventTypesTest, HydrationTestNeedsTheTypeAndItsProperties) {
