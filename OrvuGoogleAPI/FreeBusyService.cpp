@@ -30,7 +30,8 @@ QByteArray freeBusyAnswer(const HttpResponse& response) {
     QString text = decoder.decode(response.body);
     if (decoder.hasError()) text = localized(kStringContext, QStringLiteral("Unknown error"));
     if (status == 429 || (status == 403 && GoogleCalendarService::isRateLimitMessage(text)))
-        throw AppError::api(429, localized(kStringContext, QStringLiteral("Rate limit exceeded. Try again later.")));
+        throw AppError::api(
+            429, localized(kStringContext, QStringLiteral("Rate limit exceeded. Try again later.")));
     throw AppError::api(status, text);
 }
 
@@ -70,7 +71,8 @@ QString reasonOf(const std::exception_ptr& failure) {
 
 }  // namespace
 
-FreeBusyService::AccountQueryError::AccountQueryError(QString account, QString reason, QStringList calendarIDs)
+FreeBusyService::AccountQueryError::AccountQueryError(QString account, QString reason,
+                                                      QStringList calendarIDs)
     : m_account(std::move(account)),
       m_reason(std::move(reason)),
       m_calendarIDs(std::move(calendarIDs)),
@@ -81,14 +83,16 @@ QString FreeBusyService::AccountQueryError::errorDescription() const {
 }
 
 FreeBusyService::FreeBusyService(std::shared_ptr<TokenProvider> tokenProvider,
-                                 std::shared_ptr<HttpTransport> session, GoogleRequestTimeoutPolicy timeoutPolicy,
+                                 std::shared_ptr<HttpTransport> session,
+                                 GoogleRequestTimeoutPolicy timeoutPolicy,
                                  GoogleRestRequester::Environment environment)
     : m_tokenProvider(std::move(tokenProvider)),
       m_session(std::move(session)),
       m_timeoutPolicy(timeoutPolicy),
       m_clock(environment.clock ? std::move(environment.clock) : makeSystemClock()),
-      m_limiter(environment.limiter ? std::move(environment.limiter)
-                                    : std::shared_ptr<AccountRateLimiter>(GoogleCalendarAccountRateLimiter::shared())),
+      m_limiter(environment.limiter
+                    ? std::move(environment.limiter)
+                    : std::shared_ptr<AccountRateLimiter>(GoogleCalendarAccountRateLimiter::shared())),
       m_baseURL(GoogleRestRequester::url(
           environment.origin ? *environment.origin
                              : GoogleServiceHosts::fromDefaults(*UserDefaults::standard()).calendar,
@@ -100,7 +104,8 @@ GoogleRestRequester FreeBusyService::requester(const QString& account) const {
 
 QCoro::Task<FreeBusyService::AvailabilityResult> FreeBusyService::fetchAvailability(
     QString account, QStringList calendarIDs, Date from, Date to, CancellationToken cancellation) const {
-    return fetchAccount(requester(account), m_baseURL, std::move(calendarIDs), from, to, std::move(cancellation));
+    return fetchAccount(requester(account), m_baseURL, std::move(calendarIDs), from, to,
+                        std::move(cancellation));
 }
 
 QCoro::Task<FreeBusyService::AvailabilityResult> FreeBusyService::fetchAvailability(
@@ -108,7 +113,8 @@ QCoro::Task<FreeBusyService::AvailabilityResult> FreeBusyService::fetchAvailabil
     std::vector<GoogleRestRequester> requesters;
     requesters.reserve(queries.size());
     for (const AccountCalendarQuery& query : queries) requesters.push_back(requester(query.account));
-    return fetchAccounts(std::move(requesters), m_baseURL, std::move(queries), from, to, std::move(cancellation));
+    return fetchAccounts(std::move(requesters), m_baseURL, std::move(queries), from, to,
+                         std::move(cancellation));
 }
 
 QCoro::Task<std::vector<FreeBusyService::CalendarAvailability>> FreeBusyService::fetchPerCalendarAvailability(
@@ -130,7 +136,8 @@ QCoro::Task<QByteArray> FreeBusyService::queryFreeBusy(GoogleRestRequester reque
 QCoro::Task<std::vector<FreeBusyService::TimeSlot>> FreeBusyService::fetchBusyChunk(
     GoogleRestRequester requester, QUrl url, QStringList calendarIDs, Date from, Date to,
     CancellationToken cancellation) {
-    const QByteArray body = co_await queryFreeBusy(requester, std::move(url), calendarIDs, from, to, cancellation);
+    const QByteArray body =
+        co_await queryFreeBusy(requester, std::move(url), calendarIDs, from, to, cancellation);
     const auto parsed = FreeBusyResponse::parse(body, calendarIDs);
 
     QStringList unavailable;
@@ -144,25 +151,26 @@ QCoro::Task<std::vector<FreeBusyService::TimeSlot>> FreeBusyService::fetchBusyCh
     if (!missing.isEmpty()) throw CalendarQueryError(sorted(missing));
 
     std::vector<TimeSlot> busy;
-    for (const auto& [id, calendar] : parsed) busy.insert(busy.end(), calendar.busy.begin(), calendar.busy.end());
+    for (const auto& [id, calendar] : parsed)
+        busy.insert(busy.end(), calendar.busy.begin(), calendar.busy.end());
     co_return busy;
 }
 
-QCoro::Task<FreeBusyService::AvailabilityResult> FreeBusyService::fetchAccount(GoogleRestRequester requester,
-                                                                               QUrl url, QStringList calendarIDs,
-                                                                               Date from, Date to,
-                                                                               CancellationToken cancellation) {
+QCoro::Task<FreeBusyService::AvailabilityResult> FreeBusyService::fetchAccount(
+    GoogleRestRequester requester, QUrl url, QStringList calendarIDs, Date from, Date to,
+    CancellationToken cancellation) {
     std::vector<TimeSlot> busy;
     for (const QStringList& chunk : chunked(preparedIDs(std::move(calendarIDs)))) {
-        const std::vector<TimeSlot> slots = co_await fetchBusyChunk(requester, url, chunk, from, to, cancellation);
+        const std::vector<TimeSlot> slots =
+            co_await fetchBusyChunk(requester, url, chunk, from, to, cancellation);
         busy.insert(busy.end(), slots.begin(), slots.end());
     }
     co_return AvailabilityResult{mergeOverlappingSlots(std::move(busy)), from, to};
 }
 
 QCoro::Task<FreeBusyService::AvailabilityResult> FreeBusyService::fetchAccounts(
-    std::vector<GoogleRestRequester> requesters, QUrl url, std::vector<AccountCalendarQuery> queries, Date from,
-    Date to, CancellationToken cancellation) {
+    std::vector<GoogleRestRequester> requesters, QUrl url, std::vector<AccountCalendarQuery> queries,
+    Date from, Date to, CancellationToken cancellation) {
     std::vector<TimeSlot> busy;
     for (std::size_t index = 0; index < queries.size(); ++index) {
         const AccountCalendarQuery& query = queries[index];
@@ -208,7 +216,8 @@ QCoro::Task<std::vector<FreeBusyService::CalendarAvailability>> FreeBusyService:
             result.push_back({id, {}, true});
             continue;
         }
-        result.push_back({id, mergeOverlappingSlots(std::move(found->second.busy)), found->second.isUnavailable});
+        result.push_back(
+            {id, mergeOverlappingSlots(std::move(found->second.busy)), found->second.isUnavailable});
     }
     co_return result;
 }

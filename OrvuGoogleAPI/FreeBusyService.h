@@ -93,7 +93,8 @@ public:
     // limiter (default: the process-wide Calendar limiter) and the calendar
     // origin (default: the "google.host.calendar" setting).
     FreeBusyService(std::shared_ptr<TokenProvider> tokenProvider, std::shared_ptr<HttpTransport> session,
-                    GoogleRequestTimeoutPolicy timeoutPolicy, GoogleRestRequester::Environment environment = {});
+                    GoogleRequestTimeoutPolicy timeoutPolicy,
+                    GoogleRestRequester::Environment environment = {});
 
     // ".../calendar/v3/freeBusy"
     const QUrl& baseURL() const { return m_baseURL; }
@@ -120,7 +121,8 @@ public:
     // calendar Google answered with errors or left out is marked unavailable
     // instead of failing the call. Request failures pass through unchanged.
     QCoro::Task<std::vector<CalendarAvailability>> fetchPerCalendarAvailability(
-        QString account, QStringList calendarIDs, Date from, Date to, CancellationToken cancellation = {}) const;
+        QString account, QStringList calendarIDs, Date from, Date to,
+        CancellationToken cancellation = {}) const;
 
     // The slots at least `minimumSeconds` long, in the given order, ids kept.
     static std::vector<TimeSlot> slots(double minimumSeconds, const std::vector<TimeSlot>& from);
@@ -159,9 +161,9 @@ private:
     static QCoro::Task<AvailabilityResult> fetchAccount(GoogleRestRequester requester, QUrl url,
                                                         QStringList calendarIDs, Date from, Date to,
                                                         CancellationToken cancellation);
-    static QCoro::Task<AvailabilityResult> fetchAccounts(std::vector<GoogleRestRequester> requesters, QUrl url,
-                                                         std::vector<AccountCalendarQuery> queries, Date from,
-                                                         Date to, CancellationToken cancellation);
+    static QCoro::Task<AvailabilityResult> fetchAccounts(std::vector<GoogleRestRequester> requesters,
+                                                         QUrl url, std::vector<AccountCalendarQuery> queries,
+                                                         Date from, Date to, CancellationToken cancellation);
     static QCoro::Task<std::vector<CalendarAvailability>> fetchPerCalendar(GoogleRestRequester requester,
                                                                            QUrl url, QStringList calendarIDs,
                                                                            Date from, Date to,

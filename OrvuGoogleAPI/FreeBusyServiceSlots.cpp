@@ -69,9 +69,9 @@ QString FreeBusyService::formatAsText(const std::vector<TimeSlot>& slots, const 
                      time.format(slot.end));
     }
 
-    const QString zoneLabel = timeZone.abbreviation(slots.front().start, locale).value_or(timeZone.identifier());
-    const QString header =
-        localized("OrvuGoogleAPI", QStringLiteral("My availability (%1):")).arg(zoneLabel);
+    const QString zoneLabel =
+        timeZone.abbreviation(slots.front().start, locale).value_or(timeZone.identifier());
+    const QString header = localized("OrvuGoogleAPI", QStringLiteral("My availability (%1):")).arg(zoneLabel);
     lines.prepend(QString());
     lines.prepend(header);
     return lines.join(u'\n');

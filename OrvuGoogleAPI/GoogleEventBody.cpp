@@ -188,9 +188,8 @@ bool descriptionContainsProviderLink(const QString& link, const QString& descrip
         const bool ownsLink = std::any_of(service.hosts.begin(), service.hosts.end(),
                                           [&](const QString& host) { return lowerLink.contains(host); });
         if (!ownsLink) continue;
-        return std::any_of(service.hosts.begin(), service.hosts.end(), [&](const QString& host) {
-            return lowerDescription.contains(host + u'/');
-        });
+        return std::any_of(service.hosts.begin(), service.hosts.end(),
+                           [&](const QString& host) { return lowerDescription.contains(host + u'/'); });
     }
     return false;
 }

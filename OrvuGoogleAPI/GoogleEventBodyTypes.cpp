@@ -19,7 +19,8 @@ const QString kOutOfOfficeKind = QStringLiteral("Out of Office");
 // A timed range that ends after it starts, then the recurring-zone check.
 void validateTimedRange(const Event& event, const QString& kind) {
     if (event.isAllDay() || !(event.endDate() > event.startDate()))
-        refuse(QStringLiteral("Google ") + kind + QStringLiteral(" must have a timed range with end after start"));
+        refuse(QStringLiteral("Google ") + kind +
+               QStringLiteral(" must have a timed range with end after start"));
     validateRecurringTimeZone(event, kind);
 }
 
