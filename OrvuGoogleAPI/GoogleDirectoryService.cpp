@@ -79,8 +79,10 @@ QCoro::Task<QList<Record>> fetchAllPages(GoogleRestRequester requester, QUrl url
         QUrl pageURL = url;
         pageURL.setQuery(QString());
         pageURL = GoogleRestRequester::url(pageURL, QString(), items);
-        const QByteArray body = co_await requester.send({"GET", pageURL, std::nullopt}, Replay::Retryable,
-                                                        directoryAnswer(requester.account()), cancellation);
+        GoogleRestRequester::Request request{"GET", pageURL, std::nullopt};
+        QCoro::Task<QByteArray> exchange = requester.send(std::move(request), Replay::Retryable,
+                                                          directoryAnswer(requester.account()), cancellation);
+        const QByteArray body = co_await std::move(exchange);
         Page page = Page::decodeText(body);
         collected.append(DirectoryPage::records(page));
         pageToken = page.nextPageToken;

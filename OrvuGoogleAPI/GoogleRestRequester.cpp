@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuGoogleAPI/HardDeadline.h"
@@ -68,45 +69,59 @@ QCoro::Task<QByteArray> GoogleRestRequester::send(Request request, Replay replay
     return sendWithRetries(m_shared, std::move(request), replay, std::move(check), std::move(cancellation));
 }
 
+// The awaited calls below take named arguments only: g++ 12 destroys some
+// temporaries of a co_await expression twice.
 QCoro::Task<QByteArray> GoogleRestRequester::sendWithRetries(std::shared_ptr<const Shared> shared,
                                                              Request request, Replay replay,
                                                              AnswerCheck check,
                                                              CancellationToken cancellation) {
+    const std::shared_ptr<Clock> clock = shared->clock;
+    std::vector<RetryPolicy> policies = RetryPolicy::defaultPolicies();
+    const std::optional<double> totalDeadline = shared->timeoutPolicy.totalDeadline;
+    std::function<QCoro::Task<QByteArray>()> attempt = [shared, request, replay, check, cancellation] {
+        return guardedAttempt(shared, request, replay, check, cancellation);
+    };
+    std::optional<QByteArray> body;
     std::exception_ptr failure;
     try {
-        co_return co_await withRetry<QByteArray>(
-            shared->clock, RetryPolicy::defaultPolicies(), shared->timeoutPolicy.totalDeadline, {},
-            [shared, request, replay, check, cancellation] {
-                return guardedAttempt(shared, request, replay, check, cancellation);
-            },
-            cancellation);
+        QCoro::Task<QByteArray> retried = withRetry<QByteArray>(clock, std::move(policies), totalDeadline, {},
+                                                                std::move(attempt), cancellation);
+        body = co_await std::move(retried);
     } catch (const FinalAttemptFailure& final) {
         failure = final.failure;
     } catch (...) {
         failure = std::current_exception();
     }
+    if (body) co_return std::move(*body);
     if (!isUnauthorized(failure)) std::rethrow_exception(failure);
 
-    co_await shared->tokenProvider->invalidateToken(shared->account);
-    co_return co_await performAttempt(shared, std::move(request), std::move(check),
-                                      std::make_shared<AttemptProgress>(), std::move(cancellation));
+    QCoro::Task<void> invalidation = shared->tokenProvider->invalidateToken(shared->account);
+    co_await std::move(invalidation);
+    QCoro::Task<QByteArray> reauthorized = performAttempt(shared, std::move(request), std::move(check),
+                                                          std::make_shared<AttemptProgress>(), cancellation);
+    co_return co_await std::move(reauthorized);
 }
 
 QCoro::Task<QByteArray> GoogleRestRequester::guardedAttempt(std::shared_ptr<const Shared> shared,
                                                             Request request, Replay replay, AnswerCheck check,
                                                             CancellationToken cancellation) {
     const auto progress = std::make_shared<AttemptProgress>();
+    const std::shared_ptr<Clock> clock = shared->clock;
+    const double limit = shared->timeoutPolicy.requestTimeout;
+    std::function<QCoro::Task<QByteArray>(CancellationToken)> operation =
+        [shared, request, check, progress](CancellationToken attemptToken) {
+            return performAttempt(shared, request, check, progress, attemptToken);
+        };
+    std::optional<QByteArray> body;
     std::exception_ptr failure;
     try {
-        co_return co_await withHardDeadline<QByteArray>(
-            shared->clock, shared->timeoutPolicy.requestTimeout,
-            [shared, request, check, progress](CancellationToken attemptToken) {
-                return performAttempt(shared, request, check, progress, attemptToken);
-            },
-            cancellation);
+        QCoro::Task<QByteArray> bounded =
+            withHardDeadline<QByteArray>(clock, limit, std::move(operation), cancellation);
+        body = co_await std::move(bounded);
     } catch (...) {
         failure = std::current_exception();
     }
+    if (body) co_return std::move(*body);
     if (replay == Replay::NotAfterSending && progress->sent && mayHaveReachedGoogle(failure))
         throw FinalAttemptFailure{failure};
     std::rethrow_exception(failure);
@@ -116,9 +131,11 @@ QCoro::Task<QByteArray> GoogleRestRequester::performAttempt(std::shared_ptr<cons
                                                             Request request, AnswerCheck check,
                                                             std::shared_ptr<AttemptProgress> progress,
                                                             CancellationToken cancellation) {
-    const QString accessToken = co_await shared->tokenProvider->accessToken(shared->account);
+    QCoro::Task<QString> tokenRequest = shared->tokenProvider->accessToken(shared->account);
+    const QString accessToken = co_await std::move(tokenRequest);
     cancellation.throwIfCancelled();
-    co_await shared->limiter->acquire(shared->account, cancellation);
+    QCoro::Task<void> permit = shared->limiter->acquire(shared->account, cancellation);
+    co_await std::move(permit);
 
     HttpRequest http;
     http.method = request.method;
@@ -131,7 +148,8 @@ QCoro::Task<QByteArray> GoogleRestRequester::performAttempt(std::shared_ptr<cons
         http.body = *request.jsonBody;
     }
     progress->sent = true;
-    const HttpResponse response = co_await shared->transport->send(std::move(http), cancellation);
+    QCoro::Task<HttpResponse> exchange = shared->transport->send(std::move(http), cancellation);
+    const HttpResponse response = co_await std::move(exchange);
     co_return check(response);
 }
 

@@ -79,9 +79,11 @@ QCoro::Task<QList<Item>> fetchAllPages(GoogleRestRequester requester, QUrl baseU
     QList<Item> result;
     QueryItems items = firstPageItems;
     for (int pagesRead = 1;; ++pagesRead) {
-        const QByteArray body =
-            co_await requester.send({"GET", GoogleRestRequester::url(baseURL, path, items), std::nullopt},
-                                    Replay::Retryable, tasksAnswer(false), cancellation);
+        GoogleRestRequester::Request request{"GET", GoogleRestRequester::url(baseURL, path, items),
+                                             std::nullopt};
+        QCoro::Task<QByteArray> exchange =
+            requester.send(std::move(request), Replay::Retryable, tasksAnswer(false), cancellation);
+        const QByteArray body = co_await std::move(exchange);
         Page page = Page::decodeText(body);
         if (page.items) result.append(std::move(*page.items));
         if (!page.nextPageToken || pagesRead == GoogleTasksService::kMaxPages) co_return result;
@@ -92,14 +94,17 @@ QCoro::Task<QList<Item>> fetchAllPages(GoogleRestRequester requester, QUrl baseU
 
 QCoro::Task<GoogleTask> sendForTask(GoogleRestRequester requester, GoogleRestRequester::Request request,
                                     Replay replay, CancellationToken cancellation) {
-    const QByteArray body =
-        co_await requester.send(std::move(request), replay, tasksAnswer(false), cancellation);
+    QCoro::Task<QByteArray> exchange =
+        requester.send(std::move(request), replay, tasksAnswer(false), cancellation);
+    const QByteArray body = co_await std::move(exchange);
     co_return GoogleTask::decode(json::parse(body));
 }
 
 QCoro::Task<void> sendDiscardingAnswer(GoogleRestRequester requester, GoogleRestRequester::Request request,
                                        CancellationToken cancellation) {
-    co_await requester.send(std::move(request), Replay::Retryable, tasksAnswer(true), cancellation);
+    QCoro::Task<QByteArray> exchange =
+        requester.send(std::move(request), Replay::Retryable, tasksAnswer(true), cancellation);
+    co_await std::move(exchange);
 }
 
 std::shared_ptr<AccountRateLimiter> limiterOrShared(std::shared_ptr<AccountRateLimiter> limiter) {
@@ -136,8 +141,9 @@ QCoro::Task<QList<GoogleTask>> GoogleTasksService::fetchTasks(QString listID, st
                      {QStringLiteral("showHidden"), QStringLiteral("true")},
                      {QStringLiteral("showDeleted"), QStringLiteral("true")}};
     if (updatedMin) items.append({QStringLiteral("updatedMin"), updatedMin->iso8601()});
-    co_return co_await fetchAllPages<GoogleTasksResponse, GoogleTask>(
+    QCoro::Task<QList<GoogleTask>> listing = fetchAllPages<GoogleTasksResponse, GoogleTask>(
         m_requester, m_baseURL, listPath(listID), std::move(items), std::move(cancellation));
+    co_return co_await std::move(listing);
 }
 
 QCoro::Task<GoogleTask> GoogleTasksService::insertTask(QString listID, QString title,
@@ -152,8 +158,9 @@ QCoro::Task<GoogleTask> GoogleTasksService::insertTask(QString listID, QString t
     if (isGiven(parentID)) items.append({QStringLiteral("parent"), *parentID});
     GoogleRestRequester::Request request{"POST", GoogleRestRequester::url(m_baseURL, listPath(listID), items),
                                          json::encode(body)};
-    co_return co_await sendForTask(m_requester, std::move(request), Replay::NotAfterSending,
-                                   std::move(cancellation));
+    QCoro::Task<GoogleTask> call =
+        sendForTask(m_requester, std::move(request), Replay::NotAfterSending, std::move(cancellation));
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<GoogleTask> GoogleTasksService::patchTask(QString listID, QString taskID,
@@ -175,15 +182,17 @@ QCoro::Task<GoogleTask> GoogleTasksService::patchTask(QString listID, QString ta
 
     GoogleRestRequester::Request request{
         "PATCH", GoogleRestRequester::url(m_baseURL, taskPath(listID, taskID)), json::encode(body)};
-    co_return co_await sendForTask(m_requester, std::move(request), Replay::Retryable,
-                                   std::move(cancellation));
+    QCoro::Task<GoogleTask> call =
+        sendForTask(m_requester, std::move(request), Replay::Retryable, std::move(cancellation));
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<void> GoogleTasksService::deleteTask(QString listID, QString taskID,
                                                  CancellationToken cancellation) const {
     GoogleRestRequester::Request request{
         "DELETE", GoogleRestRequester::url(m_baseURL, taskPath(listID, taskID)), std::nullopt};
-    co_await sendDiscardingAnswer(m_requester, std::move(request), std::move(cancellation));
+    QCoro::Task<void> call = sendDiscardingAnswer(m_requester, std::move(request), std::move(cancellation));
+    co_await std::move(call);
 }
 
 QCoro::Task<GoogleTask> GoogleTasksService::moveTask(QString listID, QString taskID,
@@ -199,8 +208,9 @@ QCoro::Task<GoogleTask> GoogleTasksService::moveTask(QString listID, QString tas
         "POST",
         GoogleRestRequester::url(m_baseURL, taskPath(listID, taskID) + QStringLiteral("/move"), items),
         std::nullopt};
-    co_return co_await sendForTask(m_requester, std::move(request), Replay::Retryable,
-                                   std::move(cancellation));
+    QCoro::Task<GoogleTask> call =
+        sendForTask(m_requester, std::move(request), Replay::Retryable, std::move(cancellation));
+    co_return co_await std::move(call);
 }
 
 std::optional<Date> GoogleTasksService::date(const std::optional<QString>& text) {

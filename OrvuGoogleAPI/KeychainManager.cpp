@@ -96,7 +96,8 @@ QCoro::Task<void> KeychainManager::saveToken(QString token, QString account) con
 
     std::exception_ptr updateFailure;
     try {
-        co_await keychain->update(service(), account, secret);
+        QCoro::Task<void> update = keychain->update(service(), account, secret);
+        co_await std::move(update);
         co_return;
     } catch (...) {
         updateFailure = std::current_exception();
@@ -106,7 +107,8 @@ QCoro::Task<void> KeychainManager::saveToken(QString token, QString account) con
 
     std::exception_ptr addFailure;
     try {
-        co_await keychain->add(service(), account, secret);
+        QCoro::Task<void> add = keychain->add(service(), account, secret);
+        co_await std::move(add);
     } catch (...) {
         addFailure = std::current_exception();
     }
@@ -119,7 +121,8 @@ QCoro::Task<KeychainManager::ReadResult> KeychainManager::readItem(std::shared_p
     std::optional<QByteArray> data;
     std::exception_ptr failure;
     try {
-        data = co_await keychain->read(service, account);
+        QCoro::Task<std::optional<QByteArray>> read = keychain->read(service, account);
+        data = co_await std::move(read);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -135,17 +138,20 @@ QCoro::Task<KeychainManager::ReadResult> KeychainManager::readItem(std::shared_p
 
 QCoro::Task<std::optional<QString>> KeychainManager::loadToken(QString account) const {
     const std::shared_ptr<Keychain> keychain = m_keychain;
-    const ReadResult current =
-        co_await readItem(keychain, service(), account, "Token lookup failed with Keychain status");
+    QCoro::Task<ReadResult> currentRead =
+        readItem(keychain, service(), account, "Token lookup failed with Keychain status");
+    const ReadResult current = co_await std::move(currentRead);
     if (current.token) co_return current.token;
 
-    const ReadResult legacy =
-        co_await readItem(keychain, legacyService(), account, "Token lookup failed with Keychain status");
+    QCoro::Task<ReadResult> legacyRead =
+        readItem(keychain, legacyService(), account, "Token lookup failed with Keychain status");
+    const ReadResult legacy = co_await std::move(legacyRead);
     if (!legacy.token) co_return std::nullopt;
 
     std::optional<QString> migrationFailure;
     try {
-        co_await KeychainManager(keychain).saveToken(*legacy.token, account);
+        QCoro::Task<void> copy = KeychainManager(keychain).saveToken(*legacy.token, account);
+        co_await std::move(copy);
     } catch (const AppError& error) {
         migrationFailure = error.errorDescription();
     }
@@ -162,7 +168,8 @@ QCoro::Task<void> KeychainManager::deleteToken(QString account) const {
     for (const QString& itemService : services) {
         std::exception_ptr failure;
         try {
-            co_await keychain->remove(itemService, account);
+            QCoro::Task<bool> removal = keychain->remove(itemService, account);
+            co_await std::move(removal);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -176,9 +183,11 @@ QCoro::Task<void> KeychainManager::deleteToken(QString account) const {
 QCoro::Task<bool> KeychainManager::hasToken(QString account) const {
     const std::shared_ptr<Keychain> keychain = m_keychain;
     const char* message = "Token availability check failed with Keychain status";
-    const ReadResult current = co_await readItem(keychain, service(), account, message);
+    QCoro::Task<ReadResult> currentCheck = readItem(keychain, service(), account, message);
+    const ReadResult current = co_await std::move(currentCheck);
     if (current.outcome == ItemRead::Found) co_return true;
-    const ReadResult legacy = co_await readItem(keychain, legacyService(), account, message);
+    QCoro::Task<ReadResult> legacyCheck = readItem(keychain, legacyService(), account, message);
+    const ReadResult legacy = co_await std::move(legacyCheck);
     co_return legacy.outcome == ItemRead::Found;
 }
 
@@ -187,8 +196,10 @@ QCoro::Task<QStringList> KeychainManager::discoverGoogleAccounts() const {
     QStringList names;
     std::exception_ptr failure;
     try {
-        names = co_await keychain->accounts(service());
-        names += co_await keychain->accounts(legacyService());
+        QCoro::Task<QStringList> current = keychain->accounts(service());
+        names = co_await std::move(current);
+        QCoro::Task<QStringList> legacy = keychain->accounts(legacyService());
+        names += co_await std::move(legacy);
     } catch (...) {
         failure = std::current_exception();
     }

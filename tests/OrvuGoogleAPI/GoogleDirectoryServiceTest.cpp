@@ -29,7 +29,7 @@ protected:
         : m_directory(m_google),
           m_clock(std::make_shared<ManualClock>()),
           m_transport(std::make_shared<test::RecordingTransport>(makeNetworkTransport(&m_manager, m_clock))),
-          m_tokens(std::make_shared<test::ScriptedTokenProvider>()),
+          m_tokens(std::make_shared<test::CountingTokenProvider>()),
           m_limiter(std::make_shared<GoogleDirectoryRateLimiter>(m_clock)) {}
 
     GoogleDirectoryService service() const {
@@ -58,7 +58,7 @@ protected:
     QNetworkAccessManager m_manager;
     std::shared_ptr<ManualClock> m_clock;
     std::shared_ptr<test::RecordingTransport> m_transport;
-    std::shared_ptr<test::ScriptedTokenProvider> m_tokens;
+    std::shared_ptr<test::CountingTokenProvider> m_tokens;
     std::shared_ptr<GoogleDirectoryRateLimiter> m_limiter;
 };
 
@@ -177,14 +177,14 @@ TEST_F(GoogleDirectoryServiceTest, AnAccountWithoutADirectoryIsUnavailableButRat
 
 TEST_F(GoogleDirectoryServiceTest, AnUnauthorizedPageIsSentOnceMoreWithAFreshToken) {
     m_directory.addRoom(room(1));
-    *m_tokens = test::ScriptedTokenProvider({"stale-token", FakeGoogle::kDefaultToken});
+    *m_tokens = test::CountingTokenProvider({"stale-token", FakeGoogle::kDefaultToken});
     EXPECT_EQ(finish(service().fetchCalendarResources()).size(), 1);
     ASSERT_EQ(requests().size(), 2u);
     EXPECT_EQ(requests()[1].header("Authorization"), "Bearer test-access-token");
     EXPECT_EQ(m_tokens->invalidated, std::vector<QString>{kAccount});
 
     m_google.server().clearRequests();
-    *m_tokens = test::ScriptedTokenProvider({"stale-token", "still-stale"});
+    *m_tokens = test::CountingTokenProvider({"stale-token", "still-stale"});
     const auto failure = test::failureOf<AppError>(run(service().fetchCalendarResources()));
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->statusCode(), 401);

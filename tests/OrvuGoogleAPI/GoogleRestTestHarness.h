@@ -29,9 +29,9 @@
 namespace orvu::test {
 
 // Hands out the queued tokens in order, then repeats the last one.
-class ScriptedTokenProvider : public TokenProvider {
+class CountingTokenProvider : public TokenProvider {
 public:
-    explicit ScriptedTokenProvider(
+    explicit CountingTokenProvider(
         std::deque<QString> tokens = {QString::fromLatin1(FakeGoogle::kDefaultToken)})
         : m_tokens(std::move(tokens)) {}
 
@@ -62,7 +62,8 @@ public:
         ++m_inFlight;
         std::exception_ptr failure;
         try {
-            HttpResponse response = co_await m_inner->send(std::move(request), cancellation);
+            QCoro::Task<HttpResponse> exchange = m_inner->send(std::move(request), cancellation);
+            HttpResponse response = co_await std::move(exchange);
             --m_inFlight;
             co_return response;
         } catch (...) {

@@ -41,7 +41,7 @@ protected:
         : m_tasks(m_google),
           m_clock(std::make_shared<ManualClock>()),
           m_transport(std::make_shared<test::RecordingTransport>(makeNetworkTransport(&m_manager, m_clock))),
-          m_tokens(std::make_shared<test::ScriptedTokenProvider>()),
+          m_tokens(std::make_shared<test::CountingTokenProvider>()),
           m_limiter(std::make_shared<GoogleTasksRateLimiter>(m_clock)) {
         m_tasks.addList("L1", "Inbox");
     }
@@ -81,7 +81,7 @@ protected:
     QNetworkAccessManager m_manager;
     std::shared_ptr<ManualClock> m_clock;
     std::shared_ptr<test::RecordingTransport> m_transport;
-    std::shared_ptr<test::ScriptedTokenProvider> m_tokens;
+    std::shared_ptr<test::CountingTokenProvider> m_tokens;
     std::shared_ptr<GoogleTasksRateLimiter> m_limiter;
 };
 
@@ -339,7 +339,7 @@ TEST_F(GoogleTasksServiceTest, ForbiddenAnswersAreReadByTheirMarkers) {
 }
 
 TEST_F(GoogleTasksServiceTest, AnUnauthorizedAnswerInvalidatesTheTokenOnceAndRetriesWithAFreshOne) {
-    *m_tokens = test::ScriptedTokenProvider({"stale-token", FakeGoogle::kDefaultToken});
+    *m_tokens = test::CountingTokenProvider({"stale-token", FakeGoogle::kDefaultToken});
     EXPECT_EQ(finish(service().fetchTaskLists()).size(), 1);
     auto sent = requests();
     ASSERT_EQ(sent.size(), 2u);
@@ -348,7 +348,7 @@ TEST_F(GoogleTasksServiceTest, AnUnauthorizedAnswerInvalidatesTheTokenOnceAndRet
     EXPECT_EQ(m_tokens->invalidated, std::vector<QString>{kAccount});
 
     m_google.server().clearRequests();
-    *m_tokens = test::ScriptedTokenProvider({"stale-token", "still-stale"});
+    *m_tokens = test::CountingTokenProvider({"stale-token", "still-stale"});
     const auto failure = appFailure(service().fetchTaskLists());
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->statusCode(), 401);
