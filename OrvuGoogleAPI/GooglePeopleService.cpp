@@ -42,7 +42,9 @@ private:
     std::set<QString> m_warmed;
 };
 
-bool isShortQuery(const QString& query) { return text::graphemeCount(query) < kMinimumQueryLength; }
+bool isShortQuery(const QString& query) {
+    return text::graphemeCount(query) < kMinimumQueryLength;
+}
 
 const json::Value* arrayMember(const json::Value& object, const char* key) {
     if (!object.is_object()) return nullptr;
@@ -101,7 +103,9 @@ GooglePeopleService::GooglePeopleService(QString accountEmail, std::shared_ptr<T
     : m_shared(std::make_shared<const Shared>(
           Shared{std::move(accountEmail), std::move(tokenProvider), std::move(connection)})) {}
 
-const QString& GooglePeopleService::accountEmail() const { return m_shared->accountEmail; }
+const QString& GooglePeopleService::accountEmail() const {
+    return m_shared->accountEmail;
+}
 
 QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::searchContacts(
     QString query, int maxResults, CancellationToken cancellation) {
@@ -121,28 +125,30 @@ QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::searchCont
 
 QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::runContactSearch(
     QString query, int maxResults, CancellationToken cancellation) {
-    people::PeopleRequest request{QStringLiteral("/v1/people:searchContacts"),
-                                  {{QStringLiteral("query"), query},
-                                   {QStringLiteral("readMask"), kSearchReadMask},
-                                   {QStringLiteral("sources"), QStringLiteral("READ_SOURCE_TYPE_CONTACT")},
-                                   {QStringLiteral("sources"), QStringLiteral("READ_SOURCE_TYPE_PROFILE")},
-                                   {QStringLiteral("pageSize"),
-                                    QString::number(std::min(maxResults, kMaxSearchPageSize))}},
-                                  kUnexpectedSearch};
-    const json::Value response = co_await people::runPeopleRequest(m_shared, std::move(request), cancellation);
+    people::PeopleRequest request{
+        QStringLiteral("/v1/people:searchContacts"),
+        {{QStringLiteral("query"), query},
+         {QStringLiteral("readMask"), kSearchReadMask},
+         {QStringLiteral("sources"), QStringLiteral("READ_SOURCE_TYPE_CONTACT")},
+         {QStringLiteral("sources"), QStringLiteral("READ_SOURCE_TYPE_PROFILE")},
+         {QStringLiteral("pageSize"), QString::number(std::min(maxResults, kMaxSearchPageSize))}},
+        kUnexpectedSearch};
+    const json::Value response =
+        co_await people::runPeopleRequest(m_shared, std::move(request), cancellation);
     co_return searchResultContacts(response);
 }
 
 QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::searchOtherContacts(
     QString query, int maxResults, CancellationToken cancellation) {
     if (isShortQuery(query)) co_return QList<Contact>{};
-    people::PeopleRequest request{QStringLiteral("/v1/otherContacts:search"),
-                                  {{QStringLiteral("query"), query},
-                                   {QStringLiteral("readMask"), kSearchReadMask},
-                                   {QStringLiteral("pageSize"),
-                                    QString::number(std::min(maxResults, kMaxSearchPageSize))}},
-                                  kUnexpectedSearch};
-    const json::Value response = co_await people::runPeopleRequest(m_shared, std::move(request), cancellation);
+    people::PeopleRequest request{
+        QStringLiteral("/v1/otherContacts:search"),
+        {{QStringLiteral("query"), query},
+         {QStringLiteral("readMask"), kSearchReadMask},
+         {QStringLiteral("pageSize"), QString::number(std::min(maxResults, kMaxSearchPageSize))}},
+        kUnexpectedSearch};
+    const json::Value response =
+        co_await people::runPeopleRequest(m_shared, std::move(request), cancellation);
     co_return searchResultContacts(response);
 }
 
@@ -152,14 +158,16 @@ QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::fetchOther
     QList<Contact> contacts;
     std::optional<QString> pageToken;
     for (int page = 0;; ++page) {
-        people::PeopleRequest request{QStringLiteral("/v1/otherContacts"),
-                                      {{QStringLiteral("readMask"), kListReadMask},
-                                       {QStringLiteral("sources"), QStringLiteral("READ_SOURCE_TYPE_CONTACT")},
-                                       {QStringLiteral("sources"), QStringLiteral("READ_SOURCE_TYPE_PROFILE")},
-                                       {QStringLiteral("pageSize"), QString::number(pageSize)}},
-                                      kUnexpectedList};
+        people::PeopleRequest request{
+            QStringLiteral("/v1/otherContacts"),
+            {{QStringLiteral("readMask"), kListReadMask},
+             {QStringLiteral("sources"), QStringLiteral("READ_SOURCE_TYPE_CONTACT")},
+             {QStringLiteral("sources"), QStringLiteral("READ_SOURCE_TYPE_PROFILE")},
+             {QStringLiteral("pageSize"), QString::number(pageSize)}},
+            kUnexpectedList};
         if (pageToken) request.query.append(qMakePair(QStringLiteral("pageToken"), *pageToken));
-        const json::Value response = co_await people::runPeopleRequest(m_shared, std::move(request), cancellation);
+        const json::Value response =
+            co_await people::runPeopleRequest(m_shared, std::move(request), cancellation);
         contacts.append(contactsOf(arrayMember(response, "otherContacts")));
 
         pageToken = json::lenientString(response, "nextPageToken");
@@ -178,7 +186,8 @@ QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::searchDire
          {QStringLiteral("sources"), QStringLiteral("DIRECTORY_SOURCE_TYPE_DOMAIN_PROFILE")},
          {QStringLiteral("sources"), QStringLiteral("DIRECTORY_SOURCE_TYPE_DOMAIN_CONTACT")}},
         kUnexpectedDirectory};
-    const json::Value response = co_await people::runPeopleRequest(m_shared, std::move(request), cancellation);
+    const json::Value response =
+        co_await people::runPeopleRequest(m_shared, std::move(request), cancellation);
     co_return contactsOf(arrayMember(response, "people"));
 }
 

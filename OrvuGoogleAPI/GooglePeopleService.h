@@ -46,7 +46,7 @@ class GooglePeopleService {
 public:
     // A person found through the People API.
     struct Contact {
-        QString id;  // the resource name ("people/..."), or `email` when there is none
+        QString id;          // the resource name ("people/..."), or `email` when there is none
         QString email;       // the first non-empty address
         QStringList emails;  // every non-empty address in API order, duplicates kept
         QString displayName;
@@ -56,8 +56,8 @@ public:
 
         // `emails` absent means just `email`.
         Contact(QString id, QString email, std::optional<QStringList> emails, QString displayName,
-                std::optional<QString> phoneNumber = std::nullopt, std::optional<QUrl> photoURL = std::nullopt,
-                QStringList profileResourceNames = {});
+                std::optional<QString> phoneNumber = std::nullopt,
+                std::optional<QUrl> photoURL = std::nullopt, QStringList profileResourceNames = {});
 
         // Whether `address` equals one of `emails`, ignoring letter case.
         bool matches(const QString& address) const;
@@ -76,7 +76,8 @@ public:
         GoogleRequestTimeoutPolicy limits = GoogleRequestTimeoutPolicy::foreground;
     };
 
-    GooglePeopleService(QString accountEmail, std::shared_ptr<TokenProvider> tokenProvider, Connection connection);
+    GooglePeopleService(QString accountEmail, std::shared_ptr<TokenProvider> tokenProvider,
+                        Connection connection);
 
     const QString& accountEmail() const;
 
@@ -85,7 +86,8 @@ public:
     // (account compared without letter case) first sends one warm-up search
     // with an empty query and page size 1, whose outcome is dropped. A query
     // of fewer than 2 characters returns nothing without a request.
-    QCoro::Task<QList<Contact>> searchContacts(QString query, int maxResults, CancellationToken cancellation = {});
+    QCoro::Task<QList<Contact>> searchContacts(QString query, int maxResults,
+                                               CancellationToken cancellation = {});
     // Other contacts matching `query`, at most min(maxResults, 30); same
     // short-query rule, no warm-up.
     QCoro::Task<QList<Contact>> searchOtherContacts(QString query, int maxResults,
@@ -107,7 +109,8 @@ public:
     // of its own (Google's generated placeholders do not count).
     QCoro::Task<std::optional<QUrl>> profilePhotoURL(QString profileID, CancellationToken cancellation = {});
     // profilePhotoURL, then photoData of it; nullopt when there is no photo.
-    QCoro::Task<std::optional<QByteArray>> profilePhotoData(QString profileID, CancellationToken cancellation = {});
+    QCoro::Task<std::optional<QByteArray>> profilePhotoData(QString profileID,
+                                                            CancellationToken cancellation = {});
     // The bytes behind a photo URL (GET, at most 60 s in all); nullopt for an
     // empty 2xx body. The token goes along only when `tokenScope` covers the
     // URL, and never on a redirect, which is followed (at most 5 times, never
@@ -133,7 +136,8 @@ public:
     struct Shared;  // what a call in flight holds; internal
 
 private:
-    QCoro::Task<QList<Contact>> runContactSearch(QString query, int maxResults, CancellationToken cancellation);
+    QCoro::Task<QList<Contact>> runContactSearch(QString query, int maxResults,
+                                                 CancellationToken cancellation);
 
     std::shared_ptr<const Shared> m_shared;
 };

@@ -55,7 +55,8 @@ std::optional<QUrl> redirectTarget(const QUrl& from, const HttpResponse& respons
     return target;
 }
 
-QCoro::Task<std::optional<QByteArray>> downloadPhoto(SharedState shared, QUrl url, CancellationToken cancellation) {
+QCoro::Task<std::optional<QByteArray>> downloadPhoto(SharedState shared, QUrl url,
+                                                     CancellationToken cancellation) {
     HttpRequest request;
     request.url = url;
     request.timeout = std::chrono::milliseconds(static_cast<qint64>(kPhotoDownloadSeconds * 1000));
@@ -63,8 +64,8 @@ QCoro::Task<std::optional<QByteArray>> downloadPhoto(SharedState shared, QUrl ur
     if (shared->connection.tokenScope.covers(url)) {
         const QString token = co_await shared->tokenProvider->accessToken(shared->accountEmail);
         cancellation.throwIfCancelled();
-        request.headers.append(
-            qMakePair(QByteArrayLiteral("Authorization"), QByteArray(QByteArrayLiteral("Bearer ") + token.toUtf8())));
+        request.headers.append(qMakePair(QByteArrayLiteral("Authorization"),
+                                         QByteArray(QByteArrayLiteral("Bearer ") + token.toUtf8())));
     }
 
     for (int redirects = 0;; ++redirects) {
@@ -82,6 +83,14 @@ QCoro::Task<std::optional<QByteArray>> downloadPhoto(SharedState shared, QUrl ur
         if (response.body.isEmpty()) co_return std::nullopt;
         co_return response.body;
     }
+}
+
+QCoro::Task<std::optional<QByteArray>> downloadWithinLimit(SharedState shared, QUrl url,
+                                                           CancellationToken cancellation) {
+    std::shared_ptr<Clock> clock = shared->connection.clock;
+    return withHardDeadline<std::optional<QByteArray>>(
+        std::move(clock), kPhotoDownloadSeconds,
+        [shared, url](CancellationToken token) { return downloadPhoto(shared, url, token); }, cancellation);
 }
 
 int countOf(const json::Value* photos, bool defaultsOnly) {
@@ -107,12 +116,13 @@ QCoro::Task<std::optional<QUrl>> GooglePeopleService::profilePhotoURL(QString pr
         throw AppError::api(0, QStringLiteral("profilePhotoURL called with a profile ID that is not a "
                                               "person resource name"));
 
-    people::PeopleRequest request{QStringLiteral("/v1/") + resourceName,
-                                  {{QStringLiteral("personFields"), QStringLiteral("photos")},
-                                   {QStringLiteral("sources"), QStringLiteral("READ_SOURCE_TYPE_PROFILE")},
-                                   {QStringLiteral("sources"), QStringLiteral("READ_SOURCE_TYPE_CONTACT")},
-                                   {QStringLiteral("sources"), QStringLiteral("READ_SOURCE_TYPE_OTHER_CONTACT")}},
-                                  QStringLiteral("Unexpected People API profile response")};
+    people::PeopleRequest request{
+        QStringLiteral("/v1/") + resourceName,
+        {{QStringLiteral("personFields"), QStringLiteral("photos")},
+         {QStringLiteral("sources"), QStringLiteral("READ_SOURCE_TYPE_PROFILE")},
+         {QStringLiteral("sources"), QStringLiteral("READ_SOURCE_TYPE_CONTACT")},
+         {QStringLiteral("sources"), QStringLiteral("READ_SOURCE_TYPE_OTHER_CONTACT")}},
+        QStringLiteral("Unexpected People API profile response")};
     const json::Value person = co_await people::runPeopleRequest(m_shared, std::move(request), cancellation);
 
     const json::Value* photos = nullptr;
@@ -132,12 +142,13 @@ QCoro::Task<std::optional<QByteArray>> GooglePeopleService::profilePhotoData(QSt
     co_return co_await photoData(*url, cancellation);
 }
 
-QCoro::Task<std::optional<QByteArray>> GooglePeopleService::photoData(QUrl url, CancellationToken cancellation) {
-    SharedState shared = m_shared;
-    std::shared_ptr<Clock> clock = shared->connection.clock;
-    co_return co_await withHardDeadline<std::optional<QByteArray>>(
-        std::move(clock), kPhotoDownloadSeconds,
-        [shared, url](CancellationToken token) { return downloadPhoto(shared, url, token); }, cancellation);
+QCoro::Task<std::optional<QByteArray>> GooglePeopleService::photoData(QUrl url,
+                                                                      CancellationToken cancellation) {
+    // Made outside the co_await: g++ 12 mishandles the lifetime of a
+    // capturing lambda converted to std::function inside a co_await operand.
+    QCoro::Task<std::optional<QByteArray>> download =
+        downloadWithinLimit(m_shared, std::move(url), cancellation);
+    co_return co_await std::move(download);
 }
 
 }  // namespace orvu

@@ -33,8 +33,8 @@ QCoro::Task<QByteArray> exchange(SharedState shared, QUrl url, CancellationToken
 
     HttpRequest request;
     request.url = url;
-    request.headers.append(
-        qMakePair(QByteArrayLiteral("Authorization"), QByteArray(QByteArrayLiteral("Bearer ") + token.toUtf8())));
+    request.headers.append(qMakePair(QByteArrayLiteral("Authorization"),
+                                     QByteArray(QByteArrayLiteral("Bearer ") + token.toUtf8())));
     request.headers.append(qMakePair(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")));
     request.timeout = std::chrono::milliseconds(
         static_cast<qint64>(std::ceil(shared->connection.limits.requestTimeout * 1000.0)));
@@ -66,6 +66,17 @@ QCoro::Task<QByteArray> retriedExchange(SharedState shared, QUrl url, Cancellati
         [shared, url, cancellation] { return attemptWithinLimit(shared, url, cancellation); }, cancellation);
 }
 
+// The whole exchange, retries included, under the total deadline: the retry
+// loop checks it only between attempts, so this limit ends a call whose last
+// attempt would run past it.
+QCoro::Task<QByteArray> exchangeWithinTotal(SharedState shared, QUrl url, CancellationToken cancellation) {
+    const double total = shared->connection.limits.totalDeadline;
+    std::shared_ptr<Clock> clock = shared->connection.clock;
+    return withHardDeadline<QByteArray>(
+        std::move(clock), total,
+        [shared, url](CancellationToken token) { return retriedExchange(shared, url, token); }, cancellation);
+}
+
 }  // namespace
 
 QCoro::Task<json::Value> runPeopleRequest(SharedState shared, PeopleRequest request,
@@ -75,12 +86,10 @@ QCoro::Task<json::Value> runPeopleRequest(SharedState shared, PeopleRequest requ
         throw AppError::api(0, QStringLiteral("People API request refused: its host may not receive the "
                                               "account's access token"));
 
-    // The retry loop checks the total deadline only between attempts; the
-    // outer limit ends a call whose last attempt would run past it.
-    const double total = shared->connection.limits.totalDeadline;
-    const QByteArray body = co_await withHardDeadline<QByteArray>(
-        shared->connection.clock, total,
-        [shared, url](CancellationToken token) { return retriedExchange(shared, url, token); }, cancellation);
+    // Made outside the co_await: g++ 12 mishandles the lifetime of a
+    // capturing lambda converted to std::function inside a co_await operand.
+    QCoro::Task<QByteArray> transfer = exchangeWithinTotal(shared, url, cancellation);
+    const QByteArray body = co_await std::move(transfer);
 
     std::optional<json::Value> document = json::tryParse(body);
     if (!document || !document->is_object()) throw AppError::api(0, request.unexpectedResponseMessage);

@@ -1,8 +1,8 @@
-#include "OrvuGoogleAPI/GooglePeopleService.h"
-
 #include <gtest/gtest.h>
 
+#include <QtCore/QtGlobal>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +12,7 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuGoogleAPI/GoogleApiTestTasks.h"
+#include "OrvuGoogleAPI/GooglePeopleService.h"
 #include "Support/Coro.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
 #include "Support/FakeGoogle/FakeGooglePeople.h"
@@ -33,7 +34,9 @@ public:
     QCoro::Task<QString> accessToken(QString account) override {
         accounts.push_back(account);
         if (fails) throw AppError::authentication(QStringLiteral("No token"));
-        co_return token;
+        // A copy: g++ 12 moves from the operand of co_return even when it is a member.
+        QString current = token;
+        co_return current;
     }
     QCoro::Task<void> invalidateToken(QString) override {
         ++invalidations;
@@ -74,6 +77,30 @@ private:
     std::shared_ptr<HttpTransport> m_inner;
 };
 
+// Collects the messages of the "GooglePeople" log category while alive.
+class PeopleLogCapture {
+public:
+    PeopleLogCapture() {
+        s_messages = &messages;
+        m_previous = qInstallMessageHandler(&PeopleLogCapture::handle);
+    }
+    ~PeopleLogCapture() {
+        qInstallMessageHandler(m_previous);
+        s_messages = nullptr;
+    }
+
+    std::vector<QString> messages;
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        if (s_messages && context.category && QByteArray(context.category) == "app.quillet.orvu.GooglePeople")
+            s_messages->push_back(message);
+    }
+
+    static inline std::vector<QString>* s_messages = nullptr;
+    QtMessageHandler m_previous = nullptr;
+};
+
 template <typename T>
 T expectThrown(const std::exception_ptr& error) {
     try {
@@ -107,9 +134,8 @@ public:
     GooglePeopleService client() {
         const auto defaults = UserDefaults::inMemory();
         google.pointHostsAt(*defaults);
-        GooglePeopleService::Connection connection{transport, clock,
-                                                   GoogleServiceHosts::fromDefaults(*defaults).people,
-                                                   loopbackScope()};
+        GooglePeopleService::Connection connection{
+            transport, clock, GoogleServiceHosts::fromDefaults(*defaults).people, loopbackScope()};
         return GooglePeopleService(account, tokens, connection);
     }
 
@@ -119,22 +145,25 @@ public:
         return BearerTokenScope{QStringLiteral("127.0.0.1"), google.server().port(), true};
     }
 
-    std::vector<RecordedRequest> requests(const char* path) {
-        return google.server().requests("GET", path);
-    }
+    std::vector<RecordedRequest> requests(const char* path) { return google.server().requests("GET", path); }
 
-    // Moves the clock from deadline to deadline, each time only after every
-    // request started so far has reached a server.
+    // Moves the clock from deadline to deadline, each time only once
+    // `readyToAdvance` holds: the client waits on the clock and nothing it
+    // sent is still on its way.
     template <typename T>
-    void drive(test::Pending<T>& pending, std::size_t (*arrived)(GooglePeopleServiceTest&)) {
+    void drive(test::Pending<T>& pending, const std::function<bool()>& readyToAdvance) {
         while (!pending.done()) {
-            test::spinUntil([&] { return pending.done() || arrived(*this) >= transport->started; }, 10s);
+            test::spinUntil([&] { return pending.done() || readyToAdvance(); }, 10s);
             if (pending.done()) break;
             if (!clock->advanceToNextDeadline()) {
                 test::spinUntil([&] { return pending.done(); }, 10s);
                 break;
             }
         }
+    }
+    // Every request sent so far reached `server` (where it hangs).
+    std::function<bool()> allArrivedAt(test::TestHttpServer& server) {
+        return [this, &server] { return server.requests().size() >= transport->started; };
     }
 
     double elapsedSeconds() const {
@@ -183,8 +212,9 @@ TEST_F(GooglePeopleServiceTest, FirstContactSearchOfAnAccountWarmsUpOnceThenSend
     EXPECT_EQ(found[0].id, QStringLiteral("people/c42"));
 
     // Same account in other letter case: no second warm-up.
-    GooglePeopleService sameAccount(account.toUpper(), tokens, GooglePeopleService::Connection{
-                                                                   transport, clock, google.origin(), loopbackScope()});
+    GooglePeopleService sameAccount(
+        account.toUpper(), tokens,
+        GooglePeopleService::Connection{transport, clock, google.origin(), loopbackScope()});
     test::run(sameAccount.searchContacts(QStringLiteral("bob"), 10));
 
     const auto sent = requests(FakeGooglePeople::kSearchContactsPath);
@@ -302,10 +332,11 @@ TEST_F(GooglePeopleServiceTest, DirectorySearchSendsDomainSourcesAndNoPageSize) 
     EXPECT_EQ(found[1].displayName, QStringLiteral("Dan Roe"));
     const auto sent = requests(FakeGooglePeople::kSearchDirectoryPath);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].queryItems, (QueryItems{{"query", "dan"},
-                                              {"readMask", "names,emailAddresses,phoneNumbers,photos,metadata"},
-                                              {"sources", "DIRECTORY_SOURCE_TYPE_DOMAIN_PROFILE"},
-                                              {"sources", "DIRECTORY_SOURCE_TYPE_DOMAIN_CONTACT"}}));
+    EXPECT_EQ(sent[0].queryItems,
+              (QueryItems{{"query", "dan"},
+                          {"readMask", "names,emailAddresses,phoneNumbers,photos,metadata"},
+                          {"sources", "DIRECTORY_SOURCE_TYPE_DOMAIN_PROFILE"},
+                          {"sources", "DIRECTORY_SOURCE_TYPE_DOMAIN_CONTACT"}}));
 }
 
 TEST_F(GooglePeopleServiceTest, QueryTextIsSentAsOneEncodedValue) {
@@ -326,7 +357,8 @@ TEST(GooglePeopleContact, PersonBecomesContactWithSizedPhotoAndLinkedProfiles) {
     EXPECT_EQ(contact->displayName, QStringLiteral("Ann Lee"));
     EXPECT_EQ(contact->phoneNumber, QStringLiteral("+1 555"));
     EXPECT_EQ(contact->photoURL, QUrl(QStringLiteral("https://lh3.example.com/own?x=1&sz=128")));
-    EXPECT_EQ(contact->profileResourceNames, (QStringList{QStringLiteral("people/1"), QStringLiteral("people/2")}));
+    EXPECT_EQ(contact->profileResourceNames,
+              (QStringList{QStringLiteral("people/1"), QStringLiteral("people/2")}));
 }
 
 TEST(GooglePeopleContact, FallbacksForMissingFields) {
@@ -336,16 +368,24 @@ TEST(GooglePeopleContact, FallbacksForMissingFields) {
         std::optional<QString> id, displayName;
     };
     const Case cases[] = {
-        {"no resource name, no names", {{"emailAddresses", {{{"value", "x@y.com"}}}}},
-         QStringLiteral("x@y.com"), QStringLiteral("x@y.com")},
+        {"no resource name, no names",
+         {{"emailAddresses", {{{"value", "x@y.com"}}}}},
+         QStringLiteral("x@y.com"),
+         QStringLiteral("x@y.com")},
         {"first name without display name",
-         {{"resourceName", "people/9"}, {"names", {{{"givenName", "X"}}}}, {"emailAddresses", {{{"value", "x@y.com"}}}}},
-         QStringLiteral("people/9"), QStringLiteral("x@y.com")},
+         {{"resourceName", "people/9"},
+          {"names", {{{"givenName", "X"}}}},
+          {"emailAddresses", {{{"value", "x@y.com"}}}}},
+         QStringLiteral("people/9"),
+         QStringLiteral("x@y.com")},
         {"empty display name stays empty",
          {{"names", {{{"displayName", ""}}}}, {"emailAddresses", {{{"value", "x@y.com"}}}}},
-         QStringLiteral("x@y.com"), QString()},
-        {"only an empty address", {{"resourceName", "people/1"}, {"emailAddresses", {{{"value", ""}}}}},
-         std::nullopt, std::nullopt},
+         QStringLiteral("x@y.com"),
+         QString()},
+        {"only an empty address",
+         {{"resourceName", "people/1"}, {"emailAddresses", {{{"value", ""}}}}},
+         std::nullopt,
+         std::nullopt},
         {"no addresses", {{"resourceName", "people/1"}}, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -367,11 +407,14 @@ TEST(GooglePeopleContact, PhotoChoiceAndSizing) {
     };
     const Case cases[] = {
         {"only a default photo", {{{"url", "https://p.example/a"}, {"default", true}}}, std::nullopt},
-        {"empty url skipped", {{{"url", ""}}, {{"url", "https://p.example/b"}}},
+        {"empty url skipped",
+         {{{"url", ""}}, {{"url", "https://p.example/b"}}},
          QStringLiteral("https://p.example/b?sz=128")},
-        {"every sz replaced", {{{"url", "https://p.example/c?sz=1&a=b&sz=2"}}},
+        {"every sz replaced",
+         {{{"url", "https://p.example/c?sz=1&a=b&sz=2"}}},
          QStringLiteral("https://p.example/c?a=b&sz=128")},
-        {"first choice unusable ends the search", {{{"url", "https://p example/ d"}}, {{"url", "https://p.example/e"}}},
+        {"first choice unusable ends the search",
+         {{{"url", "https://p example/ d"}}, {{"url", "https://p.example/e"}}},
          std::nullopt},
     };
     for (const Case& c : cases) {
@@ -386,7 +429,8 @@ TEST(GooglePeopleContact, PhotoChoiceAndSizing) {
 
 TEST(GooglePeopleContact, MatchesAnyAddressIgnoringCase) {
     const Contact contact(QStringLiteral("people/1"), QStringLiteral("a@x.com"),
-                          QStringList{QStringLiteral("a@x.com"), QStringLiteral("B@Y.com")}, QStringLiteral("A"));
+                          QStringList{QStringLiteral("a@x.com"), QStringLiteral("B@Y.com")},
+                          QStringLiteral("A"));
     EXPECT_TRUE(contact.matches(QStringLiteral("b@y.COM")));
     EXPECT_FALSE(contact.matches(QStringLiteral("c@x.com")));
     EXPECT_FALSE(Contact(QStringLiteral("i"), QStringLiteral("a@x.com"), QStringList{}, QString())
@@ -416,15 +460,21 @@ TEST_F(GooglePeopleServiceTest, ProfilePhotoLookupTrimsAndPrefixesTheID) {
 TEST_F(GooglePeopleServiceTest, ProfileWithOnlyTheGoogleDefaultPhotoHasNoPhoto) {
     people.addProfile("people/7", {{"photos", {{{"url", "https://lh3.example.com/d"}, {"default", true}}}}});
     GooglePeopleService service = client();
-    EXPECT_FALSE(test::run(service.profilePhotoURL(QStringLiteral("7"))));
+    {
+        PeopleLogCapture log;
+        EXPECT_FALSE(test::run(service.profilePhotoURL(QStringLiteral("7"))));
+        EXPECT_EQ(
+            log.messages,
+            std::vector<QString>{QStringLiteral("People photo lookup: 1 photos, 1 of them Google defaults")});
+    }
     EXPECT_FALSE(test::run(service.profilePhotoData(QStringLiteral("7"))));
     EXPECT_EQ(transport->started, 2u);
 }
 
 TEST_F(GooglePeopleServiceTest, MalformedProfileIDsNeverReachTheRequestPath) {
     GooglePeopleService service = client();
-    for (const QString& id : {QString(), QStringLiteral(" \n\t"), QStringLiteral("a/b"),
-                              QStringLiteral("../people/1")}) {
+    for (const QString& id :
+         {QString(), QStringLiteral(" \n\t"), QStringLiteral("a/b"), QStringLiteral("../people/1")}) {
         EXPECT_FALSE(test::run(service.profilePhotoURL(id))) << id.toStdString();
     }
     for (const QString& id : {QStringLiteral("people/../admin"), QStringLiteral("people/"),
@@ -441,8 +491,9 @@ TEST_F(GooglePeopleServiceTest, MalformedProfileIDsNeverReachTheRequestPath) {
 TEST_F(GooglePeopleServiceTest, PhotoBytesCarryTheTokenOnlyToTheAPIHost) {
     photos.addPhoto("ann", "outside-bytes");
     google.server().route("GET", "/photos/own").respond(Reply::text(200, "api-bytes"));
-    google.server().route("GET", "/photos/moved").respond(
-        Reply::empty(302).withHeader("Location", photos.photoURL("ann").toString().toStdString()));
+    google.server()
+        .route("GET", "/photos/moved")
+        .respond(Reply::empty(302).withHeader("Location", photos.photoURL("ann").toString().toStdString()));
     GooglePeopleService service = client();
 
     EXPECT_EQ(test::run(service.photoData(photos.photoURL("ann"))), QByteArray("outside-bytes"));
@@ -474,8 +525,9 @@ TEST_F(GooglePeopleServiceTest, ProfilePhotoDataDownloadsFromTheOutsideHostWitho
 
 TEST_F(GooglePeopleServiceTest, PhotoDownloadStatuses) {
     google.server().route("GET", "/photos/none").respond(Reply::empty(204));
-    google.server().route("GET", "/photos/loop").respond(
-        Reply::empty(302).withHeader("Location", "/photos/loop"));
+    google.server()
+        .route("GET", "/photos/loop")
+        .respond(Reply::empty(302).withHeader("Location", "/photos/loop"));
     GooglePeopleService service = client();
 
     EXPECT_FALSE(test::run(service.photoData(google.server().url(QStringLiteral("/photos/none")))));
@@ -484,7 +536,8 @@ TEST_F(GooglePeopleServiceTest, PhotoDownloadStatuses) {
     EXPECT_EQ(missing.statusCode(), 404);
     EXPECT_EQ(missing.message(), QStringLiteral("Google profile photo download failed"));
 
-    const AppError looping = appErrorOf(service.photoData(google.server().url(QStringLiteral("/photos/loop"))));
+    const AppError looping =
+        appErrorOf(service.photoData(google.server().url(QStringLiteral("/photos/loop"))));
     EXPECT_EQ(looping.statusCode(), 302);
     EXPECT_EQ(google.server().requests("GET", "/photos/loop").size(), 6u);
 }
@@ -511,7 +564,7 @@ TEST_F(GooglePeopleServiceTest, TokenFailureSendsNothing) {
 TEST_F(GooglePeopleServiceTest, AnswersThatAreNoJSONObjectGiveTheRequestsOwnMessage) {
     google.server().route("GET", FakeGooglePeople::kSearchDirectoryPath).enqueue(Reply::text(200, "<html>"));
     google.server().route("GET", FakeGooglePeople::kOtherContactsPath).enqueue(Reply::json(200, "[]"));
-    google.server().route("GET", "/v1/people/1").enqueue(Reply::json(200, "null"));
+    google.server().route("GET", FakeGooglePeople::kProfilePattern).enqueue(Reply::json(200, "null"));
     GooglePeopleService service = client();
 
     struct Case {
@@ -519,8 +572,10 @@ TEST_F(GooglePeopleServiceTest, AnswersThatAreNoJSONObjectGiveTheRequestsOwnMess
         const char* message;
     };
     const Case cases[] = {
-        {appErrorOf(service.searchDirectoryPeople(QStringLiteral("dan"))), "Unexpected People API directory response"},
-        {appErrorOf(service.fetchOtherContactsWithProfiles(10, 1)), "Unexpected People API other contacts response"},
+        {appErrorOf(service.searchDirectoryPeople(QStringLiteral("dan"))),
+         "Unexpected People API directory response"},
+        {appErrorOf(service.fetchOtherContactsWithProfiles(10, 1)),
+         "Unexpected People API other contacts response"},
         {appErrorOf(service.profilePhotoURL(QStringLiteral("1"))), "Unexpected People API profile response"},
     };
     for (const Case& c : cases) {
@@ -530,9 +585,9 @@ TEST_F(GooglePeopleServiceTest, AnswersThatAreNoJSONObjectGiveTheRequestsOwnMess
 }
 
 TEST_F(GooglePeopleServiceTest, AnAPIHostOutsideTheTokenScopeIsRefusedBeforeTheTokenIsAsked) {
-    GooglePeopleService service(account, tokens,
-                                GooglePeopleService::Connection{transport, clock, google.origin(),
-                                                                BearerTokenScope::google()});
+    GooglePeopleService service(
+        account, tokens,
+        GooglePeopleService::Connection{transport, clock, google.origin(), BearerTokenScope::google()});
     const AppError error = appErrorOf(service.searchDirectoryPeople(QStringLiteral("dan")));
     EXPECT_EQ(error.statusCode(), 0);
     EXPECT_TRUE(tokens->accounts.empty());
@@ -548,7 +603,7 @@ TEST_F(GooglePeopleServiceTest, TransientFailuresAreRetried) {
     GooglePeopleService service = client();
 
     test::Pending<QList<Contact>> pending(service.searchDirectoryPeople(QStringLiteral("dan")));
-    drive(pending, [](GooglePeopleServiceTest& t) { return t.google.server().requests().size(); });
+    drive(pending, [this] { return transport->inFlight == 0; });
 
     ASSERT_TRUE(pending.done());
     ASSERT_FALSE(pending.error());
@@ -561,7 +616,7 @@ TEST_F(GooglePeopleServiceTest, AHangingRouteEndsAtTheForegroundTotalWithTimedOu
     GooglePeopleService service = client();
 
     test::Pending<QList<Contact>> pending(service.searchDirectoryPeople(QStringLiteral("dan")));
-    drive(pending, [](GooglePeopleServiceTest& t) { return t.google.server().requests().size(); });
+    drive(pending, allArrivedAt(google.server()));
 
     ASSERT_TRUE(pending.done());
     const AppError error = expectThrown<AppError>(pending.error());
@@ -597,11 +652,12 @@ TEST_F(GooglePeopleServiceTest, CancellingAbortsTheTransfer) {
 }
 
 TEST_F(GooglePeopleServiceTest, AHangingPhotoDownloadEndsAfterSixtySeconds) {
-    photos.server().route("GET", "/photos/stuck").respond(Reply::hang());
+    photos.server().route("GET", "/photos/([^/]+)").enqueue(Reply::hang());
     GooglePeopleService service = client();
 
-    test::Pending<std::optional<QByteArray>> pending(service.photoData(photos.server().url(QStringLiteral("/photos/stuck"))));
-    drive(pending, [](GooglePeopleServiceTest& t) { return t.photos.server().requests().size(); });
+    test::Pending<std::optional<QByteArray>> pending(
+        service.photoData(photos.server().url(QStringLiteral("/photos/stuck"))));
+    drive(pending, allArrivedAt(photos.server()));
 
     const AppError error = expectThrown<AppError>(pending.error());
     EXPECT_EQ(error.networkFailure().code, -1001);

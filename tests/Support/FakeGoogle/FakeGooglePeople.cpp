@@ -17,7 +17,8 @@ std::string lowerASCII(std::string text) {
 bool personMatches(const nlohmann::json& person, const std::string& lowerQuery) {
     if (lowerQuery.empty()) return true;
     const auto contains = [&lowerQuery](const nlohmann::json& value) {
-        return value.is_string() && lowerASCII(value.get<std::string>()).find(lowerQuery) != std::string::npos;
+        return value.is_string() &&
+               lowerASCII(value.get<std::string>()).find(lowerQuery) != std::string::npos;
     };
     for (const char* list : {"names", "emailAddresses"}) {
         if (!person.contains(list) || !person[list].is_array()) continue;
@@ -86,8 +87,9 @@ void FakeGooglePeople::addProfile(const std::string& resourceName, nlohmann::jso
     m_profiles[resourceName] = std::move(person);
 }
 
-Reply FakeGooglePeople::searchReply(const RecordedRequest& request, const std::vector<nlohmann::json>& persons,
-                                    const char* listKey, bool wrapInResults) const {
+Reply FakeGooglePeople::searchReply(const RecordedRequest& request,
+                                    const std::vector<nlohmann::json>& persons, const char* listKey,
+                                    bool wrapInResults) const {
     std::lock_guard lock(m_google.mutex());
     const std::string query = lowerASCII(request.queryItem("query"));
     const std::size_t limit = pageSizeOf(request, persons.size());
@@ -106,14 +108,16 @@ Reply FakeGooglePeople::listOtherContacts(const RecordedRequest& request) const 
     std::size_t offset = 0;
     const std::string token = request.queryItem("pageToken");
     if (!token.empty()) {
-        if (token.rfind("offset-", 0) != 0) return FakeGoogle::googleError(400, "badRequest", "Invalid page token");
+        if (token.rfind("offset-", 0) != 0)
+            return FakeGoogle::googleError(400, "badRequest", "Invalid page token");
         offset = std::stoul(token.substr(7));
     }
     nlohmann::json page = nlohmann::json::array();
     for (std::size_t i = offset; i < m_otherContacts.size() && i < offset + size; ++i)
         page.push_back(m_otherContacts[i]);
     nlohmann::json body = {{"otherContacts", page}};
-    if (offset + size < m_otherContacts.size()) body["nextPageToken"] = "offset-" + std::to_string(offset + size);
+    if (offset + size < m_otherContacts.size())
+        body["nextPageToken"] = "offset-" + std::to_string(offset + size);
     return Reply::json(200, body.dump());
 }
 
