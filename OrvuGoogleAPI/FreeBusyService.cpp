@@ -123,21 +123,28 @@ QCoro::Task<std::vector<FreeBusyService::CalendarAvailability>> FreeBusyService:
                             std::move(cancellation));
 }
 
+// Every awaited call below takes named arguments and is awaited as a named
+// task: g++ 12 destroys some temporaries of a co_await expression twice.
 QCoro::Task<QByteArray> FreeBusyService::queryFreeBusy(GoogleRestRequester requester, QUrl url,
                                                        QStringList calendarIDs, Date from, Date to,
                                                        CancellationToken cancellation) {
     GoogleRestRequester::Request request{"POST", std::move(url),
                                          FreeBusyResponse::requestBody(calendarIDs, from, to)};
+    GoogleRestRequester::AnswerCheck check = &freeBusyAnswer;
     // A free/busy query changes nothing on Google, so every attempt may be replayed.
-    co_return co_await requester.send(std::move(request), GoogleRestRequester::Replay::Retryable,
-                                      &freeBusyAnswer, std::move(cancellation));
+    QCoro::Task<QByteArray> sending =
+        requester.send(std::move(request), GoogleRestRequester::Replay::Retryable, std::move(check),
+                       std::move(cancellation));
+    QByteArray body = co_await std::move(sending);
+    co_return body;
 }
 
 QCoro::Task<std::vector<FreeBusyService::TimeSlot>> FreeBusyService::fetchBusyChunk(
     GoogleRestRequester requester, QUrl url, QStringList calendarIDs, Date from, Date to,
     CancellationToken cancellation) {
-    const QByteArray body =
-        co_await queryFreeBusy(requester, std::move(url), calendarIDs, from, to, cancellation);
+    QCoro::Task<QByteArray> query =
+        queryFreeBusy(requester, std::move(url), calendarIDs, from, to, cancellation);
+    const QByteArray body = co_await std::move(query);
     const auto parsed = FreeBusyResponse::parse(body, calendarIDs);
 
     QStringList unavailable;
@@ -160,9 +167,11 @@ QCoro::Task<FreeBusyService::AvailabilityResult> FreeBusyService::fetchAccount(
     GoogleRestRequester requester, QUrl url, QStringList calendarIDs, Date from, Date to,
     CancellationToken cancellation) {
     std::vector<TimeSlot> busy;
-    for (const QStringList& chunk : chunked(preparedIDs(std::move(calendarIDs)))) {
-        const std::vector<TimeSlot> slots =
-            co_await fetchBusyChunk(requester, url, chunk, from, to, cancellation);
+    const std::vector<QStringList> chunks = chunked(preparedIDs(std::move(calendarIDs)));
+    for (const QStringList& chunk : chunks) {
+        QCoro::Task<std::vector<TimeSlot>> fetch =
+            fetchBusyChunk(requester, url, chunk, from, to, cancellation);
+        const std::vector<TimeSlot> slots = co_await std::move(fetch);
         busy.insert(busy.end(), slots.begin(), slots.end());
     }
     co_return AvailabilityResult{mergeOverlappingSlots(std::move(busy)), from, to};
@@ -177,8 +186,9 @@ QCoro::Task<FreeBusyService::AvailabilityResult> FreeBusyService::fetchAccounts(
         if (query.calendarIDs.isEmpty()) continue;
         std::exception_ptr failure;
         try {
-            const AvailabilityResult account =
-                co_await fetchAccount(requesters[index], url, query.calendarIDs, from, to, cancellation);
+            QCoro::Task<AvailabilityResult> fetch =
+                fetchAccount(requesters[index], url, query.calendarIDs, from, to, cancellation);
+            const AvailabilityResult account = co_await std::move(fetch);
             busy.insert(busy.end(), account.busySlots.begin(), account.busySlots.end());
         } catch (...) {
             failure = std::current_exception();
@@ -204,8 +214,10 @@ QCoro::Task<std::vector<FreeBusyService::CalendarAvailability>> FreeBusyService:
     CancellationToken cancellation) {
     const QStringList ids = preparedIDs(std::move(calendarIDs));
     std::map<QString, FreeBusyResponse::ParsedCalendar> merged;
-    for (const QStringList& chunk : chunked(ids)) {
-        const QByteArray body = co_await queryFreeBusy(requester, url, chunk, from, to, cancellation);
+    const std::vector<QStringList> chunks = chunked(ids);
+    for (const QStringList& chunk : chunks) {
+        QCoro::Task<QByteArray> query = queryFreeBusy(requester, url, chunk, from, to, cancellation);
+        const QByteArray body = co_await std::move(query);
         for (auto& [id, calendar] : FreeBusyResponse::parse(body, chunk)) merged[id] = std::move(calendar);
     }
     std::vector<CalendarAvailability> result;

@@ -64,10 +64,6 @@ std::vector<std::pair<Date, Date>> ranges(
     return result;
 }
 
-// The tests that send requests are parked: every client on the shared
-// request path currently ends in a use-after-free under AddressSanitizer
-// when an attempt completes (the Tasks, Directory and Calendar client tests
-// stop at the same place). Run them with --gtest_also_run_disabled_tests.
 class FreeBusyServiceTest : public ::testing::Test {
 protected:
     FreeBusyServiceTest()
@@ -109,7 +105,7 @@ protected:
     std::shared_ptr<GoogleCalendarAccountRateLimiter> m_limiter;
 };
 
-TEST_F(FreeBusyServiceTest, DISABLED_CalendarsGoOutDistinctSortedAndFiftyPerRequest) {
+TEST_F(FreeBusyServiceTest, CalendarsGoOutDistinctSortedAndFiftyPerRequest) {
     QStringList ids;
     for (int i = 119; i >= 0; --i) ids.append(QString("cal%1@group").arg(i, 3, 10, QChar('0')));
     ids.append("cal007@group");
@@ -130,7 +126,7 @@ TEST_F(FreeBusyServiceTest, DISABLED_CalendarsGoOutDistinctSortedAndFiftyPerRequ
     EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), 120u);
 }
 
-TEST_F(FreeBusyServiceTest, DISABLED_RequestIsOneAuthorisedJsonPostWithExactlyTheQueryMembers) {
+TEST_F(FreeBusyServiceTest, RequestIsOneAuthorisedJsonPostWithExactlyTheQueryMembers) {
     finish(service().fetchAvailability(kAccount, {"beta", "alpha"}, at("2025-03-04T09:00:00Z"),
                                        at("2025-03-04T17:00:00Z")));
     const auto sent = requests();
@@ -145,7 +141,7 @@ TEST_F(FreeBusyServiceTest, DISABLED_RequestIsOneAuthorisedJsonPostWithExactlyTh
     EXPECT_EQ(m_tokens->accounts, std::vector<QString>{kAccount});
 }
 
-TEST_F(FreeBusyServiceTest, DISABLED_BusyTimeOfAllCalendarsIsMergedWhereItOverlapsOrTouches) {
+TEST_F(FreeBusyServiceTest, BusyTimeOfAllCalendarsIsMergedWhereItOverlapsOrTouches) {
     m_freeBusy.addBusy("a", "2026-03-04T09:00:00Z", "2026-03-04T10:00:00Z");
     m_freeBusy.addBusy("b", "2026-03-04T10:00:00Z", "2026-03-04T11:00:00Z");
     m_freeBusy.addBusy("a", "2026-03-04T13:00:00Z", "2026-03-04T16:00:00Z");
@@ -183,7 +179,7 @@ TEST_F(FreeBusyServiceTest, NoCalendarsMakeNoRequest) {
     EXPECT_TRUE(m_tokens->accounts.empty());
 }
 
-TEST_F(FreeBusyServiceTest, DISABLED_CalendarsGoogleCouldNotAnswerFailTheMergedQueryByName) {
+TEST_F(FreeBusyServiceTest, CalendarsGoogleCouldNotAnswerFailTheMergedQueryByName) {
     m_freeBusy.failCalendar("z@group", "notFound");
     m_freeBusy.failCalendar("m@group", "internalError");
     auto failure = test::failureOf<CalendarQueryError>(
@@ -199,7 +195,7 @@ TEST_F(FreeBusyServiceTest, DISABLED_CalendarsGoogleCouldNotAnswerFailTheMergedQ
     EXPECT_EQ(failure->calendarIDs(), QStringList{"gone@group"});
 }
 
-TEST_F(FreeBusyServiceTest, DISABLED_PerCalendarQueryMarksUnanswerableCalendarsAndDropsExtras) {
+TEST_F(FreeBusyServiceTest, PerCalendarQueryMarksUnanswerableCalendarsAndDropsExtras) {
     m_freeBusy.addBusy("a", "2026-03-04T10:00:00Z", "2026-03-04T11:00:00Z");
     m_freeBusy.addBusy("a", "2026-03-04T09:00:00Z", "2026-03-04T10:00:00Z");
     m_freeBusy.failCalendar("b", "notFound");
@@ -219,7 +215,7 @@ TEST_F(FreeBusyServiceTest, DISABLED_PerCalendarQueryMarksUnanswerableCalendarsA
     EXPECT_TRUE(result[2].busy.empty());
 }
 
-TEST_F(FreeBusyServiceTest, DISABLED_SeveralAccountsStopAtTheFirstThatFailsAndNameIt) {
+TEST_F(FreeBusyServiceTest, SeveralAccountsStopAtTheFirstThatFailsAndNameIt) {
     m_freeBusy.addBusy("one", "2026-03-04T09:00:00Z", "2026-03-04T10:00:00Z");
     m_freeBusy.addBusy("three", "2026-03-04T09:30:00Z", "2026-03-04T11:00:00Z");
     const std::vector<FreeBusyService::AccountCalendarQuery> queries{
@@ -253,7 +249,7 @@ TEST_F(FreeBusyServiceTest, DISABLED_SeveralAccountsStopAtTheFirstThatFailsAndNa
     EXPECT_TRUE(denied->reason().startsWith("API error (403): ")) << denied->reason().toStdString();
 }
 
-TEST_F(FreeBusyServiceTest, DISABLED_HttpFailuresBecomeApiErrorsAndOnlyTransientOnesAreRetried) {
+TEST_F(FreeBusyServiceTest, HttpFailuresBecomeApiErrorsAndOnlyTransientOnesAreRetried) {
     struct Case {
         const char* name;
         std::vector<Reply> replies;
@@ -296,7 +292,7 @@ TEST_F(FreeBusyServiceTest, DISABLED_HttpFailuresBecomeApiErrorsAndOnlyTransient
     }
 }
 
-TEST_F(FreeBusyServiceTest, DISABLED_A401RefreshesTheTokenOnceAndASecond401IsFinal) {
+TEST_F(FreeBusyServiceTest, A401RefreshesTheTokenOnceAndASecond401IsFinal) {
     *m_tokens = QueuedTokens({"stale-token", "test-access-token"});
     finish(service().fetchAvailability(kAccount, {"a"}, m_from, m_to));
     auto sent = requests();
@@ -315,7 +311,7 @@ TEST_F(FreeBusyServiceTest, DISABLED_A401RefreshesTheTokenOnceAndASecond401IsFin
     EXPECT_EQ(m_tokens->invalidated.size(), 1u);
 }
 
-TEST_F(FreeBusyServiceTest, DISABLED_AHangingRequestEndsTimedOutAtAboutSixtyThreeSeconds) {
+TEST_F(FreeBusyServiceTest, AHangingRequestEndsTimedOutAtAboutSixtyThreeSeconds) {
     m_google.server()
         .route("POST", FakeGoogleFreeBusy::kPath)
         .enqueue({Reply::hang(), Reply::hang(), Reply::hang()});
@@ -332,7 +328,7 @@ TEST_F(FreeBusyServiceTest, DISABLED_AHangingRequestEndsTimedOutAtAboutSixtyThre
     EXPECT_TRUE(m_google.server().waitForClientClosed(3));
 }
 
-TEST_F(FreeBusyServiceTest, DISABLED_CancellingTheCallerAbortsTheTransfer) {
+TEST_F(FreeBusyServiceTest, CancellingTheCallerAbortsTheTransfer) {
     m_google.server().route("POST", FakeGoogleFreeBusy::kPath).enqueue(Reply::hang());
     const CancellationToken token = CancellationToken::create();
     test::Pending<FreeBusyService::AvailabilityResult> call(
