@@ -114,13 +114,15 @@ QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::searchCont
         // The first search of an account primes Google's contact index; its
         // outcome does not matter, only a cancellation of the caller does.
         try {
-            co_await runContactSearch(QString(), 1, cancellation);
+            QCoro::Task<QList<Contact>> warmUp = runContactSearch(QString(), 1, cancellation);
+            co_await std::move(warmUp);
         } catch (const CancelledError&) {
             throw;
         } catch (...) {
         }
     }
-    co_return co_await runContactSearch(std::move(query), maxResults, cancellation);
+    QCoro::Task<QList<Contact>> search = runContactSearch(std::move(query), maxResults, cancellation);
+    co_return co_await std::move(search);
 }
 
 QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::runContactSearch(
@@ -133,8 +135,8 @@ QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::runContact
          {QStringLiteral("sources"), QStringLiteral("READ_SOURCE_TYPE_PROFILE")},
          {QStringLiteral("pageSize"), QString::number(std::min(maxResults, kMaxSearchPageSize))}},
         kUnexpectedSearch};
-    const json::Value response =
-        co_await people::runPeopleRequest(m_shared, std::move(request), cancellation);
+    QCoro::Task<json::Value> call = people::runPeopleRequest(m_shared, std::move(request), cancellation);
+    const json::Value response = co_await std::move(call);
     co_return searchResultContacts(response);
 }
 
@@ -147,8 +149,8 @@ QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::searchOthe
          {QStringLiteral("readMask"), kSearchReadMask},
          {QStringLiteral("pageSize"), QString::number(std::min(maxResults, kMaxSearchPageSize))}},
         kUnexpectedSearch};
-    const json::Value response =
-        co_await people::runPeopleRequest(m_shared, std::move(request), cancellation);
+    QCoro::Task<json::Value> call = people::runPeopleRequest(m_shared, std::move(request), cancellation);
+    const json::Value response = co_await std::move(call);
     co_return searchResultContacts(response);
 }
 
@@ -166,8 +168,8 @@ QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::fetchOther
              {QStringLiteral("pageSize"), QString::number(pageSize)}},
             kUnexpectedList};
         if (pageToken) request.query.append(qMakePair(QStringLiteral("pageToken"), *pageToken));
-        const json::Value response =
-            co_await people::runPeopleRequest(m_shared, std::move(request), cancellation);
+        QCoro::Task<json::Value> call = people::runPeopleRequest(m_shared, std::move(request), cancellation);
+        const json::Value response = co_await std::move(call);
         contacts.append(contactsOf(arrayMember(response, "otherContacts")));
 
         pageToken = json::lenientString(response, "nextPageToken");
@@ -186,8 +188,8 @@ QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::searchDire
          {QStringLiteral("sources"), QStringLiteral("DIRECTORY_SOURCE_TYPE_DOMAIN_PROFILE")},
          {QStringLiteral("sources"), QStringLiteral("DIRECTORY_SOURCE_TYPE_DOMAIN_CONTACT")}},
         kUnexpectedDirectory};
-    const json::Value response =
-        co_await people::runPeopleRequest(m_shared, std::move(request), cancellation);
+    QCoro::Task<json::Value> call = people::runPeopleRequest(m_shared, std::move(request), cancellation);
+    const json::Value response = co_await std::move(call);
     co_return contactsOf(arrayMember(response, "people"));
 }
 

@@ -62,7 +62,8 @@ QCoro::Task<std::optional<QByteArray>> downloadPhoto(SharedState shared, QUrl ur
     request.timeout = std::chrono::milliseconds(static_cast<qint64>(kPhotoDownloadSeconds * 1000));
     request.followRedirects = false;
     if (shared->connection.tokenScope.covers(url)) {
-        const QString token = co_await shared->tokenProvider->accessToken(shared->accountEmail);
+        QCoro::Task<QString> tokenCall = shared->tokenProvider->accessToken(shared->accountEmail);
+        const QString token = co_await std::move(tokenCall);
         cancellation.throwIfCancelled();
         request.headers.append(qMakePair(QByteArrayLiteral("Authorization"),
                                          QByteArray(QByteArrayLiteral("Bearer ") + token.toUtf8())));
@@ -70,7 +71,8 @@ QCoro::Task<std::optional<QByteArray>> downloadPhoto(SharedState shared, QUrl ur
 
     for (int redirects = 0;; ++redirects) {
         // A transport failure reaches the caller as the transport reported it.
-        const HttpResponse response = co_await shared->connection.transport->send(request, cancellation);
+        QCoro::Task<HttpResponse> send = shared->connection.transport->send(request, cancellation);
+        const HttpResponse response = co_await std::move(send);
         if (isRedirect(response.status)) {
             const auto target = redirectTarget(request.url, response);
             if (!target || redirects >= kMaxPhotoRedirects) throw downloadFailed(response.status);
@@ -123,7 +125,8 @@ QCoro::Task<std::optional<QUrl>> GooglePeopleService::profilePhotoURL(QString pr
          {QStringLiteral("sources"), QStringLiteral("READ_SOURCE_TYPE_CONTACT")},
          {QStringLiteral("sources"), QStringLiteral("READ_SOURCE_TYPE_OTHER_CONTACT")}},
         QStringLiteral("Unexpected People API profile response")};
-    const json::Value person = co_await people::runPeopleRequest(m_shared, std::move(request), cancellation);
+    QCoro::Task<json::Value> call = people::runPeopleRequest(m_shared, std::move(request), cancellation);
+    const json::Value person = co_await std::move(call);
 
     const json::Value* photos = nullptr;
     if (const auto it = person.find("photos"); it != person.end() && it->is_array()) photos = &*it;
@@ -137,15 +140,15 @@ QCoro::Task<std::optional<QUrl>> GooglePeopleService::profilePhotoURL(QString pr
 
 QCoro::Task<std::optional<QByteArray>> GooglePeopleService::profilePhotoData(QString profileID,
                                                                              CancellationToken cancellation) {
-    const std::optional<QUrl> url = co_await profilePhotoURL(std::move(profileID), cancellation);
+    QCoro::Task<std::optional<QUrl>> lookup = profilePhotoURL(std::move(profileID), cancellation);
+    const std::optional<QUrl> url = co_await std::move(lookup);
     if (!url) co_return std::nullopt;
-    co_return co_await photoData(*url, cancellation);
+    QCoro::Task<std::optional<QByteArray>> download = photoData(*url, cancellation);
+    co_return co_await std::move(download);
 }
 
 QCoro::Task<std::optional<QByteArray>> GooglePeopleService::photoData(QUrl url,
                                                                       CancellationToken cancellation) {
-    // Made outside the co_await: g++ 12 mishandles the lifetime of a
-    // capturing lambda converted to std::function inside a co_await operand.
     QCoro::Task<std::optional<QByteArray>> download =
         downloadWithinLimit(m_shared, std::move(url), cancellation);
     co_return co_await std::move(download);

@@ -28,7 +28,8 @@ QUrl requestURL(const GooglePeopleService::Shared& shared, const PeopleRequest& 
 
 // One attempt: a fresh token, then the request.
 QCoro::Task<QByteArray> exchange(SharedState shared, QUrl url, CancellationToken cancellation) {
-    const QString token = co_await shared->tokenProvider->accessToken(shared->accountEmail);
+    QCoro::Task<QString> tokenCall = shared->tokenProvider->accessToken(shared->accountEmail);
+    const QString token = co_await std::move(tokenCall);
     cancellation.throwIfCancelled();
 
     HttpRequest request;
@@ -42,7 +43,8 @@ QCoro::Task<QByteArray> exchange(SharedState shared, QUrl url, CancellationToken
 
     HttpResponse response;
     try {
-        response = co_await shared->connection.transport->send(std::move(request), cancellation);
+        QCoro::Task<HttpResponse> send = shared->connection.transport->send(std::move(request), cancellation);
+        response = co_await std::move(send);
     } catch (const HttpTransportError& error) {
         throw mapGoogleAPIError(GoogleAPIFailure::fromTransportError(error));
     }
@@ -86,8 +88,8 @@ QCoro::Task<json::Value> runPeopleRequest(SharedState shared, PeopleRequest requ
         throw AppError::api(0, QStringLiteral("People API request refused: its host may not receive the "
                                               "account's access token"));
 
-    // Made outside the co_await: g++ 12 mishandles the lifetime of a
-    // capturing lambda converted to std::function inside a co_await operand.
+    // Every awaited call of this client is made into a named task first:
+    // g++ 12 destroys some temporaries of a co_await expression twice.
     QCoro::Task<QByteArray> transfer = exchangeWithinTotal(shared, url, cancellation);
     const QByteArray body = co_await std::move(transfer);
 

@@ -60,7 +60,8 @@ public:
         ++inFlight;
         std::exception_ptr failure;
         try {
-            HttpResponse response = co_await m_inner->send(std::move(request), cancellation);
+            QCoro::Task<HttpResponse> send = m_inner->send(std::move(request), cancellation);
+            HttpResponse response = co_await std::move(send);
             --inFlight;
             co_return response;
         } catch (...) {
