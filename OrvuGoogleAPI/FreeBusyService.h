@@ -103,7 +103,8 @@ public:
     // The merged busy slots of the calendars of one account. Fails with the
     // first failure of any request unchanged: AppError (api for HTTP failures,
     // 429 "Rate limit exceeded. Try again later." for rate limits, network
-    // for transport failures and deadlines), json::DecodeError for an answer
+    // timed-out for a deadline), HttpTransportError for a transport failure
+    // the retries did not overcome, json::DecodeError for an answer
     // that is not JSON, CalendarQueryError when Google answered some
     // calendars with errors or left them out, CancelledError. An empty list
     // makes no request.
