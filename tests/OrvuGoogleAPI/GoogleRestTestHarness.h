@@ -89,7 +89,9 @@ private:
     int m_inFlight = 0;
 };
 
-// How the driver treats a send that the fake holds without answering.
+// How the driver treats a send that the fake holds without answering. With
+// MayHang, every request the transport sent must be on the server's record:
+// do not clear the server's requests before such a drive.
 enum class HeldRequests { Answered, MayHang };
 
 // Runs `call` to its end: lets the network settle (every send answered, or

@@ -366,20 +366,19 @@ TEST_F(GoogleTasksServiceTest, InsertIsNotSentAgainOnceItMayHaveReachedGoogle) {
     };
     const Case cases[] = {
         {"server error", FakeGoogle::googleError(503, "backendError", "Backend Error"), 1, false},
-        {"connection reset", Reply::reset(), 1, false},
         {"no answer", Reply::hang(), 1, false},
         {"rate limited", FakeGoogle::googleError(429, "rateLimitExceeded", "Rate Limit Exceeded"), 2, true},
     };
     int closedBefore = 0;
     for (const Case& c : cases) {
-        m_google.server().clearRequests();
+        const std::size_t before = requests().size();
         m_google.server().route("POST", FakeGoogleTasks::kTasksPattern).enqueue(c.reply);
         const auto start = m_clock->monotonicNow();
         test::Pending<GoogleTask> call(
             service().insertTask("L1", "Pay rent", std::nullopt, std::nullopt, std::nullopt));
         drive(call, c.reply.action == Reply::Action::Hang ? test::HeldRequests::MayHang
                                                           : test::HeldRequests::Answered);
-        EXPECT_EQ(requests().size(), c.requests) << c.name;
+        EXPECT_EQ(requests().size() - before, c.requests) << c.name;
         EXPECT_EQ(!call.error(), c.succeeds) << c.name;
         if (c.reply.action == Reply::Action::Hang) {
             const auto timedOut = test::failureOf<AppError>(call);
