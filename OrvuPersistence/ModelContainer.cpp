@@ -166,6 +166,25 @@ std::unique_ptr<SqliteDatabase> ContainerState::connect(SqliteDatabase::Mode mod
     return db;
 }
 
+IdleConnection ContainerState::takeConnection() const {
+    {
+        const std::lock_guard lock(m_poolMutex);
+        if (!m_idle.empty()) {
+            IdleConnection connection = std::move(m_idle.back());
+            m_idle.pop_back();
+            return connection;
+        }
+    }
+    return IdleConnection{connect(SqliteDatabase::Mode::ReadWrite), {}};
+}
+
+void ContainerState::returnConnection(IdleConnection connection) const {
+    constexpr size_t kIdleLimit = 4;
+    if (!connection.db || !sqlite3_get_autocommit(connection.db->handle())) return;
+    const std::lock_guard lock(m_poolMutex);
+    if (m_idle.size() < kIdleLimit) m_idle.push_back(std::move(connection));
+}
+
 std::shared_ptr<ModelContainer> ModelContainer::open(const StoreConfiguration& configuration,
                                                      const VersionedSchema& schema, const MigrationPlan& plan) {
     return openContainer(configuration, schema, &plan);

@@ -123,7 +123,9 @@ ModelContext::ModelContext(std::shared_ptr<ModelContainer> container) : m_state(
     m_state->containerState = container->m_state.get();
     m_state->container = std::move(container);
     m_state->thread = std::this_thread::get_id();
-    m_state->db = m_state->containerState->connect(persistence::SqliteDatabase::Mode::ReadWrite);
+    IdleConnection connection = m_state->containerState->takeConnection();
+    m_state->db = std::move(connection.db);
+    m_state->statements = std::move(connection.statements);
     m_state->autosaveTarget = std::make_unique<QObject>();
 }
 
@@ -138,7 +140,9 @@ ModelContext::~ModelContext() {
     }
     for (auto& [entity, rows] : m_state->identity)
         for (auto& [key, weak] : rows) detach(weak.lock());
-    m_state->statements.clear();
+    // Every cached statement was reset after its use, so the connection and
+    // its statements can serve the next context of the container.
+    m_state->containerState->returnConnection({std::move(m_state->db), std::move(m_state->statements)});
 }
 
 ModelContainer& ModelContext::container() const {
@@ -162,11 +166,12 @@ const EntityTable& tableFor(const ContextState& state, const EntitySchema& entit
 }
 
 // The context's object for the current row: the registered one when alive,
-// otherwise a new record filled from the row.
-std::shared_ptr<PersistentModel> materialize(ContextState& state, const EntityTable& table, SqliteStatement& row) {
+// otherwise a new record filled from the row. `registered` is the identity map
+// of the row's record type.
+std::shared_ptr<PersistentModel> materialize(ContextState& state, const EntityTable& table, SqliteStatement& row,
+                                             persistence::IdentityMap& registered) {
     const EntitySchema& entity = *table.entity;
     const qint64 key = row.columnInteger(0);
-    auto& registered = state.identity[&entity];
     const auto found = registered.find(key);
     if (found != registered.end())
         if (auto existing = found->second.lock()) return existing;
@@ -177,11 +182,19 @@ std::shared_ptr<PersistentModel> materialize(ContextState& state, const EntityTa
         const int f = table.columnFields[c];
         const FieldSpec& field = entity.fields[static_cast<size_t>(f)];
         const int column = static_cast<int>(c) + 1;
+        Value& slot = b.values[static_cast<size_t>(f)];
+        if (field.type == FieldType::Text) {
+            // One call reads both absence and text, the column type of most fields.
+            if (std::optional<QString> text = row.columnOptionalText(column))
+                slot = Value(std::move(*text));
+            else if (field.optional && !slot.isNull())
+                slot = Value();
+            continue;
+        }
         if (row.isNull(column)) {
-            if (field.optional || field.type == FieldType::ToOne) b.values[static_cast<size_t>(f)] = Value();
+            if ((field.optional || field.type == FieldType::ToOne) && !slot.isNull()) slot = Value();
             continue;  // a required field keeps its default
         }
-        Value& slot = b.values[static_cast<size_t>(f)];
         switch (field.type) {
         case FieldType::Bool: slot = Value(row.columnInteger(column) != 0); break;
         case FieldType::Integer: slot = Value(row.columnInteger(column)); break;
@@ -198,7 +211,10 @@ std::shared_ptr<PersistentModel> materialize(ContextState& state, const EntityTa
     b.rowKey = key;
     b.context = &state;
     b.state = RecordState::Saved;
-    registered[key] = record;
+    if (found != registered.end())
+        found->second = record;
+    else
+        registered.emplace(key, record);
     if (registered.size() >= state.identitySweepAt) {
         std::erase_if(registered, [](const auto& entry) { return entry.second.expired(); });
         state.identitySweepAt = std::max<size_t>(4096, registered.size() * 2);
@@ -294,7 +310,8 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
         }
         if (descriptor.fetchLimit && *descriptor.fetchLimit > 0 && *descriptor.fetchLimit < 100000)
             rows.reserve(static_cast<size_t>(*descriptor.fetchLimit));
-        while (statement.step()) rows.push_back(materialize(*m_state, table, statement));
+        persistence::IdentityMap& registered = m_state->identity[&entity];
+        while (statement.step()) rows.push_back(materialize(*m_state, table, statement, registered));
     }
     if (!withPending) return rows;
 
@@ -363,7 +380,7 @@ std::shared_ptr<PersistentModel> ModelContext::model(const PersistentIdentifier&
                                                     table.quotedName.toStdString() + " WHERE \"_pk\"=?");
     StatementUse use{statement};
     statement.bindInteger(1, identifier.rowKey);
-    return statement.step() ? materialize(*m_state, table, statement) : nullptr;
+    return statement.step() ? materialize(*m_state, table, statement, m_state->identity[entity]) : nullptr;
 }
 
 bool ModelContext::hasChanges() const {

@@ -56,8 +56,8 @@ std::optional<Kind> kindOfErrno(int error) {
     }
 }
 
-std::optional<Kind> kindOfSqliteCode(int primaryCode, int systemErrno) {
-    switch (primaryCode) {
+std::optional<Kind> kindOfSqliteCode(int resultCode, int systemErrno) {
+    switch (resultCode & 0xff) {
         case kSqliteBusy:
         case kSqliteLocked:
             return Kind::busy;
@@ -151,7 +151,7 @@ OrvuModelContainerFactory::FailureInfo OrvuModelContainerFactory::describe(const
     try {
         std::rethrow_exception(error);
     } catch (const PersistenceError& e) {
-        return {e.domain(), e.code(), e.message(), e.systemErrno()};
+        return {e.domain(), e.code(), e.message(), e.systemErrno(), e.sqliteExtendedCode()};
     } catch (const StoreFileError& e) {
         return {e.domain(), e.code(), e.description(), e.code()};
     } catch (const OrvuStoreSnapshot::Failure& e) {
@@ -196,7 +196,8 @@ std::shared_ptr<ModelContainer> OrvuModelContainerFactory::makePersistentContain
         primary = describe(std::current_exception());
     }
     qCWarning(log::category("Store")) << "Staged store open failed at" << OrvuStoreOpenError::rawValue(stage)
-                                      << primary.domain << primary.code << primary.description;
+                                      << primary.domain << primary.code << primary.extendedCode << "errno"
+                                      << primary.systemErrno << primary.description;
     const Kind primaryKind = classify(primary);
 
     // The in-place upgrade writes to the store, so it only runs once a

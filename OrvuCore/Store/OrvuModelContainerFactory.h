@@ -38,9 +38,13 @@ public:
         qint64 code = 0;
         QString description;
         int systemErrno = 0;  // the operating system's error behind it, when known
+        qint64 extendedCode = 0;  // SQLite's extended result code, when known
     };
     static FailureInfo describe(const std::exception_ptr& error);
-    // Result codes and errno first; the description's words only when they say nothing.
+    // Result codes and errno first; the description's words only when they say
+    // nothing. A write, sync or truncation that the file system refused for
+    // want of space (ENOSPC, EDQUOT, or EFBIG at a file-size limit) is a full
+    // disk whether SQLite reports it as SQLITE_FULL or as an I/O error.
     static OrvuStoreOpenError::Kind classify(const FailureInfo& failure);
 };
 

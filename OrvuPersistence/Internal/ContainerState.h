@@ -6,15 +6,26 @@
 #include "OrvuPersistence/VersionedSchema.h"
 
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace orvu {
 
+// A connection that a context gave back, with the statements it prepared.
+// Its page cache and prepared statements stay warm for the next context.
+struct IdleConnection {
+    std::unique_ptr<persistence::SqliteDatabase> db;
+    // Declared after `db`, so destroyed before it.
+    std::unordered_map<std::string, std::unique_ptr<persistence::SqliteStatement>> statements;
+};
+
 // What an open container knows: its configuration and schema, how to reach
 // its database, and the SQL of each record type. Immutable after open(), so
-// contexts on any thread may read it.
+// contexts on any thread may read it; the only mutable part is the pool of
+// idle connections, guarded by its own mutex.
 struct ContainerState {
     StoreConfiguration configuration;
     VersionedSchema schema;
@@ -29,6 +40,18 @@ struct ContainerState {
     // A new connection with the runtime's settings (foreign keys on,
     // synchronous NORMAL, the busy timeout).
     std::unique_ptr<persistence::SqliteDatabase> connect(persistence::SqliteDatabase::Mode mode) const;
+
+    // A read-write connection for a new context: an idle one when there is
+    // one, otherwise a new one. Any thread.
+    IdleConnection takeConnection() const;
+    // Keeps a context's connection for the next context. A connection inside
+    // a transaction, or beyond the pool's size, is closed instead. Its
+    // statements must be reset. Any thread.
+    void returnConnection(IdleConnection connection) const;
+
+private:
+    mutable std::mutex m_poolMutex;
+    mutable std::vector<IdleConnection> m_idle;
 };
 
 }  // namespace orvu

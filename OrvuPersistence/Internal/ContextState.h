@@ -27,13 +27,16 @@ struct EntityPending {
     bool empty() const { return inserted.empty() && changed.empty() && deleted.empty(); }
 };
 
+// Row key to the context's live object for that row, per record type.
+using IdentityMap = std::unordered_map<qint64, std::weak_ptr<PersistentModel>>;
+
 struct ContextState {
     ModelContext* self = nullptr;
     std::shared_ptr<ModelContainer> container;
     const ContainerState* containerState = nullptr;
     std::unique_ptr<SqliteDatabase> db;
     std::thread::id thread;
-    std::unordered_map<const EntitySchema*, std::unordered_map<qint64, std::weak_ptr<PersistentModel>>> identity;
+    std::unordered_map<const EntitySchema*, IdentityMap> identity;
     std::unordered_map<const EntitySchema*, EntityPending> pending;
     std::unordered_map<std::string, std::unique_ptr<SqliteStatement>> statements;
     qint64 nextInsertSequence = 1;

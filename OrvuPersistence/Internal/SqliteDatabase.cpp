@@ -74,9 +74,34 @@ SqliteDatabase::~SqliteDatabase() {
     sqlite3_close_v2(m_db);
 }
 
+int SqliteDatabase::failedFileErrno(int resultCode) const {
+    if (!m_db) return 0;
+    const int primary = resultCode & 0xff;
+    // The connection's own errno is read by SQLite after its clean-up, which
+    // may have replaced it (a failed existence test leaves ENOENT). For an I/O
+    // failure the files themselves keep the errno of their last failed
+    // operation: the write-ahead log (or rollback journal) first, as writes of
+    // a transaction go there, then the database file.
+    if (primary == SQLITE_IOERR || primary == SQLITE_FULL) {
+        sqlite3_file* journal = nullptr;
+        if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
+            journal->pMethods) {
+            int journalErrno = 0;
+            if (journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &journalErrno) == SQLITE_OK &&
+                journalErrno != 0)
+                return journalErrno;
+        }
+        int databaseErrno = 0;
+        if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_LAST_ERRNO, &databaseErrno) == SQLITE_OK &&
+            databaseErrno != 0)
+            return databaseErrno;
+    }
+    return sqlite3_system_errno(m_db);
+}
+
 void SqliteDatabase::fail(int resultCode, const QString& what) const {
     const int extended = m_db ? sqlite3_extended_errcode(m_db) : resultCode;
-    const int systemErrno = m_db ? sqlite3_system_errno(m_db) : 0;
+    const int systemErrno = failedFileErrno(resultCode);
     const QString detail = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(resultCode));
     throw PersistenceError(resultCode & 0xff, extended, systemErrno, what + QStringLiteral(": ") + detail);
 }
@@ -179,6 +204,12 @@ double SqliteStatement::columnDouble(int column) const {
 QString SqliteStatement::columnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column)) : QString();
+}
+
+std::optional<QString> SqliteStatement::columnOptionalText(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    if (!text) return std::nullopt;
+    return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column));
 }
 
 QByteArray SqliteStatement::columnData(int column) const {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     [[noreturn]] void fail(int resultCode, const QString& what) const;
 
 private:
+    // The errno of the file operation behind a failure with `resultCode`.
+    int failedFileErrno(int resultCode) const;
+
     sqlite3* m_db = nullptr;
 };
 
@@ -69,6 +73,8 @@ public:
     qint64 columnInteger(int column) const;
     double columnDouble(int column) const;
     QString columnText(int column) const;
+    // The column's text, or nothing when it is SQL NULL.
+    std::optional<QString> columnOptionalText(int column) const;
     QByteArray columnData(int column) const;
 
 private:

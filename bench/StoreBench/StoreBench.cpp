@@ -7,6 +7,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -165,19 +166,34 @@ void BM_RawSqliteInsert(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+// A store of `count` events spread evenly over two years, written once per
+// process (the benchmark library calls a benchmark several times while it
+// picks an iteration count).
+struct WeekStore {
+    static constexpr double kSpan = 2 * 365 * 86400.0;
+    QTemporaryDir dir;
+    std::shared_ptr<ModelContainer> container;
+
+    explicit WeekStore(int count) {
+        const QString path = dir.filePath(QStringLiteral("bench.store"));
+        {
+            auto writer = openStore(path);
+            auto context = writer->makeContext();
+            for (const auto& event : makeEvents(count, kSpan)) context->insert(event);
+            context->save();
+        }
+        container = openStore(path);
+    }
+};
+
 void BM_FetchWeek(benchmark::State& state) {
     useInMemoryPreferences();
     const int count = int(state.range(0));
-    QTemporaryDir dir;
-    const QString path = dir.filePath("bench.store");
-    const double span = 2 * 365 * 86400.0;  // two years of events
-    {
-        auto container = openStore(path);
-        auto context = container->makeContext();
-        for (const auto& event : makeEvents(count, span)) context->insert(event);
-        context->save();
-    }
-    auto container = openStore(path);
+    static std::map<int, std::unique_ptr<WeekStore>> stores;
+    std::unique_ptr<WeekStore>& store = stores[count];
+    if (!store) store = std::make_unique<WeekStore>(count);
+    const std::shared_ptr<ModelContainer>& container = store->container;
+    const double span = WeekStore::kSpan;
     const Date weekStart = kEpoch.addingSeconds(span / 2);
     FetchDescriptor week;
     week.predicate = Predicate::field(QStringLiteral("startDate")) >= weekStart &&

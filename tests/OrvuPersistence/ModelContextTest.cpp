@@ -6,6 +6,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <thread>
 
@@ -334,6 +335,40 @@ TEST_F(ModelContextTest, FetchSeesUnsavedInsertsChangesAndDeletionsUntilRollback
     EXPECT_EQ(a->title(), "A");
     EXPECT_EQ(c->modelContext(), nullptr);
     EXPECT_EQ(noteIds({}), (QStringList{"a", "b"}));
+}
+
+// Contexts of one container take over the connections of closed ones; what
+// they read must still be the file's latest committed state, whoever wrote it,
+// and nothing unsaved of a closed context may reach them.
+TEST_F(ModelContextTest, AContextMadeAfterAnotherClosedSeesOnlyTheLatestCommittedRows) {
+    addNote("a", "first", 1);
+    m_context->save();
+    {
+        auto reader = freshContext();
+        ASSERT_EQ(noteIds({}, reader.get()), QStringList{"a"});
+        reader->insert(std::make_shared<Note>("unsaved", "never saved", Date(2)));
+        auto unfinished = reader->fetch<Note>({P::field("id") == "a"});
+        ASSERT_EQ(unfinished.size(), 1u);
+        unfinished.front()->setTitle("changed, never saved");
+    }
+
+    addNote("b", "second", 3);
+    m_context->save();
+    sqlite3* outside = nullptr;
+    ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &outside), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(outside, "UPDATE \"Note\" SET \"title\"='renamed outside' WHERE \"id\"='a'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(outside);
+
+    for (int round = 0; round < 3; ++round) {
+        auto next = freshContext();
+        const auto notes = next->fetch<Note>({.sortBy = {SortDescriptor::forward("id")}});
+        ASSERT_EQ(notes.size(), 2u) << round;
+        EXPECT_EQ(notes[0]->title(), "renamed outside") << round;
+        EXPECT_EQ(notes[1]->id(), "b") << round;
+        EXPECT_FALSE(next->hasChanges()) << round;
+    }
 }
 
 TEST_F(ModelContextTest, AContextRefusesCallsFromAnotherThread) {

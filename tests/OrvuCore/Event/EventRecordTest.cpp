@@ -57,22 +57,26 @@ TEST_F(EventRecordTest, InitialiserStoresArgumentsAndDefaults) {
     EXPECT_EQ(Event(init).googleEventID(), "");  // an empty text is kept
 }
 
-// Disabled until the last case (start and end overrides both set) is settled: it leaves no stored entry.
-TEST_F(EventRecordTest, DISABLED_ConstructionAppliesTheZoneOverrideRule) {
+// Every construction rewrites or clears the entry of its id, whatever an
+// earlier event with that id left there; the entry is compact JSON data
+// without the absent member, with "/" escaped as the JSON coders write it.
+TEST_F(EventRecordTest, ConstructionAppliesTheZoneOverrideRule) {
     struct Case {
         const char* name;
         std::optional<QString> timeZone, start, end;
         std::optional<Overrides> expected;
+        std::optional<QByteArray> storedData;
     };
     const Case cases[] = {
         {"start equal to the zone, no end", "America/New_York", "America/New_York", std::nullopt,
-         std::nullopt},
+         std::nullopt, std::nullopt},
         {"different start", "America/New_York", "Europe/Warsaw", std::nullopt,
-         Overrides{"Europe/Warsaw", {}}},
-        {"different end", "Europe/Paris", "Europe/Paris", "Asia/Tokyo", Overrides{{}, "Asia/Tokyo"}},
+         Overrides{"Europe/Warsaw", {}}, QByteArray(R"({"start":"Europe\/Warsaw"})")},
+        {"different end", "Europe/Paris", "Europe/Paris", "Asia/Tokyo", Overrides{{}, "Asia/Tokyo"},
+         QByteArray(R"({"end":"Asia\/Tokyo"})")},
         {"no shared zone keeps both", std::nullopt, "Europe/Paris", "Europe/Paris",
-         Overrides{"Europe/Paris", "Europe/Paris"}},
-        {"nothing given", "Europe/Paris", std::nullopt, std::nullopt, std::nullopt},
+         Overrides{"Europe/Paris", "Europe/Paris"}, QByteArray(R"({"start":"Europe\/Paris","end":"Europe\/Paris"})")},
+        {"nothing given", "Europe/Paris", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         EventTimeZoneOverrides::set(QString("Stale/Zone"), std::nullopt, "cal__e1", *m_defaults);
@@ -82,10 +86,8 @@ TEST_F(EventRecordTest, DISABLED_ConstructionAppliesTheZoneOverrideRule) {
         init.endTimeZone = c.end;
         const Event event(init);  // never inserted: the preferences change anyway
         EXPECT_EQ(overridesOf("cal__e1"), c.expected) << c.name;
+        EXPECT_EQ(m_defaults->data("eventTimeZoneOverrides.v1.cal__e1"), c.storedData) << c.name;
     }
-    const std::optional<QByteArray> stored = m_defaults->data("eventTimeZoneOverrides.v1.cal__e1");
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(*stored, R"({"start":"Europe/Paris","end":"Europe/Paris"})");
 }
 
 TEST_F(EventRecordTest, OverrideStoreReadsLenientlyAndMovesRawData) {

@@ -238,8 +238,8 @@ TEST_F(FactoryTest, UnwritableDirectoryGivesPermissionDeniedAtSnapshotAndChanges
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("OrvuStoreBackups")));
 }
 
-// Disabled until a write failing with EFBIG inside SQLite (disk I/O error) is classified as a full disk.
-TEST_F(FactoryTest, DISABLED_FullDiskGivesDiskFullAndChangesNothing) {
+// A file-size limit makes every write past it fail with EFBIG, as a full disk does with ENOSPC.
+TEST_F(FactoryTest, FullDiskGivesDiskFullAndChangesNothing) {
     struct Case {
         const char* name;
         qint64 extraBytes;  // file-size limit above the store's size (negative: below)
@@ -352,6 +352,11 @@ TEST(FactoryClassification, ResultCodesAndErrnoDecideBeforeTheDescription) {
         {{"SQLite", SQLITE_CANTOPEN, "unable to open database file", EACCES}, Kind::permissionDenied},
         {{"SQLite", SQLITE_IOERR, "disk I/O error", ENOSPC}, Kind::diskFull},
         {{"SQLite", SQLITE_IOERR, "disk I/O error", EFBIG}, Kind::diskFull},
+        {{"SQLite", SQLITE_IOERR_WRITE, "disk I/O error", EFBIG, SQLITE_IOERR_WRITE}, Kind::diskFull},
+        {{"SQLite", SQLITE_IOERR, "disk I/O error", ENOSPC, SQLITE_IOERR_FSYNC}, Kind::diskFull},
+        {{"SQLite", SQLITE_IOERR, "disk I/O error", EDQUOT, SQLITE_IOERR_TRUNCATE}, Kind::diskFull},
+        {{"SQLite", SQLITE_IOERR, "disk I/O error", EACCES, SQLITE_IOERR_WRITE}, Kind::permissionDenied},
+        {{"SQLite", SQLITE_IOERR, "disk I/O error", ENOENT, SQLITE_IOERR_WRITE}, Kind::corruptionOrUnknown},
         {{"SQLite", SQLITE_CANTOPEN, "unable to open database file", ENOENT}, Kind::corruptionOrUnknown},
         {{"SQLite", SQLITE_NOTADB, "file is not a database", 0}, Kind::corruptionOrUnknown},
         {{"SQLite", SQLITE_CORRUPT, "database disk image is malformed", 0}, Kind::corruptionOrUnknown},
