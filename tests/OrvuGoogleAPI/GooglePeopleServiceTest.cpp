@@ -125,6 +125,14 @@ AppError appErrorOf(Task task) {
     return AppError::sync(QString());
 }
 
+// The contact-search warm-up is remembered per account for the whole
+// process: every test, and every repetition of it, has an account of its own.
+QString uniqueAccount() {
+    static int made = 0;
+    return QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           QStringLiteral("-%1@example.com").arg(++made);
+}
+
 class GooglePeopleServiceTest : public ::testing::Test {
 public:
     void TearDown() override {
@@ -178,10 +186,7 @@ public:
     std::shared_ptr<CountingTransport> transport =
         std::make_shared<CountingTransport>(makeNetworkTransport(nullptr, clock));
     std::shared_ptr<CountingTokenProvider> tokens = std::make_shared<CountingTokenProvider>();
-    // The contact-search warm-up is remembered per account for the whole
-    // process: every test has an account of its own.
-    QString account = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                      QStringLiteral("@example.com");
+    QString account = uniqueAccount();
 
     Clock::Duration m_start = clock->monotonicNow();
 };
