@@ -86,6 +86,7 @@ protected:
 };
 
 TEST_F(GoogleTasksServiceTest, FetchTasksSendsItsQueryKeysInOrderAndFollowsPageTokens) {
+    m_tasks.addTask("L1", {{"id", "unchanged"}, {"updated", "2025-03-01T08:00:00.000Z"}});
     for (int i = 1; i <= 5; ++i)
         m_tasks.addTask("L1", {{"id", "t" + std::to_string(i)}, {"updated", "2025-03-05T08:00:00.000Z"}});
     m_tasks.setPageSize(2);
@@ -94,7 +95,7 @@ TEST_F(GoogleTasksServiceTest, FetchTasksSendsItsQueryKeysInOrderAndFollowsPageT
 
     QStringList ids;
     for (const GoogleTask& task : tasks) ids << task.id;
-    EXPECT_EQ(ids, QStringList({"t1", "t2", "t3", "t4", "t5"}));
+    EXPECT_EQ(ids, QStringList({"t1", "t2", "t3", "t4", "t5"})) << "only tasks changed since updatedMin";
     const auto sent = requests();
     ASSERT_EQ(sent.size(), 3u);
     const QueryItems first{{"maxResults", "100"},
