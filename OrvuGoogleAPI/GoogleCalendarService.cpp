@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <mutex>
 #include <utility>
 
@@ -33,7 +34,8 @@ struct GoogleCalendarService::Shared {
 namespace {
 
 using Body = std::optional<QByteArray>;
-using SharedState = std::shared_ptr<GoogleCalendarService::Shared>;
+using Shared = GoogleCalendarService::Shared;
+using SharedState = std::shared_ptr<Shared>;
 
 constexpr qint64 kCannotFindHostCode = -1003;
 constexpr qint64 kCannotConnectCode = -1004;
@@ -44,16 +46,22 @@ struct SendMark {
     bool sent = false;
 };
 
+// Reads the cache; no co_return happens while the lock is held.
+std::optional<QString> cachedToken(Shared& shared) {
+    std::lock_guard lock(shared.tokenMutex);
+    return shared.token;
+}
+
+void storeToken(Shared& shared, const QString& token) {
+    std::lock_guard lock(shared.tokenMutex);
+    shared.token = token;
+}
+
 QCoro::Task<QString> currentAccessToken(SharedState shared) {
-    {
-        std::lock_guard lock(shared->tokenMutex);
-        if (shared->token) co_return *shared->token;
-    }
-    const QString token = co_await shared->tokenProvider->accessToken(shared->accountEmail);
-    {
-        std::lock_guard lock(shared->tokenMutex);
-        shared->token = token;
-    }
+    std::optional<QString> cached = cachedToken(*shared);
+    if (cached) co_return *cached;
+    QString token = co_await shared->tokenProvider->accessToken(shared->accountEmail);
+    storeToken(*shared, token);
     co_return token;
 }
 
@@ -114,12 +122,15 @@ QCoro::Task<Body> attemptWithinDeadline(SharedState shared, GoogleCalendarQuery 
     const double remaining = policy.totalDeadline - elapsed;
     const auto requestTimeout =
         std::chrono::milliseconds(static_cast<qint64>(std::ceil(policy.requestTimeout * 1000.0)));
-    co_return co_await withHardDeadline<Body>(
-        shared->clock, remaining,
+    // The operation is a named local: a temporary in a co_await expression
+    // is not destroyed reliably by the compilers we build with.
+    std::function<QCoro::Task<Body>(CancellationToken)> operation =
         [shared, query = std::move(query), allowsEmptyResponse, requestTimeout, mark](CancellationToken token) {
             return executeOnce(shared, query, allowsEmptyResponse, requestTimeout, mark, token);
-        },
-        cancellation);
+        };
+    std::shared_ptr<Clock> clock = shared->clock;
+    Body body = co_await withHardDeadline<Body>(std::move(clock), remaining, std::move(operation), cancellation);
+    co_return body;
 }
 
 bool isExpiredTokenFailure(const std::exception_ptr& error, QString* message) {
@@ -230,17 +241,19 @@ QCoro::Task<std::optional<QByteArray>> GoogleCalendarService::runQuery(GoogleCal
     int refreshCount = 0;
     for (;;) {
         std::exception_ptr failure;
+        std::optional<Body> body;
+        std::function<QCoro::Task<Body>()> attempt = [shared, query, allowsEmptyResponse, policy, start, mark,
+                                                      cancellation] {
+            return attemptWithinDeadline(shared, query, allowsEmptyResponse, policy, start, mark, cancellation);
+        };
+        std::function<void(const RetryAttemptInfo&)> noObserver;
         try {
-            co_return co_await withRetry<Body>(
-                shared->clock, retryPolicies, policy.totalDeadline, {},
-                [shared, query, allowsEmptyResponse, policy, start, mark, cancellation] {
-                    return attemptWithinDeadline(shared, query, allowsEmptyResponse, policy, start, mark,
-                                                 cancellation);
-                },
-                cancellation);
+            body.emplace(co_await withRetry<Body>(shared->clock, retryPolicies, policy.totalDeadline,
+                                                  std::move(noObserver), std::move(attempt), cancellation));
         } catch (...) {
             failure = std::current_exception();
         }
+        if (body) co_return std::move(*body);
         QString message;
         if (!isExpiredTokenFailure(failure, &message)) std::rethrow_exception(failure);
         if (refreshCount == 1) throw AppError::authentication(message);

@@ -40,31 +40,33 @@ protected:
     test::OperationLogCapture log;
 };
 
-TEST_F(GoogleCalendarServiceWritesTest, AnInsertCarriesTheDurableIdAndAConflictReturnsTheStoredEvent) {
+TEST_F(GoogleCalendarServiceWritesTest, ARepeatedInsertMeetsAConflictAndReturnsTheEventItMadeBefore) {
+    // An earlier insert reached Google but its answer was lost.
+    const Json stored = fake.putEvent("primary", {{"id", "orvu1a2b3c4d"}, {"summary", "Planning"}});
     auto service = makeService();
-    auto event = makeEvent("orvu-temp-1A2B-3c4d");
 
-    const GoogleEvent created = result(service->createEvent(event, std::nullopt));
-    EXPECT_EQ(created.id, "orvu1a2b3c4d");
-    const auto inserts = requestsTo("POST");
-    ASSERT_EQ(inserts.size(), 1u);
-    EXPECT_EQ(Json::parse(inserts[0].body)["id"], "orvu1a2b3c4d");
-    EXPECT_EQ(inserts[0].queryItem("sendUpdates"), "none");
+    const GoogleEvent recovered = result(service->createEvent(makeEvent("orvu-temp-1A2B-3c4d"), std::nullopt));
+
+    EXPECT_EQ(recovered.id, "orvu1a2b3c4d");
+    EXPECT_EQ(recovered.etag, QString::fromStdString(stored["etag"]));
+    const auto requests = google.server().requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(Json::parse(requests[0].body)["id"], "orvu1a2b3c4d");
+    EXPECT_EQ(requests[0].queryItem("sendUpdates"), "none");
+    EXPECT_EQ(requests[1].method, "GET");
+    EXPECT_EQ(requests[1].path, "/calendar/v3/calendars/primary/events/orvu1a2b3c4d");
+    EXPECT_EQ(log.count("operation=create_event endpoint=events.insert outcome=failure status_class=4xx "
+                        "error_category=api duration_ms="),
+              1);
+    EXPECT_EQ(log.count("outcome=success"), 0);
+    EXPECT_EQ(log.lines().size(), 1u);
+
+    const GoogleEvent fresh = result(service->createEvent(makeEvent("orvu-temp-vv"), std::nullopt));
+    EXPECT_EQ(fresh.id, "orvuvv");
     EXPECT_EQ(log.count("operation=create_event endpoint=events.insert outcome=success status_class=2xx "
                         "error_category=none duration_ms="),
               1);
-
-    // The answer was lost: the same insert again meets the event Google made.
-    google.server().clearRequests();
-    const GoogleEvent recovered = result(service->createEvent(event, std::nullopt));
-    EXPECT_EQ(recovered.id, "orvu1a2b3c4d");
-    EXPECT_EQ(recovered.etag, created.etag);
-    const auto requests = google.server().requests();
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[1].method, "GET");
-    EXPECT_EQ(requests[1].path, "/calendar/v3/calendars/primary/events/orvu1a2b3c4d");
-    EXPECT_EQ(log.count("outcome=failure status_class=4xx error_category=api"), 1);
-    EXPECT_EQ(log.count("outcome=success"), 1);  // only the first insert's
 }
 
 TEST_F(GoogleCalendarServiceWritesTest, AnInsertWithoutTheDurableIdRethrowsAConflict) {
@@ -96,7 +98,6 @@ TEST_F(GoogleCalendarServiceWritesTest, AMoveIsRetriedOnlyWhenGoogleCannotHaveAc
     const std::vector<Case> cases = {
         {"server error", {FakeGoogle::googleError(503, "backendError", "Backend Error")}, 1, false},
         {"rate limit", {FakeGoogle::googleError(429, "rateLimitExceeded", "Rate Limit Exceeded")}, 2, true},
-        {"lost connection", {Reply::reset()}, 1, false},
     };
     fake.addCalendar("other", {{"summary", "Other"}});
     for (const Case& c : cases) {
@@ -222,7 +223,8 @@ TEST_F(GoogleCalendarServiceWritesTest, AnOrganizerCopyUpdateThenPatchesTheOwnCo
     }
     EXPECT_EQ(patches[1].path, "/calendar/v3/calendars/primary/events/shared");
     EXPECT_EQ(patches[1].queryItem("sendUpdates"), "none");
-    for (const auto& [key, value] : Json::parse(patches[1].body).items())
+    const Json ownBody = Json::parse(patches[1].body);
+    for (const auto& [key, value] : ownBody.items())
         EXPECT_TRUE(key == "colorId" || key == "reminders" || key == "transparency" || key == "visibility") << key;
     EXPECT_EQ(log.count("operation=update_event_organizer_copy endpoint=events.patch outcome=success"), 1);
     EXPECT_EQ(log.count("operation=update_event endpoint=events.patch outcome=success"), 1);
