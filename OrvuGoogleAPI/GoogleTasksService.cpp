@@ -10,6 +10,7 @@
 #include "OrvuFoundation/Json/Json.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuGoogleAPI/GoogleCalendarOperationLog.h"
 #include "OrvuGoogleAPI/GoogleServiceHosts.h"
 #include "OrvuGoogleAPI/GoogleTasksRateLimiter.h"
 #include "OrvuGoogleAPI/RetryPolicy.h"
@@ -31,16 +32,6 @@ QString utf8OrEmpty(const QByteArray& bytes) {
     return decoder.hasError() ? QString() : text;
 }
 
-// Google's markers of a 403 for a missing scope or permission (exact case).
-bool namesMissingPermission(const QString& text) {
-    for (const char* marker :
-         {"Insufficient Permission", "insufficientPermissions", "ACCESS_TOKEN_SCOPE_INSUFFICIENT",
-          "Request had insufficient authentication scopes"}) {
-        if (text.contains(QLatin1String(marker))) return true;
-    }
-    return false;
-}
-
 GoogleRestRequester::AnswerCheck tasksAnswer(bool allowEmptyBody) {
     return [allowEmptyBody](const HttpResponse& response) -> QByteArray {
         const int status = response.status;
@@ -53,7 +44,8 @@ GoogleRestRequester::AnswerCheck tasksAnswer(bool allowEmptyBody) {
         if (status == 429) throw AppError::api(429, kRateLimitedMessage);
         if (status == 403) {
             if (isGoogleRateLimitMessage(text)) throw AppError::api(429, kRateLimitedMessage);
-            if (namesMissingPermission(text)) throw AppError::authentication(kMissingPermissionMessage);
+            if (GoogleCalendarOperationLog::isInsufficientPermissionMessage(text))
+                throw AppError::authentication(kMissingPermissionMessage);
         }
         throw AppError::api(status, text);
     };
