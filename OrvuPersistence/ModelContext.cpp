@@ -7,6 +7,8 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/PersistenceError.h"
 
+#include <sqlite3.h>
+
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QTimer>
 
@@ -82,6 +84,31 @@ void bindRecord(SqliteStatement& statement, const EntityTable& table, const Reco
         }
         ++parameter;
     }
+}
+
+// Writes an inserted record onto the row that already holds one of its unique
+// values and returns that row's key. `upsert` keeps the prepared statement for
+// later conflicts of the same save; it is not cached, as a cache eviction
+// would finalise the plain insert statement in use.
+qint64 upsertRecord(persistence::ContextState& state, const EntityTable& table, const RecordBacking& b,
+                    const std::unordered_map<const RecordBacking*, qint64>& newKeys,
+                    std::unique_ptr<SqliteStatement>& upsert) {
+    if (!upsert) upsert = std::make_unique<SqliteStatement>(*state.db, table.upsertSql);
+    StatementUse use{*upsert};
+    bindRecord(*upsert, table, b, newKeys);
+    state.db->setLastInsertRowKey(0);
+    upsert->step();
+    // A new row sets the last row key; an update of an existing row leaves it
+    // at 0, and that row is found by the unique value it now holds.
+    if (const qint64 key = state.db->lastInsertRowKey(); key != 0) return key;
+    for (const EntityTable::UniqueLookup& lookup : table.uniqueLookups) {
+        const Value& value = b.values[static_cast<size_t>(lookup.field)];
+        if (value.isNull()) continue;
+        SqliteStatement find(*state.db, lookup.sql);
+        find.bind(1, value);
+        if (find.step()) return find.columnInteger(0);
+    }
+    return 0;
 }
 
 void syncRelatedKeys(RecordBacking& b) {
@@ -444,19 +471,21 @@ void ModelContext::save() {
             if (p == state.pending.end()) continue;
             const EntityTable& table = tableFor(state, *entity);
             SqliteStatement& statement = state.statement(table.insertSql);
+            std::unique_ptr<SqliteStatement> upsert;  // prepared at the first unique-value conflict
             for (const auto& record : p->second.inserted) {
                 const RecordBacking& b = backingOf(*record);
                 if (droppedInserts.count(&b)) continue;
                 StatementUse use{statement};
                 bindRecord(statement, table, b, newKeys);
                 qint64 key = 0;
-                if (table.returnsRowKey) {
-                    if (statement.step()) key = statement.columnInteger(0);
-                    while (statement.step()) {
-                    }
-                } else {
+                try {
                     statement.step();
                     key = state.db->lastInsertRowKey();
+                } catch (const PersistenceError& error) {
+                    const int code = error.sqliteExtendedCode();
+                    if (!table.upserts || (code != SQLITE_CONSTRAINT_UNIQUE && code != SQLITE_CONSTRAINT_PRIMARYKEY))
+                        throw;
+                    key = upsertRecord(state, table, b, newKeys, upsert);
                 }
                 newKeys[&b] = key;
             }

@@ -120,6 +120,10 @@ qint64 SqliteDatabase::lastInsertRowKey() const {
     return sqlite3_last_insert_rowid(m_db);
 }
 
+void SqliteDatabase::setLastInsertRowKey(qint64 key) {
+    sqlite3_set_last_insert_rowid(m_db, key);
+}
+
 SqliteStatement::SqliteStatement(SqliteDatabase& db, const std::string& sql) : m_db(db) {
     const int rc = sqlite3_prepare_v3(db.handle(), sql.c_str(), static_cast<int>(sql.size()) + 1,
                                       SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr);

@@ -40,6 +40,7 @@ public:
     // Runs a one-value query; returns its text, or empty text when no row.
     QString queryText(const std::string& sql);
     qint64 lastInsertRowKey() const;
+    void setLastInsertRowKey(qint64 key);
 
     [[noreturn]] void fail(int resultCode, const QString& what) const;
 

@@ -159,19 +159,24 @@ std::unordered_map<const EntitySchema*, EntityTable> buildEntityTables(const Ver
             placeholders << QStringLiteral("?");
             assignments << quoted + QStringLiteral("=?");
             excluded << quoted + QStringLiteral("=excluded.") + quoted;
-            if (field.unique) uniqueColumns << quoted;
+            if (field.unique) {
+                uniqueColumns << quoted;
+                table.uniqueLookups.push_back(
+                    {static_cast<int>(i), QString(QStringLiteral("SELECT ") + quoteIdentifier(QString::fromLatin1(kRowKeyColumn)) +
+                                                  QStringLiteral(" FROM ") + table.quotedName + QStringLiteral(" WHERE ") +
+                                                  quoted + QStringLiteral("=?"))
+                                              .toStdString()});
+            }
         }
         const QString rowKey = quoteIdentifier(QString::fromLatin1(kRowKeyColumn));
         table.selectColumns = (QStringList{rowKey} + columns).join(u',').toStdString();
         QString insert = QStringLiteral("INSERT INTO ") + table.quotedName + u'(' + columns.join(u',') +
                          QStringLiteral(") VALUES(") + placeholders.join(u',') + u')';
+        table.insertSql = insert.toStdString();
         for (const QString& unique : uniqueColumns)
             insert += QStringLiteral(" ON CONFLICT(") + unique + QStringLiteral(") DO UPDATE SET ") + excluded.join(u',');
-        if (!uniqueColumns.isEmpty()) {
-            insert += QStringLiteral(" RETURNING ") + rowKey;
-            table.returnsRowKey = true;
-        }
-        table.insertSql = insert.toStdString();
+        table.upserts = !uniqueColumns.isEmpty();
+        if (table.upserts) table.upsertSql = insert.toStdString();
         table.updateSql = QString(QStringLiteral("UPDATE ") + table.quotedName + QStringLiteral(" SET ") +
                            assignments.join(u',') + QStringLiteral(" WHERE ") + rowKey + QStringLiteral("=?"))
                               .toStdString();

@@ -22,10 +22,19 @@ struct EntityTable {
     QString quotedName;
     std::vector<int> columnFields;  // field index of each column after the row key, in order
     std::string selectColumns;      // "_pk", then the columns
-    std::string insertSql;          // upserts on unique fields; RETURNING the row key
+    std::string insertSql;          // a plain insert
+    // The insert that lands on the row already holding a unique value. SQLite
+    // writes a statement journal (a temporary file) for every upsert row, so
+    // it only runs after the plain insert met such a row.
+    std::string upsertSql;
     std::string updateSql;          // every column, then the row key
     std::string deleteSql;
-    bool returnsRowKey = false;
+    bool upserts = false;  // the record type has unique fields
+    struct UniqueLookup {
+        int field;        // a unique field
+        std::string sql;  // the row key of the row holding a value of it
+    };
+    std::vector<UniqueLookup> uniqueLookups;
     struct CascadeChild {
         int field;                        // the ToMany field
         const EntitySchema* childEntity;  // its records
