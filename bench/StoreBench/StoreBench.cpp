@@ -202,7 +202,9 @@ void BM_FetchWeek(benchmark::State& state) {
     size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto context = container->makeContext();  // a cold identity map each time
+        // A cold identity map each time, on the connection the previous
+        // context handed back (as the app's short-lived contexts get).
+        auto context = container->makeContext();
         state.ResumeTiming();
         rows = context->fetch<Event>(week).size();
         benchmark::DoNotOptimize(rows);
