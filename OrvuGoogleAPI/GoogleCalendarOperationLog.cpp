@@ -71,8 +71,8 @@ void GoogleCalendarOperationLog::logOperation(const QString& operation, const QS
 
 void GoogleCalendarOperationLog::logSuccess(const QString& operation, const QString& endpoint,
                                             Clock::Duration startedAt, const Clock& clock) {
-    logOperation(operation, endpoint, QStringLiteral("success"), QStringLiteral("2xx"), QStringLiteral("none"),
-                 startedAt, clock);
+    logOperation(operation, endpoint, QStringLiteral("success"), QStringLiteral("2xx"),
+                 QStringLiteral("none"), startedAt, clock);
 }
 
 GoogleCalendarOperationLog::Classification GoogleCalendarOperationLog::classifyError(

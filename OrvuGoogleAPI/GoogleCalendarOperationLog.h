@@ -51,9 +51,10 @@ struct GoogleCalendarOperationLog {
     // The failure half of a write's report: a missing-scope failure marks the
     // account's granted scopes stale in `defaults` (so the reconnect prompt
     // appears), then a "failure" line with the classification is written.
-    static void reportFailure(const QString& operation, const QString& endpoint, const std::exception_ptr& error,
-                              const QString& account, const std::shared_ptr<UserDefaults>& defaults,
-                              Clock::Duration startedAt, const Clock& clock);
+    static void reportFailure(const QString& operation, const QString& endpoint,
+                              const std::exception_ptr& error, const QString& account,
+                              const std::shared_ptr<UserDefaults>& defaults, Clock::Duration startedAt,
+                              const Clock& clock);
 };
 
 }  // namespace orvu

@@ -24,7 +24,9 @@ namespace orvu {
 struct GoogleCalendarQuery {
     explicit GoogleCalendarQuery(QString apiMethod = QString(), QByteArray httpMethod = "GET",
                                  QStringList pathSegments = QStringList())
-        : apiMethod(std::move(apiMethod)), httpMethod(std::move(httpMethod)), pathSegments(std::move(pathSegments)) {}
+        : apiMethod(std::move(apiMethod)),
+          httpMethod(std::move(httpMethod)),
+          pathSegments(std::move(pathSegments)) {}
 
     QString apiMethod;
     QByteArray httpMethod;

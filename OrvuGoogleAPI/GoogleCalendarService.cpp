@@ -86,7 +86,8 @@ QCoro::Task<Body> executeOnce(SharedState shared, GoogleCalendarQuery query, boo
     HttpRequest request;
     request.method = query.httpMethod;
     request.url = query.url(shared->origin);
-    request.headers.append({QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toUtf8()});
+    request.headers.append(
+        {QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toUtf8()});
     if (query.body) {
         request.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
         request.body = json::encode(*query.body);
@@ -115,21 +116,24 @@ QCoro::Task<Body> executeOnce(SharedState shared, GoogleCalendarQuery query, boo
     co_return std::move(response.body);
 }
 
-QCoro::Task<Body> attemptWithinDeadline(SharedState shared, GoogleCalendarQuery query, bool allowsEmptyResponse,
-                                        GoogleRequestTimeoutPolicy policy, Clock::Duration start,
-                                        std::shared_ptr<SendMark> mark, CancellationToken cancellation) {
+QCoro::Task<Body> attemptWithinDeadline(SharedState shared, GoogleCalendarQuery query,
+                                        bool allowsEmptyResponse, GoogleRequestTimeoutPolicy policy,
+                                        Clock::Duration start, std::shared_ptr<SendMark> mark,
+                                        CancellationToken cancellation) {
     const double elapsed = std::chrono::duration<double>(shared->clock->monotonicNow() - start).count();
     const double remaining = policy.totalDeadline - elapsed;
     const auto requestTimeout =
         std::chrono::milliseconds(static_cast<qint64>(std::ceil(policy.requestTimeout * 1000.0)));
     // The operation is a named local: a temporary in a co_await expression
     // is not destroyed reliably by the compilers we build with.
-    std::function<QCoro::Task<Body>(CancellationToken)> operation =
-        [shared, query = std::move(query), allowsEmptyResponse, requestTimeout, mark](CancellationToken token) {
-            return executeOnce(shared, query, allowsEmptyResponse, requestTimeout, mark, token);
-        };
+    std::function<QCoro::Task<Body>(CancellationToken)> operation = [shared, query = std::move(query),
+                                                                     allowsEmptyResponse, requestTimeout,
+                                                                     mark](CancellationToken token) {
+        return executeOnce(shared, query, allowsEmptyResponse, requestTimeout, mark, token);
+    };
     std::shared_ptr<Clock> clock = shared->clock;
-    Body body = co_await withHardDeadline<Body>(std::move(clock), remaining, std::move(operation), cancellation);
+    Body body =
+        co_await withHardDeadline<Body>(std::move(clock), remaining, std::move(operation), cancellation);
     co_return body;
 }
 
@@ -181,9 +185,11 @@ std::vector<RetryPolicy> notAfterSending(std::vector<RetryPolicy> policies, std:
 
 }  // namespace
 
-GoogleCalendarService::GoogleCalendarService(QString accountEmail, std::shared_ptr<TokenProvider> tokenProvider,
+GoogleCalendarService::GoogleCalendarService(QString accountEmail,
+                                             std::shared_ptr<TokenProvider> tokenProvider,
                                              std::shared_ptr<HttpTransport> session,
-                                             GoogleRequestTimeoutPolicy timeoutPolicy, Environment environment)
+                                             GoogleRequestTimeoutPolicy timeoutPolicy,
+                                             Environment environment)
     : m_shared(std::make_shared<Shared>()) {
     m_shared->accountEmail = std::move(accountEmail);
     m_shared->tokenProvider = std::move(tokenProvider);
@@ -210,27 +216,27 @@ QString GoogleCalendarService::endpointName(const GoogleCalendarQuery& query, co
     if (method == QLatin1String("events.list"))
         return query.hasQueryItem(QStringLiteral("syncToken")) ? QStringLiteral("events.changes") : method;
     static const QStringList kNamed = {
-        QStringLiteral("events.instances"),  QStringLiteral("events.get"),        QStringLiteral("events.patch"),
-        QStringLiteral("events.update"),     QStringLiteral("events.insert"),     QStringLiteral("events.delete"),
-        QStringLiteral("events.move"),       QStringLiteral("events.watch"),      QStringLiteral("calendarList.list"),
-        QStringLiteral("calendarList.patch"), QStringLiteral("calendars.patch"), QStringLiteral("colors.get"),
+        QStringLiteral("events.instances"),  QStringLiteral("events.get"),
+        QStringLiteral("events.patch"),      QStringLiteral("events.update"),
+        QStringLiteral("events.insert"),     QStringLiteral("events.delete"),
+        QStringLiteral("events.move"),       QStringLiteral("events.watch"),
+        QStringLiteral("calendarList.list"), QStringLiteral("calendarList.patch"),
+        QStringLiteral("calendars.patch"),   QStringLiteral("colors.get"),
         QStringLiteral("settings.list"),     QStringLiteral("channels.stop"),
     };
     return kNamed.contains(method) ? method : fallback;
 }
 
-GoogleRequestTimeoutPolicy GoogleCalendarService::effectivePolicy(const GoogleRequestTimeoutPolicy& clientPolicy,
-                                                                  const QString& endpoint) {
+GoogleRequestTimeoutPolicy GoogleCalendarService::effectivePolicy(
+    const GoogleRequestTimeoutPolicy& clientPolicy, const QString& endpoint) {
     if (clientPolicy == GoogleRequestTimeoutPolicy::defaultPolicy)
         return GoogleRequestTimeoutPolicy::policyForEndpoint(endpoint);
     return clientPolicy;
 }
 
-QCoro::Task<std::optional<QByteArray>> GoogleCalendarService::runQuery(GoogleCalendarQuery query,
-                                                                       QString fallbackEndpoint,
-                                                                       bool allowsEmptyResponse,
-                                                                       std::vector<RetryPolicy> retryPolicies,
-                                                                       CancellationToken cancellation, Replay replay) {
+QCoro::Task<std::optional<QByteArray>> GoogleCalendarService::runQuery(
+    GoogleCalendarQuery query, QString fallbackEndpoint, bool allowsEmptyResponse,
+    std::vector<RetryPolicy> retryPolicies, CancellationToken cancellation, Replay replay) {
     const SharedState shared = m_shared;
     const GoogleRequestTimeoutPolicy policy =
         effectivePolicy(shared->timeoutPolicy, endpointName(query, fallbackEndpoint));
@@ -244,7 +250,8 @@ QCoro::Task<std::optional<QByteArray>> GoogleCalendarService::runQuery(GoogleCal
         std::optional<Body> body;
         std::function<QCoro::Task<Body>()> attempt = [shared, query, allowsEmptyResponse, policy, start, mark,
                                                       cancellation] {
-            return attemptWithinDeadline(shared, query, allowsEmptyResponse, policy, start, mark, cancellation);
+            return attemptWithinDeadline(shared, query, allowsEmptyResponse, policy, start, mark,
+                                         cancellation);
         };
         std::function<void(const RetryAttemptInfo&)> noObserver;
         try {

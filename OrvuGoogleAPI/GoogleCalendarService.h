@@ -129,16 +129,16 @@ public:
     QCoro::Task<GoogleEvent> fetchEvent(QString id, QString calendarID, CancellationToken cancellation = {});
     // Fetches the event and copies its type metadata onto `event` when the
     // event lacks it; nothing (and no request) when it has it.
-    QCoro::Task<std::optional<GoogleEvent>> hydrateEventTypeMetadataIfNeeded(std::shared_ptr<Event> event,
-                                                                            CancellationToken cancellation = {});
+    QCoro::Task<std::optional<GoogleEvent>> hydrateEventTypeMetadataIfNeeded(
+        std::shared_ptr<Event> event, CancellationToken cancellation = {});
     // A patch (a full update for a working location). With an organizer
     // calendar, a default event is patched in the organizer's copy first
     // (throwing OrganizerCopyRejection on 403/404) and then in the user's own.
     QCoro::Task<GoogleEvent> updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
                                          std::optional<QString> organizerCalendarID,
                                          CancellationToken cancellation = {});
-    QCoro::Task<GoogleEvent> respondToEvent(QString id, QString calendarID, QString email, QString responseStatus,
-                                            QList<EventAttendee> existingAttendees,
+    QCoro::Task<GoogleEvent> respondToEvent(QString id, QString calendarID, QString email,
+                                            QString responseStatus, QList<EventAttendee> existingAttendees,
                                             CancellationToken cancellation = {});
     // A move is not idempotent: once the request may have reached Google (a
     // timeout, a lost connection, a 5xx) it is not sent again; a 429 and a
@@ -157,7 +157,8 @@ public:
     // Sends only the fields given; "colorRgbFormat=false" when a colour is sent.
     QCoro::Task<GoogleCalendar> updateCalendarListEntry(QString calendarID, std::optional<QString> colorId,
                                                         std::optional<QString> summaryOverride,
-                                                        std::optional<bool> hidden, std::optional<bool> selected,
+                                                        std::optional<bool> hidden,
+                                                        std::optional<bool> selected,
                                                         std::vector<RetryPolicy> transientRetryPolicies,
                                                         CancellationToken cancellation = {});
     // Never retried.
@@ -185,16 +186,17 @@ public:
     // when `allowsEmptyResponse`; otherwise an empty answer or one that is
     // not a JSON object fails with AppError::api 0).
     QCoro::Task<std::optional<QByteArray>> runQuery(GoogleCalendarQuery query, QString fallbackEndpoint,
-                                                    bool allowsEmptyResponse, std::vector<RetryPolicy> retryPolicies,
+                                                    bool allowsEmptyResponse,
+                                                    std::vector<RetryPolicy> retryPolicies,
                                                     CancellationToken cancellation = {},
                                                     Replay replay = Replay::Retryable);
 
     // Runs a query and decodes its answer; a decoding failure is the
     // decoder's json::DecodeError, not an AppError.
     template <typename T>
-    QCoro::Task<T> fetchDecoded(GoogleCalendarQuery query, QString recordName, std::vector<RetryPolicy> policies,
-                                std::function<T(const QByteArray&)> decode, CancellationToken cancellation = {},
-                                Replay replay = Replay::Retryable) {
+    QCoro::Task<T> fetchDecoded(GoogleCalendarQuery query, QString recordName,
+                                std::vector<RetryPolicy> policies, std::function<T(const QByteArray&)> decode,
+                                CancellationToken cancellation = {}, Replay replay = Replay::Retryable) {
         const std::optional<QByteArray> body =
             co_await runQuery(std::move(query), std::move(recordName), false, std::move(policies),
                               std::move(cancellation), replay);

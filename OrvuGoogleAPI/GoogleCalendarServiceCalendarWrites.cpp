@@ -26,8 +26,10 @@ bool isGone(const std::exception_ptr& error) {
 
 QCoro::Task<GoogleCalendar> GoogleCalendarService::renameCalendar(QString calendarID, QString newName,
                                                                   CancellationToken cancellation) {
-    if (calendarID.isEmpty()) throw AppError::api(0, QStringLiteral("renameCalendar called with empty calendarID"));
-    GoogleCalendarQuery query{QStringLiteral("calendars.patch"), "PATCH", {QStringLiteral("calendars"), calendarID}};
+    if (calendarID.isEmpty())
+        throw AppError::api(0, QStringLiteral("renameCalendar called with empty calendarID"));
+    GoogleCalendarQuery query{
+        QStringLiteral("calendars.patch"), "PATCH", {QStringLiteral("calendars"), calendarID}};
     query.body = json::Value{{"summary", newName.toStdString()}};
 
     const QString operation = QStringLiteral("rename_calendar");
@@ -36,8 +38,8 @@ QCoro::Task<GoogleCalendar> GoogleCalendarService::renameCalendar(QString calend
     std::exception_ptr failure;
     try {
         GoogleCalendar calendar = co_await fetchDecoded<GoogleCalendar>(
-            std::move(query), QStringLiteral("GoogleCalendar"), RetryPolicy::defaultPolicies(), &decodeCalendar,
-            cancellation);
+            std::move(query), QStringLiteral("GoogleCalendar"), RetryPolicy::defaultPolicies(),
+            &decodeCalendar, cancellation);
         reportSuccess(operation, endpoint, startedAt);
         co_return calendar;
     } catch (...) {
@@ -61,10 +63,10 @@ QCoro::Task<GoogleCalendar> GoogleCalendarService::updateCalendarListEntry(
     if (body.empty())
         throw AppError::api(0, QStringLiteral("updateCalendarListEntry called with no fields to patch"));
 
-    GoogleCalendarQuery query{QStringLiteral("calendarList.patch"),
-                              "PATCH",
-                              {QStringLiteral("users"), QStringLiteral("me"), QStringLiteral("calendarList"),
-                               calendarID}};
+    GoogleCalendarQuery query{
+        QStringLiteral("calendarList.patch"),
+        "PATCH",
+        {QStringLiteral("users"), QStringLiteral("me"), QStringLiteral("calendarList"), calendarID}};
     if (colorId) query.addQueryItem(QStringLiteral("colorRgbFormat"), QStringLiteral("false"));
     query.body = std::move(body);
 
@@ -74,8 +76,8 @@ QCoro::Task<GoogleCalendar> GoogleCalendarService::updateCalendarListEntry(
     std::exception_ptr failure;
     try {
         GoogleCalendar calendar = co_await fetchDecoded<GoogleCalendar>(
-            std::move(query), QStringLiteral("GoogleCalendar"), std::move(transientRetryPolicies), &decodeCalendar,
-            cancellation);
+            std::move(query), QStringLiteral("GoogleCalendar"), std::move(transientRetryPolicies),
+            &decodeCalendar, cancellation);
         reportSuccess(operation, endpoint, startedAt);
         co_return calendar;
     } catch (...) {
@@ -108,8 +110,10 @@ QCoro::Task<GoogleCalendar> GoogleCalendarService::createCalendar(QString summar
 }
 
 QCoro::Task<void> GoogleCalendarService::deleteCalendar(QString calendarID, CancellationToken cancellation) {
-    if (calendarID.isEmpty()) throw AppError::api(0, QStringLiteral("deleteCalendar called with empty calendarID"));
-    GoogleCalendarQuery query{QStringLiteral("calendars.delete"), "DELETE", {QStringLiteral("calendars"), calendarID}};
+    if (calendarID.isEmpty())
+        throw AppError::api(0, QStringLiteral("deleteCalendar called with empty calendarID"));
+    GoogleCalendarQuery query{
+        QStringLiteral("calendars.delete"), "DELETE", {QStringLiteral("calendars"), calendarID}};
 
     const QString operation = QStringLiteral("delete_calendar");
     const QString endpoint = QStringLiteral("calendars.delete");
@@ -128,13 +132,13 @@ QCoro::Task<void> GoogleCalendarService::deleteCalendar(QString calendarID, Canc
     std::rethrow_exception(failure);
 }
 
-QCoro::Task<GoogleWatchResponse> GoogleCalendarService::watch(QString calendarID, QString channelId, QUrl address,
-                                                              QString token, qint64 ttlSeconds,
+QCoro::Task<GoogleWatchResponse> GoogleCalendarService::watch(QString calendarID, QString channelId,
+                                                              QUrl address, QString token, qint64 ttlSeconds,
                                                               CancellationToken cancellation) {
-    GoogleCalendarQuery query{QStringLiteral("events.watch"),
-                              "POST",
-                              {QStringLiteral("calendars"), calendarID, QStringLiteral("events"),
-                               QStringLiteral("watch")}};
+    GoogleCalendarQuery query{
+        QStringLiteral("events.watch"),
+        "POST",
+        {QStringLiteral("calendars"), calendarID, QStringLiteral("events"), QStringLiteral("watch")}};
     query.body = json::Value{{"id", channelId.toStdString()},
                              {"type", "web_hook"},
                              {"address", address.toString(QUrl::FullyEncoded).toStdString()},
@@ -158,9 +162,10 @@ QCoro::Task<GoogleWatchResponse> GoogleCalendarService::watch(QString calendarID
     std::rethrow_exception(failure);
 }
 
-QCoro::Task<void> GoogleCalendarService::stopChannel(QString id, QString resourceId, CancellationToken cancellation) {
-    GoogleCalendarQuery query{QStringLiteral("channels.stop"), "POST",
-                              {QStringLiteral("channels"), QStringLiteral("stop")}};
+QCoro::Task<void> GoogleCalendarService::stopChannel(QString id, QString resourceId,
+                                                     CancellationToken cancellation) {
+    GoogleCalendarQuery query{
+        QStringLiteral("channels.stop"), "POST", {QStringLiteral("channels"), QStringLiteral("stop")}};
     query.body = json::Value{{"id", id.toStdString()}, {"resourceId", resourceId.toStdString()}};
 
     const QString operation = QStringLiteral("stop_channel");

@@ -12,8 +12,8 @@ namespace {
 
 const QStringList& organizerCopyKeys() {
     static const QStringList keys = {
-        QStringLiteral("summary"),     QStringLiteral("start"),     QStringLiteral("end"),
-        QStringLiteral("location"),    QStringLiteral("description"), QStringLiteral("attendees"),
+        QStringLiteral("summary"),        QStringLiteral("start"),       QStringLiteral("end"),
+        QStringLiteral("location"),       QStringLiteral("description"), QStringLiteral("attendees"),
         QStringLiteral("conferenceData"), QStringLiteral("recurrence"),
     };
     return keys;
@@ -47,10 +47,10 @@ bool isDefaultType(const Event& event) {
     return !type || *type == QLatin1String("default");
 }
 
-GoogleCalendarQuery eventQuery(const QString& apiMethod, const QByteArray& httpMethod, const QString& calendarID,
-                               const QString& eventID) {
-    return GoogleCalendarQuery{apiMethod, httpMethod,
-                               {QStringLiteral("calendars"), calendarID, QStringLiteral("events"), eventID}};
+GoogleCalendarQuery eventQuery(const QString& apiMethod, const QByteArray& httpMethod,
+                               const QString& calendarID, const QString& eventID) {
+    return GoogleCalendarQuery{
+        apiMethod, httpMethod, {QStringLiteral("calendars"), calendarID, QStringLiteral("events"), eventID}};
 }
 
 bool isApiStatus(const std::exception_ptr& error, std::initializer_list<qint64> statuses) {
@@ -78,11 +78,12 @@ qint64 apiStatus(const std::exception_ptr& error) {
 
 }  // namespace
 
-QCoro::Task<GoogleEvent> GoogleCalendarService::createEvent(std::shared_ptr<Event> event,
-                                                            std::optional<QMap<QString, QString>> privateProperties,
-                                                            CancellationToken cancellation) {
+QCoro::Task<GoogleEvent> GoogleCalendarService::createEvent(
+    std::shared_ptr<Event> event, std::optional<QMap<QString, QString>> privateProperties,
+    CancellationToken cancellation) {
     if (event->isFromGmail())
-        throw AppError::api(0, QStringLiteral("Google Calendar does not support inserting events from Gmail"));
+        throw AppError::api(0,
+                            QStringLiteral("Google Calendar does not support inserting events from Gmail"));
     json::Value body = bodyObject(*event, GoogleEventBodyMode::insert);
     const std::optional<QString> durableID = Event::durableGoogleInsertID(event->googleEventID());
     if (durableID) body["id"] = durableID->toStdString();
@@ -94,7 +95,8 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::createEvent(std::shared_ptr<Even
     }
 
     const QString calendarID = event->calendarID();
-    GoogleCalendarQuery query{QStringLiteral("events.insert"), "POST",
+    GoogleCalendarQuery query{QStringLiteral("events.insert"),
+                              "POST",
                               {QStringLiteral("calendars"), calendarID, QStringLiteral("events")}};
     query.addQueryItem(QStringLiteral("sendUpdates"),
                        event->attendees().isEmpty() ? QStringLiteral("none") : QStringLiteral("all"));
@@ -107,9 +109,9 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::createEvent(std::shared_ptr<Even
     const Clock::Duration startedAt = now();
     std::exception_ptr failure;
     try {
-        GoogleEvent created = co_await fetchDecoded<GoogleEvent>(std::move(query), QStringLiteral("GoogleEvent"),
-                                                                 RetryPolicy::defaultPolicies(),
-                                                                 &GoogleEvent::decodeText, cancellation);
+        GoogleEvent created = co_await fetchDecoded<GoogleEvent>(
+            std::move(query), QStringLiteral("GoogleEvent"), RetryPolicy::defaultPolicies(),
+            &GoogleEvent::decodeText, cancellation);
         reportSuccess(operation, endpoint, startedAt);
         co_return created;
     } catch (...) {
@@ -127,9 +129,9 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::fetchEvent(QString id, QString c
                                                            CancellationToken cancellation) {
     if (id.isEmpty() || calendarID.isEmpty())
         throw AppError::api(0, QStringLiteral("fetchEvent called with empty id or calendarID"));
-    co_return co_await fetchDecoded<GoogleEvent>(eventQuery(QStringLiteral("events.get"), "GET", calendarID, id),
-                                                 QStringLiteral("GoogleEvent"), RetryPolicy::defaultPolicies(),
-                                                 &GoogleEvent::decodeText, cancellation);
+    co_return co_await fetchDecoded<GoogleEvent>(
+        eventQuery(QStringLiteral("events.get"), "GET", calendarID, id), QStringLiteral("GoogleEvent"),
+        RetryPolicy::defaultPolicies(), &GoogleEvent::decodeText, cancellation);
 }
 
 QCoro::Task<std::optional<GoogleEvent>> GoogleCalendarService::hydrateEventTypeMetadataIfNeeded(
@@ -138,8 +140,8 @@ QCoro::Task<std::optional<GoogleEvent>> GoogleCalendarService::hydrateEventTypeM
     GoogleEvent fetched = co_await fetchEvent(event->googleEventID(), event->calendarID(), cancellation);
     event->hydrateGoogleEventTypeMetadata(fetched);
     if (!event->eventType())
-        throw AppError::api(0,
-                            QStringLiteral("Google event type is unavailable; refusing an ambiguous event update"));
+        throw AppError::api(
+            0, QStringLiteral("Google event type is unavailable; refusing an ambiguous event update"));
     co_return fetched;
 }
 
@@ -150,16 +152,17 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::patchEvent(std::shared_ptr<Event
     GoogleCalendarQuery query =
         eventQuery(QStringLiteral("events.patch"), "PATCH", calendarID, event->googleEventID());
     query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
-    if (conferenceDataVersion) query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
+    if (conferenceDataVersion)
+        query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
     query.body = std::move(body);
 
     const QString endpoint = QStringLiteral("events.patch");
     const Clock::Duration startedAt = now();
     std::exception_ptr failure;
     try {
-        GoogleEvent patched = co_await fetchDecoded<GoogleEvent>(std::move(query), QStringLiteral("GoogleEvent"),
-                                                                 RetryPolicy::defaultPolicies(),
-                                                                 &GoogleEvent::decodeText, cancellation);
+        GoogleEvent patched = co_await fetchDecoded<GoogleEvent>(
+            std::move(query), QStringLiteral("GoogleEvent"), RetryPolicy::defaultPolicies(),
+            &GoogleEvent::decodeText, cancellation);
         reportSuccess(operation, endpoint, startedAt);
         co_return patched;
     } catch (...) {
@@ -173,7 +176,8 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
                                                             std::optional<QString> organizerCalendarID,
                                                             CancellationToken cancellation) {
     if (event->googleEventID().isEmpty())
-        throw AppError::api(0, QStringLiteral("Cannot update event: googleEventID is empty (create still pending)"));
+        throw AppError::api(
+            0, QStringLiteral("Cannot update event: googleEventID is empty (create still pending)"));
     if (event->isFocusTime()) validateFocusTimeEvent(*event);
     if (event->eventType() == QStringLiteral("outOfOffice")) validateOutOfOfficeEvent(*event);
     if (event->isWorkingLocation()) validateWorkingLocationEvent(*event);
@@ -190,7 +194,8 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
         GoogleCalendarQuery query =
             eventQuery(endpoint, "PATCH", *organizerCalendarID, event->googleEventID());
         query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
-        if (conferenceChange) query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
+        if (conferenceChange)
+            query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
         query.body = onlyKeys(body, organizerCopyKeys());
 
         const Clock::Duration startedAt = now();
@@ -204,12 +209,14 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
         }
         if (failure) {
             reportFailure(organizerOperation, endpoint, failure, startedAt);
-            if (isApiStatus(failure, {403, 404})) throw OrganizerCopyRejection(static_cast<int>(apiStatus(failure)));
+            if (isApiStatus(failure, {403, 404}))
+                throw OrganizerCopyRejection(static_cast<int>(apiStatus(failure)));
             std::rethrow_exception(failure);
         }
         reportSuccess(organizerOperation, endpoint, startedAt);
         co_return co_await patchEvent(event, event->calendarID(), onlyKeys(body, ownCopyKeys()),
-                                      QStringLiteral("none"), false, QStringLiteral("update_event"), cancellation);
+                                      QStringLiteral("none"), false, QStringLiteral("update_event"),
+                                      cancellation);
     }
 
     if (workingLocation) {
@@ -254,7 +261,8 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::respondToEvent(QString id, QStri
         json::Value entry = json::Value::object();
         entry["email"] = attendee.email().toStdString();
         entry["responseStatus"] =
-            (isOwn ? responseStatus : attendee.responseStatus.value_or(QStringLiteral("needsAction"))).toStdString();
+            (isOwn ? responseStatus : attendee.responseStatus.value_or(QStringLiteral("needsAction")))
+                .toStdString();
         if (attendee.displayName) entry["displayName"] = attendee.displayName->toStdString();
         if (attendee.isOrganizer) entry["organizer"] = *attendee.isOrganizer;
         if (attendee.optional) entry["optional"] = *attendee.optional;
@@ -262,7 +270,8 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::respondToEvent(QString id, QStri
         attendees.push_back(std::move(entry));
     }
     if (!hasOwnEntry)
-        attendees.push_back(json::Value{{"email", email.toStdString()}, {"responseStatus", responseStatus.toStdString()}});
+        attendees.push_back(
+            json::Value{{"email", email.toStdString()}, {"responseStatus", responseStatus.toStdString()}});
 
     GoogleCalendarQuery query = eventQuery(QStringLiteral("events.patch"), "PATCH", calendarID, id);
     query.addQueryItem(QStringLiteral("sendUpdates"), QStringLiteral("none"));
@@ -273,9 +282,9 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::respondToEvent(QString id, QStri
     const Clock::Duration startedAt = now();
     std::exception_ptr failure;
     try {
-        GoogleEvent patched = co_await fetchDecoded<GoogleEvent>(std::move(query), QStringLiteral("GoogleEvent"),
-                                                                 RetryPolicy::defaultPolicies(),
-                                                                 &GoogleEvent::decodeText, cancellation);
+        GoogleEvent patched = co_await fetchDecoded<GoogleEvent>(
+            std::move(query), QStringLiteral("GoogleEvent"), RetryPolicy::defaultPolicies(),
+            &GoogleEvent::decodeText, cancellation);
         reportSuccess(operation, endpoint, startedAt);
         co_return patched;
     } catch (...) {
@@ -285,18 +294,19 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::respondToEvent(QString id, QStri
     std::rethrow_exception(failure);
 }
 
-QCoro::Task<GoogleEvent> GoogleCalendarService::moveEvent(QString id, QString fromCalendarID, QString toCalendarID,
-                                                          QString sendUpdates, std::optional<QString> eventType,
+QCoro::Task<GoogleEvent> GoogleCalendarService::moveEvent(QString id, QString fromCalendarID,
+                                                          QString toCalendarID, QString sendUpdates,
+                                                          std::optional<QString> eventType,
                                                           CancellationToken cancellation) {
     if (id.isEmpty() || fromCalendarID.isEmpty() || toCalendarID.isEmpty())
         throw AppError::api(0, QStringLiteral("moveEvent called with empty id or calendarID"));
     if (eventType && *eventType != QLatin1String("default"))
         throw AppError::api(0, QStringLiteral("Google Calendar does not support moving ") + *eventType +
                                    QStringLiteral(" events"));
-    GoogleCalendarQuery query{QStringLiteral("events.move"),
-                              "POST",
-                              {QStringLiteral("calendars"), fromCalendarID, QStringLiteral("events"), id,
-                               QStringLiteral("move")}};
+    GoogleCalendarQuery query{
+        QStringLiteral("events.move"),
+        "POST",
+        {QStringLiteral("calendars"), fromCalendarID, QStringLiteral("events"), id, QStringLiteral("move")}};
     query.addQueryItem(QStringLiteral("destination"), toCalendarID)
         .addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
 
@@ -306,8 +316,8 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::moveEvent(QString id, QString fr
     std::exception_ptr failure;
     try {
         GoogleEvent moved = co_await fetchDecoded<GoogleEvent>(
-            std::move(query), QStringLiteral("GoogleEvent"), RetryPolicy::defaultPolicies(), &GoogleEvent::decodeText,
-            cancellation, Replay::NotAfterSending);
+            std::move(query), QStringLiteral("GoogleEvent"), RetryPolicy::defaultPolicies(),
+            &GoogleEvent::decodeText, cancellation, Replay::NotAfterSending);
         reportSuccess(operation, endpoint, startedAt);
         co_return moved;
     } catch (...) {

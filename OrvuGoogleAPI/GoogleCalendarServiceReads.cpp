@@ -27,8 +27,9 @@ QString flag(bool value) {
 }
 
 GoogleCalendarQuery eventsListQuery(const QString& calendarID) {
-    return GoogleCalendarQuery{QStringLiteral("events.list"), "GET", {QStringLiteral("calendars"), calendarID,
-                                                                     QStringLiteral("events")}};
+    return GoogleCalendarQuery{QStringLiteral("events.list"),
+                               "GET",
+                               {QStringLiteral("calendars"), calendarID, QStringLiteral("events")}};
 }
 
 GoogleCalendarQuery withPageToken(GoogleCalendarQuery query, const std::optional<QString>& pageToken) {
@@ -41,13 +42,16 @@ GoogleCalendarQuery withPageToken(GoogleCalendarQuery query, const std::optional
 QCoro::Task<GoogleColorsResponse> GoogleCalendarService::fetchColors(CancellationToken cancellation) {
     GoogleCalendarQuery query{QStringLiteral("colors.get"), "GET", {QStringLiteral("colors")}};
     const QString recordName = QStringLiteral("GoogleColorsResponse");
-    co_return co_await fetchDecoded<GoogleColorsResponse>(std::move(query), recordName, RetryPolicy::defaultPolicies(),
+    co_return co_await fetchDecoded<GoogleColorsResponse>(std::move(query), recordName,
+                                                          RetryPolicy::defaultPolicies(),
                                                           &GoogleColorsResponse::decodeText, cancellation);
 }
 
 QCoro::Task<QList<GoogleCalendar>> GoogleCalendarService::fetchCalendars(CancellationToken cancellation) {
-    GoogleCalendarQuery first{QStringLiteral("calendarList.list"), "GET",
-                              {QStringLiteral("users"), QStringLiteral("me"), QStringLiteral("calendarList")}};
+    GoogleCalendarQuery first{
+        QStringLiteral("calendarList.list"),
+        "GET",
+        {QStringLiteral("users"), QStringLiteral("me"), QStringLiteral("calendarList")}};
     first.addQueryItem(QStringLiteral("maxResults"), QString::number(kCalendarListPageSize))
         .addQueryItem(QStringLiteral("showHidden"), flag(true));
     QList<GoogleCalendar> calendars;
@@ -62,8 +66,10 @@ QCoro::Task<QList<GoogleCalendar>> GoogleCalendarService::fetchCalendars(Cancell
     co_return calendars;
 }
 
-QCoro::Task<GoogleCalendarSettings> GoogleCalendarService::fetchCalendarSettings(CancellationToken cancellation) {
-    GoogleCalendarQuery first{QStringLiteral("settings.list"), "GET",
+QCoro::Task<GoogleCalendarSettings> GoogleCalendarService::fetchCalendarSettings(
+    CancellationToken cancellation) {
+    GoogleCalendarQuery first{QStringLiteral("settings.list"),
+                              "GET",
                               {QStringLiteral("users"), QStringLiteral("me"), QStringLiteral("settings")}};
     first.addQueryItem(QStringLiteral("maxResults"), QString::number(kSettingsPageSize));
     std::map<QString, QString> values;
@@ -90,9 +96,12 @@ QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchEvents(QString cal
     const Date nowDate = wallNow();
     const GregorianCalendar calendar = GregorianCalendar::current();
     const Date windowStart =
-        timeMin ? *timeMin : calendar.adding(CalendarComponent::Day, -kDefaultWindowDaysBefore, nowDate).value_or(nowDate);
+        timeMin
+            ? *timeMin
+            : calendar.adding(CalendarComponent::Day, -kDefaultWindowDaysBefore, nowDate).value_or(nowDate);
     const Date windowEnd =
-        timeMax ? *timeMax : calendar.adding(CalendarComponent::Day, kDefaultWindowDaysAfter, nowDate).value_or(nowDate);
+        timeMax ? *timeMax
+                : calendar.adding(CalendarComponent::Day, kDefaultWindowDaysAfter, nowDate).value_or(nowDate);
 
     GoogleCalendarQuery first = eventsListQuery(calendarID);
     first.addQueryItem(QStringLiteral("timeMin"), rfc3339(windowStart))
@@ -105,8 +114,8 @@ QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchEvents(QString cal
     std::optional<QString> syncToken;
     do {
         GoogleEventsResponse page = co_await fetchDecoded<GoogleEventsResponse>(
-            withPageToken(first, pageToken), QStringLiteral("GoogleEventsResponse"), RetryPolicy::defaultPolicies(),
-            &decodeEventsPage, cancellation);
+            withPageToken(first, pageToken), QStringLiteral("GoogleEventsResponse"),
+            RetryPolicy::defaultPolicies(), &decodeEventsPage, cancellation);
         if (page.items) items.append(std::move(*page.items));
         pageToken = page.nextPageToken;
         syncToken = page.nextSyncToken;
@@ -116,12 +125,13 @@ QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchEvents(QString cal
 
 QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchAllEvents(QString calendarID,
                                                                         CancellationToken cancellation) {
-    co_return co_await fetchEvents(std::move(calendarID), std::nullopt, std::nullopt, std::move(cancellation));
+    co_return co_await fetchEvents(std::move(calendarID), std::nullopt, std::nullopt,
+                                   std::move(cancellation));
 }
 
 QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchInstances(QString eventID, QString calendarID,
-                                                                        std::optional<Date> timeMin, int maxResults,
-                                                                        bool showDeleted,
+                                                                        std::optional<Date> timeMin,
+                                                                        int maxResults, bool showDeleted,
                                                                         CancellationToken cancellation) {
     if (eventID.isEmpty() || calendarID.isEmpty())
         throw AppError::api(0, QStringLiteral("fetchInstances called with empty id or calendarID"));
@@ -138,8 +148,8 @@ QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchInstances(QString 
     std::optional<QString> syncToken;
     do {
         GoogleEventsResponse page = co_await fetchDecoded<GoogleEventsResponse>(
-            withPageToken(first, pageToken), QStringLiteral("GoogleEventsResponse"), RetryPolicy::defaultPolicies(),
-            &decodeEventsPage, cancellation);
+            withPageToken(first, pageToken), QStringLiteral("GoogleEventsResponse"),
+            RetryPolicy::defaultPolicies(), &decodeEventsPage, cancellation);
         if (page.items) items.append(std::move(*page.items));
         pageToken = page.nextPageToken;
         syncToken = page.nextSyncToken;
@@ -159,8 +169,8 @@ QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchChanges(QString ca
     QString resultingToken = syncToken;
     do {
         GoogleEventsResponse page = co_await fetchDecoded<GoogleEventsResponse>(
-            withPageToken(first, pageToken), QStringLiteral("GoogleEventsResponse"), RetryPolicy::defaultPolicies(),
-            &decodeEventsPage, cancellation);
+            withPageToken(first, pageToken), QStringLiteral("GoogleEventsResponse"),
+            RetryPolicy::defaultPolicies(), &decodeEventsPage, cancellation);
         if (page.items) items.append(std::move(*page.items));
         pageToken = page.nextPageToken;
         resultingToken = page.nextSyncToken.value_or(syncToken);

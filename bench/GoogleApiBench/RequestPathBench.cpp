@@ -29,10 +29,10 @@ using namespace orvu;
 
 constexpr int kAccounts = 50;
 
-const QByteArray kColorsAnswer = QByteArrayLiteral(
-    R"({"kind":"calendar#colors","updated":"2026-01-01T00:00:00.000Z",)"
-    R"("calendar":{"1":{"background":"#ac725e","foreground":"#1d1d1d"}},)"
-    R"("event":{"1":{"background":"#a4bdfc","foreground":"#1d1d1d"}}})");
+const QByteArray kColorsAnswer =
+    QByteArrayLiteral(R"({"kind":"calendar#colors","updated":"2026-01-01T00:00:00.000Z",)"
+                      R"("calendar":{"1":{"background":"#ac725e","foreground":"#1d1d1d"}},)"
+                      R"("event":{"1":{"background":"#a4bdfc","foreground":"#1d1d1d"}}})");
 
 class InstantTransport : public HttpTransport {
 public:
@@ -44,7 +44,9 @@ public:
 
 class FixedTokens : public TokenProvider {
 public:
-    QCoro::Task<QString> accessToken(QString account) override { co_return QStringLiteral("token-") + account; }
+    QCoro::Task<QString> accessToken(QString account) override {
+        co_return QStringLiteral("token-") + account;
+    }
 };
 
 // Runs a task that never suspends (nothing here waits) and returns its value.
@@ -87,7 +89,8 @@ void BM_RequestPath(benchmark::State& state) {
     const int requests = static_cast<int>(state.range(0));
     for (auto _ : state) {
         for (int i = 0; i < requests; ++i) {
-            GoogleColorsResponse colors = finish(clients[static_cast<std::size_t>(i % kAccounts)]->fetchColors());
+            GoogleColorsResponse colors =
+                finish(clients[static_cast<std::size_t>(i % kAccounts)]->fetchColors());
             benchmark::DoNotOptimize(colors);
         }
     }
@@ -101,7 +104,8 @@ void BM_TransportOnly(benchmark::State& state) {
         for (int i = 0; i < requests; ++i) {
             HttpRequest request;
             request.url = QUrl(QStringLiteral("https://www.googleapis.com/calendar/v3/colors"));
-            request.headers.append({"Authorization", "Bearer token-user" + QByteArray::number(i % kAccounts)});
+            request.headers.append(
+                {"Authorization", "Bearer token-user" + QByteArray::number(i % kAccounts)});
             HttpResponse response = finish(transport->send(std::move(request)));
             GoogleColorsResponse colors = GoogleColorsResponse::decodeText(response.body);
             benchmark::DoNotOptimize(colors);

@@ -1,9 +1,8 @@
-#include "OrvuGoogleAPI/GoogleCalendarOperationLog.h"
-
 #include <gtest/gtest.h>
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Json/Json.h"
+#include "OrvuGoogleAPI/GoogleCalendarOperationLog.h"
 
 namespace orvu {
 namespace {
@@ -62,8 +61,9 @@ TEST(GoogleCalendarOperationLog, RecognisesGooglesMissingScopeTextsWithTheirExac
         EXPECT_EQ(GoogleCalendarOperationLog::isInsufficientPermissionMessage(text), expected) << text;
 
     // The request path's own text for Google's 403 counts as a missing scope too.
-    EXPECT_TRUE(GoogleCalendarOperationLog::isMissingScopeFailure(std::make_exception_ptr(AppError::authentication(
-        "Insufficient permissions. Please sign out and reconnect this Google account."))));
+    EXPECT_TRUE(
+        GoogleCalendarOperationLog::isMissingScopeFailure(std::make_exception_ptr(AppError::authentication(
+            "Insufficient permissions. Please sign out and reconnect this Google account."))));
     EXPECT_FALSE(GoogleCalendarOperationLog::isMissingScopeFailure(
         std::make_exception_ptr(AppError::authentication("Access token expired and refresh failed"))));
     EXPECT_FALSE(GoogleCalendarOperationLog::isMissingScopeFailure(

@@ -31,8 +31,9 @@ protected:
 
 TEST_F(GoogleCalendarServiceReadsTest, ThreePagesMergeInOrderWithTheLastPagesSyncToken) {
     for (int i = 1; i <= 5; ++i)
-        fake.putEvent("primary", timedEvent("e" + std::to_string(i), "2026-01-0" + std::to_string(i) + "T10:00:00Z",
-                                            "2026-01-0" + std::to_string(i) + "T11:00:00Z"));
+        fake.putEvent("primary",
+                      timedEvent("e" + std::to_string(i), "2026-01-0" + std::to_string(i) + "T10:00:00Z",
+                                 "2026-01-0" + std::to_string(i) + "T11:00:00Z"));
     fake.setPageSize(2);
     auto service = makeService();
 
@@ -80,7 +81,8 @@ TEST_F(GoogleCalendarServiceReadsTest, ChangesFollowTheSyncTokenAndARevokedToken
     fake.putEvent("primary", timedEvent("new", "2026-01-02T10:00:00Z", "2026-01-02T11:00:00Z"));
     auto service = makeService();
 
-    const GoogleEventsResponse changes = result(service->fetchChanges("primary", QString::fromStdString(token)));
+    const GoogleEventsResponse changes =
+        result(service->fetchChanges("primary", QString::fromStdString(token)));
     ASSERT_TRUE(changes.items);
     ASSERT_EQ(changes.items->size(), 1);
     EXPECT_EQ(changes.items->at(0).id, "new");
@@ -103,13 +105,14 @@ TEST_F(GoogleCalendarServiceReadsTest, InstancesAreRefusedWithoutIdentifiersAndP
 
     fake.putEvent("primary", timedEvent("series", "2026-01-01T10:00:00Z", "2026-01-01T11:00:00Z"));
     for (int i = 1; i <= 3; ++i) {
-        Json instance = timedEvent("series_" + std::to_string(i), "2026-01-0" + std::to_string(i) + "T10:00:00Z",
-                                   "2026-01-0" + std::to_string(i) + "T11:00:00Z");
+        Json instance =
+            timedEvent("series_" + std::to_string(i), "2026-01-0" + std::to_string(i) + "T10:00:00Z",
+                       "2026-01-0" + std::to_string(i) + "T11:00:00Z");
         instance["recurringEventId"] = "series";
         fake.putEvent("primary", instance);
     }
-    const GoogleEventsResponse instances =
-        result(service->fetchInstances("series", "primary", Date::fromIso8601("2026-01-01T00:00:00Z"), 2, true));
+    const GoogleEventsResponse instances = result(
+        service->fetchInstances("series", "primary", Date::fromIso8601("2026-01-01T00:00:00Z"), 2, true));
 
     ASSERT_TRUE(instances.items);
     EXPECT_EQ(instances.items->size(), 3);

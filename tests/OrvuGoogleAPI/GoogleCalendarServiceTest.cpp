@@ -1,7 +1,6 @@
-#include "OrvuGoogleAPI/GoogleCalendarService.h"
-
 #include <gtest/gtest.h>
 
+#include "OrvuGoogleAPI/GoogleCalendarService.h"
 #include "OrvuGoogleAPI/GoogleCalendarServiceTestSupport.h"
 
 namespace orvu {
@@ -15,7 +14,8 @@ using test::Reply;
 class GoogleCalendarServiceTest : public test::CalendarServiceTest {};
 
 TEST_F(GoogleCalendarServiceTest, ServerErrorsAreRetriedAfterHalfASecondThenOneSecond) {
-    google.server().route("GET", FakeGoogleCalendar::kColorsPath)
+    google.server()
+        .route("GET", FakeGoogleCalendar::kColorsPath)
         .enqueue({FakeGoogle::googleError(503, "backendError", "Backend Error"),
                   FakeGoogle::googleError(503, "backendError", "Backend Error")});
     auto service = makeService();
@@ -40,19 +40,16 @@ TEST_F(GoogleCalendarServiceTest, RetriesFollowTheSharedCounterOfThePolicies) {
         return FakeGoogle::googleError(status, reason, message);
     };
     const std::vector<Case> cases = {
-        {"six 429s", std::vector<Reply>(6, error(429, "rateLimitExceeded", "Rate Limit Exceeded")), 6, 429, 1},
+        {"six 429s", std::vector<Reply>(6, error(429, "rateLimitExceeded", "Rate Limit Exceeded")), 6, 429,
+         1},
         {"500 429 500 503",
-         {error(500, "backendError", "A"), error(429, "rateLimitExceeded", "B"), error(500, "backendError", "C"),
-          error(503, "backendError", "D")},
+         {error(500, "backendError", "A"), error(429, "rateLimitExceeded", "B"),
+          error(500, "backendError", "C"), error(503, "backendError", "D")},
          4,
          503,
          1},
         {"403 missing scope", {error(403, "insufficientPermissions", "Insufficient Permission")}, 1, 0, 2},
-        {"403 user rate limit",
-         {error(403, "userRateLimitExceeded", "User Rate Limit Exceeded")},
-         2,
-         0,
-         -1},
+        {"403 user rate limit", {error(403, "userRateLimitExceeded", "User Rate Limit Exceeded")}, 2, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,14 +74,17 @@ TEST_F(GoogleCalendarServiceTest, RetriesFollowTheSharedCounterOfThePolicies) {
             if (c.expectedCase == 1) {
                 EXPECT_EQ(e.statusCode(), c.expectedStatus);
             } else {
-                EXPECT_EQ(e.message(), "Insufficient permissions. Please sign out and reconnect this Google account.");
+                EXPECT_EQ(e.message(),
+                          "Insufficient permissions. Please sign out and reconnect this Google account.");
             }
         }
     }
 }
 
 TEST_F(GoogleCalendarServiceTest, AHangingRouteEndsTimedOutAtTheTotalDeadlineAndEveryAttemptIsClosed) {
-    google.server().route("GET", FakeGoogleCalendar::kColorsPath).enqueue(std::vector<Reply>(5, Reply::hang()));
+    google.server()
+        .route("GET", FakeGoogleCalendar::kColorsPath)
+        .enqueue(std::vector<Reply>(5, Reply::hang()));
     auto service = makeService();
     test::Pending<GoogleColorsResponse> call(service->fetchColors());
 
@@ -151,8 +151,8 @@ TEST_F(GoogleCalendarServiceTest, ElevenSimultaneousRequestsOfOneAccountSendTenA
     auto second = makeService(QStringLiteral("A@x "));
     std::vector<std::unique_ptr<test::Pending<GoogleColorsResponse>>> calls;
     for (int i = 0; i < 11; ++i)
-        calls.push_back(std::make_unique<test::Pending<GoogleColorsResponse>>(
-            (i % 2 ? second : first)->fetchColors()));
+        calls.push_back(
+            std::make_unique<test::Pending<GoogleColorsResponse>>((i % 2 ? second : first)->fetchColors()));
 
     const auto allDone = [&] {
         for (const auto& call : calls) {
@@ -209,8 +209,7 @@ TEST_F(GoogleCalendarServiceTest, IdentifiersTravelAsOneEncodedPathSegment) {
     fake.addCalendar("team/x@group#1?", {{"summary", "Team"}});
     auto service = makeService();
 
-    const GoogleEventsResponse events =
-        result(service->fetchEvents("team/x@group#1?", Date(0), Date(86400)));
+    const GoogleEventsResponse events = result(service->fetchEvents("team/x@group#1?", Date(0), Date(86400)));
 
     EXPECT_TRUE(events.items && events.items->isEmpty());
     ASSERT_EQ(fake.rawTargets().size(), 1u);

@@ -45,7 +45,8 @@ TEST_F(GoogleCalendarServiceWritesTest, ARepeatedInsertMeetsAConflictAndReturnsT
     const Json stored = fake.putEvent("primary", {{"id", "orvu1a2b3c4d"}, {"summary", "Planning"}});
     auto service = makeService();
 
-    const GoogleEvent recovered = result(service->createEvent(makeEvent("orvu-temp-1A2B-3c4d"), std::nullopt));
+    const GoogleEvent recovered =
+        result(service->createEvent(makeEvent("orvu-temp-1A2B-3c4d"), std::nullopt));
 
     EXPECT_EQ(recovered.id, "orvu1a2b3c4d");
     EXPECT_EQ(recovered.etag, QString::fromStdString(stored["etag"]));
@@ -70,16 +71,19 @@ TEST_F(GoogleCalendarServiceWritesTest, ARepeatedInsertMeetsAConflictAndReturnsT
 }
 
 TEST_F(GoogleCalendarServiceWritesTest, AnInsertWithoutTheDurableIdRethrowsAConflict) {
-    google.server().route("POST", FakeGoogleCalendar::kEventsPath)
+    google.server()
+        .route("POST", FakeGoogleCalendar::kEventsPath)
         .enqueue(FakeGoogle::googleError(409, "duplicate", "The requested identifier already exists."));
     auto service = makeService();
     auto event = makeEvent("abc");
     event->setAttendees({Event::Attendee("b@x", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
                                          std::nullopt, std::nullopt, std::nullopt)});
 
-    const std::exception_ptr error = failure(service->createEvent(event, QMap<QString, QString>{{"orvuKind", "focus"}}));
+    const std::exception_ptr error =
+        failure(service->createEvent(event, QMap<QString, QString>{{"orvuKind", "focus"}}));
 
-    EXPECT_EQ(test::describe(error), "AppError(1, 409, The requested identifier already exists., network -1)");
+    EXPECT_EQ(test::describe(error),
+              "AppError(1, 409, The requested identifier already exists., network -1)");
     const auto requests = google.server().requests();
     ASSERT_EQ(requests.size(), 1u);
     const Json body = Json::parse(requests[0].body);
@@ -146,10 +150,11 @@ TEST_F(GoogleCalendarServiceWritesTest, WritesRefuseUnusableArgumentsBeforeAnyRe
          "moveEvent called with empty id or calendarID"},
         {failure(service->moveEvent("e", "primary", "other", "all", QStringLiteral("focusTime"))),
          "Google Calendar does not support moving focusTime events"},
-        {failure(service->deleteEvent("", "primary", "all")), "deleteEvent called with empty id or calendarID"},
+        {failure(service->deleteEvent("", "primary", "all")),
+         "deleteEvent called with empty id or calendarID"},
         {failure(service->renameCalendar("", "New")), "renameCalendar called with empty calendarID"},
-        {failure(service->updateCalendarListEntry("primary", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                                  RetryPolicy::defaultPolicies())),
+        {failure(service->updateCalendarListEntry("primary", std::nullopt, std::nullopt, std::nullopt,
+                                                  std::nullopt, RetryPolicy::defaultPolicies())),
          "updateCalendarListEntry called with no fields to patch"},
         {failure(service->createCalendar("", "UTC")), "createCalendar called with empty summary"},
         {failure(service->deleteCalendar("")), "deleteCalendar called with empty calendarID"},
@@ -177,19 +182,22 @@ TEST_F(GoogleCalendarServiceWritesTest, DeletingWhatIsAlreadyGoneSucceedsAndLogs
 
 TEST_F(GoogleCalendarServiceWritesTest, ARefusedOrganizerCopyStopsTheUpdate) {
     fake.putEvent("primary", {{"id", "shared"}, {"summary", "Shared"}, {"eventType", "default"}});
-    google.server().route("PATCH", FakeGoogleCalendar::kEventPath)
+    google.server()
+        .route("PATCH", FakeGoogleCalendar::kEventPath)
         .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
     auto service = makeService();
     auto event = makeEvent("shared");
 
-    const std::exception_ptr error = failure(service->updateEvent(event, "all", QStringLiteral("organizer@x")));
+    const std::exception_ptr error =
+        failure(service->updateEvent(event, "all", QStringLiteral("organizer@x")));
 
     try {
         std::rethrow_exception(error);
     } catch (const OrganizerCopyRejection& rejection) {
         EXPECT_EQ(rejection.statusCode(), 403);
         EXPECT_EQ(rejection.errorDescription(),
-                  "The organizer's calendar didn't accept the change (403). Only the organizer can edit this event.");
+                  "The organizer's calendar didn't accept the change (403). Only the organizer can edit this "
+                  "event.");
     } catch (...) {
         ADD_FAILURE() << test::describe(error);
     }
@@ -218,14 +226,16 @@ TEST_F(GoogleCalendarServiceWritesTest, AnOrganizerCopyUpdateThenPatchesTheOwnCo
     EXPECT_EQ(organizerBody["summary"], "Planning");
     for (const auto& [key, value] : organizerBody.items()) {
         EXPECT_TRUE(key == "summary" || key == "start" || key == "end" || key == "location" ||
-                    key == "description" || key == "attendees" || key == "conferenceData" || key == "recurrence")
+                    key == "description" || key == "attendees" || key == "conferenceData" ||
+                    key == "recurrence")
             << key;
     }
     EXPECT_EQ(patches[1].path, "/calendar/v3/calendars/primary/events/shared");
     EXPECT_EQ(patches[1].queryItem("sendUpdates"), "none");
     const Json ownBody = Json::parse(patches[1].body);
     for (const auto& [key, value] : ownBody.items())
-        EXPECT_TRUE(key == "colorId" || key == "reminders" || key == "transparency" || key == "visibility") << key;
+        EXPECT_TRUE(key == "colorId" || key == "reminders" || key == "transparency" || key == "visibility")
+            << key;
     EXPECT_EQ(log.count("operation=update_event_organizer_copy endpoint=events.patch outcome=success"), 1);
     EXPECT_EQ(log.count("operation=update_event endpoint=events.patch outcome=success"), 1);
 }
@@ -234,10 +244,12 @@ TEST_F(GoogleCalendarServiceWritesTest, AReplyChangesTheOwnEntryIgnoringLetterCa
     fake.putEvent("primary", {{"id", "invite"}, {"summary", "Invite"}});
     auto service = makeService();
     const QList<EventAttendee> attendees = {
-        EventAttendee("Me@X", std::nullopt, "Me", "needsAction", std::nullopt, std::nullopt, std::nullopt, true),
-        EventAttendee("room@resource.calendar.google.com", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                      std::nullopt, std::nullopt, std::nullopt),
-        EventAttendee("boss@x", std::nullopt, std::nullopt, "accepted", true, false, std::nullopt, std::nullopt),
+        EventAttendee("Me@X", std::nullopt, "Me", "needsAction", std::nullopt, std::nullopt, std::nullopt,
+                      true),
+        EventAttendee("room@resource.calendar.google.com", std::nullopt, std::nullopt, std::nullopt,
+                      std::nullopt, std::nullopt, std::nullopt, std::nullopt),
+        EventAttendee("boss@x", std::nullopt, std::nullopt, "accepted", true, false, std::nullopt,
+                      std::nullopt),
     };
 
     result(service->respondToEvent("invite", "primary", "me@x", "accepted", attendees));
@@ -245,8 +257,7 @@ TEST_F(GoogleCalendarServiceWritesTest, AReplyChangesTheOwnEntryIgnoringLetterCa
     const auto patches = requestsTo("PATCH");
     ASSERT_EQ(patches.size(), 1u);
     EXPECT_EQ(patches[0].queryItem("sendUpdates"), "none");
-    EXPECT_EQ(Json::parse(patches[0].body),
-              Json::parse(R"({"attendees":[
+    EXPECT_EQ(Json::parse(patches[0].body), Json::parse(R"({"attendees":[
                   {"email":"Me@X","responseStatus":"accepted","displayName":"Me"},
                   {"email":"room@resource.calendar.google.com","responseStatus":"needsAction","resource":true},
                   {"email":"boss@x","responseStatus":"accepted","organizer":true,"optional":false}]})"));
@@ -257,8 +268,8 @@ TEST_F(GoogleCalendarServiceWritesTest, CalendarWritesSendOnlyWhatTheyAreGiven) 
 
     result(service->updateCalendarListEntry("primary", std::nullopt, std::nullopt, false, std::nullopt,
                                             RetryPolicy::defaultPolicies()));
-    result(service->updateCalendarListEntry("primary", QStringLiteral("7"), QStringLiteral("Mine"), std::nullopt,
-                                            true, RetryPolicy::defaultPolicies()));
+    result(service->updateCalendarListEntry("primary", QStringLiteral("7"), QStringLiteral("Mine"),
+                                            std::nullopt, true, RetryPolicy::defaultPolicies()));
     const GoogleCalendar renamed = result(service->renameCalendar("primary", ""));
     const GoogleCalendar created = result(service->createCalendar("Trips", "Europe/Oslo"));
 
@@ -270,14 +281,17 @@ TEST_F(GoogleCalendarServiceWritesTest, CalendarWritesSendOnlyWhatTheyAreGiven) 
     EXPECT_EQ(patches[1].query, "colorRgbFormat=false");
     EXPECT_EQ(patches[2].body, R"({"summary":""})");
     EXPECT_EQ(renamed.summary, "");
-    EXPECT_EQ(Json::parse(requestsTo("POST")[0].body), Json::parse(R"({"summary":"Trips","timeZone":"Europe/Oslo"})"));
+    EXPECT_EQ(Json::parse(requestsTo("POST")[0].body),
+              Json::parse(R"({"summary":"Trips","timeZone":"Europe/Oslo"})"));
     EXPECT_TRUE(fake.hasCalendar(created.id.toStdString()));
 }
 
 TEST_F(GoogleCalendarServiceWritesTest, CalendarCreationAndChannelWatchAreNeverRetried) {
-    google.server().route("POST", FakeGoogleCalendar::kCalendarsPath)
+    google.server()
+        .route("POST", FakeGoogleCalendar::kCalendarsPath)
         .enqueue(FakeGoogle::googleError(503, "backendError", "Backend Error"));
-    google.server().route("POST", FakeGoogleCalendar::kWatchPath)
+    google.server()
+        .route("POST", FakeGoogleCalendar::kWatchPath)
         .enqueue(FakeGoogle::googleError(429, "rateLimitExceeded", "Rate Limit Exceeded"));
     auto service = makeService();
 
@@ -297,10 +311,12 @@ TEST_F(GoogleCalendarServiceWritesTest, AWatchSendsTheChannelAndAStopOfAGoneChan
 
     const auto posts = requestsTo("POST");
     ASSERT_EQ(posts.size(), 3u);
-    EXPECT_EQ(Json::parse(posts[0].body),
-              Json::parse(R"({"id":"ch1","type":"web_hook","address":"https://hooks.example/cal?x=1","token":"",)"
-                          R"("params":{"ttl":"0"}})"));
-    EXPECT_EQ(Json::parse(posts[1].body), Json({{"id", "ch1"}, {"resourceId", channel.resourceId.toStdString()}}));
+    EXPECT_EQ(
+        Json::parse(posts[0].body),
+        Json::parse(R"({"id":"ch1","type":"web_hook","address":"https://hooks.example/cal?x=1","token":"",)"
+                    R"("params":{"ttl":"0"}})"));
+    EXPECT_EQ(Json::parse(posts[1].body),
+              Json({{"id", "ch1"}, {"resourceId", channel.resourceId.toStdString()}}));
     EXPECT_EQ(channel.expirationMs(), 1767229200000);
     EXPECT_EQ(log.count("operation=watch_events endpoint=events.watch outcome=success"), 1);
     EXPECT_EQ(log.count("operation=stop_channel endpoint=channels.stop outcome=success"), 1);
@@ -312,7 +328,8 @@ TEST_F(GoogleCalendarServiceWritesTest, AWatchSendsTheChannelAndAStopOfAGoneChan
 TEST_F(GoogleCalendarServiceWritesTest, AWriteRefusedForAMissingScopeMarksTheGrantedScopesStale) {
     GrantedScopeStore scopes(defaults);
     scopes.save("https://www.googleapis.com/auth/calendar", "a@x");
-    google.server().route("PATCH", FakeGoogleCalendar::kCalendarPath)
+    google.server()
+        .route("PATCH", FakeGoogleCalendar::kCalendarPath)
         .enqueue(FakeGoogle::googleError(403, "insufficientPermissions",
                                          "Request had insufficient authentication scopes."));
     auto service = makeService();
@@ -320,12 +337,14 @@ TEST_F(GoogleCalendarServiceWritesTest, AWriteRefusedForAMissingScopeMarksTheGra
     const std::exception_ptr error = failure(service->renameCalendar("primary", "New"));
 
     EXPECT_EQ(test::describe(error),
-              "AppError(2, 0, Insufficient permissions. Please sign out and reconnect this Google account., network -1)");
+              "AppError(2, 0, Insufficient permissions. Please sign out and reconnect this Google account., "
+              "network -1)");
     EXPECT_EQ(scopes.scopes("a@x"), "");
     EXPECT_EQ(google.server().requests().size(), 1u);
-    EXPECT_EQ(log.count("operation=rename_calendar endpoint=calendars.patch outcome=failure status_class=local "
-                        "error_category=authentication"),
-              1);
+    EXPECT_EQ(
+        log.count("operation=rename_calendar endpoint=calendars.patch outcome=failure status_class=local "
+                  "error_category=authentication"),
+        1);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include "OrvuGoogleAPI/GoogleWatchResponse.h"
-
 #include <gtest/gtest.h>
 
 #include "OrvuFoundation/Json/Json.h"
+#include "OrvuGoogleAPI/GoogleWatchResponse.h"
 
 namespace orvu {
 namespace {

@@ -1,11 +1,12 @@
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 
+#include <httplib.h>
+
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 #include <algorithm>
-#include <httplib.h>
 
 namespace orvu::test {
 
@@ -20,7 +21,8 @@ std::string decodeSegment(const std::string& raw) {
 std::optional<QDateTime> instant(const nlohmann::ordered_json& time) {
     if (!time.is_object()) return std::nullopt;
     if (time.contains("dateTime"))
-        return QDateTime::fromString(QString::fromStdString(time["dateTime"].get<std::string>()), Qt::ISODate);
+        return QDateTime::fromString(QString::fromStdString(time["dateTime"].get<std::string>()),
+                                     Qt::ISODate);
     if (time.contains("date"))
         return QDateTime::fromString(QString::fromStdString(time["date"].get<std::string>()) + "T00:00:00Z",
                                      Qt::ISODate);
@@ -57,8 +59,9 @@ std::vector<std::string> FakeGoogleCalendar::segmentsOf(const RecordedRequest&) 
 }
 
 void FakeGoogleCalendar::installRoutes() {
-    auto route = [this](const char* method, const char* pattern,
-                        std::function<Reply(const RecordedRequest&, const std::vector<std::string>&)> handler) {
+    auto route = [this](
+                     const char* method, const char* pattern,
+                     std::function<Reply(const RecordedRequest&, const std::vector<std::string>&)> handler) {
         m_google.authorizedRoute(method, pattern, [this, handler](const RecordedRequest& request) {
             std::lock_guard lock(m_google.mutex());
             m_rawTargets.push_back(t_rawTarget);
@@ -67,11 +70,10 @@ void FakeGoogleCalendar::installRoutes() {
     };
 
     route("GET", kColorsPath, [](const RecordedRequest&, const std::vector<std::string>&) {
-        const Json colors = {
-            {"kind", "calendar#colors"},
-            {"updated", "2026-01-01T00:00:00.000Z"},
-            {"calendar", {{"1", {{"background", "#ac725e"}, {"foreground", "#1d1d1d"}}}}},
-            {"event", {{"1", {{"background", "#a4bdfc"}, {"foreground", "#1d1d1d"}}}}}};
+        const Json colors = {{"kind", "calendar#colors"},
+                             {"updated", "2026-01-01T00:00:00.000Z"},
+                             {"calendar", {{"1", {{"background", "#ac725e"}, {"foreground", "#1d1d1d"}}}}},
+                             {"event", {{"1", {{"background", "#a4bdfc"}, {"foreground", "#1d1d1d"}}}}}};
         return Reply::json(200, colors.dump());
     });
     route("GET", kCalendarListPath, [this](const RecordedRequest& request, const std::vector<std::string>&) {
@@ -84,14 +86,15 @@ void FakeGoogleCalendar::installRoutes() {
         }
         return page(request, items, "calendar#calendarList", std::string("list-sync"));
     });
-    route("PATCH", kCalendarListEntryPath, [this](const RecordedRequest& request, const std::vector<std::string>& s) {
-        if (s.size() != 4) return notFound();
-        auto it = m_calendars.find(s[3]);
-        if (it == m_calendars.end()) return notFound();
-        it->second.entry.merge_patch(Json::parse(request.body));
-        it->second.entry["etag"] = "\"" + std::to_string(++m_version) + "\"";
-        return Reply::json(200, it->second.entry.dump());
-    });
+    route("PATCH", kCalendarListEntryPath,
+          [this](const RecordedRequest& request, const std::vector<std::string>& s) {
+              if (s.size() != 4) return notFound();
+              auto it = m_calendars.find(s[3]);
+              if (it == m_calendars.end()) return notFound();
+              it->second.entry.merge_patch(Json::parse(request.body));
+              it->second.entry["etag"] = "\"" + std::to_string(++m_version) + "\"";
+              return Reply::json(200, it->second.entry.dump());
+          });
     route("GET", kSettingsPath, [this](const RecordedRequest& request, const std::vector<std::string>&) {
         std::vector<Json> items;
         for (const auto& [id, value] : m_settings) {
@@ -109,16 +112,18 @@ void FakeGoogleCalendar::installRoutes() {
     route("GET", kEventsPath, [this](const RecordedRequest& request, const std::vector<std::string>& s) {
         return listEvents(request, s);
     });
-    route("GET", kEventPath, [this](const RecordedRequest&, const std::vector<std::string>& s) { return getEvent(s); });
+    route("GET", kEventPath,
+          [this](const RecordedRequest&, const std::vector<std::string>& s) { return getEvent(s); });
     route("POST", kWatchPath, [this](const RecordedRequest& request, const std::vector<std::string>& s) {
         Json channel = Json::parse(request.body);
         const long expiration = 1767225600000L + 3600000L;
-        Json answer = {{"kind", "api#channel"},
-                       {"id", channel.value("id", "")},
-                       {"resourceId", "resource-" + std::to_string(m_nextID++)},
-                       {"resourceUri", "https://www.googleapis.com/calendar/v3/calendars/" + s[1] + "/events"},
-                       {"token", channel.value("token", "")},
-                       {"expiration", std::to_string(expiration)}};
+        Json answer = {
+            {"kind", "api#channel"},
+            {"id", channel.value("id", "")},
+            {"resourceId", "resource-" + std::to_string(m_nextID++)},
+            {"resourceUri", "https://www.googleapis.com/calendar/v3/calendars/" + s[1] + "/events"},
+            {"token", channel.value("token", "")},
+            {"expiration", std::to_string(expiration)}};
         m_channels.push_back(answer);
         return Reply::json(200, answer.dump());
     });
@@ -134,13 +139,13 @@ void FakeGoogleCalendar::installRoutes() {
     route("PUT", kEventPath, [this](const RecordedRequest& request, const std::vector<std::string>& s) {
         return changeEvent(request, s, true);
     });
-    route("DELETE", kEventPath, [this](const RecordedRequest&, const std::vector<std::string>& s) {
-        return deleteEvent(s);
-    });
+    route("DELETE", kEventPath,
+          [this](const RecordedRequest&, const std::vector<std::string>& s) { return deleteEvent(s); });
     route("POST", kChannelsStopPath, [this](const RecordedRequest& request, const std::vector<std::string>&) {
         const Json body = Json::parse(request.body);
         const auto it = std::find_if(m_channels.begin(), m_channels.end(), [&](const Json& channel) {
-            return channel["id"] == body.value("id", "") && channel["resourceId"] == body.value("resourceId", "");
+            return channel["id"] == body.value("id", "") &&
+                   channel["resourceId"] == body.value("resourceId", "");
         });
         if (it == m_channels.end()) return notFound();
         m_channels.erase(it);
@@ -180,10 +185,11 @@ FakeGoogleCalendar::Json FakeGoogleCalendar::stamped(Json body, long version) co
     return body;
 }
 
-Reply FakeGoogleCalendar::page(const RecordedRequest& request, const std::vector<Json>& items, const std::string& kind,
-                               std::optional<std::string> syncToken) {
+Reply FakeGoogleCalendar::page(const RecordedRequest& request, const std::vector<Json>& items,
+                               const std::string& kind, std::optional<std::string> syncToken) {
     int limit = m_pageSize;
-    if (const std::string max = request.queryItem("maxResults"); !max.empty()) limit = std::min(limit, std::stoi(max));
+    if (const std::string max = request.queryItem("maxResults"); !max.empty())
+        limit = std::min(limit, std::stoi(max));
     limit = std::max(limit, 1);
     std::size_t offset = 0;
     if (const std::string token = request.queryItem("pageToken"); !token.empty()) {
@@ -266,7 +272,8 @@ Reply FakeGoogleCalendar::insertEvent(const RecordedRequest& request, const std:
     return Reply::json(200, putEvent(s[1], body).dump());
 }
 
-Reply FakeGoogleCalendar::changeEvent(const RecordedRequest& request, const std::vector<std::string>& s, bool replace) {
+Reply FakeGoogleCalendar::changeEvent(const RecordedRequest& request, const std::vector<std::string>& s,
+                                      bool replace) {
     if (s.size() != 4 || !m_calendars.count(s[1])) return notFound();
     StoredCalendar& calendar = m_calendars.at(s[1]);
     const auto it = calendar.events.find(s[3]);
