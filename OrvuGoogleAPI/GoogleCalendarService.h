@@ -5,6 +5,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -206,6 +207,36 @@ public:
     struct Shared;  // the client's constants and token cache; internal
 
 private:
+    // What one logged operation came to: the answer, or the failure that was
+    // logged for it.
+    template <typename T>
+    struct LoggedRun {
+        std::optional<T> value;
+        std::exception_ptr failure;
+    };
+
+    // Runs one write under the log: starts the clock, sends the request
+    // (`request` is called once), and logs success or failure under
+    // `operation` and `endpoint`. A failure is handed back rather than
+    // thrown, so the caller decides what it means.
+    template <typename T>
+    QCoro::Task<LoggedRun<T>> runLogged(QString operation, QString endpoint,
+                                        std::function<QCoro::Task<T>()> request) {
+        const Clock::Duration startedAt = now();
+        LoggedRun<T> run;
+        try {
+            QCoro::Task<T> task = request();
+            run.value.emplace(co_await std::move(task));
+        } catch (...) {
+            run.failure = std::current_exception();
+        }
+        if (run.failure)
+            reportFailure(operation, endpoint, run.failure, startedAt);
+        else
+            reportSuccess(operation, endpoint, startedAt);
+        co_return run;
+    }
+
     QCoro::Task<GoogleEvent> patchEvent(std::shared_ptr<Event> event, QString calendarID, json::Value body,
                                         QString sendUpdates, bool conferenceDataVersion, QString operation,
                                         CancellationToken cancellation);

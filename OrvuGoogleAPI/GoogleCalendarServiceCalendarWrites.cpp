@@ -1,4 +1,6 @@
 #include <exception>
+#include <functional>
+#include <vector>
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuGoogleAPI/GoogleCalendarService.h"
@@ -22,6 +24,27 @@ bool isGone(const std::exception_ptr& error) {
     return false;
 }
 
+// A write answered by the calendar it wrote.
+std::function<QCoro::Task<GoogleCalendar>()> calendarRequest(GoogleCalendarService* service,
+                                                             GoogleCalendarQuery query,
+                                                             std::vector<RetryPolicy> policies,
+                                                             CancellationToken cancellation) {
+    return [service, query = std::move(query), policies = std::move(policies), cancellation]() mutable {
+        return service->fetchDecoded<GoogleCalendar>(std::move(query), QStringLiteral("GoogleCalendar"),
+                                                     std::move(policies), &decodeCalendar, cancellation);
+    };
+}
+
+// A write answered with nothing, or with a body nobody reads.
+std::function<QCoro::Task<std::optional<QByteArray>>()> emptyAnswerRequest(GoogleCalendarService* service,
+                                                                           GoogleCalendarQuery query,
+                                                                           CancellationToken cancellation) {
+    return [service, query = std::move(query), cancellation]() mutable {
+        return service->runQuery(std::move(query), QStringLiteral("void"), true,
+                                 RetryPolicy::defaultPolicies(), cancellation);
+    };
+}
+
 }  // namespace
 
 QCoro::Task<GoogleCalendar> GoogleCalendarService::renameCalendar(QString calendarID, QString newName,
@@ -32,21 +55,13 @@ QCoro::Task<GoogleCalendar> GoogleCalendarService::renameCalendar(QString calend
         QStringLiteral("calendars.patch"), "PATCH", {QStringLiteral("calendars"), calendarID}};
     query.body = json::Value{{"summary", newName.toStdString()}};
 
-    const QString operation = QStringLiteral("rename_calendar");
-    const QString endpoint = QStringLiteral("calendars.patch");
-    const Clock::Duration startedAt = now();
-    std::exception_ptr failure;
-    try {
-        GoogleCalendar calendar = co_await fetchDecoded<GoogleCalendar>(
-            std::move(query), QStringLiteral("GoogleCalendar"), RetryPolicy::defaultPolicies(),
-            &decodeCalendar, cancellation);
-        reportSuccess(operation, endpoint, startedAt);
-        co_return calendar;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    reportFailure(operation, endpoint, failure, startedAt);
-    std::rethrow_exception(failure);
+    std::function<QCoro::Task<GoogleCalendar>()> request =
+        calendarRequest(this, std::move(query), RetryPolicy::defaultPolicies(), cancellation);
+    auto task =
+        runLogged(QStringLiteral("rename_calendar"), QStringLiteral("calendars.patch"), std::move(request));
+    LoggedRun<GoogleCalendar> run = co_await std::move(task);
+    if (run.failure) std::rethrow_exception(run.failure);
+    co_return std::move(*run.value);
 }
 
 QCoro::Task<GoogleCalendar> GoogleCalendarService::updateCalendarListEntry(
@@ -70,21 +85,13 @@ QCoro::Task<GoogleCalendar> GoogleCalendarService::updateCalendarListEntry(
     if (colorId) query.addQueryItem(QStringLiteral("colorRgbFormat"), QStringLiteral("false"));
     query.body = std::move(body);
 
-    const QString operation = QStringLiteral("update_calendar_list_entry");
-    const QString endpoint = QStringLiteral("calendarList.patch");
-    const Clock::Duration startedAt = now();
-    std::exception_ptr failure;
-    try {
-        GoogleCalendar calendar = co_await fetchDecoded<GoogleCalendar>(
-            std::move(query), QStringLiteral("GoogleCalendar"), std::move(transientRetryPolicies),
-            &decodeCalendar, cancellation);
-        reportSuccess(operation, endpoint, startedAt);
-        co_return calendar;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    reportFailure(operation, endpoint, failure, startedAt);
-    std::rethrow_exception(failure);
+    std::function<QCoro::Task<GoogleCalendar>()> request =
+        calendarRequest(this, std::move(query), std::move(transientRetryPolicies), cancellation);
+    auto task = runLogged(QStringLiteral("update_calendar_list_entry"), QStringLiteral("calendarList.patch"),
+                          std::move(request));
+    LoggedRun<GoogleCalendar> run = co_await std::move(task);
+    if (run.failure) std::rethrow_exception(run.failure);
+    co_return std::move(*run.value);
 }
 
 QCoro::Task<GoogleCalendar> GoogleCalendarService::createCalendar(QString summary, QString timeZone,
@@ -93,20 +100,13 @@ QCoro::Task<GoogleCalendar> GoogleCalendarService::createCalendar(QString summar
     GoogleCalendarQuery query{QStringLiteral("calendars.insert"), "POST", {QStringLiteral("calendars")}};
     query.body = json::Value{{"summary", summary.toStdString()}, {"timeZone", timeZone.toStdString()}};
 
-    const QString operation = QStringLiteral("create_calendar");
-    const QString endpoint = QStringLiteral("calendars.insert");
-    const Clock::Duration startedAt = now();
-    std::exception_ptr failure;
-    try {
-        GoogleCalendar calendar = co_await fetchDecoded<GoogleCalendar>(
-            std::move(query), QStringLiteral("GoogleCalendar"), {}, &decodeCalendar, cancellation);
-        reportSuccess(operation, endpoint, startedAt);
-        co_return calendar;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    reportFailure(operation, endpoint, failure, startedAt);
-    std::rethrow_exception(failure);
+    std::function<QCoro::Task<GoogleCalendar>()> request =
+        calendarRequest(this, std::move(query), {}, cancellation);
+    auto task =
+        runLogged(QStringLiteral("create_calendar"), QStringLiteral("calendars.insert"), std::move(request));
+    LoggedRun<GoogleCalendar> run = co_await std::move(task);
+    if (run.failure) std::rethrow_exception(run.failure);
+    co_return std::move(*run.value);
 }
 
 QCoro::Task<void> GoogleCalendarService::deleteCalendar(QString calendarID, CancellationToken cancellation) {
@@ -115,21 +115,13 @@ QCoro::Task<void> GoogleCalendarService::deleteCalendar(QString calendarID, Canc
     GoogleCalendarQuery query{
         QStringLiteral("calendars.delete"), "DELETE", {QStringLiteral("calendars"), calendarID}};
 
-    const QString operation = QStringLiteral("delete_calendar");
-    const QString endpoint = QStringLiteral("calendars.delete");
-    const Clock::Duration startedAt = now();
-    std::exception_ptr failure;
-    try {
-        co_await runQuery(std::move(query), QStringLiteral("void"), true, RetryPolicy::defaultPolicies(),
-                          cancellation);
-        reportSuccess(operation, endpoint, startedAt);
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    reportFailure(operation, endpoint, failure, startedAt);
-    if (isGone(failure)) co_return;
-    std::rethrow_exception(failure);
+    std::function<QCoro::Task<std::optional<QByteArray>>()> request =
+        emptyAnswerRequest(this, std::move(query), cancellation);
+    auto task =
+        runLogged(QStringLiteral("delete_calendar"), QStringLiteral("calendars.delete"), std::move(request));
+    LoggedRun<std::optional<QByteArray>> run = co_await std::move(task);
+    if (!run.failure || isGone(run.failure)) co_return;
+    std::rethrow_exception(run.failure);
 }
 
 QCoro::Task<GoogleWatchResponse> GoogleCalendarService::watch(QString calendarID, QString channelId,
@@ -145,21 +137,15 @@ QCoro::Task<GoogleWatchResponse> GoogleCalendarService::watch(QString calendarID
                              {"token", token.toStdString()},
                              {"params", json::Value{{"ttl", std::to_string(ttlSeconds)}}}};
 
-    const QString operation = QStringLiteral("watch_events");
-    const QString endpoint = QStringLiteral("events.watch");
-    const Clock::Duration startedAt = now();
-    std::exception_ptr failure;
-    try {
-        GoogleWatchResponse response = co_await fetchDecoded<GoogleWatchResponse>(
-            std::move(query), QStringLiteral("GoogleWatchResponse"), {}, &GoogleWatchResponse::decodeText,
-            cancellation);
-        reportSuccess(operation, endpoint, startedAt);
-        co_return response;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    reportFailure(operation, endpoint, failure, startedAt);
-    std::rethrow_exception(failure);
+    std::function<QCoro::Task<GoogleWatchResponse>()> request = [this, query = std::move(query),
+                                                                 cancellation]() mutable {
+        return fetchDecoded<GoogleWatchResponse>(std::move(query), QStringLiteral("GoogleWatchResponse"), {},
+                                                 &GoogleWatchResponse::decodeText, cancellation);
+    };
+    auto task = runLogged(QStringLiteral("watch_events"), QStringLiteral("events.watch"), std::move(request));
+    LoggedRun<GoogleWatchResponse> run = co_await std::move(task);
+    if (run.failure) std::rethrow_exception(run.failure);
+    co_return std::move(*run.value);
 }
 
 QCoro::Task<void> GoogleCalendarService::stopChannel(QString id, QString resourceId,
@@ -168,21 +154,13 @@ QCoro::Task<void> GoogleCalendarService::stopChannel(QString id, QString resourc
         QStringLiteral("channels.stop"), "POST", {QStringLiteral("channels"), QStringLiteral("stop")}};
     query.body = json::Value{{"id", id.toStdString()}, {"resourceId", resourceId.toStdString()}};
 
-    const QString operation = QStringLiteral("stop_channel");
-    const QString endpoint = QStringLiteral("channels.stop");
-    const Clock::Duration startedAt = now();
-    std::exception_ptr failure;
-    try {
-        co_await runQuery(std::move(query), QStringLiteral("void"), true, RetryPolicy::defaultPolicies(),
-                          cancellation);
-        reportSuccess(operation, endpoint, startedAt);
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    reportFailure(operation, endpoint, failure, startedAt);
-    if (isGone(failure)) co_return;
-    std::rethrow_exception(failure);
+    std::function<QCoro::Task<std::optional<QByteArray>>()> request =
+        emptyAnswerRequest(this, std::move(query), cancellation);
+    auto task =
+        runLogged(QStringLiteral("stop_channel"), QStringLiteral("channels.stop"), std::move(request));
+    LoggedRun<std::optional<QByteArray>> run = co_await std::move(task);
+    if (!run.failure || isGone(run.failure)) co_return;
+    std::rethrow_exception(run.failure);
 }
 
 }  // namespace orvu

@@ -1,4 +1,5 @@
 #include <exception>
+#include <functional>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/AppError.h"
@@ -76,6 +77,20 @@ qint64 apiStatus(const std::exception_ptr& error) {
     return 0;
 }
 
+using Replay = GoogleCalendarService::Replay;
+
+// A write answered by the event it wrote.
+std::function<QCoro::Task<GoogleEvent>()> eventRequest(GoogleCalendarService* service,
+                                                       GoogleCalendarQuery query,
+                                                       CancellationToken cancellation,
+                                                       Replay replay = Replay::Retryable) {
+    return [service, query = std::move(query), cancellation, replay]() mutable {
+        return service->fetchDecoded<GoogleEvent>(std::move(query), QStringLiteral("GoogleEvent"),
+                                                  RetryPolicy::defaultPolicies(), &GoogleEvent::decodeText,
+                                                  cancellation, replay);
+    };
+}
+
 }  // namespace
 
 QCoro::Task<GoogleEvent> GoogleCalendarService::createEvent(
@@ -104,25 +119,16 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::createEvent(
         query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
     query.body = std::move(body);
 
-    const QString operation = QStringLiteral("create_event");
-    const QString endpoint = QStringLiteral("events.insert");
-    const Clock::Duration startedAt = now();
-    std::exception_ptr failure;
-    try {
-        GoogleEvent created = co_await fetchDecoded<GoogleEvent>(
-            std::move(query), QStringLiteral("GoogleEvent"), RetryPolicy::defaultPolicies(),
-            &GoogleEvent::decodeText, cancellation);
-        reportSuccess(operation, endpoint, startedAt);
-        co_return created;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    reportFailure(operation, endpoint, failure, startedAt);
+    std::function<QCoro::Task<GoogleEvent>()> request = eventRequest(this, std::move(query), cancellation);
+    auto task =
+        runLogged(QStringLiteral("create_event"), QStringLiteral("events.insert"), std::move(request));
+    LoggedRun<GoogleEvent> run = co_await std::move(task);
+    if (!run.failure) co_return std::move(*run.value);
     // An earlier attempt of this insert reached Google: the event exists
     // under the id this client made for it.
-    if (durableID && isApiStatus(failure, {409}))
+    if (durableID && isApiStatus(run.failure, {409}))
         co_return co_await fetchEvent(*durableID, calendarID, cancellation);
-    std::rethrow_exception(failure);
+    std::rethrow_exception(run.failure);
 }
 
 QCoro::Task<GoogleEvent> GoogleCalendarService::fetchEvent(QString id, QString calendarID,
@@ -156,20 +162,11 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::patchEvent(std::shared_ptr<Event
         query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
     query.body = std::move(body);
 
-    const QString endpoint = QStringLiteral("events.patch");
-    const Clock::Duration startedAt = now();
-    std::exception_ptr failure;
-    try {
-        GoogleEvent patched = co_await fetchDecoded<GoogleEvent>(
-            std::move(query), QStringLiteral("GoogleEvent"), RetryPolicy::defaultPolicies(),
-            &GoogleEvent::decodeText, cancellation);
-        reportSuccess(operation, endpoint, startedAt);
-        co_return patched;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    reportFailure(operation, endpoint, failure, startedAt);
-    std::rethrow_exception(failure);
+    std::function<QCoro::Task<GoogleEvent>()> request = eventRequest(this, std::move(query), cancellation);
+    auto task = runLogged(std::move(operation), QStringLiteral("events.patch"), std::move(request));
+    LoggedRun<GoogleEvent> run = co_await std::move(task);
+    if (run.failure) std::rethrow_exception(run.failure);
+    co_return std::move(*run.value);
 }
 
 QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
@@ -198,22 +195,15 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
             query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
         query.body = onlyKeys(body, organizerCopyKeys());
 
-        const Clock::Duration startedAt = now();
-        std::exception_ptr failure;
-        try {
-            co_await fetchDecoded<GoogleEvent>(std::move(query), QStringLiteral("GoogleEvent"),
-                                               RetryPolicy::defaultPolicies(), &GoogleEvent::decodeText,
-                                               cancellation);
-        } catch (...) {
-            failure = std::current_exception();
+        std::function<QCoro::Task<GoogleEvent>()> request =
+            eventRequest(this, std::move(query), cancellation);
+        auto task = runLogged(organizerOperation, endpoint, std::move(request));
+        LoggedRun<GoogleEvent> run = co_await std::move(task);
+        if (run.failure) {
+            if (isApiStatus(run.failure, {403, 404}))
+                throw OrganizerCopyRejection(static_cast<int>(apiStatus(run.failure)));
+            std::rethrow_exception(run.failure);
         }
-        if (failure) {
-            reportFailure(organizerOperation, endpoint, failure, startedAt);
-            if (isApiStatus(failure, {403, 404}))
-                throw OrganizerCopyRejection(static_cast<int>(apiStatus(failure)));
-            std::rethrow_exception(failure);
-        }
-        reportSuccess(organizerOperation, endpoint, startedAt);
         co_return co_await patchEvent(event, event->calendarID(), onlyKeys(body, ownCopyKeys()),
                                       QStringLiteral("none"), false, QStringLiteral("update_event"),
                                       cancellation);
@@ -224,21 +214,13 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
             eventQuery(QStringLiteral("events.update"), "PUT", event->calendarID(), event->googleEventID());
         query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
         query.body = std::move(body);
-        const QString operation = QStringLiteral("update_event");
-        const QString endpoint = QStringLiteral("events.update");
-        const Clock::Duration startedAt = now();
-        std::exception_ptr failure;
-        try {
-            GoogleEvent updated = co_await fetchDecoded<GoogleEvent>(
-                std::move(query), QStringLiteral("GoogleEvent"), RetryPolicy::defaultPolicies(),
-                &GoogleEvent::decodeText, cancellation);
-            reportSuccess(operation, endpoint, startedAt);
-            co_return updated;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        reportFailure(operation, endpoint, failure, startedAt);
-        std::rethrow_exception(failure);
+        std::function<QCoro::Task<GoogleEvent>()> request =
+            eventRequest(this, std::move(query), cancellation);
+        auto task =
+            runLogged(QStringLiteral("update_event"), QStringLiteral("events.update"), std::move(request));
+        LoggedRun<GoogleEvent> run = co_await std::move(task);
+        if (run.failure) std::rethrow_exception(run.failure);
+        co_return std::move(*run.value);
     }
 
     co_return co_await patchEvent(event, event->calendarID(), std::move(body), sendUpdates,
@@ -277,21 +259,12 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::respondToEvent(QString id, QStri
     query.addQueryItem(QStringLiteral("sendUpdates"), QStringLiteral("none"));
     query.body = json::Value{{"attendees", std::move(attendees)}};
 
-    const QString operation = QStringLiteral("respond_to_event");
-    const QString endpoint = QStringLiteral("events.patch");
-    const Clock::Duration startedAt = now();
-    std::exception_ptr failure;
-    try {
-        GoogleEvent patched = co_await fetchDecoded<GoogleEvent>(
-            std::move(query), QStringLiteral("GoogleEvent"), RetryPolicy::defaultPolicies(),
-            &GoogleEvent::decodeText, cancellation);
-        reportSuccess(operation, endpoint, startedAt);
-        co_return patched;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    reportFailure(operation, endpoint, failure, startedAt);
-    std::rethrow_exception(failure);
+    std::function<QCoro::Task<GoogleEvent>()> request = eventRequest(this, std::move(query), cancellation);
+    auto task =
+        runLogged(QStringLiteral("respond_to_event"), QStringLiteral("events.patch"), std::move(request));
+    LoggedRun<GoogleEvent> run = co_await std::move(task);
+    if (run.failure) std::rethrow_exception(run.failure);
+    co_return std::move(*run.value);
 }
 
 QCoro::Task<GoogleEvent> GoogleCalendarService::moveEvent(QString id, QString fromCalendarID,
@@ -310,21 +283,12 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::moveEvent(QString id, QString fr
     query.addQueryItem(QStringLiteral("destination"), toCalendarID)
         .addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
 
-    const QString operation = QStringLiteral("move_event");
-    const QString endpoint = QStringLiteral("events.move");
-    const Clock::Duration startedAt = now();
-    std::exception_ptr failure;
-    try {
-        GoogleEvent moved = co_await fetchDecoded<GoogleEvent>(
-            std::move(query), QStringLiteral("GoogleEvent"), RetryPolicy::defaultPolicies(),
-            &GoogleEvent::decodeText, cancellation, Replay::NotAfterSending);
-        reportSuccess(operation, endpoint, startedAt);
-        co_return moved;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    reportFailure(operation, endpoint, failure, startedAt);
-    std::rethrow_exception(failure);
+    std::function<QCoro::Task<GoogleEvent>()> request =
+        eventRequest(this, std::move(query), cancellation, Replay::NotAfterSending);
+    auto task = runLogged(QStringLiteral("move_event"), QStringLiteral("events.move"), std::move(request));
+    LoggedRun<GoogleEvent> run = co_await std::move(task);
+    if (run.failure) std::rethrow_exception(run.failure);
+    co_return std::move(*run.value);
 }
 
 QCoro::Task<void> GoogleCalendarService::deleteEvent(QString id, QString calendarID, QString sendUpdates,
@@ -334,21 +298,17 @@ QCoro::Task<void> GoogleCalendarService::deleteEvent(QString id, QString calenda
     GoogleCalendarQuery query = eventQuery(QStringLiteral("events.delete"), "DELETE", calendarID, id);
     query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
 
-    const QString operation = QStringLiteral("delete_event");
-    const QString endpoint = QStringLiteral("events.delete");
-    const Clock::Duration startedAt = now();
-    std::exception_ptr failure;
-    try {
-        co_await runQuery(std::move(query), QStringLiteral("void"), true, RetryPolicy::defaultPolicies(),
-                          cancellation);
-        reportSuccess(operation, endpoint, startedAt);
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    reportFailure(operation, endpoint, failure, startedAt);
-    if (isApiStatus(failure, {404, 410})) co_return;
-    std::rethrow_exception(failure);
+    std::function<QCoro::Task<std::optional<QByteArray>>()> request = [this, query = std::move(query),
+                                                                       cancellation]() mutable {
+        return runQuery(std::move(query), QStringLiteral("void"), true, RetryPolicy::defaultPolicies(),
+                        cancellation);
+    };
+    auto task =
+        runLogged(QStringLiteral("delete_event"), QStringLiteral("events.delete"), std::move(request));
+    LoggedRun<std::optional<QByteArray>> run = co_await std::move(task);
+    // An event that is already gone counts as deleted.
+    if (!run.failure || isApiStatus(run.failure, {404, 410})) co_return;
+    std::rethrow_exception(run.failure);
 }
 
 }  // namespace orvu

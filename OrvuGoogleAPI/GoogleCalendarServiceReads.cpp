@@ -37,6 +37,27 @@ GoogleCalendarQuery withPageToken(GoogleCalendarQuery query, const std::optional
     return query;
 }
 
+// Every page of an events read, one after another: all pages' items, and the
+// last page's sync token (else `fallbackSyncToken`).
+QCoro::Task<GoogleEventsResponse> eventPages(GoogleCalendarService* service, GoogleCalendarQuery first,
+                                             std::optional<QString> fallbackSyncToken,
+                                             CancellationToken cancellation) {
+    const QString recordName = QStringLiteral("GoogleEventsResponse");
+    QList<GoogleEvent> items;
+    std::optional<QString> pageToken;
+    std::optional<QString> syncToken;
+    do {
+        GoogleCalendarQuery query = withPageToken(first, pageToken);
+        QCoro::Task<GoogleEventsResponse> pageTask = service->fetchDecoded<GoogleEventsResponse>(
+            std::move(query), recordName, RetryPolicy::defaultPolicies(), &decodeEventsPage, cancellation);
+        GoogleEventsResponse page = co_await std::move(pageTask);
+        if (page.items) items.append(std::move(*page.items));
+        pageToken = page.nextPageToken;
+        syncToken = page.nextSyncToken ? page.nextSyncToken : fallbackSyncToken;
+    } while (pageToken);
+    co_return GoogleEventsResponse{std::move(items), std::nullopt, syncToken};
+}
+
 }  // namespace
 
 QCoro::Task<GoogleColorsResponse> GoogleCalendarService::fetchColors(CancellationToken cancellation) {
@@ -108,19 +129,8 @@ QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchEvents(QString cal
         .addQueryItem(QStringLiteral("timeMax"), rfc3339(windowEnd))
         .addQueryItem(QStringLiteral("singleEvents"), flag(true))
         .addQueryItem(QStringLiteral("maxResults"), QString::number(kEventsPageSize));
-
-    QList<GoogleEvent> items;
-    std::optional<QString> pageToken;
-    std::optional<QString> syncToken;
-    do {
-        GoogleEventsResponse page = co_await fetchDecoded<GoogleEventsResponse>(
-            withPageToken(first, pageToken), QStringLiteral("GoogleEventsResponse"),
-            RetryPolicy::defaultPolicies(), &decodeEventsPage, cancellation);
-        if (page.items) items.append(std::move(*page.items));
-        pageToken = page.nextPageToken;
-        syncToken = page.nextSyncToken;
-    } while (pageToken);
-    co_return GoogleEventsResponse{std::move(items), std::nullopt, syncToken};
+    QCoro::Task<GoogleEventsResponse> pages = eventPages(this, std::move(first), std::nullopt, cancellation);
+    co_return co_await std::move(pages);
 }
 
 QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchAllEvents(QString calendarID,
@@ -142,19 +152,8 @@ QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchInstances(QString 
     first.addQueryItem(QStringLiteral("maxResults"), QString::number(maxResults))
         .addQueryItem(QStringLiteral("showDeleted"), flag(showDeleted));
     if (timeMin) first.addQueryItem(QStringLiteral("timeMin"), rfc3339(*timeMin));
-
-    QList<GoogleEvent> items;
-    std::optional<QString> pageToken;
-    std::optional<QString> syncToken;
-    do {
-        GoogleEventsResponse page = co_await fetchDecoded<GoogleEventsResponse>(
-            withPageToken(first, pageToken), QStringLiteral("GoogleEventsResponse"),
-            RetryPolicy::defaultPolicies(), &decodeEventsPage, cancellation);
-        if (page.items) items.append(std::move(*page.items));
-        pageToken = page.nextPageToken;
-        syncToken = page.nextSyncToken;
-    } while (pageToken);
-    co_return GoogleEventsResponse{std::move(items), std::nullopt, syncToken};
+    QCoro::Task<GoogleEventsResponse> pages = eventPages(this, std::move(first), std::nullopt, cancellation);
+    co_return co_await std::move(pages);
 }
 
 QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchChanges(QString calendarID, QString syncToken,
@@ -163,19 +162,8 @@ QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchChanges(QString ca
     first.addQueryItem(QStringLiteral("syncToken"), syncToken)
         .addQueryItem(QStringLiteral("singleEvents"), flag(true))
         .addQueryItem(QStringLiteral("maxResults"), QString::number(kEventsPageSize));
-
-    QList<GoogleEvent> items;
-    std::optional<QString> pageToken;
-    QString resultingToken = syncToken;
-    do {
-        GoogleEventsResponse page = co_await fetchDecoded<GoogleEventsResponse>(
-            withPageToken(first, pageToken), QStringLiteral("GoogleEventsResponse"),
-            RetryPolicy::defaultPolicies(), &decodeEventsPage, cancellation);
-        if (page.items) items.append(std::move(*page.items));
-        pageToken = page.nextPageToken;
-        resultingToken = page.nextSyncToken.value_or(syncToken);
-    } while (pageToken);
-    co_return GoogleEventsResponse{std::move(items), std::nullopt, resultingToken};
+    QCoro::Task<GoogleEventsResponse> pages = eventPages(this, std::move(first), syncToken, cancellation);
+    co_return co_await std::move(pages);
 }
 
 }  // namespace orvu
