@@ -21,32 +21,6 @@ using IdLists = std::vector<std::vector<std::string>>;
 
 const QString kAccount = QStringLiteral("ada@example.com");
 
-// Hands out the queued tokens in order, then repeats the last one, and notes
-// every account asked for and invalidated. Local to this file so that no
-// other test's helper of the same name can stand in for it.
-class QueuedTokens : public TokenProvider {
-public:
-    explicit QueuedTokens(std::deque<QString> tokens = {QString::fromLatin1(FakeGoogle::kDefaultToken)})
-        : m_tokens(std::move(tokens)) {}
-
-    QCoro::Task<QString> accessToken(QString account) override {
-        accounts.push_back(account);
-        const QString token = m_tokens.front();
-        if (m_tokens.size() > 1) m_tokens.pop_front();
-        co_return token;
-    }
-    QCoro::Task<void> invalidateToken(QString account) override {
-        invalidated.push_back(account);
-        co_return;
-    }
-
-    std::vector<QString> accounts;
-    std::vector<QString> invalidated;
-
-private:
-    std::deque<QString> m_tokens;
-};
-
 Date at(const char* iso) {
     return *Date::fromIso8601(QString::fromLatin1(iso));
 }
@@ -64,44 +38,19 @@ std::vector<std::pair<Date, Date>> ranges(
     return result;
 }
 
-class FreeBusyServiceTest : public ::testing::Test {
+class FreeBusyServiceTest : public test::GoogleRestTest {
 protected:
     FreeBusyServiceTest()
-        : m_freeBusy(m_google),
-          m_clock(std::make_shared<ManualClock>()),
-          m_transport(std::make_shared<test::RecordingTransport>(makeNetworkTransport(&m_manager, m_clock))),
-          m_tokens(std::make_shared<QueuedTokens>()),
-          m_limiter(std::make_shared<GoogleCalendarAccountRateLimiter>(m_clock)) {}
+        : m_freeBusy(m_google), m_limiter(std::make_shared<GoogleCalendarAccountRateLimiter>(m_clock)) {}
 
     FreeBusyService service() const {
         return FreeBusyService(m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
                                {m_clock, m_limiter, m_google.origin()});
     }
 
-    template <typename T>
-    test::Pending<T> run(QCoro::Task<T> task, test::HeldRequests held = test::HeldRequests::Answered) {
-        test::Pending<T> call(std::move(task));
-        test::driveToEnd(call, *m_clock, *m_transport, m_google.server(), held);
-        return call;
-    }
-
-    template <typename T>
-    T finish(QCoro::Task<T> task) {
-        auto call = run(std::move(task));
-        if (call.error()) std::rethrow_exception(call.error());
-        return *call.value();
-    }
-
-    std::vector<test::RecordedRequest> requests() { return m_google.server().requests(); }
-
     const Date m_from = at("2026-03-04T00:00:00Z");
     const Date m_to = at("2026-03-05T00:00:00Z");
-    FakeGoogle m_google;
     FakeGoogleFreeBusy m_freeBusy;
-    QNetworkAccessManager m_manager;
-    std::shared_ptr<ManualClock> m_clock;
-    std::shared_ptr<test::RecordingTransport> m_transport;
-    std::shared_ptr<QueuedTokens> m_tokens;
     std::shared_ptr<GoogleCalendarAccountRateLimiter> m_limiter;
 };
 
@@ -293,7 +242,7 @@ TEST_F(FreeBusyServiceTest, HttpFailuresBecomeApiErrorsAndOnlyTransientOnesAreRe
 }
 
 TEST_F(FreeBusyServiceTest, A401RefreshesTheTokenOnceAndASecond401IsFinal) {
-    *m_tokens = QueuedTokens({"stale-token", "test-access-token"});
+    *m_tokens = test::CountingTokenProvider({"stale-token", "test-access-token"});
     finish(service().fetchAvailability(kAccount, {"a"}, m_from, m_to));
     auto sent = requests();
     ASSERT_EQ(sent.size(), 2u);
@@ -301,7 +250,7 @@ TEST_F(FreeBusyServiceTest, A401RefreshesTheTokenOnceAndASecond401IsFinal) {
     EXPECT_EQ(m_tokens->invalidated, std::vector<QString>{kAccount});
 
     m_google.server().clearRequests();
-    *m_tokens = QueuedTokens({"stale-token", "still-stale"});
+    *m_tokens = test::CountingTokenProvider({"stale-token", "still-stale"});
     const auto failure =
         test::failureOf<AppError>(run(service().fetchAvailability(kAccount, {"a"}, m_from, m_to)));
     ASSERT_TRUE(failure);

@@ -23,42 +23,17 @@ nlohmann::json room(int n) {
             {"resourceEmail", "r" + std::to_string(n) + "@resource.calendar.google.com"}};
 }
 
-class GoogleDirectoryServiceTest : public ::testing::Test {
+class GoogleDirectoryServiceTest : public test::GoogleRestTest {
 protected:
     GoogleDirectoryServiceTest()
-        : m_directory(m_google),
-          m_clock(std::make_shared<ManualClock>()),
-          m_transport(std::make_shared<test::RecordingTransport>(makeNetworkTransport(&m_manager, m_clock))),
-          m_tokens(std::make_shared<test::CountingTokenProvider>()),
-          m_limiter(std::make_shared<GoogleDirectoryRateLimiter>(m_clock)) {}
+        : m_directory(m_google), m_limiter(std::make_shared<GoogleDirectoryRateLimiter>(m_clock)) {}
 
     GoogleDirectoryService service() const {
         return GoogleDirectoryService(kAccount, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
                                       {m_clock, m_limiter, m_google.origin()});
     }
 
-    template <typename T>
-    test::Pending<T> run(QCoro::Task<T> task, test::HeldRequests held = test::HeldRequests::Answered) {
-        test::Pending<T> call(std::move(task));
-        test::driveToEnd(call, *m_clock, *m_transport, m_google.server(), held);
-        return call;
-    }
-
-    template <typename T>
-    T finish(QCoro::Task<T> task) {
-        auto call = run(std::move(task));
-        if (call.error()) std::rethrow_exception(call.error());
-        return *call.value();
-    }
-
-    std::vector<test::RecordedRequest> requests() { return m_google.server().requests(); }
-
-    FakeGoogle m_google;
     FakeGoogleDirectory m_directory;
-    QNetworkAccessManager m_manager;
-    std::shared_ptr<ManualClock> m_clock;
-    std::shared_ptr<test::RecordingTransport> m_transport;
-    std::shared_ptr<test::CountingTokenProvider> m_tokens;
     std::shared_ptr<GoogleDirectoryRateLimiter> m_limiter;
 };
 

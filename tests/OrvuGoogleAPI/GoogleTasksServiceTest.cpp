@@ -35,14 +35,10 @@ public:
     ~ZoneOverride() { TimeZone::setCurrentForTesting(std::nullopt); }
 };
 
-class GoogleTasksServiceTest : public ::testing::Test {
+class GoogleTasksServiceTest : public test::GoogleRestTest {
 protected:
     GoogleTasksServiceTest()
-        : m_tasks(m_google),
-          m_clock(std::make_shared<ManualClock>()),
-          m_transport(std::make_shared<test::RecordingTransport>(makeNetworkTransport(&m_manager, m_clock))),
-          m_tokens(std::make_shared<test::CountingTokenProvider>()),
-          m_limiter(std::make_shared<GoogleTasksRateLimiter>(m_clock)) {
+        : m_tasks(m_google), m_limiter(std::make_shared<GoogleTasksRateLimiter>(m_clock)) {
         m_tasks.addList("L1", "Inbox");
     }
 
@@ -50,20 +46,6 @@ protected:
         GoogleRequestTimeoutPolicy policy = GoogleRequestTimeoutPolicy::foreground) const {
         return GoogleTasksService(kAccount, m_tokens, m_transport, policy,
                                   {m_clock, m_limiter, m_google.origin()});
-    }
-
-    template <typename T>
-    void drive(test::Pending<T>& call, test::HeldRequests held = test::HeldRequests::Answered) {
-        test::driveToEnd(call, *m_clock, *m_transport, m_google.server(), held);
-    }
-
-    // Runs a call to its end and returns its value (rethrows its failure).
-    template <typename T>
-    T finish(QCoro::Task<T> task) {
-        test::Pending<T> call(std::move(task));
-        drive(call);
-        if (call.error()) std::rethrow_exception(call.error());
-        if constexpr (!std::is_void_v<T>) return *call.value();
     }
 
     // The failure a call ends with, as an AppError.
@@ -74,14 +56,7 @@ protected:
         return test::failureOf<AppError>(call);
     }
 
-    std::vector<test::RecordedRequest> requests() { return m_google.server().requests(); }
-
-    FakeGoogle m_google;
     FakeGoogleTasks m_tasks;
-    QNetworkAccessManager m_manager;
-    std::shared_ptr<ManualClock> m_clock;
-    std::shared_ptr<test::RecordingTransport> m_transport;
-    std::shared_ptr<test::CountingTokenProvider> m_tokens;
     std::shared_ptr<GoogleTasksRateLimiter> m_limiter;
 };
 
