@@ -265,16 +265,9 @@ TEST_F(FreeBusyServiceTest, AHangingRequestEndsTimedOutAtAboutSixtyThreeSeconds)
         .route("POST", FakeGoogleFreeBusy::kPath)
         .enqueue({Reply::hang(), Reply::hang(), Reply::hang()});
     const auto start = m_clock->monotonicNow();
-    const auto failure = test::failureOf<AppError>(
-        run(service().fetchAvailability(kAccount, {"a"}, m_from, m_to), test::HeldRequests::MayHang));
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind(), AppError::Case::network);
-    EXPECT_EQ(failure->networkFailure().code, -1001);
-    const double elapsed = test::elapsedSeconds(*m_clock, start);
-    EXPECT_GE(elapsed, 62.4 - 0.01);
-    EXPECT_LE(elapsed, 63.6 + 0.01);
-    EXPECT_EQ(requests().size(), 3u);
-    EXPECT_TRUE(m_google.server().waitForClientClosed(3));
+    const auto call =
+        run(service().fetchAvailability(kAccount, {"a"}, m_from, m_to), test::HeldRequests::MayHang);
+    expectTimedOutAfterThreeHungAttempts(call, start);
 }
 
 TEST_F(FreeBusyServiceTest, CancellingTheCallerAbortsTheTransfer) {

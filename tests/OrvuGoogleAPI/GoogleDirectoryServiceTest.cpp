@@ -172,15 +172,8 @@ TEST_F(GoogleDirectoryServiceTest, AHangingPageEndsTimedOutAtAboutSixtyThreeSeco
         .route("GET", FakeGoogleDirectory::kRoomsPath)
         .enqueue({Reply::hang(), Reply::hang(), Reply::hang()});
     const auto start = m_clock->monotonicNow();
-    const auto failure =
-        test::failureOf<AppError>(run(service().fetchCalendarResources(), test::HeldRequests::MayHang));
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->networkFailure().code, -1001);
-    const double elapsed = test::elapsedSeconds(*m_clock, start);
-    EXPECT_GE(elapsed, 62.4 - 0.01);
-    EXPECT_LE(elapsed, 63.6 + 0.01);
-    EXPECT_EQ(requests().size(), 3u);
-    EXPECT_TRUE(m_google.server().waitForClientClosed(3));
+    const auto call = run(service().fetchCalendarResources(), test::HeldRequests::MayHang);
+    expectTimedOutAfterThreeHungAttempts(call, start);
 }
 
 TEST_F(GoogleDirectoryServiceTest, APageThatDoesNotDecodeFailsTheWholeListing) {

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuGoogleAPI/GoogleApiTestTasks.h"
@@ -116,46 +117,6 @@ void driveToEnd(Pending<T>& call, ManualClock& clock, const RecordingTransport& 
     }
 }
 
-// The fixture of a client test over the fake: the fake Google, a manual
-// clock, the recording transport over the real network stack and the
-// counting token provider. A test adds its API's fake and its limiter.
-class GoogleRestTest : public ::testing::Test {
-protected:
-    GoogleRestTest()
-        : m_clock(std::make_shared<ManualClock>()),
-          m_transport(std::make_shared<RecordingTransport>(makeNetworkTransport(&m_manager, m_clock))),
-          m_tokens(std::make_shared<CountingTokenProvider>()) {}
-
-    // Drives a call to its end, moving the clock only while the call waits on it.
-    template <typename T>
-    void drive(Pending<T>& call, HeldRequests held = HeldRequests::Answered) {
-        driveToEnd(call, *m_clock, *m_transport, m_google.server(), held);
-    }
-
-    template <typename T>
-    Pending<T> run(QCoro::Task<T> task, HeldRequests held = HeldRequests::Answered) {
-        Pending<T> call(std::move(task));
-        drive(call, held);
-        return call;
-    }
-
-    // Runs a call to its end and returns its value (rethrows its failure).
-    template <typename T>
-    T finish(QCoro::Task<T> task) {
-        Pending<T> call = run(std::move(task));
-        if (call.error()) std::rethrow_exception(call.error());
-        if constexpr (!std::is_void_v<T>) return *call.value();
-    }
-
-    std::vector<RecordedRequest> requests() { return m_google.server().requests(); }
-
-    FakeGoogle m_google;
-    QNetworkAccessManager m_manager;
-    std::shared_ptr<ManualClock> m_clock;
-    std::shared_ptr<RecordingTransport> m_transport;
-    std::shared_ptr<CountingTokenProvider> m_tokens;
-};
-
 // Collects every log message of the process while it lives, with its level
 // and category ("com.kestroan.orvu.GoogleDirectory: ..." style lines).
 class LogCapture {
@@ -223,5 +184,61 @@ std::optional<E> failureOf(const Pending<T>& call) {
     }
     return std::nullopt;
 }
+
+// The fixture of a client test over the fake: the fake Google, a manual
+// clock, the recording transport over the real network stack and the
+// counting token provider. A test adds its API's fake and its limiter.
+class GoogleRestTest : public ::testing::Test {
+protected:
+    GoogleRestTest()
+        : m_clock(std::make_shared<ManualClock>()),
+          m_transport(std::make_shared<RecordingTransport>(makeNetworkTransport(&m_manager, m_clock))),
+          m_tokens(std::make_shared<CountingTokenProvider>()) {}
+
+    // Drives a call to its end, moving the clock only while the call waits on it.
+    template <typename T>
+    void drive(Pending<T>& call, HeldRequests held = HeldRequests::Answered) {
+        driveToEnd(call, *m_clock, *m_transport, m_google.server(), held);
+    }
+
+    template <typename T>
+    Pending<T> run(QCoro::Task<T> task, HeldRequests held = HeldRequests::Answered) {
+        Pending<T> call(std::move(task));
+        drive(call, held);
+        return call;
+    }
+
+    // Runs a call to its end and returns its value (rethrows its failure).
+    template <typename T>
+    T finish(QCoro::Task<T> task) {
+        Pending<T> call = run(std::move(task));
+        if (call.error()) std::rethrow_exception(call.error());
+        if constexpr (!std::is_void_v<T>) return *call.value();
+    }
+
+    std::vector<RecordedRequest> requests() { return m_google.server().requests(); }
+
+    // Checks that a call whose three attempts all hung ended with the
+    // timed-out network error at the background clients' total deadline
+    // (about 63 s), and that the fake saw every abandoned connection close.
+    template <typename T>
+    void expectTimedOutAfterThreeHungAttempts(const Pending<T>& call, Clock::Duration start) {
+        const auto failure = failureOf<AppError>(call);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->kind(), AppError::Case::network);
+        EXPECT_EQ(failure->networkFailure().code, -1001);
+        const double elapsed = elapsedSeconds(*m_clock, start);
+        EXPECT_GE(elapsed, 62.4 - 0.01);
+        EXPECT_LE(elapsed, 63.6 + 0.01);
+        EXPECT_EQ(requests().size(), 3u);
+        EXPECT_TRUE(m_google.server().waitForClientClosed(3));
+    }
+
+    FakeGoogle m_google;
+    QNetworkAccessManager m_manager;
+    std::shared_ptr<ManualClock> m_clock;
+    std::shared_ptr<RecordingTransport> m_transport;
+    std::shared_ptr<CountingTokenProvider> m_tokens;
+};
 
 }  // namespace orvu::test

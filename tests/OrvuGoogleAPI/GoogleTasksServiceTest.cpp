@@ -381,18 +381,8 @@ TEST_F(GoogleTasksServiceTest, AHangingRouteEndsTimedOutAtAboutSixtyThreeSeconds
         .route("GET", FakeGoogleTasks::kListsPath)
         .enqueue({Reply::hang(), Reply::hang(), Reply::hang()});
     const auto start = m_clock->monotonicNow();
-    test::Pending<QList<GoogleTaskList>> call(service().fetchTaskLists());
-    drive(call, test::HeldRequests::MayHang);
-
-    const auto failure = test::failureOf<AppError>(call);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind(), AppError::Case::network);
-    EXPECT_EQ(failure->networkFailure().code, -1001);
-    const double elapsed = test::elapsedSeconds(*m_clock, start);
-    EXPECT_GE(elapsed, 62.4 - 0.01);
-    EXPECT_LE(elapsed, 63.6 + 0.01);
-    EXPECT_EQ(requests().size(), 3u);
-    EXPECT_TRUE(m_google.server().waitForClientClosed(3));
+    const auto call = run(service().fetchTaskLists(), test::HeldRequests::MayHang);
+    expectTimedOutAfterThreeHungAttempts(call, start);
 }
 
 TEST_F(GoogleTasksServiceTest, CancellingTheCallerAbortsTheTransfer) {
