@@ -1,7 +1,5 @@
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 
-#include <httplib.h>
-
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
@@ -11,8 +9,6 @@
 namespace orvu::test {
 
 namespace {
-
-thread_local std::string t_rawTarget;
 
 std::string decodeSegment(const std::string& raw) {
     return QUrl::fromPercentEncoding(QByteArray::fromStdString(raw)).toStdString();
@@ -36,16 +32,12 @@ Reply notFound() {
 }  // namespace
 
 FakeGoogleCalendar::FakeGoogleCalendar(FakeGoogle& google) : m_google(google) {
-    m_google.server().raw().set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
-        t_rawTarget = request.target;
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
     m_settings = {{"weekStart", "1"}, {"format24HourTime", "true"}, {"timezone", "Europe/Berlin"}};
     installRoutes();
 }
 
-std::vector<std::string> FakeGoogleCalendar::segmentsOf(const RecordedRequest&) const {
-    const std::string target = t_rawTarget.substr(0, t_rawTarget.find('?'));
+std::vector<std::string> FakeGoogleCalendar::segmentsOf(const RecordedRequest& request) const {
+    const std::string& target = request.rawPath;
     std::vector<std::string> segments;
     std::size_t begin = 1;
     while (begin <= target.size()) {
@@ -64,7 +56,8 @@ void FakeGoogleCalendar::installRoutes() {
                      std::function<Reply(const RecordedRequest&, const std::vector<std::string>&)> handler) {
         m_google.authorizedRoute(method, pattern, [this, handler](const RecordedRequest& request) {
             std::lock_guard lock(m_google.mutex());
-            m_rawTargets.push_back(t_rawTarget);
+            m_rawTargets.push_back(request.query.empty() ? request.rawPath
+                                                         : request.rawPath + "?" + request.query);
             return handler(request, segmentsOf(request));
         });
     };
