@@ -117,15 +117,22 @@ Reply FakeGoogleTasks::insertTask(const RecordedRequest& request) {
     return Reply::json(200, task.dump());
 }
 
-Reply FakeGoogleTasks::patchTask(const RecordedRequest& request) {
-    std::lock_guard lock(m_google.mutex());
+std::pair<std::vector<nlohmann::json>*, std::vector<nlohmann::json>::iterator> FakeGoogleTasks::taskAt(
+    const RecordedRequest& request) {
     const auto list = m_lists.find(request.pathCaptures.at(0));
-    if (list == m_lists.end()) return notFound();
+    if (list == m_lists.end()) return {nullptr, {}};
     auto& tasks = list->second.tasks;
     const auto task = std::find_if(tasks.begin(), tasks.end(), [&](const nlohmann::json& t) {
         return t.value("id", "") == request.pathCaptures.at(1);
     });
-    if (task == tasks.end()) return notFound();
+    if (task == tasks.end()) return {nullptr, {}};
+    return {&tasks, task};
+}
+
+Reply FakeGoogleTasks::patchTask(const RecordedRequest& request) {
+    std::lock_guard lock(m_google.mutex());
+    const auto [tasks, task] = taskAt(request);
+    if (!tasks) return notFound();
     const nlohmann::json patch = nlohmann::json::parse(request.body, nullptr, false);
     if (!patch.is_object()) return FakeGoogle::googleError(400, "parseError", "Parse Error");
     task->merge_patch(patch);
@@ -135,36 +142,26 @@ Reply FakeGoogleTasks::patchTask(const RecordedRequest& request) {
 
 Reply FakeGoogleTasks::deleteTask(const RecordedRequest& request) {
     std::lock_guard lock(m_google.mutex());
-    const auto list = m_lists.find(request.pathCaptures.at(0));
-    if (list == m_lists.end()) return notFound();
-    auto& tasks = list->second.tasks;
-    const auto task = std::find_if(tasks.begin(), tasks.end(), [&](const nlohmann::json& t) {
-        return t.value("id", "") == request.pathCaptures.at(1);
-    });
-    if (task == tasks.end()) return notFound();
-    tasks.erase(task);
+    const auto [tasks, task] = taskAt(request);
+    if (!tasks) return notFound();
+    tasks->erase(task);
     return Reply::empty(204);
 }
 
 Reply FakeGoogleTasks::moveTask(const RecordedRequest& request) {
     std::lock_guard lock(m_google.mutex());
-    const auto list = m_lists.find(request.pathCaptures.at(0));
-    if (list == m_lists.end()) return notFound();
-    auto& tasks = list->second.tasks;
-    const auto found = std::find_if(tasks.begin(), tasks.end(), [&](const nlohmann::json& t) {
-        return t.value("id", "") == request.pathCaptures.at(1);
-    });
-    if (found == tasks.end()) return notFound();
+    const auto [tasks, found] = taskAt(request);
+    if (!tasks) return notFound();
     const std::string destination = request.queryItem("destinationTasklist");
     if (!destination.empty() && m_lists.count(destination) == 0) return notFound();
     nlohmann::json task = *found;
-    tasks.erase(found);
+    tasks->erase(found);
     if (const std::string parent = request.queryItem("parent"); !parent.empty())
         task["parent"] = parent;
     else
         task.erase("parent");
     task["updated"] = nextTimestamp();
-    auto& target = destination.empty() ? tasks : m_lists[destination].tasks;
+    auto& target = destination.empty() ? *tasks : m_lists[destination].tasks;
     target.insert(target.begin(), task);
     return Reply::json(200, task.dump());
 }

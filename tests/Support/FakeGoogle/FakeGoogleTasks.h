@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Support/FakeGoogle/FakeGoogle.h"
@@ -52,6 +53,10 @@ private:
     Reply patchTask(const RecordedRequest& request);
     Reply deleteTask(const RecordedRequest& request);
     Reply moveTask(const RecordedRequest& request);
+    // The list and the task that a ".../lists/{list}/tasks/{task}" path names,
+    // or null when either is unknown. Called with the state locked.
+    std::pair<std::vector<nlohmann::json>*, std::vector<nlohmann::json>::iterator> taskAt(
+        const RecordedRequest& request);
     // The page of `records` that `request` asks for.
     Reply page(const RecordedRequest& request, const std::vector<nlohmann::json>& records) const;
     std::string nextTimestamp();
