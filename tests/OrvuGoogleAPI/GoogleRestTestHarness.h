@@ -21,8 +21,8 @@
 #include "Support/Coro.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
 
-// What the tests of the Google clients that speak HTTP themselves (Tasks,
-// Directory) share: a token provider that hands out scripted tokens and
+// What the tests of the clients on the shared request path (free/busy, Tasks,
+// Directory) share: a fixture over the fake Google, a token provider that hands out scripted tokens and
 // counts invalidations, a transport decorator over the real network
 // transport that keeps every request as the client built it (URLs exactly as
 // encoded) and counts sends in flight, and a driver that moves a manual clock
