@@ -145,11 +145,7 @@ QMap<QString, QString> textMapValue(const json::Value& value, const WirePath& pa
 }
 
 json::Value parseDocument(const QByteArray& utf8) {
-    try {
-        return json::Value::parse(utf8.cbegin(), utf8.cend());
-    } catch (const json::Value::parse_error& error) {
-        throw json::DecodeError(QString(), u"malformed JSON: " + QString::fromUtf8(error.what()));
-    }
+    return json::parse(utf8);
 }
 
 QString trimmedText(const QString& text) {

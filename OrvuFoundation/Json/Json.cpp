@@ -9,6 +9,8 @@
 #include <string>
 #include <system_error>
 
+#include "OrvuFoundation/Json/ValueBuilder.h"
+
 namespace orvu::json {
 
 DecodeError::DecodeError(QString path, QString reason)
@@ -22,42 +24,11 @@ namespace {
 
 // ---- parsing -------------------------------------------------------------
 
-// The deepest nesting of arrays and objects outside string literals.
-// Malformed text is left for the parser to describe.
-bool nestingWithinLimit(const QByteArray& utf8) {
-    int depth = 0;
-    bool inString = false;
-    const char* p = utf8.constData();
-    const char* const end = p + utf8.size();
-    for (; p != end; ++p) {
-        const char c = *p;
-        if (inString) {
-            if (c == '\\')
-                ++p;
-            else if (c == '"')
-                inString = false;
-            if (p == end) break;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxNestingDepth) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
-
-QString describeParseError(const std::exception& error) {
-    // nlohmann prefixes "[json.exception.parse_error.101] "; the rest is the message.
-    QString text = QString::fromUtf8(error.what());
-    if (text.startsWith(QLatin1Char('['))) {
-        const qsizetype close = text.indexOf(QStringLiteral("] "));
-        if (close >= 0) text = text.mid(close + 2);
-    }
-    return QStringLiteral("malformed JSON: ") + text;
+// Reads a whole document; the error when the text is not JSON.
+std::optional<SyntaxError> parseInto(const QByteArray& utf8, Value& document) {
+    ValueBuilder builder;
+    builder.begin(&document);
+    return readEvents(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), builder);
 }
 
 // ---- encoding ------------------------------------------------------------
@@ -337,21 +308,16 @@ const Value* lenientMember(const Value& object, const char* key) {
 }  // namespace
 
 Value parse(const QByteArray& utf8) {
-    if (!nestingWithinLimit(utf8))
-        throw DecodeError(QString(), QStringLiteral("malformed JSON: nesting deeper than ") +
-                                         QString::number(kMaxNestingDepth) + QStringLiteral(" levels"));
-    try {
-        return Value::parse(utf8.constData(), utf8.constData() + utf8.size());
-    } catch (const nlohmann::json::exception& error) {
-        throw DecodeError(QString(), describeParseError(error));
-    }
+    Value document;
+    if (const std::optional<SyntaxError> error = parseInto(utf8, document))
+        throw DecodeError(QString(), QStringLiteral("malformed JSON: ") + error->describe());
+    return document;
 }
 
 std::optional<Value> tryParse(const QByteArray& utf8) {
-    if (!nestingWithinLimit(utf8)) return std::nullopt;
-    Value value = Value::parse(utf8.constData(), utf8.constData() + utf8.size(), nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+    Value document;
+    if (parseInto(utf8, document)) return std::nullopt;
+    return document;
 }
 
 QByteArray encode(const Value& value) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "OrvuFoundation/Json/JsonEventReader.h"
 #include "OrvuFoundation/Time/Date.h"
 
 namespace orvu::json {
@@ -41,10 +42,6 @@ private:
     QString m_reason;
     QByteArray m_what;
 };
-
-// Nesting deeper than this is refused as malformed, so that no reader or
-// writer of outside text can exhaust the stack.
-inline constexpr int kMaxNestingDepth = 512;
 
 // Parses UTF-8 JSON text (one value, white space around it allowed); throws
 // DecodeError with the line and column on malformed text, invalid UTF-8,
