@@ -69,6 +69,23 @@ inline constexpr std::array<bool, 256> kPlainStringByte = [] {
     return table;
 }();
 
+// Whether all eight bytes at `p` are plain string bytes, tested at once: none
+// has its high bit set, none is below 0x20, none is a quote or a backslash.
+inline bool plainEightBytes(const char* p) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    // A byte of x is zero exactly when the matching high bit is set here
+    // (x's own high bits are cleared first, so no byte borrows).
+    const auto zeroBytes = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+    const std::uint64_t nonAscii = word & kHighs;
+    const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighs;
+    const std::uint64_t quote = zeroBytes(word ^ (kOnes * '"'));
+    const std::uint64_t backslash = zeroBytes(word ^ (kOnes * '\\'));
+    return (nonAscii | control | quote | backslash) == 0;
+}
+
 // The length of the well-formed UTF-8 sequence that starts at `p` with a byte
 // of 0x80 or more, or 0 when it is malformed (overlong forms, encoded
 // surrogates and code points past U+10FFFF included).
@@ -408,6 +425,7 @@ private:
         m_text.clear();
         const char* run = m_p;
         for (;;) {
+            while (m_end - m_p >= 8 && plainEightBytes(m_p)) m_p += 8;
             while (m_p != m_end && kPlainStringByte[static_cast<unsigned char>(*m_p)]) ++m_p;
             if (m_p == m_end) fail(opening, "unterminated string");
             const auto c = static_cast<unsigned char>(*m_p);

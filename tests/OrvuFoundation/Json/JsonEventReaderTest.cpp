@@ -151,6 +151,11 @@ TEST(JsonEventReader, AgreesWithTheReferenceParserOnValuesNumberKindsAndErrors) 
         "[] x",
     };
     for (const char* text : cases) expectAgreesWithReference(text);
+    // Each kind of byte at every position of a long run, where the reader
+    // checks eight bytes at a time.
+    for (const std::string special : {"\"", "\\n", "\x1f", "\x7f", " ", "\xC3\xA9", "\xC3", "\x80", "~"})
+        for (size_t at = 0; at < 17; ++at)
+            expectAgreesWithReference("[\"" + std::string(at, 'a') + special + "bcdefghijklmnop\"]");
 }
 
 TEST(JsonEventReader, AgreesWithTheReferenceParserOnMutatedDocuments) {
