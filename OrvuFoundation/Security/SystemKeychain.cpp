@@ -1,12 +1,12 @@
-#include "OrvuFoundation/Security/Keychain.h"
+#include <qt6keychain/keychain.h>
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QObject>
-#include <qt6keychain/keychain.h>
-
 #include <algorithm>
 #include <coroutine>
 #include <vector>
+
+#include "OrvuFoundation/Security/Keychain.h"
 
 namespace orvu {
 
@@ -47,34 +47,36 @@ JobPtr<JobType> makeJob(const QString& service, const QString& account) {
     return job;
 }
 
-// Starts a job and resumes when it has finished, through the event loop: a
-// job may finish inside start(), and the resumed code must not run inside
-// QtKeychain's own signal emission.
-struct JobWait {
-    bool finished = false;
-    std::coroutine_handle<> handle;
+// A one-shot event a coroutine can wait for. Firing resumes the waiter
+// through the event loop of `context`, never inside the code that fires it
+// (such as QtKeychain's own signal emission).
+struct OneShot {
+    bool fired = false;
+    std::coroutine_handle<> waiter;
+
+    void fire(QObject* context) {
+        fired = true;
+        if (auto resumed = std::exchange(waiter, {}))
+            QMetaObject::invokeMethod(
+                context, [resumed] { resumed.resume(); }, Qt::QueuedConnection);
+    }
 };
 
-struct JobAwaiter {
-    std::shared_ptr<JobWait> wait;
-    bool await_ready() const noexcept { return wait->finished; }
-    void await_suspend(std::coroutine_handle<> handle) { wait->handle = handle; }
+// Waits for `event`; a null event is ready at once.
+struct OneShotAwaiter {
+    std::shared_ptr<OneShot> event;
+    bool await_ready() const noexcept { return !event || event->fired; }
+    void await_suspend(std::coroutine_handle<> handle) { event->waiter = handle; }
     void await_resume() const noexcept {}
 };
 
+// Starts a job and resumes when it has finished (a job may finish inside
+// start()).
 QCoro::Task<void> runJob(QKeychain::Job* job) {
-    auto wait = std::make_shared<JobWait>();
-    QObject::connect(job, &QKeychain::Job::finished, job, [job, wait] {
-        QMetaObject::invokeMethod(
-            job,
-            [wait] {
-                wait->finished = true;
-                if (wait->handle) wait->handle.resume();
-            },
-            Qt::QueuedConnection);
-    });
+    auto finished = std::make_shared<OneShot>();
+    QObject::connect(job, &QKeychain::Job::finished, job, [job, finished] { finished->fire(job); });
     job->start();
-    JobAwaiter awaiter{wait};  // named: g++ 12 mishandles temporaries in co_await
+    OneShotAwaiter awaiter{finished};  // named: g++ 12 mishandles temporaries in co_await
     co_await awaiter;
 }
 
@@ -121,34 +123,17 @@ QStringList decodeIndex(const QByteArray& data) {
     return accounts;
 }
 
-// Operations run one after another: each waits for the gate of the one
-// before it, and opens its own when it ends, however it ends.
-struct Gate {
-    bool open = false;
-    std::coroutine_handle<> waiter;
-};
-
-struct GateAwaiter {
-    std::shared_ptr<Gate> previous;
-    bool await_ready() const noexcept { return !previous || previous->open; }
-    void await_suspend(std::coroutine_handle<> handle) { previous->waiter = handle; }
-    void await_resume() const noexcept {}
-};
-
-class GateRelease {
+// Operations run one after another: each waits for the event of the one
+// before it, and fires its own when it ends, however it ends.
+class TurnEnd {
 public:
-    GateRelease(std::shared_ptr<Gate> gate, QObject* context) : m_gate(std::move(gate)), m_context(context) {}
-    ~GateRelease() {
-        m_gate->open = true;
-        if (auto waiter = std::exchange(m_gate->waiter, {}))
-            QMetaObject::invokeMethod(
-                m_context, [waiter] { waiter.resume(); }, Qt::QueuedConnection);
-    }
-    GateRelease(const GateRelease&) = delete;
-    GateRelease& operator=(const GateRelease&) = delete;
+    TurnEnd(std::shared_ptr<OneShot> end, QObject* context) : m_end(std::move(end)), m_context(context) {}
+    ~TurnEnd() { m_end->fire(m_context); }
+    TurnEnd(const TurnEnd&) = delete;
+    TurnEnd& operator=(const TurnEnd&) = delete;
 
 private:
-    std::shared_ptr<Gate> m_gate;
+    std::shared_ptr<OneShot> m_end;
     QObject* m_context;
 };
 
@@ -157,18 +142,18 @@ public:
     QCoro::Task<std::optional<QByteArray>> read(QString service, QString account) override {
         validateAddress(service, account);
         const Turn turn = enterQueue();
-        GateAwaiter wait{turn.previous};
+        OneShotAwaiter wait{turn.previous};
         co_await wait;
-        GateRelease release(turn.mine, &m_context);
+        TurnEnd end(turn.mine, &m_context);
         co_return co_await readItem(service, account);
     }
 
     QCoro::Task<void> add(QString service, QString account, QByteArray secret) override {
         validateAddress(service, account);
         const Turn turn = enterQueue();
-        GateAwaiter wait{turn.previous};
+        OneShotAwaiter wait{turn.previous};
         co_await wait;
-        GateRelease release(turn.mine, &m_context);
+        TurnEnd end(turn.mine, &m_context);
         if (co_await readItem(service, account))
             throw KeychainError(KeychainError::Kind::DuplicateItem,
                                 QStringLiteral("the item already exists"));
@@ -183,9 +168,9 @@ public:
     QCoro::Task<void> update(QString service, QString account, QByteArray secret) override {
         validateAddress(service, account);
         const Turn turn = enterQueue();
-        GateAwaiter wait{turn.previous};
+        OneShotAwaiter wait{turn.previous};
         co_await wait;
-        GateRelease release(turn.mine, &m_context);
+        TurnEnd end(turn.mine, &m_context);
         if (!co_await readItem(service, account))
             throw KeychainError(KeychainError::Kind::NotFound, QStringLiteral("no such item"));
         co_await writeItem(service, account, secret);
@@ -194,9 +179,9 @@ public:
     QCoro::Task<bool> remove(QString service, QString account) override {
         validateAddress(service, account);
         const Turn turn = enterQueue();
-        GateAwaiter wait{turn.previous};
+        OneShotAwaiter wait{turn.previous};
         co_await wait;
-        GateRelease release(turn.mine, &m_context);
+        TurnEnd end(turn.mine, &m_context);
         const bool existed = (co_await readItem(service, account)).has_value();
         if (existed) co_await deleteItem(service, account);
         QStringList accounts = co_await readIndex(service);
@@ -208,21 +193,21 @@ public:
         if (service.isEmpty())
             throw KeychainError(KeychainError::Kind::Other, QStringLiteral("the service name is empty"));
         const Turn turn = enterQueue();
-        GateAwaiter wait{turn.previous};
+        OneShotAwaiter wait{turn.previous};
         co_await wait;
-        GateRelease release(turn.mine, &m_context);
+        TurnEnd end(turn.mine, &m_context);
         co_return co_await readIndex(service);
     }
 
 private:
     struct Turn {
-        std::shared_ptr<Gate> previous;  // opens when the operation before ends
-        std::shared_ptr<Gate> mine;      // opened when this one ends
+        std::shared_ptr<OneShot> previous;  // fires when the operation before ends
+        std::shared_ptr<OneShot> mine;      // fired when this one ends
     };
 
     // Queues the calling operation behind the last one queued.
     Turn enterQueue() {
-        Turn turn{std::move(m_last), std::make_shared<Gate>()};
+        Turn turn{std::move(m_last), std::make_shared<OneShot>()};
         m_last = turn.mine;
         return turn;
     }
@@ -263,7 +248,7 @@ private:
     }
 
     QObject m_context;  // resumes queued operations on this thread
-    std::shared_ptr<Gate> m_last;
+    std::shared_ptr<OneShot> m_last;
 };
 
 }  // namespace
