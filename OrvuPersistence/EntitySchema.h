@@ -45,6 +45,11 @@ struct FieldSpec {
 
     bool isRelationship() const { return type == FieldType::ToOne || type == FieldType::ToMany; }
     bool hasColumn() const { return type != FieldType::ToMany; }
+    // The value a new record starts with: `defaultValue` when set, otherwise
+    // absent for an optional field or a relationship and the type's zero value
+    // (false, 0, 0.0, empty text or bytes, Date()) for a required one. A row
+    // that holds NULL in a required field reads as this value too.
+    Value initialValue() const;
 };
 
 // The published schema description of one record type: its stored fields in

@@ -46,7 +46,7 @@ void bindRecord(SqliteStatement& statement, const EntityTable& table, const Reco
     int parameter = 1;
     for (const int f : table.columnFields) {
         const FieldSpec& field = fields[static_cast<size_t>(f)];
-        const Value& v = b.values[static_cast<size_t>(f)];
+        const Value& v = b.value(f);
         switch (field.type) {
         case FieldType::Bool:
         case FieldType::Integer:
@@ -102,7 +102,7 @@ qint64 upsertRecord(persistence::ContextState& state, const EntityTable& table, 
     // at 0, and that row is found by the unique value it now holds.
     if (const qint64 key = state.db->lastInsertRowKey(); key != 0) return key;
     for (const EntityTable::UniqueLookup& lookup : table.uniqueLookups) {
-        const Value& value = b.values[static_cast<size_t>(lookup.field)];
+        const Value& value = b.value(lookup.field);
         if (value.isNull()) continue;
         SqliteStatement find(*state.db, lookup.sql);
         find.bind(1, value);
@@ -193,10 +193,11 @@ const EntityTable& tableFor(const ContextState& state, const EntitySchema& entit
 }
 
 // The context's object for the current row: the registered one when alive,
-// otherwise a new record filled from the row. `registered` is the identity map
-// of the row's record type.
+// otherwise a new record restored from the row. `registered` is the identity
+// map of the row's record type; `scratch` is reused from row to row.
 std::shared_ptr<PersistentModel> materialize(ContextState& state, const EntityTable& table, SqliteStatement& row,
-                                             persistence::IdentityMap& registered) {
+                                             persistence::IdentityMap& registered,
+                                             persistence::RowImage::Scratch& scratch) {
     const EntitySchema& entity = *table.entity;
     const qint64 key = row.columnInteger(0);
     const auto found = registered.find(key);
@@ -205,36 +206,12 @@ std::shared_ptr<PersistentModel> materialize(ContextState& state, const EntityTa
 
     std::shared_ptr<PersistentModel> record = entity.makeRecord();
     RecordBacking& b = backingOf(*record);
-    for (size_t c = 0; c < table.columnFields.size(); ++c) {
-        const int f = table.columnFields[c];
-        const FieldSpec& field = entity.fields[static_cast<size_t>(f)];
-        const int column = static_cast<int>(c) + 1;
-        Value& slot = b.values[static_cast<size_t>(f)];
-        if (field.type == FieldType::Text) {
-            // One call reads both absence and text, the column type of most fields.
-            if (std::optional<QString> text = row.columnOptionalText(column))
-                slot = Value(std::move(*text));
-            else if (field.optional && !slot.isNull())
-                slot = Value();
-            continue;
-        }
-        if (row.isNull(column)) {
-            if ((field.optional || field.type == FieldType::ToOne) && !slot.isNull()) slot = Value();
-            continue;  // a required field keeps its default
-        }
-        switch (field.type) {
-        case FieldType::Bool: slot = Value(row.columnInteger(column) != 0); break;
-        case FieldType::Integer: slot = Value(row.columnInteger(column)); break;
-        case FieldType::Double: slot = Value(row.columnDouble(column)); break;
-        case FieldType::Date: slot = Value(Date(row.columnDouble(column))); break;
-        case FieldType::Text: slot = Value(row.columnText(column)); break;
-        case FieldType::Data: slot = Value(row.columnData(column)); break;
-        case FieldType::ToOne:
-            if (RecordBacking::Reference* reference = b.reference(f)) reference->key = row.columnInteger(column);
-            break;
-        case FieldType::ToMany: break;
-        }
-    }
+    // Field values stay in the row's copy until the record first uses them.
+    b.restoreRow(persistence::RowImage::read(row, table, scratch));
+    for (const EntityTable::ReferenceColumn& column : table.referenceColumns)
+        if (!row.isNull(column.column))
+            if (RecordBacking::Reference* reference = b.reference(column.field))
+                reference->key = row.columnInteger(column.column);
     b.rowKey = key;
     b.context = &state;
     b.state = RecordState::Saved;
@@ -338,7 +315,8 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
         if (descriptor.fetchLimit && *descriptor.fetchLimit > 0 && *descriptor.fetchLimit < 100000)
             rows.reserve(static_cast<size_t>(*descriptor.fetchLimit));
         persistence::IdentityMap& registered = m_state->identity[&entity];
-        while (statement.step()) rows.push_back(materialize(*m_state, table, statement, registered));
+        persistence::RowImage::Scratch scratch;
+        while (statement.step()) rows.push_back(materialize(*m_state, table, statement, registered, scratch));
     }
     if (!withPending) return rows;
 
@@ -407,7 +385,8 @@ std::shared_ptr<PersistentModel> ModelContext::model(const PersistentIdentifier&
                                                     table.quotedName.toStdString() + " WHERE \"_pk\"=?");
     StatementUse use{statement};
     statement.bindInteger(1, identifier.rowKey);
-    return statement.step() ? materialize(*m_state, table, statement, m_state->identity[entity]) : nullptr;
+    persistence::RowImage::Scratch scratch;
+    return statement.step() ? materialize(*m_state, table, statement, m_state->identity[entity], scratch) : nullptr;
 }
 
 bool ModelContext::hasChanges() const {
@@ -575,7 +554,7 @@ void ModelContext::rollback() {
         for (const auto& record : pending.changed) {
             RecordBacking& b = backingOf(*record);
             if (!b.changed) continue;
-            b.values = std::move(b.savedValues);
+            b.replaceValues(std::move(b.savedValues));
             b.references = std::move(b.savedReferences);
             b.savedValues.clear();
             b.savedReferences.clear();

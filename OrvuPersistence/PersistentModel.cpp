@@ -8,20 +8,6 @@ namespace orvu {
 
 namespace {
 
-Value zeroValue(FieldType type) {
-    switch (type) {
-    case FieldType::Bool: return Value(false);
-    case FieldType::Integer: return Value(qint64(0));
-    case FieldType::Double: return Value(0.0);
-    case FieldType::Text: return Value(QString());
-    case FieldType::Data: return Value(QByteArray());
-    case FieldType::Date: return Value(Date());
-    case FieldType::ToOne:
-    case FieldType::ToMany: break;
-    }
-    return Value();
-}
-
 const Value& nullValue() {
     static const Value value;
     return value;
@@ -30,20 +16,7 @@ const Value& nullValue() {
 }  // namespace
 
 PersistentModel::PersistentModel(const EntitySchema& schema)
-    : m_schema(&schema), m_backing(std::make_shared<RecordBacking>()) {
-    const size_t count = schema.fields.size();
-    m_backing->values.reserve(count);
-    for (const FieldSpec& field : schema.fields) {
-        if (!field.defaultValue.isNull())
-            m_backing->values.push_back(field.defaultValue);
-        else if (field.optional || field.isRelationship())
-            m_backing->values.emplace_back();
-        else
-            m_backing->values.push_back(zeroValue(field.type));
-    }
-    for (size_t i = 0; i < count; ++i)
-        if (schema.fields[i].type == FieldType::ToOne) m_backing->references.push_back({static_cast<int>(i), nullptr, 0});
-}
+    : m_schema(&schema), m_backing(std::make_shared<RecordBacking>(schema)) {}
 
 PersistentModel::~PersistentModel() = default;
 
@@ -68,15 +41,15 @@ bool PersistentModel::hasChanges() const {
 }
 
 const Value& PersistentModel::value(int fieldIndex) const {
-    if (fieldIndex < 0 || static_cast<size_t>(fieldIndex) >= m_backing->values.size()) return nullValue();
-    return m_backing->values[static_cast<size_t>(fieldIndex)];
+    if (fieldIndex < 0 || static_cast<size_t>(fieldIndex) >= m_schema->fields.size()) return nullValue();
+    return m_backing->value(fieldIndex);
 }
 
 void PersistentModel::willChange() {
     RecordBacking& b = *m_backing;
     if (!b.context) return;
     if (b.state == RecordState::Saved && !b.changed) {
-        b.savedValues = b.values;
+        b.savedValues = b.values();
         b.savedReferences = b.references;
         b.changed = true;
         b.context->pending[m_schema].changed.push_back(shared_from_this());
@@ -85,9 +58,9 @@ void PersistentModel::willChange() {
 }
 
 void PersistentModel::setValue(int fieldIndex, Value value) {
-    if (fieldIndex < 0 || static_cast<size_t>(fieldIndex) >= m_backing->values.size()) return;
+    if (fieldIndex < 0 || static_cast<size_t>(fieldIndex) >= m_schema->fields.size()) return;
     if (m_schema->fields[static_cast<size_t>(fieldIndex)].isRelationship()) return;
-    Value& slot = m_backing->values[static_cast<size_t>(fieldIndex)];
+    Value& slot = m_backing->slot(fieldIndex);
     if (slot == value) return;
     willChange();
     slot = std::move(value);

@@ -39,7 +39,7 @@ Value fieldValue(const EntitySchema& entity, int field, const RecordBacking& rec
         const RecordBacking::Reference* reference = record.reference(field);
         return reference && reference->target ? Value(qint64(-1)) : Value();
     }
-    return record.values[static_cast<size_t>(field)];
+    return record.value(field);
 }
 
 class SqlBuilder {

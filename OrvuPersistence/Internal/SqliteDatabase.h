@@ -77,6 +77,8 @@ public:
     // The column's text, or nothing when it is SQL NULL.
     std::optional<QString> columnOptionalText(int column) const;
     QByteArray columnData(int column) const;
+    // For readers that copy a whole row out of the statement in one pass.
+    sqlite3_stmt* handle() const { return m_stmt; }
 
 private:
     SqliteDatabase& m_db;

@@ -152,8 +152,11 @@ std::unordered_map<const EntitySchema*, EntityTable> buildEntityTables(const Ver
                         {static_cast<int>(i), schema.entity(field.relatedEntity), field.inverseField});
                 continue;
             }
-            if (field.type == FieldType::ToOne) table.hasToOne = true;
             table.columnFields.push_back(static_cast<int>(i));
+            if (field.type == FieldType::ToOne) {
+                table.hasToOne = true;
+                table.referenceColumns.push_back({static_cast<int>(i), static_cast<int>(table.columnFields.size())});
+            }
             const QString quoted = quoteIdentifier(field.name);
             columns << quoted;
             placeholders << QStringLiteral("?");

@@ -42,6 +42,11 @@ struct EntityTable {
     };
     std::vector<CascadeChild> cascades;
     bool hasToOne = false;
+    struct ReferenceColumn {
+        int field;   // a ToOne field
+        int column;  // its column in a row of `selectColumns`
+    };
+    std::vector<ReferenceColumn> referenceColumns;
 };
 
 // Checks names (identifiers only), relationships (targets and inverses exist
