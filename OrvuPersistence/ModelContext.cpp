@@ -200,25 +200,18 @@ std::shared_ptr<PersistentModel> materialize(ContextState& state, const EntityTa
                                              persistence::RowImage::Scratch& scratch) {
     const EntitySchema& entity = *table.entity;
     const qint64 key = row.columnInteger(0);
-    const auto found = registered.find(key);
-    if (found != registered.end())
-        if (auto existing = found->second.lock()) return existing;
+    const auto [slot, added] = registered.try_emplace(key);
+    if (!added)
+        if (auto existing = slot->second.lock()) return existing;
 
     std::shared_ptr<PersistentModel> record = entity.makeRecord();
     RecordBacking& b = backingOf(*record);
-    // Field values stay in the row's copy until the record first uses them.
+    // Values and references stay in the row's copy until the record first uses them.
     b.restoreRow(persistence::RowImage::read(row, table, scratch));
-    for (const EntityTable::ReferenceColumn& column : table.referenceColumns)
-        if (!row.isNull(column.column))
-            if (RecordBacking::Reference* reference = b.reference(column.field))
-                reference->key = row.columnInteger(column.column);
     b.rowKey = key;
     b.context = &state;
     b.state = RecordState::Saved;
-    if (found != registered.end())
-        found->second = record;
-    else
-        registered.emplace(key, record);
+    slot->second = record;
     if (registered.size() >= state.identitySweepAt) {
         std::erase_if(registered, [](const auto& entry) { return entry.second.expired(); });
         state.identitySweepAt = std::max<size_t>(4096, registered.size() * 2);

@@ -26,52 +26,58 @@ enum class RecordState {
 // The backing data of a record. Two record objects that share one backing are
 // the same stored record.
 //
-// Field values are made on first use: a new record's from the fields' initial
-// values, a restored record's from the row it was read from, one field at a
-// time. The reads are const but fill in values; like the record itself, a
-// backing is used by one thread at a time.
+// Field values and references are made on first use: a new record's from the
+// fields' initial values, a restored record's from the row it was read from,
+// one field at a time. The reads are const but fill these in; like the record
+// itself, a backing is used by one thread at a time.
 struct RecordBacking {
-    explicit RecordBacking(const EntitySchema& schema);
+    explicit RecordBacking(const EntitySchema& entity) : schema(&entity) {}
 
     const EntitySchema* schema;
-    // One per ToOne field: the target known in memory and the row key as stored (0: none).
+    // The target known in memory and the row key as stored (0: none) of a
+    // ToOne field. Entries are made by reference(), at most one per ToOne
+    // field, in the order of first use.
     struct Reference {
         int field = -1;
         std::shared_ptr<PersistentModel> target;
         qint64 key = 0;
     };
-    std::vector<Reference> references;
+    mutable std::vector<Reference> references;
     qint64 rowKey = 0;
     persistence::ContextState* context = nullptr;
     RecordState state = RecordState::Detached;
     bool changed = false;
     qint64 insertSequence = 0;
-    std::vector<Value> savedValues;  // before the first unsaved change; every field
+    // Before the first unsaved change: every field's value and every ToOne reference.
+    std::vector<Value> savedValues;
     std::vector<Reference> savedReferences;
 
-    // The value of a field (an index into the schema's fields).
+    // The value of a field (an index into the schema's fields); absent for a relationship.
     const Value& value(int field) const { return resolved(field); }
     // The field's value for a write in place.
     Value& slot(int field) { return resolved(field); }
-    // Every field's value, indexed like the schema's fields.
+    // Every field's value, indexed like the schema's fields; makes every
+    // reference too, so the record no longer depends on its row.
     const std::vector<Value>& values() const;
     // Replaces every field's value (rollback to the saved values).
     void replaceValues(std::vector<Value> values);
-    // The restore path: the record's values are the row's, whatever it held.
+    // The restore path: the record's values and references are the row's,
+    // whatever it held.
     void restoreRow(persistence::RowImage row);
 
-    Reference* reference(int field) {
-        for (Reference& r : references)
-            if (r.field == field) return &r;
-        return nullptr;
-    }
-    const Reference* reference(int field) const { return const_cast<RecordBacking*>(this)->reference(field); }
+    // The reference of a ToOne field, made on first use (a pointer stays
+    // valid while the backing lives, until `references` is assigned);
+    // nullptr for any other field.
+    Reference* reference(int field) const;
 
 private:
     Value& resolved(int field) const {
         if (m_values.empty()) prepareValues();
         Value& v = m_values[static_cast<size_t>(field)];
-        if (m_row.holds(field)) v = m_row.take(field, schema->fields[static_cast<size_t>(field)]);
+        if (m_row.holdsAny() && m_row.holds(field)) {
+            const FieldSpec& spec = schema->fields[static_cast<size_t>(field)];
+            if (!spec.isRelationship()) v = m_row.take(field, spec);
+        }
         return v;
     }
     void prepareValues() const;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace orvu::persistence {
@@ -22,9 +23,8 @@ struct EntityTable;
 // Each field decodes to exactly what reading its column would give: numbers,
 // flags and instants as the column reads in the field's type, text from its
 // UTF-8, bytes as stored; a NULL reads as absent in an optional field and as
-// the field's initial value in a required one. ToOne columns are not kept
-// here (their row keys are read with the row); such fields, and fields
-// without a column, take their initial value.
+// the field's initial value in a required one. A ToOne column is kept as the
+// row key it holds; a field without a column (ToMany) is not held.
 //
 // Move-only. Used on the thread of the record's context.
 class RowImage {
@@ -33,8 +33,13 @@ public:
     class Scratch;
 
     RowImage() = default;
-    RowImage(RowImage&&) noexcept = default;
-    RowImage& operator=(RowImage&&) noexcept = default;
+    RowImage(RowImage&& other) noexcept { *this = std::move(other); }
+    RowImage& operator=(RowImage&& other) noexcept {
+        m_block = std::move(other.m_block);
+        m_fieldCount = std::exchange(other.m_fieldCount, 0);
+        m_held = std::exchange(other.m_held, 0);
+        return *this;
+    }
 
     // Copies the current row of `statement`, whose column c + 1 holds field
     // `table.columnFields[c]` (column 0 is the row key).
@@ -44,31 +49,28 @@ public:
     bool holdsAny() const { return m_held > 0; }
     bool holds(int field) const;
     // The field's value; the image lets go of it. Taking the last held field
-    // frees the copied row. Only for a field that holds() says is held.
+    // frees the copied row. Only for a held field that is not ToOne.
     Value take(int field, const FieldSpec& spec);
+    // The row key held for a ToOne field (0 for none); the image lets go of
+    // it. Only for a held field.
+    qint64 takeKey(int field);
 
 private:
-    enum class Kind : quint8 { Taken, Initial, Null, Integer, Real, Text, Data };
-    struct Span {
-        quint32 offset;  // into the bytes after the cells
-        quint32 size;
-    };
-    // One per field of the record type, then the bytes of the text and data
-    // fields; trivially constructible, so the block needs no initialisation.
-    struct Cell {
-        union {
-            qint64 integer;
-            double real;
-            Span span;
-        };
-        Kind kind;
-    };
+    enum class Kind : quint8 { Taken = 0, Null, Integer, Real, Text, Data };
 
-    const char* bytes() const { return reinterpret_cast<const char*>(m_block.get() + m_fieldCount); }
+    // The block: one 8-byte word per field (a number, or the offset and size
+    // of its bytes), one kind byte per field padded to whole words, then the
+    // bytes of the text and data fields.
+    Kind* kinds() const { return reinterpret_cast<Kind*>(m_block.get() + m_fieldCount); }
+    const char* bytes() const {
+        return reinterpret_cast<const char*>(m_block.get() + m_fieldCount + kindWords(m_fieldCount));
+    }
+    static size_t kindWords(size_t fieldCount) { return (fieldCount + 7) / 8; }
+    void release(int field);
 
-    std::unique_ptr<Cell[]> m_block;
+    std::unique_ptr<quint64[]> m_block;
     quint32 m_fieldCount = 0;
-    quint32 m_held = 0;
+    quint32 m_held = 0;  // fields not taken yet
 
 public:
     class Scratch {
@@ -76,10 +78,10 @@ public:
         friend class RowImage;
         struct Source {
             const char* data;
-            quint32 offset;
             quint32 size;
+            int field;
+            Kind kind;
         };
-        std::vector<Cell> cells;
         std::vector<Source> sources;
     };
 };

@@ -153,10 +153,18 @@ std::unordered_map<const EntitySchema*, EntityTable> buildEntityTables(const Ver
                 continue;
             }
             table.columnFields.push_back(static_cast<int>(i));
-            if (field.type == FieldType::ToOne) {
-                table.hasToOne = true;
-                table.referenceColumns.push_back({static_cast<int>(i), static_cast<int>(table.columnFields.size())});
+            const EntityTable::ReadColumn read{static_cast<int>(table.columnFields.size()), static_cast<int>(i)};
+            switch (field.type) {
+            case FieldType::Text: table.textColumns.push_back(read); break;
+            case FieldType::Bool:
+            case FieldType::Integer:
+            case FieldType::ToOne: table.integerColumns.push_back(read); break;
+            case FieldType::Double:
+            case FieldType::Date: table.realColumns.push_back(read); break;
+            case FieldType::Data: table.dataColumns.push_back(read); break;
+            case FieldType::ToMany: break;
             }
+            if (field.type == FieldType::ToOne) table.hasToOne = true;
             const QString quoted = quoteIdentifier(field.name);
             columns << quoted;
             placeholders << QStringLiteral("?");

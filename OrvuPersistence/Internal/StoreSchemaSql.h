@@ -21,6 +21,13 @@ struct EntityTable {
     const EntitySchema* entity = nullptr;
     QString quotedName;
     std::vector<int> columnFields;  // field index of each column after the row key, in order
+    // The columns of the same fields by how a row reader takes them: text,
+    // whole numbers (flags, integers, references), reals (doubles, instants), bytes.
+    struct ReadColumn {
+        int column;  // in a row of `selectColumns`
+        int field;
+    };
+    std::vector<ReadColumn> textColumns, integerColumns, realColumns, dataColumns;
     std::string selectColumns;      // "_pk", then the columns
     std::string insertSql;          // a plain insert
     // The insert that lands on the row already holding a unique value. SQLite
@@ -42,11 +49,6 @@ struct EntityTable {
     };
     std::vector<CascadeChild> cascades;
     bool hasToOne = false;
-    struct ReferenceColumn {
-        int field;   // a ToOne field
-        int column;  // its column in a row of `selectColumns`
-    };
-    std::vector<ReferenceColumn> referenceColumns;
 };
 
 // Checks names (identifiers only), relationships (targets and inverses exist
