@@ -207,7 +207,8 @@ std::shared_ptr<PersistentModel> materialize(ContextState& state, const EntityTa
     std::shared_ptr<PersistentModel> record = entity.makeRecord();
     RecordBacking& b = backingOf(*record);
     // Values and references stay in the row's copy until the record first uses them.
-    b.restoreRow(persistence::RowImage::read(row, table, scratch));
+    b.restoreRow(table.packedRows ? persistence::RowImage::readPacked(row, 1, table)
+                                  : persistence::RowImage::read(row, table, scratch));
     b.rowKey = key;
     b.context = &state;
     b.state = RecordState::Saved;

@@ -31,12 +31,13 @@ RecordBacking::Reference* RecordBacking::reference(int field) const {
     for (Reference& r : references)
         if (r.field == field) return &r;
     const std::vector<FieldSpec>& fields = schema->fields;
-    if (field < 0 || static_cast<size_t>(field) >= fields.size() || fields[static_cast<size_t>(field)].type != FieldType::ToOne)
+    if (field < 0 || static_cast<size_t>(field) >= fields.size() ||
+        fields[static_cast<size_t>(field)].type != FieldType::ToOne)
         return nullptr;
     if (references.empty()) {
         // Room for every ToOne field, so adding one never moves the others.
-        references.reserve(static_cast<size_t>(
-            std::count_if(fields.begin(), fields.end(), [](const FieldSpec& f) { return f.type == FieldType::ToOne; })));
+        references.reserve(static_cast<size_t>(std::count_if(
+            fields.begin(), fields.end(), [](const FieldSpec& f) { return f.type == FieldType::ToOne; })));
     }
     const qint64 key = m_row.holds(field) ? m_row.takeKey(field) : 0;
     references.push_back({field, nullptr, key});

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "OrvuPersistence/EntitySchema.h"
 #include "OrvuPersistence/Internal/RowImage.h"
 #include "OrvuPersistence/Value.h"
-
-#include <memory>
-#include <vector>
 
 namespace orvu {
 

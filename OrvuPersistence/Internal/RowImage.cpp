@@ -1,15 +1,15 @@
 #include "OrvuPersistence/Internal/RowImage.h"
 
-#include "OrvuPersistence/Internal/SqliteDatabase.h"
-#include "OrvuPersistence/Internal/StoreSchemaSql.h"
-#include "OrvuPersistence/PersistenceError.h"
-
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
+
+#include "OrvuPersistence/Internal/SqliteDatabase.h"
+#include "OrvuPersistence/Internal/StoreSchemaSql.h"
+#include "OrvuPersistence/PersistenceError.h"
 
 namespace orvu::persistence {
 
@@ -50,7 +50,8 @@ RowImage RowImage::read(const SqliteStatement& statement, const EntityTable& tab
     RowImage image;
     image.m_fieldCount = static_cast<quint32>(fieldCount);
     image.m_held = static_cast<quint32>(table.columnFields.size());
-    image.m_block = std::make_unique_for_overwrite<quint64[]>(fieldCount + kindWords(fieldCount) + (byteCount + 7) / 8);
+    image.m_block =
+        std::make_unique_for_overwrite<quint64[]>(fieldCount + kindWords(fieldCount) + (byteCount + 7) / 8);
     quint64* words = image.m_block.get();
     Kind* kinds = image.kinds();
     // Fields without a column (ToMany) hold nothing.
@@ -69,7 +70,8 @@ RowImage RowImage::read(const SqliteStatement& statement, const EntityTable& tab
         sqlite3_value* value = sqlite3_column_value(row, read.column);
         const qint64 integer = sqlite3_value_int64(value);
         words[read.field] = static_cast<quint64>(integer);
-        kinds[read.field] = integer == 0 && sqlite3_value_type(value) == SQLITE_NULL ? Kind::Null : Kind::Integer;
+        kinds[read.field] =
+            integer == 0 && sqlite3_value_type(value) == SQLITE_NULL ? Kind::Null : Kind::Integer;
     }
     for (const EntityTable::ReadColumn& read : table.realColumns) {
         sqlite3_value* value = sqlite3_column_value(row, read.column);
@@ -80,8 +82,168 @@ RowImage RowImage::read(const SqliteStatement& statement, const EntityTable& tab
     return image;
 }
 
+namespace {
+
+// One SQL function call takes at most this many arguments (SQLite's default
+// and, before 3.48, its hard limit).
+constexpr int kMaxPackArguments = 127;
+
+// Layout letters, one per field.
+constexpr char kTextField = 't';
+constexpr char kIntegerField = 'i';  // flags, integers, references
+constexpr char kRealField = 'r';     // doubles, instants
+constexpr char kDataField = 'b';
+constexpr char kNoColumn = '-';  // ToMany
+
+char layoutLetter(FieldType type) {
+    switch (type) {
+        case FieldType::Text:
+            return kTextField;
+        case FieldType::Bool:
+        case FieldType::Integer:
+        case FieldType::ToOne:
+            return kIntegerField;
+        case FieldType::Double:
+        case FieldType::Date:
+            return kRealField;
+        case FieldType::Data:
+            return kDataField;
+        case FieldType::ToMany:
+            break;
+    }
+    return kNoColumn;
+}
+
+}  // namespace
+
+void RowImage::registerPackFunction(sqlite3* db) {
+    sqlite3_create_function_v2(db, "orvu_row", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, &RowImage::packRow, nullptr, nullptr, nullptr);
+}
+
+std::string RowImage::packExpression(const EntitySchema& entity, const QStringList& quotedColumns) {
+    if (quotedColumns.size() + 1 > kMaxPackArguments) return {};
+    std::string layout;
+    for (const FieldSpec& field : entity.fields) layout += layoutLetter(field.type);
+    return "orvu_row('" + layout + "'," + quotedColumns.join(u',').toStdString() + ")";
+}
+
+// orvu_row(layout, column...): the block of a RowImage. Each column reads as
+// the column accessors read it in its field's type.
+void RowImage::packRow(sqlite3_context* context, int argumentCount, sqlite3_value** arguments) {
+    const char* layout =
+        argumentCount > 0 ? reinterpret_cast<const char*>(sqlite3_value_text(arguments[0])) : nullptr;
+    const size_t fieldCount = layout ? static_cast<size_t>(sqlite3_value_bytes(arguments[0])) : 0;
+    if (!layout || argumentCount > kMaxPackArguments || fieldCount > 4096) {
+        sqlite3_result_error(context, "orvu_row: bad arguments", -1);
+        return;
+    }
+    // Text and bytes first: their pointers stay valid while other arguments
+    // are read, and are copied once the block's size is known. A null
+    // pointer marks NULL; present but empty bytes point anywhere.
+    struct Bytes {
+        const void* data;
+        quint32 size;
+        int field;
+    };
+    Bytes bytes[kMaxPackArguments];
+    int byteFields = 0;
+    size_t byteCount = 0;
+    int argument = 1;
+    for (size_t f = 0; f < fieldCount; ++f) {
+        const char letter = layout[f];
+        if (letter == kNoColumn) continue;
+        if (argument >= argumentCount) {
+            sqlite3_result_error(context, "orvu_row: fewer columns than the layout names", -1);
+            return;
+        }
+        sqlite3_value* value = arguments[argument++];
+        Bytes& b = bytes[byteFields];
+        if (letter == kTextField) {
+            const unsigned char* text = sqlite3_value_text(value);
+            b = {text, text ? static_cast<quint32>(sqlite3_value_bytes(value)) : 0u, static_cast<int>(f)};
+        } else if (letter == kDataField) {
+            if (sqlite3_value_type(value) == SQLITE_NULL) {
+                b = {nullptr, 0, static_cast<int>(f)};
+            } else {
+                const void* data = sqlite3_value_blob(value);
+                b = {data ? data : layout, data ? static_cast<quint32>(sqlite3_value_bytes(value)) : 0u,
+                     static_cast<int>(f)};
+            }
+        } else {
+            continue;
+        }
+        byteCount += b.size;
+        ++byteFields;
+    }
+    if (argument != argumentCount) {
+        sqlite3_result_error(context, "orvu_row: more columns than the layout names", -1);
+        return;
+    }
+    if (byteCount > std::numeric_limits<quint32>::max()) {
+        sqlite3_result_error_toobig(context);
+        return;
+    }
+
+    const size_t size = (fieldCount + kindWords(fieldCount)) * sizeof(quint64) + byteCount;
+    auto* words = static_cast<quint64*>(sqlite3_malloc64(std::max<size_t>(size, 1)));
+    if (!words) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    auto* kinds = reinterpret_cast<Kind*>(words + fieldCount);
+    char* out = reinterpret_cast<char*>(words + fieldCount + kindWords(fieldCount));
+    std::memset(kinds, static_cast<int>(Kind::Taken), kindWords(fieldCount) * sizeof(quint64));
+    quint64 offset = 0;
+    for (int i = 0; i < byteFields; ++i) {
+        const Bytes& b = bytes[i];
+        if (!b.data) {
+            kinds[b.field] = Kind::Null;
+            continue;
+        }
+        kinds[b.field] = layout[b.field] == kTextField ? Kind::Text : Kind::Data;
+        words[b.field] = offset << 32 | b.size;
+        if (b.size > 0) std::memcpy(out + offset, b.data, b.size);
+        offset += b.size;
+    }
+    // A number reads as zero when NULL, so only a zero needs the type test.
+    argument = 1;
+    for (size_t f = 0; f < fieldCount; ++f) {
+        const char letter = layout[f];
+        if (letter == kNoColumn) continue;
+        sqlite3_value* value = arguments[argument++];
+        if (letter == kIntegerField) {
+            const qint64 integer = sqlite3_value_int64(value);
+            words[f] = static_cast<quint64>(integer);
+            kinds[f] = integer == 0 && sqlite3_value_type(value) == SQLITE_NULL ? Kind::Null : Kind::Integer;
+        } else if (letter == kRealField) {
+            const double real = sqlite3_value_double(value);
+            words[f] = std::bit_cast<quint64>(real);
+            kinds[f] = real == 0.0 && sqlite3_value_type(value) == SQLITE_NULL ? Kind::Null : Kind::Real;
+        }
+    }
+    sqlite3_result_blob64(context, words, size, sqlite3_free);
+}
+
+RowImage RowImage::readPacked(const SqliteStatement& statement, int column, const EntityTable& table) {
+    const size_t fieldCount = table.entity->fields.size();
+    sqlite3_value* value = sqlite3_column_value(statement.handle(), column);
+    const void* block = sqlite3_value_blob(value);
+    const size_t size = static_cast<size_t>(sqlite3_value_bytes(value));
+    if (!block || size < (fieldCount + kindWords(fieldCount)) * sizeof(quint64))
+        throw PersistenceError(SQLITE_MISMATCH, SQLITE_MISMATCH, 0,
+                               QStringLiteral("a %1 row did not come back packed").arg(table.entity->name));
+    RowImage image;
+    image.m_fieldCount = static_cast<quint32>(fieldCount);
+    image.m_held = static_cast<quint32>(table.columnFields.size());
+    image.m_block = std::make_unique_for_overwrite<quint64[]>((size + sizeof(quint64) - 1) / sizeof(quint64));
+    std::memcpy(image.m_block.get(), block, size);
+    return image;
+}
+
 qint64 RowImage::takeKey(int field) {
-    const qint64 key = kinds()[field] == Kind::Integer ? static_cast<qint64>(m_block[static_cast<size_t>(field)]) : 0;
+    const qint64 key =
+        kinds()[field] == Kind::Integer ? static_cast<qint64>(m_block[static_cast<size_t>(field)]) : 0;
     release(field);
     return key;
 }
@@ -95,7 +257,8 @@ void RowImage::release(int field) {
 }
 
 bool RowImage::holds(int field) const {
-    return m_held > 0 && field >= 0 && static_cast<quint32>(field) < m_fieldCount && kinds()[field] != Kind::Taken;
+    return m_held > 0 && field >= 0 && static_cast<quint32>(field) < m_fieldCount &&
+           kinds()[field] != Kind::Taken;
 }
 
 Value RowImage::take(int field, const FieldSpec& spec) {
@@ -104,23 +267,28 @@ Value RowImage::take(int field, const FieldSpec& spec) {
     const qsizetype size = static_cast<qsizetype>(word & 0xffffffffu);
     Value value;
     switch (kinds()[field]) {
-    case Kind::Taken: return Value();
-    case Kind::Null:
-        if (!spec.optional) value = spec.initialValue();
-        break;
-    case Kind::Integer: {
-        const qint64 integer = static_cast<qint64>(word);
-        value = spec.type == FieldType::Bool ? Value(integer != 0) : Value(integer);
-        break;
-    }
-    case Kind::Real: {
-        const double real = std::bit_cast<double>(word);
-        value = spec.type == FieldType::Date ? Value(Date(real)) : Value(real);
-        break;
-    }
-    case Kind::Text: value = Value(QString::fromUtf8(data, size)); break;
-    // Present but empty bytes stay present.
-    case Kind::Data: value = Value(size ? QByteArray(data, size) : QByteArray("")); break;
+        case Kind::Taken:
+            return Value();
+        case Kind::Null:
+            if (!spec.optional) value = spec.initialValue();
+            break;
+        case Kind::Integer: {
+            const qint64 integer = static_cast<qint64>(word);
+            value = spec.type == FieldType::Bool ? Value(integer != 0) : Value(integer);
+            break;
+        }
+        case Kind::Real: {
+            const double real = std::bit_cast<double>(word);
+            value = spec.type == FieldType::Date ? Value(Date(real)) : Value(real);
+            break;
+        }
+        case Kind::Text:
+            value = Value(QString::fromUtf8(data, size));
+            break;
+        // Present but empty bytes stay present.
+        case Kind::Data:
+            value = Value(size ? QByteArray(data, size) : QByteArray(""));
+            break;
     }
     release(field);
     return value;

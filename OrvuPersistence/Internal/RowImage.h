@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QtCore/QStringList>
+#include <QtCore/QtGlobal>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "OrvuPersistence/EntitySchema.h"
 #include "OrvuPersistence/Value.h"
 
-#include <QtCore/QtGlobal>
-
-#include <cstddef>
-#include <memory>
-#include <utility>
-#include <vector>
+struct sqlite3;
+struct sqlite3_context;
+struct sqlite3_value;
 
 namespace orvu::persistence {
 
@@ -45,6 +50,20 @@ public:
     // `table.columnFields[c]` (column 0 is the row key).
     static RowImage read(const SqliteStatement& statement, const EntityTable& table, Scratch& scratch);
 
+    // Rows in one value: the SQL function "orvu_row" packs a row's columns
+    // into the block a RowImage keeps, so a reader takes a row with one
+    // column read and one copy instead of several calls per column. Its first
+    // argument is the record type's layout (one letter per field), then come
+    // the columns in field order. Every connection of the runtime has it.
+    static void registerPackFunction(sqlite3* db);
+    // The select expression that packs the columns of `entity` (quoted, in
+    // field order), or empty when they are more than one SQL function call
+    // takes; such a table is read column by column with read().
+    static std::string packExpression(const EntitySchema& entity, const QStringList& quotedColumns);
+    // Copies the packed row in `column` of the current row of `statement`.
+    // Throws PersistenceError when the value is not a packed row of `table`.
+    static RowImage readPacked(const SqliteStatement& statement, int column, const EntityTable& table);
+
     // True while some field is still held here, not yet taken.
     bool holdsAny() const { return m_held > 0; }
     bool holds(int field) const;
@@ -67,6 +86,7 @@ private:
     }
     static size_t kindWords(size_t fieldCount) { return (fieldCount + 7) / 8; }
     void release(int field);
+    static void packRow(sqlite3_context* context, int argumentCount, sqlite3_value** arguments);
 
     std::unique_ptr<quint64[]> m_block;
     quint32 m_fieldCount = 0;

@@ -1,5 +1,6 @@
 #include "OrvuPersistence/Internal/SqliteDatabase.h"
 
+#include "OrvuPersistence/Internal/RowImage.h"
 #include "OrvuPersistence/Internal/TextOrdering.h"
 
 #include <sqlite3.h>
@@ -68,6 +69,7 @@ SqliteDatabase::SqliteDatabase(const QString& target, Mode mode, bool isUri,
                                nullptr, nullptr);
     sqlite3_create_collation_v2(m_db, "ORVU_STANDARD", SQLITE_UTF16_ALIGNED, nullptr, &standardCollation,
                                 nullptr);
+    RowImage::registerPackFunction(m_db);
 }
 
 SqliteDatabase::~SqliteDatabase() {

@@ -1,5 +1,7 @@
 #include "OrvuPersistence/Internal/StoreSchemaSql.h"
 
+#include "OrvuPersistence/Internal/RowImage.h"
+
 #include "OrvuPersistence/Internal/SqliteDatabase.h"
 #include "OrvuPersistence/PersistenceError.h"
 
@@ -180,7 +182,10 @@ std::unordered_map<const EntitySchema*, EntityTable> buildEntityTables(const Ver
             }
         }
         const QString rowKey = quoteIdentifier(QString::fromLatin1(kRowKeyColumn));
-        table.selectColumns = (QStringList{rowKey} + columns).join(u',').toStdString();
+        const std::string packed = RowImage::packExpression(*entity, columns);
+        table.packedRows = !packed.empty();
+        table.selectColumns = table.packedRows ? rowKey.toStdString() + ',' + packed
+                                               : (QStringList{rowKey} + columns).join(u',').toStdString();
         QString insert = QStringLiteral("INSERT INTO ") + table.quotedName + u'(' + columns.join(u',') +
                          QStringLiteral(") VALUES(") + placeholders.join(u',') + u')';
         table.insertSql = insert.toStdString();

@@ -28,7 +28,10 @@ struct EntityTable {
         int field;
     };
     std::vector<ReadColumn> textColumns, integerColumns, realColumns, dataColumns;
-    std::string selectColumns;      // "_pk", then the columns
+    // "_pk", then the columns: packed into one value by the row-packing SQL
+    // function when `packedRows`, otherwise one by one.
+    std::string selectColumns;
+    bool packedRows = false;
     std::string insertSql;          // a plain insert
     // The insert that lands on the row already holding a unique value. SQLite
     // writes a statement journal (a temporary file) for every upsert row, so

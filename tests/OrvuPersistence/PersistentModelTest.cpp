@@ -1,14 +1,41 @@
-#include "TestRecords.h"
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QtCore/QTemporaryDir>
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
+#include "TestRecords.h"
 
 namespace orvu::test {
 namespace {
 
 using P = Predicate;
+
+// More columns than one SQL function call takes, of every stored type,
+// alternately required and optional.
+class Wide : public PersistentModel {
+public:
+    static constexpr int kFieldCount = 130;
+    static const EntitySchema& entitySchema() {
+        static const EntitySchema schema = [] {
+            const FieldType types[] = {FieldType::Text, FieldType::Integer, FieldType::Double,
+                                       FieldType::Data, FieldType::Date,    FieldType::Bool};
+            EntitySchema s;
+            s.name = "Wide";
+            for (int i = 0; i < kFieldCount; ++i) {
+                FieldSpec field;
+                field.name = QStringLiteral("f%1").arg(i);
+                field.type = types[i % 6];
+                field.optional = i % 2 == 1;
+                s.fields.push_back(field);
+            }
+            s.makeRecord = &makeRestoredRecord<Wide>;
+            return s;
+        }();
+        return schema;
+    }
+    Wide() : PersistentModel(entitySchema()) {}
+    explicit Wide(Restoring) : PersistentModel(entitySchema()) {}
+};
 
 // Records read from the store keep their row as read and make each field's
 // value when it is first used; these tests pin that such records behave as if
@@ -34,7 +61,7 @@ protected:
             {Sample::kFlag, false},
             {Sample::kCount, qint64(-9007199254740993)},
             {Sample::kRatio, 0.1},
-            {Sample::kName, QStringLiteral("Grüße 👋")},
+            {Sample::kName, QString(QStringLiteral("Grüße 👋") + QChar(0) + QStringLiteral("after a NUL"))},
             {Sample::kBlob, QByteArray("\0\x01\xff", 3)},
             {Sample::kWhen, Date(791596800.125)},
             {Sample::kMaybeName, QString("")},
@@ -98,7 +125,8 @@ TEST_F(PersistentModelTest, ANullColumnReadsAsTheInitialValueOfARequiredFieldAnd
         ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &db), SQLITE_OK);
         const char* nullAll =
             "UPDATE Sample SET flag=NULL, count=NULL, ratio=NULL, name=NULL, blob=NULL, \"when\"=NULL, "
-            "maybeName=NULL, maybeCount=NULL, maybeFlag=NULL, maybeWhen=NULL, maybeBlob=NULL, maybeRatio=NULL "
+            "maybeName=NULL, maybeCount=NULL, maybeFlag=NULL, maybeWhen=NULL, maybeBlob=NULL, "
+            "maybeRatio=NULL "
             "WHERE id='full'";
         EXPECT_EQ(sqlite3_exec(db, nullAll, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
@@ -107,7 +135,7 @@ TEST_F(PersistentModelTest, ANullColumnReadsAsTheInitialValueOfARequiredFieldAnd
     auto sample = fetchSample(*context, "full");
     ASSERT_NE(sample, nullptr);
     expectValues(*sample, {
-                              {Sample::kFlag, true},      // declared default
+                              {Sample::kFlag, true},        // declared default
                               {Sample::kCount, qint64(7)},  // declared default
                               {Sample::kRatio, 0.0},
                               {Sample::kName, QStringLiteral("unnamed")},
@@ -180,6 +208,76 @@ TEST_F(PersistentModelTest, OnlyARealWriteChangesARestoredRecordAndRollbackOrSav
         for (const Stored& s : stored) saved->setValue(s.field, s.value);
         reader->save();
     }
+}
+
+TEST_F(PersistentModelTest, AColumnOfAnotherStorageClassReadsAsItsColumnWouldInTheFieldsType) {
+    saveFullSample();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &db), SQLITE_OK);
+        const char* mixed =
+            "UPDATE Sample SET count='many', ratio='x', \"when\"='y', flag='yes', name=X'4142', blob=12, "
+            "maybeCount=2.75, maybeRatio=3 WHERE id='other'";
+        EXPECT_EQ(sqlite3_exec(db, mixed, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    auto context = m_container->makeContext();
+    auto sample = fetchSample(*context, "other");
+    ASSERT_NE(sample, nullptr);
+    expectValues(*sample, {
+                              {Sample::kCount, qint64(0)},
+                              {Sample::kRatio, 0.0},
+                              {Sample::kWhen, Date(0)},
+                              {Sample::kFlag, false},
+                              {Sample::kName, QStringLiteral("AB")},
+                              {Sample::kBlob, QByteArray("12")},
+                              {Sample::kMaybeCount, qint64(2)},
+                              {Sample::kMaybeRatio, 3.0},
+                          });
+}
+
+TEST_F(PersistentModelTest, ARecordTypeWithMoreColumnsThanOnePackedReadTakesReadsTheSame) {
+    const QString widePath = m_dir.filePath("wide.store");
+    const VersionedSchema schema{{1, 0, 0}, {&Wide::entitySchema()}};
+    auto container = ModelContainer::open(StoreConfiguration::file(widePath), schema);
+    auto written = std::make_shared<Wide>();
+    for (int i = 0; i < Wide::kFieldCount; i += 3) {
+        switch (Wide::entitySchema().fields[size_t(i)].type) {
+            case FieldType::Text:
+                written->setValue(i, QStringLiteral("text %1").arg(i));
+                break;
+            case FieldType::Integer:
+                written->setValue(i, qint64(i) * 1000000007);
+                break;
+            case FieldType::Double:
+                written->setValue(i, i + 0.5);
+                break;
+            case FieldType::Data:
+                written->setValue(i, QByteArray::number(i));
+                break;
+            case FieldType::Date:
+                written->setValue(i, Date(i * 86400.0));
+                break;
+            case FieldType::Bool:
+                written->setValue(i, true);
+                break;
+            default:
+                break;
+        }
+    }
+    std::vector<Stored> expected;
+    for (int i = 0; i < Wide::kFieldCount; ++i) expected.push_back({i, written->value(i)});
+    {
+        auto context = container->makeContext();
+        context->insert(written);
+        context->save();
+    }
+    auto context = container->makeContext();
+    const auto rows = context->fetch<Wide>();
+    ASSERT_EQ(rows.size(), 1u);
+    expectValues(*rows.front(), expected);
+    EXPECT_EQ(rows.front()->value(1), Value());     // optional, never set
+    EXPECT_EQ(rows.front()->value(2), Value(0.0));  // required, never set
 }
 
 TEST_F(PersistentModelTest, UnsavedChangesOfRestoredRecordsFilterAndSortByFieldsNeverRead) {
