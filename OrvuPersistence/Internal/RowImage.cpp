@@ -128,16 +128,74 @@ std::string RowImage::packExpression(const EntitySchema& entity, const QStringLi
     return "orvu_row('" + layout + "'," + quotedColumns.join(u',').toStdString() + ")";
 }
 
+namespace {
+
+// A layout parsed once per statement: which argument holds which field, by kind.
+struct PackPlan {
+    struct Argument {
+        int argument;
+        int field;
+    };
+    size_t fieldCount = 0;
+    int argumentCount = 1;  // the layout, then one per column
+    std::vector<Argument> text, data, integer, real;
+};
+
+std::unique_ptr<PackPlan> parsePackPlan(const char* layout, size_t fieldCount) {
+    auto plan = std::make_unique<PackPlan>();
+    plan->fieldCount = fieldCount;
+    for (size_t f = 0; f < fieldCount; ++f) {
+        const PackPlan::Argument argument{plan->argumentCount, static_cast<int>(f)};
+        switch (layout[f]) {
+            case kTextField:
+                plan->text.push_back(argument);
+                break;
+            case kDataField:
+                plan->data.push_back(argument);
+                break;
+            case kIntegerField:
+                plan->integer.push_back(argument);
+                break;
+            case kRealField:
+                plan->real.push_back(argument);
+                break;
+            case kNoColumn:
+                continue;
+            default:
+                return nullptr;
+        }
+        ++plan->argumentCount;
+    }
+    return plan;
+}
+
+}  // namespace
+
 // orvu_row(layout, column...): the block of a RowImage. Each column reads as
 // the column accessors read it in its field's type.
 void RowImage::packRow(sqlite3_context* context, int argumentCount, sqlite3_value** arguments) {
-    const char* layout =
-        argumentCount > 0 ? reinterpret_cast<const char*>(sqlite3_value_text(arguments[0])) : nullptr;
-    const size_t fieldCount = layout ? static_cast<size_t>(sqlite3_value_bytes(arguments[0])) : 0;
-    if (!layout || argumentCount > kMaxPackArguments || fieldCount > 4096) {
-        sqlite3_result_error(context, "orvu_row: bad arguments", -1);
+    // The layout is a constant of the statement, so its plan is kept with it.
+    const auto* plan =
+        argumentCount > 0 ? static_cast<const PackPlan*>(sqlite3_get_auxdata(context, 0)) : nullptr;
+    std::unique_ptr<PackPlan> parsed;
+    if (!plan) {
+        const char* layout =
+            argumentCount > 0 ? reinterpret_cast<const char*>(sqlite3_value_text(arguments[0])) : nullptr;
+        if (layout) parsed = parsePackPlan(layout, static_cast<size_t>(sqlite3_value_bytes(arguments[0])));
+        if (!parsed) {
+            sqlite3_result_error(context, "orvu_row: no valid layout", -1);
+            return;
+        }
+        plan = parsed.get();
+        sqlite3_set_auxdata(context, 0, new PackPlan(*parsed),
+                            [](void* kept) { delete static_cast<PackPlan*>(kept); });
+    }
+    if (plan->argumentCount != argumentCount || argumentCount > kMaxPackArguments) {
+        sqlite3_result_error(context, "orvu_row: the columns do not match the layout", -1);
         return;
     }
+    const size_t fieldCount = plan->fieldCount;
+
     // Text and bytes first: their pointers stay valid while other arguments
     // are read, and are copied once the block's size is known. A null
     // pointer marks NULL; present but empty bytes point anywhere.
@@ -145,40 +203,28 @@ void RowImage::packRow(sqlite3_context* context, int argumentCount, sqlite3_valu
         const void* data;
         quint32 size;
         int field;
+        Kind kind;
     };
     Bytes bytes[kMaxPackArguments];
     int byteFields = 0;
     size_t byteCount = 0;
-    int argument = 1;
-    for (size_t f = 0; f < fieldCount; ++f) {
-        const char letter = layout[f];
-        if (letter == kNoColumn) continue;
-        if (argument >= argumentCount) {
-            sqlite3_result_error(context, "orvu_row: fewer columns than the layout names", -1);
-            return;
-        }
-        sqlite3_value* value = arguments[argument++];
-        Bytes& b = bytes[byteFields];
-        if (letter == kTextField) {
-            const unsigned char* text = sqlite3_value_text(value);
-            b = {text, text ? static_cast<quint32>(sqlite3_value_bytes(value)) : 0u, static_cast<int>(f)};
-        } else if (letter == kDataField) {
-            if (sqlite3_value_type(value) == SQLITE_NULL) {
-                b = {nullptr, 0, static_cast<int>(f)};
-            } else {
-                const void* data = sqlite3_value_blob(value);
-                b = {data ? data : layout, data ? static_cast<quint32>(sqlite3_value_bytes(value)) : 0u,
-                     static_cast<int>(f)};
-            }
-        } else {
+    for (const PackPlan::Argument& a : plan->text) {
+        sqlite3_value* value = arguments[a.argument];
+        const unsigned char* text = sqlite3_value_text(value);
+        const quint32 size = text ? static_cast<quint32>(sqlite3_value_bytes(value)) : 0u;
+        bytes[byteFields++] = {text, size, a.field, Kind::Text};
+        byteCount += size;
+    }
+    for (const PackPlan::Argument& a : plan->data) {
+        sqlite3_value* value = arguments[a.argument];
+        if (sqlite3_value_type(value) == SQLITE_NULL) {
+            bytes[byteFields++] = {nullptr, 0, a.field, Kind::Data};
             continue;
         }
-        byteCount += b.size;
-        ++byteFields;
-    }
-    if (argument != argumentCount) {
-        sqlite3_result_error(context, "orvu_row: more columns than the layout names", -1);
-        return;
+        const void* data = sqlite3_value_blob(value);
+        const quint32 size = data ? static_cast<quint32>(sqlite3_value_bytes(value)) : 0u;
+        bytes[byteFields++] = {data ? data : plan, size, a.field, Kind::Data};
+        byteCount += size;
     }
     if (byteCount > std::numeric_limits<quint32>::max()) {
         sqlite3_result_error_toobig(context);
@@ -201,26 +247,24 @@ void RowImage::packRow(sqlite3_context* context, int argumentCount, sqlite3_valu
             kinds[b.field] = Kind::Null;
             continue;
         }
-        kinds[b.field] = layout[b.field] == kTextField ? Kind::Text : Kind::Data;
+        kinds[b.field] = b.kind;
         words[b.field] = offset << 32 | b.size;
         if (b.size > 0) std::memcpy(out + offset, b.data, b.size);
         offset += b.size;
     }
     // A number reads as zero when NULL, so only a zero needs the type test.
-    argument = 1;
-    for (size_t f = 0; f < fieldCount; ++f) {
-        const char letter = layout[f];
-        if (letter == kNoColumn) continue;
-        sqlite3_value* value = arguments[argument++];
-        if (letter == kIntegerField) {
-            const qint64 integer = sqlite3_value_int64(value);
-            words[f] = static_cast<quint64>(integer);
-            kinds[f] = integer == 0 && sqlite3_value_type(value) == SQLITE_NULL ? Kind::Null : Kind::Integer;
-        } else if (letter == kRealField) {
-            const double real = sqlite3_value_double(value);
-            words[f] = std::bit_cast<quint64>(real);
-            kinds[f] = real == 0.0 && sqlite3_value_type(value) == SQLITE_NULL ? Kind::Null : Kind::Real;
-        }
+    for (const PackPlan::Argument& a : plan->integer) {
+        sqlite3_value* value = arguments[a.argument];
+        const qint64 integer = sqlite3_value_int64(value);
+        words[a.field] = static_cast<quint64>(integer);
+        kinds[a.field] =
+            integer == 0 && sqlite3_value_type(value) == SQLITE_NULL ? Kind::Null : Kind::Integer;
+    }
+    for (const PackPlan::Argument& a : plan->real) {
+        sqlite3_value* value = arguments[a.argument];
+        const double real = sqlite3_value_double(value);
+        words[a.field] = std::bit_cast<quint64>(real);
+        kinds[a.field] = real == 0.0 && sqlite3_value_type(value) == SQLITE_NULL ? Kind::Null : Kind::Real;
     }
     sqlite3_result_blob64(context, words, size, sqlite3_free);
 }
