@@ -54,6 +54,14 @@ protected:
 
     QString path() const { return m_dir.filePath("test.store"); }
 
+    // Changes the store's rows behind the runtime's back, as another writer would.
+    void executeOutside(const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    }
+
     // The values of the "full" sample, one per stored field.
     static std::vector<Stored> fullValues() {
         return {
@@ -120,17 +128,10 @@ TEST_F(PersistentModelTest, RestoredFieldsReadAsStoredLongAfterTheirStatementMov
 
 TEST_F(PersistentModelTest, ANullColumnReadsAsTheInitialValueOfARequiredFieldAndAbsentInAnOptionalOne) {
     saveFullSample();
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &db), SQLITE_OK);
-        const char* nullAll =
-            "UPDATE Sample SET flag=NULL, count=NULL, ratio=NULL, name=NULL, blob=NULL, \"when\"=NULL, "
-            "maybeName=NULL, maybeCount=NULL, maybeFlag=NULL, maybeWhen=NULL, maybeBlob=NULL, "
-            "maybeRatio=NULL "
-            "WHERE id='full'";
-        EXPECT_EQ(sqlite3_exec(db, nullAll, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
-    }
+    executeOutside(
+        "UPDATE Sample SET flag=NULL, count=NULL, ratio=NULL, name=NULL, blob=NULL, \"when\"=NULL, "
+        "maybeName=NULL, maybeCount=NULL, maybeFlag=NULL, maybeWhen=NULL, maybeBlob=NULL, maybeRatio=NULL "
+        "WHERE id='full'");
     auto context = m_container->makeContext();
     auto sample = fetchSample(*context, "full");
     ASSERT_NE(sample, nullptr);
@@ -212,15 +213,9 @@ TEST_F(PersistentModelTest, OnlyARealWriteChangesARestoredRecordAndRollbackOrSav
 
 TEST_F(PersistentModelTest, AColumnOfAnotherStorageClassReadsAsItsColumnWouldInTheFieldsType) {
     saveFullSample();
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &db), SQLITE_OK);
-        const char* mixed =
-            "UPDATE Sample SET count='many', ratio='x', \"when\"='y', flag='yes', name=X'4142', blob=12, "
-            "maybeCount=2.75, maybeRatio=3 WHERE id='other'";
-        EXPECT_EQ(sqlite3_exec(db, mixed, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
-    }
+    executeOutside(
+        "UPDATE Sample SET count='many', ratio='x', \"when\"='y', flag='yes', name=X'4142', blob=12, "
+        "maybeCount=2.75, maybeRatio=3 WHERE id='other'");
     auto context = m_container->makeContext();
     auto sample = fetchSample(*context, "other");
     ASSERT_NE(sample, nullptr);
