@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "OrvuCore/Preferences/AppError.h"
-#include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Json/Json.h"
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuGoogleAPI/FreeBusyResponse.h"
@@ -89,14 +88,10 @@ FreeBusyService::FreeBusyService(std::shared_ptr<TokenProvider> tokenProvider,
     : m_tokenProvider(std::move(tokenProvider)),
       m_session(std::move(session)),
       m_timeoutPolicy(timeoutPolicy),
-      m_clock(environment.clock ? std::move(environment.clock) : makeSystemClock()),
-      m_limiter(environment.limiter
-                    ? std::move(environment.limiter)
-                    : std::shared_ptr<AccountRateLimiter>(GoogleCalendarAccountRateLimiter::shared())),
-      m_baseURL(GoogleRestRequester::url(
-          environment.origin ? *environment.origin
-                             : GoogleServiceHosts::fromDefaults(*UserDefaults::standard()).calendar,
-          QStringLiteral("/calendar/v3/freeBusy"))) {}
+      m_clock(environment.clockOrSystem()),
+      m_limiter(environment.limiterOr(GoogleCalendarAccountRateLimiter::shared())),
+      m_baseURL(GoogleRestRequester::url(environment.originOr(&GoogleServiceHosts::calendar),
+                                         QStringLiteral("/calendar/v3/freeBusy"))) {}
 
 GoogleRestRequester FreeBusyService::requester(const QString& account) const {
     return GoogleRestRequester(account, m_tokenProvider, m_session, m_timeoutPolicy, m_clock, m_limiter);

@@ -6,7 +6,6 @@
 #include "OrvuCore/GoogleWire/GoogleBuildingList.h"
 #include "OrvuCore/GoogleWire/GoogleCalendarResourceList.h"
 #include "OrvuCore/Preferences/AppError.h"
-#include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuGoogleAPI/GoogleDirectoryRateLimiter.h"
 #include "OrvuGoogleAPI/GoogleServiceHosts.h"
@@ -99,15 +98,6 @@ QCoro::Task<QList<Record>> fetchAllPages(GoogleRestRequester requester, QUrl url
     co_return usable;
 }
 
-QUrl directoryOrigin(const std::optional<QUrl>& origin) {
-    return origin ? *origin : GoogleServiceHosts::fromDefaults(*UserDefaults::standard()).directory;
-}
-
-std::shared_ptr<AccountRateLimiter> limiterOrShared(std::shared_ptr<AccountRateLimiter> limiter) {
-    if (limiter) return limiter;
-    return GoogleDirectoryRateLimiter::shared();
-}
-
 }  // namespace
 
 GoogleDirectoryService::DirectoryUnavailable::DirectoryUnavailable(QString account, int statusCode)
@@ -123,13 +113,12 @@ GoogleDirectoryService::GoogleDirectoryService(QString accountEmail,
                                                GoogleRequestTimeoutPolicy timeoutPolicy,
                                                GoogleRestRequester::Environment environment)
     : m_requester(std::move(accountEmail), std::move(tokenProvider), std::move(session), timeoutPolicy,
-                  environment.clock ? environment.clock : makeSystemClock(),
-                  limiterOrShared(std::move(environment.limiter))),
+                  environment.clockOrSystem(), environment.limiterOr(GoogleDirectoryRateLimiter::shared())),
       m_baseURL(GoogleRestRequester::url(
-          directoryOrigin(environment.origin),
+          environment.originOr(&GoogleServiceHosts::directory),
           QStringLiteral("/admin/directory/v1/customer/my_customer/resources/calendars"))),
       m_buildingsURL(GoogleRestRequester::url(
-          directoryOrigin(environment.origin),
+          environment.originOr(&GoogleServiceHosts::directory),
           QStringLiteral("/admin/directory/v1/customer/my_customer/resources/buildings"))) {}
 
 QCoro::Task<QList<GoogleCalendarResource>> GoogleDirectoryService::fetchCalendarResources(

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuGoogleAPI/HardDeadline.h"
 #include "OrvuGoogleAPI/RetryLoop.h"
 #include "OrvuGoogleAPI/RetryPolicy.h"
@@ -54,6 +55,19 @@ QString percentEncodeUnreserved(const QString& text) {
 }
 
 }  // namespace
+
+std::shared_ptr<Clock> GoogleRestRequester::Environment::clockOrSystem() const {
+    return clock ? clock : makeSystemClock();
+}
+
+std::shared_ptr<AccountRateLimiter> GoogleRestRequester::Environment::limiterOr(
+    std::shared_ptr<AccountRateLimiter> shared) const {
+    return limiter ? limiter : shared;
+}
+
+QUrl GoogleRestRequester::Environment::originOr(QUrl GoogleServiceHosts::*host) const {
+    return origin ? *origin : GoogleServiceHosts::fromDefaults(*UserDefaults::standard()).*host;
+}
 
 GoogleRestRequester::GoogleRestRequester(QString account, std::shared_ptr<TokenProvider> tokenProvider,
                                          std::shared_ptr<HttpTransport> transport,

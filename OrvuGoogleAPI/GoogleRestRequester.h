@@ -15,6 +15,7 @@
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuGoogleAPI/AccountRateLimiter.h"
 #include "OrvuGoogleAPI/GoogleRequestTimeoutPolicy.h"
+#include "OrvuGoogleAPI/GoogleServiceHosts.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
 
 namespace orvu {
@@ -58,6 +59,12 @@ public:
         std::shared_ptr<Clock> clock;
         std::shared_ptr<AccountRateLimiter> limiter;
         std::optional<QUrl> origin;
+
+        // Each collaborator as given, or its process default.
+        std::shared_ptr<Clock> clockOrSystem() const;
+        std::shared_ptr<AccountRateLimiter> limiterOr(std::shared_ptr<AccountRateLimiter> shared) const;
+        // The given origin, or the service's host from the standard settings.
+        QUrl originOr(QUrl GoogleServiceHosts::*host) const;
     };
 
     // A request before it is authorised: method, URL, optional JSON body.

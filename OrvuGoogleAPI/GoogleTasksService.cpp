@@ -6,7 +6,6 @@
 #include "OrvuCore/GoogleWire/GoogleTaskListsResponse.h"
 #include "OrvuCore/GoogleWire/GoogleTasksResponse.h"
 #include "OrvuCore/Preferences/AppError.h"
-#include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Json/Json.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -99,14 +98,9 @@ QCoro::Task<void> sendDiscardingAnswer(GoogleRestRequester requester, GoogleRest
     co_await std::move(exchange);
 }
 
-std::shared_ptr<AccountRateLimiter> limiterOrShared(std::shared_ptr<AccountRateLimiter> limiter) {
-    if (limiter) return limiter;
-    return GoogleTasksRateLimiter::shared();
-}
-
-QUrl tasksBaseURL(const std::optional<QUrl>& origin) {
-    const QUrl host = origin ? *origin : GoogleServiceHosts::fromDefaults(*UserDefaults::standard()).tasks;
-    return GoogleRestRequester::url(host, QStringLiteral("/tasks/v1"));
+QUrl tasksBaseURL(const GoogleRestRequester::Environment& environment) {
+    return GoogleRestRequester::url(environment.originOr(&GoogleServiceHosts::tasks),
+                                    QStringLiteral("/tasks/v1"));
 }
 
 }  // namespace
@@ -116,9 +110,8 @@ GoogleTasksService::GoogleTasksService(QString accountEmail, std::shared_ptr<Tok
                                        GoogleRequestTimeoutPolicy timeoutPolicy,
                                        GoogleRestRequester::Environment environment)
     : m_requester(std::move(accountEmail), std::move(tokenProvider), std::move(session), timeoutPolicy,
-                  environment.clock ? environment.clock : makeSystemClock(),
-                  limiterOrShared(std::move(environment.limiter))),
-      m_baseURL(tasksBaseURL(environment.origin)) {}
+                  environment.clockOrSystem(), environment.limiterOr(GoogleTasksRateLimiter::shared())),
+      m_baseURL(tasksBaseURL(environment)) {}
 
 QCoro::Task<QList<GoogleTaskList>> GoogleTasksService::fetchTaskLists(CancellationToken cancellation) const {
     return fetchAllPages<GoogleTaskListsResponse, GoogleTaskList>(
