@@ -5,6 +5,7 @@
 #include "OrvuPersistence/Internal/StoreSchemaSql.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/PersistenceError.h"
+#include "OrvuPersistence/StoreDamagedError.h"
 
 #include <sqlite3.h>
 
@@ -41,8 +42,8 @@ const VersionedSchema* schemaAt(const MigrationPlan& plan, const SchemaVersion& 
 void requireIntact(SqliteDatabase& db) {
     const QString result = db.queryText("PRAGMA quick_check(1)");
     if (result != QStringLiteral("ok"))
-        throw PersistenceError(SQLITE_CORRUPT, SQLITE_CORRUPT, 0,
-                               QStringLiteral("the store file is damaged: ") + result);
+        throw StoreDamagedError(SQLITE_CORRUPT, SQLITE_CORRUPT,
+                                QStringLiteral("the store file is damaged: ") + result);
 }
 
 quint32 bigEndian32(const QByteArray& bytes, int offset) {
@@ -67,8 +68,9 @@ void requireWholeFile(const QString& path) {
     const quint32 pageCount = bigEndian32(header, 28);
     if (pageCount == 0 || bigEndian32(header, 24) != bigEndian32(header, 92)) return;
     if (file.size() < qint64(pageCount) * pageSize)
-        throw PersistenceError(SQLITE_CORRUPT, SQLITE_CORRUPT, 0,
-                               QStringLiteral("the store file is damaged: it is shorter than its header says"));
+        throw StoreDamagedError(
+            SQLITE_CORRUPT, SQLITE_CORRUPT,
+            QStringLiteral("the store file is damaged: it is shorter than its header says"));
 }
 
 struct Step {
@@ -160,7 +162,8 @@ std::shared_ptr<ModelContainer> openContainer(const StoreConfiguration& configur
 }  // namespace
 
 std::unique_ptr<SqliteDatabase> ContainerState::connect(SqliteDatabase::Mode mode) const {
-    auto db = std::make_unique<SqliteDatabase>(connectionTarget, mode, connectionIsUri, configuration.busyTimeout);
+    auto db = std::make_unique<SqliteDatabase>(connectionTarget, mode, connectionIsUri,
+                                               configuration.busyTimeout, damage);
     if (!configuration.inMemory) db->queryText("PRAGMA journal_mode=WAL");
     db->execute("PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL");
     return db;

@@ -34,9 +34,11 @@ constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
 constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteIoErr = 10;
+constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteFull = 13;
 constexpr int kSqliteCantOpen = 14;
 constexpr int kSqliteAuth = 23;
+constexpr int kSqliteNotADatabase = 26;
 
 std::optional<Kind> kindOfErrno(int error) {
     switch (error) {
@@ -67,6 +69,9 @@ std::optional<Kind> kindOfSqliteCode(int resultCode, int systemErrno) {
             return Kind::permissionDenied;
         case kSqliteFull:
             return Kind::diskFull;
+        case kSqliteCorrupt:
+        case kSqliteNotADatabase:
+            return Kind::damaged;
         case kSqliteCantOpen:
         case kSqliteIoErr:
             return kindOfErrno(systemErrno);

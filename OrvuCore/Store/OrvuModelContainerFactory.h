@@ -16,6 +16,13 @@ namespace orvu {
 // snapshot of the store exists). It never deletes, moves or replaces the store
 // file or its "-wal"/"-shm" companions. Stateless; runs on the caller's thread
 // and may block on file copies and the migration: call it off the main thread.
+//
+// Damage of the file found while opening gives the kind `damaged`, and neither
+// attempt writes to the file. The open reads only the pages it needs, not the
+// whole file (a full check costs time in proportion to the file's size): damage
+// elsewhere surfaces as StoreDamagedError at the first fetch, count or save
+// that reads it, and from then on the container writes nothing more to the
+// file while its intact rows stay readable.
 class OrvuModelContainerFactory {
 public:
     // The text form of the current schema version; snapshots are taken under it.
@@ -44,7 +51,9 @@ public:
     // Result codes and errno first; the description's words only when they say
     // nothing. A write, sync or truncation that the file system refused for
     // want of space (ENOSPC, EDQUOT, or EFBIG at a file-size limit) is a full
-    // disk whether SQLite reports it as SQLITE_FULL or as an I/O error.
+    // disk whether SQLite reports it as SQLITE_FULL or as an I/O error. A
+    // malformed page (SQLITE_CORRUPT) or a file that is not a database
+    // (SQLITE_NOTADB) is a damaged store.
     static OrvuStoreOpenError::Kind classify(const FailureInfo& failure);
 };
 

@@ -14,6 +14,8 @@ QString OrvuStoreOpenError::rawValue(Kind kind) {
             return QStringLiteral("migration");
         case Kind::corruptionOrUnknown:
             return QStringLiteral("corruptionOrUnknown");
+        case Kind::damaged:
+            return QStringLiteral("damaged");
     }
     return QStringLiteral("corruptionOrUnknown");
 }

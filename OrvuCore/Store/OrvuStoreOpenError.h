@@ -12,7 +12,10 @@ namespace orvu {
 // attempt was made and failed too, that attempt's domain and code.
 class OrvuStoreOpenError : public std::exception {
 public:
-    enum class Kind { permissionDenied, diskFull, busy, migration, corruptionOrUnknown };
+    // `damaged`: the store file is damaged (a malformed page, or not a database
+    // at all); the factory left it and its snapshots as they were.
+    // `corruptionOrUnknown`: any other failure that no rule classifies.
+    enum class Kind { permissionDenied, diskFull, busy, migration, corruptionOrUnknown, damaged };
     enum class Stage {
         snapshot,  // taking the pre-migration snapshot failed; the store was not opened
         migrate,   // opening with the migration plan failed

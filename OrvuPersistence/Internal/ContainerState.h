@@ -36,6 +36,8 @@ struct ContainerState {
     // Held for the container's life; keeps an in-memory store alive.
     std::unique_ptr<persistence::SqliteDatabase> anchor;
     std::unordered_map<const EntitySchema*, persistence::EntityTable> tables;
+    // Set once any connection of the container meets damage of the file.
+    std::shared_ptr<persistence::StoreDamageMark> damage = std::make_shared<persistence::StoreDamageMark>();
 
     // A new connection with the runtime's settings (foreign keys on,
     // synchronous NORMAL, the busy timeout).

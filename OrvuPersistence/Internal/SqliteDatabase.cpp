@@ -2,6 +2,7 @@
 
 #include "OrvuPersistence/Internal/RowImage.h"
 #include "OrvuPersistence/Internal/TextOrdering.h"
+#include "OrvuPersistence/StoreDamagedError.h"
 
 #include <sqlite3.h>
 
@@ -33,6 +34,19 @@ void textTest(sqlite3_context* context, int, sqlite3_value** args) {
     sqlite3_result_int(context, hit ? 1 : 0);
 }
 
+const QString kKeptAsItIs = QStringLiteral("; it is kept as it is and nothing more is written to it");
+
+// The error of a failure with these codes: damage of the file gets its own type.
+[[noreturn]] void throwFailure(int resultCode, int extendedCode, int systemErrno, const QString& what,
+                               const QString& detail) {
+    if (StoreDamagedError::isDamage(resultCode))
+        throw StoreDamagedError(
+            resultCode & 0xff, extendedCode,
+            what + QStringLiteral(": the store file is damaged (") + detail + u')' + kKeptAsItIs);
+    throw PersistenceError(resultCode & 0xff, extendedCode, systemErrno,
+                           what + QStringLiteral(": ") + detail);
+}
+
 int standardCollation(void*, int lengthA, const void* a, int lengthB, const void* b) {
     return compareLocalizedStandard(QStringView(static_cast<const char16_t*>(a), lengthA / 2),
                                     QStringView(static_cast<const char16_t*>(b), lengthB / 2));
@@ -40,8 +54,25 @@ int standardCollation(void*, int lengthA, const void* a, int lengthB, const void
 
 }  // namespace
 
+void StoreDamageMark::set(int primaryCode, int extendedCode, const QString& detail) {
+    const std::lock_guard lock(m_mutex);
+    if (m_set.load(std::memory_order_relaxed)) return;
+    m_primaryCode = primaryCode;
+    m_extendedCode = extendedCode;
+    m_detail = detail;
+    m_set.store(true, std::memory_order_release);
+}
+
+void StoreDamageMark::refuseWrite() const {
+    const std::lock_guard lock(m_mutex);
+    throw StoreDamagedError(
+        m_primaryCode, m_extendedCode,
+        QStringLiteral("store write refused: the store file is damaged (") + m_detail + u')' + kKeptAsItIs);
+}
+
 SqliteDatabase::SqliteDatabase(const QString& target, Mode mode, bool isUri,
-                               std::chrono::milliseconds busyTimeout) {
+                               std::chrono::milliseconds busyTimeout, std::shared_ptr<StoreDamageMark> damage)
+    : m_damage(damage ? std::move(damage) : std::make_shared<StoreDamageMark>()) {
     int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
     case Mode::ReadWriteCreate: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
@@ -54,11 +85,11 @@ SqliteDatabase::SqliteDatabase(const QString& target, Mode mode, bool isUri,
     if (rc != SQLITE_OK) {
         const int extended = m_db ? sqlite3_extended_errcode(m_db) : rc;
         const int systemErrno = m_db ? sqlite3_system_errno(m_db) : 0;
-        const QString message = QStringLiteral("cannot open the store: ") +
-                                QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
+        const QString detail = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw PersistenceError(rc & 0xff, extended, systemErrno, message);
+        if (StoreDamagedError::isDamage(rc)) m_damage->set(rc & 0xff, extended, detail);
+        throwFailure(rc, extended, systemErrno, QStringLiteral("cannot open the store"), detail);
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, static_cast<int>(busyTimeout.count()));
@@ -73,6 +104,9 @@ SqliteDatabase::SqliteDatabase(const QString& target, Mode mode, bool isUri,
 }
 
 SqliteDatabase::~SqliteDatabase() {
+    // The last connection to close would copy the write-ahead log into the
+    // file; a damaged file keeps its pages, and the log keeps its frames.
+    if (m_db && m_damage->isSet()) sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close_v2(m_db);
 }
 
@@ -105,7 +139,8 @@ void SqliteDatabase::fail(int resultCode, const QString& what) const {
     const int extended = m_db ? sqlite3_extended_errcode(m_db) : resultCode;
     const int systemErrno = failedFileErrno(resultCode);
     const QString detail = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(resultCode));
-    throw PersistenceError(resultCode & 0xff, extended, systemErrno, what + QStringLiteral(": ") + detail);
+    if (StoreDamagedError::isDamage(resultCode)) m_damage->set(resultCode & 0xff, extended, detail);
+    throwFailure(resultCode, extended, systemErrno, what, detail);
 }
 
 void SqliteDatabase::execute(const char* sql) {
@@ -225,6 +260,7 @@ QByteArray SqliteStatement::columnData(int column) const {
 }
 
 SqliteTransaction::SqliteTransaction(SqliteDatabase& db) : m_db(db) {
+    db.requireUndamaged();
     db.execute("BEGIN IMMEDIATE");
 }
 
@@ -233,6 +269,8 @@ SqliteTransaction::~SqliteTransaction() {
 }
 
 void SqliteTransaction::commit() {
+    // Another connection of the store may have met damage since BEGIN.
+    m_db.requireUndamaged();
     m_db.execute("COMMIT");
     m_open = false;
 }

@@ -6,8 +6,10 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,17 +21,43 @@ namespace orvu::persistence {
 
 class SqliteStatement;
 
+// Whether a store's file is known to be damaged, shared by every connection
+// of one container. The first connection that meets damage sets it; from then
+// on no connection that shares it begins or commits a write transaction, and
+// none copies its write-ahead log into the file when it closes. Any thread.
+class StoreDamageMark {
+public:
+    bool isSet() const { return m_set.load(std::memory_order_acquire); }
+    // Keeps the first damage found; later ones add nothing.
+    void set(int primaryCode, int extendedCode, const QString& detail);
+    // Throws StoreDamagedError with the codes of the damage first found.
+    [[noreturn]] void refuseWrite() const;
+
+private:
+    std::atomic<bool> m_set{false};
+    mutable std::mutex m_mutex;
+    int m_primaryCode = 0;
+    int m_extendedCode = 0;
+    QString m_detail;
+};
+
 // One SQLite connection of the store runtime. Owns the handle, turns every
 // failure into PersistenceError with SQLite's primary and extended codes and
 // the errno of the failed file operation, and registers the text functions
 // and the collation that predicates and sort orders compile to. Used by one
 // thread at a time.
+//
+// A failure that means the file is damaged (SQLITE_CORRUPT, SQLITE_NOTADB)
+// throws StoreDamagedError and sets the connection's damage mark, which the
+// connections of one container share.
 class SqliteDatabase {
 public:
     enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly };
 
-    // `target` is a file path, or an SQLite URI when `isUri`.
-    SqliteDatabase(const QString& target, Mode mode, bool isUri, std::chrono::milliseconds busyTimeout);
+    // `target` is a file path, or an SQLite URI when `isUri`. Without a
+    // `damage` mark to share, the connection keeps one of its own.
+    SqliteDatabase(const QString& target, Mode mode, bool isUri, std::chrono::milliseconds busyTimeout,
+                   std::shared_ptr<StoreDamageMark> damage = nullptr);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -44,11 +72,18 @@ public:
 
     [[noreturn]] void fail(int resultCode, const QString& what) const;
 
+    bool isDamaged() const { return m_damage->isSet(); }
+    // Throws StoreDamagedError when the store is known to be damaged.
+    void requireUndamaged() const {
+        if (m_damage->isSet()) m_damage->refuseWrite();
+    }
+
 private:
     // The errno of the file operation behind a failure with `resultCode`.
     int failedFileErrno(int resultCode) const;
 
     sqlite3* m_db = nullptr;
+    std::shared_ptr<StoreDamageMark> m_damage;
 };
 
 // A prepared statement. Values bound as text or blob must outlive the next
@@ -87,7 +122,9 @@ private:
 };
 
 // A write transaction that rolls back unless committed. BEGIN IMMEDIATE takes
-// the write lock at once, so a busy store fails before any change is made.
+// the write lock at once, so a busy store fails before any change is made. On
+// a store known to be damaged, beginning and committing throw
+// StoreDamagedError (the transaction then rolls back).
 class SqliteTransaction {
 public:
     explicit SqliteTransaction(SqliteDatabase& db);

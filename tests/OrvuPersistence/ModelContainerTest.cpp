@@ -1,6 +1,7 @@
 #include "TestRecords.h"
 
 #include "OrvuPersistence/PersistenceError.h"
+#include "OrvuPersistence/StoreDamagedError.h"
 
 #include <sqlite3.h>
 
@@ -286,6 +287,7 @@ TEST_F(ModelContainerTest, OpenFailuresCarryTheDatabaseResultCodesAndLeaveFilesA
             } catch (const PersistenceError& error) {
                 EXPECT_EQ(error.domain(), "SQLite") << c.rule;
                 EXPECT_EQ(error.code(), c.code) << c.rule << ": " << error.message().toStdString();
+                EXPECT_NE(dynamic_cast<const StoreDamagedError*>(&error), nullptr) << c.rule;
             }
             EXPECT_EQ(StoreFiles::of(c.path), before) << c.rule;
         }

@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <cerrno>
 #include <csignal>
+#include <functional>
 
 #include "ChildProcess.h"
 #include "OrvuCore/Event/Event.h"
@@ -31,6 +34,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/PersistenceError.h"
+#include "OrvuPersistence/StoreDamagedError.h"
 
 namespace orvu {
 namespace {
@@ -133,6 +137,82 @@ QByteArray describeOutcome(const QString& storePath) {
         return (OrvuStoreOpenError::rawValue(e.kind()) + "/" + OrvuStoreOpenError::rawValue(e.stage()))
             .toUtf8();
     }
+}
+
+QByteArray sha256(const QString& path) {
+    return QCryptographicHash::hash(readBytes(path), QCryptographicHash::Sha256).toHex();
+}
+
+// The root page of the index of `table` over exactly `columns`, and the page size.
+std::pair<qint64, qint64> indexRootPage(const QString& path, const QString& table,
+                                        const QStringList& columns) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    auto query = [db](const QString& sql, const std::function<void(sqlite3_stmt*)>& row) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) row(statement);
+        sqlite3_finalize(statement);
+    };
+    qint64 root = 0;
+    qint64 pageSize = 0;
+    query("PRAGMA page_size", [&](sqlite3_stmt* s) { pageSize = sqlite3_column_int64(s, 0); });
+    query("SELECT name, rootpage FROM sqlite_master WHERE type = 'index' AND tbl_name = '" + table + "'",
+          [&](sqlite3_stmt* s) {
+              const QString name =
+                  QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+              QStringList indexed;
+              query("PRAGMA index_info('" + name + "')", [&](sqlite3_stmt* c) {
+                  indexed << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 2)));
+              });
+              if (indexed == columns) root = sqlite3_column_int64(s, 1);
+          });
+    sqlite3_close(db);
+    return {root, pageSize};
+}
+
+// Overwrites one whole page of the file with bytes that are no valid page,
+// as a failing disk or a stray write of another program would.
+void overwritePage(const QString& path, qint64 page, qint64 pageSize) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek((page - 1) * pageSize));
+    ASSERT_EQ(file.write(QByteArray(pageSize, char(0xA5))), pageSize);
+}
+
+std::shared_ptr<PendingSyncMutation> makeMutation(const QString& id, const QString& eventID) {
+    return std::make_shared<PendingSyncMutation>(id, "primary", "me@example.com", eventID, "update",
+                                                 R"({"version":1})", QString("\"etag\""), "queued", 0, kNow,
+                                                 kNow);
+}
+
+QStringList outboxIDs(ModelContext& context) {
+    QStringList ids;
+    for (const auto& mutation : context.fetch<PendingSyncMutation>()) ids << mutation->id();
+    return ids;
+}
+
+// A store written through the factory and closed: sixty events, one a day,
+// and three pending changes waiting for Google.
+void writeStoreWithOutbox(const QString& storePath) {
+    auto container = OrvuModelContainerFactory::makePersistentContainer(storePath, kNow);
+    auto context = container->makeContext();
+    for (int day = 0; day < 60; ++day) {
+        auto event = makeEvent(QString("e%1").arg(day));
+        event->setStartDate(kNow.addingSeconds(day * 86400.0));
+        event->setEndDate(kNow.addingSeconds(day * 86400.0 + 1800));
+        context->insert(event);
+    }
+    for (const char* id : {"m1", "m2", "m3"}) context->insert(makeMutation(id, "primary__e1"));
+    context->save();
+}
+
+FetchDescriptor weekFrom(Date start) {
+    FetchDescriptor week;
+    week.predicate = Predicate::field("startDate") >= start &&
+                     Predicate::field("startDate") < start.addingSeconds(7 * 86400.0);
+    week.sortBy = {SortDescriptor::forward("startDate")};
+    return week;
 }
 
 class FactoryTest : public ::testing::Test {
@@ -324,17 +404,69 @@ TEST_F(FactoryTest, DamagedStoreGivesClearErrorAndIsNeverOverwritten) {
             OrvuModelContainerFactory::makePersistentContainer(storePath, kNow);
             ADD_FAILURE() << c.name << ": a damaged store opened";
         } catch (const OrvuStoreOpenError& e) {
-            EXPECT_EQ(e.kind(), Kind::corruptionOrUnknown) << c.name;
+            EXPECT_EQ(e.kind(), Kind::damaged) << c.name;
             EXPECT_EQ(e.domain(), "SQLite") << c.name;
             EXPECT_TRUE(e.fallbackDomain().has_value()) << c.name;
-            EXPECT_EQ(
-                QString::fromUtf8(e.what()),
-                "orvu Calendar could not open its calendar data (corruptionOrUnknown). Please try again.");
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      "orvu Calendar could not open its calendar data (damaged). Please try again.");
         }
         EXPECT_EQ(storeFiles(storePath), damaged) << c.name;
         EXPECT_TRUE(OrvuStoreSnapshot::isComplete(snapshot)) << c.name;
         EXPECT_EQ(readBytes(snapshot + "/default.store"), snapshotCopy) << c.name;
         EXPECT_EQ(readBytes(snapshot + "/manifest.json"), snapshotManifest) << c.name;
+    }
+}
+
+// The index page is met where a statement first reads it: the week's fetch
+// (events are not probed at open), or the open's own count of the outbox.
+TEST_F(FactoryTest, GarbageIndexPageIsReportedAsDamageWhereItIsMetAndTheStoreIsNeverWritten) {
+    struct Case {
+        const char* name;
+        QString table;
+        QStringList columns;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"event time index", "Event", {"startDate"}, true},
+        {"outbox key index", "PendingSyncMutation", {"id"}, false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString storePath = dir.filePath("default.store");
+        writeStoreWithOutbox(storePath);
+        ASSERT_FALSE(QFileInfo::exists(storePath + "-wal")) << c.name;
+        const auto [root, pageSize] = indexRootPage(storePath, c.table, c.columns);
+        ASSERT_GT(root, 1) << c.name;
+        overwritePage(storePath, root, pageSize);
+        const QByteArray damaged = sha256(storePath);
+
+        try {
+            auto container = OrvuModelContainerFactory::makePersistentContainer(storePath, kNow);
+            EXPECT_TRUE(c.opens) << c.name << ": the open's probe missed the damaged page";
+            auto context = container->makeContext();
+            EXPECT_THROW(context->fetch<Event>(weekFrom(kNow.addingSeconds(14 * 86400.0))), StoreDamagedError)
+                << c.name;
+            // Recording a change touches no damaged page, and is still refused.
+            context->insert(makeMutation("m4", "primary__e2"));
+            EXPECT_THROW(context->save(), StoreDamagedError) << c.name;
+            auto reader = container->makeContext();
+            EXPECT_EQ(outboxIDs(*reader), (QStringList{"m1", "m2", "m3"})) << c.name;
+        } catch (const OrvuStoreOpenError& e) {
+            EXPECT_FALSE(c.opens) << c.name << ": " << e.what();
+            EXPECT_EQ(e.kind(), Kind::damaged) << c.name;
+            EXPECT_EQ(e.stage(), Stage::open) << c.name;
+            EXPECT_EQ(e.domain(), "SQLite") << c.name;
+            EXPECT_EQ(e.code(), SQLITE_CORRUPT) << c.name;
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      "orvu Calendar could not open its calendar data (damaged). Please try again.");
+            // The outbox table itself is intact: its rows stay readable.
+            auto container = ModelContainer::open(StoreConfiguration::file(storePath), OrvuSchemaV5::schema(),
+                                                  OrvuMigrationPlan::plan());
+            auto reader = container->makeContext();
+            EXPECT_EQ(outboxIDs(*reader), (QStringList{"m1", "m2", "m3"})) << c.name;
+        }
+        EXPECT_EQ(sha256(storePath), damaged) << c.name;
+        EXPECT_EQ(QFileInfo(storePath + "-wal").size(), 0) << c.name;
     }
 }
 
@@ -358,8 +490,11 @@ TEST(FactoryClassification, ResultCodesAndErrnoDecideBeforeTheDescription) {
         {{"SQLite", SQLITE_IOERR, "disk I/O error", EACCES, SQLITE_IOERR_WRITE}, Kind::permissionDenied},
         {{"SQLite", SQLITE_IOERR, "disk I/O error", ENOENT, SQLITE_IOERR_WRITE}, Kind::corruptionOrUnknown},
         {{"SQLite", SQLITE_CANTOPEN, "unable to open database file", ENOENT}, Kind::corruptionOrUnknown},
-        {{"SQLite", SQLITE_NOTADB, "file is not a database", 0}, Kind::corruptionOrUnknown},
-        {{"SQLite", SQLITE_CORRUPT, "database disk image is malformed", 0}, Kind::corruptionOrUnknown},
+        {{"SQLite", SQLITE_NOTADB, "file is not a database", 0}, Kind::damaged},
+        {{"SQLite", SQLITE_CORRUPT, "database disk image is malformed", 0}, Kind::damaged},
+        {{"SQLite", SQLITE_CORRUPT_INDEX, "database disk image is malformed", 0, SQLITE_CORRUPT_INDEX},
+         Kind::damaged},
+        {{"SQLite", SQLITE_CORRUPT, "the store file is damaged: schema page", 0}, Kind::damaged},
         {{"SQLite", SQLITE_ERROR, "no such table: schema_info", 0}, Kind::migration},
         {{"posix", EACCES, "mkdir /x: Permission denied", EACCES}, Kind::permissionDenied},
         {{"posix", ENOSPC, "write /x: No space left on device", ENOSPC}, Kind::diskFull},
