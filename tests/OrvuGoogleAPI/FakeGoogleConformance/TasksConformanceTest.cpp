@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 

@@ -165,6 +165,13 @@ std::string formatInstant(std::int64_t epochMs) {
     return text;
 }
 
+// A due date as Google keeps it: the date written in the timestamp, at
+// midnight UTC.
+std::string dueDateOf(const Timestamp& timestamp) {
+    const CivilDate& date = timestamp.writtenDate;
+    return formatInstant(daysFromCivil(date.year, date.month, date.day) * 86400000);
+}
+
 std::optional<std::int64_t> instantOf(const nlohmann::json& task, const char* field) {
     const auto found = task.find(field);
     if (found == task.end() || !found->is_string()) return std::nullopt;
@@ -269,11 +276,7 @@ std::optional<Reply> applyBody(nlohmann::json& task, const nlohmann::json& body,
         if (key == "due" || key == "completed") {
             const auto parsed = value.is_string() ? parseRfc3339(value.get<std::string>()) : std::nullopt;
             if (!parsed) return invalid("Invalid value for: " + key);
-            task[key] = key == "due"
-                            ? formatInstant(daysFromCivil(parsed->writtenDate.year, parsed->writtenDate.month,
-                                                          parsed->writtenDate.day) *
-                                            86400000)
-                            : formatInstant(parsed->epochMs);
+            task[key] = key == "due" ? dueDateOf(*parsed) : formatInstant(parsed->epochMs);
         } else if (key == "status") {
             if (!value.is_string() || (value != "needsAction" && value != "completed"))
                 return invalid("Invalid value for: status");
@@ -324,9 +327,7 @@ void FakeGoogleTasks::addTask(const std::string& listID, nlohmann::json task) {
         task.erase("completed");
     else if (!task.contains("completed"))
         task["completed"] = textOf(task, "updated");
-    if (const auto due = parseRfc3339(textOf(task, "due")))
-        task["due"] = formatInstant(
-            daysFromCivil(due->writtenDate.year, due->writtenDate.month, due->writtenDate.day) * 86400000);
+    if (const auto due = parseRfc3339(textOf(task, "due"))) task["due"] = dueDateOf(*due);
     task.erase("position");
     // After the last sibling: the seed order is the sibling order.
     const std::vector<std::string> siblings = childOrder(listID, textOf(task, "parent"));
