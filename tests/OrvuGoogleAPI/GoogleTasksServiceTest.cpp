@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "OrvuCore/Preferences/AppError.h"
@@ -79,10 +80,13 @@ TEST_F(GoogleTasksServiceTest, FetchTasksSendsItsQueryKeysInOrderAndFollowsPageT
                            {"showDeleted", "true"},
                            {"updatedMin", "2025-03-04T09:15:00Z"}};
     EXPECT_EQ(sent[0].queryItems, first);
-    QueryItems second = first;
-    second.push_back({"pageToken", "page-2"});
-    EXPECT_EQ(sent[1].queryItems, second);
-    EXPECT_EQ(sent[2].queryItems.back(), (std::pair<std::string, std::string>{"pageToken", "page-4"}));
+    // Later pages repeat the first page's items and add the token the
+    // previous answer carried.
+    ASSERT_EQ(sent[1].queryItems.size(), first.size() + 1);
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), sent[1].queryItems.begin()));
+    EXPECT_EQ(sent[1].queryItems.back().first, "pageToken");
+    EXPECT_EQ(sent[2].queryItems.back().first, "pageToken");
+    EXPECT_NE(sent[2].queryItems.back().second, sent[1].queryItems.back().second);
     EXPECT_EQ(sent[0].path, "/tasks/v1/lists/L1/tasks");
     EXPECT_EQ(sent[0].header("Authorization"), "Bearer test-access-token");
     EXPECT_FALSE(sent[0].hasHeader("Content-Type"));
@@ -151,6 +155,7 @@ TEST_F(GoogleTasksServiceTest, IdentifiersGoIntoThePathAsOneEncodedSegment) {
 
 TEST_F(GoogleTasksServiceTest, InsertSendsTheTitleAlwaysOptionalFieldsOnlyWhenGivenAndTheLocalDueDay) {
     const ZoneOverride twoHoursAhead(7200);
+    m_tasks.addTask("L1", {{"id", "parent-1"}});
     const GoogleTask created =
         finish(service().insertTask("L1", "", QString(""), instant("2025-03-03T22:30:00Z"), QString("")));
     EXPECT_EQ(created.id, "task-1");
@@ -167,7 +172,7 @@ TEST_F(GoogleTasksServiceTest, InsertSendsTheTitleAlwaysOptionalFieldsOnlyWhenGi
     EXPECT_EQ(sent[1].queryItems, (QueryItems{{"parent", "parent-1"}}));
     EXPECT_EQ(nlohmann::json::parse(sent[1].body),
               (nlohmann::json{{"title", "Milk"}, {"notes", "2 litres"}}));
-    EXPECT_EQ(m_tasks.tasks("L1").front().value("parent", ""), "parent-1");
+    EXPECT_EQ(m_tasks.task("L1", "task-2").value().value("parent", ""), "parent-1");
 }
 
 TEST_F(GoogleTasksServiceTest, PatchBodiesSendNullForClearedFieldsAndForTheCompletionOfAReopenedTask) {
@@ -229,6 +234,8 @@ TEST_F(GoogleTasksServiceTest, PatchBodiesSendNullForClearedFieldsAndForTheCompl
 
 TEST_F(GoogleTasksServiceTest, MoveSendsOnlyTheGivenTargetsInTheirOrder) {
     m_tasks.addList("L2", "Work");
+    m_tasks.addTask("L2", {{"id", "p1"}});
+    m_tasks.addTask("L2", {{"id", "t0"}, {"parent", "p1"}});
     m_tasks.addTask("L1", {{"id", "t1"}});
     m_tasks.addTask("L1", {{"id", "t2"}});
 
@@ -242,13 +249,13 @@ TEST_F(GoogleTasksServiceTest, MoveSendsOnlyTheGivenTargetsInTheirOrder) {
     EXPECT_EQ(moved.parent, QString("p1"));
     EXPECT_EQ(requests().back().queryItems,
               (QueryItems{{"destinationTasklist", "L2"}, {"parent", "p1"}, {"previous", "t0"}}));
-    EXPECT_EQ(m_tasks.tasks("L2").size(), 1u);
+    EXPECT_EQ(m_tasks.childOrder("L2", "p1"), (std::vector<std::string>{"t0", "t2"}));
 }
 
 TEST_F(GoogleTasksServiceTest, DeleteAcceptsAnEmptyAnswerOtherCallsDoNotAndAMissingTaskIsNotRetried) {
     m_tasks.addTask("L1", {{"id", "t1"}});
     finish(service().deleteTask("L1", "t1"));
-    EXPECT_TRUE(m_tasks.tasks("L1").empty());
+    EXPECT_EQ(m_tasks.task("L1", "t1").value().value("deleted", false), true);
 
     const auto gone = appFailure(service().deleteTask("L1", "t1"));
     ASSERT_TRUE(gone);

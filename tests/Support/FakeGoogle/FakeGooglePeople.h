@@ -11,17 +11,35 @@ namespace orvu::test {
 
 // The People API v1 routes on a FakeGoogle, over person objects as Google
 // sends them ({"resourceName", "names", "emailAddresses", "photos",
-// "metadata", ...}):
-//   GET /v1/people:searchContacts          contacts, as {"results":[{"person"}]}
+// "metadata", ...}), behaving as Google documents them:
+//   GET /v1/people:searchContacts          contacts, {"results":[{"person"}]}
 //   GET /v1/otherContacts:search           other contacts, same shape
-//   GET /v1/otherContacts                  other contacts, {"otherContacts"} paged by
-//                                          "pageSize" with "nextPageToken" while more remain
-//   GET /v1/people:searchDirectoryPeople   directory people, {"people"}
+//   GET /v1/otherContacts                  other contacts, {"otherContacts"} with
+//                                          "nextPageToken" while more remain
+//   GET /v1/people:searchDirectoryPeople   directory people, {"people"} with
+//                                          "nextPageToken" while more remain
 //   GET /v1/people/<id>                    one profile, 404 when unknown
-// A search keeps the persons whose display names or e-mail addresses
-// contain the query (ignoring ASCII letter case; an empty query keeps all),
-// at most "pageSize" when given. Every route checks the bearer token.
-// Thread-safe through FakeGoogle::mutex().
+// - Searches match prefix phrases: the query (ignoring ASCII letter case)
+//   must begin at the start of a word of a searched field, so "foo name"
+//   matches "fo", "foo n" and "nam" but not "oo n". Contacts and directory
+//   people are searched in names, nicknames, e-mail addresses, phone numbers
+//   and organisation names; other contacts in names, e-mail addresses and
+//   phone numbers. An empty query (the warm-up Google asks clients to send
+//   first) finds no one.
+// - Page sizes: contact and other-contact searches give 10 when "pageSize" is
+//   absent or 0 and at most 30; the directory search 100 by default and
+//   accepts 1 to 500; the other-contacts list 100 by default and accepts 1 to
+//   1000. A size outside these bounds answers 400.
+// - "readMask" ("personFields" for a profile) is required (400 when absent or
+//   empty, or naming no Person field) and honoured: a person comes back with
+//   its "resourceName" and "etag" and only the asked fields that the method
+//   documents (other-contact search: names, emailAddresses, phoneNumbers,
+//   metadata).
+// - A page token is valid only with the parameters of the request that
+//   received it; otherwise 400.
+// Every route checks the bearer token. Empty result lists are left out of
+// the answer, as Google leaves them out. Thread-safe through
+// FakeGoogle::mutex().
 //
 //   FakeGoogle google;
 //   FakeGooglePeople people(google);
@@ -46,10 +64,12 @@ public:
     // Served at /v1/<resourceName>.
     void addProfile(const std::string& resourceName, nlohmann::json person);
 
+    // How one People method reads its parameters and shapes its answer.
+    struct Method;
+
 private:
-    Reply searchReply(const RecordedRequest& request, const std::vector<nlohmann::json>& persons,
-                      const char* listKey, bool wrapInResults) const;
-    Reply listOtherContacts(const RecordedRequest& request) const;
+    Reply search(const RecordedRequest& request, const Method& method,
+                 const std::vector<nlohmann::json>& persons) const;
     Reply profile(const RecordedRequest& request) const;
 
     FakeGoogle& m_google;
@@ -57,6 +77,9 @@ private:
     std::vector<nlohmann::json> m_otherContacts;
     std::vector<nlohmann::json> m_directory;
     std::map<std::string, nlohmann::json> m_profiles;
+    // Page tokens handed out, each with the parameters of the request it
+    // belongs to.
+    mutable std::map<std::string, std::string> m_issuedTokens;
 };
 
 }  // namespace orvu::test
