@@ -2,6 +2,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <iterator>
+#include <set>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Event/EventTimeZoneOverrides.h"
@@ -36,24 +37,104 @@ protected:
     std::shared_ptr<UserDefaults> m_defaults;
 };
 
-TEST_F(EventRecordTest, InitialiserStoresArgumentsAndDefaults) {
-    Event::Init init = baseInit();
+// Every argument lands in its own field and every other field starts at its
+// default: the two declared defaults, absent for the rest, no calendar.
+TEST_F(EventRecordTest, InitialiserStoresEveryArgumentAndDefaultsTheRest) {
+    Event::Init init;
+    init.id = "cal__e1";
+    init.googleEventID = "e1";
+    init.calendarID = "cal";
+    init.title = "Planning";
+    init.startDate = Date(800'000'000.25);
+    init.endDate = Date(800'003'600.5);
+    init.isAllDay = true;
+    init.timeZone = "Europe/Paris";
+    init.location = "Room 1";
+    init.eventDescription = "Agenda";
+    init.colorID = "5";
+    init.recurrenceRule = "FREQ=DAILY";
+    init.recurringEventID = "series";
+    init.eventType = "birthday";
+    init.birthdayContact = "people/1";
+    init.birthdayType = "custom";
+    init.birthdayCustomTypeName = "Name day";
+    init.focusTimeAutoDeclineMode = "declineNone";
+    init.focusTimeChatStatus = "doNotDisturb";
+    init.focusTimeDeclineMessage = "Busy";
+    init.outOfOfficeAutoDeclineMode = "declineAll";
+    init.outOfOfficeDeclineMessage = "Away";
+    init.googleStatusPropertiesHydrated = false;
+    init.workingLocationType = "officeLocation";
+    init.workingLocationCustomLabel = "Cafe";
+    init.workingLocationOfficeBuildingID = "b1";
+    init.workingLocationOfficeFloorID = "f1";
+    init.workingLocationOfficeFloorSectionID = "s1";
+    init.workingLocationOfficeDeskID = "d1";
+    init.workingLocationOfficeLabel = "HQ";
+    init.sourceTitle = "Mail";
+    init.sourceURL = "https://mail.example/1";
+    init.syncState = SyncState::failed;
+    init.lastModified = Date(799'000'000.75);
     init.etag = "\"1\"";
-    init.syncState = SyncState::pending;
+    const struct {
+        int field;
+        Value expected;
+    } arguments[] = {
+        {Event::kId, "cal__e1"},
+        {Event::kGoogleEventID, "e1"},
+        {Event::kCalendarID, "cal"},
+        {Event::kTitle, "Planning"},
+        {Event::kStartDate, Date(800'000'000.25)},
+        {Event::kEndDate, Date(800'003'600.5)},
+        {Event::kIsAllDay, true},
+        {Event::kTimeZone, "Europe/Paris"},
+        {Event::kLocation, "Room 1"},
+        {Event::kEventDescription, "Agenda"},
+        {Event::kColorID, "5"},
+        {Event::kRecurrenceRule, "FREQ=DAILY"},
+        {Event::kRecurringEventID, "series"},
+        {Event::kEventType, "birthday"},
+        {Event::kBirthdayContact, "people/1"},
+        {Event::kBirthdayType, "custom"},
+        {Event::kBirthdayCustomTypeName, "Name day"},
+        {Event::kFocusTimeAutoDeclineMode, "declineNone"},
+        {Event::kFocusTimeChatStatus, "doNotDisturb"},
+        {Event::kFocusTimeDeclineMessage, "Busy"},
+        {Event::kOutOfOfficeAutoDeclineMode, "declineAll"},
+        {Event::kOutOfOfficeDeclineMessage, "Away"},
+        {Event::kGoogleStatusPropertiesHydrated, false},
+        {Event::kWorkingLocationType, "officeLocation"},
+        {Event::kWorkingLocationCustomLabel, "Cafe"},
+        {Event::kWorkingLocationOfficeBuildingID, "b1"},
+        {Event::kWorkingLocationOfficeFloorID, "f1"},
+        {Event::kWorkingLocationOfficeFloorSectionID, "s1"},
+        {Event::kWorkingLocationOfficeDeskID, "d1"},
+        {Event::kWorkingLocationOfficeLabel, "HQ"},
+        {Event::kSourceTitle, "Mail"},
+        {Event::kSourceURL, "https://mail.example/1"},
+        {Event::kSyncState, "failed"},
+        {Event::kLastModified, Date(799'000'000.75)},
+        {Event::kEtag, "\"1\""},
+    };
     const Event event(init);
-    EXPECT_EQ(event.googleEventID(), "cal__e1");  // absent: the id
-    EXPECT_EQ(event.title(), "Planning");
-    EXPECT_EQ(event.startDate(), Date(800'000'000));
-    EXPECT_EQ(event.syncState(), SyncState::pending);
-    EXPECT_EQ(event.etag(), "\"1\"");
-    EXPECT_FALSE(event.requestConference());
-    EXPECT_FALSE(event.shouldClearConference());
-    EXPECT_FALSE(event.location().has_value());
-    EXPECT_FALSE(event.recurrenceLinesJSON().has_value());
-    EXPECT_FALSE(event.eventDescriptionSummary().has_value());
+    const EntitySchema& schema = Event::entitySchema();
+    std::set<int> given;
+    for (const auto& a : arguments) {
+        EXPECT_EQ(event.value(a.field), a.expected) << schema.fields[size_t(a.field)].name.toStdString();
+        given.insert(a.field);
+    }
+    for (int field = 0; field < int(schema.fields.size()); ++field) {
+        if (given.count(field)) continue;
+        const Value expected = field == Event::kRequestConference ? Value(false) : Value();
+        EXPECT_EQ(event.value(field), expected) << schema.fields[size_t(field)].name.toStdString();
+    }
     EXPECT_FALSE(event.calendar());
+    EXPECT_FALSE(event.shouldClearConference());
     EXPECT_EQ(event.modelContext(), nullptr);
+    EXPECT_FALSE(overridesOf("cal__e1").has_value());  // no zone beside timeZone
 
+    init.googleEventID.reset();
+    EXPECT_EQ(Event(init).googleEventID(), "cal__e1");  // absent: the id
     init.googleEventID = QString();
     EXPECT_EQ(Event(init).googleEventID(), "");  // an empty text is kept
 }
