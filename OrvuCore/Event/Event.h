@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtCore/QString>
-#include <QtGui/QColor>
 #include <memory>
 #include <optional>
 
@@ -12,6 +11,8 @@
 #include "OrvuCore/GoogleWire/GoogleEventDateTime.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuPersistence/PersistentModel.h"
+
+#include <QtGui/QColor>
 
 namespace orvu {
 

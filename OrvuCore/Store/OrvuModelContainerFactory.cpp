@@ -205,9 +205,9 @@ std::shared_ptr<ModelContainer> OrvuModelContainerFactory::makePersistentContain
     } catch (...) {
         primary = describe(std::current_exception());
     }
-    qCWarning(log::category("Store"))
-        << "Staged store open failed at" << OrvuStoreOpenError::rawValue(stage) << primary.domain
-        << primary.code << primary.extendedCode << "errno" << primary.systemErrno << primary.description;
+    qCWarning(log::category("Store")) << "Staged store open failed at" << OrvuStoreOpenError::rawValue(stage)
+                                      << primary.domain << primary.code << primary.extendedCode << "errno"
+                                      << primary.systemErrno << primary.description;
     const Kind primaryKind = classify(primary);
 
     // The in-place upgrade writes to the store, so it only runs once a
