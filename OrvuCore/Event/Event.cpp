@@ -11,13 +11,6 @@
 namespace orvu {
 namespace {
 
-// A saved deletion takes the event's zone overrides with it, so they neither
-// pile up nor come back for a later event that reuses the identifier.
-void removeZoneOverridesOfDeletedEvent(const PersistentModel& record) {
-    const QString eventID = record.value(Event::kId).toText();
-    if (const auto defaults = UserDefaults::standard()) EventTimeZoneOverrides::remove(eventID, *defaults);
-}
-
 bool isBase32HexDigit(QChar c) {
     const char16_t u = c.unicode();
     return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'v');
@@ -123,19 +116,16 @@ const EntitySchema& Event::entitySchema() {
             {.name = "guestsCanSeeOtherGuests", .type = FieldType::Bool, .optional = true},
             {.name = "calendar", .type = FieldType::ToOne, .optional = true, .relatedEntity = "Calendar"},
         };
-        // Time-range reads of the grids and agenda, and the per-calendar reads
-        // of the sync engine (by Google id and by series).
+        // Per-calendar reads and the time-range reads of the grids and agenda.
+        // A lookup by `id` uses the unique key's own index.
         s.compoundIndexes = {
             {QStringLiteral("calendarID")},
             {QStringLiteral("startDate")},
             {QStringLiteral("endDate")},
             {QStringLiteral("calendarID"), QStringLiteral("startDate")},
             {QStringLiteral("calendarID"), QStringLiteral("endDate")},
-            {QStringLiteral("calendarID"), QStringLiteral("googleEventID")},
-            {QStringLiteral("calendarID"), QStringLiteral("recurringEventID")},
         };
         s.makeRecord = &makeRestoredRecord<Event>;
-        s.afterDelete = &removeZoneOverridesOfDeletedEvent;
         return s;
     }();
     return schema;

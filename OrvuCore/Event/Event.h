@@ -17,6 +17,7 @@
 namespace orvu {
 
 class Calendar;
+class ModelContext;
 struct GoogleEvent;
 
 // Whether an event's local version has reached Google; stored as its raw text.
@@ -29,8 +30,10 @@ std::optional<SyncState> syncStateFromRawValue(const QString& rawValue);
 // the event rules decode, and local bookkeeping. The event's own start and end
 // zones, when they differ from `timeZone`, live outside the store as
 // per-event overrides (EventTimeZoneOverrides) under the event's `id`:
-// constructing an Event writes or clears them, and a saved deletion of an
-// Event removes them. Used on the thread of its context; no member throws.
+// constructing an Event writes or clears them. Deleting an Event leaves them,
+// because another record may hold (or take) the same `id` in the same save;
+// removeTimeZoneOverridesWithoutEvent() drops the entries of identifiers that
+// no stored Event holds. Used on the thread of its context; no member throws.
 class Event : public PersistentModel {
 public:
     enum Field : int {
@@ -380,6 +383,12 @@ public:
     void setSharedTimeZone(const std::optional<QString>& zone);
     // Carries the zones of an event that received its Google identifier.
     static void moveTimeZoneOverrides(const QString& fromEventID, const QString& toEventID);
+    // Removes every override entry whose identifier no Event of `context`
+    // holds (saved rows and the context's unsaved inserts count; records it
+    // marked deleted do not). Call it after a save that deleted events. Throws
+    // the store's PersistenceError when a count fails; entries checked before
+    // the failure stay removed.
+    static void removeTimeZoneOverridesWithoutEvent(ModelContext& context);
     // The instant whose wall-clock reading in `toZone` equals `date`'s reading
     // in `fromZone`; unchanged when the zones are equal or either is unknown.
     static Date datePreservingWallClock(Date date, const QString& fromZone, const QString& toZone);
@@ -411,16 +420,20 @@ public:
     // The guest list. Guests that cannot be decoded are skipped; text that is
     // not a JSON list reads as no guests.
     QList<Attendee> attendees() const;
-    // Stores the list and its index of guests still to answer. When the stored
-    // text is damaged (attendeesDecodeFailed), the default refuses the write
-    // and returns false: an edit of a list that could not be read would remove
-    // every guest on Google. Only a caller holding Google's own list (the sync)
-    // replaces damaged text.
+    // Stores the list and its index of guests still to answer. By default
+    // (keepDamagedList) no stored guest is lost by a read-modify-write: stored
+    // guest objects that do not decode are written back unchanged at their
+    // stored positions (after the end when the list got shorter), and when the
+    // stored text is not a JSON list at all (attendeesDecodeFailed) the write
+    // is refused and returns false, since an edit of a list that could not be
+    // read would remove every guest on Google. Only a caller holding Google's
+    // own list (the sync) replaces the stored list as it is
+    // (replaceDamagedList).
     bool setAttendees(const QList<Attendee>& attendees, AttendeeWrite mode = AttendeeWrite::keepDamagedList);
     // The stored guest text is present but is not a JSON list.
     bool attendeesDecodeFailed() const;
-    // The sorted lower-cased addresses of guests still to answer, plus
-    // "@self" for a pending self entry; absent for an empty guest list.
+    // The lower-cased addresses of guests still to answer, plus "@self" for a
+    // pending self entry, sorted by code point; absent for an empty guest list.
     static std::optional<QString> needsActionAttendeeEmailsJSON(const QList<Attendee>& attendees);
     QSet<QString> needsActionAttendeeEmails() const;
     void setNeedsActionAttendeeEmails(const QSet<QString>& emails);

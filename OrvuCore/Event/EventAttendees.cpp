@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuFoundation/Json/Json.h"
@@ -44,14 +47,29 @@ json::Value encodeAttendee(const EventAttendee& attendee) {
     return object;
 }
 
-std::optional<QString> encodeSortedStrings(QStringList values) {
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
+// Sorted by code point (the byte order of UTF-8; QString's own order is that
+// of UTF-16 units, which puts characters beyond U+FFFF before U+E000..U+FFFF).
+std::optional<QString> encodeSortedStrings(const QStringList& values) {
+    std::vector<std::string> utf8;
+    utf8.reserve(size_t(values.size()));
+    for (const QString& value : values) utf8.push_back(value.toStdString());
+    std::sort(utf8.begin(), utf8.end());
+    utf8.erase(std::unique(utf8.begin(), utf8.end()), utf8.end());
     json::Value array = json::Value::array();
-    for (const QString& value : values) array.push_back(value.toStdString());
+    for (auto& value : utf8) array.push_back(std::move(value));
     const auto encoded = json::tryEncode(array);
     if (!encoded) return std::nullopt;
     return QString::fromUtf8(*encoded);
+}
+
+// The stored guest objects that do not decode, with their positions.
+std::vector<std::pair<size_t, json::Value>> undecodableAttendees(const std::optional<QString>& jsonText) {
+    std::vector<std::pair<size_t, json::Value>> kept;
+    const auto array = storedAttendeeArray(jsonText);
+    if (!array) return kept;
+    for (size_t i = 0; i < array->size(); ++i)
+        if (!decodeAttendee((*array)[i])) kept.emplace_back(i, (*array)[i]);
+    return kept;
 }
 
 }  // namespace
@@ -78,9 +96,16 @@ bool Event::setAttendees(const QList<Attendee>& attendees, AttendeeWrite mode) {
     }
     json::Value array = json::Value::array();
     for (const auto& attendee : attendees) array.push_back(encodeAttendee(attendee));
+    if (mode == AttendeeWrite::keepDamagedList) {
+        for (auto& [position, element] : undecodableAttendees(attendeesJSON()))
+            array.insert(array.begin() + std::ptrdiff_t(std::min(position, array.size())),
+                         std::move(element));
+    }
     const auto encoded = json::tryEncode(array);
     setAttendeesJSON(encoded ? std::optional<QString>(QString::fromUtf8(*encoded)) : std::nullopt);
-    setNeedsActionAttendeeEmailsJSON(needsActionAttendeeEmailsJSON(attendees));
+    std::optional<QString> pendingIndex = needsActionAttendeeEmailsJSON(attendees);
+    if (!pendingIndex && encoded && !array.empty()) pendingIndex = QStringLiteral("[]");
+    setNeedsActionAttendeeEmailsJSON(pendingIndex);
     return true;
 }
 

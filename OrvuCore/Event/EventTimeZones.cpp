@@ -3,6 +3,8 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/Predicate.h"
 
 namespace orvu {
 
@@ -54,6 +56,19 @@ void Event::setSharedTimeZone(const std::optional<QString>& zone) {
 void Event::moveTimeZoneOverrides(const QString& fromEventID, const QString& toEventID) {
     if (const auto defaults = UserDefaults::standard())
         EventTimeZoneOverrides::move(fromEventID, toEventID, *defaults);
+}
+
+void Event::removeTimeZoneOverridesWithoutEvent(ModelContext& context) {
+    const auto defaults = UserDefaults::standard();
+    if (!defaults) return;
+    const QString prefix = QLatin1String(EventTimeZoneOverrides::kKeyPrefix);
+    const QVariantMap stored = defaults->snapshot();
+    for (auto entry = stored.constBegin(); entry != stored.constEnd(); ++entry) {
+        if (!entry.key().startsWith(prefix)) continue;
+        const QString eventID = entry.key().mid(prefix.size());
+        if (context.fetchCount<Event>(Predicate::field(QStringLiteral("id")) == eventID) == 0)
+            EventTimeZoneOverrides::remove(eventID, *defaults);
+    }
 }
 
 Date Event::datePreservingWallClock(Date date, const QString& fromZone, const QString& toZone) {

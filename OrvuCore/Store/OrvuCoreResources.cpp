@@ -14,8 +14,10 @@ QString OrvuCoreResources::text(const QString& englishKey) {
 }
 
 QString OrvuCoreResources::text(const QString& englishKey, qint64 number) {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     QString result = localized(kContext, englishKey);
-    result.replace(QStringLiteral("%lld"), QLocale().toString(number));
+    result.replace(QStringLiteral("%lld"), locale.toString(number));
     return result;
 }
 

@@ -15,7 +15,8 @@ public:
     // The text for the English key in the current locale.
     static QString text(const QString& englishKey);
     // A key holding one "%lld" placeholder, looked up, then the placeholder
-    // replaced by `number` written in the current locale's digits.
+    // replaced by `number` written plainly in the current locale's digits:
+    // its minus sign, never a group separator ("1441 minutes before").
     static QString text(const QString& englishKey, qint64 number);
 
     // Loads the module's table "orvucore_<locale>.qm" from `directory` into the

@@ -1,7 +1,9 @@
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QUuid>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 
 #include "OrvuCore/Focus/FocusLink.h"
@@ -140,6 +142,14 @@ std::shared_ptr<ModelContainer> openInPlaceAndProbe(const StoreConfiguration& co
     return container;
 }
 
+// "<version>.in-place-<unix milliseconds>-<8 random hex digits>": unique per
+// attempt, so every in-place attempt snapshots the store as it is then.
+QString inPlaceSnapshotIdentifier(const QString& version, Date now) {
+    const auto milliseconds = static_cast<qint64>(std::floor(now.unixSeconds() * 1000.0));
+    return version + QStringLiteral(".in-place-") + QString::number(milliseconds) + u'-' +
+           QUuid::createUuid().toString(QUuid::Id128).left(8);
+}
+
 }  // namespace
 
 QString OrvuModelContainerFactory::defaultStorePath() {
@@ -206,9 +216,11 @@ std::shared_ptr<ModelContainer> OrvuModelContainerFactory::makePersistentContain
     const Kind primaryKind = classify(primary);
 
     // The in-place upgrade writes to the store, so it only runs once a
-    // complete snapshot of the store is known to exist.
+    // complete snapshot of the store as it is now exists. A snapshot under the
+    // current version may be older than the store's latest changes, so this
+    // one goes under an identifier of its own.
     try {
-        OrvuStoreSnapshot::createIfNeeded(storePath, identifier, now);
+        OrvuStoreSnapshot::createIfNeeded(storePath, inPlaceSnapshotIdentifier(identifier, now), now);
     } catch (...) {
         const FailureInfo failure = describe(std::current_exception());
         throw OrvuStoreOpenError(primaryKind, primary.domain, primary.code, stage, failure.domain,

@@ -12,8 +12,9 @@ namespace orvu {
 
 // Opens the local store on disk: snapshots it before any migration, opens it
 // with the current schema and its migration plan, proves it readable, and when
-// that fails tries once more with an in-place upgrade (after making sure a
-// snapshot of the store exists). It never deletes, moves or replaces the store
+// that fails tries once more with an in-place upgrade (after taking a fresh
+// snapshot of the store as it is then, under "<version>.in-place-..."; see
+// OrvuStoreSnapshot). It never deletes, moves or replaces the store
 // file or its "-wal"/"-shm" companions. Stateless; runs on the caller's thread
 // and may block on file copies and the migration: call it off the main thread.
 //
@@ -44,7 +45,7 @@ public:
         QString domain;
         qint64 code = 0;
         QString description;
-        int systemErrno = 0;  // the operating system's error behind it, when known
+        int systemErrno = 0;      // the operating system's error behind it, when known
         qint64 extendedCode = 0;  // SQLite's extended result code, when known
     };
     static FailureInfo describe(const std::exception_ptr& error);

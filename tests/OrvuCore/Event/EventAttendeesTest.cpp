@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "OrvuCore/Preferences/AccountAliasStore.h"
 #include "tests/OrvuCore/Event/EventTestSupport.h"
 
@@ -19,6 +21,56 @@ TEST_F(EventAttendeesTest, MalformedGuestIsSkippedAndOthersSurvive) {
     EXPECT_EQ(guests[1].email(), "c@x.com");
     EXPECT_FALSE(guests[1].isSelf.has_value());
     EXPECT_FALSE(event.attendeesDecodeFailed());
+}
+
+// An edit of a list with guests that do not decode writes those guests back
+// as they were stored, at their places; only Google's own list replaces them.
+TEST_F(EventAttendeesTest, GuestsThatDoNotDecodeSurviveAnEditOfTheList) {
+    const QString noAddress = R"({"displayName":"no address","responseStatus":"needsAction"})";
+    const QString badFlag = R"({"email":"b@x.com","isSelf":"yes"})";
+    const QString stored = "[" + QString(R"({"email":"a@x.com"})") + "," + noAddress + "," + badFlag + "," +
+                           R"({"email":"c@x.com"})" + "]";
+    struct Case {
+        const char* name;
+        std::function<QList<Event::Attendee>(QList<Event::Attendee>)> edit;
+        QString expected;
+        std::optional<QString> expectedIndex;
+    };
+    const Case cases[] = {
+        {"guest added",
+         [](QList<Event::Attendee> guests) {
+             guests.append(guest("D@x.com", QString("needsAction")));
+             return guests;
+         },
+         "[" + QString(R"({"email":"a@x.com"})") + "," + noAddress + "," + badFlag + "," +
+             R"({"email":"c@x.com"},{"email":"D@x.com","responseStatus":"needsAction"}])",
+         QString(R"(["d@x.com"])")},
+        {"first guest removed",
+         [](QList<Event::Attendee> guests) {
+             guests.removeFirst();
+             return guests;
+         },
+         "[" + QString(R"({"email":"c@x.com"})") + "," + noAddress + "," + badFlag + "]", QString("[]")},
+        {"every readable guest removed", [](QList<Event::Attendee>) { return QList<Event::Attendee>{}; },
+         "[" + noAddress + "," + badFlag + "]", QString("[]")},
+    };
+    for (const Case& c : cases) {
+        Event event(baseInit());
+        event.setAttendeesJSON(stored);
+        ASSERT_TRUE(event.setAttendees(c.edit(event.attendees()))) << c.name;
+        EXPECT_EQ(event.attendeesJSON(), c.expected) << c.name;
+        EXPECT_EQ(event.needsActionAttendeeEmailsJSON(), c.expectedIndex) << c.name;
+    }
+
+    Event unchanged(baseInit());
+    unchanged.setAttendeesJSON(stored);
+    ASSERT_TRUE(unchanged.setAttendees(unchanged.attendees()));
+    EXPECT_EQ(unchanged.attendeesJSON(), stored);
+
+    Event fromGoogle(baseInit());
+    fromGoogle.setAttendeesJSON(stored);
+    ASSERT_TRUE(fromGoogle.setAttendees({guest("g@x.com")}, Event::AttendeeWrite::replaceDamagedList));
+    EXPECT_EQ(fromGoogle.attendeesJSON(), R"([{"email":"g@x.com"}])");
 }
 
 TEST_F(EventAttendeesTest, UnreadableGuestListIsNeverOverwrittenByAnEdit) {
@@ -68,6 +120,12 @@ TEST_F(EventAttendeesTest, PendingIndexIsSortedLowerCasedAndMarksSelf) {
         {"empty self address",
          {guest("", QString("needsAction"), std::nullopt, true)},
          QString(R"(["@self"])")},
+        // U+E000 comes before U+1F600 by code point, after it by UTF-16 unit.
+        {"code point order beyond U+FFFF",
+         {guest(QString::fromUtf8("\U0001F600@x.com"), QString("needsAction")),
+          guest(QString::fromUtf8("\uE000@x.com"), QString("needsAction")),
+          guest("a@x.com", QString("needsAction"))},
+         QString::fromUtf8("[\"a@x.com\",\"\uE000@x.com\",\"\U0001F600@x.com\"]")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Event::needsActionAttendeeEmailsJSON(c.guests), c.expected) << c.name;
@@ -78,6 +136,8 @@ TEST_F(EventAttendeesTest, PendingIndexIsSortedLowerCasedAndMarksSelf) {
     event.setNeedsActionAttendeeEmails({"b@x.com", "a@x.com"});
     EXPECT_EQ(event.needsActionAttendeeEmailsJSON(), R"(["a@x.com","b@x.com"])");
     EXPECT_EQ(event.needsActionAttendeeEmails(), (QSet<QString>{"a@x.com", "b@x.com"}));
+    event.setNeedsActionAttendeeEmails({QString::fromUtf8("\U0001F600"), QString::fromUtf8("\uE000")});
+    EXPECT_EQ(event.needsActionAttendeeEmailsJSON(), QString::fromUtf8("[\"\uE000\",\"\U0001F600\"]"));
     event.setNeedsActionAttendeeEmailsJSON(QString("nope"));
     EXPECT_TRUE(event.needsActionAttendeeEmails().isEmpty());
 }

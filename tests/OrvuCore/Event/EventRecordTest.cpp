@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
-#include "tests/OrvuCore/Event/EventTestSupport.h"
 
 #include <QtCore/QTemporaryDir>
+#include <iterator>
+#include <set>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Event/EventTimeZoneOverrides.h"
@@ -12,6 +13,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "tests/OrvuCore/Event/EventTestSupport.h"
 
 namespace orvu {
 namespace {
@@ -35,24 +37,104 @@ protected:
     std::shared_ptr<UserDefaults> m_defaults;
 };
 
-TEST_F(EventRecordTest, InitialiserStoresArgumentsAndDefaults) {
-    Event::Init init = baseInit();
+// Every argument lands in its own field and every other field starts at its
+// default: the two declared defaults, absent for the rest, no calendar.
+TEST_F(EventRecordTest, InitialiserStoresEveryArgumentAndDefaultsTheRest) {
+    Event::Init init;
+    init.id = "cal__e1";
+    init.googleEventID = "e1";
+    init.calendarID = "cal";
+    init.title = "Planning";
+    init.startDate = Date(800'000'000.25);
+    init.endDate = Date(800'003'600.5);
+    init.isAllDay = true;
+    init.timeZone = "Europe/Paris";
+    init.location = "Room 1";
+    init.eventDescription = "Agenda";
+    init.colorID = "5";
+    init.recurrenceRule = "FREQ=DAILY";
+    init.recurringEventID = "series";
+    init.eventType = "birthday";
+    init.birthdayContact = "people/1";
+    init.birthdayType = "custom";
+    init.birthdayCustomTypeName = "Name day";
+    init.focusTimeAutoDeclineMode = "declineNone";
+    init.focusTimeChatStatus = "doNotDisturb";
+    init.focusTimeDeclineMessage = "Busy";
+    init.outOfOfficeAutoDeclineMode = "declineAll";
+    init.outOfOfficeDeclineMessage = "Away";
+    init.googleStatusPropertiesHydrated = false;
+    init.workingLocationType = "officeLocation";
+    init.workingLocationCustomLabel = "Cafe";
+    init.workingLocationOfficeBuildingID = "b1";
+    init.workingLocationOfficeFloorID = "f1";
+    init.workingLocationOfficeFloorSectionID = "s1";
+    init.workingLocationOfficeDeskID = "d1";
+    init.workingLocationOfficeLabel = "HQ";
+    init.sourceTitle = "Mail";
+    init.sourceURL = "https://mail.example/1";
+    init.syncState = SyncState::failed;
+    init.lastModified = Date(799'000'000.75);
     init.etag = "\"1\"";
-    init.syncState = SyncState::pending;
+    const struct {
+        int field;
+        Value expected;
+    } arguments[] = {
+        {Event::kId, "cal__e1"},
+        {Event::kGoogleEventID, "e1"},
+        {Event::kCalendarID, "cal"},
+        {Event::kTitle, "Planning"},
+        {Event::kStartDate, Date(800'000'000.25)},
+        {Event::kEndDate, Date(800'003'600.5)},
+        {Event::kIsAllDay, true},
+        {Event::kTimeZone, "Europe/Paris"},
+        {Event::kLocation, "Room 1"},
+        {Event::kEventDescription, "Agenda"},
+        {Event::kColorID, "5"},
+        {Event::kRecurrenceRule, "FREQ=DAILY"},
+        {Event::kRecurringEventID, "series"},
+        {Event::kEventType, "birthday"},
+        {Event::kBirthdayContact, "people/1"},
+        {Event::kBirthdayType, "custom"},
+        {Event::kBirthdayCustomTypeName, "Name day"},
+        {Event::kFocusTimeAutoDeclineMode, "declineNone"},
+        {Event::kFocusTimeChatStatus, "doNotDisturb"},
+        {Event::kFocusTimeDeclineMessage, "Busy"},
+        {Event::kOutOfOfficeAutoDeclineMode, "declineAll"},
+        {Event::kOutOfOfficeDeclineMessage, "Away"},
+        {Event::kGoogleStatusPropertiesHydrated, false},
+        {Event::kWorkingLocationType, "officeLocation"},
+        {Event::kWorkingLocationCustomLabel, "Cafe"},
+        {Event::kWorkingLocationOfficeBuildingID, "b1"},
+        {Event::kWorkingLocationOfficeFloorID, "f1"},
+        {Event::kWorkingLocationOfficeFloorSectionID, "s1"},
+        {Event::kWorkingLocationOfficeDeskID, "d1"},
+        {Event::kWorkingLocationOfficeLabel, "HQ"},
+        {Event::kSourceTitle, "Mail"},
+        {Event::kSourceURL, "https://mail.example/1"},
+        {Event::kSyncState, "failed"},
+        {Event::kLastModified, Date(799'000'000.75)},
+        {Event::kEtag, "\"1\""},
+    };
     const Event event(init);
-    EXPECT_EQ(event.googleEventID(), "cal__e1");  // absent: the id
-    EXPECT_EQ(event.title(), "Planning");
-    EXPECT_EQ(event.startDate(), Date(800'000'000));
-    EXPECT_EQ(event.syncState(), SyncState::pending);
-    EXPECT_EQ(event.etag(), "\"1\"");
-    EXPECT_FALSE(event.requestConference());
-    EXPECT_FALSE(event.shouldClearConference());
-    EXPECT_FALSE(event.location().has_value());
-    EXPECT_FALSE(event.recurrenceLinesJSON().has_value());
-    EXPECT_FALSE(event.eventDescriptionSummary().has_value());
+    const EntitySchema& schema = Event::entitySchema();
+    std::set<int> given;
+    for (const auto& a : arguments) {
+        EXPECT_EQ(event.value(a.field), a.expected) << schema.fields[size_t(a.field)].name.toStdString();
+        given.insert(a.field);
+    }
+    for (int field = 0; field < int(schema.fields.size()); ++field) {
+        if (given.count(field)) continue;
+        const Value expected = field == Event::kRequestConference ? Value(false) : Value();
+        EXPECT_EQ(event.value(field), expected) << schema.fields[size_t(field)].name.toStdString();
+    }
     EXPECT_FALSE(event.calendar());
+    EXPECT_FALSE(event.shouldClearConference());
     EXPECT_EQ(event.modelContext(), nullptr);
+    EXPECT_FALSE(overridesOf("cal__e1").has_value());  // no zone beside timeZone
 
+    init.googleEventID.reset();
+    EXPECT_EQ(Event(init).googleEventID(), "cal__e1");  // absent: the id
     init.googleEventID = QString();
     EXPECT_EQ(Event(init).googleEventID(), "");  // an empty text is kept
 }
@@ -70,12 +152,13 @@ TEST_F(EventRecordTest, ConstructionAppliesTheZoneOverrideRule) {
     const Case cases[] = {
         {"start equal to the zone, no end", "America/New_York", "America/New_York", std::nullopt,
          std::nullopt, std::nullopt},
-        {"different start", "America/New_York", "Europe/Warsaw", std::nullopt,
-         Overrides{"Europe/Warsaw", {}}, QByteArray(R"({"start":"Europe\/Warsaw"})")},
+        {"different start", "America/New_York", "Europe/Warsaw", std::nullopt, Overrides{"Europe/Warsaw", {}},
+         QByteArray(R"({"start":"Europe\/Warsaw"})")},
         {"different end", "Europe/Paris", "Europe/Paris", "Asia/Tokyo", Overrides{{}, "Asia/Tokyo"},
          QByteArray(R"({"end":"Asia\/Tokyo"})")},
         {"no shared zone keeps both", std::nullopt, "Europe/Paris", "Europe/Paris",
-         Overrides{"Europe/Paris", "Europe/Paris"}, QByteArray(R"({"start":"Europe\/Paris","end":"Europe\/Paris"})")},
+         Overrides{"Europe/Paris", "Europe/Paris"},
+         QByteArray(R"({"start":"Europe\/Paris","end":"Europe\/Paris"})")},
         {"nothing given", "Europe/Paris", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -108,7 +191,68 @@ TEST_F(EventRecordTest, OverrideStoreReadsLenientlyAndMovesRawData) {
     EXPECT_EQ(writes, 0);
 }
 
-TEST_F(EventRecordTest, SavedDeletionRemovesZoneOverridesAlsoThroughCalendarCascade) {
+// A deletion never takes the zones of a record that holds the same id after
+// the save: a new event stored under a deleted id, or a temporary event that
+// takes the id of its Google twin.
+TEST_F(EventRecordTest, ZoneOverridesStayWithTheRecordThatHoldsTheIdAfterTheSave) {
+    QTemporaryDir dir;
+    auto container = ModelContainer::open(StoreConfiguration::file(dir.filePath("events.store")),
+                                          OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
+    auto context = container->makeContext();
+    auto insertZoned = [&](const QString& id, const std::optional<QString>& startZone) {
+        Event::Init init = baseInit(id);
+        init.timeZone = "Europe/Paris";
+        init.startTimeZone = startZone;
+        auto event = std::make_shared<Event>(init);
+        context->insert(event);
+        return event;
+    };
+
+    // Deleted and stored anew in one save.
+    auto first = insertZoned("cal__x", QString("Asia/Tokyo"));
+    context->save();
+    context->remove(first);
+    auto second = insertZoned("cal__x", QString("America/Chicago"));
+    context->save();
+    EXPECT_EQ(overridesOf("cal__x"), (Overrides{"America/Chicago", {}}));
+    EXPECT_EQ(second->startTimeZone(), "America/Chicago");
+
+    // Deleted, then the id is used again by a later event, and other
+    // deletions follow.
+    context->remove(second);
+    context->save();
+    auto third = insertZoned("cal__x", QString("Australia/Sydney"));
+    auto other = insertZoned("cal__other", QString("Asia/Tokyo"));
+    context->save();
+    context->remove(other);
+    context->save();
+    context->remove(third);
+    insertZoned("cal__x", QString("Australia/Sydney"));
+    context->save();
+    EXPECT_EQ(overridesOf("cal__x"), (Overrides{"Australia/Sydney", {}}));
+
+    // A temporary event takes the id of its Google twin, which is deleted in
+    // the same save.
+    auto temporary = insertZoned("cal__orvu-temp-1", QString("Asia/Kolkata"));
+    auto twin = insertZoned("cal__g1", std::nullopt);
+    context->save();
+    context->remove(twin);
+    temporary->setId("cal__g1");
+    temporary->setGoogleEventID("g1");
+    Event::moveTimeZoneOverrides("cal__orvu-temp-1", "cal__g1");
+    context->save();
+    EXPECT_EQ(temporary->startTimeZone(), "Asia/Kolkata");
+    EXPECT_FALSE(overridesOf("cal__orvu-temp-1").has_value());
+
+    auto reopened = container->makeContext();
+    const auto stored = reopened->fetch<Event>();
+    ASSERT_EQ(stored.size(), 2u);
+    for (const auto& event : stored)
+        EXPECT_TRUE(event->startTimeZone() == "Australia/Sydney" || event->startTimeZone() == "Asia/Kolkata")
+            << event->id().toStdString();
+}
+
+TEST_F(EventRecordTest, OverridesOfIdsThatNoEventHoldsAreRemovedOnRequest) {
     QTemporaryDir dir;
     auto container = ModelContainer::open(StoreConfiguration::file(dir.filePath("events.store")),
                                           OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
@@ -127,20 +271,28 @@ TEST_F(EventRecordTest, SavedDeletionRemovesZoneOverridesAlsoThroughCalendarCasc
     auto single = makeZoned("cal__single");
     auto owned = makeZoned("cal__owned");
     owned->setCalendar(calendar);
-    auto keptWithIdOnly = makeZoned("cal__byIdOnly");
+    makeZoned("cal__byIdOnly");
+    auto replaced = makeZoned("cal__replaced");
     context->save();
+    EventTimeZoneOverrides::set(QString("Asia/Tokyo"), std::nullopt, "cal__neverStored", *m_defaults);
+    m_defaults->set("eventTimeZoneOverridesUnrelated", QVariant(QByteArray("kept")));
 
     context->remove(single);
-    EXPECT_TRUE(overridesOf("cal__single").has_value());  // not until the deletion is saved
+    context->remove(calendar);  // takes cal__owned with it
+    context->remove(replaced);
+    makeZoned("cal__replaced");
     context->save();
-    EXPECT_FALSE(overridesOf("cal__single").has_value());
+    makeZoned("cal__unsaved");
+    EXPECT_TRUE(overridesOf("cal__single").has_value());  // deletion alone leaves the entry
 
-    context->remove(calendar);
-    context->save();
-    EXPECT_EQ(context->fetchCount<Event>(), 1);
-    EXPECT_EQ(context->fetch<Event>().front()->id(), "cal__byIdOnly");
+    Event::removeTimeZoneOverridesWithoutEvent(*context);
+    EXPECT_FALSE(overridesOf("cal__single").has_value());
     EXPECT_FALSE(overridesOf("cal__owned").has_value());
+    EXPECT_FALSE(overridesOf("cal__neverStored").has_value());
     EXPECT_TRUE(overridesOf("cal__byIdOnly").has_value());
+    EXPECT_TRUE(overridesOf("cal__replaced").has_value());
+    EXPECT_TRUE(overridesOf("cal__unsaved").has_value());
+    EXPECT_TRUE(m_defaults->contains("eventTimeZoneOverridesUnrelated"));
 }
 
 TEST_F(EventRecordTest, LoadedRecordHasTransientFlagCleared) {
@@ -239,24 +391,113 @@ TEST_F(EventRecordTest, DescriptionSummaryCountsOnlyForTheCurrentDescription) {
     EXPECT_FALSE(event.hasFreshEventDescriptionSummary());
 }
 
-TEST(EventSchema, PublishesFieldsInOrderWithTwoDefaultsAndTheUniqueId) {
+// The whole published schema of the record from one table: every field's
+// name, type, options and default in declaration order (the Field enumerators
+// index it), the one relationship, and exactly five indexes.
+TEST(EventSchema, PublishesEveryFieldAndIndexInOrder) {
+    constexpr bool kOptional = true, kRequired = false, kUnique = true;
+    struct Expected {
+        const char* name;
+        FieldType type;
+        bool optional;
+        Value defaultValue = {};
+        bool unique = false;
+    };
+    const Expected expected[] = {
+        {"id", FieldType::Text, kRequired, {}, kUnique},
+        {"googleEventID", FieldType::Text, kRequired, Value(QString())},
+        {"calendarID", FieldType::Text, kRequired},
+        {"title", FieldType::Text, kRequired},
+        {"eventType", FieldType::Text, kOptional},
+        {"birthdayContact", FieldType::Text, kOptional},
+        {"birthdayType", FieldType::Text, kOptional},
+        {"birthdayCustomTypeName", FieldType::Text, kOptional},
+        {"focusTimeAutoDeclineMode", FieldType::Text, kOptional},
+        {"focusTimeChatStatus", FieldType::Text, kOptional},
+        {"focusTimeDeclineMessage", FieldType::Text, kOptional},
+        {"outOfOfficeAutoDeclineMode", FieldType::Text, kOptional},
+        {"outOfOfficeDeclineMessage", FieldType::Text, kOptional},
+        {"googleStatusPropertiesHydrated", FieldType::Bool, kOptional},
+        {"workingLocationType", FieldType::Text, kOptional},
+        {"workingLocationCustomLabel", FieldType::Text, kOptional},
+        {"workingLocationOfficeBuildingID", FieldType::Text, kOptional},
+        {"workingLocationOfficeFloorID", FieldType::Text, kOptional},
+        {"workingLocationOfficeFloorSectionID", FieldType::Text, kOptional},
+        {"workingLocationOfficeDeskID", FieldType::Text, kOptional},
+        {"workingLocationOfficeLabel", FieldType::Text, kOptional},
+        {"sourceTitle", FieldType::Text, kOptional},
+        {"sourceURL", FieldType::Text, kOptional},
+        {"startDate", FieldType::Date, kRequired},
+        {"endDate", FieldType::Date, kRequired},
+        {"isAllDay", FieldType::Bool, kRequired},
+        {"timeZone", FieldType::Text, kOptional},
+        {"location", FieldType::Text, kOptional},
+        {"eventDescription", FieldType::Text, kOptional},
+        {"eventDescriptionSummary", FieldType::Text, kOptional},
+        {"eventDescriptionSummarySourceHash", FieldType::Text, kOptional},
+        {"colorID", FieldType::Text, kOptional},
+        {"recurrenceRule", FieldType::Text, kOptional},
+        {"recurrenceLinesJSON", FieldType::Text, kOptional},
+        {"recurringEventID", FieldType::Text, kOptional},
+        {"originalStartTimeJSON", FieldType::Text, kOptional},
+        {"syncState", FieldType::Text, kRequired},
+        {"lastModified", FieldType::Date, kRequired},
+        {"etag", FieldType::Text, kOptional},
+        {"conferenceLink", FieldType::Text, kOptional},
+        {"conferenceName", FieldType::Text, kOptional},
+        {"zoomMeetingID", FieldType::Text, kOptional},
+        {"zoomJoinURL", FieldType::Text, kOptional},
+        {"zoomStartURL", FieldType::Text, kOptional},
+        {"zoomPasscode", FieldType::Text, kOptional},
+        {"zoomLastSyncedAt", FieldType::Date, kOptional},
+        {"teamsMeetingID", FieldType::Text, kOptional},
+        {"teamsJoinURL", FieldType::Text, kOptional},
+        {"teamsLastSyncedAt", FieldType::Date, kOptional},
+        {"attendeesJSON", FieldType::Text, kOptional},
+        {"needsActionAttendeeEmailsJSON", FieldType::Text, kOptional},
+        {"requestConference", FieldType::Bool, kRequired, Value(false)},
+        {"reminderMinutesJSON", FieldType::Text, kOptional},
+        {"organizerEmail", FieldType::Text, kOptional},
+        {"organizerDisplayName", FieldType::Text, kOptional},
+        {"creatorEmail", FieldType::Text, kOptional},
+        {"creatorDisplayName", FieldType::Text, kOptional},
+        {"blockedFromCalendarID", FieldType::Text, kOptional},
+        {"travelSourceEventID", FieldType::Text, kOptional},
+        {"travelDurationSeconds", FieldType::Double, kOptional},
+        {"travelDistanceMeters", FieldType::Double, kOptional},
+        {"transparency", FieldType::Text, kOptional},
+        {"visibility", FieldType::Text, kOptional},
+        {"guestsCanInviteOthers", FieldType::Bool, kOptional},
+        {"guestsCanModify", FieldType::Bool, kOptional},
+        {"guestsCanSeeOtherGuests", FieldType::Bool, kOptional},
+        {"calendar", FieldType::ToOne, kOptional},
+    };
     const EntitySchema& schema = Event::entitySchema();
-    ASSERT_EQ(schema.fields.size(), 67u);
-    EXPECT_EQ(schema.fields.front().name, "id");
-    EXPECT_TRUE(schema.fields.front().unique);
-    EXPECT_EQ(schema.fields[Event::kSyncState].name, "syncState");
-    EXPECT_EQ(schema.fields[Event::kGuestsCanSeeOtherGuests].name, "guestsCanSeeOtherGuests");
-    EXPECT_EQ(schema.fields.back().name, "calendar");
-    EXPECT_EQ(schema.fields.back().type, FieldType::ToOne);
-    QStringList withDefaults;
-    for (const FieldSpec& field : schema.fields) {
-        if (!field.defaultValue.isNull()) withDefaults << field.name;
-        if (&field != &schema.fields.front()) {
-            EXPECT_FALSE(field.unique) << field.name.toStdString();
-        }
+    EXPECT_EQ(schema.name, "Event");
+    ASSERT_EQ(schema.fields.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const FieldSpec& field = schema.fields[i];
+        const Expected& e = expected[i];
+        EXPECT_EQ(field.name, e.name) << i;
+        EXPECT_EQ(field.type, e.type) << e.name;
+        EXPECT_EQ(field.optional, e.optional) << e.name;
+        EXPECT_EQ(field.defaultValue, e.defaultValue) << e.name;
+        EXPECT_EQ(field.unique, e.unique) << e.name;
+        EXPECT_FALSE(field.indexed) << e.name;
+        EXPECT_EQ(field.relatedEntity, field.type == FieldType::ToOne ? "Calendar" : "") << e.name;
+        EXPECT_TRUE(field.inverseField.isEmpty()) << e.name;
+        EXPECT_EQ(field.deleteRule, DeleteRule::Nullify) << e.name;
     }
-    EXPECT_EQ(withDefaults, (QStringList{"googleEventID", "requestConference"}));
-    EXPECT_EQ(schema.compoundIndexes.at(3), (QStringList{"calendarID", "startDate"}));
+    EXPECT_EQ(schema.fieldIndex("title"), Event::kTitle);
+    EXPECT_EQ(schema.fieldIndex("syncState"), Event::kSyncState);
+    EXPECT_EQ(schema.fieldIndex("guestsCanSeeOtherGuests"), Event::kGuestsCanSeeOtherGuests);
+    EXPECT_EQ(schema.fieldIndex("calendar"), Event::kCalendar);
+    EXPECT_EQ(schema.compoundIndexes, (std::vector<QStringList>{{"calendarID"},
+                                                                {"startDate"},
+                                                                {"endDate"},
+                                                                {"calendarID", "startDate"},
+                                                                {"calendarID", "endDate"}}));
+    EXPECT_EQ(schema.afterDelete, nullptr);  // deleting leaves the zone overrides
 }
 
 }  // namespace

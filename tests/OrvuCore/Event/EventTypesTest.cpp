@@ -1,3 +1,6 @@
+#include <set>
+#include <vector>
+
 #include "OrvuCore/EventHelpers/WorkingLocationCandidate.h"
 #include "OrvuCore/GoogleWire/GoogleEvent.h"
 #include "tests/OrvuCore/Event/EventTestSupport.h"
@@ -43,54 +46,106 @@ TEST_F(EventTypesTest, TypeTestsCompareExactlyAndBirthdayFallsBackOnlyWithoutTyp
     }
 }
 
-TEST_F(EventTypesTest, HydrationCopiesEveryFieldAndClearsWhatGoogleLacks) {
+// Hydration writes exactly its twenty-one fields: each from its Google
+// member, absent where Google sent none; no other field moves.
+TEST_F(EventTypesTest, HydrationWritesEveryTypeFieldAndNothingElse) {
+    GoogleEvent full;
+    full.eventType = "focusTime";
+    full.creator = GoogleEventPerson{QString("c@x.com"), QString(""), true};
+    full.birthdayProperties =
+        GoogleBirthdayProperties{QString("people/1"), QString("custom"), QString("Name day")};
+    full.focusTimeProperties =
+        GoogleFocusTimeProperties{QString("declineNone"), QString("doNotDisturb"), QString("Deep work")};
+    full.outOfOfficeProperties = GoogleOutOfOfficeProperties{QString("declineAll"), QString("Away")};
+    full.workingLocationProperties = GoogleWorkingLocationProperties{
+        QString("officeLocation"), GoogleWorkingLocationCustomLocation{QString("Cafe")},
+        GoogleWorkingLocationOfficeLocation{QString("b1"), QString("f1"), QString("s1"), QString("d1"),
+                                            QString("HQ")}};
+    full.source = GoogleEventSource{QString("Mail"), QString("https://mail.example/1")};
+    const struct {
+        int field;
+        Value fromFullEvent;
+    } hydrated[] = {
+        {Event::kEventType, "focusTime"},
+        {Event::kCreatorEmail, "c@x.com"},
+        {Event::kCreatorDisplayName, ""},
+        {Event::kBirthdayContact, "people/1"},
+        {Event::kBirthdayType, "custom"},
+        {Event::kBirthdayCustomTypeName, "Name day"},
+        {Event::kFocusTimeAutoDeclineMode, "declineNone"},
+        {Event::kFocusTimeChatStatus, "doNotDisturb"},
+        {Event::kFocusTimeDeclineMessage, "Deep work"},
+        {Event::kOutOfOfficeAutoDeclineMode, "declineAll"},
+        {Event::kOutOfOfficeDeclineMessage, "Away"},
+        {Event::kGoogleStatusPropertiesHydrated, true},
+        {Event::kWorkingLocationType, "officeLocation"},
+        {Event::kWorkingLocationCustomLabel, "Cafe"},
+        {Event::kWorkingLocationOfficeBuildingID, "b1"},
+        {Event::kWorkingLocationOfficeFloorID, "f1"},
+        {Event::kWorkingLocationOfficeFloorSectionID, "s1"},
+        {Event::kWorkingLocationOfficeDeskID, "d1"},
+        {Event::kWorkingLocationOfficeLabel, "HQ"},
+        {Event::kSourceTitle, "Mail"},
+        {Event::kSourceURL, "https://mail.example/1"},
+    };
+    const EntitySchema& schema = Event::entitySchema();
+
     auto init = baseInit();
     init.eventType = "workingLocation";
     init.workingLocationType = "homeOffice";
-    init.sourceTitle = "Mail";
-    init.googleStatusPropertiesHydrated = true;
+    init.location = "Kept";
     Event event(init);
+    event.setOrganizerEmail(QString("organizer@x.com"));
     event.setCreatorEmail(QString("old@x.com"));
+    std::vector<Value> before;
+    for (int field = 0; field < Event::kCalendar; ++field) before.push_back(event.value(field));
 
-    GoogleEvent google;
-    google.eventType = "focusTime";
-    google.creator = GoogleEventPerson{};
-    google.creator->email = "c@x.com";
-    google.creator->displayName = "";
-    EXPECT_FALSE(event.requiresGoogleEventTypeMetadataHydration());
-    event.hydrateGoogleEventTypeMetadata(google);
-    EXPECT_EQ(event.eventType(), "focusTime");
-    EXPECT_EQ(event.creatorEmail(), "c@x.com");
-    EXPECT_EQ(event.creatorDisplayName(), "");
-    EXPECT_FALSE(event.workingLocationType().has_value());
-    EXPECT_FALSE(event.sourceTitle().has_value());
-    EXPECT_EQ(event.googleStatusPropertiesHydrated(), false);
-    EXPECT_TRUE(event.requiresGoogleEventTypeMetadataHydration());
+    for (const GoogleEvent& google : {full, GoogleEvent{}}) {
+        const bool isFull = google.eventType.has_value();
+        event.hydrateGoogleEventTypeMetadata(google);
+        std::set<int> written;
+        for (const auto& h : hydrated) {
+            EXPECT_EQ(event.value(h.field), isFull ? h.fromFullEvent : Value())
+                << schema.fields[size_t(h.field)].name.toStdString() << (isFull ? " full" : " empty");
+            written.insert(h.field);
+        }
+        for (int field = 0; field < Event::kCalendar; ++field) {
+            if (written.count(field)) continue;
+            EXPECT_EQ(event.value(field), before[size_t(field)])
+                << schema.fields[size_t(field)].name.toStdString();
+        }
+    }
+}
 
-    google.focusTimeProperties = GoogleFocusTimeProperties{};
-    event.hydrateGoogleEventTypeMetadata(google);
-    EXPECT_EQ(event.googleStatusPropertiesHydrated(), true);
-    EXPECT_FALSE(event.requiresGoogleEventTypeMetadataHydration());
-
-    GoogleEvent birthday;
-    birthday.eventType = "birthday";
-    birthday.workingLocationProperties = GoogleWorkingLocationProperties{
-        QString("officeLocation"), std::nullopt,
-        GoogleWorkingLocationOfficeLocation{QString("b1"), QString("f1"), QString("s1"), QString("d1"),
-                                            QString("HQ")}};
-    event.hydrateGoogleEventTypeMetadata(birthday);
-    EXPECT_FALSE(event.googleStatusPropertiesHydrated().has_value());
-    EXPECT_EQ(event.workingLocationOfficeDeskID(), "d1");
-    EXPECT_EQ(event.workingLocationOfficeLabel(), "HQ");
-    EXPECT_FALSE(event.workingLocationCustomLabel().has_value());
-    EXPECT_FALSE(event.creatorEmail().has_value());
-    EXPECT_FALSE(event.requiresGoogleEventTypeMetadataHydration());
-
-    // Google sent no type: the record is untyped again and must be hydrated before a change.
-    event.hydrateGoogleEventTypeMetadata(GoogleEvent{});
-    EXPECT_FALSE(event.eventType().has_value());
-    EXPECT_FALSE(event.workingLocationOfficeDeskID().has_value());
-    EXPECT_TRUE(event.requiresGoogleEventTypeMetadataHydration());
+// Whether the properties of the event's own status type came with the last
+// hydration; absent for every other type.
+TEST_F(EventTypesTest, StatusPropertiesFlagFollowsTheTypesOwnProperties) {
+    struct Case {
+        std::optional<QString> type;
+        bool focusProperties, outOfOfficeProperties;
+        std::optional<bool> expected;
+        bool needsHydration;
+    };
+    const Case cases[] = {
+        {QString("focusTime"), true, false, true, false},
+        {QString("focusTime"), false, true, false, true},
+        {QString("outOfOffice"), false, true, true, false},
+        {QString("outOfOffice"), true, false, false, true},
+        {QString("birthday"), true, true, std::nullopt, false},
+        {QString("FocusTime"), true, false, std::nullopt, false},
+        {std::nullopt, true, true, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        Event event(baseInit());
+        GoogleEvent google;
+        google.eventType = c.type;
+        if (c.focusProperties) google.focusTimeProperties = GoogleFocusTimeProperties{};
+        if (c.outOfOfficeProperties) google.outOfOfficeProperties = GoogleOutOfOfficeProperties{};
+        event.hydrateGoogleEventTypeMetadata(google);
+        const std::string name = c.type.value_or("(none)").toStdString();
+        EXPECT_EQ(event.googleStatusPropertiesHydrated(), c.expected) << name;
+        EXPECT_EQ(event.requiresGoogleEventTypeMetadataHydration(), c.needsHydration) << name;
+    }
 }
 
 TEST_F(EventTypesTest, HydrationTestNeedsTheTypeAndItsProperties) {

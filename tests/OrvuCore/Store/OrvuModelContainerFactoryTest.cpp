@@ -470,6 +470,67 @@ TEST_F(FactoryTest, GarbageIndexPageIsReportedAsDamageWhereItIsMetAndTheStoreIsN
     }
 }
 
+// Counts the events with this title in a snapshot's copy of the store, read
+// from a scratch copy so the snapshot itself is never opened.
+qint64 eventsTitledInSnapshot(const QString& snapshotDirectory, const QString& title) {
+    QTemporaryDir scratch;
+    for (const QString& name : QDir(snapshotDirectory).entryList({"default.store*"}, QDir::Files))
+        if (!QFile::copy(snapshotDirectory + "/" + name, scratch.filePath(name))) return -1;
+    sqlite3* db = nullptr;
+    qint64 count = -1;
+    if (sqlite3_open_v2(scratch.filePath("default.store").toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
+                        nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM Event WHERE title = ?", -1, &statement, nullptr) ==
+            SQLITE_OK) {
+            const QByteArray utf8 = title.toUtf8();
+            sqlite3_bind_text(statement, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) == SQLITE_ROW) count = sqlite3_column_int64(statement, 0);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
+// The in-place upgrade changes the store, so it first snapshots the store as
+// it is at that moment; the snapshot of the current version taken at an
+// earlier migration does not hold the changes made since.
+TEST_F(FactoryTest, InPlaceFallbackSnapshotsTheStoreAsItIsNow) {
+    writeStore(m_storePath, OrvuSchemaV1::schema());
+    OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);  // snapshot "5.0.0" of V1
+    {
+        auto container = ModelContainer::open(StoreConfiguration::file(m_storePath), OrvuSchemaV5::schema(),
+                                              OrvuMigrationPlan::plan());
+        auto context = container->makeContext();
+        context->insert(makeEvent("later"));
+        context->save();
+    }
+    // A version record that the plan does not know makes the staged open fail.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(m_storePath.toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE orvu_store_metadata SET value='4.5.0' WHERE key='versionIdentifier'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        ASSERT_TRUE(OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow)) << attempt;
+        QStringList fresh;
+        QDir backups(m_dir.filePath("OrvuStoreBackups/default"));
+        for (const QString& name : backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (name.startsWith("5.0.0.in-place-")) fresh << backups.filePath(name);
+        ASSERT_EQ(fresh.size(), attempt);  // each attempt takes its own
+        for (const QString& directory : fresh) {
+            EXPECT_TRUE(OrvuStoreSnapshot::isComplete(directory)) << directory.toStdString();
+            EXPECT_EQ(eventsTitledInSnapshot(directory, "Standup later"), 1) << directory.toStdString();
+        }
+    }
+    const QString versionSnapshot = OrvuStoreSnapshot::snapshotPath(m_storePath, "5.0.0");
+    EXPECT_EQ(eventsTitledInSnapshot(versionSnapshot, "Standup e1"), 1);
+    EXPECT_EQ(eventsTitledInSnapshot(versionSnapshot, "Standup later"), 0);
+}
+
 TEST(FactoryClassification, ResultCodesAndErrnoDecideBeforeTheDescription) {
     using Info = OrvuModelContainerFactory::FailureInfo;
     struct Case {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QLocale>
+
+#include "OrvuCore/Store/OrvuCoreResources.h"
 #include "OrvuCore/Store/ReminderIntervalUnit.h"
 #include "OrvuCore/Store/ReminderPreferences.h"
 #include "OrvuCore/Store/TaskDueLabel.h"
@@ -83,6 +86,20 @@ TEST(ReminderPreferences, LabelsTryFixedRowsThenMinutesDaysHours) {
         EXPECT_EQ(ReminderPreferences::labelKey(c.minutes), (ReminderPreferences::LabelKey{c.key, c.number}));
         EXPECT_EQ(ReminderPreferences::label(c.minutes), c.english);
     }
+}
+
+// The number in a "%lld" text is written without group separators in every
+// locale; the English texts stand in for any missing translation.
+TEST(ReminderPreferences, LabelNumbersAreNeverGrouped) {
+    const QLocale previous;
+    for (const char* localeName : {"en_US", "de_DE", "fr_FR", "en_IN"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(localeName)));
+        EXPECT_EQ(ReminderPreferences::label(1441), "1441 minutes before") << localeName;
+        EXPECT_EQ(ReminderPreferences::label(-12345), "-12345 minutes before") << localeName;
+        EXPECT_EQ(ReminderPreferences::label(1440 * 1000), "1000 days before") << localeName;
+        EXPECT_EQ(OrvuCoreResources::text("%lld days ago", 1500), "1500 days ago") << localeName;
+    }
+    QLocale::setDefault(previous);
 }
 
 TEST(ReminderIntervalUnit, MinutesStayWithinTwentyEightDays) {

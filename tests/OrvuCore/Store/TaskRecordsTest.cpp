@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
 
 #include "OrvuCore/Store/DirectoryRoom.h"
@@ -97,14 +98,20 @@ TEST(DirectoryRoom, LocationSummaryJoinsThePresentPartsWithAMiddleDot) {
         {"HQ", "3", std::nullopt, "HQ · 3"},
         {"", std::nullopt, 8, "8 seats"},
         {std::nullopt, std::nullopt, std::nullopt, ""},
+        {"HQ", std::nullopt, 1200, "HQ · 1200 seats"},
     };
-    for (const Case& c : cases) {
-        const DirectoryRoom room("ABC@x", "Me@X", "Room", c.building, c.floor, c.capacity, std::nullopt,
-                                 std::nullopt, Date(0));
-        EXPECT_EQ(room.locationSummary(), c.expected);
-        EXPECT_EQ(room.email(), "ABC@x");
-        EXPECT_EQ(room.id(), DirectoryRoom::makeID("abc@x", "me@x"));
+    const QLocale previous;
+    for (const char* localeName : {"en_US", "de_DE"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(localeName)));  // both group thousands
+        for (const Case& c : cases) {
+            const DirectoryRoom room("ABC@x", "Me@X", "Room", c.building, c.floor, c.capacity, std::nullopt,
+                                     std::nullopt, Date(0));
+            EXPECT_EQ(room.locationSummary(), c.expected) << localeName;
+            EXPECT_EQ(room.email(), "ABC@x");
+            EXPECT_EQ(room.id(), DirectoryRoom::makeID("abc@x", "me@x"));
+        }
     }
+    QLocale::setDefault(previous);
 }
 
 }  // namespace
