@@ -513,6 +513,12 @@ FakeGoogleCalendar::StoredEvent* FakeGoogleCalendar::findOrMaterialise(const std
     return &stored;
 }
 
+void FakeGoogleCalendar::forget(const std::string& calendarID, const std::string& eventID) {
+    StoredCalendar& calendar = m_calendars.at(calendarID);
+    calendar.events.erase(eventID);
+    std::erase(calendar.eventOrder, eventID);
+}
+
 Reply FakeGoogleCalendar::getEvent(const std::vector<std::string>& s) {
     if (s.size() != 4 || !m_calendars.count(s[1])) return notFound();
     const StoredCalendar& calendar = m_calendars.at(s[1]);
@@ -575,12 +581,17 @@ Reply FakeGoogleCalendar::changeEvent(const RecordedRequest& request, const std:
     if (s.size() != 4 || !m_calendars.count(s[1])) return notFound();
     auto body = jsonBody(request);
     if (!body) return parseError();
+    const bool wasStored = m_calendars.at(s[1]).events.count(s[3]) > 0;
     StoredEvent* stored = findOrMaterialise(s[1], s[3]);
     if (!stored || stored->deleted) return notFound();
-    if (auto refusal = staleEtag(request, stored->body)) return *refusal;
     Json next = replace ? *body : stored->body;
     if (!replace) next.merge_patch(*body);
-    if (auto refusal = invalidTimes(next)) return *refusal;
+    std::optional<Reply> refusal = staleEtag(request, stored->body);
+    if (!refusal) refusal = invalidTimes(next);
+    if (refusal) {
+        if (!wasStored) forget(s[1], s[3]);
+        return *refusal;
+    }
     for (const char* key : {"recurringEventId", "originalStartTime"})
         if (stored->body.contains(key)) next[key] = stored->body[key];
     next["id"] = s[3];
@@ -607,10 +618,14 @@ Reply FakeGoogleCalendar::moveEvent(const RecordedRequest& request, const std::v
 
 Reply FakeGoogleCalendar::deleteEvent(const RecordedRequest& request, const std::vector<std::string>& s) {
     if (s.size() != 4 || !m_calendars.count(s[1])) return notFound();
+    const bool wasStored = m_calendars.at(s[1]).events.count(s[3]) > 0;
     StoredEvent* stored = findOrMaterialise(s[1], s[3]);
     if (!stored) return notFound();
     if (stored->deleted) return FakeGoogle::googleError(410, "deleted", "Resource has been deleted");
-    if (auto refusal = staleEtag(request, stored->body)) return *refusal;
+    if (auto refusal = staleEtag(request, stored->body)) {
+        if (!wasStored) forget(s[1], s[3]);
+        return *refusal;
+    }
     const bool master = FakeGoogleRecurrence::isRecurringMaster(stored->body);
     store(s[1], cancelledEntry(stored->body));
     if (master) {

@@ -148,6 +148,8 @@ private:
     // The stored event, or the exception an instance identifier stands for
     // (materialised in place of a generated instance).
     StoredEvent* findOrMaterialise(const std::string& calendarID, const std::string& eventID);
+    // Drops an instance materialised for a write that was then refused.
+    void forget(const std::string& calendarID, const std::string& eventID);
     // Expanded instances of a master in the window, stored exceptions in their place.
     std::vector<Json> seriesItems(const std::string& calendarID, const std::string& masterID,
                                   const Window& window, bool showDeleted, std::size_t limit) const;
