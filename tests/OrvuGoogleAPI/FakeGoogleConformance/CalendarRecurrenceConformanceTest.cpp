@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "OrvuGoogleAPI/FakeGoogleConformance/CalendarConformance.h"
 
 namespace orvu::test {
@@ -165,6 +167,23 @@ TEST_F(CalendarRecurrenceConformance,
 
     const CalendarAnswer changes = listAll({{"syncToken", token}, {"singleEvents", "true"}});
     EXPECT_EQ(changes.ids(), (Ids{"hhhhh_20260106T090000Z", "hhhhh_20260107T090000Z"}));
+}
+
+TEST_F(CalendarRecurrenceConformance, AnIncrementalSyncOfAChangedOldSeriesCarriesItsCurrentInstances) {
+    cite(
+        "Calendar API sync guide with singleEvents (incremental sync returns every modified resource, "
+        "expanded "
+        "into instances); recurring events guide: a change of the series changes its instances");
+    calendar.putEvent("primary", series("lllll", at("2023-01-02T09:00:00Z"), at("2023-01-02T10:00:00Z"),
+                                        {"RRULE:FREQ=DAILY"}));
+    const std::string token = listAll({{"singleEvents", "true"}}).body["nextSyncToken"];
+    EXPECT_EQ(send("PATCH", eventsPath() + "/lllll", {}, R"({"summary":"Renamed"})").status, 200);
+
+    const CalendarAnswer changes = listAll({{"syncToken", token}, {"singleEvents", "true"}});
+    const Ids ids = changes.ids();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), "lllll_20230102T090000Z"), ids.end());
+    EXPECT_NE(std::find(ids.begin(), ids.end(), "lllll_20260105T090000Z"), ids.end());
+    EXPECT_EQ(changes.body["items"][0]["summary"], "Renamed");
 }
 
 }  // namespace

@@ -305,6 +305,11 @@ std::optional<Reply> FakeGoogleCalendar::readWindow(const RecordedRequest& reque
     return std::nullopt;
 }
 
+FakeGoogleCalendar::Window FakeGoogleCalendar::bounded(Window window) const {
+    if (!window.end) window.end = m_google.now().addingSeconds(86400.0 * kOpenSeriesHorizonDays);
+    return window;
+}
+
 std::vector<FakeGoogleCalendar::Json> FakeGoogleCalendar::seriesItems(const std::string& calendarID,
                                                                       const std::string& masterID,
                                                                       const Window& window, bool showDeleted,
@@ -381,8 +386,11 @@ Reply FakeGoogleCalendar::listEvents(const RecordedRequest& request, const std::
     for (const std::string& id : calendar.eventOrder) {
         const StoredEvent& event = calendar.events.at(id);
         const bool isException = event.body.contains("recurringEventId");
+        const auto master = isException && event.body["recurringEventId"].is_string()
+                                ? calendar.events.find(event.body["recurringEventId"].get<std::string>())
+                                : calendar.events.end();
         const bool hasMaster =
-            isException && calendar.events.count(event.body["recurringEventId"].get<std::string>());
+            master != calendar.events.end() && FakeGoogleRecurrence::isRecurringMaster(master->second.body);
         if (updatedMin) {
             const auto updated = FakeGoogle::parseRfc3339(event.body.value("updated", ""));
             if (updated && *updated < *updatedMin) continue;
@@ -392,7 +400,7 @@ Reply FakeGoogleCalendar::listEvents(const RecordedRequest& request, const std::
             if (FakeGoogleRecurrence::isRecurringMaster(event.body)) {
                 if (event.deleted) continue;
                 for (Json& instance :
-                     seriesItems(calendarID, id, window, showDeleted, kUnboundedInstanceLimit))
+                     seriesItems(calendarID, id, bounded(window), showDeleted, kInstanceLimit))
                     items.push_back(std::move(instance));
                 continue;
             }
@@ -454,7 +462,7 @@ Reply FakeGoogleCalendar::listChanges(const RecordedRequest& request, const std:
         const StoredEvent& event = calendar.events.at(id);
         if (event.version <= since) continue;
         if (singleEvents && !event.deleted && FakeGoogleRecurrence::isRecurringMaster(event.body)) {
-            for (const Json& instance : seriesItems(calendarID, id, Window{}, true, kUnboundedInstanceLimit))
+            for (const Json& instance : seriesItems(calendarID, id, bounded(Window{}), true, kInstanceLimit))
                 add(instance);
             continue;
         }
@@ -473,7 +481,7 @@ Reply FakeGoogleCalendar::instances(const RecordedRequest& request, const std::v
     Window window;
     if (auto refusal = readWindow(request, window)) return *refusal;
     const bool showDeleted = isTrue(request.queryItem("showDeleted"));
-    std::vector<Json> items = seriesItems(s[1], s[3], window, showDeleted, kUnboundedInstanceLimit);
+    std::vector<Json> items = seriesItems(s[1], s[3], bounded(window), showDeleted, kInstanceLimit);
     if (const std::string originalStart = request.queryItem("originalStart"); !originalStart.empty()) {
         const auto wanted = FakeGoogle::parseRfc3339(originalStart);
         const std::string zone = zoneOf(s[1]);

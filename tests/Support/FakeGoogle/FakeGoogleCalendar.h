@@ -109,9 +109,12 @@ public:
     std::vector<Json> channels() const;
     FakeGooglePush& push() { return m_push; }
 
-    // Instances a list expands per master when nothing bounds it (instances
-    // without timeMax, incremental sync): the first ones from the series start.
-    static constexpr std::size_t kUnboundedInstanceLimit = 730;
+    // A series without an end is expanded up to this many days after now()
+    // where the request sets no timeMax (full and incremental lists with
+    // singleEvents, the instances route), and to at most kInstanceLimit
+    // instances per master.
+    static constexpr int kOpenSeriesHorizonDays = 730;
+    static constexpr std::size_t kInstanceLimit = 5000;
 
 private:
     struct StoredEvent {
@@ -154,6 +157,8 @@ private:
     std::vector<Json> seriesItems(const std::string& calendarID, const std::string& masterID,
                                   const Window& window, bool showDeleted, std::size_t limit) const;
     std::optional<Reply> readWindow(const RecordedRequest& request, Window& window) const;
+    // The window itself, or with the open-series horizon as its end when it has none.
+    Window bounded(Window window) const;
     std::string zoneOf(const std::string& calendarID) const;
     bool overlaps(const Json& event, const std::string& calendarID, const Window& window) const;
     Json stamped(Json body, long version) const;
