@@ -122,6 +122,7 @@ inline bool isTimedOut(const std::exception_ptr& error) {
 class CalendarServiceTest : public ::testing::Test {
 protected:
     CalendarServiceTest() {
+        google.useClock(clock);
         fake.addCalendar("primary", {{"summary", "Me"}, {"primary", true}, {"accessRole", "owner"}});
         UserDefaults::setStandardForTesting(defaults);
     }

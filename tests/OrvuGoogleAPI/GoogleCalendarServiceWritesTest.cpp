@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/GrantedScopeStore.h"
 #include "OrvuGoogleAPI/GoogleCalendarOperationLog.h"
@@ -305,7 +307,7 @@ TEST_F(GoogleCalendarServiceWritesTest, AWatchSendsTheChannelAndAStopOfAGoneChan
     auto service = makeService();
 
     const GoogleWatchResponse channel =
-        result(service->watch("primary", "ch1", QUrl("https://hooks.example/cal?x=1"), "", 0));
+        result(service->watch("primary", "ch1", QUrl("https://hooks.example/cal?x=1"), "", 3600));
     result(service->stopChannel(channel.id, channel.resourceId));
     result(service->stopChannel(channel.id, channel.resourceId));  // already stopped: 404
 
@@ -314,10 +316,11 @@ TEST_F(GoogleCalendarServiceWritesTest, AWatchSendsTheChannelAndAStopOfAGoneChan
     EXPECT_EQ(
         Json::parse(posts[0].body),
         Json::parse(R"({"id":"ch1","type":"web_hook","address":"https://hooks.example/cal?x=1","token":"",)"
-                    R"("params":{"ttl":"0"}})"));
+                    R"("params":{"ttl":"3600"}})"));
     EXPECT_EQ(Json::parse(posts[1].body),
               Json({{"id", "ch1"}, {"resourceId", channel.resourceId.toStdString()}}));
-    EXPECT_EQ(channel.expirationMs(), 1767229200000);
+    // The channel lives for its ttl from the fake's clock, which is the test's.
+    EXPECT_EQ(channel.expirationMs(), std::llround(clock->now().unixSeconds() * 1000.0) + 3600000);
     EXPECT_EQ(log.count("operation=watch_events endpoint=events.watch outcome=success"), 1);
     EXPECT_EQ(log.count("operation=stop_channel endpoint=channels.stop outcome=success"), 1);
     EXPECT_EQ(log.count("operation=stop_channel endpoint=channels.stop outcome=failure status_class=4xx "

@@ -90,6 +90,11 @@ std::string RecordedRequest::queryItem(const std::string& name) const {
     return {};
 }
 
+bool RecordedRequest::hasQueryItem(const std::string& name) const {
+    return std::any_of(queryItems.begin(), queryItems.end(),
+                       [&](const auto& pair) { return pair.first == name; });
+}
+
 Reply Reply::json(int status, std::string body) {
     Reply reply;
     reply.status = status;
@@ -132,6 +137,11 @@ Reply& Reply::after(std::chrono::milliseconds wait) {
     return *this;
 }
 
+Reply& Reply::unguarded() {
+    bypassesGuard = true;
+    return *this;
+}
+
 TestHttpServer::Route::Route(TestHttpServer* server, std::string method, std::string pattern)
     : m_server(server), m_method(std::move(method)), m_pattern(std::move(pattern)), m_regex(m_pattern) {}
 
@@ -148,6 +158,12 @@ TestHttpServer::Route& TestHttpServer::Route::handle(RequestHandler handler) {
 TestHttpServer::Route& TestHttpServer::Route::enqueue(Reply reply) {
     std::lock_guard lock(m_server->m_mutex);
     m_queued.push_back(std::move(reply));
+    return *this;
+}
+
+TestHttpServer::Route& TestHttpServer::Route::guard(RequestGuard guard) {
+    std::lock_guard lock(m_server->m_mutex);
+    m_guard = std::move(guard);
     return *this;
 }
 
@@ -277,6 +293,8 @@ void TestHttpServer::serve(const httplib::Request& request, httplib::Response& r
 
     std::optional<Reply> reply;
     RequestHandler handler;
+    RequestGuard guard;
+    Route* matched = nullptr;
     {
         std::lock_guard lock(m_mutex);
         for (auto& route : m_routes) {
@@ -284,17 +302,30 @@ void TestHttpServer::serve(const httplib::Request& request, httplib::Response& r
             if (route->m_method != request.method || !std::regex_match(recorded.path, match, route->m_regex))
                 continue;
             for (std::size_t i = 1; i < match.size(); ++i) recorded.pathCaptures.push_back(match[i].str());
-            if (!route->m_queued.empty()) {
+            matched = route.get();
+            if (!route->m_queued.empty() && route->m_queued.front().bypassesGuard) {
                 reply = std::move(route->m_queued.front());
                 route->m_queued.pop_front();
             } else {
-                handler = route->m_steady;
+                guard = route->m_guard;
             }
             break;
         }
         m_requests.push_back(recorded);
     }
     m_changed.notify_all();
+
+    // The guard runs outside the lock: it may read state guarded elsewhere.
+    if (!reply && guard) reply = guard(recorded);
+    if (!reply && matched) {
+        std::lock_guard lock(m_mutex);
+        if (!matched->m_queued.empty()) {
+            reply = std::move(matched->m_queued.front());
+            matched->m_queued.pop_front();
+        } else {
+            handler = matched->m_steady;
+        }
+    }
 
     if (!reply) reply = handler ? handler(recorded) : Reply::text(404, "no route for " + recorded.path);
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -42,6 +43,7 @@ struct RecordedRequest {
     bool hasHeader(const std::string& name) const;
     // First value of a query item; empty when absent.
     std::string queryItem(const std::string& name) const;
+    bool hasQueryItem(const std::string& name) const;
 };
 
 // What the server does with one request.
@@ -54,6 +56,9 @@ struct Reply {
     std::string body;
     std::string contentType = "application/json";
     std::chrono::milliseconds delay{0};  // before responding; the client may leave meanwhile
+    // A queued reply that is played even when the route's guard would refuse
+    // the request (see Route::guard).
+    bool bypassesGuard = false;
 
     static Reply json(int status, std::string body);
     static Reply text(int status, std::string body);
@@ -66,9 +71,14 @@ struct Reply {
 
     Reply& withHeader(std::string name, std::string value);
     Reply& after(std::chrono::milliseconds wait);
+    // Marks a one-off reply to be played without the route's guard.
+    Reply& unguarded();
 };
 
 using RequestHandler = std::function<Reply(const RecordedRequest&)>;
+// Answers a request that must not reach the route's replies, or nullopt to
+// let it through.
+using RequestGuard = std::function<std::optional<Reply>(const RecordedRequest&)>;
 
 // An HTTP/1.1 server on 127.0.0.1 at an ephemeral port, serving from its own
 // threads, for tests of code that talks HTTP. Routes match a method and a
@@ -76,6 +86,9 @@ using RequestHandler = std::function<Reply(const RecordedRequest&)>;
 // first registered route that matches answers, and an unmatched request gets
 // 404. Each route plays its queued one-off replies in order, then its steady
 // behaviour (a fixed reply or a handler); a route with neither answers 404.
+// A route may have a guard that sees every request first: when it answers,
+// that answer is sent and no queued reply is used up (unless that reply is
+// marked unguarded(), which is played regardless).
 //
 //   TestHttpServer server;
 //   server.route("GET", "/calendars/([^/]+)/events")
@@ -97,6 +110,7 @@ public:
         Route& handle(RequestHandler handler);  // the steady behaviour, computed per request
         Route& enqueue(Reply reply);            // a one-off reply, played before the steady one
         Route& enqueue(std::vector<Reply> replies);
+        Route& guard(RequestGuard guard);  // checked before queued and steady replies
 
     private:
         friend class TestHttpServer;
@@ -108,6 +122,7 @@ public:
         std::regex m_regex;
         std::deque<Reply> m_queued;
         RequestHandler m_steady;
+        RequestGuard m_guard;
     };
 
     TestHttpServer();

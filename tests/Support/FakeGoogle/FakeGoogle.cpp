@@ -1,7 +1,11 @@
 #include "Support/FakeGoogle/FakeGoogle.h"
 
+#include <QtCore/QDateTime>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <regex>
 
+#include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuGoogleAPI/GoogleServiceHosts.h"
 
@@ -38,7 +42,77 @@ const char* canonicalStatus(int status) {
 
 }  // namespace
 
-FakeGoogle::FakeGoogle() = default;
+FakeGoogle::FakeGoogle() : m_clock(std::make_shared<ManualClock>()) {}
+
+void FakeGoogle::useClock(std::shared_ptr<const Clock> clock) {
+    std::lock_guard lock(m_tokenMutex);
+    m_clock = std::move(clock);
+}
+
+void FakeGoogle::setClockSkew(std::chrono::milliseconds skew) {
+    std::lock_guard lock(m_tokenMutex);
+    m_skew = skew;
+}
+
+Date FakeGoogle::now() const {
+    std::lock_guard lock(m_tokenMutex);
+    return m_clock->now().addingSeconds(std::chrono::duration<double>(m_skew).count());
+}
+
+std::string FakeGoogle::rfc3339(Date instant) {
+    const auto ms = static_cast<qint64>(std::llround(instant.unixSeconds() * 1000.0));
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs).toStdString();
+}
+
+std::optional<Date> FakeGoogle::parseRfc3339(const std::string& text) {
+    static const std::regex kForm(
+        R"(\d{4}-\d{2}-\d{2}[Tt]\d{2}:\d{2}:\d{2}(\.\d{1,9})?([Zz]|[+-]\d{2}:\d{2}))");
+    if (!std::regex_match(text, kForm)) return std::nullopt;
+    QString normalised = QString::fromStdString(text);
+    // Qt reads at most milliseconds.
+    if (const qsizetype dot = normalised.indexOf(u'.'); dot >= 0) {
+        qsizetype end = dot + 1;
+        while (end < normalised.size() && normalised[end].isDigit()) ++end;
+        normalised = normalised.left(dot) + normalised.mid(dot, std::min<qsizetype>(end - dot, 4)) +
+                     normalised.mid(end);
+    }
+    const QDateTime parsed = QDateTime::fromString(normalised.toUpper(), Qt::ISODateWithMs);
+    if (!parsed.isValid()) return std::nullopt;
+    return Date::fromUnixSeconds(static_cast<double>(parsed.toMSecsSinceEpoch()) / 1000.0);
+}
+
+std::string FakeGoogle::nowText() const {
+    return rfc3339(now());
+}
+
+void FakeGoogle::rateLimit(const std::string& token, RateLimit kind, std::chrono::milliseconds period) {
+    const Date until = now().addingSeconds(std::chrono::duration<double>(period).count());
+    std::lock_guard lock(m_tokenMutex);
+    m_rateLimits[token] = {kind, until};
+}
+
+Reply FakeGoogle::rateLimitError(RateLimit kind) {
+    switch (kind) {
+        case RateLimit::RateLimitExceeded:
+            return googleError(403, "rateLimitExceeded", "Rate Limit Exceeded", "usageLimits");
+        case RateLimit::UserRateLimitExceeded:
+            return googleError(403, "userRateLimitExceeded", "User Rate Limit Exceeded", "usageLimits");
+        case RateLimit::QuotaExceeded:
+            break;
+    }
+    return googleError(403, "quotaExceeded", "Calendar usage limits exceeded.", "usageLimits");
+}
+
+std::optional<Reply> FakeGoogle::refusal(const RecordedRequest& request) const {
+    if (!isAuthorized(request)) return unauthorized();
+    const std::string token = request.header("Authorization").substr(7);
+    const Date current = now();
+    std::lock_guard lock(m_tokenMutex);
+    const auto limit = m_rateLimits.find(token);
+    if (limit != m_rateLimits.end() && current < limit->second.until)
+        return rateLimitError(limit->second.kind);
+    return std::nullopt;
+}
 
 QUrl FakeGoogle::origin() const {
     return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.port()));
@@ -72,19 +146,17 @@ bool FakeGoogle::isAuthorized(const RecordedRequest& request) const {
 TestHttpServer::Route& FakeGoogle::authorizedRoute(const std::string& method, const std::string& pathPattern,
                                                    RequestHandler handler) {
     return m_server.route(method, pathPattern)
-        .handle([this, handler = std::move(handler)](const RecordedRequest& request) {
-            if (!isAuthorized(request)) return unauthorized();
-            return handler(request);
-        });
+        .guard([this](const RecordedRequest& request) { return refusal(request); })
+        .handle(std::move(handler));
 }
 
-Reply FakeGoogle::googleError(int status, const std::string& reason, const std::string& message) {
+Reply FakeGoogle::googleError(int status, const std::string& reason, const std::string& message,
+                              const std::string& domain) {
     const nlohmann::json body = {
         {"error",
          {{"code", status},
           {"message", message},
-          {"errors",
-           nlohmann::json::array({{{"domain", "global"}, {"reason", reason}, {"message", message}}})},
+          {"errors", nlohmann::json::array({{{"domain", domain}, {"reason", reason}, {"message", message}}})},
           {"status", canonicalStatus(status)}}}};
     return Reply::json(status, body.dump());
 }

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <QtCore/QUrl>
+#include <chrono>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "OrvuFoundation/Time/Date.h"
 #include "Support/TestHttpServer.h"
 
 namespace orvu {
+class Clock;
 class UserDefaults;
-}
+}  // namespace orvu
 
 namespace orvu::test {
 
@@ -25,10 +31,16 @@ namespace orvu::test {
 //       .enqueue(FakeGoogle::googleError(503, "backendError", "Backend Error"));
 //
 // Routes added with authorizedRoute() answer Google's 401 to a request whose
-// "Authorization" header is not "Bearer <an accepted token>"; one-off replies
-// queued on a route are played as they are, without that check. Thread-safe:
-// handlers run on the server's threads; API fakes guard their own state with
-// mutex().
+// "Authorization" header is not "Bearer <an accepted token>", and Google's 403
+// while the token's account is rate-limited (rateLimit()). The check comes
+// first for one-off replies queued on the route too, so a scripted answer
+// reaches only a request Google would have served; a reply marked
+// Reply::unguarded() is played without it.
+//
+// The fake's time is the test's clock (useClock(), a ManualClock at its
+// default start until then) plus a settable skew: every "updated" stamp and
+// every expiry the fakes compute reads now(). Thread-safe: handlers run on the
+// server's threads; API fakes guard their own state with mutex().
 class FakeGoogle {
 public:
     static constexpr const char* kDefaultToken = "test-access-token";
@@ -52,10 +64,35 @@ public:
     TestHttpServer::Route& authorizedRoute(const std::string& method, const std::string& pathPattern,
                                            RequestHandler handler);
 
+    // The clock the fake reads; the skew is added to its wall time, as a
+    // server whose clock runs ahead (positive) or behind the client's.
+    void useClock(std::shared_ptr<const Clock> clock);
+    void setClockSkew(std::chrono::milliseconds skew);
+    Date now() const;
+    // now() as Google writes "updated": UTC with milliseconds, "2026-01-05T09:00:00.000Z".
+    std::string nowText() const;
+    static std::string rfc3339(Date instant);
+    // An RFC 3339 date-time with its offset ("2026-01-05T09:00:00Z",
+    // "2026-01-05T10:00:00.250+01:00"), as Google's time parameters require;
+    // nullopt for anything else, a text without offset included.
+    static std::optional<Date> parseRfc3339(const std::string& text);
+
+    // The rate-limit answers Google gives (Calendar API "Handle API errors").
+    enum class RateLimit {
+        RateLimitExceeded,      // 403 usageLimits/rateLimitExceeded "Rate Limit Exceeded"
+        UserRateLimitExceeded,  // 403 usageLimits/userRateLimitExceeded "User Rate Limit Exceeded"
+        QuotaExceeded,          // 403 usageLimits/quotaExceeded "Calendar usage limits exceeded."
+    };
+    // Every authorized route answers requests carrying `token` with that 403
+    // from now() until now() + `period`.
+    void rateLimit(const std::string& token, RateLimit kind, std::chrono::milliseconds period);
+    static Reply rateLimitError(RateLimit kind);
+
     // Google's JSON error answer:
     // {"error":{"code":status,"message":message,
-    //           "errors":[{"domain":"global","reason":reason,"message":message}],"status":<canonical>}}
-    static Reply googleError(int status, const std::string& reason, const std::string& message);
+    //           "errors":[{"domain":domain,"reason":reason,"message":message}],"status":<canonical>}}
+    static Reply googleError(int status, const std::string& reason, const std::string& message,
+                             const std::string& domain = "global");
     // The answer to a missing, unknown or expired token.
     static Reply unauthorized();
 
@@ -63,9 +100,18 @@ public:
     std::recursive_mutex& mutex() { return m_stateMutex; }
 
 private:
+    struct RateLimitWindow {
+        RateLimit kind;
+        Date until;
+    };
+    std::optional<Reply> refusal(const RecordedRequest& request) const;
+
     TestHttpServer m_server;
     mutable std::mutex m_tokenMutex;
     std::set<std::string> m_tokens{kDefaultToken};
+    std::map<std::string, RateLimitWindow> m_rateLimits;
+    std::shared_ptr<const Clock> m_clock;
+    std::chrono::milliseconds m_skew{0};
     std::recursive_mutex m_stateMutex;
 };
 

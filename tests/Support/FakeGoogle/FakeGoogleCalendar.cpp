@@ -5,6 +5,10 @@
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 #include <algorithm>
+#include <cmath>
+#include <regex>
+
+#include "Support/FakeGoogle/FakeGoogleRecurrence.h"
 
 namespace orvu::test {
 
@@ -14,24 +18,74 @@ std::string decodeSegment(const std::string& raw) {
     return QUrl::fromPercentEncoding(QByteArray::fromStdString(raw)).toStdString();
 }
 
-std::optional<QDateTime> instant(const nlohmann::ordered_json& time) {
-    if (!time.is_object()) return std::nullopt;
-    if (time.contains("dateTime"))
-        return QDateTime::fromString(QString::fromStdString(time["dateTime"].get<std::string>()),
-                                     Qt::ISODate);
-    if (time.contains("date"))
-        return QDateTime::fromString(QString::fromStdString(time["date"].get<std::string>()) + "T00:00:00Z",
-                                     Qt::ISODate);
-    return std::nullopt;
-}
-
 Reply notFound() {
     return FakeGoogle::googleError(404, "notFound", "Not Found");
 }
 
+Reply badRequest(const std::string& reason, const std::string& message) {
+    return FakeGoogle::googleError(400, reason, message);
+}
+
+// The request body as JSON, or nullopt for a body Google could not parse.
+std::optional<nlohmann::ordered_json> jsonBody(const RecordedRequest& request) {
+    auto body = nlohmann::ordered_json::parse(request.body, nullptr, false);
+    if (body.is_discarded() || !body.is_object()) return std::nullopt;
+    return body;
+}
+
+Reply parseError() {
+    return FakeGoogle::googleError(400, "parseError", "Parse Error");
+}
+
+// Client-chosen event identifiers (Event resource "id"): base32hex
+// characters (a-v, 0-9), 5 to 1024 of them.
+bool isClientEventID(const std::string& id) {
+    static const std::regex kBase32Hex("[a-v0-9]{5,1024}");
+    return std::regex_match(id, kBase32Hex);
+}
+
+// A "start" or "end" holds a date or a date-time, never both.
+std::optional<Reply> invalidTimes(const nlohmann::ordered_json& event) {
+    for (const char* key : {"start", "end"}) {
+        if (!event.contains(key)) continue;
+        const auto& time = event[key];
+        if (time.is_object() && time.contains("date") && time.contains("dateTime"))
+            return badRequest("invalid", std::string("Invalid ") + key + " time.");
+    }
+    return std::nullopt;
+}
+
+std::string base64Url(const std::string& text) {
+    return QByteArray::fromStdString(text)
+        .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)
+        .toStdString();
+}
+
+std::optional<std::string> fromBase64Url(const std::string& text) {
+    const auto decoded = QByteArray::fromBase64Encoding(
+        QByteArray::fromStdString(text),
+        QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) return std::nullopt;
+    return decoded.decoded.toStdString();
+}
+
+bool isTrue(const std::string& value) {
+    return value == "true";
+}
+
+// The event as a deleted entry keeps: its identifier and, for an instance,
+// what ties it to its series (Event resource, "status": "cancelled").
+nlohmann::ordered_json cancelledEntry(const nlohmann::ordered_json& event) {
+    nlohmann::ordered_json entry = {
+        {"kind", "calendar#event"}, {"id", event.value("id", "")}, {"status", "cancelled"}};
+    for (const char* key : {"recurringEventId", "originalStartTime"})
+        if (event.contains(key)) entry[key] = event[key];
+    return entry;
+}
+
 }  // namespace
 
-FakeGoogleCalendar::FakeGoogleCalendar(FakeGoogle& google) : m_google(google) {
+FakeGoogleCalendar::FakeGoogleCalendar(FakeGoogle& google) : m_google(google), m_push(google) {
     m_settings = {{"weekStart", "1"}, {"format24HourTime", "true"}, {"timezone", "Europe/Berlin"}};
     installRoutes();
 }
@@ -84,7 +138,9 @@ void FakeGoogleCalendar::installRoutes() {
               if (s.size() != 4) return notFound();
               auto it = m_calendars.find(s[3]);
               if (it == m_calendars.end()) return notFound();
-              it->second.entry.merge_patch(Json::parse(request.body));
+              const auto patch = jsonBody(request);
+              if (!patch) return parseError();
+              it->second.entry.merge_patch(*patch);
               it->second.entry["etag"] = "\"" + std::to_string(++m_version) + "\"";
               return Reply::json(200, it->second.entry.dump());
           });
@@ -108,17 +164,8 @@ void FakeGoogleCalendar::installRoutes() {
     route("GET", kEventPath,
           [this](const RecordedRequest&, const std::vector<std::string>& s) { return getEvent(s); });
     route("POST", kWatchPath, [this](const RecordedRequest& request, const std::vector<std::string>& s) {
-        Json channel = Json::parse(request.body);
-        const long expiration = 1767225600000L + 3600000L;
-        Json answer = {
-            {"kind", "api#channel"},
-            {"id", channel.value("id", "")},
-            {"resourceId", "resource-" + std::to_string(m_nextID++)},
-            {"resourceUri", "https://www.googleapis.com/calendar/v3/calendars/" + s[1] + "/events"},
-            {"token", channel.value("token", "")},
-            {"expiration", std::to_string(expiration)}};
-        m_channels.push_back(answer);
-        return Reply::json(200, answer.dump());
+        if (s.size() != 4 || !m_calendars.count(s[1])) return notFound();
+        return m_push.watch(s[1], request.body);
     });
     route("POST", kMovePath, [this](const RecordedRequest& request, const std::vector<std::string>& s) {
         return moveEvent(request, s);
@@ -132,20 +179,16 @@ void FakeGoogleCalendar::installRoutes() {
     route("PUT", kEventPath, [this](const RecordedRequest& request, const std::vector<std::string>& s) {
         return changeEvent(request, s, true);
     });
-    route("DELETE", kEventPath,
-          [this](const RecordedRequest&, const std::vector<std::string>& s) { return deleteEvent(s); });
+    route("DELETE", kEventPath, [this](const RecordedRequest& request, const std::vector<std::string>& s) {
+        return deleteEvent(request, s);
+    });
     route("POST", kChannelsStopPath, [this](const RecordedRequest& request, const std::vector<std::string>&) {
-        const Json body = Json::parse(request.body);
-        const auto it = std::find_if(m_channels.begin(), m_channels.end(), [&](const Json& channel) {
-            return channel["id"] == body.value("id", "") &&
-                   channel["resourceId"] == body.value("resourceId", "");
-        });
-        if (it == m_channels.end()) return notFound();
-        m_channels.erase(it);
-        return Reply::empty(204);
+        return m_push.stop(request.body);
     });
     route("POST", kCalendarsPath, [this](const RecordedRequest& request, const std::vector<std::string>&) {
-        Json body = Json::parse(request.body);
+        const auto parsed = jsonBody(request);
+        if (!parsed) return parseError();
+        const Json& body = *parsed;
         const std::string id = "cal" + std::to_string(m_nextID++) + "@group.calendar.google.com";
         Json entry = {{"kind", "calendar#calendar"}, {"id", id}};
         entry.update(body);
@@ -157,7 +200,9 @@ void FakeGoogleCalendar::installRoutes() {
         if (s.size() != 2) return notFound();
         auto it = m_calendars.find(s[1]);
         if (it == m_calendars.end()) return notFound();
-        it->second.entry.merge_patch(Json::parse(request.body));
+        const auto patch = jsonBody(request);
+        if (!patch) return parseError();
+        it->second.entry.merge_patch(*patch);
         it->second.entry["etag"] = "\"" + std::to_string(++m_version) + "\"";
         return Reply::json(200, it->second.entry.dump());
     });
@@ -171,113 +216,396 @@ void FakeGoogleCalendar::installRoutes() {
 
 FakeGoogleCalendar::Json FakeGoogleCalendar::stamped(Json body, long version) const {
     body["etag"] = "\"" + std::to_string(version) + "\"";
-    body["updated"] = QDateTime::fromSecsSinceEpoch(1767225600 + version, Qt::UTC)
-                          .toString(Qt::ISODateWithMs)
-                          .toStdString();
+    body["updated"] = m_google.nowText();
     if (!body.contains("status")) body["status"] = "confirmed";
     return body;
 }
 
-Reply FakeGoogleCalendar::page(const RecordedRequest& request, const std::vector<Json>& items,
+std::string FakeGoogleCalendar::syncToken(const std::string& calendarID, bool singleEvents,
+                                          long version) const {
+    const Json fields = {{"c", calendarID}, {"s", singleEvents}, {"v", version}};
+    return base64Url(fields.dump());
+}
+
+std::string FakeGoogleCalendar::zoneOf(const std::string& calendarID) const {
+    const auto it = m_calendars.find(calendarID);
+    if (it != m_calendars.end() && it->second.entry.contains("timeZone") &&
+        it->second.entry["timeZone"].is_string())
+        return it->second.entry["timeZone"];
+    for (const auto& [id, value] : m_settings)
+        if (id == "timezone" && value) return *value;
+    return "UTC";
+}
+
+bool FakeGoogleCalendar::overlaps(const Json& event, const std::string& calendarID,
+                                  const Window& window) const {
+    const std::string zone = zoneOf(calendarID);
+    auto start = FakeGoogleRecurrence::instantOf(event.value("start", Json()), zone);
+    auto end = FakeGoogleRecurrence::instantOf(event.value("end", Json()), zone);
+    if (!start && !end) {  // a cancelled instance keeps only its original start
+        start = FakeGoogleRecurrence::instantOf(event.value("originalStartTime", Json()), zone);
+        end = start;
+    }
+    if (window.end && start && *start >= *window.end) return false;
+    if (window.start && end && *end <= *window.start && !(start && *start == *end && *start >= *window.start))
+        return false;
+    return true;
+}
+
+Reply FakeGoogleCalendar::page(const RecordedRequest& request, std::vector<Json> items,
                                const std::string& kind, std::optional<std::string> syncToken) {
     int limit = m_pageSize;
-    if (const std::string max = request.queryItem("maxResults"); !max.empty())
-        limit = std::min(limit, std::stoi(max));
+    if (const std::string max = request.queryItem("maxResults"); !max.empty()) {
+        try {
+            limit = std::min(limit, std::stoi(max));
+        } catch (const std::exception&) {
+            return badRequest("invalid", "Invalid value for: maxResults");
+        }
+    }
     limit = std::max(limit, 1);
     std::size_t offset = 0;
+    std::string snapshotID;
     if (const std::string token = request.queryItem("pageToken"); !token.empty()) {
-        if (token.rfind("page-", 0) != 0)
-            return FakeGoogle::googleError(400, "invalid", "Invalid page token value.");
-        offset = std::stoul(token.substr(5));
+        // "<snapshot>.<offset>": the list as it stood at its first page.
+        const auto text = fromBase64Url(token);
+        const auto dot = text ? text->find('.') : std::string::npos;
+        if (dot == std::string::npos || !m_snapshots.count(text->substr(0, dot)))
+            return badRequest("invalid", "Invalid page token value.");
+        snapshotID = text->substr(0, dot);
+        try {
+            offset = std::stoul(text->substr(dot + 1));
+        } catch (const std::exception&) {
+            return badRequest("invalid", "Invalid page token value.");
+        }
+    } else {
+        snapshotID = std::to_string(m_nextSnapshot++);
+        m_snapshots[snapshotID] = {std::move(items), kind, std::move(syncToken)};
     }
-    Json answer = {{"kind", kind}, {"items", Json::array()}};
-    for (std::size_t i = offset; i < items.size() && i < offset + static_cast<std::size_t>(limit); ++i)
-        answer["items"].push_back(items[i]);
-    if (offset + static_cast<std::size_t>(limit) < items.size())
-        answer["nextPageToken"] = "page-" + std::to_string(offset + limit);
-    else if (syncToken)
-        answer["nextSyncToken"] = *syncToken;
+    const Snapshot& snapshot = m_snapshots.at(snapshotID);
+    Json answer = {{"kind", snapshot.kind}, {"items", Json::array()}};
+    const std::size_t end = std::min(snapshot.items.size(), offset + static_cast<std::size_t>(limit));
+    for (std::size_t i = offset; i < end; ++i) answer["items"].push_back(snapshot.items[i]);
+    if (end < snapshot.items.size())
+        answer["nextPageToken"] = base64Url(snapshotID + "." + std::to_string(end));
+    else if (snapshot.syncToken)
+        answer["nextSyncToken"] = *snapshot.syncToken;
     return Reply::json(200, answer.dump());
+}
+
+std::optional<Reply> FakeGoogleCalendar::readWindow(const RecordedRequest& request, Window& window) const {
+    for (const char* name : {"timeMin", "timeMax"}) {
+        if (!request.hasQueryItem(name)) continue;
+        const auto instant = FakeGoogle::parseRfc3339(request.queryItem(name));
+        if (!instant) return badRequest("badRequest", "Bad Request");
+        (std::string(name) == "timeMin" ? window.start : window.end) = instant;
+    }
+    if (window.start && window.end && *window.end <= *window.start)
+        return FakeGoogle::googleError(400, "timeRangeEmpty", "The specified time range is empty.",
+                                       "calendar");
+    return std::nullopt;
+}
+
+FakeGoogleCalendar::Window FakeGoogleCalendar::bounded(Window window) const {
+    if (!window.end) window.end = m_google.now().addingSeconds(86400.0 * kOpenSeriesHorizonDays);
+    return window;
+}
+
+std::vector<FakeGoogleCalendar::Json> FakeGoogleCalendar::seriesItems(const std::string& calendarID,
+                                                                      const std::string& masterID,
+                                                                      const Window& window, bool showDeleted,
+                                                                      std::size_t limit) const {
+    const StoredCalendar& calendar = m_calendars.at(calendarID);
+    const StoredEvent& master = calendar.events.at(masterID);
+    const std::string zone = zoneOf(calendarID);
+    // Exceptions replace the instance they were made from, wherever they moved it.
+    std::set<std::string> replaced;
+    std::vector<std::pair<Date, Json>> items;
+    for (const std::string& id : calendar.eventOrder) {
+        const StoredEvent& event = calendar.events.at(id);
+        if (event.body.value("recurringEventId", "") != masterID) continue;
+        replaced.insert(id);
+        const Json original = event.body.value("originalStartTime", Json());
+        if (original.is_object() && original.contains("date") && original["date"].is_string()) {
+            std::string day = original["date"];
+            std::erase(day, '-');
+            replaced.insert(masterID + "_" + day);
+        } else if (const auto at = FakeGoogleRecurrence::instantOf(original, zone)) {
+            replaced.insert(masterID + "_" +
+                            QDateTime::fromSecsSinceEpoch(std::llround(at->unixSeconds()), Qt::UTC)
+                                .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"))
+                                .toStdString());
+        }
+        if (event.deleted && !showDeleted) continue;
+        if (!overlaps(event.body, calendarID, window)) continue;
+        const auto at = FakeGoogleRecurrence::instantOf(
+            event.body.value("start", event.body.value("originalStartTime", Json())), zone);
+        items.emplace_back(at.value_or(Date()), event.body);
+    }
+    if (!master.deleted) {
+        for (const auto& instance :
+             FakeGoogleRecurrence::expand(master.body, zone, window.start, window.end, limit)) {
+            if (replaced.count(instance.id)) continue;
+            Json body = master.body;
+            body.erase("recurrence");
+            body["id"] = instance.id;
+            body["recurringEventId"] = masterID;
+            body["originalStartTime"] = instance.originalStartTime;
+            body["start"] = instance.start;
+            body["end"] = instance.end;
+            items.emplace_back(instance.startInstant, std::move(body));
+        }
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Json> ordered;
+    for (auto& [at, body] : items) ordered.push_back(std::move(body));
+    return ordered;
 }
 
 Reply FakeGoogleCalendar::listEvents(const RecordedRequest& request, const std::vector<std::string>& s) {
     if (s.size() != 3 || !m_calendars.count(s[1])) return notFound();
-    const StoredCalendar& calendar = m_calendars.at(s[1]);
-    std::vector<Json> items;
-    if (const std::string token = request.queryItem("syncToken"); !token.empty()) {
-        long since = -1;
-        if (token.rfind("sync-", 0) == 0) since = std::stol(token.substr(5));
-        if (since < m_syncFloor)
-            return FakeGoogle::googleError(410, "fullSyncRequired",
-                                           "Sync token is no longer valid, a full sync is required.");
-        for (const std::string& id : calendar.eventOrder) {
-            const StoredEvent& event = calendar.events.at(id);
-            if (event.version > since) items.push_back(event.body);
-        }
-        return page(request, items, "calendar#events", currentSyncToken());
+    const std::string& calendarID = s[1];
+    if (!request.queryItem("pageToken").empty()) return page(request, {}, "calendar#events", std::nullopt);
+    if (request.hasQueryItem("syncToken")) return listChanges(request, calendarID);
+
+    Window window;
+    if (auto refusal = readWindow(request, window)) return *refusal;
+    const bool singleEvents = isTrue(request.queryItem("singleEvents"));
+    const bool showDeleted = isTrue(request.queryItem("showDeleted"));
+    const std::string orderBy = request.queryItem("orderBy");
+    if (orderBy == "startTime" && !singleEvents)
+        return badRequest("invalid", "The requested ordering is not available for the particular query.");
+    std::optional<Date> updatedMin;
+    if (request.hasQueryItem("updatedMin")) {
+        updatedMin = FakeGoogle::parseRfc3339(request.queryItem("updatedMin"));
+        if (!updatedMin) return badRequest("badRequest", "Bad Request");
     }
-    const std::string timeMin = request.queryItem("timeMin");
-    const std::string timeMax = request.queryItem("timeMax");
-    const QDateTime windowStart = QDateTime::fromString(QString::fromStdString(timeMin), Qt::ISODate);
-    const QDateTime windowEnd = QDateTime::fromString(QString::fromStdString(timeMax), Qt::ISODate);
+
+    const StoredCalendar& calendar = m_calendars.at(calendarID);
+    std::vector<Json> items;
     for (const std::string& id : calendar.eventOrder) {
         const StoredEvent& event = calendar.events.at(id);
-        if (event.deleted) continue;
-        const auto start = instant(event.body.value("start", Json()));
-        const auto end = instant(event.body.value("end", Json()));
-        if (windowStart.isValid() && end && *end <= windowStart) continue;
-        if (windowEnd.isValid() && start && *start >= windowEnd) continue;
+        const bool isException = event.body.contains("recurringEventId");
+        const auto master = isException && event.body["recurringEventId"].is_string()
+                                ? calendar.events.find(event.body["recurringEventId"].get<std::string>())
+                                : calendar.events.end();
+        const bool hasMaster =
+            master != calendar.events.end() && FakeGoogleRecurrence::isRecurringMaster(master->second.body);
+        if (updatedMin) {
+            const auto updated = FakeGoogle::parseRfc3339(event.body.value("updated", ""));
+            if (updated && *updated < *updatedMin) continue;
+        }
+        if (singleEvents) {
+            if (hasMaster) continue;  // listed with its series
+            if (FakeGoogleRecurrence::isRecurringMaster(event.body)) {
+                if (event.deleted) continue;
+                for (Json& instance :
+                     seriesItems(calendarID, id, bounded(window), showDeleted, kInstanceLimit))
+                    items.push_back(std::move(instance));
+                continue;
+            }
+        } else if (FakeGoogleRecurrence::isRecurringMaster(event.body) && !event.deleted) {
+            if (FakeGoogleRecurrence::expand(event.body, zoneOf(calendarID), window.start, window.end, 1)
+                    .empty() &&
+                (window.start || window.end))
+                continue;
+            items.push_back(event.body);
+            continue;
+        }
+        // A deleted event shows under showDeleted; a cancelled instance also
+        // when singleEvents and showDeleted are both false; with updatedMin
+        // deletions always show.
+        if (event.deleted && !showDeleted && !updatedMin && !(isException && !singleEvents)) continue;
+        if (!overlaps(event.body, calendarID, window)) continue;
         items.push_back(event.body);
     }
-    return page(request, items, "calendar#events", currentSyncToken());
+    if (orderBy == "startTime" || orderBy == "updated") {
+        const std::string zone = zoneOf(calendarID);
+        std::stable_sort(items.begin(), items.end(), [&](const Json& a, const Json& b) {
+            if (orderBy == "updated") return a.value("updated", "") < b.value("updated", "");
+            const auto x = FakeGoogleRecurrence::instantOf(a.value("start", Json()), zone);
+            const auto y = FakeGoogleRecurrence::instantOf(b.value("start", Json()), zone);
+            return x.value_or(Date()) < y.value_or(Date());
+        });
+    }
+    return page(request, std::move(items), "calendar#events", syncToken(calendarID, singleEvents, m_version));
+}
+
+Reply FakeGoogleCalendar::listChanges(const RecordedRequest& request, const std::string& calendarID) {
+    // Parameters a sync token cannot be combined with (events.list, "syncToken").
+    for (const char* name : {"timeMin", "timeMax", "orderBy", "q", "updatedMin", "iCalUID",
+                             "privateExtendedProperty", "sharedExtendedProperty"})
+        if (request.hasQueryItem(name))
+            return badRequest("invalid", "Sync token cannot be used with other request restrictions.");
+    if (request.hasQueryItem("showDeleted") && request.queryItem("showDeleted") == "false")
+        return badRequest("invalid", "Sync token cannot be used with other request restrictions.");
+
+    const bool singleEvents = isTrue(request.queryItem("singleEvents"));
+    const Reply gone = FakeGoogle::googleError(410, "fullSyncRequired",
+                                               "Sync token is no longer valid, a full sync is required.");
+    const auto text = fromBase64Url(request.queryItem("syncToken"));
+    const Json fields = text ? Json::parse(*text, nullptr, false) : Json();
+    if (!fields.is_object() || !fields.contains("c") || !fields.contains("s") || !fields.contains("v") ||
+        !fields["c"].is_string() || !fields["s"].is_boolean() || !fields["v"].is_number_integer())
+        return gone;
+    const long since = fields["v"];
+    if (fields["c"] != calendarID || fields["s"] != singleEvents || since < m_syncFloor || since > m_version)
+        return gone;
+
+    const StoredCalendar& calendar = m_calendars.at(calendarID);
+    std::vector<Json> items;
+    std::set<std::string> listed;
+    auto add = [&](const Json& body) {
+        if (listed.insert(body.value("id", "")).second) items.push_back(body);
+    };
+    for (const std::string& id : calendar.eventOrder) {
+        const StoredEvent& event = calendar.events.at(id);
+        if (event.version <= since) continue;
+        if (singleEvents && !event.deleted && FakeGoogleRecurrence::isRecurringMaster(event.body)) {
+            for (const Json& instance : seriesItems(calendarID, id, bounded(Window{}), true, kInstanceLimit))
+                add(instance);
+            continue;
+        }
+        add(event.body);
+    }
+    return page(request, std::move(items), "calendar#events", syncToken(calendarID, singleEvents, m_version));
 }
 
 Reply FakeGoogleCalendar::instances(const RecordedRequest& request, const std::vector<std::string>& s) {
     if (s.size() != 5 || !m_calendars.count(s[1])) return notFound();
     const StoredCalendar& calendar = m_calendars.at(s[1]);
-    if (!calendar.events.count(s[3])) return notFound();
-    const bool showDeleted = request.queryItem("showDeleted") == "true";
-    std::vector<Json> items;
-    for (const std::string& id : calendar.eventOrder) {
-        const StoredEvent& event = calendar.events.at(id);
-        if (event.body.value("recurringEventId", "") != s[3]) continue;
-        if (event.deleted && !showDeleted) continue;
-        items.push_back(event.body);
+    const auto master = calendar.events.find(s[3]);
+    if (master == calendar.events.end() || master->second.body.contains("recurringEventId"))
+        return notFound();
+    if (!request.queryItem("pageToken").empty()) return page(request, {}, "calendar#events", std::nullopt);
+    Window window;
+    if (auto refusal = readWindow(request, window)) return *refusal;
+    const bool showDeleted = isTrue(request.queryItem("showDeleted"));
+    std::vector<Json> items = seriesItems(s[1], s[3], bounded(window), showDeleted, kInstanceLimit);
+    if (const std::string originalStart = request.queryItem("originalStart"); !originalStart.empty()) {
+        const auto wanted = FakeGoogle::parseRfc3339(originalStart);
+        const std::string zone = zoneOf(s[1]);
+        std::erase_if(items, [&](const Json& item) {
+            return !wanted ||
+                   FakeGoogleRecurrence::instantOf(item.value("originalStartTime", Json()), zone) != wanted;
+        });
     }
-    return page(request, items, "calendar#events", std::nullopt);
+    return page(request, std::move(items), "calendar#events", std::nullopt);
+}
+
+FakeGoogleCalendar::StoredEvent* FakeGoogleCalendar::findOrMaterialise(const std::string& calendarID,
+                                                                       const std::string& eventID) {
+    StoredCalendar& calendar = m_calendars.at(calendarID);
+    if (const auto it = calendar.events.find(eventID); it != calendar.events.end()) return &it->second;
+    const auto underscore = eventID.rfind('_');
+    if (underscore == std::string::npos) return nullptr;
+    const auto master = calendar.events.find(eventID.substr(0, underscore));
+    if (master == calendar.events.end() || master->second.deleted ||
+        !FakeGoogleRecurrence::isRecurringMaster(master->second.body))
+        return nullptr;
+    const auto instance = FakeGoogleRecurrence::instance(master->second.body, zoneOf(calendarID), eventID);
+    if (!instance) return nullptr;
+    Json body = master->second.body;
+    body.erase("recurrence");
+    body["id"] = instance->id;
+    body["recurringEventId"] = master->first;
+    body["originalStartTime"] = instance->originalStartTime;
+    body["start"] = instance->start;
+    body["end"] = instance->end;
+    // An instance not yet changed is the series' own version; it is stored
+    // without taking a new one, so sync tokens see nothing new.
+    calendar.eventOrder.push_back(eventID);
+    StoredEvent& stored = calendar.events[eventID];
+    stored.body = std::move(body);
+    stored.version = master->second.version;
+    return &stored;
+}
+
+void FakeGoogleCalendar::forget(const std::string& calendarID, const std::string& eventID) {
+    StoredCalendar& calendar = m_calendars.at(calendarID);
+    calendar.events.erase(eventID);
+    std::erase(calendar.eventOrder, eventID);
 }
 
 Reply FakeGoogleCalendar::getEvent(const std::vector<std::string>& s) {
     if (s.size() != 4 || !m_calendars.count(s[1])) return notFound();
     const StoredCalendar& calendar = m_calendars.at(s[1]);
-    const auto it = calendar.events.find(s[3]);
-    if (it == calendar.events.end() || it->second.deleted) return notFound();
-    return Reply::json(200, it->second.body.dump());
+    if (const auto it = calendar.events.find(s[3]); it != calendar.events.end())
+        return Reply::json(200, it->second.body.dump());
+    const auto underscore = s[3].rfind('_');
+    if (underscore == std::string::npos) return notFound();
+    const auto master = calendar.events.find(s[3].substr(0, underscore));
+    if (master == calendar.events.end() || !FakeGoogleRecurrence::isRecurringMaster(master->second.body))
+        return notFound();
+    const auto instance = FakeGoogleRecurrence::instance(master->second.body, zoneOf(s[1]), s[3]);
+    if (!instance) return notFound();
+    Json body = master->second.body;
+    body.erase("recurrence");
+    body["id"] = instance->id;
+    body["recurringEventId"] = master->first;
+    body["originalStartTime"] = instance->originalStartTime;
+    body["start"] = instance->start;
+    body["end"] = instance->end;
+    if (master->second.deleted) body = cancelledEntry(body);
+    return Reply::json(200, body.dump());
 }
 
 Reply FakeGoogleCalendar::insertEvent(const RecordedRequest& request, const std::vector<std::string>& s) {
     if (s.size() != 3 || !m_calendars.count(s[1])) return notFound();
-    Json body = Json::parse(request.body);
-    if (!body.contains("id")) body["id"] = "evt" + std::to_string(m_nextID++);
+    auto parsed = jsonBody(request);
+    if (!parsed) return parseError();
+    Json body = std::move(*parsed);
+    if (body.contains("id")) {
+        if (!body["id"].is_string() || !isClientEventID(body["id"]))
+            return badRequest("invalid", "Invalid resource id value.");
+    } else {
+        char id[32];
+        std::snprintf(id, sizeof id, "fake%010d", m_nextID++);
+        body["id"] = id;
+    }
+    if (auto refusal = invalidTimes(body)) return *refusal;
     const std::string id = body["id"];
     if (m_calendars.at(s[1]).events.count(id))
         return FakeGoogle::googleError(409, "duplicate", "The requested identifier already exists.");
-    return Reply::json(200, putEvent(s[1], body).dump());
+    body.erase("etag");
+    body.erase("updated");
+    return Reply::json(200, store(s[1], std::move(body)).dump());
 }
+
+namespace {
+
+// A conditional write (If-Match) against a resource that changed since.
+std::optional<Reply> staleEtag(const RecordedRequest& request, const nlohmann::ordered_json& current) {
+    if (!request.hasHeader("If-Match")) return std::nullopt;
+    const std::string wanted = request.header("If-Match");
+    if (wanted == "*" || wanted == current.value("etag", "")) return std::nullopt;
+    return FakeGoogle::googleError(412, "conditionNotMet", "Precondition Failed");
+}
+
+}  // namespace
 
 Reply FakeGoogleCalendar::changeEvent(const RecordedRequest& request, const std::vector<std::string>& s,
                                       bool replace) {
     if (s.size() != 4 || !m_calendars.count(s[1])) return notFound();
-    StoredCalendar& calendar = m_calendars.at(s[1]);
-    const auto it = calendar.events.find(s[3]);
-    if (it == calendar.events.end() || it->second.deleted) return notFound();
-    Json body = Json::parse(request.body);
-    Json next = replace ? body : it->second.body;
-    if (!replace) next.merge_patch(body);
+    auto body = jsonBody(request);
+    if (!body) return parseError();
+    const bool wasStored = m_calendars.at(s[1]).events.count(s[3]) > 0;
+    StoredEvent* stored = findOrMaterialise(s[1], s[3]);
+    if (!stored || stored->deleted) return notFound();
+    Json next = replace ? *body : stored->body;
+    if (!replace) next.merge_patch(*body);
+    std::optional<Reply> refusal = staleEtag(request, stored->body);
+    if (!refusal) refusal = invalidTimes(next);
+    if (refusal) {
+        if (!wasStored) forget(s[1], s[3]);
+        return *refusal;
+    }
+    for (const char* key : {"recurringEventId", "originalStartTime"})
+        if (stored->body.contains(key)) next[key] = stored->body[key];
     next["id"] = s[3];
     next.erase("etag");
     next.erase("updated");
-    return Reply::json(200, putEvent(s[1], next).dump());
+    return Reply::json(200, store(s[1], std::move(next)).dump());
 }
 
 Reply FakeGoogleCalendar::moveEvent(const RecordedRequest& request, const std::vector<std::string>& s) {
@@ -290,20 +618,33 @@ Reply FakeGoogleCalendar::moveEvent(const RecordedRequest& request, const std::v
     Json moved = it->second.body;
     it->second.deleted = true;
     it->second.version = ++m_version;
-    it->second.body = stamped(Json{{"id", s[3]}, {"status", "cancelled"}}, it->second.version);
+    it->second.body = stamped(cancelledEntry(moved), it->second.version);
+    m_push.calendarChanged(s[1]);
     moved.erase("etag");
-    return Reply::json(200, putEvent(destination, moved).dump());
+    return Reply::json(200, store(destination, std::move(moved)).dump());
 }
 
-Reply FakeGoogleCalendar::deleteEvent(const std::vector<std::string>& s) {
+Reply FakeGoogleCalendar::deleteEvent(const RecordedRequest& request, const std::vector<std::string>& s) {
     if (s.size() != 4 || !m_calendars.count(s[1])) return notFound();
-    StoredCalendar& calendar = m_calendars.at(s[1]);
-    const auto it = calendar.events.find(s[3]);
-    if (it == calendar.events.end()) return notFound();
-    if (it->second.deleted) return FakeGoogle::googleError(410, "deleted", "Resource has been deleted");
-    it->second.deleted = true;
-    it->second.version = ++m_version;
-    it->second.body = stamped(Json{{"id", s[3]}, {"status", "cancelled"}}, it->second.version);
+    const bool wasStored = m_calendars.at(s[1]).events.count(s[3]) > 0;
+    StoredEvent* stored = findOrMaterialise(s[1], s[3]);
+    if (!stored) return notFound();
+    if (stored->deleted) return FakeGoogle::googleError(410, "deleted", "Resource has been deleted");
+    if (auto refusal = staleEtag(request, stored->body)) {
+        if (!wasStored) forget(s[1], s[3]);
+        return *refusal;
+    }
+    const bool master = FakeGoogleRecurrence::isRecurringMaster(stored->body);
+    store(s[1], cancelledEntry(stored->body));
+    if (master) {
+        // The series goes with its master, exceptions included.
+        StoredCalendar& calendar = m_calendars.at(s[1]);
+        for (const std::string& id : std::vector<std::string>(calendar.eventOrder)) {
+            const StoredEvent& event = calendar.events.at(id);
+            if (!event.deleted && event.body.value("recurringEventId", "") == s[3])
+                store(s[1], cancelledEntry(event.body));
+        }
+    }
     return Reply::empty(204);
 }
 
@@ -327,8 +668,7 @@ bool FakeGoogleCalendar::hasCalendar(const std::string& calendarID) const {
     return calendar(calendarID).has_value();
 }
 
-FakeGoogleCalendar::Json FakeGoogleCalendar::putEvent(const std::string& calendarID, Json event) {
-    std::lock_guard lock(m_google.mutex());
+FakeGoogleCalendar::Json FakeGoogleCalendar::store(const std::string& calendarID, Json event) {
     StoredCalendar& calendar = m_calendars[calendarID];
     const std::string id = event["id"];
     if (!calendar.events.count(id)) calendar.eventOrder.push_back(id);
@@ -336,7 +676,14 @@ FakeGoogleCalendar::Json FakeGoogleCalendar::putEvent(const std::string& calenda
     stored.version = ++m_version;
     stored.deleted = event.value("status", "") == "cancelled";
     stored.body = stamped(std::move(event), stored.version);
+    m_push.calendarChanged(calendarID);
     return stored.body;
+}
+
+FakeGoogleCalendar::Json FakeGoogleCalendar::putEvent(const std::string& calendarID, Json event) {
+    std::lock_guard lock(m_google.mutex());
+    if (event.value("status", "") == "cancelled") event = cancelledEntry(event);
+    return store(calendarID, std::move(event));
 }
 
 std::optional<FakeGoogleCalendar::Json> FakeGoogleCalendar::event(const std::string& calendarID,
@@ -364,9 +711,9 @@ void FakeGoogleCalendar::revokeSyncTokens() {
     m_syncFloor = ++m_version;
 }
 
-std::string FakeGoogleCalendar::currentSyncToken() const {
+std::string FakeGoogleCalendar::currentSyncToken(const std::string& calendarID, bool singleEvents) const {
     std::lock_guard lock(m_google.mutex());
-    return "sync-" + std::to_string(m_version);
+    return syncToken(calendarID, singleEvents, m_version);
 }
 
 std::vector<std::string> FakeGoogleCalendar::rawTargets() const {
@@ -375,8 +722,7 @@ std::vector<std::string> FakeGoogleCalendar::rawTargets() const {
 }
 
 std::vector<FakeGoogleCalendar::Json> FakeGoogleCalendar::channels() const {
-    std::lock_guard lock(m_google.mutex());
-    return m_channels;
+    return m_push.channels();
 }
 
 }  // namespace orvu::test

@@ -8,15 +8,45 @@
 #include <vector>
 
 #include "Support/FakeGoogle/FakeGoogle.h"
+#include "Support/FakeGoogle/FakeGooglePush.h"
 
 namespace orvu::test {
 
 // Google Calendar v3 on a FakeGoogle: calendar list, colours, settings,
-// calendars, events and push channels, kept as versioned state. Every change
-// of an event or calendar takes the next version, which becomes its etag
-// ("\"<version>\""); a sync token names the version it was issued at, and a
-// change request returns every event of the calendar changed after it,
-// deletions included as "cancelled" entries.
+// calendars, events and push channels, kept as versioned state that behaves
+// as Google documents it (each rule below has a row in the fake's
+// conformance tests):
+//
+// - Every change of an event or calendar takes the next version, which
+//   becomes its etag ("\"<version>\""); "updated" is the fake's clock
+//   (FakeGoogle::now()). A write with an If-Match that is not the current
+//   etag answers 412.
+// - Sync tokens name one calendar, one "singleEvents" choice and the version
+//   they were issued at; a change request returns every event of the calendar
+//   changed since, deletions included as "cancelled" entries. A token of
+//   another calendar or query, a garbled one and a revoked one answer 410; a
+//   token together with timeMin, timeMax, orderBy, q, updatedMin, iCalUID,
+//   privateExtendedProperty, sharedExtendedProperty or showDeleted=false
+//   answers 400.
+// - Lists page from a snapshot taken at their first page, so a change between
+//   pages neither skips nor repeats an item; the last page's sync token is the
+//   snapshot's, so the change shows in the next incremental sync.
+// - Recurring masters ("recurrence") expand into instances under
+//   singleEvents=true and on the instances route (FakeGoogleRecurrence);
+//   stored exceptions (events with "recurringEventId") replace their instance.
+//   An instance that is fetched, patched, replaced or deleted by its
+//   identifier becomes a stored exception.
+// - Deleted events stay as "cancelled" entries keeping "id" (and, for an
+//   instance, "recurringEventId" and "originalStartTime"): GET returns them,
+//   lists show them under showDeleted=true (cancelled instances also when
+//   singleEvents and showDeleted are both false), and an insert of their
+//   identifier answers 409.
+// - Inserted identifiers must be base32hex, 5 to 1024 characters; PATCH
+//   merges nested objects (RFC 7396), and a "start" or "end" left holding
+//   both "date" and "dateTime" is refused with 400 "Invalid start time." /
+//   "Invalid end time.".
+// - timeMin/timeMax must be RFC 3339 with an offset (400 otherwise) and must
+//   make a non-empty range (400 "timeRangeEmpty").
 //
 // Routes match the decoded path, but handlers read the identifiers from the
 // raw request target, one percent-decoded segment each, so an identifier
@@ -29,6 +59,8 @@ namespace orvu::test {
 //   calendar.putEvent("primary", {{"id", "e1"}, {"summary", "Standup"}, {"start", ...}, {"end", ...}});
 //   calendar.setPageSize(2);         // every list answers in pages of 2
 //   calendar.revokeSyncTokens();     // tokens issued so far answer 410
+//   calendar.push().allowLoopbackHttp(true);
+//   calendar.push().deliver();       // POSTs the queued push messages
 //
 // The route patterns below are public so that a test can queue faults on the
 // same route: google.server().route("GET", FakeGoogleCalendar::kEventsPath).enqueue(...).
@@ -68,11 +100,21 @@ public:
     void setPageSize(int size);
     // Every sync token issued so far answers 410 from now on.
     void revokeSyncTokens();
-    // The token a full list of the calendar would end with now.
-    std::string currentSyncToken() const;
+    // The token a full list of the calendar (with or without singleEvents)
+    // would end with now.
+    std::string currentSyncToken(const std::string& calendarID = "primary", bool singleEvents = true) const;
 
     std::vector<std::string> rawTargets() const;
+    // Live push channels, as events.watch answered them.
     std::vector<Json> channels() const;
+    FakeGooglePush& push() { return m_push; }
+
+    // A series without an end is expanded up to this many days after now()
+    // where the request sets no timeMax (full and incremental lists with
+    // singleEvents, the instances route), and to at most kInstanceLimit
+    // instances per master.
+    static constexpr int kOpenSeriesHorizonDays = 730;
+    static constexpr std::size_t kInstanceLimit = 5000;
 
 private:
     struct StoredEvent {
@@ -85,30 +127,57 @@ private:
         std::vector<std::string> eventOrder;
         std::map<std::string, StoredEvent> events;
     };
+    struct Snapshot {
+        std::vector<Json> items;
+        std::string kind;
+        std::optional<std::string> syncToken;
+    };
+    struct Window {
+        std::optional<Date> start, end;
+    };
 
     void installRoutes();
     Reply listEvents(const RecordedRequest& request, const std::vector<std::string>& segments);
+    Reply listChanges(const RecordedRequest& request, const std::string& calendarID);
     Reply instances(const RecordedRequest& request, const std::vector<std::string>& segments);
     Reply getEvent(const std::vector<std::string>& segments);
     Reply insertEvent(const RecordedRequest& request, const std::vector<std::string>& segments);
     Reply changeEvent(const RecordedRequest& request, const std::vector<std::string>& segments, bool replace);
     Reply moveEvent(const RecordedRequest& request, const std::vector<std::string>& segments);
-    Reply deleteEvent(const std::vector<std::string>& segments);
-    Reply page(const RecordedRequest& request, const std::vector<Json>& items, const std::string& kind,
+    Reply deleteEvent(const RecordedRequest& request, const std::vector<std::string>& segments);
+    Reply page(const RecordedRequest& request, std::vector<Json> items, const std::string& kind,
                std::optional<std::string> syncToken);
+
+    // The stored event, or the exception an instance identifier stands for
+    // (materialised in place of a generated instance).
+    StoredEvent* findOrMaterialise(const std::string& calendarID, const std::string& eventID);
+    // Drops an instance materialised for a write that was then refused.
+    void forget(const std::string& calendarID, const std::string& eventID);
+    // Expanded instances of a master in the window, stored exceptions in their place.
+    std::vector<Json> seriesItems(const std::string& calendarID, const std::string& masterID,
+                                  const Window& window, bool showDeleted, std::size_t limit) const;
+    std::optional<Reply> readWindow(const RecordedRequest& request, Window& window) const;
+    // The window itself, or with the open-series horizon as its end when it has none.
+    Window bounded(Window window) const;
+    std::string zoneOf(const std::string& calendarID) const;
+    bool overlaps(const Json& event, const std::string& calendarID, const Window& window) const;
     Json stamped(Json body, long version) const;
+    Json store(const std::string& calendarID, Json event);
+    std::string syncToken(const std::string& calendarID, bool singleEvents, long version) const;
     std::vector<std::string> segmentsOf(const RecordedRequest& request) const;
 
     FakeGoogle& m_google;
+    FakeGooglePush m_push;
     std::map<std::string, StoredCalendar> m_calendars;
     std::vector<std::string> m_calendarOrder;
     std::vector<std::pair<std::string, std::optional<std::string>>> m_settings;
-    std::vector<Json> m_channels;
+    std::map<std::string, Snapshot> m_snapshots;
     std::vector<std::string> m_rawTargets;
     long m_version = 1;
     long m_syncFloor = 0;  // tokens below this version are revoked
     int m_pageSize = 250;
     int m_nextID = 1;
+    int m_nextSnapshot = 1;
 };
 
 }  // namespace orvu::test

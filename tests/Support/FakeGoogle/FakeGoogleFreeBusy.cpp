@@ -54,10 +54,24 @@ Reply FakeGoogleFreeBusy::answer(const RecordedRequest& request) const {
         return FakeGoogle::googleError(400, "badRequest", "Bad Request");
     const std::string timeMin = body["timeMin"];
     const std::string timeMax = body["timeMax"];
+    if (body.contains("calendarExpansionMax") && (!body["calendarExpansionMax"].is_number_integer() ||
+                                                  body["calendarExpansionMax"].get<int>() > kMaxCalendars ||
+                                                  body["calendarExpansionMax"].get<int>() < 1))
+        return FakeGoogle::googleError(400, "invalid", "Invalid value for: calendarExpansionMax");
+    std::size_t requested = 0;
+    for (const auto& item : body["items"])
+        if (item.is_object() && item.contains("id") && item["id"].is_string()) ++requested;
 
     nlohmann::json calendars = nlohmann::json::object();
     auto describe = [&](const std::string& id) {
         nlohmann::json busy = nlohmann::json::array();
+        if (requested > static_cast<std::size_t>(kMaxCalendars)) {
+            calendars[id] = {
+                {"errors",
+                 nlohmann::json::array({{{"domain", "calendar"}, {"reason", "tooManyCalendarsRequested"}}})},
+                {"busy", busy}};
+            return;
+        }
         if (const auto failure = m_failures.find(id); failure != m_failures.end()) {
             calendars[id] = {
                 {"errors", nlohmann::json::array({{{"domain", "global"}, {"reason", failure->second}}})},

@@ -18,7 +18,10 @@ namespace orvu::test {
 // be answered with Google's "errors" entry, be left out of the answer, or an
 // extra unrequested calendar may be added. Instants are the texts the test
 // gives ("2026-03-04T09:00:00Z"), compared as texts, so tests use UTC "Z"
-// forms. The route checks the bearer token. Thread-safe through
+// forms. A query may name at most kMaxCalendars calendars: a larger one is
+// answered with every calendar carrying the error "tooManyCalendarsRequested"
+// and no busy time, and a "calendarExpansionMax" above it is refused with
+// 400. The route checks the bearer token. Thread-safe through
 // FakeGoogle::mutex().
 //
 //   FakeGoogleFreeBusy freeBusy(google);
@@ -27,6 +30,7 @@ namespace orvu::test {
 class FakeGoogleFreeBusy {
 public:
     static constexpr const char* kPath = "/calendar/v3/freeBusy";
+    static constexpr int kMaxCalendars = 50;
 
     explicit FakeGoogleFreeBusy(FakeGoogle& google);
 

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "OrvuGoogleAPI/FakeGoogleConformance/CalendarConformance.h"
+
+namespace orvu::test {
+namespace {
+
+using CalendarEventsConformance = CalendarConformance;
+using Json = nlohmann::ordered_json;
+
+TEST_F(CalendarEventsConformance, ClientIdentifiersMustBeBase32HexOfFiveTo1024Characters) {
+    cite(
+        "Calendar API Events resource, id: characters of base32hex (lowercase a-v and digits 0-9), length "
+        "between 5 and 1024");
+    struct Case {
+        std::string id;
+        int status;
+    };
+    const Case cases[] = {
+        {"abcde", 200},
+        {"0123456789abcdefghijklmnopqrstuv", 200},
+        {std::string(1024, 'v'), 200},
+        {"abcd", 400},
+        {std::string(1025, 'a'), 400},
+        {"abcdw", 400},
+        {"ABCDE", 400},
+        {"abc_de", 400},
+        {"abc-de", 400},
+        {"", 400},
+    };
+    for (const Case& c : cases) {
+        const CalendarAnswer answer = send(
+            "POST", eventsPath(), {}, timed(c.id, "2026-01-06T10:00:00Z", "2026-01-06T11:00:00Z").dump());
+        EXPECT_EQ(answer.status, c.status) << c.id.substr(0, 40);
+    }
+    // Without an id Google makes one of its own.
+    const CalendarAnswer made = send("POST", eventsPath(), {}, R"({"summary":"No id"})");
+    EXPECT_EQ(made.status, 200);
+    EXPECT_FALSE(made.body.value("id", "").empty());
+}
+
+TEST_F(CalendarEventsConformance, ADeletedEventStaysAsACancelledEntryThatOwnsItsIdentifier) {
+    cite(
+        "Calendar API Events resource, status \"cancelled\": the get method always returns cancelled events, "
+        "deleted events keep their id; version resources guide: an insert succeeds only if no entry has that "
+        "id");
+    send("POST", eventsPath(), {}, timed("ddddd1", "2026-01-06T10:00:00Z", "2026-01-06T11:00:00Z").dump());
+    EXPECT_EQ(send("DELETE", eventsPath() + "/ddddd1").status, 204);
+
+    const CalendarAnswer fetched = send("GET", eventsPath() + "/ddddd1");
+    EXPECT_EQ(fetched.status, 200);
+    EXPECT_EQ(fetched.body["id"], "ddddd1");
+    EXPECT_EQ(fetched.body["status"], "cancelled");
+
+    EXPECT_TRUE(list({{"singleEvents", "true"}}).ids().empty());
+    EXPECT_EQ(list({{"singleEvents", "true"}, {"showDeleted", "true"}}).ids(),
+              (std::vector<std::string>{"ddddd1"}));
+
+    const CalendarAnswer again = send("POST", eventsPath(), {},
+                                      timed("ddddd1", "2026-01-07T10:00:00Z", "2026-01-07T11:00:00Z").dump());
+    EXPECT_EQ(again.status, 409);
+    EXPECT_EQ(again.reason(), "duplicate");
+    EXPECT_EQ(send("DELETE", eventsPath() + "/ddddd1").status, 410);
+    EXPECT_EQ(send("GET", eventsPath() + "/nosuchevent").status, 404);
+}
+
+TEST_F(CalendarEventsConformance, APatchMergesNestedObjectsAndAStartWithDateAndDateTimeIsInvalid) {
+    cite(
+        "Calendar API events.patch (patch semantics: nested objects merge, arrays replace, null clears a "
+        "field); an event time holds either date or dateTime: \"Invalid start time.\"");
+    Json allDay = {
+        {"id", "eeeee1"},
+        {"summary", "Offsite"},
+        {"start", {{"date", "2026-01-06"}}},
+        {"end", {{"date", "2026-01-07"}}},
+        {"reminders", {{"useDefault", false}, {"overrides", {{{"method", "popup"}, {"minutes", 10}}}}}}};
+    ASSERT_EQ(send("POST", eventsPath(), {}, allDay.dump()).status, 200);
+
+    const CalendarAnswer mixed =
+        send("PATCH", eventsPath() + "/eeeee1", {}, R"({"start":{"dateTime":"2026-01-06T09:00:00Z"}})");
+    EXPECT_EQ(mixed.status, 400);
+    EXPECT_EQ(mixed.message(), "Invalid start time.");
+    const CalendarAnswer mixedEnd =
+        send("PATCH", eventsPath() + "/eeeee1", {}, R"({"end":{"dateTime":"2026-01-06T10:00:00Z"}})");
+    EXPECT_EQ(mixedEnd.status, 400);
+    EXPECT_EQ(mixedEnd.message(), "Invalid end time.");
+    EXPECT_EQ(send("GET", eventsPath() + "/eeeee1").body["start"], Json({{"date", "2026-01-06"}}));
+
+    const CalendarAnswer timedNow = send(
+        "PATCH", eventsPath() + "/eeeee1", {},
+        R"({"start":{"date":null,"dateTime":"2026-01-06T09:00:00Z"},"end":{"date":null,"dateTime":"2026-01-06T10:00:00Z"},)"
+        R"("reminders":{"overrides":[]}})");
+    ASSERT_EQ(timedNow.status, 200);
+    EXPECT_EQ(timedNow.body["start"], Json({{"dateTime", "2026-01-06T09:00:00Z"}}));
+    EXPECT_EQ(timedNow.body["summary"], "Offsite");
+    EXPECT_EQ(timedNow.body["reminders"], Json({{"useDefault", false}, {"overrides", Json::array()}}));
+
+    const CalendarAnswer replaced =
+        send("PUT", eventsPath() + "/eeeee1", {},
+             R"({"start":{"date":"2026-01-06","dateTime":"2026-01-06T09:00:00Z"},)"
+             R"("end":{"date":"2026-01-07"}})");
+    EXPECT_EQ(replaced.status, 400);
+}
+
+TEST_F(CalendarEventsConformance, AConditionalWriteWithAStaleEtagFailsItsPrecondition) {
+    cite(
+        "Calendar API version resources guide: an update or delete with If-Match holding an etag that has "
+        "since changed answers 412 Precondition Failed");
+    const CalendarAnswer created = send(
+        "POST", eventsPath(), {}, timed("fffff1", "2026-01-06T10:00:00Z", "2026-01-06T11:00:00Z").dump());
+    const std::string first = created.body["etag"];
+    const CalendarAnswer changed =
+        send("PATCH", eventsPath() + "/fffff1", {}, R"({"summary":"Changed"})", {{"If-Match", first}});
+    ASSERT_EQ(changed.status, 200);
+    const std::string second = changed.body["etag"];
+
+    struct Case {
+        std::string method, body;
+    };
+    const Case writes[] = {
+        {"PATCH", R"({"summary":"Lost"})"}, {"PUT", R"({"summary":"Lost"})"}, {"DELETE", ""}};
+    for (const Case& write : writes) {
+        const CalendarAnswer stale =
+            send(write.method, eventsPath() + "/fffff1", {}, write.body, {{"If-Match", first}});
+        EXPECT_EQ(stale.status, 412) << write.method;
+    }
+    EXPECT_EQ(send("GET", eventsPath() + "/fffff1").body["summary"], "Changed");
+    EXPECT_EQ(send("DELETE", eventsPath() + "/fffff1", {}, {}, {{"If-Match", second}}).status, 204);
+}
+
+}  // namespace
+}  // namespace orvu::test
