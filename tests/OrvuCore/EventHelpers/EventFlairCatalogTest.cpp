@@ -57,7 +57,10 @@ TEST(EventFlairCatalog, FoldingNeverMakesUnrelatedJapaneseWordsMatch) {
         {"タンスを買う", std::nullopt},  // a chest of drawers ("tansu"), not dancing ("dansu")
         {"ﾀﾝｽ", std::nullopt},
         {"箪笥の整理", std::nullopt},
-        {"ブランチ", "breakfast"},  // brunch, not the lunch ("ランチ") inside it
+        {"ブランチ", "breakfast"},           // brunch, not the lunch ("ランチ") inside it
+        {"ライフプラン相談", std::nullopt},  // life ("raifu"), not a live show ("raibu")
+        {"ヒールを買う", std::nullopt},      // heels ("hiiru"), not beer ("biiru")
+        {"ビール祭り", "beer"},
     };
     for (const auto& c : cases) {
         const auto flair = EventFlairCatalog::flair(QString::fromUtf8(c.title), QStringLiteral("ja"));

@@ -176,7 +176,8 @@ TEST_F(SyncedSettingsTest, AMapTooLargeForTheKeychainKeepsMirrorTimesSoNewerRemo
     m_defaults->set(QStringLiteral("defaultCalendarID"), QString(20000, QLatin1Char('c')));
     start();
     EXPECT_EQ(m_settings->status(), SyncedSettings::Status::failed);
-    EXPECT_EQ(mirror().at("pref.timeFormat"), (SyncedSettingEntry{"24h", 0}));
+    SyncedEntryMap mirrored = mirror();
+    EXPECT_EQ(mirrored["pref.timeFormat"], (SyncedSettingEntry{"24h", 0}));
 
     // Another machine changes the time format; then this one shortens its
     // calendar so that its map fits again.
