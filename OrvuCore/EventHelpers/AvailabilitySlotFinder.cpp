@@ -48,13 +48,77 @@ private:
     std::vector<Date> m_maxEnds;
 };
 
+// The best `limit` candidates seen so far: fewer optional conflicts first,
+// then earlier start, then earlier arrival.
+class BestCandidates {
+public:
+    explicit BestCandidates(std::size_t limit) : m_limit(limit) {}
+
+    // Whether no later candidate (candidates arrive in time order) can be
+    // kept: `limit` conflict-free ones are held.
+    bool isFinal() const {
+        return m_kept.size() == m_limit && m_kept.front().suggestion.conflictingParticipantIDs.isEmpty();
+    }
+
+    void offer(AvailabilitySlotFinder::Suggestion suggestion) {
+        Candidate candidate{std::move(suggestion), m_arrivals++};
+        if (m_kept.size() == m_limit) {
+            if (!better(candidate, m_kept.front())) return;
+            std::pop_heap(m_kept.begin(), m_kept.end(), better);
+            m_kept.pop_back();
+        }
+        m_kept.push_back(std::move(candidate));
+        std::push_heap(m_kept.begin(), m_kept.end(), better);
+    }
+
+    std::vector<AvailabilitySlotFinder::Suggestion> takeRanked() {
+        std::sort_heap(m_kept.begin(), m_kept.end(), better);
+        std::vector<AvailabilitySlotFinder::Suggestion> ranked;
+        ranked.reserve(m_kept.size());
+        for (auto& candidate : m_kept) ranked.push_back(std::move(candidate.suggestion));
+        return ranked;
+    }
+
+private:
+    struct Candidate {
+        AvailabilitySlotFinder::Suggestion suggestion;
+        std::size_t arrival;
+    };
+    // A heap ordered by `better` keeps the worst kept candidate at the front.
+    static bool better(const Candidate& a, const Candidate& b) {
+        const auto aConflicts = a.suggestion.conflictingParticipantIDs.size();
+        const auto bConflicts = b.suggestion.conflictingParticipantIDs.size();
+        if (aConflicts != bConflicts) return aConflicts < bConflicts;
+        if (a.suggestion.start != b.suggestion.start) return a.suggestion.start < b.suggestion.start;
+        return a.arrival < b.arrival;
+    }
+
+    std::size_t m_limit;
+    std::size_t m_arrivals = 0;
+    std::vector<Candidate> m_kept;
+};
+
+// The first instant of the calendar day after the one that starts at `day`.
+// Where a day begins after midnight (a daylight-saving change at 00:00), one
+// calendar day later than the day's first instant is not the next day's first
+// instant, so the sum is taken back to the start of its day.
+Date startOfNextDay(const GregorianCalendar& calendar, Date day) {
+    const auto oneDayLater = calendar.adding(CalendarComponent::Day, 1, day);
+    const Date later = oneDayLater && *oneDayLater > day ? *oneDayLater : day.addingSeconds(86400);
+    const Date start = calendar.startOfDay(later);
+    return start > day ? start : later;
+}
+
 }  // namespace
 
 std::vector<AvailabilitySlotFinder::Suggestion> AvailabilitySlotFinder::suggestions(
     const std::vector<Participant>& participants, const Options& options) {
     if (!(options.duration > 0) || !(options.granularity > 0) || options.maxSuggestions < 1 ||
-        !(options.searchStart < options.searchEnd) || options.workingHourStart >= options.workingHourEnd)
+        !(options.searchStart < options.searchEnd) || options.workingHourStart >= options.workingHourEnd ||
+        !std::isfinite(options.searchStart.secondsSinceReferenceDate()))
         return {};
+    const Date searchEnd =
+        std::min(options.searchEnd, options.searchStart.addingSeconds(kMaxSearchDays * 86400));
 
     std::vector<BusyIndex> required;
     std::vector<std::pair<const QString*, BusyIndex>> optional;
@@ -66,55 +130,46 @@ std::vector<AvailabilitySlotFinder::Suggestion> AvailabilitySlotFinder::suggesti
     }
 
     const GregorianCalendar& calendar = options.calendar;
-    std::vector<Suggestion> candidates;
+    BestCandidates best(static_cast<std::size_t>(options.maxSuggestions));
+    long long startsLeft = kMaxCandidateStarts;
     Date day = calendar.startOfDay(options.searchStart);
-    const Date lastDay = calendar.startOfDay(options.searchEnd);
-    while (day <= lastDay) {
-        const bool skipped = !options.includesWeekends && calendar.isDateInWeekend(day);
-        const auto windowStart =
-            skipped ? std::nullopt : calendar.dateBySettingHour(options.workingHourStart, 0, 0, day);
+    const Date lastDay = calendar.startOfDay(searchEnd);
+    // One more than the days of the longest window, whatever the calendar answers.
+    for (int daysLeft = static_cast<int>(kMaxSearchDays) + 2;
+         day <= lastDay && daysLeft > 0 && startsLeft > 0; --daysLeft, day = startOfNextDay(calendar, day)) {
+        if (!options.includesWeekends && calendar.isDateInWeekend(day)) continue;
+        const auto windowStart = calendar.dateBySettingHour(options.workingHourStart, 0, 0, day);
         const auto windowEnd =
             windowStart ? calendar.dateBySettingHour(options.workingHourEnd, 0, 0, day) : std::nullopt;
-        if (windowStart && windowEnd) {
-            const Date effectiveStart = std::max(*windowStart, options.searchStart);
-            const Date effectiveEnd = options.searchEnd < *windowEnd ? options.searchEnd : *windowEnd;
-            if (effectiveStart < effectiveEnd) {
-                const double offset = effectiveStart.secondsSince(*windowStart);
-                Date cursor = offset > 0 ? windowStart->addingSeconds(options.granularity *
-                                                                      std::ceil(offset / options.granularity))
-                                         : *windowStart;
-                while (true) {
-                    const Date slotEnd = cursor.addingSeconds(options.duration);
-                    if (!(slotEnd <= effectiveEnd)) break;
-                    const bool blocked =
-                        std::any_of(required.begin(), required.end(),
-                                    [&](const BusyIndex& busy) { return busy.collides(cursor, slotEnd); });
-                    if (!blocked) {
-                        Suggestion suggestion{cursor, slotEnd, {}};
-                        for (const auto& [id, busy] : optional) {
-                            if (busy.collides(cursor, slotEnd))
-                                suggestion.conflictingParticipantIDs.append(*id);
-                        }
-                        candidates.push_back(std::move(suggestion));
-                    }
-                    const Date next = cursor.addingSeconds(options.granularity);
-                    if (!(next > cursor)) break;  // a step too small to move the cursor
-                    cursor = next;
+        if (!windowStart || !windowEnd) continue;
+        const Date effectiveStart = std::max(*windowStart, options.searchStart);
+        const Date effectiveEnd = searchEnd < *windowEnd ? searchEnd : *windowEnd;
+        if (!(effectiveStart < effectiveEnd)) continue;
+        const double offset = effectiveStart.secondsSince(*windowStart);
+        Date cursor =
+            offset > 0
+                ? windowStart->addingSeconds(options.granularity * std::ceil(offset / options.granularity))
+                : *windowStart;
+        for (; startsLeft > 0; --startsLeft) {
+            const Date slotEnd = cursor.addingSeconds(options.duration);
+            if (!(slotEnd <= effectiveEnd)) break;
+            const bool blocked = std::any_of(required.begin(), required.end(), [&](const BusyIndex& busy) {
+                return busy.collides(cursor, slotEnd);
+            });
+            if (!blocked) {
+                Suggestion suggestion{cursor, slotEnd, {}};
+                for (const auto& [id, busy] : optional) {
+                    if (busy.collides(cursor, slotEnd)) suggestion.conflictingParticipantIDs.append(*id);
                 }
+                best.offer(std::move(suggestion));
+                if (best.isFinal()) return best.takeRanked();
             }
+            const Date next = cursor.addingSeconds(options.granularity);
+            if (!(next > cursor)) break;  // a step too small to move the cursor
+            cursor = next;
         }
-        const auto nextDay = calendar.adding(CalendarComponent::Day, 1, day);
-        day = nextDay && *nextDay > day ? *nextDay : day.addingSeconds(86400);
     }
-
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Suggestion& a, const Suggestion& b) {
-        if (a.conflictingParticipantIDs.size() != b.conflictingParticipantIDs.size())
-            return a.conflictingParticipantIDs.size() < b.conflictingParticipantIDs.size();
-        return a.start < b.start;
-    });
-    if (candidates.size() > static_cast<std::size_t>(options.maxSuggestions))
-        candidates.resize(static_cast<std::size_t>(options.maxSuggestions));
-    return candidates;
+    return best.takeRanked();
 }
 
 QStringList AvailabilitySlotFinder::conflicts(const std::vector<Participant>& participants, Date start,

@@ -20,9 +20,18 @@ namespace orvu {
 //
 // Pure: every function may run on any thread at once. Unusable options give an
 // empty list, never an error.
+//
+// The work is bounded whatever the options: the search covers at most
+// kMaxSearchDays days from `searchStart` (a later or infinite `searchEnd` is cut
+// there), and at most kMaxCandidateStarts grid starts are examined, earliest
+// first; starts beyond either bound are not proposed. While ranking, only the
+// best `maxSuggestions` candidates are kept.
 class AvailabilitySlotFinder {
 public:
     AvailabilitySlotFinder() = delete;
+
+    static constexpr double kMaxSearchDays = 366;
+    static constexpr long long kMaxCandidateStarts = 50'000;
 
     struct Interval {
         Date start;
@@ -57,7 +66,8 @@ public:
         bool operator==(const Suggestion&) const = default;
     };
 
-    // At most `maxSuggestions` slots, best first.
+    // At most `maxSuggestions` slots, best first. A `searchStart` that is not
+    // a finite instant gives an empty list.
     static std::vector<Suggestion> suggestions(const std::vector<Participant>& participants,
                                                const Options& options);
 

@@ -5,6 +5,7 @@
 #include <QtCore/QTextBoundaryFinder>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "OrvuFoundation/Text/Hashing.h"
@@ -149,6 +150,88 @@ void replaceAnyTagsBySpaceInPlace(QString& text) {
     std::copy(data + read, data + text.size(), data + write);
     write += text.size() - read;
     text.truncate(write);
+}
+
+// The name at `position` (ASCII letters, any case) when it is one of `names`.
+const char16_t* nameAt(const QString& text, qsizetype position,
+                       std::initializer_list<const char16_t*> names) {
+    for (const char16_t* name : names) {
+        qsizetype i = position;
+        const char16_t* n = name;
+        while (*n && i < text.size() && equalsAsciiFolded(text.at(i), *n)) {
+            ++n;
+            ++i;
+        }
+        if (!*n) return name;
+    }
+    return nullptr;
+}
+
+// The offset after the first `</name\s*>` (name in any letter case) at or
+// after `from`, or -1.
+qsizetype endOfClosingTag(const QString& text, qsizetype from, const char16_t* name) {
+    for (qsizetype at = text.indexOf(u"</", from); at >= 0; at = text.indexOf(u"</", at + 2)) {
+        if (nameAt(text, at + 2, {name}) == nullptr) continue;
+        qsizetype i = at + 2 + static_cast<qsizetype>(std::char_traits<char16_t>::length(name));
+        while (i < text.size() && isPatternSpace(text.at(i))) ++i;
+        if (i < text.size() && text.at(i) == u'>') return i + 1;
+    }
+    return -1;
+}
+
+// Every script and style element removed with its content, as the pattern
+// (?is)<(script|style)[^>]*>.*?</\1\s*> removes them, in linear time: an
+// opening tag without its closing tag stays, like any other tag.
+QString withoutScriptAndStyle(const QString& text) {
+    constexpr const char16_t* kScript = u"script";
+    constexpr const char16_t* kStyle = u"style";
+    // Offsets from which no closing tag of that name follows.
+    qsizetype noScriptCloserFrom = text.size() + 1;
+    qsizetype noStyleCloserFrom = text.size() + 1;
+    qsizetype nextGreater = -1;  // the first ">" at or after the last search start
+    QString result;
+    qsizetype copied = 0;
+    for (qsizetype position = text.indexOf(u'<'); position >= 0;
+         position = text.indexOf(u'<', position + 1)) {
+        const char16_t* name = nameAt(text, position + 1, {kScript, kStyle});
+        if (!name) continue;
+        if (nextGreater <= position) nextGreater = text.indexOf(u'>', position + 1);
+        if (nextGreater < 0) break;  // no tag can close after here
+        qsizetype& noCloserFrom = name == kScript ? noScriptCloserFrom : noStyleCloserFrom;
+        const qsizetype contentStart = nextGreater + 1;
+        if (contentStart >= noCloserFrom) continue;
+        const qsizetype end = endOfClosingTag(text, contentStart, name);
+        if (end < 0) {
+            noCloserFrom = contentStart;
+            continue;
+        }
+        if (result.isNull()) result.reserve(text.size());
+        result += QStringView(text).mid(copied, position - copied);
+        copied = end;
+        position = end - 1;
+    }
+    if (copied == 0) return text;
+    result += QStringView(text).mid(copied);
+    return result;
+}
+
+// At most kMaxMatchedInputLength code units of `text`, not ending inside a
+// surrogate pair.
+QString leadingCodeUnits(const QString& text) {
+    constexpr qsizetype kLimit = EventDescriptionSummary::kMaxMatchedInputLength;
+    if (text.size() <= kLimit) return text;
+    return text.left(text.at(kLimit - 1).isHighSurrogate() ? kLimit - 1 : kLimit);
+}
+
+// The first part of a description too long to match whole: its leading code
+// units, cut before the last tag when that tag closes only after the cut.
+QString leadingPart(const QString& text) {
+    QString head = leadingCodeUnits(text);
+    if (head.size() == text.size()) return head;
+    const qsizetype lastOpen = head.lastIndexOf(u'<');
+    if (lastOpen >= 0 && head.indexOf(u'>', lastOpen) < 0 && text.indexOf(u'>', head.size()) >= 0)
+        head.truncate(lastOpen);
+    return head;
 }
 
 // Offsets of the grapheme cluster boundaries of `text`, starting with 0, up to
@@ -472,7 +555,7 @@ QString EventDescriptionSummary::truncate(const QString& text, int limit) {
 std::optional<QString> EventDescriptionSummary::displayPlainText(const std::optional<QString>& description) {
     if (!description) return std::nullopt;
     try {
-        return plainTextUnderLimits(*description);
+        return plainTextUnderLimits(leadingPart(*description));
     } catch (const RegexLimitError&) {
         return std::nullopt;
     }
@@ -482,24 +565,27 @@ std::optional<DescriptionAttributedText> EventDescriptionSummary::displayAttribu
     const std::optional<QString>& description) {
     if (!description) return std::nullopt;
     try {
-        return attributedTextUnderLimits(*description);
+        return attributedTextUnderLimits(leadingPart(*description));
     } catch (const RegexLimitError&) {
         return std::nullopt;
     }
 }
 
 std::optional<QString> EventDescriptionSummary::fallbackSummary(const std::optional<QString>& description) {
-    const auto normalized = normalizedPlainText(description);
+    if (!description) return std::nullopt;
+    const auto normalized = normalizedPlainText(withoutScriptAndStyle(*description));
     if (!normalized || normalized->isEmpty()) return std::nullopt;
+    const QString head = leadingCodeUnits(*normalized);
+    QString stripped;
     try {
-        QString stripped = *normalized;
+        stripped = head;
         for (const auto& pattern : patterns().boilerplate)
             stripped = replacedMatches(pattern, stripped, u" ");
         collapseToOneLineInPlace(stripped);
-        return truncate(stripped.isEmpty() ? *normalized : stripped, maxFallbackLength);
     } catch (const RegexLimitError&) {
-        return std::nullopt;
+        stripped.clear();  // summarise the text as it is
     }
+    return truncate(stripped.isEmpty() ? head : stripped, maxFallbackLength);
 }
 
 }  // namespace orvu

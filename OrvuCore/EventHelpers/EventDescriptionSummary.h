@@ -23,8 +23,11 @@ using DescriptionAttributedText = QList<DescriptionTextRun>;
 // summary made without any language model.
 //
 // Descriptions are outside input. Every operation is pure, never fails and may
-// run on any thread. Matching runs under a time limit and an input size cap; a
-// description that exceeds either yields no result (none) rather than blocking.
+// run on any thread. Matching runs under an input size cap and a time limit: a
+// description longer than the cap is displayed and summarised from its first
+// kMaxMatchedInputLength code units (cut before a tag the cut would split); a
+// display search that exceeds the time limit yields none rather than blocking,
+// and a summary whose boilerplate search does, summarises the text unstripped.
 // The one-line normalisation and its hash use linear scans only, so a hash is
 // always available for a description, however hostile.
 //
@@ -37,8 +40,8 @@ public:
     // The character limit of `fallbackSummary`.
     static constexpr int maxFallbackLength = 180;
 
-    // Descriptions longer than this (UTF-16 code units) are not matched for
-    // display or summary; they yield none.
+    // Descriptions longer than this (UTF-16 code units) are displayed and
+    // summarised from their first part of this length.
     static constexpr qsizetype kMaxMatchedInputLength = 262'144;
     // The matching work allowed for one search over a description, in the
     // match engine's time units (roughly milliseconds); a search that needs
@@ -63,9 +66,10 @@ public:
     // without leading zeros. None when the normalised text is none or empty.
     static std::optional<QString> sourceHash(const std::optional<QString>& description);
 
-    // The normalised text without meeting join boilerplate (or the normalised
-    // text itself when nothing else remains), cut by `truncate` to
-    // `maxFallbackLength`. None when the normalised text is none or empty.
+    // The normalised text of the description without its script and style
+    // elements, less meeting join boilerplate (or that text itself when nothing
+    // else remains), cut by `truncate` to `maxFallbackLength`. None when that
+    // text is none or empty.
     static std::optional<QString> fallbackSummary(const std::optional<QString>& description);
 
     // Cuts `text` to at most `limit` user-perceived characters: at the last

@@ -9,9 +9,9 @@
 namespace orvu {
 
 // An illustration for events whose title names a common activity. `keywords`
-// maps a two-letter language code to that language's comma-separated keywords,
-// each in the normalised form of titles (folded, lower case, words separated by
-// single spaces). Equal and hashed by `id`.
+// maps a two-letter language code to that language's comma-separated keywords
+// as the catalogue writes them (matching folds them as it folds titles). Equal
+// and hashed by `id`.
 struct EventFlair {
     QString id;
     QMap<QString, QString> keywords;

@@ -55,19 +55,18 @@ Catalog buildCatalog() {
         entry.flair.id = columns.value(0);
         for (std::size_t i = 0; i < kLanguages.size(); ++i) {
             const QString language(kLanguages[i]);
-            QStringList normalized;
+            const QString written = columns.value(static_cast<qsizetype>(i) + 1);
             QList<Keyword> keywords;
-            for (const QString& raw :
-                 columns.value(static_cast<qsizetype>(i) + 1).split(u',', Qt::SkipEmptyParts)) {
+            for (const QString& raw : written.split(u',', Qt::SkipEmptyParts)) {
+                // Folded for matching only; the flair keeps the list as written.
                 const QString keyword = EventFlairCatalog::normalizedTitle(raw);
                 if (keyword.isEmpty()) continue;
-                normalized.append(keyword);
                 const MatchRule rule = keyword.contains(u' ') ? MatchRule::phrase
                                        : isAscii(keyword)     ? MatchRule::word
                                                               : MatchRule::anywhere;
                 keywords.append({keyword, characterCount(keyword), rule});
             }
-            entry.flair.keywords.insert(language, normalized.join(u','));
+            entry.flair.keywords.insert(language, written);
             entry.keywordsByLanguage.insert(language, keywords);
         }
         catalog.flairs.append(entry.flair);

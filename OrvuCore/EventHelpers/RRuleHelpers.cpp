@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace orvu {
 
@@ -70,6 +71,20 @@ std::optional<qint64> wholeNumber(const QString& text) {
     const qint64 value = text.toLongLong(&ok, 10);
     if (!ok) return std::nullopt;
     return value;
+}
+
+// a + b and a - b, held at the 64-bit limits instead of overflowing: numbers
+// read from outside text may lie anywhere in the 64-bit range.
+qint64 saturatingAdd(qint64 a, qint64 b) {
+    if (b > 0 && a > std::numeric_limits<qint64>::max() - b) return std::numeric_limits<qint64>::max();
+    if (b < 0 && a < std::numeric_limits<qint64>::min() - b) return std::numeric_limits<qint64>::min();
+    return a + b;
+}
+
+qint64 saturatingSubtract(qint64 a, qint64 b) {
+    if (b < 0 && a > std::numeric_limits<qint64>::max() + b) return std::numeric_limits<qint64>::max();
+    if (b > 0 && a < std::numeric_limits<qint64>::min() + b) return std::numeric_limits<qint64>::min();
+    return a - b;
 }
 
 QString lineName(const QString& line) {
@@ -260,7 +275,7 @@ QString shiftedByDay(const QString& items, int dayOffset) {
             continue;
         }
         const int index = static_cast<int>(found - kCodes.begin());
-        const int moved = ((index + dayOffset) % 7 + 7) % 7;
+        const int moved = (index + dayOffset % 7 + 7) % 7;
         result.append(item.left(item.size() - 2) + kCodes[static_cast<std::size_t>(moved)]);
     }
     return result.join(u',');
@@ -270,7 +285,8 @@ QString shiftedByMonthDay(const QString& items, int dayOffset) {
     QStringList result;
     for (const QString& item : items.split(u',', Qt::SkipEmptyParts)) {
         const auto day = wholeNumber(item);
-        if (day && *day + dayOffset >= 1 && *day + dayOffset <= 31)
+        // Compared before adding, so a day at the 64-bit limits stays as written.
+        if (day && *day >= 1 - qint64{dayOffset} && *day <= 31 - qint64{dayOffset})
             result.append(QString::number(*day + dayOffset));
         else
             result.append(item);
@@ -284,7 +300,8 @@ QString followingRule(const QString& line, qint64 occurrencesBefore, const Shift
     for (QString& part : rule.parts) {
         if (partIs(part, kCount)) {
             if (const auto count = wholeNumber(valueOf(part)))
-                part = kCount + QString::number(std::max<qint64>(1, *count - occurrencesBefore));
+                part = kCount +
+                       QString::number(std::max<qint64>(1, saturatingSubtract(*count, occurrencesBefore)));
         } else if (partIs(part, kUntil)) {
             if (const auto until = readIcsValue(valueOf(part), std::nullopt, calendar))
                 part = kUntil + writeIcsValue(shifted(*until, shift, calendar), calendar);
@@ -377,8 +394,8 @@ RRuleHelpers::SeriesSplit RRuleHelpers::splitRecurrence(const QStringList& lines
         if (cut) (name == u"EXDATE" ? exceptionsBefore : extraDatesBefore) += cut->before.size();
         dateLines.push_back(std::move(cut));
     }
-    const qint64 occurrencesBefore =
-        std::max<qint64>(0, priorInstanceCount + exceptionsBefore - extraDatesBefore);
+    const qint64 occurrencesBefore = std::max<qint64>(
+        0, saturatingSubtract(saturatingAdd(priorInstanceCount, exceptionsBefore), extraDatesBefore));
 
     SeriesSplit split;
     for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -15,8 +15,11 @@ namespace orvu {
 // occurrence into the series that ends before it and the one that starts there.
 //
 // Pure and stateless; nothing fails or throws. Text that cannot be read stays
-// exactly as written. Dates are read and written in the Gregorian calendar
-// with ASCII digits, as "yyyyMMdd", "yyyyMMdd'T'HHmmss'Z'" (UTC) or
+// exactly as written. Numbers are read as 64-bit integers (a number beyond that
+// range does not read); arithmetic on them is held at the 64-bit limits, so a
+// COUNT or BYMONTHDAY anywhere in that range gives its plain result (a
+// following COUNT of at least 1; a month day that leaves 1 to 31 unchanged). Dates are read and written in
+// the Gregorian calendar with ASCII digits, as "yyyyMMdd", "yyyyMMdd'T'HHmmss'Z'" (UTC) or
 // "yyyyMMdd'T'HHmmss" (local).
 class RRuleHelpers {
 public:

@@ -1,6 +1,8 @@
 #include "OrvuCore/Preferences/ColorPaletteCache.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace orvu {
 
@@ -36,6 +38,8 @@ std::optional<std::map<QString, ColorPaletteCache::Entry>> decodeEntries(const n
 }  // namespace
 
 QByteArray ColorPaletteCache::encode(const Snapshot& snapshot) {
+    if (!std::isfinite(snapshot.fetchedAt.secondsSinceReferenceDate()))
+        throw std::domain_error("the palette's fetch time is not a finite number");
     const nlohmann::json document = {{"calendar", encodeEntries(snapshot.calendar)},
                                      {"event", encodeEntries(snapshot.event)},
                                      {"fetchedAt", snapshot.fetchedAt.secondsSinceReferenceDate()}};

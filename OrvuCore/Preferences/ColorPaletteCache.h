@@ -35,7 +35,8 @@ public:
 
     // nullopt when nothing is stored or the data does not decode.
     static std::optional<Snapshot> load(const UserDefaults& defaults);
-    // Writes the snapshot, then its time in seconds since 1970.
+    // Writes the snapshot, then its time in seconds since 1970. Writes nothing
+    // when the snapshot does not encode (a time that is not a finite number).
     static void save(const Snapshot& snapshot, UserDefaults& defaults);
     // Only the time key counts: stale when it is missing, not positive, or
     // more than a week before `now`.
@@ -43,6 +44,7 @@ public:
     static std::optional<QString> calendarBackground(const std::optional<QString>& colorID,
                                                      const UserDefaults& defaults);
 
+    // Throws std::domain_error when `fetchedAt` is not a finite number.
     static QByteArray encode(const Snapshot& snapshot);
     static std::optional<Snapshot> decode(const QByteArray& data);
 };

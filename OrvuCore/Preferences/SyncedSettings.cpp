@@ -54,7 +54,7 @@ struct SyncedSettings::State {
 
     void writeMirror(const SyncedEntryMap& map) {
         const QString key = QString::fromLatin1(mirrorKey);
-        if (const std::optional<QByteArray> payload = SyncedSettingsStore::encode(map))
+        if (const std::optional<QByteArray> payload = SyncedSettingsStore::encodeMirror(map))
             defaults->set(key, *payload);
         else
             defaults->remove(key);
@@ -172,7 +172,7 @@ QCoro::Task<void> SyncedSettings::pump(std::shared_ptr<State> state) {
 
 QCoro::Task<void> SyncedSettings::runPass(std::shared_ptr<State> state, bool force, double now) {
     const SyncedEntryMap mirror =
-        SyncedSettingsStore::decode(state->defaults->data(QString::fromLatin1(mirrorKey)));
+        SyncedSettingsStore::decodeMirror(state->defaults->data(QString::fromLatin1(mirrorKey)));
 
     SyncedEntryMap current;
     for (const auto& domain : state->domains) {

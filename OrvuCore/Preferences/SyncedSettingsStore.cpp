@@ -115,6 +115,17 @@ SyncedEntryMap SyncedSettingsStore::merge(const SyncedEntryMap& local, const Syn
 }
 
 std::optional<QByteArray> SyncedSettingsStore::encode(const SyncedEntryMap& map) {
+    std::optional<QByteArray> payload = encodeMirror(map);
+    if (payload && payload->size() > maxBytes) return std::nullopt;
+    return payload;
+}
+
+SyncedEntryMap SyncedSettingsStore::decode(const std::optional<QByteArray>& data) {
+    if (data && data->size() > maxBytes) return {};
+    return decodeMirror(data);
+}
+
+std::optional<QByteArray> SyncedSettingsStore::encodeMirror(const SyncedEntryMap& map) {
     json::Value object = json::Value::object();
     for (const auto& [key, entry] : map) {
         json::Value member = json::Value::object();
@@ -122,20 +133,15 @@ std::optional<QByteArray> SyncedSettingsStore::encode(const SyncedEntryMap& map)
         member["value"] = entry.value.toStdString();
         object[key.toStdString()] = std::move(member);
     }
-    QByteArray payload;
     try {
-        payload = json::encodeSortedKeys(object);
+        return json::encodeSortedKeys(object);
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    if (payload.size() > maxBytes)
-        return std::nullopt;
-    return payload;
 }
 
-SyncedEntryMap SyncedSettingsStore::decode(const std::optional<QByteArray>& data) {
-    if (!data || data->isEmpty() || data->size() > maxBytes)
-        return {};
+SyncedEntryMap SyncedSettingsStore::decodeMirror(const std::optional<QByteArray>& data) {
+    if (!data || data->isEmpty()) return {};
     const auto document = nlohmann::json::parse(data->constBegin(), data->constEnd(), nullptr, false);
     if (document.is_discarded() || !document.is_object())
         return {};

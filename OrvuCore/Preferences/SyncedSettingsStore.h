@@ -39,8 +39,15 @@ public:
     // wins, so the result does not depend on which side is local.
     static SyncedEntryMap merge(const SyncedEntryMap& local, const SyncedEntryMap& remote);
 
+    // The keychain payload: nullopt when encoding fails or the payload would
+    // exceed maxBytes; longer or unreadable data decodes as an empty map.
     static std::optional<QByteArray> encode(const SyncedEntryMap& map);
     static SyncedEntryMap decode(const std::optional<QByteArray>& data);
+    // The same format for this machine's mirror in user defaults, without the
+    // keychain's size cap: a merged map too large for the keychain is still
+    // mirrored whole, with its times, so later passes compare against it.
+    static std::optional<QByteArray> encodeMirror(const SyncedEntryMap& map);
+    static SyncedEntryMap decodeMirror(const std::optional<QByteArray>& data);
 
     // A domain's entries: a current text equal to the mirror's keeps the
     // mirror's entry; a changed or new one is stamped `now`; an owned mirror

@@ -28,14 +28,53 @@ QStringList splitOnceDroppingEmpty(const QString& line, QChar separator) {
     return pieces;
 }
 
+// The characters that would break a line of the override text are written
+// as "%" and two upper-case hex digits: "%" itself and the line feed in both
+// fields, and "=" in the list identifier, so every identifier and colour
+// reads back as it was set. Texts without them are written as they are.
+QString escaped(const QString& text, bool escapeEquals) {
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'%' || c == u'\n' || (escapeEquals && c == u'='))
+            result += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            result += c;
+    }
+    return result;
+}
+
+int hexDigit(QChar c) {
+    if (c >= u'0' && c <= u'9') return c.unicode() - u'0';
+    if (c >= u'A' && c <= u'F') return c.unicode() - u'A' + 10;
+    if (c >= u'a' && c <= u'f') return c.unicode() - u'a' + 10;
+    return -1;
+}
+
+// Undoes escaped(); a "%" not followed by two hex digits stays as written.
+QString unescaped(const QString& text) {
+    if (!text.contains(u'%')) return text;
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'%' && i + 2 < text.size() && hexDigit(text.at(i + 1)) >= 0 &&
+            hexDigit(text.at(i + 2)) >= 0) {
+            result += QChar(static_cast<char16_t>(hexDigit(text.at(i + 1)) * 16 + hexDigit(text.at(i + 2))));
+            i += 2;
+        } else {
+            result += text.at(i);
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 std::map<QString, QString> TaskListColors::overrideHexes(const QString& overrides) {
     std::map<QString, QString> result;
     for (const QString& line : overrides.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList pieces = splitOnceDroppingEmpty(line, QLatin1Char('='));
-        if (pieces.size() == 2)
-            result[pieces.at(0)] = pieces.at(1);
+        if (pieces.size() == 2) result[unescaped(pieces.at(0))] = unescaped(pieces.at(1));
     }
     return result;
 }
@@ -48,7 +87,7 @@ QString TaskListColors::setting(const std::optional<QString>& hex, const QString
         map.erase(listID);
     QStringList lines;
     for (const auto& [id, color] : map)
-        lines.append(id + QLatin1Char('=') + color);
+        lines.append(escaped(id, true) + QLatin1Char('=') + escaped(color, false));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -293,6 +293,28 @@ QString setAside(const QString& path) {
     return QString();
 }
 
+// Removes what writers killed mid-write left beside the suite file: the
+// temporary files that AtomicFile names "." + file name + ".tmp-" + six
+// letters or digits. Nothing else in the folder is touched.
+void removeLeftoverTemporaryFiles(const QString& path) {
+    const QFileInfo info(path);
+    const QString prefix = QLatin1Char('.') + info.fileName() + QStringLiteral(".tmp-");
+    const QRegularExpression exactName(QStringLiteral("^") + QRegularExpression::escape(prefix) +
+                                       QStringLiteral("[A-Za-z0-9]{6}$"));
+    QDir folder = info.absoluteDir();
+    const QStringList names =
+        folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!exactName.match(name).hasMatch()) continue;
+        if (folder.remove(name))
+            qCInfo(logCategory()).noquote()
+                << "removed an unfinished preferences write" << folder.filePath(name);
+        else
+            qCWarning(logCategory()).noquote()
+                << "cannot remove an unfinished preferences write" << folder.filePath(name);
+    }
+}
+
 struct LoadedFile {
     QVariantMap values;
     bool persistent = true;     // false: never write this file during this run
@@ -504,6 +526,9 @@ std::shared_ptr<UserDefaults> UserDefaults::atPath(const QString& filePath) {
     const std::lock_guard lock(r.mutex);
     if (auto existing = r.byPath[path].lock()) return existing;
 
+    // No writer of this file is alive in this process: what a write left
+    // behind belongs to one that was killed.
+    removeLeftoverTemporaryFiles(path);
     LoadedFile loaded = loadFile(path);
     auto impl = std::make_unique<Impl>();
     impl->filePath = path;

@@ -41,6 +41,9 @@ namespace orvu {
 //   memory only for this run, so it is never overwritten;
 // - a failed write is logged; the new value stays in memory and goes to disk
 //   with the next successful write.
+// - a writer killed mid-write leaves its temporary file beside the suite
+//   (".<file name>.tmp-" and six letters or digits); opening the suite removes
+//   such leftovers, and only those.
 // Writes made by another process are seen after reload().
 //
 // Besides `changed`, every change of any suite posts kDidChangeNotification

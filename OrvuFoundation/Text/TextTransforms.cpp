@@ -60,6 +60,15 @@ icu::UnicodeString foldWidth(const icu::UnicodeString& text) {
     return result;
 }
 
+// A combining mark that only decorates its letter. The kana voicing marks
+// (U+3099 and U+309A, also the targets of the half-width ones) are diacritics to
+// Unicode but spell another syllable: ダ (da) is not タ (ta), and "ダンス"
+// (dance) must not fold to "タンス" (a chest of drawers).
+bool isFoldedDiacritic(UChar32 c) {
+    if (c == 0x3099 || c == 0x309A) return false;
+    return u_charType(c) == U_NON_SPACING_MARK && u_hasBinaryProperty(c, UCHAR_DIACRITIC);
+}
+
 QString applyCaseMapping(const QString& text, bool lower) {
     if (text.isEmpty()) return text;
     const icu::UnicodeString source = toIcu(text);
@@ -139,7 +148,7 @@ QString fold(const QString& text) {
     for (int32_t i = 0; i < decomposed.length();) {
         const UChar32 c = decomposed.char32At(i);
         i += U16_LENGTH(c);
-        if (u_charType(c) == U_NON_SPACING_MARK && u_hasBinaryProperty(c, UCHAR_DIACRITIC)) continue;
+        if (isFoldedDiacritic(c)) continue;
         stripped.append(c);
     }
     const icu::UnicodeString composed = normalizer(true).normalize(stripped, status);

@@ -32,9 +32,10 @@ QString uppercased(const QString& text);
 
 // A form for comparisons that ignores letter case (full case folding, "ß"
 // matches "ss"), diacritics (combining diacritical marks after canonical
-// decomposition; letters such as "ł" that do not decompose stay) and width
-// (full-width and half-width forms map to their ordinary ones). The result is
-// in NFC.
+// decomposition; letters such as "ł" that do not decompose stay, and so do the
+// kana voicing marks, which spell another syllable: "ダ" stays apart from "タ")
+// and width (full-width and half-width forms map to their ordinary ones, "ﾀﾞ"
+// to "ダ"). The result is in NFC.
 QString fold(const QString& text);
 bool equalsFolded(const QString& a, const QString& b);
 // Whether the folded `haystack` contains the folded `needle`; an empty needle

@@ -166,6 +166,87 @@ TEST(AvailabilitySlotFinder, StepTooSmallToAdvanceEndsTheDay) {
     EXPECT_EQ(startsOf(Finder::suggestions({}, options)), std::vector<Date>{monday(9)});
 }
 
+TEST(AvailabilitySlotFinder, DaysThatBeginAfterMidnightAreEachVisited) {
+    // Havana and Beirut skip from 00:00 to 01:00, so those days begin at 01:00.
+    struct Case {
+        const char* zone;
+        int month;
+        int gapDay;
+    };
+    for (const Case c : {Case{"America/Havana", 3, 8}, Case{"Asia/Beirut", 3, 29}}) {
+        SCOPED_TRACE(c.zone);
+        const GregorianCalendar calendar(*TimeZone::named(QString::fromLatin1(c.zone)), "en_US");
+        const auto at = [&](int day, int hour, int minute = 0) {
+            DateComponents components;
+            components.year = 2026;
+            components.month = c.month;
+            components.day = day;
+            components.hour = hour;
+            components.minute = minute;
+            return *calendar.date(components);
+        };
+        auto options = workday(at(c.gapDay - 1, 0), at(c.gapDay + 1, 23, 59));
+        options.calendar = calendar;
+        options.includesWeekends = true;
+        options.granularity = 3600;
+        const auto starts = startsOf(Finder::suggestions({}, options));
+        ASSERT_EQ(starts.size(), 24u);
+        EXPECT_EQ(starts.front(), at(c.gapDay - 1, 9));
+        EXPECT_EQ(starts.back(), at(c.gapDay + 1, 16));
+    }
+}
+
+TEST(AvailabilitySlotFinder, AnInfiniteEndSearchesAtMostAYear) {
+    auto options = workday(monday(9), Date(std::numeric_limits<double>::infinity()));
+    options.maxSuggestions = 3;
+    EXPECT_EQ(startsOf(Finder::suggestions({}, options)), grid(monday(9), monday(10), 1800));
+
+    // Busy for two years: the search stops after a year and finds nothing.
+    const std::vector<Finder::Participant> busy = {
+        {"away", true, {{monday(0), monday(0).addingSeconds(2 * 366 * 86400.0)}}}};
+    options.includesWeekends = true;
+    EXPECT_TRUE(Finder::suggestions(busy, options).empty());
+
+    // The year is counted from the search start; a slot just inside it is found.
+    const Date lastDay = local(2027, 3, 2, 0);
+    const std::vector<Finder::Participant> busyUntilLastDay = {{"away", true, {{monday(0), lastDay}}}};
+    EXPECT_EQ(startsOf(Finder::suggestions(busyUntilLastDay, options)).front(), local(2027, 3, 2, 9));
+}
+
+TEST(AvailabilitySlotFinder, ATinyStepExaminesABoundedNumberOfStarts) {
+    auto options = workday(monday(9), monday(17));
+    options.granularity = 0.001;
+    options.maxSuggestions = 3;
+    // Free at once: the first three starts, a millisecond apart.
+    EXPECT_EQ(startsOf(Finder::suggestions({}, options)),
+              grid(monday(9), monday(9).addingSeconds(0.0025), 0.001));
+
+    // Busy for the first half hour: the bounded starts all lie inside it.
+    const std::vector<Finder::Participant> busy = {{"boss", true, {{monday(9), monday(9, 30)}}}};
+    EXPECT_TRUE(Finder::suggestions(busy, options).empty());
+    options.granularity = 900;
+    EXPECT_EQ(startsOf(Finder::suggestions(busy, options)).front(), monday(9, 30));
+}
+
+TEST(AvailabilitySlotFinder, RankingKeepsOnlyTheBestWhileScanning) {
+    // An optional participant busy every morning: the afternoons of later days
+    // outrank the earlier mornings, and the kept list stays in rank order.
+    std::vector<Finder::Interval> mornings;
+    for (int day = 2; day <= 6; ++day) mornings.push_back({local(2026, 3, day, 9), local(2026, 3, day, 13)});
+    const std::vector<Finder::Participant> people = {{"early", false, mornings}};
+    auto options = workday(monday(9), local(2026, 3, 7, 0));
+    options.granularity = 3600;
+    options.maxSuggestions = 6;
+    const auto suggestions = Finder::suggestions(people, options);
+    EXPECT_EQ(startsOf(suggestions), (std::vector<Date>{monday(13), monday(14), monday(15), monday(16),
+                                                        local(2026, 3, 3, 13), local(2026, 3, 3, 14)}));
+    options.maxSuggestions = 100;
+    const auto all = Finder::suggestions(people, options);
+    ASSERT_EQ(all.size(), 5u * 8u);
+    EXPECT_EQ(all[20].start, monday(9));
+    EXPECT_EQ(all[20].conflictingParticipantIDs, QStringList{"early"});
+}
+
 TEST(AvailabilitySlotFinder, ConflictsListEveryBusyParticipantOnce) {
     const std::vector<Finder::Participant> people = {
         {"req", true, {{monday(10), monday(11)}, {monday(10, 30), monday(12)}}},

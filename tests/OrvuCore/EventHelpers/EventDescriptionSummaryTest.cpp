@@ -255,14 +255,63 @@ TEST(EventDescriptionSummary, HostileDescriptionsEndWithAResultOrNone) {
         // A summary, when there is one, comes from real text.
         EXPECT_TRUE(!Summary::fallbackSummary(hostile).has_value() || hasText);
     }
-    // Past the input cap display and summary give none; the hash needs no
-    // matching and is always there.
     const QString huge(EventDescriptionSummary::kMaxMatchedInputLength + 1, u'a');
-    EXPECT_FALSE(Summary::displayPlainText(huge).has_value());
-    EXPECT_FALSE(Summary::fallbackSummary(huge).has_value());
     EXPECT_TRUE(Summary::sourceHash(huge).has_value());
-    const QString largest(EventDescriptionSummary::kMaxMatchedInputLength, u'a');
-    EXPECT_TRUE(Summary::displayPlainText(largest).has_value());
+}
+
+TEST(EventDescriptionSummary, DescriptionsPastTheInputCapAreShownAndSummarisedFromTheirFirstPart) {
+    constexpr qsizetype kCap = EventDescriptionSummary::kMaxMatchedInputLength;
+    QString agenda = QStringLiteral("<p>Agenda for the offsite.</p>");
+    while (agenda.size() <= kCap) agenda += QStringLiteral("<p>Topic and notes.</p>");
+    const auto plain = Summary::displayPlainText(agenda);
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_TRUE(plain->startsWith(QStringLiteral("Agenda for the offsite.\nTopic and notes.\n")));
+    // The cut falls before the tag it would split, never leaving half a tag.
+    EXPECT_FALSE(plain->contains(u'<'));
+    const auto attributed = Summary::displayAttributedText(agenda);
+    ASSERT_TRUE(attributed.has_value());
+    EXPECT_TRUE(attributed->front().text.startsWith(QStringLiteral("Agenda for the offsite.")));
+    QString expectedSummary = QStringLiteral("Agenda for the offsite.");
+    for (int i = 0; i < 9; ++i) expectedSummary += QStringLiteral(" Topic and notes.");
+    EXPECT_EQ(Summary::fallbackSummary(agenda), expectedSummary);
+
+    QString words = QStringLiteral("Plain notes");
+    while (words.size() <= 2 * kCap) words += QStringLiteral(" more words");
+    EXPECT_TRUE(Summary::displayPlainText(words).has_value());
+    const auto summary = Summary::fallbackSummary(words);
+    ASSERT_TRUE(summary.has_value());
+    EXPECT_TRUE(summary->startsWith(QStringLiteral("Plain notes more words")));
+
+    // A cut that would split a surrogate pair keeps the pair out whole.
+    const QString emoji = QString(kCap - 1, u'a') + QStringLiteral("\U0001F600") + QStringLiteral("b");
+    const auto cutPlain = Summary::displayPlainText(emoji);
+    ASSERT_TRUE(cutPlain.has_value());
+    EXPECT_EQ(cutPlain->size(), kCap - 1);
+}
+
+TEST(EventDescriptionSummary, ScriptAndStyleContentsNeverReachASummary) {
+    struct Case {
+        const char* rule;
+        QString input;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {"invitation with a style sheet",
+         QStringLiteral(
+             "<html><head><style type=\"text/css\">\nbody { font-family: Arial; }\n.x{color:red}</style>"
+             "</head><body><p>Quarterly review.</p></body></html>"),
+         QStringLiteral("Quarterly review.")},
+        {"script in capitals, closing tag with a space",
+         QStringLiteral("<SCRIPT>var a = 1 < 2;</script >Hello team"), QStringLiteral("Hello team")},
+        {"two elements and text between",
+         QStringLiteral("<style>a{}</style>Lunch<script>x()</script> at noon"),
+         QStringLiteral("Lunch at noon")},
+        {"only a style sheet", QStringLiteral("<style>p { margin: 0 }</style>"), std::nullopt},
+        {"an unclosed style tag is only a tag", QStringLiteral("<style>Lunch"), QStringLiteral("Lunch")},
+        {"a closing tag of the other element does not end one",
+         QStringLiteral("<style>a{}</script>b{}</style>Dinner"), QStringLiteral("Dinner")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Summary::fallbackSummary(c.input), c.expected) << c.rule;
 }
 
 }  // namespace

@@ -45,6 +45,42 @@ TEST(EventFlairCatalog, PicksTheLongestMatchingKeyword) {
     }
 }
 
+TEST(EventFlairCatalog, FoldingNeverMakesUnrelatedJapaneseWordsMatch) {
+    struct Case {
+        const char* title;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {"ダンス教室", "dancing"},
+        {"ﾀﾞﾝｽ", "dancing"},             // half-width kana with a half-width voicing
+                                         // mark
+        {"タンスを買う", std::nullopt},  // a chest of drawers ("tansu"), not dancing ("dansu")
+        {"ﾀﾝｽ", std::nullopt},
+        {"箪笥の整理", std::nullopt},
+        {"ブランチ", "breakfast"},           // brunch, not the lunch ("ランチ") inside it
+        {"ライフプラン相談", std::nullopt},  // life ("raifu"), not a live show ("raibu")
+        {"ヒールを買う", std::nullopt},      // heels ("hiiru"), not beer ("biiru")
+        {"ビール祭り", "beer"},
+    };
+    for (const auto& c : cases) {
+        const auto flair = EventFlairCatalog::flair(QString::fromUtf8(c.title), QStringLiteral("ja"));
+        const std::optional<QString> id = flair ? std::optional<QString>(flair->id) : std::nullopt;
+        EXPECT_EQ(id, c.expected) << c.title;
+    }
+}
+
+TEST(EventFlairCatalog, ShowsKeywordsAsWritten) {
+    for (const auto& flair : EventFlairCatalog::all()) {
+        if (flair.id == u"dancing") {
+            EXPECT_EQ(flair.keywords.value("ja"), QString::fromUtf8("ダンス"));
+            EXPECT_EQ(flair.keywords.value("vi"), QStringLiteral("khieu vu,nhay"));
+        }
+        if (flair.id == u"breakfast") {
+            EXPECT_EQ(flair.keywords.value("ja"), QString::fromUtf8("朝食,朝ごはん,ブランチ"));
+        }
+    }
+}
+
 TEST(EventFlairCatalog, NormalizesTitles) {
     struct Case {
         QString title, expected;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "OrvuCore/EventHelpers/RRuleHelpers.h"
 
 namespace orvu {
@@ -183,6 +185,62 @@ TEST(RRuleHelpers, SplitShiftsWeekdaysMonthDaysAndDates) {
         const auto result = RRuleHelpers::splitRecurrence({c.line}, split, c.newStart, 0, false, calendar);
         EXPECT_EQ(result.following, QStringList{c.expectedFollowing}) << c.rule;
     }
+}
+
+TEST(RRuleHelpers, NumbersAtThe64BitLimitsSplitTrimAndShiftWithoutOverflow) {
+    const auto calendar = warsaw();
+    const Date split = utc("2025-03-10T08:00:00Z");
+    const Date nextDay = utc("2025-03-11T08:00:00Z");
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+    struct Case {
+        const char* rule;
+        QString line;
+        std::optional<Date> newStart;
+        qint64 priorCount;
+        QString expectedFollowing;
+    };
+    const Case cases[] = {
+        {"lowest count leaves at least one", "RRULE:FREQ=DAILY;COUNT=-9223372036854775808", std::nullopt, 4,
+         "RRULE:FREQ=DAILY;COUNT=1"},
+        {"highest count less the prior ones", "FREQ=DAILY;COUNT=9223372036854775807", std::nullopt, 7,
+         "FREQ=DAILY;COUNT=9223372036854775800"},
+        {"prior count at the top", "FREQ=DAILY;COUNT=9223372036854775807", std::nullopt, kMax,
+         "FREQ=DAILY;COUNT=1"},
+        {"prior count at the bottom", "FREQ=DAILY;COUNT=5", std::nullopt, kMin, "FREQ=DAILY;COUNT=5"},
+        {"count past the 64-bit range stays as written", "FREQ=DAILY;COUNT=9223372036854775808", std::nullopt,
+         3, "FREQ=DAILY;COUNT=9223372036854775808"},
+        {"month days at the limits stay as written",
+         "FREQ=MONTHLY;BYMONTHDAY=9223372036854775807,-9223372036854775808,15,-1", nextDay, 0,
+         "FREQ=MONTHLY;BYMONTHDAY=9223372036854775807,-9223372036854775808,16,-1"},
+        {"interval and ordinals pass through",
+         "FREQ=WEEKLY;INTERVAL=9223372036854775807;BYDAY=-9223372036854775808MO;BYSETPOS=9223372036854775807",
+         nextDay, 0,
+         "FREQ=WEEKLY;INTERVAL=9223372036854775807;BYDAY=-9223372036854775808TU;BYSETPOS="
+         "9223372036854775807"},
+    };
+    for (const auto& c : cases) {
+        // An exception and an extra date before the split feed the occurrence count.
+        const auto result =
+            RRuleHelpers::splitRecurrence({c.line, "EXDATE:20250301T080000Z", "RDATE:20250302T080000Z"},
+                                          split, c.newStart, c.priorCount, false, calendar);
+        ASSERT_FALSE(result.following.isEmpty()) << c.rule;
+        EXPECT_EQ(result.following.front(), c.expectedFollowing) << c.rule;
+        EXPECT_FALSE(result.previous.front().contains(QStringLiteral("COUNT"))) << c.rule;
+    }
+
+    // Ending and reading the end of such rules.
+    EXPECT_EQ(RRuleHelpers::parseEnd("FREQ=DAILY;COUNT=9223372036854775807", calendar),
+              End::afterCount(kMax));
+    EXPECT_EQ(RRuleHelpers::parseEnd("FREQ=DAILY;COUNT=-9223372036854775808", calendar), End::never());
+    EXPECT_EQ(RRuleHelpers::parseEnd("FREQ=DAILY;COUNT=99999999999999999999", calendar), End::never());
+    EXPECT_EQ(RRuleHelpers::setCount("FREQ=DAILY;COUNT=-9223372036854775808", kMax),
+              "FREQ=DAILY;COUNT=9223372036854775807");
+    EXPECT_EQ(RRuleHelpers::setUntil("FREQ=DAILY;COUNT=9223372036854775807;INTERVAL=-9223372036854775808",
+                                     split, false, calendar),
+              "FREQ=DAILY;INTERVAL=-9223372036854775808;UNTIL=20250310T080000Z");
+    EXPECT_EQ(RRuleHelpers::removeEnd("FREQ=DAILY;COUNT=-9223372036854775808;BYMONTHDAY=9223372036854775807"),
+              "FREQ=DAILY;BYMONTHDAY=9223372036854775807");
 }
 
 TEST(RRuleHelpers, AllDaySplitEndsOnThePreviousDate) {

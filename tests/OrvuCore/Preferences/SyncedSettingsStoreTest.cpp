@@ -113,6 +113,13 @@ TEST(SyncedSettingsStore, PayloadLimitIsSixteenKilobytesBothWays) {
     EXPECT_FALSE(SyncedSettingsStore::encode(mapOfSize(16385)));
     const QByteArray tooLong = *payload + QByteArray(" ");  // valid JSON, one byte over
     EXPECT_TRUE(SyncedSettingsStore::decode(tooLong).empty());
+
+    // The mirror has no cap.
+    const SyncedEntryMap large = mapOfSize(40000);
+    const std::optional<QByteArray> mirrored = SyncedSettingsStore::encodeMirror(large);
+    ASSERT_TRUE(mirrored);
+    EXPECT_EQ(mirrored->size(), 40000);
+    EXPECT_EQ(SyncedSettingsStore::decodeMirror(mirrored), large);
 }
 
 TEST(SyncedSettingsStore, UnreadablePayloadsDecodeAsEmpty) {

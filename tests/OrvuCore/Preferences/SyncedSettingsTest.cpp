@@ -36,7 +36,8 @@ protected:
         return SyncedSettingsStore::decode(m_keychain->peek(service(), QStringLiteral("settings")));
     }
     SyncedEntryMap mirror() const {
-        return SyncedSettingsStore::decode(m_defaults->data(QString::fromLatin1(SyncedSettings::mirrorKey)));
+        return SyncedSettingsStore::decodeMirror(
+            m_defaults->data(QString::fromLatin1(SyncedSettings::mirrorKey)));
     }
     std::vector<Operation> operations() const {
         std::vector<Operation> result;
@@ -138,12 +139,12 @@ TEST_F(SyncedSettingsTest, AWriteErrorReportsFailed) {
     EXPECT_EQ(remote(), (SyncedEntryMap{{"pref.timeFormat", {"24h", 50}}}));
 }
 
-TEST_F(SyncedSettingsTest, PayloadsUpTo16384BytesAreWrittenAndLongerOnesFailWithTheMirrorRemoved) {
+TEST_F(SyncedSettingsTest, PayloadsUpTo16384BytesAreWrittenAndLongerOnesFailWithTheMirrorKept) {
     const qsizetype frame = SyncedSettingsStore::encode({{"pref.defaultCalendarID", {"", 0}}})->size();
     struct Case {
         qsizetype bytes;
         SyncedSettings::Status status;
-        bool mirrorKept;
+        bool written;
     };
     for (const Case c : {Case{16384, SyncedSettings::Status::synced, true}, Case{16385, SyncedSettings::Status::failed, false}}) {
         SCOPED_TRACE(c.bytes);
@@ -151,17 +152,43 @@ TEST_F(SyncedSettingsTest, PayloadsUpTo16384BytesAreWrittenAndLongerOnesFailWith
         auto keychain = std::make_shared<InMemoryKeychain>();
         SyncedSettings settings(defaults, keychain, m_clock);
         defaults->set(QString::fromLatin1(SyncedSettings::mirrorKey), QByteArray(R"({"future.x":{"updatedAt":0,"value":"y"}})"));
-        defaults->set(QStringLiteral("defaultCalendarID"), QString(c.bytes - frame, QLatin1Char('c')));
+        const QString calendarID(c.bytes - frame, QLatin1Char('c'));
+        defaults->set(QStringLiteral("defaultCalendarID"), calendarID);
         settings.start(QStringLiteral("accountDisplayNames"), {});
         test::run(settings.waitUntilIdle());
         EXPECT_EQ(settings.status(), c.status);
-        EXPECT_EQ(defaults->object(QString::fromLatin1(SyncedSettings::mirrorKey)).isValid(), c.mirrorKept);
+        const auto mirrored =
+            SyncedSettingsStore::decodeMirror(defaults->data(QString::fromLatin1(SyncedSettings::mirrorKey)));
+        EXPECT_EQ(mirrored, (SyncedEntryMap{{"pref.defaultCalendarID", {calendarID, 0}}}));
         const auto stored = keychain->peek(service(), QStringLiteral("settings"));
-        EXPECT_EQ(stored.has_value(), c.mirrorKept);
+        EXPECT_EQ(stored.has_value(), c.written);
         if (stored) {
             EXPECT_EQ(stored->size(), 16384);
         }
     }
+}
+
+// A map too large for the keychain once dropped the mirror; the next pass then
+// stamped every stale local value "now" and overwrote the other machine's
+// newer change.
+TEST_F(SyncedSettingsTest, AMapTooLargeForTheKeychainKeepsMirrorTimesSoNewerRemoteChangesWin) {
+    m_defaults->set(QStringLiteral("timeFormat"), QStringLiteral("24h"));
+    m_defaults->set(QStringLiteral("defaultCalendarID"), QString(20000, QLatin1Char('c')));
+    start();
+    EXPECT_EQ(m_settings->status(), SyncedSettings::Status::failed);
+    SyncedEntryMap mirrored = mirror();
+    EXPECT_EQ(mirrored["pref.timeFormat"], (SyncedSettingEntry{"24h", 0}));
+
+    // Another machine changes the time format; then this one shortens its
+    // calendar so that its map fits again.
+    putRemote({{"pref.timeFormat", {"12h", 1500}}});
+    m_defaults->set(QStringLiteral("defaultCalendarID"), QStringLiteral("work"));
+    settle();
+
+    EXPECT_EQ(m_settings->status(), SyncedSettings::Status::synced);
+    EXPECT_EQ(m_defaults->string(QStringLiteral("timeFormat")), QStringLiteral("12h"));
+    EXPECT_EQ(remote(), (SyncedEntryMap{{"pref.timeFormat", {"12h", 1500}},
+                                        {"pref.defaultCalendarID", {"work", kNow}}}));
 }
 
 TEST_F(SyncedSettingsTest, TheSwitchOffKeepsItemAndMirrorAndStaysAwayFromTheKeychain) {

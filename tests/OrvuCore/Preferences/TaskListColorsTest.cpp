@@ -1,9 +1,11 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 #include "OrvuCore/Preferences/ColorPaletteCache.h"
 #include "OrvuCore/Preferences/TaskDisplayPreferences.h"
 #include "OrvuCore/Preferences/TaskListColors.h"
 #include "OrvuCore/Preferences/TaskListColorsSync.h"
-
-#include <gtest/gtest.h>
 
 namespace orvu {
 namespace {
@@ -40,6 +42,22 @@ TEST(ColorPaletteCache, SavedSnapshotLoadsBackAndStalenessCountsOnlyTheTimeKey) 
     EXPECT_FALSE(ColorPaletteCache::load(*defaults));
 }
 
+TEST(ColorPaletteCache, ATimeThatIsNotAFiniteNumberWritesNothing) {
+    const Date kept = Date::fromUnixSeconds(1'800'000'000);
+    for (double seconds : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        SCOPED_TRACE(seconds);
+        auto defaults = UserDefaults::inMemory();
+        ColorPaletteCache::save(palette(kept), *defaults);
+        ColorPaletteCache::save(palette(Date(seconds)), *defaults);
+        EXPECT_EQ(ColorPaletteCache::load(*defaults), palette(kept));
+        EXPECT_EQ(defaults->dbl(QString::fromLatin1(ColorPaletteCache::kUpdatedKey)), kept.unixSeconds());
+
+        auto empty = UserDefaults::inMemory();
+        ColorPaletteCache::save(palette(Date(seconds)), *empty);
+        EXPECT_TRUE(empty->snapshot().isEmpty());
+    }
+}
+
 TEST(TaskListColors, OverrideTextParsesLeniantlyAndWritesSortedLines) {
     EXPECT_EQ(TaskListColors::overrideHexes(QStringLiteral("c=#111\n\nnoequals\n=#222\nd=\na=#333\nb=#x=y\nc=#444")),
               (std::map<QString, QString>{{"a", "#333"}, {"b", "#x=y"}, {"c", "#444"}}));
@@ -48,6 +66,29 @@ TEST(TaskListColors, OverrideTextParsesLeniantlyAndWritesSortedLines) {
     EXPECT_EQ(TaskListColors::setting(QString(), QStringLiteral("a"), QStringLiteral("a=#111\nc=#333")),
               QStringLiteral("c=#333"));
     EXPECT_EQ(TaskListColors::setting(std::nullopt, QStringLiteral("c"), QStringLiteral("c=#333")), QString());
+}
+
+TEST(TaskListColors, AnyListIdentifierRoundTripsThroughTheOverrideText) {
+    const QString ids[] = {
+        "abc==", "=lead", "a=b=c", "100%", "%3D", "line\nbreak", "MTIzNDU2Nzg5MDEyMzQ1Njc4OTA6MDow"};
+    QString overrides;
+    std::map<QString, QString> expected;
+    int n = 0;
+    for (const QString& id : ids) {
+        const QString color = QStringLiteral("#%1=%2").arg(++n).arg(id);  // colours may hold "=" too
+        overrides = TaskListColors::setting(color, id, overrides);
+        expected[id] = color;
+    }
+    EXPECT_EQ(TaskListColors::overrideHexes(overrides), expected);
+    EXPECT_EQ(TaskListColors::hex(QStringLiteral("abc=="), overrides, QString(), *UserDefaults::inMemory()),
+              expected.at("abc=="));
+    // Plain identifiers are written as they are.
+    EXPECT_EQ(
+        TaskListColors::setting(QStringLiteral("#111"), QStringLiteral("abc=="), QStringLiteral("b=#222")),
+        QStringLiteral("abc%3D%3D=#111\nb=#222"));
+    EXPECT_EQ(TaskListColors::setting(std::nullopt, QStringLiteral("abc=="),
+                                      QStringLiteral("abc%3D%3D=#111\nb=#222")),
+              QStringLiteral("b=#222"));
 }
 
 TEST(TaskListColors, PaletteColoursTakeTheCachedCalendarBackground) {
@@ -89,6 +130,14 @@ TEST(TaskListColorsSync, PublishesColoursAndRebuildsListColoursFromMergedEntries
     EXPECT_EQ(defaults->string(QStringLiteral("taskDefaultColorHex")), QStringLiteral("#111111"));
     EXPECT_TRUE(sync.apply({}));
     EXPECT_EQ(defaults->string(QStringLiteral("taskListColorHexes")), QString());
+
+    // An identifier with "=" travels under its own key and comes back whole.
+    EXPECT_TRUE(sync.apply({{"taskListColor.abc==", {"#abcabc", 10}}}));
+    EXPECT_EQ(
+        sync.localEntries({{"taskListColor.abc==", {"#abcabc", 10}}}, 11),
+        (SyncedEntryMap{{"taskDefaultColorHex", {"#111111", 11}}, {"taskListColor.abc==", {"#abcabc", 10}}}));
+    EXPECT_EQ(TaskListColors::overrideHexes(*defaults->string(QStringLiteral("taskListColorHexes"))),
+              (std::map<QString, QString>{{"abc==", "#abcabc"}}));
 }
 
 TEST(TaskDisplayPreferences, CompletedTasksStayListedForAWeekUnderRecentlyCompleted) {

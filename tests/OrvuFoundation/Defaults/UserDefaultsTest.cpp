@@ -417,6 +417,32 @@ TEST_F(UserDefaultsTest, AFailedWriteKeepsTheValueAndALaterWriteSavesIt) {
               (QVariantMap{{QStringLiteral("first"), qint64(1)}, {QStringLiteral("second"), qint64(2)}}));
 }
 
+TEST_F(UserDefaultsTest, OpeningASuiteRemovesOnlyItsOwnUnfinishedWrites) {
+    const QString folder = path(QStringLiteral("killed"));
+    const QString file = folder + QStringLiteral("/prefs.json");
+    UserDefaults::atPath(file)->set(QStringLiteral("kept"), 1);
+    // A writer killed between creating its temporary file and the rename.
+    writeRaw(folder + QStringLiteral("/.prefs.json.tmp-Ab3xZ9"), R"({"values":{"kept":{"type":"integer",)");
+    const QStringList others = {
+        QStringLiteral(".prefs.json.tmp-Ab3xZ"),    // not six characters
+        QStringLiteral(".prefs.json.tmp-Ab3xZ9x"),  // more than six
+        QStringLiteral(".prefs.json.tmp-Ab3x_9"),   // not a letter or digit
+        QStringLiteral("prefs.json.tmp-Ab3xZ9"),    // no leading dot
+        QStringLiteral(".other.json.tmp-Ab3xZ9"),   // another suite's
+        QStringLiteral("prefs.json.corrupt-20260201T093000Z"),
+    };
+    for (const QString& name : others) writeRaw(folder + QLatin1Char('/') + name, "x");
+
+    const auto defaults = UserDefaults::atPath(file);
+    EXPECT_EQ(defaults->integer(QStringLiteral("kept")), 1);
+    QStringList expected = others;
+    expected.append(QStringLiteral("prefs.json"));
+    expected.sort();
+    QStringList left = entries(folder);
+    left.sort();
+    EXPECT_EQ(left, expected);
+}
+
 TEST_F(UserDefaultsTest, ReloadSeesAnotherWriterAndSignalsTheDifferences) {
     const QString file = path(QStringLiteral("shared/group.json"));
     auto defaults = UserDefaults::atPath(file);

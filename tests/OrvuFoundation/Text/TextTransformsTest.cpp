@@ -59,7 +59,14 @@ TEST(TextTransforms, FoldingIgnoresCaseDiacriticsAndWidth) {
         {"Zürich", "zurich", true},
         {"ＡＢＣ１２３", "abc123", true},  // full-width forms
         {"\uFF76\uFF9E", "\u30AC", true},  // half-width katakana with sound mark
-        {"Łódź", "lodz", false},           // ł does not decompose
+        {"\u30AB\u3099", "\u30AC", true},  // decomposed voiced kana
+        // Kana voicing marks spell other syllables: dance is not a chest of drawers.
+        {"ダンス", "タンス", false},
+        {"ﾀﾞﾝｽ", "ダンス", true},
+        {"ﾀﾝｽ", "ダンス", false},
+        {"パン", "ハン", false},
+        {"がっこう", "かっこう", false},
+        {"Łódź", "lodz", false},  // ł does not decompose
         {"Łódź", "łodz", true},
         {"resume", "résumé", true},
         {"abc", "abd", false},
