@@ -293,26 +293,13 @@ QString setAside(const QString& path) {
     return QString();
 }
 
-// Removes what writers killed mid-write left beside the suite file: the
-// temporary files that AtomicFile names "." + file name + ".tmp-" + six
-// letters or digits. Nothing else in the folder is touched.
+// Removes what writers killed mid-write left beside the suite file.
 void removeLeftoverTemporaryFiles(const QString& path) {
-    const QFileInfo info(path);
-    const QString prefix = QLatin1Char('.') + info.fileName() + QStringLiteral(".tmp-");
-    const QRegularExpression exactName(QStringLiteral("^") + QRegularExpression::escape(prefix) +
-                                       QStringLiteral("[A-Za-z0-9]{6}$"));
-    QDir folder = info.absoluteDir();
-    const QStringList names =
-        folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (!exactName.match(name).hasMatch()) continue;
-        if (folder.remove(name))
-            qCInfo(logCategory()).noquote()
-                << "removed an unfinished preferences write" << folder.filePath(name);
-        else
-            qCWarning(logCategory()).noquote()
-                << "cannot remove an unfinished preferences write" << folder.filePath(name);
-    }
+    const AtomicFile::Leftovers leftovers = AtomicFile::removeUnfinishedWrites(path);
+    for (const QString& file : leftovers.removed)
+        qCInfo(logCategory()).noquote() << "removed an unfinished preferences write" << file;
+    for (const QString& file : leftovers.failed)
+        qCWarning(logCategory()).noquote() << "cannot remove an unfinished preferences write" << file;
 }
 
 struct LoadedFile {

@@ -1,11 +1,14 @@
 #include "OrvuFoundation/Files/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -17,6 +20,9 @@ AtomicFileError::AtomicFileError(QString path, QString reason)
 }
 
 namespace {
+
+constexpr char kTemporaryInfix[] = ".tmp-";
+constexpr int kTemporarySuffixLength = 6;  // the XXXXXX of mkostemp
 
 QString errnoText(const char* step, int error) {
     return QString::fromLatin1(step) + QStringLiteral(" failed: ") +
@@ -68,10 +74,13 @@ void AtomicFile::write(const QString& path, const QByteArray& bytes, mode_t mode
     const QByteArray directory = QFile::encodeName(info.absolutePath());
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
 
-    QByteArray pattern = directory + "/." + QFile::encodeName(info.fileName()) + ".tmp-XXXXXX";
+    QByteArray pattern = directory + "/." + QFile::encodeName(info.fileName()) + kTemporaryInfix +
+                         QByteArray(kTemporarySuffixLength, 'X');
     FileDescriptor file(::mkostemp(pattern.data(), O_CLOEXEC));
     if (file.get() < 0) throw AtomicFileError(path, errnoText("creating the temporary file", errno));
     TemporaryPath temporary(pattern);
+    // Marks the file as being written until it is renamed (see removeUnfinishedWrites).
+    if (::flock(file.get(), LOCK_EX) != 0) throw AtomicFileError(path, errnoText("lock", errno));
 
     if (::fchmod(file.get(), mode) != 0) throw AtomicFileError(path, errnoText("chmod", errno));
 
@@ -87,16 +96,46 @@ void AtomicFile::write(const QString& path, const QByteArray& bytes, mode_t mode
         remaining -= written;
     }
     if (::fsync(file.get()) != 0) throw AtomicFileError(path, errnoText("fsync", errno));
-    if (file.close() != 0) throw AtomicFileError(path, errnoText("close", errno));
 
+    // The file stays open, and so locked, until the rename has taken it over.
     if (::rename(temporary.get(), target.constData()) != 0)
         throw AtomicFileError(path, errnoText("rename", errno));
     temporary.release();
+    // The bytes were flushed before the rename; closing can report nothing new.
+    file.close();
 
     // The new content is in place; a directory that cannot be flushed only
     // weakens crash durability, so it is not reported as a failed write.
     FileDescriptor dir(::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+AtomicFile::Leftovers AtomicFile::removeUnfinishedWrites(const QString& path) {
+    Leftovers leftovers;
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.fileName().isEmpty()) return leftovers;
+    const QString prefix = QLatin1Char('.') + info.fileName() + QLatin1String(kTemporaryInfix);
+    const QDir folder = info.absoluteDir();
+    const QStringList names =
+        folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QStringView suffix = QStringView(name).mid(prefix.size());
+        const bool ownName = suffix.size() == kTemporarySuffixLength &&
+                             std::all_of(suffix.begin(), suffix.end(),
+                                         [](QChar c) { return c.unicode() < 128 && (c.isLetterOrNumber()); });
+        if (!ownName) continue;
+        const QString candidate = folder.filePath(name);
+        const QByteArray encoded = QFile::encodeName(candidate);
+        FileDescriptor file(::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        if (file.get() < 0) continue;  // gone already, or not ours to read
+        // A writer that is still alive holds the lock: its file is not left over.
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        if (::unlink(encoded.constData()) == 0)
+            leftovers.removed.append(candidate);
+        else if (errno != ENOENT)
+            leftovers.failed.append(candidate);
+    }
+    return leftovers;
 }
 
 }  // namespace orvu

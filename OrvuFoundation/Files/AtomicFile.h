@@ -4,6 +4,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <exception>
 
 namespace orvu {
@@ -30,11 +31,27 @@ private:
 // temporary file is removed, the old file is left untouched and
 // AtomicFileError says which step failed. Safe to call from any thread;
 // concurrent writers of one path each leave a complete file (the last rename wins).
+//
+// A writer holds an exclusive advisory lock (flock) on its temporary file from
+// just after creating it until the rename has taken it over, so
+// removeUnfinishedWrites() can tell a writer that was killed mid-write (the
+// kernel dropped its lock) from one that is still writing in this or another
+// process.
 class AtomicFile {
 public:
     static constexpr mode_t kPrivateMode = 0600;
 
     static void write(const QString& path, const QByteArray& bytes, mode_t mode = kPrivateMode);
+
+    struct Leftovers {
+        QStringList removed;  // full paths
+        QStringList failed;   // full paths that could not be removed
+    };
+    // Removes the temporary files that writers of `path` left when they were
+    // killed mid-write: files named "." + file name + ".tmp-" + six letters or
+    // digits beside `path` whose lock no live writer holds. Nothing else in
+    // the folder is touched. Never throws.
+    static Leftovers removeUnfinishedWrites(const QString& path);
 };
 
 }  // namespace orvu

@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -94,4 +97,42 @@ TEST(AtomicFile, RefusesPathsItCannotReplace) {
 }
 
 }  // namespace
+// A killed writer's temporary file is removed; one whose writer still holds
+// its lock (another process writing the same suite right now) is kept, and so
+// is every file that only resembles the temporary name.
+TEST(AtomicFile, RemovesOnlyTheTemporaryFilesOfWritersThatAreGone) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("prefs.json");
+    AtomicFile::write(target, "{}");
+    const auto make = [&](const QString& name) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write("{\"half");
+    };
+    make(".prefs.json.tmp-Ab3xZ9");  // its writer was killed
+    make(".prefs.json.tmp-Live01");  // its writer is still at work
+    const QStringList lookalikes = {".prefs.json.tmp-Ab3xZ", ".prefs.json.tmp-Ab3xZ9x",
+                                    ".prefs.json.tmp-Ab3x_9", "prefs.json.tmp-Ab3xZ9",
+                                    ".other.json.tmp-Ab3xZ9"};
+    for (const QString& name : lookalikes) make(name);
+
+    const int liveWriter =
+        ::open(QFile::encodeName(dir.filePath(".prefs.json.tmp-Live01")).constData(), O_RDONLY);
+    ASSERT_GE(liveWriter, 0);
+    ASSERT_EQ(::flock(liveWriter, LOCK_EX), 0);
+
+    const AtomicFile::Leftovers leftovers = AtomicFile::removeUnfinishedWrites(target);
+    EXPECT_EQ(leftovers.removed, QStringList{dir.filePath(".prefs.json.tmp-Ab3xZ9")});
+    EXPECT_TRUE(leftovers.failed.isEmpty());
+    ::close(liveWriter);
+
+    QStringList expected = lookalikes;
+    expected << ".prefs.json.tmp-Live01"
+             << "prefs.json";
+    expected.sort();
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left, expected);
+}
+
 }  // namespace orvu
