@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "Support/Coro.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
@@ -31,6 +32,7 @@ struct Answer {
 class TasksWorld {
 public:
     TasksWorld() : tasks(google) {
+        google.useClock(clock);
         tasks.addList("L1", "Inbox");
         tasks.addList("L2", "Work");
     }
@@ -88,6 +90,8 @@ public:
         return send("POST", "/tasks/v1/lists/L1/tasks/" + task + "/move" + (query.empty() ? "" : "?" + query))
             .status;
     }
+
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
 
     FakeGoogle google;
     FakeGoogleTasks tasks;
@@ -293,6 +297,7 @@ void outputOnlyFieldsInABodyChangeNothing(TasksWorld& w) {
     w.tasks.addTask("L1", {{"id", "b"}});
     const Json before = w.tasks.task("L1", "b").value();
 
+    w.clock->advance(std::chrono::seconds(1));
     const Answer patched = w.send("PATCH", "/tasks/v1/lists/L1/tasks/b",
                                   {{"title", "renamed"},
                                    {"parent", "a"},

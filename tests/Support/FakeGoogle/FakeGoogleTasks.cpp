@@ -23,9 +23,6 @@ constexpr std::uint64_t kFirstPosition = std::uint64_t{1} << 62;
 constexpr std::uint64_t kPositionStep = std::uint64_t{1} << 32;
 constexpr std::uint64_t kLastPosition = std::numeric_limits<std::uint64_t>::max();
 
-// 2025-03-04T10:00:00Z in milliseconds since 1970.
-constexpr std::int64_t kClockStartMs = 1741082400000;
-
 const std::set<std::string> kOutputOnlyFields = {"id",       "kind",        "etag",          "updated",
                                                  "selfLink", "parent",      "position",      "hidden",
                                                  "links",    "webViewLink", "assignmentInfo"};
@@ -389,8 +386,7 @@ void FakeGoogleTasks::setPageSize(int records) {
 }
 
 std::string FakeGoogleTasks::nextTimestamp() {
-    ++m_clockTick;
-    return formatInstant(kClockStartMs + m_clockTick * 1000);
+    return m_google.nowText();
 }
 
 nlohmann::json* FakeGoogleTasks::liveTask(const std::string& listID, const std::string& taskID) {

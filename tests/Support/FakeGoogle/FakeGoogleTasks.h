@@ -117,7 +117,6 @@ private:
     std::map<std::string, TaskList> m_lists;
     int m_pageSize = 100;
     int m_nextID = 1;
-    std::int64_t m_clockTick = 0;
 };
 
 }  // namespace orvu::test
