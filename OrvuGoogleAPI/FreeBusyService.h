@@ -176,6 +176,7 @@ private:
     std::shared_ptr<Clock> m_clock;
     std::shared_ptr<AccountRateLimiter> m_limiter;
     QUrl m_baseURL;
+    BearerTokenScope m_tokenScope;
 };
 
 }  // namespace orvu

@@ -52,10 +52,17 @@ class UserDefaults;
 // reads log nothing. A write that fails for a missing scope marks the
 // account's granted scopes stale.
 //
+// Refusals made before any request (AppError::api 0): an identifier that is
+// empty, "." or "..", which would turn the path into one of another
+// resource, and an origin that may not receive the access token (see
+// Environment::allowsLoopbackHttp).
+//
 // Calls run on the clock's (and transport's) thread; several may run at
-// once. The token cache is the only mutable state. Every call takes an
-// optional cancellation token: cancelling it aborts the transfer in flight
-// and ends the call with CancelledError.
+// once. The token cache is the only mutable state. Every call keeps the
+// client's shared state alive for its whole run, so the client may be
+// dropped while calls run: they finish as if it were still there. Every call
+// takes an optional cancellation token: cancelling it aborts the transfer in
+// flight and ends the call with CancelledError.
 //
 //   GoogleCalendarService calendar(account, tokens, transport, GoogleRequestTimeoutPolicy::defaultPolicy);
 //   const GoogleEventsResponse window = co_await calendar.fetchEvents("primary", from, to);
@@ -70,11 +77,18 @@ public:
         std::shared_ptr<AccountRateLimiter> limiter;
         std::optional<QUrl> origin;
         std::shared_ptr<UserDefaults> defaults;
+        // The access token goes only over https to Google's API domain. Test
+        // configurations that serve the API from a loopback host over plain
+        // http switch this on; it admits that loopback origin and nothing else.
+        bool allowsLoopbackHttp = false;
     };
 
     GoogleCalendarService(QString accountEmail, std::shared_ptr<TokenProvider> tokenProvider,
                           std::shared_ptr<HttpTransport> session, GoogleRequestTimeoutPolicy timeoutPolicy,
-                          Environment environment = {});
+                          Environment environment);
+    // Every collaborator from its process default.
+    GoogleCalendarService(QString accountEmail, std::shared_ptr<TokenProvider> tokenProvider,
+                          std::shared_ptr<HttpTransport> session, GoogleRequestTimeoutPolicy timeoutPolicy);
 
     const QString& accountEmail() const;
 

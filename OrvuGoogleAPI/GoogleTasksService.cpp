@@ -110,7 +110,8 @@ GoogleTasksService::GoogleTasksService(QString accountEmail, std::shared_ptr<Tok
                                        GoogleRequestTimeoutPolicy timeoutPolicy,
                                        GoogleRestRequester::Environment environment)
     : m_requester(std::move(accountEmail), std::move(tokenProvider), std::move(session), timeoutPolicy,
-                  environment.clockOrSystem(), environment.limiterOr(GoogleTasksRateLimiter::shared())),
+                  environment.clockOrSystem(), environment.limiterOr(GoogleTasksRateLimiter::shared()),
+                  environment.tokenScopeFor(environment.originOr(&GoogleServiceHosts::tasks))),
       m_baseURL(tasksBaseURL(environment)) {}
 
 QCoro::Task<QList<GoogleTaskList>> GoogleTasksService::fetchTaskLists(CancellationToken cancellation) const {

@@ -45,7 +45,7 @@ protected:
 
     FreeBusyService service() const {
         return FreeBusyService(m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
-                               {m_clock, m_limiter, m_google.origin()});
+                               {m_clock, m_limiter, m_google.origin(), true});
     }
 
     const Date m_from = at("2026-03-04T00:00:00Z");
@@ -260,7 +260,7 @@ TEST_F(FreeBusyServiceTest, A401RefreshesTheTokenOnceAndASecond401IsFinal) {
     EXPECT_EQ(m_tokens->invalidated.size(), 1u);
 }
 
-TEST_F(FreeBusyServiceTest, AHangingRequestEndsTimedOutAtAboutSixtyThreeSeconds) {
+TEST_F(FreeBusyServiceTest, AHangingRequestEndsTimedOutAtTheTotalDeadline) {
     m_google.server()
         .route("POST", FakeGoogleFreeBusy::kPath)
         .enqueue({Reply::hang(), Reply::hang(), Reply::hang()});

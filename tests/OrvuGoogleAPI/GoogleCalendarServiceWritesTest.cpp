@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/GrantedScopeStore.h"
 #include "OrvuGoogleAPI/GoogleCalendarOperationLog.h"
@@ -70,26 +72,68 @@ TEST_F(GoogleCalendarServiceWritesTest, ARepeatedInsertMeetsAConflictAndReturnsT
               1);
 }
 
-TEST_F(GoogleCalendarServiceWritesTest, AnInsertWithoutTheDurableIdRethrowsAConflict) {
-    google.server()
-        .route("POST", FakeGoogleCalendar::kEventsPath)
-        .enqueue(FakeGoogle::googleError(409, "duplicate", "The requested identifier already exists."));
+TEST_F(GoogleCalendarServiceWritesTest, AnInsertWithoutACallerIdentifierCarriesAFreshOneGoogleAccepts) {
     auto service = makeService();
-    auto event = makeEvent("abc");
-    event->setAttendees({Event::Attendee("b@x", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                         std::nullopt, std::nullopt, std::nullopt)});
+    auto invited = makeEvent("abc");
+    invited->setAttendees({Event::Attendee("b@x", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                           std::nullopt, std::nullopt, std::nullopt)});
 
-    const std::exception_ptr error =
-        failure(service->createEvent(event, QMap<QString, QString>{{"orvuKind", "focus"}}));
+    const GoogleEvent first =
+        result(service->createEvent(invited, QMap<QString, QString>{{"orvuKind", "focus"}}));
+    const GoogleEvent second = result(service->createEvent(makeEvent(""), std::nullopt));
 
-    EXPECT_EQ(test::describe(error),
-              "AppError(1, 409, The requested identifier already exists., network -1)");
-    const auto requests = google.server().requests();
-    ASSERT_EQ(requests.size(), 1u);
-    const Json body = Json::parse(requests[0].body);
-    EXPECT_FALSE(body.contains("id"));
-    EXPECT_EQ(body["extendedProperties"], Json({{"private", {{"orvuKind", "focus"}}}}));
-    EXPECT_EQ(requests[0].queryItem("sendUpdates"), "all");
+    const auto inserts = requestsTo("POST");
+    ASSERT_EQ(inserts.size(), 2u);
+    const std::regex base32hex("[0-9a-v]{5,1024}");
+    for (const auto& insert : inserts) {
+        const Json body = Json::parse(insert.body);
+        ASSERT_TRUE(body.contains("id")) << insert.body;
+        EXPECT_TRUE(std::regex_match(body["id"].get<std::string>(), base32hex)) << body["id"];
+    }
+    EXPECT_NE(Json::parse(inserts[0].body)["id"], Json::parse(inserts[1].body)["id"]);
+    EXPECT_EQ(first.id.toStdString(), Json::parse(inserts[0].body)["id"]);
+    EXPECT_EQ(second.id.toStdString(), Json::parse(inserts[1].body)["id"]);
+    EXPECT_EQ(Json::parse(inserts[0].body)["extendedProperties"],
+              Json({{"private", {{"orvuKind", "focus"}}}}));
+    EXPECT_EQ(inserts[0].queryItem("sendUpdates"), "all");
+}
+
+// Hands every request to the network, but reports the first insert's answer
+// as lost: Google made the event, the client never hears of it.
+class LostInsertAnswerTransport : public HttpTransport {
+public:
+    explicit LostInsertAnswerTransport(std::shared_ptr<HttpTransport> inner) : m_inner(std::move(inner)) {}
+
+    QCoro::Task<HttpResponse> send(HttpRequest request, CancellationToken cancellation) override {
+        const bool loseAnswer = !m_lost && request.method == "POST";
+        QCoro::Task<HttpResponse> exchange = m_inner->send(std::move(request), cancellation);
+        HttpResponse response = co_await std::move(exchange);
+        if (!loseAnswer) co_return response;
+        m_lost = true;
+        throw HttpTransportError(HttpTransportError::Kind::ConnectionLost, QStringLiteral("answer lost"));
+    }
+
+private:
+    std::shared_ptr<HttpTransport> m_inner;
+    bool m_lost = false;
+};
+
+TEST_F(GoogleCalendarServiceWritesTest, AnInsertWithoutACallerIdentifierSentTwiceMakesOneEvent) {
+    GoogleCalendarService service(
+        "a@x", tokens, std::make_shared<LostInsertAnswerTransport>(transport),
+        GoogleRequestTimeoutPolicy::defaultPolicy,
+        GoogleCalendarService::Environment{clock, limiter, google.origin(), defaults, true});
+
+    const GoogleEvent created = result(service.createEvent(makeEvent(""), std::nullopt));
+
+    const auto inserts = requestsTo("POST");
+    ASSERT_EQ(inserts.size(), 2u) << "the insert whose answer was lost is sent again";
+    EXPECT_EQ(inserts[0].body, inserts[1].body);
+    const auto events = result(service.fetchEvents("primary", *Date::fromIso8601("2026-03-01T00:00:00Z"),
+                                                   *Date::fromIso8601("2026-03-31T00:00:00Z")));
+    ASSERT_TRUE(events.items);
+    ASSERT_EQ(events.items->size(), 1);
+    EXPECT_EQ(events.items->front().id, created.id);
 }
 
 TEST_F(GoogleCalendarServiceWritesTest, AMoveIsRetriedOnlyWhenGoogleCannotHaveActedOnIt) {

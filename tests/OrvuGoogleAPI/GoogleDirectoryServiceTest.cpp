@@ -30,7 +30,7 @@ protected:
 
     GoogleDirectoryService service() const {
         return GoogleDirectoryService(kAccount, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
-                                      {m_clock, m_limiter, m_google.origin()});
+                                      {m_clock, m_limiter, m_google.origin(), true});
     }
 
     FakeGoogleDirectory m_directory;
@@ -82,7 +82,7 @@ TEST_F(GoogleDirectoryServiceTest, ListingStopsAtTwentyPagesAndLogsTheCutOnlyWhe
         test::LogCapture log;
         test::Pending<QList<GoogleCalendarResource>> call(
             GoogleDirectoryService(kAccount, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
-                                   {m_clock, m_limiter, google.origin()})
+                                   {m_clock, m_limiter, google.origin(), true})
                 .fetchCalendarResources());
         test::driveToEnd(call, *m_clock, *m_transport, google.server());
 
@@ -167,7 +167,7 @@ TEST_F(GoogleDirectoryServiceTest, AnUnauthorizedPageIsSentOnceMoreWithAFreshTok
     EXPECT_EQ(requests().size(), 2u);
 }
 
-TEST_F(GoogleDirectoryServiceTest, AHangingPageEndsTimedOutAtAboutSixtyThreeSeconds) {
+TEST_F(GoogleDirectoryServiceTest, AHangingPageEndsTimedOutAtTheTotalDeadline) {
     m_google.server()
         .route("GET", FakeGoogleDirectory::kRoomsPath)
         .enqueue({Reply::hang(), Reply::hang(), Reply::hang()});

@@ -219,8 +219,9 @@ protected:
     std::vector<RecordedRequest> requests() { return m_google.server().requests(); }
 
     // Checks that a call whose three attempts all hung ended with the
-    // timed-out network error at the background clients' total deadline
-    // (about 63 s), and that the fake saw every abandoned connection close.
+    // timed-out network error at the foreground total deadline of 45 s (idle
+    // attempts end after 20 s, the third is cut by the time left), and that
+    // the fake saw every abandoned connection close.
     template <typename T>
     void expectTimedOutAfterThreeHungAttempts(const Pending<T>& call, Clock::Duration start) {
         const auto failure = failureOf<AppError>(call);
@@ -228,8 +229,7 @@ protected:
         EXPECT_EQ(failure->kind(), AppError::Case::network);
         EXPECT_EQ(failure->networkFailure().code, -1001);
         const double elapsed = elapsedSeconds(*m_clock, start);
-        EXPECT_GE(elapsed, 62.4 - 0.01);
-        EXPECT_LE(elapsed, 63.6 + 0.01);
+        EXPECT_NEAR(elapsed, 45.0, 0.01);
         EXPECT_EQ(requests().size(), 3u);
         EXPECT_TRUE(m_google.server().waitForClientClosed(3));
     }

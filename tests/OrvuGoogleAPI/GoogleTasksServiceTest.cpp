@@ -45,7 +45,7 @@ protected:
     GoogleTasksService service(
         GoogleRequestTimeoutPolicy policy = GoogleRequestTimeoutPolicy::foreground) const {
         return GoogleTasksService(kAccount, m_tokens, m_transport, policy,
-                                  {m_clock, m_limiter, m_google.origin()});
+                                  {m_clock, m_limiter, m_google.origin(), true});
     }
 
     // The failure a call ends with, as an AppError.
@@ -376,7 +376,7 @@ TEST_F(GoogleTasksServiceTest, InsertIsNotSentAgainOnceItMayHaveReachedGoogle) {
     EXPECT_EQ(requests().size(), 2u) << "a patch may be sent again";
 }
 
-TEST_F(GoogleTasksServiceTest, AHangingRouteEndsTimedOutAtAboutSixtyThreeSecondsAndEveryConnectionCloses) {
+TEST_F(GoogleTasksServiceTest, AHangingRouteEndsTimedOutAtTheTotalDeadlineAndEveryConnectionCloses) {
     m_google.server()
         .route("GET", FakeGoogleTasks::kListsPath)
         .enqueue({Reply::hang(), Reply::hang(), Reply::hang()});
