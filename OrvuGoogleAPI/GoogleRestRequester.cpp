@@ -201,7 +201,7 @@ QUrl GoogleRestRequester::url(const QUrl& origin, const QString& encodedPath,
 }
 
 QString GoogleRestRequester::pathSegment(const QString& identifier) {
-    if (identifier == QStringLiteral(".") || identifier == QStringLiteral(".."))
+    if (identifier.isEmpty() || identifier == QStringLiteral(".") || identifier == QStringLiteral(".."))
         throw AppError::api(0, QStringLiteral("Identifier \"%1\" cannot be a path segment").arg(identifier));
     return percentEncodeUnreserved(identifier);
 }

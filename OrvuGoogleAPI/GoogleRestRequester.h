@@ -106,9 +106,9 @@ public:
     static QUrl url(const QUrl& origin, const QString& encodedPath,
                     const QList<QPair<QString, QString>>& queryItems = {});
     // An identifier as one path segment: every character but ASCII letters,
-    // digits and "-._~" percent-encoded as UTF-8 bytes. "." and "..", which
-    // URL normalisation would turn into path steps, are refused with
-    // AppError::api 0 before anything is sent.
+    // digits and "-._~" percent-encoded as UTF-8 bytes. An empty identifier,
+    // and "." and "..", which URL normalisation would turn into path steps,
+    // are refused with AppError::api 0 before anything is sent.
     static QString pathSegment(const QString& identifier);
 
 private:

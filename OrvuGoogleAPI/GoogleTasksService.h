@@ -80,8 +80,8 @@ public:
                                        CancellationToken cancellation = {}) const;
     // Changes the given fields. A status other than "completed" also clears
     // the completion time. Nothing to change: AppError::api 400 "No task
-    // fields to patch", and nothing is sent. An identifier "." or ".." in any
-    // call: AppError::api 0, nothing sent.
+    // fields to patch", and nothing is sent. An identifier that is empty, "."
+    // or ".." in any call: AppError::api 0, nothing sent.
     QCoro::Task<GoogleTask> patchTask(QString listID, QString taskID, std::optional<QString> title,
                                       FieldChange<QString> notes, std::optional<QString> status,
                                       FieldChange<Date> due, CancellationToken cancellation = {}) const;

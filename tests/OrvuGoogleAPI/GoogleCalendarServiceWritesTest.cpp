@@ -136,6 +136,90 @@ TEST_F(GoogleCalendarServiceWritesTest, AnInsertWithoutACallerIdentifierSentTwic
     EXPECT_EQ(events.items->front().id, created.id);
 }
 
+// Google merges a patch into its copy and refuses a start holding both
+// "date" and "dateTime" ("Invalid start time."): the key no longer used goes
+// out as null, to the organizer's copy as well.
+TEST_F(GoogleCalendarServiceWritesTest, TurningAnEventAllDayOrTimedSendsNullForTheKeyItNoLongerUses) {
+    fake.putEvent("primary", {{"id", "e1"},
+                              {"summary", "Planning"},
+                              {"start", {{"date", "2026-03-04"}}},
+                              {"end", {{"date", "2026-03-05"}}}});
+    auto service = makeService();
+
+    auto timed = makeEvent("e1");
+    result(service->updateEvent(timed, "none", std::nullopt));
+    auto allDay = makeEvent("e1");
+    allDay->setIsAllDay(true);
+    result(service->updateEvent(allDay, "none", QStringLiteral("primary")));
+
+    const auto patches = requestsTo("PATCH");
+    ASSERT_EQ(patches.size(), 3u);
+    const Json toTimed = Json::parse(patches[0].body);
+    const Json toDay = Json::parse(patches[1].body);
+    for (const char* edge : {"start", "end"}) {
+        EXPECT_TRUE(toTimed[edge]["dateTime"].is_string()) << patches[0].body;
+        ASSERT_TRUE(toTimed[edge].contains("date")) << patches[0].body;
+        EXPECT_TRUE(toTimed[edge]["date"].is_null()) << patches[0].body;
+        EXPECT_TRUE(toDay[edge]["date"].is_string()) << patches[1].body;
+        ASSERT_TRUE(toDay[edge].contains("dateTime")) << patches[1].body;
+        EXPECT_TRUE(toDay[edge]["dateTime"].is_null()) << patches[1].body;
+    }
+}
+
+// Without conferenceDataVersion=1 Google ignores "conferenceData": every
+// write whose body may create or remove a conference asks for it, and no
+// other does.
+TEST_F(GoogleCalendarServiceWritesTest, WritesThatMayChangeAConferenceAskForConferenceDataVersionOne) {
+    enum class Write { insert, patch, organizerCopy };
+    struct Case {
+        const char* name;
+        Write write;
+        std::optional<QString> type;
+        bool request;
+        bool clear;
+        std::vector<std::string> versions;  // per PATCH or POST sent, "" when absent
+    };
+    const Case cases[] = {
+        {"insert asking for Meet", Write::insert, QString("default"), true, false, {"1"}},
+        {"insert of an untyped event asking for Meet", Write::insert, std::nullopt, true, false, {"1"}},
+        {"insert without a conference", Write::insert, QString("default"), false, false, {""}},
+        {"insert of focus time", Write::insert, QString("focusTime"), true, false, {""}},
+        {"patch asking for Meet", Write::patch, QString("default"), true, false, {"1"}},
+        {"patch removing the conference", Write::patch, QString("default"), false, true, {"1"}},
+        {"patch without a conference change", Write::patch, QString("default"), false, false, {""}},
+        {"organizer copy asking for Meet", Write::organizerCopy, QString("default"), true, false, {"1", ""}},
+        {"organizer copy removing it", Write::organizerCopy, QString("default"), false, true, {"1", ""}},
+        {"organizer copy without a change", Write::organizerCopy, QString("default"), false, false, {"", ""}},
+    };
+    auto service = makeService();
+    for (const Case& c : cases) {
+        google.server().clearRequests();
+        fake.putEvent("primary", {{"id", "e1"}, {"summary", "Planning"}});
+        auto event = makeEvent(c.write == Write::insert ? QString() : QString("e1"));
+        event->setEventType(c.type);
+        event->setRequestConference(c.request);
+        event->setShouldClearConference(c.clear);
+        if (c.type == QString("focusTime")) event->setFocusTimeChatStatus(QString("doNotDisturb"));
+        switch (c.write) {
+            case Write::insert:
+                result(service->createEvent(event, std::nullopt));
+                break;
+            case Write::patch:
+                result(service->updateEvent(event, "none", std::nullopt));
+                break;
+            case Write::organizerCopy:
+                result(service->updateEvent(event, "none", QStringLiteral("primary")));
+                break;
+        }
+        std::vector<std::string> versions;
+        for (const auto& request : google.server().requests()) {
+            if (request.method == "GET") continue;
+            versions.push_back(request.queryItem("conferenceDataVersion"));
+        }
+        EXPECT_EQ(versions, c.versions) << c.name;
+    }
+}
+
 TEST_F(GoogleCalendarServiceWritesTest, AMoveIsRetriedOnlyWhenGoogleCannotHaveActedOnIt) {
     struct Case {
         const char* name;

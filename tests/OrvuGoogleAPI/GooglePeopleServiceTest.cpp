@@ -483,9 +483,10 @@ TEST_F(GooglePeopleServiceTest, MalformedProfileIDsNeverReachTheRequestPath) {
          {QString(), QStringLiteral(" \n\t"), QStringLiteral("a/b"), QStringLiteral("../people/1")}) {
         EXPECT_FALSE(test::run(service.profilePhotoURL(id))) << id.toStdString();
     }
-    for (const QString& id : {QStringLiteral("people/../admin"), QStringLiteral("people/"),
-                              QStringLiteral("1?personFields=names"), QStringLiteral("people/1%2F2"),
-                              QStringLiteral("people/1 2")}) {
+    for (const QString& id : {QStringLiteral("."), QStringLiteral(".."), QStringLiteral("people/."),
+                              QStringLiteral("people/.."), QStringLiteral("people/../admin"),
+                              QStringLiteral("people/"), QStringLiteral("1?personFields=names"),
+                              QStringLiteral("people/1%2F2"), QStringLiteral("people/1 2")}) {
         const AppError error = appErrorOf(service.profilePhotoURL(id));
         EXPECT_EQ(error.kind(), AppError::Case::api) << id.toStdString();
         EXPECT_EQ(error.statusCode(), 0) << id.toStdString();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "OrvuCore/Preferences/AppError.h"
@@ -130,23 +131,57 @@ TEST_F(GoogleTasksServiceTest, IdentifiersGoIntoThePathAsOneEncodedSegment) {
         {QString::fromUtf8("ü x@y=z"), "%C3%BC%20x%40y%3Dz"},
     };
     for (const Case& c : cases) {
-        try {
-            finish(service().deleteTask(c.listID, "t?1"));
-        } catch (const AppError&) {
-            // unknown lists answer 404; only the URL matters here
-        }
+        const auto unknownList = appFailure(service().deleteTask(c.listID, "t?1"));
+        ASSERT_TRUE(unknownList);
+        EXPECT_EQ(unknownList->statusCode(), 404) << "the fake knows no such list";
         const std::string expected = "/tasks/v1/lists/" + c.encoded + "/tasks/t%3F1";
         EXPECT_NE(m_transport->urls().back().find(expected), std::string::npos)
             << m_transport->urls().back() << " lacks " << expected;
     }
+}
 
-    const std::size_t sent = m_transport->started();
-    for (const char* step : {".", ".."}) {
-        const auto refused = appFailure(service().deleteTask("L1", step));
-        ASSERT_TRUE(refused);
-        EXPECT_EQ(refused->statusCode(), 0);
-        EXPECT_EQ(m_transport->started(), sent) << "a path step is never sent";
+TEST_F(GoogleTasksServiceTest, AnEmptyOrDotIdentifierIsRefusedBeforeAnyRequestInEveryPath) {
+    m_tasks.addTask("L1", {{"id", "t1"}});
+    using Call = std::function<std::optional<AppError>(const QString&)>;
+    const std::vector<std::pair<const char*, Call>> calls = {
+        {"fetchTasks", [&](const QString& id) { return appFailure(service().fetchTasks(id, std::nullopt)); }},
+        {"insertTask list",
+         [&](const QString& id) {
+             return appFailure(service().insertTask(id, "T", std::nullopt, std::nullopt, std::nullopt));
+         }},
+        {"patchTask list",
+         [&](const QString& id) {
+             return appFailure(service().patchTask(id, "t1", QString("T"), NotesChange::unchanged(),
+                                                   std::nullopt, DueChange::unchanged()));
+         }},
+        {"patchTask task",
+         [&](const QString& id) {
+             return appFailure(service().patchTask("L1", id, QString("T"), NotesChange::unchanged(),
+                                                   std::nullopt, DueChange::unchanged()));
+         }},
+        {"deleteTask list", [&](const QString& id) { return appFailure(service().deleteTask(id, "t1")); }},
+        {"deleteTask task", [&](const QString& id) { return appFailure(service().deleteTask("L1", id)); }},
+        {"moveTask list",
+         [&](const QString& id) {
+             return appFailure(service().moveTask(id, "t1", std::nullopt, std::nullopt, std::nullopt));
+         }},
+        {"moveTask task",
+         [&](const QString& id) {
+             return appFailure(service().moveTask("L1", id, std::nullopt, std::nullopt, std::nullopt));
+         }},
+    };
+    for (const auto& [name, call] : calls) {
+        for (const QString& identifier : {QString(""), QString("."), QString("..")}) {
+            const std::size_t sent = m_transport->started();
+            const auto refused = call(identifier);
+            ASSERT_TRUE(refused) << name << " " << identifier.toStdString();
+            EXPECT_EQ(refused->kind(), AppError::Case::api) << name;
+            EXPECT_EQ(refused->statusCode(), 0) << name << " " << identifier.toStdString();
+            EXPECT_EQ(m_transport->started(), sent) << name << " sent '" << identifier.toStdString() << "'";
+        }
     }
+    EXPECT_TRUE(requests().empty());
+    EXPECT_TRUE(m_tokens->accounts.empty()) << "no token is asked for a refused call";
 }
 
 TEST_F(GoogleTasksServiceTest, InsertSendsTheTitleAlwaysOptionalFieldsOnlyWhenGivenAndTheLocalDueDay) {
