@@ -204,6 +204,22 @@ std::optional<Date> GoogleTasksService::date(const std::optional<QString>& text)
     return Date::fromIso8601(*text);
 }
 
+std::optional<Date> GoogleTasksService::dueDate(const GoogleTask& task, const TimeZone& zone) {
+    const std::optional<QDate> day = task.dueDay();
+    if (!day) return std::nullopt;
+    DateComponents midnight;
+    midnight.year = day->year();
+    midnight.month = day->month();
+    midnight.day = day->day();
+    midnight.hour = 0;
+    midnight.minute = 0;
+    midnight.second = 0;
+    const GregorianCalendar local(zone);
+    const std::optional<Date> start = local.date(midnight);
+    // A zone whose day begins after midnight (a skipped hour) starts later.
+    return start ? std::optional<Date>(local.startOfDay(*start)) : std::nullopt;
+}
+
 QString GoogleTasksService::dueString(Date due) {
     const GregorianCalendar local(TimeZone::current());
     const DateComponents day =

@@ -12,6 +12,7 @@
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuFoundation/Time/Date.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuGoogleAPI/GoogleRequestTimeoutPolicy.h"
 #include "OrvuGoogleAPI/GoogleRestRequester.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
@@ -100,6 +101,11 @@ public:
     // The "due" text of an instant: its calendar day in the current time zone,
     // written as midnight UTC ("2025-03-04T00:00:00Z").
     static QString dueString(Date due);
+    // The task's due day as the instant that starts it in `zone`: the day
+    // Google meant (GoogleTask::dueDay), shown as that day in the reader's
+    // zone. Reading "due" with date() instead gives midnight UTC, which a
+    // zone behind UTC shows as the day before. nullopt without a due day.
+    static std::optional<Date> dueDate(const GoogleTask& task, const TimeZone& zone);
 
 private:
     GoogleRestRequester m_requester;

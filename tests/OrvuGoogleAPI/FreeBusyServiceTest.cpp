@@ -54,6 +54,21 @@ protected:
     std::shared_ptr<GoogleCalendarAccountRateLimiter> m_limiter;
 };
 
+TEST_F(FreeBusyServiceTest, AQueryFinishesWhenItsClientIsDroppedWhileItWaits) {
+    m_freeBusy.addBusy("a", "2026-03-04T09:00:00Z", "2026-03-04T10:00:00Z");
+    m_google.server()
+        .route("POST", FakeGoogleFreeBusy::kPath)
+        .enqueue(FakeGoogle::googleError(503, "backendError", "Backend Error"));
+
+    const auto query = runDroppingTheClient<FreeBusyService::AvailabilityResult>(
+        std::make_unique<FreeBusyService>(service()),
+        [this](FreeBusyService& freeBusy) { return freeBusy.fetchAvailability(kAccount, {"a"}, m_from, m_to); });
+
+    ASSERT_FALSE(query.error());
+    EXPECT_EQ(query.value()->busySlots.size(), 1u);
+    EXPECT_EQ(requests().size(), 2u);
+}
+
 TEST_F(FreeBusyServiceTest, CalendarsGoOutDistinctSortedAndFiftyPerRequest) {
     QStringList ids;
     for (int i = 119; i >= 0; --i) ids.append(QString("cal%1@group").arg(i, 3, 10, QChar('0')));

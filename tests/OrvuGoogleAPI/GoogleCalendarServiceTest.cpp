@@ -308,6 +308,65 @@ TEST_F(GoogleCalendarServiceTest, AnEmptyOrDotIdentifierIsRefusedBeforeAnyReques
     EXPECT_TRUE(fake.hasCalendar("primary"));
 }
 
+template <typename T>
+QCoro::Task<void> awaitDiscarding(QCoro::Task<T> task) {
+    co_await std::move(task);
+}
+
+// A caller may drop the client while a call of it runs: the call finishes
+// as if the client were still there (ASan reports any use of the dropped one).
+TEST_F(GoogleCalendarServiceTest, ACallFinishesWhenItsClientIsDroppedWhileItWaits) {
+    const Date from = *Date::fromIso8601("2026-03-01T00:00:00Z");
+    const Date to = *Date::fromIso8601("2026-03-31T00:00:00Z");
+    const Reply backendError = FakeGoogle::googleError(503, "backendError", "Backend Error");
+    struct Case {
+        const char* name;
+        std::function<void()> script;
+        std::function<QCoro::Task<void>(GoogleCalendarService&)> call;
+        std::size_t requests;
+    };
+    const Case cases[] = {
+        {"between two pages of a read",
+         [&] {
+             google.server()
+                 .route("GET", FakeGoogleCalendar::kEventsPath)
+                 .enqueue({Reply::json(200, R"({"items":[{"id":"a"}],"nextPageToken":"p2"})"), backendError,
+                           Reply::json(200, R"({"items":[{"id":"b"}],"nextSyncToken":"s"})")});
+         },
+         [&](GoogleCalendarService& service) { return awaitDiscarding(service.fetchEvents("primary", from, to)); },
+         3},
+        {"in a write",
+         [&] { google.server().route("POST", FakeGoogleCalendar::kEventsPath).enqueue(backendError); },
+         [&](GoogleCalendarService& service) {
+             return awaitDiscarding(service.createEvent(eventIn("primary", "orvu-temp-ab12"), std::nullopt));
+         },
+         2},
+        {"in the recovery of a conflicting insert",
+         [&] {
+             fake.putEvent("primary", {{"id", "orvucd34"}, {"summary", "Planning"}});
+             google.server().route("GET", FakeGoogleCalendar::kEventPath).enqueue(backendError);
+         },
+         [&](GoogleCalendarService& service) {
+             return awaitDiscarding(service.createEvent(eventIn("primary", "orvu-temp-cd34"), std::nullopt));
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        google.server().clearRequests();
+        c.script();
+        auto service = makeService();
+        test::Pending<void> call(c.call(*service));
+        ASSERT_TRUE(test::spinUntil([&] { return call.done() || clock->pendingSleepCount() > 0; })) << c.name;
+        ASSERT_FALSE(call.done()) << c.name << ": " << test::describe(call.error());
+
+        service.reset();
+        runToEnd(call);
+
+        EXPECT_FALSE(call.error()) << c.name << ": " << test::describe(call.error());
+        EXPECT_EQ(google.server().requests().size(), c.requests) << c.name;
+    }
+}
+
 TEST_F(GoogleCalendarServiceTest, AnAnswerWithoutAnObjectFailsUnlessNoneIsExpected) {
     google.server().route("GET", FakeGoogleCalendar::kColorsPath).enqueue(Reply::empty(200));
     auto service = makeService();

@@ -37,6 +37,22 @@ protected:
     std::shared_ptr<GoogleDirectoryRateLimiter> m_limiter;
 };
 
+TEST_F(GoogleDirectoryServiceTest, AReadFinishesWhenItsClientIsDroppedBetweenTwoPages) {
+    m_google.server()
+        .route("GET", FakeGoogleDirectory::kRoomsPath)
+        .enqueue({Reply::json(200, R"({"items":[{"resourceEmail":"r1@x"}],"nextPageToken":"p2"})"),
+                  FakeGoogle::googleError(503, "backendError", "Backend Error"),
+                  Reply::json(200, R"({"items":[{"resourceEmail":"r2@x"}]})")});
+
+    const auto read = runDroppingTheClient<QList<GoogleCalendarResource>>(
+        std::make_unique<GoogleDirectoryService>(service()),
+        [](GoogleDirectoryService& directory) { return directory.fetchCalendarResources(); });
+
+    ASSERT_FALSE(read.error());
+    EXPECT_EQ(read.value()->size(), 2);
+    EXPECT_EQ(requests().size(), 3u);
+}
+
 TEST_F(GoogleDirectoryServiceTest, RoomsArrivePageByPageAndEntriesWithoutAnAddressAreLeftOut) {
     m_directory.addRoom(room(1));
     m_directory.addRoom({{"resourceId", "no-address"}});

@@ -216,6 +216,19 @@ protected:
         if constexpr (!std::is_void_v<T>) return *call.value();
     }
 
+    // Starts a call of `client`, drops the client once the call waits on the
+    // clock (a retry's back-off), and drives the call to its end. ASan
+    // reports any use of the dropped client.
+    template <typename T, typename Client, typename Start>
+    Pending<T> runDroppingTheClient(std::unique_ptr<Client> client, Start start) {
+        Pending<T> call(start(*client));
+        EXPECT_TRUE(spinUntil([&] { return call.done() || m_clock->pendingSleepCount() > 0; }));
+        EXPECT_FALSE(call.done()) << "the call ended before it waited";
+        client.reset();
+        drive(call);
+        return call;
+    }
+
     std::vector<RecordedRequest> requests() { return m_google.server().requests(); }
 
     // Checks that a call whose three attempts all hung ended with the

@@ -7,6 +7,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuGoogleAPI/GoogleRestTestHarness.h"
 #include "OrvuGoogleAPI/GoogleTasksRateLimiter.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuGoogleAPI/GoogleTasksService.h"
 #include "Support/FakeGoogle/FakeGoogleTasks.h"
 
@@ -182,6 +183,56 @@ TEST_F(GoogleTasksServiceTest, AnEmptyOrDotIdentifierIsRefusedBeforeAnyRequestIn
     }
     EXPECT_TRUE(requests().empty());
     EXPECT_TRUE(m_tokens->accounts.empty()) << "no token is asked for a refused call";
+}
+
+// Google keeps only the day of a due date and answers it as midnight UTC; a
+// reader behind UTC must still see that day, not the evening before.
+TEST_F(GoogleTasksServiceTest, ADueDateReadInLosAngelesShowsGooglesDay) {
+    m_tasks.addTask("L1", {{"id", "t1"}, {"due", "2025-03-04T00:00:00.000Z"}});
+    const QList<GoogleTask> tasks = finish(service().fetchTasks("L1", std::nullopt));
+    ASSERT_EQ(tasks.size(), 1);
+
+    const TimeZone losAngeles = *TimeZone::named("America/Los_Angeles");
+    const GregorianCalendar there(losAngeles);
+    const auto dayShown = [&there](Date date) {
+        const DateComponents c = there.components(
+            CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, date);
+        return QDate(*c.year, *c.month, *c.day);
+    };
+    const std::optional<Date> due = GoogleTasksService::dueDate(tasks[0], losAngeles);
+    ASSERT_TRUE(due);
+    EXPECT_EQ(dayShown(*due), QDate(2025, 3, 4));
+    EXPECT_EQ(*due, there.startOfDay(*due));
+    EXPECT_EQ(dayShown(*GoogleTasksService::date(tasks[0].due)), QDate(2025, 3, 3))
+        << "the due text read as an instant is the evening before in Los Angeles";
+
+    GoogleTask without;
+    without.id = "t2";
+    EXPECT_FALSE(GoogleTasksService::dueDate(without, losAngeles));
+}
+
+TEST_F(GoogleTasksServiceTest, ACallFinishesWhenItsClientIsDroppedWhileItWaits) {
+    const Reply backendError = FakeGoogle::googleError(503, "backendError", "Backend Error");
+    m_google.server()
+        .route("GET", FakeGoogleTasks::kTasksPattern)
+        .enqueue({Reply::json(200, R"({"items":[{"id":"a"}],"nextPageToken":"p2"})"), backendError,
+                  Reply::json(200, R"({"items":[{"id":"b"}]})")});
+    const auto read = runDroppingTheClient<QList<GoogleTask>>(
+        std::make_unique<GoogleTasksService>(service()),
+        [](GoogleTasksService& tasks) { return tasks.fetchTasks("L1", std::nullopt); });
+    ASSERT_FALSE(read.error()) << "between two pages of a read";
+    EXPECT_EQ(read.value()->size(), 2);
+
+    m_tasks.addTask("L1", {{"id", "t1"}});
+    m_google.server().route("PATCH", FakeGoogleTasks::kTaskPattern).enqueue(backendError);
+    const auto write = runDroppingTheClient<GoogleTask>(
+        std::make_unique<GoogleTasksService>(service()), [](GoogleTasksService& tasks) {
+            return tasks.patchTask("L1", "t1", QString("Renamed"), NotesChange::unchanged(), std::nullopt,
+                                   DueChange::unchanged());
+        });
+    ASSERT_FALSE(write.error()) << "in a write";
+    EXPECT_EQ(write.value()->title, "Renamed");
+    EXPECT_EQ(requests().size(), 5u);
 }
 
 TEST_F(GoogleTasksServiceTest, InsertSendsTheTitleAlwaysOptionalFieldsOnlyWhenGivenAndTheLocalDueDay) {
