@@ -331,10 +331,13 @@ TEST_F(GoogleCalendarServiceTest, ACallFinishesWhenItsClientIsDroppedWhileItWait
              google.server()
                  .route("GET", FakeGoogleCalendar::kEventsPath)
                  .enqueue({Reply::json(200, R"({"items":[{"id":"a"}],"nextPageToken":"p2"})"), backendError,
-                           Reply::json(200, R"({"items":[{"id":"b"}],"nextSyncToken":"s"})")});
+                           Reply::json(200, R"({"items":[{"id":"b"}],"nextPageToken":"p3"})"),
+                           Reply::json(200, R"({"items":[{"id":"c"}],"nextSyncToken":"s"})")});
          },
-         [&](GoogleCalendarService& service) { return awaitDiscarding(service.fetchEvents("primary", from, to)); },
-         3},
+         [&](GoogleCalendarService& service) {
+             return awaitDiscarding(service.fetchEvents("primary", from, to));
+         },
+         4},
         {"in a write",
          [&] { google.server().route("POST", FakeGoogleCalendar::kEventsPath).enqueue(backendError); },
          [&](GoogleCalendarService& service) {

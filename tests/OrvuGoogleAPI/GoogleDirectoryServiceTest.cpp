@@ -42,15 +42,16 @@ TEST_F(GoogleDirectoryServiceTest, AReadFinishesWhenItsClientIsDroppedBetweenTwo
         .route("GET", FakeGoogleDirectory::kRoomsPath)
         .enqueue({Reply::json(200, R"({"items":[{"resourceEmail":"r1@x"}],"nextPageToken":"p2"})"),
                   FakeGoogle::googleError(503, "backendError", "Backend Error"),
-                  Reply::json(200, R"({"items":[{"resourceEmail":"r2@x"}]})")});
+                  Reply::json(200, R"({"items":[{"resourceEmail":"r2@x"}],"nextPageToken":"p3"})"),
+                  Reply::json(200, R"({"items":[{"resourceEmail":"r3@x"}]})")});
 
     const auto read = runDroppingTheClient<QList<GoogleCalendarResource>>(
         std::make_unique<GoogleDirectoryService>(service()),
         [](GoogleDirectoryService& directory) { return directory.fetchCalendarResources(); });
 
     ASSERT_FALSE(read.error());
-    EXPECT_EQ(read.value()->size(), 2);
-    EXPECT_EQ(requests().size(), 3u);
+    EXPECT_EQ(read.value()->size(), 3);
+    EXPECT_EQ(requests().size(), 4u);
 }
 
 TEST_F(GoogleDirectoryServiceTest, RoomsArrivePageByPageAndEntriesWithoutAnAddressAreLeftOut) {

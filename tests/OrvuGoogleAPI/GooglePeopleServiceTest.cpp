@@ -663,6 +663,7 @@ TEST_F(GooglePeopleServiceTest, ACallFinishesWhenItsClientIsDroppedWhileItWaits)
              google.server()
                  .route("GET", FakeGooglePeople::kOtherContactsPath)
                  .enqueue({Reply::json(200, R"({"otherContacts":[],"nextPageToken":"p2"})"), backendError,
+                           Reply::json(200, R"({"otherContacts":[],"nextPageToken":"p3"})"),
                            Reply::json(200, R"({"otherContacts":[]})")});
          },
          [](GooglePeopleService& service) {
@@ -688,7 +689,7 @@ TEST_F(GooglePeopleServiceTest, ACallFinishesWhenItsClientIsDroppedWhileItWaits)
         EXPECT_FALSE(call.error()) << c.name;
     }
     EXPECT_EQ(requests(FakeGooglePeople::kSearchContactsPath).size(), 3u) << "warm-up twice, then the search";
-    EXPECT_EQ(requests(FakeGooglePeople::kOtherContactsPath).size(), 3u);
+    EXPECT_EQ(requests(FakeGooglePeople::kOtherContactsPath).size(), 4u);
     EXPECT_EQ(photos.server().requests().size(), 1u) << "the photo is downloaded after the drop";
 }
 

@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuGoogleAPI/GoogleRestTestHarness.h"
 #include "OrvuGoogleAPI/GoogleTasksRateLimiter.h"
-#include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuGoogleAPI/GoogleTasksService.h"
 #include "Support/FakeGoogle/FakeGoogleTasks.h"
 
@@ -216,12 +216,13 @@ TEST_F(GoogleTasksServiceTest, ACallFinishesWhenItsClientIsDroppedWhileItWaits) 
     m_google.server()
         .route("GET", FakeGoogleTasks::kTasksPattern)
         .enqueue({Reply::json(200, R"({"items":[{"id":"a"}],"nextPageToken":"p2"})"), backendError,
-                  Reply::json(200, R"({"items":[{"id":"b"}]})")});
+                  Reply::json(200, R"({"items":[{"id":"b"}],"nextPageToken":"p3"})"),
+                  Reply::json(200, R"({"items":[{"id":"c"}]})")});
     const auto read = runDroppingTheClient<QList<GoogleTask>>(
         std::make_unique<GoogleTasksService>(service()),
         [](GoogleTasksService& tasks) { return tasks.fetchTasks("L1", std::nullopt); });
     ASSERT_FALSE(read.error()) << "between two pages of a read";
-    EXPECT_EQ(read.value()->size(), 2);
+    EXPECT_EQ(read.value()->size(), 3);
 
     m_tasks.addTask("L1", {{"id", "t1"}});
     m_google.server().route("PATCH", FakeGoogleTasks::kTaskPattern).enqueue(backendError);
@@ -232,7 +233,7 @@ TEST_F(GoogleTasksServiceTest, ACallFinishesWhenItsClientIsDroppedWhileItWaits) 
         });
     ASSERT_FALSE(write.error()) << "in a write";
     EXPECT_EQ(write.value()->title, "Renamed");
-    EXPECT_EQ(requests().size(), 5u);
+    EXPECT_EQ(requests().size(), 6u);
 }
 
 TEST_F(GoogleTasksServiceTest, InsertSendsTheTitleAlwaysOptionalFieldsOnlyWhenGivenAndTheLocalDueDay) {
