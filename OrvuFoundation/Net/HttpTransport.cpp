@@ -133,6 +133,8 @@ public:
                 });
             };
             rearm();
+            // readyRead marks every arrival; downloadProgress is rationed by Qt.
+            QObject::connect(reply, &QNetworkReply::readyRead, reply, rearm);
             QObject::connect(reply, &QNetworkReply::downloadProgress, reply, rearm);
             QObject::connect(reply, &QNetworkReply::uploadProgress, reply, rearm);
             QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, rearm);
@@ -141,6 +143,7 @@ public:
 
         co_await reply;
 
+        QObject::disconnect(reply, &QNetworkReply::readyRead, reply, nullptr);
         QObject::disconnect(reply, &QNetworkReply::downloadProgress, reply, nullptr);
         QObject::disconnect(reply, &QNetworkReply::uploadProgress, reply, nullptr);
         QObject::disconnect(reply, &QNetworkReply::metaDataChanged, reply, nullptr);
