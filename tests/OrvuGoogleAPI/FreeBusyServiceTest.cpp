@@ -54,6 +54,16 @@ protected:
     std::shared_ptr<GoogleCalendarAccountRateLimiter> m_limiter;
 };
 
+TEST_F(FreeBusyServiceTest, TheTokenGoesOnlyToGooglesHttpsHostsOrAnAllowedLoopbackOrigin) {
+    for (const auto& [origin, allowsLoopbackHttp] : refusedOrigins()) {
+        FreeBusyService freeBusy(m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
+                                 {m_clock, m_limiter, origin, allowsLoopbackHttp});
+        expectRefusedBeforeSending(freeBusy.fetchAvailability(kAccount, {"a"}, m_from, m_to), origin);
+    }
+    EXPECT_TRUE(requests().empty());
+    EXPECT_FALSE(run(service().fetchAvailability(kAccount, {"a"}, m_from, m_to)).error());
+}
+
 TEST_F(FreeBusyServiceTest, AQueryFinishesWhenItsClientIsDroppedWhileItWaits) {
     m_freeBusy.addBusy("a", "2026-03-04T09:00:00Z", "2026-03-04T10:00:00Z");
     m_google.server()
@@ -61,8 +71,9 @@ TEST_F(FreeBusyServiceTest, AQueryFinishesWhenItsClientIsDroppedWhileItWaits) {
         .enqueue(FakeGoogle::googleError(503, "backendError", "Backend Error"));
 
     const auto query = runDroppingTheClient<FreeBusyService::AvailabilityResult>(
-        std::make_unique<FreeBusyService>(service()),
-        [this](FreeBusyService& freeBusy) { return freeBusy.fetchAvailability(kAccount, {"a"}, m_from, m_to); });
+        std::make_unique<FreeBusyService>(service()), [this](FreeBusyService& freeBusy) {
+            return freeBusy.fetchAvailability(kAccount, {"a"}, m_from, m_to);
+        });
 
     ASSERT_FALSE(query.error());
     EXPECT_EQ(query.value()->busySlots.size(), 1u);

@@ -370,6 +370,36 @@ TEST_F(GoogleCalendarServiceTest, ACallFinishesWhenItsClientIsDroppedWhileItWait
     }
 }
 
+// The token goes only over https to Google's API hosts; plain http only to
+// a loopback origin, and only when the configuration switches that on.
+TEST_F(GoogleCalendarServiceTest, TheTokenGoesOnlyToGooglesHttpsHostsOrAnAllowedLoopbackOrigin) {
+    struct Case {
+        QUrl origin;
+        bool allowsLoopbackHttp;
+    };
+    const Case refused[] = {
+        {QUrl("http://calendar.example.com"), true},
+        {QUrl("https://calendar.example.com"), true},
+        {QUrl("http://www.googleapis.com"), true},
+        {google.origin(), false},
+    };
+    for (const Case& c : refused) {
+        GoogleCalendarService service("a@x", tokens, transport, GoogleRequestTimeoutPolicy::defaultPolicy,
+                                      {clock, limiter, c.origin, defaults, c.allowsLoopbackHttp});
+        EXPECT_EQ(test::describe(failure(service.fetchColors())).rfind("AppError(1, 0, ", 0), 0u)
+            << c.origin.toString().toStdString();
+        EXPECT_EQ(
+            test::describe(failure(service.deleteEvent("e1", "primary", "none"))).rfind("AppError(1, 0, ", 0),
+            0u)
+            << c.origin.toString().toStdString();
+    }
+    EXPECT_EQ(tokens->accessCalls, 0);
+    EXPECT_TRUE(google.server().requests().empty());
+
+    auto allowed = makeService();
+    EXPECT_FALSE(failure(allowed->fetchColors()));
+}
+
 TEST_F(GoogleCalendarServiceTest, AnAnswerWithoutAnObjectFailsUnlessNoneIsExpected) {
     google.server().route("GET", FakeGoogleCalendar::kColorsPath).enqueue(Reply::empty(200));
     auto service = makeService();

@@ -37,6 +37,18 @@ protected:
     std::shared_ptr<GoogleDirectoryRateLimiter> m_limiter;
 };
 
+TEST_F(GoogleDirectoryServiceTest, TheTokenGoesOnlyToGooglesHttpsHostsOrAnAllowedLoopbackOrigin) {
+    for (const auto& [origin, allowsLoopbackHttp] : refusedOrigins()) {
+        GoogleDirectoryService directory(kAccount, m_tokens, m_transport,
+                                         GoogleRequestTimeoutPolicy::foreground,
+                                         {m_clock, m_limiter, origin, allowsLoopbackHttp});
+        expectRefusedBeforeSending(directory.fetchCalendarResources(), origin);
+        expectRefusedBeforeSending(directory.fetchBuildings(), origin);
+    }
+    EXPECT_TRUE(requests().empty());
+    EXPECT_FALSE(run(service().fetchBuildings()).error());
+}
+
 TEST_F(GoogleDirectoryServiceTest, AReadFinishesWhenItsClientIsDroppedBetweenTwoPages) {
     m_google.server()
         .route("GET", FakeGoogleDirectory::kRoomsPath)

@@ -757,5 +757,32 @@ TEST(BearerTokenScope, CoversOnlyTheDomainOverHttpsAndLoopbackWhenAllowed) {
         EXPECT_EQ(c.scope.covers(QUrl(QString::fromLatin1(c.url))), c.covered) << c.url;
 }
 
+TEST(BearerTokenScope, AClientsScopeAdmitsItsLoopbackOriginOnlyWhenTheConfigurationAllowsIt) {
+    struct Case {
+        const char* origin;
+        bool allowsLoopbackHttp;
+        const char* url;
+        bool covered;
+    };
+    const Case cases[] = {
+        {"https://www.googleapis.com", false, "https://www.googleapis.com/calendar/v3/x", true},
+        {"https://www.googleapis.com", true, "https://tasks.googleapis.com/x", true},
+        {"http://www.googleapis.com", true, "http://www.googleapis.com/x", false},
+        {"https://evil.example", true, "https://evil.example/x", false},
+        {"http://example.com:8080", true, "http://example.com:8080/x", false},
+        {"http://127.0.0.1:8080", false, "http://127.0.0.1:8080/x", false},
+        {"http://127.0.0.1:8080", true, "http://127.0.0.1:8080/x", true},
+        {"http://127.0.0.1:8080", true, "http://127.0.0.1:9090/x", false},
+        {"http://localhost:8080", true, "http://localhost:8080/x", true},
+        {"http://[::1]:8080", true, "http://[::1]:8080/x", true},
+    };
+    for (const Case& c : cases) {
+        const BearerTokenScope scope =
+            BearerTokenScope::forOrigin(QUrl(QString::fromLatin1(c.origin)), c.allowsLoopbackHttp);
+        EXPECT_EQ(scope.covers(QUrl(QString::fromLatin1(c.url))), c.covered)
+            << c.origin << (c.allowsLoopbackHttp ? " (loopback allowed) " : " ") << c.url;
+    }
+}
+
 }  // namespace
 }  // namespace orvu

@@ -231,6 +231,30 @@ protected:
 
     std::vector<RecordedRequest> requests() { return m_google.server().requests(); }
 
+    // The origins a client must refuse to send the token to, each with the
+    // loopback switch it is made with: http and https hosts outside Google,
+    // Google's host over plain http, and the fake without the switch.
+    std::vector<std::pair<QUrl, bool>> refusedOrigins() const {
+        return {{QUrl("http://api.example.com"), true},
+                {QUrl("https://api.example.com"), true},
+                {QUrl("http://www.googleapis.com"), true},
+                {m_google.origin(), false}};
+    }
+
+    // Checks that a call ended with AppError::api 0 before any token or request.
+    template <typename T>
+    void expectRefusedBeforeSending(QCoro::Task<T> task, const QUrl& origin) {
+        const auto tokensBefore = m_tokens->accounts.size();
+        const auto sentBefore = m_transport->started();
+        Pending<T> call = run(std::move(task));
+        const auto refusal = failureOf<AppError>(call);
+        ASSERT_TRUE(refusal) << origin.toString().toStdString();
+        EXPECT_EQ(refusal->kind(), AppError::Case::api) << origin.toString().toStdString();
+        EXPECT_EQ(refusal->statusCode(), 0) << origin.toString().toStdString();
+        EXPECT_EQ(m_tokens->accounts.size(), tokensBefore) << origin.toString().toStdString();
+        EXPECT_EQ(m_transport->started(), sentBefore) << origin.toString().toStdString();
+    }
+
     // Checks that a call whose three attempts all hung ended with the
     // timed-out network error at the foreground total deadline of 45 s (idle
     // attempts end after 20 s, the third is cut by the time left), and that

@@ -211,6 +211,18 @@ TEST_F(GoogleTasksServiceTest, ADueDateReadInLosAngelesShowsGooglesDay) {
     EXPECT_FALSE(GoogleTasksService::dueDate(without, losAngeles));
 }
 
+TEST_F(GoogleTasksServiceTest, TheTokenGoesOnlyToGooglesHttpsHostsOrAnAllowedLoopbackOrigin) {
+    for (const auto& [origin, allowsLoopbackHttp] : refusedOrigins()) {
+        GoogleTasksService tasks(kAccount, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
+                                 {m_clock, m_limiter, origin, allowsLoopbackHttp});
+        expectRefusedBeforeSending(tasks.fetchTaskLists(), origin);
+        expectRefusedBeforeSending(tasks.insertTask("L1", "T", std::nullopt, std::nullopt, std::nullopt),
+                                   origin);
+    }
+    EXPECT_TRUE(requests().empty());
+    EXPECT_FALSE(run(service().fetchTaskLists()).error());
+}
+
 TEST_F(GoogleTasksServiceTest, ACallFinishesWhenItsClientIsDroppedWhileItWaits) {
     const Reply backendError = FakeGoogle::googleError(503, "backendError", "Backend Error");
     m_google.server()
