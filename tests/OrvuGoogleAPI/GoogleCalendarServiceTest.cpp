@@ -80,6 +80,8 @@ TEST_F(GoogleCalendarServiceTest, RetriesFollowTheSharedCounterOfThePolicies) {
                 EXPECT_EQ(e.message(),
                           "Insufficient permissions. Please sign out and reconnect this Google account.");
             }
+        } catch (...) {
+            ADD_FAILURE() << test::describe(outcome);
         }
     }
 }

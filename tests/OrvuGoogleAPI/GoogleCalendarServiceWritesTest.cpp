@@ -319,6 +319,7 @@ TEST_F(GoogleCalendarServiceWritesTest, ARefusedOrganizerCopyStopsTheUpdate) {
     const std::exception_ptr error =
         failure(service->updateEvent(event, "all", QStringLiteral("organizer@x")));
 
+    ASSERT_TRUE(error) << "the update succeeded";
     try {
         std::rethrow_exception(error);
     } catch (const OrganizerCopyRejection& rejection) {
@@ -423,8 +424,11 @@ TEST_F(GoogleCalendarServiceWritesTest, CalendarCreationAndChannelWatchAreNeverR
         .enqueue(FakeGoogle::googleError(429, "rateLimitExceeded", "Rate Limit Exceeded"));
     auto service = makeService();
 
-    EXPECT_TRUE(failure(service->createCalendar("Trips", "UTC")));
-    EXPECT_TRUE(failure(service->watch("primary", "ch1", QUrl("https://hooks.example/cal"), "", 0)));
+    EXPECT_EQ(test::describe(failure(service->createCalendar("Trips", "UTC"))),
+              "AppError(1, 503, Backend Error, network -1)");
+    const std::string watchOutcome =
+        test::describe(failure(service->watch("primary", "ch1", QUrl("https://hooks.example/cal"), "", 0)));
+    EXPECT_EQ(watchOutcome.rfind("AppError(1, 429, ", 0), 0u) << watchOutcome;
 
     EXPECT_EQ(google.server().requests().size(), 2u);
 }
