@@ -9,6 +9,7 @@
 #include "OrvuGoogleAPI/GoogleRestTestHarness.h"
 #include "OrvuGoogleAPI/GoogleTasksRateLimiter.h"
 #include "OrvuGoogleAPI/GoogleTasksService.h"
+#include "OrvuGoogleAPI/TricklingServer.h"
 #include "Support/FakeGoogle/FakeGoogleTasks.h"
 
 namespace orvu {
@@ -221,6 +222,37 @@ TEST_F(GoogleTasksServiceTest, TheTokenGoesOnlyToGooglesHttpsHostsOrAnAllowedLoo
     }
     EXPECT_TRUE(requests().empty());
     EXPECT_FALSE(run(service().fetchTaskLists()).error());
+}
+
+// An attempt ends when its connection stays idle for the request timeout
+// (20 s) or the total deadline (45 s) runs out, not 20 s after it started: a
+// page whose bytes keep trickling in for 40 s arrives whole.
+TEST_F(GoogleTasksServiceTest, APageTricklingInForFortySecondsCompletes) {
+    test::TricklingServer slowLink;
+    GoogleTasksService tasks(kAccount, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
+                             {m_clock, m_limiter, slowLink.origin(), true});
+    const QList<QByteArray> pieces = {R"({"items":[)", R"({"id":"a"},)", R"({"id":"b"})", "]}"};
+    qsizetype length = 0;
+    for (const QByteArray& piece : pieces) length += piece.size();
+
+    const auto start = m_clock->monotonicNow();
+    test::Pending<QList<GoogleTask>> call(tasks.fetchTasks("L1", std::nullopt));
+    ASSERT_TRUE(test::spinUntil([&] { return slowLink.requestArrived(); }));
+    slowLink.sendHead(length);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        m_clock->advance(10s);
+        ASSERT_FALSE(call.done()) << "ended " << 10 * (i + 1) << " s in";
+        const auto before = m_clock->timeUntilNextDeadline();
+        slowLink.send(pieces[i]);
+        if (i + 1 == pieces.size()) break;
+        // The piece arrived once the idle timer started afresh.
+        ASSERT_TRUE(test::spinUntil([&] { return m_clock->timeUntilNextDeadline() > before; })) << i;
+    }
+    ASSERT_TRUE(test::spinUntil([&] { return call.done(); }));
+
+    ASSERT_FALSE(call.error());
+    EXPECT_EQ(call.value()->size(), 2);
+    EXPECT_NEAR(test::elapsedSeconds(*m_clock, start), 40.0, 0.01);
 }
 
 TEST_F(GoogleTasksServiceTest, ACallFinishesWhenItsClientIsDroppedWhileItWaits) {
