@@ -26,7 +26,8 @@ struct GoogleCalendarService::Shared {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<AccountRateLimiter> limiter;
     QUrl origin;
-    BearerTokenScope tokenScope;
+    // Whether the origin may receive the account's token; every request goes below it.
+    bool originReceivesToken = false;
     std::shared_ptr<UserDefaults> defaults;
 
     std::mutex tokenMutex;
@@ -203,7 +204,9 @@ GoogleCalendarService::GoogleCalendarService(QString accountEmail,
     m_shared->defaults = environment.defaults ? std::move(environment.defaults) : UserDefaults::standard();
     m_shared->origin = environment.origin ? *environment.origin
                                           : GoogleServiceHosts::fromDefaults(*m_shared->defaults).calendar;
-    m_shared->tokenScope = BearerTokenScope::forOrigin(m_shared->origin, environment.allowsLoopbackHttp);
+    m_shared->originReceivesToken =
+        BearerTokenScope::forOrigin(m_shared->origin, environment.allowsLoopbackHttp)
+            .covers(m_shared->origin);
 }
 
 GoogleCalendarService::GoogleCalendarService(QString accountEmail,
@@ -249,7 +252,7 @@ QCoro::Task<std::optional<QByteArray>> GoogleCalendarService::runQuery(
     std::vector<RetryPolicy> retryPolicies, CancellationToken cancellation, Replay replay) {
     const SharedState shared = m_shared;
     query.checkPathSegments();
-    if (!shared->tokenScope.covers(query.url(shared->origin)))
+    if (!shared->originReceivesToken)
         throw AppError::api(0, query.apiMethod + QStringLiteral(" refused: the configured host may not "
                                                                 "receive the account's access token"));
     const GoogleRequestTimeoutPolicy policy =
