@@ -39,7 +39,8 @@ class UserDefaults;
 // client made with GoogleRequestTimeoutPolicy::defaultPolicy gets each
 // method's own limits, any other policy applies to every call); a retry loop
 // with the caller's policies runs under the total deadline, each attempt
-// under a hard deadline of the time that is left; an attempt takes the
+// under a hard deadline of the time that is left and ended sooner only when
+// its connection stays idle for the request timeout; an attempt takes the
 // cached access token (asking the provider only when none is cached), waits
 // for the account's rate-limiter permit, and sends the request with
 // "Authorization: Bearer <token>". A failure is mapped by mapGoogleAPIError.

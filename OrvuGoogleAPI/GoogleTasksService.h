@@ -22,8 +22,8 @@ namespace orvu {
 // The Google Tasks v1 client of one account: task lists and the tasks of a
 // list, and single-task insert, patch, delete and move. Every call goes to
 // Google (nothing is cached) through GoogleRestRequester: default retry
-// presets within the timeout policy's total deadline, the policy's
-// per-attempt hard deadline, the account's Tasks rate-limiter permit, and one
+// presets within the timeout policy's total deadline, attempts ended by an
+// idle connection or the time left, the account's Tasks rate-limiter permit, and one
 // re-authorisation after a 401. Task insert is a non-idempotent POST: it is
 // not sent again once it may have reached Google.
 //
