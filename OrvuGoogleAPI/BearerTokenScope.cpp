@@ -18,6 +18,13 @@ BearerTokenScope BearerTokenScope::google() {
     return BearerTokenScope{QStringLiteral("googleapis.com"), -1, false};
 }
 
+BearerTokenScope BearerTokenScope::forOrigin(const QUrl& origin, bool allowsLoopbackHttp) {
+    const QString host = origin.host(QUrl::FullyEncoded).toLower();
+    if (!allowsLoopbackHttp || !isLoopbackHost(host)) return google();
+    const int defaultPort = origin.scheme().toLower() == QLatin1String("https") ? 443 : 80;
+    return BearerTokenScope{host, origin.port(defaultPort), true};
+}
+
 bool BearerTokenScope::covers(const QUrl& url) const {
     if (!url.isValid() || domain.isEmpty()) return false;
     const QString host = url.host(QUrl::FullyEncoded).toLower();

@@ -27,6 +27,10 @@ struct BearerTokenScope {
 
     // Google's API domain, https only, any port.
     static BearerTokenScope google();
+    // The scope of a client whose service lives at `origin`: Google's API
+    // domain, unless the configuration allows loopback http and `origin` is
+    // a loopback host, in which case exactly that host and port.
+    static BearerTokenScope forOrigin(const QUrl& origin, bool allowsLoopbackHttp);
 
     bool covers(const QUrl& url) const;
 };

@@ -91,10 +91,12 @@ FreeBusyService::FreeBusyService(std::shared_ptr<TokenProvider> tokenProvider,
       m_clock(environment.clockOrSystem()),
       m_limiter(environment.limiterOr(GoogleCalendarAccountRateLimiter::shared())),
       m_baseURL(GoogleRestRequester::url(environment.originOr(&GoogleServiceHosts::calendar),
-                                         QStringLiteral("/calendar/v3/freeBusy"))) {}
+                                         QStringLiteral("/calendar/v3/freeBusy"))),
+      m_tokenScope(environment.tokenScopeFor(m_baseURL)) {}
 
 GoogleRestRequester FreeBusyService::requester(const QString& account) const {
-    return GoogleRestRequester(account, m_tokenProvider, m_session, m_timeoutPolicy, m_clock, m_limiter);
+    return GoogleRestRequester(account, m_tokenProvider, m_session, m_timeoutPolicy, m_clock, m_limiter,
+                               m_tokenScope);
 }
 
 QCoro::Task<FreeBusyService::AvailabilityResult> FreeBusyService::fetchAvailability(

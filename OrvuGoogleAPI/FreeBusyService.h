@@ -28,7 +28,7 @@ namespace orvu {
 // Calendar lists are de-duplicated, sorted and sent in chunks of at most 50
 // per request, one request after another; each request goes through the
 // shared request path (default retry presets within the timeout policy's
-// total deadline, the per-attempt hard deadline, the account's Calendar
+// total deadline, attempts ended by an idle connection or the time left, the account's Calendar
 // rate-limiter permit, one token refresh after a 401). Nothing is cached
 // between calls.
 //
@@ -176,6 +176,7 @@ private:
     std::shared_ptr<Clock> m_clock;
     std::shared_ptr<AccountRateLimiter> m_limiter;
     QUrl m_baseURL;
+    BearerTokenScope m_tokenScope;
 };
 
 }  // namespace orvu

@@ -1,5 +1,7 @@
 #include "OrvuGoogleAPI/GoogleCalendarQuery.h"
 
+#include "OrvuCore/Preferences/AppError.h"
+
 namespace orvu {
 
 GoogleCalendarQuery& GoogleCalendarQuery::addQueryItem(const QString& name, const QString& value) {
@@ -16,6 +18,16 @@ std::optional<QString> GoogleCalendarQuery::queryItem(const QString& name) const
         if (item.first == name) return item.second;
     }
     return std::nullopt;
+}
+
+void GoogleCalendarQuery::checkPathSegments() const {
+    for (const QString& segment : pathSegments) {
+        if (segment.isEmpty() || segment == QLatin1String(".") || segment == QLatin1String(".."))
+            throw AppError::api(0, apiMethod +
+                                       QStringLiteral(" called with an identifier that cannot be a "
+                                                      "path segment: \"") +
+                                       segment + u'"');
+    }
 }
 
 QUrl GoogleCalendarQuery::url(const QUrl& origin) const {

@@ -40,6 +40,11 @@ struct GoogleCalendarQuery {
     bool hasQueryItem(const QString& name) const;
     std::optional<QString> queryItem(const QString& name) const;
 
+    // Throws AppError::api 0 naming the API method when a segment is empty,
+    // "." or "..": URL normalisation would turn such a segment into a step
+    // to another resource ("events/.." is the calendar itself).
+    void checkPathSegments() const;
+
     // The absolute URL below `origin` (scheme, host and port of the Calendar
     // host): "<origin>/calendar/v3/<segments>?<items>", every segment, key
     // and value percent-encoded (only A-Z a-z 0-9 "-" "." "_" "~" stay as

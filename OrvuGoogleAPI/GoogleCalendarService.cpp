@@ -8,6 +8,7 @@
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuGoogleAPI/BearerTokenScope.h"
 #include "OrvuGoogleAPI/GoogleAPIFailure.h"
 #include "OrvuGoogleAPI/GoogleCalendarAccountRateLimiter.h"
 #include "OrvuGoogleAPI/GoogleCalendarOperationLog.h"
@@ -25,6 +26,8 @@ struct GoogleCalendarService::Shared {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<AccountRateLimiter> limiter;
     QUrl origin;
+    // Whether the origin may receive the account's token; every request goes below it.
+    bool originReceivesToken = false;
     std::shared_ptr<UserDefaults> defaults;
 
     std::mutex tokenMutex;
@@ -201,7 +204,17 @@ GoogleCalendarService::GoogleCalendarService(QString accountEmail,
     m_shared->defaults = environment.defaults ? std::move(environment.defaults) : UserDefaults::standard();
     m_shared->origin = environment.origin ? *environment.origin
                                           : GoogleServiceHosts::fromDefaults(*m_shared->defaults).calendar;
+    m_shared->originReceivesToken =
+        BearerTokenScope::forOrigin(m_shared->origin, environment.allowsLoopbackHttp)
+            .covers(m_shared->origin);
 }
+
+GoogleCalendarService::GoogleCalendarService(QString accountEmail,
+                                             std::shared_ptr<TokenProvider> tokenProvider,
+                                             std::shared_ptr<HttpTransport> session,
+                                             GoogleRequestTimeoutPolicy timeoutPolicy)
+    : GoogleCalendarService(std::move(accountEmail), std::move(tokenProvider), std::move(session),
+                            timeoutPolicy, Environment()) {}
 
 const QString& GoogleCalendarService::accountEmail() const {
     return m_shared->accountEmail;
@@ -238,6 +251,10 @@ QCoro::Task<std::optional<QByteArray>> GoogleCalendarService::runQuery(
     GoogleCalendarQuery query, QString fallbackEndpoint, bool allowsEmptyResponse,
     std::vector<RetryPolicy> retryPolicies, CancellationToken cancellation, Replay replay) {
     const SharedState shared = m_shared;
+    query.checkPathSegments();
+    if (!shared->originReceivesToken)
+        throw AppError::api(0, query.apiMethod + QStringLiteral(" refused: the configured host may not "
+                                                                "receive the account's access token"));
     const GoogleRequestTimeoutPolicy policy =
         effectivePolicy(shared->timeoutPolicy, endpointName(query, fallbackEndpoint));
     const Clock::Duration start = shared->clock->monotonicNow();

@@ -39,7 +39,8 @@ class UserDefaults;
 // client made with GoogleRequestTimeoutPolicy::defaultPolicy gets each
 // method's own limits, any other policy applies to every call); a retry loop
 // with the caller's policies runs under the total deadline, each attempt
-// under a hard deadline of the time that is left; an attempt takes the
+// under a hard deadline of the time that is left and ended sooner only when
+// its connection stays idle for the request timeout; an attempt takes the
 // cached access token (asking the provider only when none is cached), waits
 // for the account's rate-limiter permit, and sends the request with
 // "Authorization: Bearer <token>". A failure is mapped by mapGoogleAPIError.
@@ -52,10 +53,17 @@ class UserDefaults;
 // reads log nothing. A write that fails for a missing scope marks the
 // account's granted scopes stale.
 //
+// Refusals made before any request (AppError::api 0): an identifier that is
+// empty, "." or "..", which would turn the path into one of another
+// resource, and an origin that may not receive the access token (see
+// Environment::allowsLoopbackHttp).
+//
 // Calls run on the clock's (and transport's) thread; several may run at
-// once. The token cache is the only mutable state. Every call takes an
-// optional cancellation token: cancelling it aborts the transfer in flight
-// and ends the call with CancelledError.
+// once. The token cache is the only mutable state. Every call keeps the
+// client's shared state alive for its whole run, so the client may be
+// dropped while calls run: they finish as if it were still there. Every call
+// takes an optional cancellation token: cancelling it aborts the transfer in
+// flight and ends the call with CancelledError.
 //
 //   GoogleCalendarService calendar(account, tokens, transport, GoogleRequestTimeoutPolicy::defaultPolicy);
 //   const GoogleEventsResponse window = co_await calendar.fetchEvents("primary", from, to);
@@ -70,11 +78,18 @@ public:
         std::shared_ptr<AccountRateLimiter> limiter;
         std::optional<QUrl> origin;
         std::shared_ptr<UserDefaults> defaults;
+        // The access token goes only over https to Google's API domain. Test
+        // configurations that serve the API from a loopback host over plain
+        // http switch this on; it admits that loopback origin and nothing else.
+        bool allowsLoopbackHttp = false;
     };
 
     GoogleCalendarService(QString accountEmail, std::shared_ptr<TokenProvider> tokenProvider,
                           std::shared_ptr<HttpTransport> session, GoogleRequestTimeoutPolicy timeoutPolicy,
-                          Environment environment = {});
+                          Environment environment);
+    // Every collaborator from its process default.
+    GoogleCalendarService(QString accountEmail, std::shared_ptr<TokenProvider> tokenProvider,
+                          std::shared_ptr<HttpTransport> session, GoogleRequestTimeoutPolicy timeoutPolicy);
 
     const QString& accountEmail() const;
 

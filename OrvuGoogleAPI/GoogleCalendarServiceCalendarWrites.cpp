@@ -49,6 +49,7 @@ std::function<QCoro::Task<std::optional<QByteArray>>()> emptyAnswerRequest(Googl
 
 QCoro::Task<GoogleCalendar> GoogleCalendarService::renameCalendar(QString calendarID, QString newName,
                                                                   CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     if (calendarID.isEmpty())
         throw AppError::api(0, QStringLiteral("renameCalendar called with empty calendarID"));
     GoogleCalendarQuery query{
@@ -56,9 +57,9 @@ QCoro::Task<GoogleCalendar> GoogleCalendarService::renameCalendar(QString calend
     query.body = json::Value{{"summary", newName.toStdString()}};
 
     std::function<QCoro::Task<GoogleCalendar>()> request =
-        calendarRequest(this, std::move(query), RetryPolicy::defaultPolicies(), cancellation);
-    auto task =
-        runLogged(QStringLiteral("rename_calendar"), QStringLiteral("calendars.patch"), std::move(request));
+        calendarRequest(&self, std::move(query), RetryPolicy::defaultPolicies(), cancellation);
+    auto task = self.runLogged(QStringLiteral("rename_calendar"), QStringLiteral("calendars.patch"),
+                               std::move(request));
     LoggedRun<GoogleCalendar> run = co_await std::move(task);
     if (run.failure) std::rethrow_exception(run.failure);
     co_return std::move(*run.value);
@@ -68,6 +69,7 @@ QCoro::Task<GoogleCalendar> GoogleCalendarService::updateCalendarListEntry(
     QString calendarID, std::optional<QString> colorId, std::optional<QString> summaryOverride,
     std::optional<bool> hidden, std::optional<bool> selected, std::vector<RetryPolicy> transientRetryPolicies,
     CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     if (calendarID.isEmpty())
         throw AppError::api(0, QStringLiteral("updateCalendarListEntry called with empty calendarID"));
     json::Value body = json::Value::object();
@@ -86,9 +88,9 @@ QCoro::Task<GoogleCalendar> GoogleCalendarService::updateCalendarListEntry(
     query.body = std::move(body);
 
     std::function<QCoro::Task<GoogleCalendar>()> request =
-        calendarRequest(this, std::move(query), std::move(transientRetryPolicies), cancellation);
-    auto task = runLogged(QStringLiteral("update_calendar_list_entry"), QStringLiteral("calendarList.patch"),
-                          std::move(request));
+        calendarRequest(&self, std::move(query), std::move(transientRetryPolicies), cancellation);
+    auto task = self.runLogged(QStringLiteral("update_calendar_list_entry"),
+                               QStringLiteral("calendarList.patch"), std::move(request));
     LoggedRun<GoogleCalendar> run = co_await std::move(task);
     if (run.failure) std::rethrow_exception(run.failure);
     co_return std::move(*run.value);
@@ -96,29 +98,31 @@ QCoro::Task<GoogleCalendar> GoogleCalendarService::updateCalendarListEntry(
 
 QCoro::Task<GoogleCalendar> GoogleCalendarService::createCalendar(QString summary, QString timeZone,
                                                                   CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     if (summary.isEmpty()) throw AppError::api(0, QStringLiteral("createCalendar called with empty summary"));
     GoogleCalendarQuery query{QStringLiteral("calendars.insert"), "POST", {QStringLiteral("calendars")}};
     query.body = json::Value{{"summary", summary.toStdString()}, {"timeZone", timeZone.toStdString()}};
 
     std::function<QCoro::Task<GoogleCalendar>()> request =
-        calendarRequest(this, std::move(query), {}, cancellation);
-    auto task =
-        runLogged(QStringLiteral("create_calendar"), QStringLiteral("calendars.insert"), std::move(request));
+        calendarRequest(&self, std::move(query), {}, cancellation);
+    auto task = self.runLogged(QStringLiteral("create_calendar"), QStringLiteral("calendars.insert"),
+                               std::move(request));
     LoggedRun<GoogleCalendar> run = co_await std::move(task);
     if (run.failure) std::rethrow_exception(run.failure);
     co_return std::move(*run.value);
 }
 
 QCoro::Task<void> GoogleCalendarService::deleteCalendar(QString calendarID, CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     if (calendarID.isEmpty())
         throw AppError::api(0, QStringLiteral("deleteCalendar called with empty calendarID"));
     GoogleCalendarQuery query{
         QStringLiteral("calendars.delete"), "DELETE", {QStringLiteral("calendars"), calendarID}};
 
     std::function<QCoro::Task<std::optional<QByteArray>>()> request =
-        emptyAnswerRequest(this, std::move(query), cancellation);
-    auto task =
-        runLogged(QStringLiteral("delete_calendar"), QStringLiteral("calendars.delete"), std::move(request));
+        emptyAnswerRequest(&self, std::move(query), cancellation);
+    auto task = self.runLogged(QStringLiteral("delete_calendar"), QStringLiteral("calendars.delete"),
+                               std::move(request));
     LoggedRun<std::optional<QByteArray>> run = co_await std::move(task);
     if (!run.failure || isGone(run.failure)) co_return;
     std::rethrow_exception(run.failure);
@@ -127,6 +131,7 @@ QCoro::Task<void> GoogleCalendarService::deleteCalendar(QString calendarID, Canc
 QCoro::Task<GoogleWatchResponse> GoogleCalendarService::watch(QString calendarID, QString channelId,
                                                               QUrl address, QString token, qint64 ttlSeconds,
                                                               CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     GoogleCalendarQuery query{
         QStringLiteral("events.watch"),
         "POST",
@@ -137,12 +142,14 @@ QCoro::Task<GoogleWatchResponse> GoogleCalendarService::watch(QString calendarID
                              {"token", token.toStdString()},
                              {"params", json::Value{{"ttl", std::to_string(ttlSeconds)}}}};
 
-    std::function<QCoro::Task<GoogleWatchResponse>()> request = [this, query = std::move(query),
+    std::function<QCoro::Task<GoogleWatchResponse>()> request = [service = &self, query = std::move(query),
                                                                  cancellation]() mutable {
-        return fetchDecoded<GoogleWatchResponse>(std::move(query), QStringLiteral("GoogleWatchResponse"), {},
-                                                 &GoogleWatchResponse::decodeText, cancellation);
+        return service->fetchDecoded<GoogleWatchResponse>(std::move(query),
+                                                          QStringLiteral("GoogleWatchResponse"), {},
+                                                          &GoogleWatchResponse::decodeText, cancellation);
     };
-    auto task = runLogged(QStringLiteral("watch_events"), QStringLiteral("events.watch"), std::move(request));
+    auto task =
+        self.runLogged(QStringLiteral("watch_events"), QStringLiteral("events.watch"), std::move(request));
     LoggedRun<GoogleWatchResponse> run = co_await std::move(task);
     if (run.failure) std::rethrow_exception(run.failure);
     co_return std::move(*run.value);
@@ -150,14 +157,15 @@ QCoro::Task<GoogleWatchResponse> GoogleCalendarService::watch(QString calendarID
 
 QCoro::Task<void> GoogleCalendarService::stopChannel(QString id, QString resourceId,
                                                      CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     GoogleCalendarQuery query{
         QStringLiteral("channels.stop"), "POST", {QStringLiteral("channels"), QStringLiteral("stop")}};
     query.body = json::Value{{"id", id.toStdString()}, {"resourceId", resourceId.toStdString()}};
 
     std::function<QCoro::Task<std::optional<QByteArray>>()> request =
-        emptyAnswerRequest(this, std::move(query), cancellation);
+        emptyAnswerRequest(&self, std::move(query), cancellation);
     auto task =
-        runLogged(QStringLiteral("stop_channel"), QStringLiteral("channels.stop"), std::move(request));
+        self.runLogged(QStringLiteral("stop_channel"), QStringLiteral("channels.stop"), std::move(request));
     LoggedRun<std::optional<QByteArray>> run = co_await std::move(task);
     if (!run.failure || isGone(run.failure)) co_return;
     std::rethrow_exception(run.failure);

@@ -3,6 +3,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuFoundation/Text/Uuid.h"
 #include "OrvuGoogleAPI/GoogleCalendarService.h"
 #include "OrvuGoogleAPI/GoogleEventBody.h"
 #include "OrvuGoogleAPI/OrganizerCopyRejection.h"
@@ -91,17 +92,43 @@ std::function<QCoro::Task<GoogleEvent>()> eventRequest(GoogleCalendarService* se
     };
 }
 
+// An insert may be sent again after it may have reached Google only when
+// its body names the event: Google then refuses the copy with 409.
+Replay insertReplay(const json::Value& body) {
+    const auto id = body.find("id");
+    return id != body.end() && id->is_string() && !id->get<std::string>().empty() ? Replay::Retryable
+                                                                                  : Replay::NotAfterSending;
+}
+
+// A new event identifier of the form Google accepts from clients: "orvu"
+// and 32 lower-case hex digits (base32hex characters, 36 in all).
+QString freshInsertID() {
+    QString uuid = text::newUuidString().toLower();
+    uuid.remove(u'-');
+    return QStringLiteral("orvu") + uuid;
+}
+
+// The one conference-data-version rule of the event writes: a write whose
+// body may create or remove a conference asks for version 1, without which
+// Google ignores "conferenceData".
+void addConferenceDataVersion(GoogleCalendarQuery& query, bool needed) {
+    if (needed) query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
+}
+
 }  // namespace
 
 QCoro::Task<GoogleEvent> GoogleCalendarService::createEvent(
     std::shared_ptr<Event> event, std::optional<QMap<QString, QString>> privateProperties,
     CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     if (event->isFromGmail())
         throw AppError::api(0,
                             QStringLiteral("Google Calendar does not support inserting events from Gmail"));
     json::Value body = bodyObject(*event, GoogleEventBodyMode::insert);
-    const std::optional<QString> durableID = Event::durableGoogleInsertID(event->googleEventID());
-    if (durableID) body["id"] = durableID->toStdString();
+    // Every insert carries an identifier made here, so a repeated attempt of
+    // an insert that reached Google meets 409 instead of making a copy.
+    const QString insertID = Event::durableGoogleInsertID(event->googleEventID()).value_or(freshInsertID());
+    body["id"] = insertID.toStdString();
     if (privateProperties && !privateProperties->isEmpty()) {
         json::Value properties = json::Value::object();
         for (auto it = privateProperties->cbegin(); it != privateProperties->cend(); ++it)
@@ -115,35 +142,39 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::createEvent(
                               {QStringLiteral("calendars"), calendarID, QStringLiteral("events")}};
     query.addQueryItem(QStringLiteral("sendUpdates"),
                        event->attendees().isEmpty() ? QStringLiteral("none") : QStringLiteral("all"));
-    if (isDefaultType(*event) && event->requestConference())
-        query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
+    addConferenceDataVersion(query, needsConferenceDataVersion(*event, GoogleEventBodyMode::insert));
     query.body = std::move(body);
 
-    std::function<QCoro::Task<GoogleEvent>()> request = eventRequest(this, std::move(query), cancellation);
+    std::function<QCoro::Task<GoogleEvent>()> request =
+        eventRequest(&self, std::move(query), cancellation, insertReplay(*query.body));
     auto task =
-        runLogged(QStringLiteral("create_event"), QStringLiteral("events.insert"), std::move(request));
+        self.runLogged(QStringLiteral("create_event"), QStringLiteral("events.insert"), std::move(request));
     LoggedRun<GoogleEvent> run = co_await std::move(task);
     if (!run.failure) co_return std::move(*run.value);
     // An earlier attempt of this insert reached Google: the event exists
     // under the id this client made for it.
-    if (durableID && isApiStatus(run.failure, {409}))
-        co_return co_await fetchEvent(*durableID, calendarID, cancellation);
+    if (isApiStatus(run.failure, {409})) {
+        QCoro::Task<GoogleEvent> recovery = self.fetchEvent(insertID, calendarID, cancellation);
+        co_return co_await std::move(recovery);
+    }
     std::rethrow_exception(run.failure);
 }
 
 QCoro::Task<GoogleEvent> GoogleCalendarService::fetchEvent(QString id, QString calendarID,
                                                            CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     if (id.isEmpty() || calendarID.isEmpty())
         throw AppError::api(0, QStringLiteral("fetchEvent called with empty id or calendarID"));
-    co_return co_await fetchDecoded<GoogleEvent>(
+    co_return co_await self.fetchDecoded<GoogleEvent>(
         eventQuery(QStringLiteral("events.get"), "GET", calendarID, id), QStringLiteral("GoogleEvent"),
         RetryPolicy::defaultPolicies(), &GoogleEvent::decodeText, cancellation);
 }
 
 QCoro::Task<std::optional<GoogleEvent>> GoogleCalendarService::hydrateEventTypeMetadataIfNeeded(
     std::shared_ptr<Event> event, CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     if (!event->requiresGoogleEventTypeMetadataHydration()) co_return std::nullopt;
-    GoogleEvent fetched = co_await fetchEvent(event->googleEventID(), event->calendarID(), cancellation);
+    GoogleEvent fetched = co_await self.fetchEvent(event->googleEventID(), event->calendarID(), cancellation);
     event->hydrateGoogleEventTypeMetadata(fetched);
     if (!event->eventType())
         throw AppError::api(
@@ -155,15 +186,15 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::patchEvent(std::shared_ptr<Event
                                                            json::Value body, QString sendUpdates,
                                                            bool conferenceDataVersion, QString operation,
                                                            CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     GoogleCalendarQuery query =
         eventQuery(QStringLiteral("events.patch"), "PATCH", calendarID, event->googleEventID());
     query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
-    if (conferenceDataVersion)
-        query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
+    addConferenceDataVersion(query, conferenceDataVersion);
     query.body = std::move(body);
 
-    std::function<QCoro::Task<GoogleEvent>()> request = eventRequest(this, std::move(query), cancellation);
-    auto task = runLogged(std::move(operation), QStringLiteral("events.patch"), std::move(request));
+    std::function<QCoro::Task<GoogleEvent>()> request = eventRequest(&self, std::move(query), cancellation);
+    auto task = self.runLogged(std::move(operation), QStringLiteral("events.patch"), std::move(request));
     LoggedRun<GoogleEvent> run = co_await std::move(task);
     if (run.failure) std::rethrow_exception(run.failure);
     co_return std::move(*run.value);
@@ -172,18 +203,19 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::patchEvent(std::shared_ptr<Event
 QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
                                                             std::optional<QString> organizerCalendarID,
                                                             CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     if (event->googleEventID().isEmpty())
         throw AppError::api(
             0, QStringLiteral("Cannot update event: googleEventID is empty (create still pending)"));
     if (event->isFocusTime()) validateFocusTimeEvent(*event);
     if (event->eventType() == QStringLiteral("outOfOffice")) validateOutOfOfficeEvent(*event);
     if (event->isWorkingLocation()) validateWorkingLocationEvent(*event);
-    co_await hydrateEventTypeMetadataIfNeeded(event, cancellation);
+    co_await self.hydrateEventTypeMetadataIfNeeded(event, cancellation);
 
     const bool workingLocation = event->isWorkingLocation();
     json::Value body =
         bodyObject(*event, workingLocation ? GoogleEventBodyMode::update : GoogleEventBodyMode::patch);
-    const bool conferenceChange = event->requestConference() || event->shouldClearConference();
+    const bool conferenceChange = needsConferenceDataVersion(*event, GoogleEventBodyMode::patch);
 
     if (organizerCalendarID && isDefaultType(*event) && !workingLocation) {
         const QString organizerOperation = QStringLiteral("update_event_organizer_copy");
@@ -191,22 +223,21 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
         GoogleCalendarQuery query =
             eventQuery(endpoint, "PATCH", *organizerCalendarID, event->googleEventID());
         query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
-        if (conferenceChange)
-            query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
+        addConferenceDataVersion(query, conferenceChange);
         query.body = onlyKeys(body, organizerCopyKeys());
 
         std::function<QCoro::Task<GoogleEvent>()> request =
-            eventRequest(this, std::move(query), cancellation);
-        auto task = runLogged(organizerOperation, endpoint, std::move(request));
+            eventRequest(&self, std::move(query), cancellation);
+        auto task = self.runLogged(organizerOperation, endpoint, std::move(request));
         LoggedRun<GoogleEvent> run = co_await std::move(task);
         if (run.failure) {
             if (isApiStatus(run.failure, {403, 404}))
                 throw OrganizerCopyRejection(static_cast<int>(apiStatus(run.failure)));
             std::rethrow_exception(run.failure);
         }
-        co_return co_await patchEvent(event, event->calendarID(), onlyKeys(body, ownCopyKeys()),
-                                      QStringLiteral("none"), false, QStringLiteral("update_event"),
-                                      cancellation);
+        co_return co_await self.patchEvent(event, event->calendarID(), onlyKeys(body, ownCopyKeys()),
+                                           QStringLiteral("none"), false, QStringLiteral("update_event"),
+                                           cancellation);
     }
 
     if (workingLocation) {
@@ -215,23 +246,23 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
         query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
         query.body = std::move(body);
         std::function<QCoro::Task<GoogleEvent>()> request =
-            eventRequest(this, std::move(query), cancellation);
-        auto task =
-            runLogged(QStringLiteral("update_event"), QStringLiteral("events.update"), std::move(request));
+            eventRequest(&self, std::move(query), cancellation);
+        auto task = self.runLogged(QStringLiteral("update_event"), QStringLiteral("events.update"),
+                                   std::move(request));
         LoggedRun<GoogleEvent> run = co_await std::move(task);
         if (run.failure) std::rethrow_exception(run.failure);
         co_return std::move(*run.value);
     }
 
-    co_return co_await patchEvent(event, event->calendarID(), std::move(body), sendUpdates,
-                                  isDefaultType(*event) && conferenceChange, QStringLiteral("update_event"),
-                                  cancellation);
+    co_return co_await self.patchEvent(event, event->calendarID(), std::move(body), sendUpdates,
+                                       conferenceChange, QStringLiteral("update_event"), cancellation);
 }
 
 QCoro::Task<GoogleEvent> GoogleCalendarService::respondToEvent(QString id, QString calendarID, QString email,
                                                                QString responseStatus,
                                                                QList<EventAttendee> existingAttendees,
                                                                CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     if (id.isEmpty() || calendarID.isEmpty())
         throw AppError::api(0, QStringLiteral("respondToEvent called with empty id or calendarID"));
     const QString ownAddress = email.toLower();
@@ -259,9 +290,9 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::respondToEvent(QString id, QStri
     query.addQueryItem(QStringLiteral("sendUpdates"), QStringLiteral("none"));
     query.body = json::Value{{"attendees", std::move(attendees)}};
 
-    std::function<QCoro::Task<GoogleEvent>()> request = eventRequest(this, std::move(query), cancellation);
-    auto task =
-        runLogged(QStringLiteral("respond_to_event"), QStringLiteral("events.patch"), std::move(request));
+    std::function<QCoro::Task<GoogleEvent>()> request = eventRequest(&self, std::move(query), cancellation);
+    auto task = self.runLogged(QStringLiteral("respond_to_event"), QStringLiteral("events.patch"),
+                               std::move(request));
     LoggedRun<GoogleEvent> run = co_await std::move(task);
     if (run.failure) std::rethrow_exception(run.failure);
     co_return std::move(*run.value);
@@ -271,6 +302,7 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::moveEvent(QString id, QString fr
                                                           QString toCalendarID, QString sendUpdates,
                                                           std::optional<QString> eventType,
                                                           CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     if (id.isEmpty() || fromCalendarID.isEmpty() || toCalendarID.isEmpty())
         throw AppError::api(0, QStringLiteral("moveEvent called with empty id or calendarID"));
     if (eventType && *eventType != QLatin1String("default"))
@@ -284,8 +316,9 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::moveEvent(QString id, QString fr
         .addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
 
     std::function<QCoro::Task<GoogleEvent>()> request =
-        eventRequest(this, std::move(query), cancellation, Replay::NotAfterSending);
-    auto task = runLogged(QStringLiteral("move_event"), QStringLiteral("events.move"), std::move(request));
+        eventRequest(&self, std::move(query), cancellation, Replay::NotAfterSending);
+    auto task =
+        self.runLogged(QStringLiteral("move_event"), QStringLiteral("events.move"), std::move(request));
     LoggedRun<GoogleEvent> run = co_await std::move(task);
     if (run.failure) std::rethrow_exception(run.failure);
     co_return std::move(*run.value);
@@ -293,18 +326,19 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::moveEvent(QString id, QString fr
 
 QCoro::Task<void> GoogleCalendarService::deleteEvent(QString id, QString calendarID, QString sendUpdates,
                                                      CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     if (id.isEmpty() || calendarID.isEmpty())
         throw AppError::api(0, QStringLiteral("deleteEvent called with empty id or calendarID"));
     GoogleCalendarQuery query = eventQuery(QStringLiteral("events.delete"), "DELETE", calendarID, id);
     query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
 
-    std::function<QCoro::Task<std::optional<QByteArray>>()> request = [this, query = std::move(query),
-                                                                       cancellation]() mutable {
-        return runQuery(std::move(query), QStringLiteral("void"), true, RetryPolicy::defaultPolicies(),
-                        cancellation);
-    };
+    std::function<QCoro::Task<std::optional<QByteArray>>()> request =
+        [service = &self, query = std::move(query), cancellation]() mutable {
+            return service->runQuery(std::move(query), QStringLiteral("void"), true,
+                                     RetryPolicy::defaultPolicies(), cancellation);
+        };
     auto task =
-        runLogged(QStringLiteral("delete_event"), QStringLiteral("events.delete"), std::move(request));
+        self.runLogged(QStringLiteral("delete_event"), QStringLiteral("events.delete"), std::move(request));
     LoggedRun<std::optional<QByteArray>> run = co_await std::move(task);
     // An event that is already gone counts as deleted.
     if (!run.failure || isApiStatus(run.failure, {404, 410})) co_return;

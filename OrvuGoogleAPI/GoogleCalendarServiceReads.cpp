@@ -61,14 +61,16 @@ QCoro::Task<GoogleEventsResponse> eventPages(GoogleCalendarService* service, Goo
 }  // namespace
 
 QCoro::Task<GoogleColorsResponse> GoogleCalendarService::fetchColors(CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     GoogleCalendarQuery query{QStringLiteral("colors.get"), "GET", {QStringLiteral("colors")}};
     const QString recordName = QStringLiteral("GoogleColorsResponse");
-    co_return co_await fetchDecoded<GoogleColorsResponse>(std::move(query), recordName,
-                                                          RetryPolicy::defaultPolicies(),
-                                                          &GoogleColorsResponse::decodeText, cancellation);
+    co_return co_await self.fetchDecoded<GoogleColorsResponse>(
+        std::move(query), recordName, RetryPolicy::defaultPolicies(), &GoogleColorsResponse::decodeText,
+        cancellation);
 }
 
 QCoro::Task<QList<GoogleCalendar>> GoogleCalendarService::fetchCalendars(CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     GoogleCalendarQuery first{
         QStringLiteral("calendarList.list"),
         "GET",
@@ -78,7 +80,7 @@ QCoro::Task<QList<GoogleCalendar>> GoogleCalendarService::fetchCalendars(Cancell
     QList<GoogleCalendar> calendars;
     std::optional<QString> pageToken;
     do {
-        const GoogleCalendarListResponse page = co_await fetchDecoded<GoogleCalendarListResponse>(
+        const GoogleCalendarListResponse page = co_await self.fetchDecoded<GoogleCalendarListResponse>(
             withPageToken(first, pageToken), QStringLiteral("GoogleCalendarListResponse"),
             RetryPolicy::defaultPolicies(), &GoogleCalendarListResponse::decodeText, cancellation);
         calendars.append(page.items);
@@ -89,6 +91,7 @@ QCoro::Task<QList<GoogleCalendar>> GoogleCalendarService::fetchCalendars(Cancell
 
 QCoro::Task<GoogleCalendarSettings> GoogleCalendarService::fetchCalendarSettings(
     CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     GoogleCalendarQuery first{QStringLiteral("settings.list"),
                               "GET",
                               {QStringLiteral("users"), QStringLiteral("me"), QStringLiteral("settings")}};
@@ -96,7 +99,7 @@ QCoro::Task<GoogleCalendarSettings> GoogleCalendarService::fetchCalendarSettings
     std::map<QString, QString> values;
     std::optional<QString> pageToken;
     do {
-        const GoogleSettingsResponse page = co_await fetchDecoded<GoogleSettingsResponse>(
+        const GoogleSettingsResponse page = co_await self.fetchDecoded<GoogleSettingsResponse>(
             withPageToken(first, pageToken), QStringLiteral("GoogleSettingsResponse"),
             RetryPolicy::defaultPolicies(), &GoogleSettingsResponse::decodeText, cancellation);
         for (const GoogleSetting& setting : page.items.value_or(QList<GoogleSetting>())) {
@@ -114,6 +117,7 @@ QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchEvents(QString cal
                                                                      std::optional<Date> timeMin,
                                                                      std::optional<Date> timeMax,
                                                                      CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     const Date nowDate = wallNow();
     const GregorianCalendar calendar = GregorianCalendar::current();
     const Date windowStart =
@@ -129,20 +133,22 @@ QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchEvents(QString cal
         .addQueryItem(QStringLiteral("timeMax"), rfc3339(windowEnd))
         .addQueryItem(QStringLiteral("singleEvents"), flag(true))
         .addQueryItem(QStringLiteral("maxResults"), QString::number(kEventsPageSize));
-    QCoro::Task<GoogleEventsResponse> pages = eventPages(this, std::move(first), std::nullopt, cancellation);
+    QCoro::Task<GoogleEventsResponse> pages = eventPages(&self, std::move(first), std::nullopt, cancellation);
     co_return co_await std::move(pages);
 }
 
 QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchAllEvents(QString calendarID,
                                                                         CancellationToken cancellation) {
-    co_return co_await fetchEvents(std::move(calendarID), std::nullopt, std::nullopt,
-                                   std::move(cancellation));
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
+    co_return co_await self.fetchEvents(std::move(calendarID), std::nullopt, std::nullopt,
+                                        std::move(cancellation));
 }
 
 QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchInstances(QString eventID, QString calendarID,
                                                                         std::optional<Date> timeMin,
                                                                         int maxResults, bool showDeleted,
                                                                         CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     if (eventID.isEmpty() || calendarID.isEmpty())
         throw AppError::api(0, QStringLiteral("fetchInstances called with empty id or calendarID"));
     GoogleCalendarQuery first{QStringLiteral("events.instances"),
@@ -152,17 +158,18 @@ QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchInstances(QString 
     first.addQueryItem(QStringLiteral("maxResults"), QString::number(maxResults))
         .addQueryItem(QStringLiteral("showDeleted"), flag(showDeleted));
     if (timeMin) first.addQueryItem(QStringLiteral("timeMin"), rfc3339(*timeMin));
-    QCoro::Task<GoogleEventsResponse> pages = eventPages(this, std::move(first), std::nullopt, cancellation);
+    QCoro::Task<GoogleEventsResponse> pages = eventPages(&self, std::move(first), std::nullopt, cancellation);
     co_return co_await std::move(pages);
 }
 
 QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchChanges(QString calendarID, QString syncToken,
                                                                       CancellationToken cancellation) {
+    GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     GoogleCalendarQuery first = eventsListQuery(calendarID);
     first.addQueryItem(QStringLiteral("syncToken"), syncToken)
         .addQueryItem(QStringLiteral("singleEvents"), flag(true))
         .addQueryItem(QStringLiteral("maxResults"), QString::number(kEventsPageSize));
-    QCoro::Task<GoogleEventsResponse> pages = eventPages(this, std::move(first), syncToken, cancellation);
+    QCoro::Task<GoogleEventsResponse> pages = eventPages(&self, std::move(first), syncToken, cancellation);
     co_return co_await std::move(pages);
 }
 

@@ -113,7 +113,8 @@ GoogleDirectoryService::GoogleDirectoryService(QString accountEmail,
                                                GoogleRequestTimeoutPolicy timeoutPolicy,
                                                GoogleRestRequester::Environment environment)
     : m_requester(std::move(accountEmail), std::move(tokenProvider), std::move(session), timeoutPolicy,
-                  environment.clockOrSystem(), environment.limiterOr(GoogleDirectoryRateLimiter::shared())),
+                  environment.clockOrSystem(), environment.limiterOr(GoogleDirectoryRateLimiter::shared()),
+                  environment.tokenScopeFor(environment.originOr(&GoogleServiceHosts::directory))),
       m_baseURL(GoogleRestRequester::url(
           environment.originOr(&GoogleServiceHosts::directory),
           QStringLiteral("/admin/directory/v1/customer/my_customer/resources/calendars"))),

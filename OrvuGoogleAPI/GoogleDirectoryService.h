@@ -21,8 +21,8 @@ namespace orvu {
 // Reads the bookable rooms and the buildings of one account's Workspace
 // organisation (customer "my_customer") from the Admin SDK Directory API. It
 // only reads. Every page goes through GoogleRestRequester: default retry
-// presets within the timeout policy's total deadline, the per-attempt hard
-// deadline, the account's Directory rate-limiter permit, one
+// presets within the timeout policy's total deadline, attempts ended by an
+// idle connection or the time left, the account's Directory rate-limiter permit, one
 // re-authorisation after a 401.
 //
 // An account without a room directory (404, or a 403 that is no rate limit)

@@ -146,13 +146,37 @@ json::Value gmailBody(const Event& event, GoogleEventBodyMode mode) {
 
 }  // namespace event_body
 
-json::Value googleEventBodyObject(const Event& event, GoogleEventBodyMode mode) {
+namespace {
+
+json::Value bodyOfKind(const Event& event, GoogleEventBodyMode mode) {
     if (event.eventType() == QLatin1String("birthday")) return event_body::birthdayBody(event, mode);
     if (event.isFromGmail()) return event_body::gmailBody(event, mode);
     if (event.isFocusTime()) return event_body::focusTimeBody(event, mode);
     if (event.eventType() == QLatin1String("outOfOffice")) return event_body::outOfOfficeBody(event, mode);
     if (event.isWorkingLocation()) return event_body::workingLocationBody(event, mode);
     return event_body::defaultBody(event, mode);
+}
+
+// Google merges a patch into its copy: a start or end that gives "date"
+// sends "dateTime" as null and the other way round, so an event turned from
+// all-day to timed (or back) does not keep both and get refused.
+void clearTheOtherTimeKey(json::Value& body) {
+    for (const char* edge : {"start", "end"}) {
+        const auto it = body.find(edge);
+        if (it == body.end() || !it->is_object()) continue;
+        const bool day = it->contains("date");
+        const bool timed = it->contains("dateTime");
+        if (day && !timed) (*it)["dateTime"] = nullptr;
+        if (timed && !day) (*it)["date"] = nullptr;
+    }
+}
+
+}  // namespace
+
+json::Value googleEventBodyObject(const Event& event, GoogleEventBodyMode mode) {
+    json::Value body = bodyOfKind(event, mode);
+    if (mode == GoogleEventBodyMode::patch && body.is_object()) clearTheOtherTimeKey(body);
+    return body;
 }
 
 QByteArray googleEventBody(const Event& event, GoogleEventBodyMode mode) {

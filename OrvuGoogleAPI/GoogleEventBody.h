@@ -11,7 +11,9 @@ class Event;
 
 // Which Google Calendar v3 write a body is made for.
 //   insert  events.insert: the full body of a new event, with its type fields
-//   patch   events.patch: the fields to change; a list to clear is sent empty
+//   patch   events.patch: the fields to change; a list to clear is sent empty,
+//           and a start or end sends the time key it does not use ("date" or
+//           "dateTime") as null, since Google merges a patch into its copy
 //   update  events.update: a full replacement (used for working locations)
 enum class GoogleEventBodyMode { insert, patch, update };
 

@@ -110,18 +110,19 @@ const QString& GooglePeopleService::accountEmail() const {
 QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::searchContacts(
     QString query, int maxResults, CancellationToken cancellation) {
     if (isShortQuery(query)) co_return QList<Contact>{};
-    if (ContactSearchWarmup::shared().markWarmed(m_shared->accountEmail)) {
+    GooglePeopleService self = *this;  // keeps the client's state for the whole call
+    if (ContactSearchWarmup::shared().markWarmed(self.m_shared->accountEmail)) {
         // The first search of an account primes Google's contact index; its
         // outcome does not matter, only a cancellation of the caller does.
         try {
-            QCoro::Task<QList<Contact>> warmUp = runContactSearch(QString(), 1, cancellation);
+            QCoro::Task<QList<Contact>> warmUp = self.runContactSearch(QString(), 1, cancellation);
             co_await std::move(warmUp);
         } catch (const CancelledError&) {
             throw;
         } catch (...) {
         }
     }
-    QCoro::Task<QList<Contact>> search = runContactSearch(std::move(query), maxResults, cancellation);
+    QCoro::Task<QList<Contact>> search = self.runContactSearch(std::move(query), maxResults, cancellation);
     co_return co_await std::move(search);
 }
 
@@ -156,6 +157,7 @@ QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::searchOthe
 
 QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::fetchOtherContactsWithProfiles(
     int pageSize, int maxPages, CancellationToken cancellation) {
+    const std::shared_ptr<const Shared> shared = m_shared;
     const int pageLimit = std::max(maxPages, 1);
     QList<Contact> contacts;
     std::optional<QString> pageToken;
@@ -168,7 +170,7 @@ QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::fetchOther
              {QStringLiteral("pageSize"), QString::number(pageSize)}},
             kUnexpectedList};
         if (pageToken) request.query.append(qMakePair(QStringLiteral("pageToken"), *pageToken));
-        QCoro::Task<json::Value> call = people::runPeopleRequest(m_shared, std::move(request), cancellation);
+        QCoro::Task<json::Value> call = people::runPeopleRequest(shared, std::move(request), cancellation);
         const json::Value response = co_await std::move(call);
         contacts.append(contactsOf(arrayMember(response, "otherContacts")));
 

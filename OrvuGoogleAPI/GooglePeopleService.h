@@ -33,7 +33,8 @@ namespace orvu {
 //
 // Every People API call asks the token provider for a fresh token, sends it
 // only to a host that `Connection::tokenScope` covers, runs under the
-// foreground limits (20 s per attempt, 45 s in all, transient failures retried
+// foreground limits (an attempt ends after 20 s of an idle connection, the
+// call after 45 s in all, transient failures retried
 // with the default presets) and ends with CancelledError when `cancellation`
 // is cancelled, aborting the transfer. Failures are AppError values from
 // mapGoogleAPIError; a 401 is reported, never re-run with another token.

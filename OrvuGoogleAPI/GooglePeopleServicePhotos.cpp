@@ -140,10 +140,11 @@ QCoro::Task<std::optional<QUrl>> GooglePeopleService::profilePhotoURL(QString pr
 
 QCoro::Task<std::optional<QByteArray>> GooglePeopleService::profilePhotoData(QString profileID,
                                                                              CancellationToken cancellation) {
-    QCoro::Task<std::optional<QUrl>> lookup = profilePhotoURL(std::move(profileID), cancellation);
+    GooglePeopleService self = *this;  // keeps the client's state for the whole call
+    QCoro::Task<std::optional<QUrl>> lookup = self.profilePhotoURL(std::move(profileID), cancellation);
     const std::optional<QUrl> url = co_await std::move(lookup);
     if (!url) co_return std::nullopt;
-    QCoro::Task<std::optional<QByteArray>> download = photoData(*url, cancellation);
+    QCoro::Task<std::optional<QByteArray>> download = self.photoData(*url, cancellation);
     co_return co_await std::move(download);
 }
 

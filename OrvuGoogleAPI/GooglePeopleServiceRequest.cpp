@@ -52,20 +52,14 @@ QCoro::Task<QByteArray> exchange(SharedState shared, QUrl url, CancellationToken
     throw mapGoogleAPIError(GoogleAPIFailure::fromResponse(response));
 }
 
-QCoro::Task<QByteArray> attemptWithinLimit(SharedState shared, QUrl url, CancellationToken cancellation) {
-    const double limit = shared->connection.limits.requestTimeout;
-    std::shared_ptr<Clock> clock = shared->connection.clock;
-    return withHardDeadline<QByteArray>(
-        std::move(clock), limit,
-        [shared, url](CancellationToken token) { return exchange(shared, url, token); }, cancellation);
-}
-
+// Attempts end when the connection stays idle for the request timeout (the
+// transport's limit) or when the whole exchange's deadline below ends them.
 QCoro::Task<QByteArray> retriedExchange(SharedState shared, QUrl url, CancellationToken cancellation) {
     const double total = shared->connection.limits.totalDeadline;
     std::shared_ptr<Clock> clock = shared->connection.clock;
     return withRetry<QByteArray>(
         std::move(clock), RetryPolicy::defaultPolicies(), total, {},
-        [shared, url, cancellation] { return attemptWithinLimit(shared, url, cancellation); }, cancellation);
+        [shared, url, cancellation] { return exchange(shared, url, cancellation); }, cancellation);
 }
 
 // The whole exchange, retries included, under the total deadline: the retry

@@ -30,9 +30,9 @@ struct PeopleRequest {
 };
 
 // Sends `request` with a fresh token of the account under the connection's
-// limits: each attempt (token, request) ends after `requestTimeout`, transient
-// failures are retried with the default presets, and the whole call ends
-// after `totalDeadline` with the timed-out error. Returns the answer's JSON
+// limits: an attempt (token, request) ends when its connection stays idle for
+// `requestTimeout`, transient failures are retried with the default presets,
+// and the whole call ends after `totalDeadline` with the timed-out error. Returns the answer's JSON
 // object. A host outside the token scope is refused before the token is asked
 // for.
 QCoro::Task<json::Value> runPeopleRequest(std::shared_ptr<const GooglePeopleService::Shared> shared,

@@ -65,6 +65,10 @@ std::shared_ptr<AccountRateLimiter> GoogleRestRequester::Environment::limiterOr(
     return limiter ? limiter : shared;
 }
 
+BearerTokenScope GoogleRestRequester::Environment::tokenScopeFor(const QUrl& serviceOrigin) const {
+    return BearerTokenScope::forOrigin(serviceOrigin, allowsLoopbackHttp);
+}
+
 QUrl GoogleRestRequester::Environment::originOr(QUrl GoogleServiceHosts::*host) const {
     return origin ? *origin : GoogleServiceHosts::fromDefaults(*UserDefaults::standard()).*host;
 }
@@ -73,10 +77,11 @@ GoogleRestRequester::GoogleRestRequester(QString account, std::shared_ptr<TokenP
                                          std::shared_ptr<HttpTransport> transport,
                                          GoogleRequestTimeoutPolicy timeoutPolicy,
                                          std::shared_ptr<Clock> clock,
-                                         std::shared_ptr<AccountRateLimiter> limiter)
+                                         std::shared_ptr<AccountRateLimiter> limiter,
+                                         BearerTokenScope tokenScope)
     : m_shared(std::make_shared<const Shared>(Shared{std::move(account), std::move(tokenProvider),
                                                      std::move(transport), timeoutPolicy, std::move(clock),
-                                                     std::move(limiter)})) {}
+                                                     std::move(limiter), std::move(tokenScope)})) {}
 
 QCoro::Task<QByteArray> GoogleRestRequester::send(Request request, Replay replay, AnswerCheck check,
                                                   CancellationToken cancellation) const {
@@ -89,11 +94,15 @@ QCoro::Task<QByteArray> GoogleRestRequester::sendWithRetries(std::shared_ptr<con
                                                              Request request, Replay replay,
                                                              AnswerCheck check,
                                                              CancellationToken cancellation) {
+    if (!shared->tokenScope.covers(request.url))
+        throw AppError::api(0, QStringLiteral("Request refused: the configured host may not receive the "
+                                              "account's access token"));
     const std::shared_ptr<Clock> clock = shared->clock;
     std::vector<RetryPolicy> policies = RetryPolicy::defaultPolicies();
     const std::optional<double> totalDeadline = shared->timeoutPolicy.totalDeadline;
-    std::function<QCoro::Task<QByteArray>()> attempt = [shared, request, replay, check, cancellation] {
-        return guardedAttempt(shared, request, replay, check, cancellation);
+    const Clock::Duration start = clock->monotonicNow();
+    std::function<QCoro::Task<QByteArray>()> attempt = [shared, request, replay, check, start, cancellation] {
+        return guardedAttempt(shared, request, replay, check, start, cancellation);
     };
     std::optional<QByteArray> body;
     std::exception_ptr failure;
@@ -118,10 +127,12 @@ QCoro::Task<QByteArray> GoogleRestRequester::sendWithRetries(std::shared_ptr<con
 
 QCoro::Task<QByteArray> GoogleRestRequester::guardedAttempt(std::shared_ptr<const Shared> shared,
                                                             Request request, Replay replay, AnswerCheck check,
+                                                            Clock::Duration start,
                                                             CancellationToken cancellation) {
     const auto progress = std::make_shared<AttemptProgress>();
     const std::shared_ptr<Clock> clock = shared->clock;
-    const double limit = shared->timeoutPolicy.requestTimeout;
+    const double limit = shared->timeoutPolicy.totalDeadline -
+                         std::chrono::duration<double>(clock->monotonicNow() - start).count();
     std::function<QCoro::Task<QByteArray>(CancellationToken)> operation =
         [shared, request, check, progress](CancellationToken attemptToken) {
             return performAttempt(shared, request, check, progress, attemptToken);
@@ -162,8 +173,17 @@ QCoro::Task<QByteArray> GoogleRestRequester::performAttempt(std::shared_ptr<cons
         http.body = *request.jsonBody;
     }
     progress->sent = true;
-    QCoro::Task<HttpResponse> exchange = shared->transport->send(std::move(http), cancellation);
-    const HttpResponse response = co_await std::move(exchange);
+    HttpResponse response;
+    bool idleTimedOut = false;
+    try {
+        QCoro::Task<HttpResponse> exchange = shared->transport->send(std::move(http), cancellation);
+        response = co_await std::move(exchange);
+    } catch (const HttpTransportError& error) {
+        if (error.kind() != HttpTransportError::Kind::TimedOut) throw;
+        idleTimedOut = true;
+    }
+    // A connection that stayed idle too long ends the attempt like a deadline.
+    if (idleTimedOut) throw googleTimedOutError();
     co_return check(response);
 }
 
@@ -181,7 +201,7 @@ QUrl GoogleRestRequester::url(const QUrl& origin, const QString& encodedPath,
 }
 
 QString GoogleRestRequester::pathSegment(const QString& identifier) {
-    if (identifier == QStringLiteral(".") || identifier == QStringLiteral(".."))
+    if (identifier.isEmpty() || identifier == QStringLiteral(".") || identifier == QStringLiteral(".."))
         throw AppError::api(0, QStringLiteral("Identifier \"%1\" cannot be a path segment").arg(identifier));
     return percentEncodeUnreserved(identifier);
 }

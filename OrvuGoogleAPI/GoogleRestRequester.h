@@ -14,6 +14,7 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuGoogleAPI/AccountRateLimiter.h"
+#include "OrvuGoogleAPI/BearerTokenScope.h"
 #include "OrvuGoogleAPI/GoogleRequestTimeoutPolicy.h"
 #include "OrvuGoogleAPI/GoogleServiceHosts.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
@@ -21,15 +22,18 @@
 namespace orvu {
 
 // The request path of the Google clients that speak HTTP themselves (Tasks,
-// Directory) for one account. One call is a retry loop (the default retry
-// presets within the timeout policy's total deadline) around attempts that
-// each run under the policy's per-attempt hard deadline and do, in order:
+// Directory, free/busy) for one account. A URL outside the token scope is
+// refused with AppError::api 0 before the token is asked for. One call is a
+// retry loop (the default retry presets within the timeout policy's total
+// deadline) around attempts that each end when the total deadline's
+// remaining time runs out, or when the connection stays idle for the
+// policy's request timeout (the transport's idle limit), and do, in order:
 // ask the token provider, wait for the account's rate-limiter permit, send
 // the request with "Authorization: Bearer <token>", and let the client's
 // answer check turn the response into a body or an error. When the loop ends
 // in AppError::api 401, the token is invalidated and the request is sent once
-// more with a fresh token, outside the loop and without the hard deadline
-// (the request's own timeout still applies); its outcome is final.
+// more with a fresh token, outside the loop and without the deadline (the
+// request's own idle limit still applies); its outcome is final.
 //
 // A request marked NotAfterSending (a non-idempotent POST) is retried only
 // when Google cannot have acted on it: a 429, a failure before the request
@@ -59,7 +63,13 @@ public:
         std::shared_ptr<Clock> clock;
         std::shared_ptr<AccountRateLimiter> limiter;
         std::optional<QUrl> origin;
+        // The access token goes only over https to Google's API domain. Test
+        // configurations that serve the API from a loopback host over plain
+        // http switch this on; it admits that loopback origin and nothing else.
+        bool allowsLoopbackHttp = false;
 
+        // Which URLs may receive the token, for a client whose service lives at `origin`.
+        BearerTokenScope tokenScopeFor(const QUrl& origin) const;
         // Each collaborator as given, or its process default.
         std::shared_ptr<Clock> clockOrSystem() const;
         std::shared_ptr<AccountRateLimiter> limiterOr(std::shared_ptr<AccountRateLimiter> shared) const;
@@ -76,7 +86,8 @@ public:
 
     GoogleRestRequester(QString account, std::shared_ptr<TokenProvider> tokenProvider,
                         std::shared_ptr<HttpTransport> transport, GoogleRequestTimeoutPolicy timeoutPolicy,
-                        std::shared_ptr<Clock> clock, std::shared_ptr<AccountRateLimiter> limiter);
+                        std::shared_ptr<Clock> clock, std::shared_ptr<AccountRateLimiter> limiter,
+                        BearerTokenScope tokenScope);
 
     const QString& account() const { return m_shared->account; }
     const GoogleRequestTimeoutPolicy& timeoutPolicy() const { return m_shared->timeoutPolicy; }
@@ -95,9 +106,9 @@ public:
     static QUrl url(const QUrl& origin, const QString& encodedPath,
                     const QList<QPair<QString, QString>>& queryItems = {});
     // An identifier as one path segment: every character but ASCII letters,
-    // digits and "-._~" percent-encoded as UTF-8 bytes. "." and "..", which
-    // URL normalisation would turn into path steps, are refused with
-    // AppError::api 0 before anything is sent.
+    // digits and "-._~" percent-encoded as UTF-8 bytes. An empty identifier,
+    // and "." and "..", which URL normalisation would turn into path steps,
+    // are refused with AppError::api 0 before anything is sent.
     static QString pathSegment(const QString& identifier);
 
 private:
@@ -108,6 +119,7 @@ private:
         GoogleRequestTimeoutPolicy timeoutPolicy;
         std::shared_ptr<Clock> clock;
         std::shared_ptr<AccountRateLimiter> limiter;
+        BearerTokenScope tokenScope;
     };
     struct AttemptProgress {
         bool sent = false;
@@ -117,7 +129,7 @@ private:
                                                    Replay replay, AnswerCheck check,
                                                    CancellationToken cancellation);
     static QCoro::Task<QByteArray> guardedAttempt(std::shared_ptr<const Shared> shared, Request request,
-                                                  Replay replay, AnswerCheck check,
+                                                  Replay replay, AnswerCheck check, Clock::Duration start,
                                                   CancellationToken cancellation);
     static QCoro::Task<QByteArray> performAttempt(std::shared_ptr<const Shared> shared, Request request,
                                                   AnswerCheck check,

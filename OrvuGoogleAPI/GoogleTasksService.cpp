@@ -110,7 +110,8 @@ GoogleTasksService::GoogleTasksService(QString accountEmail, std::shared_ptr<Tok
                                        GoogleRequestTimeoutPolicy timeoutPolicy,
                                        GoogleRestRequester::Environment environment)
     : m_requester(std::move(accountEmail), std::move(tokenProvider), std::move(session), timeoutPolicy,
-                  environment.clockOrSystem(), environment.limiterOr(GoogleTasksRateLimiter::shared())),
+                  environment.clockOrSystem(), environment.limiterOr(GoogleTasksRateLimiter::shared()),
+                  environment.tokenScopeFor(environment.originOr(&GoogleServiceHosts::tasks))),
       m_baseURL(tasksBaseURL(environment)) {}
 
 QCoro::Task<QList<GoogleTaskList>> GoogleTasksService::fetchTaskLists(CancellationToken cancellation) const {
@@ -201,6 +202,22 @@ QCoro::Task<GoogleTask> GoogleTasksService::moveTask(QString listID, QString tas
 std::optional<Date> GoogleTasksService::date(const std::optional<QString>& text) {
     if (!text || text->isEmpty()) return std::nullopt;
     return Date::fromIso8601(*text);
+}
+
+std::optional<Date> GoogleTasksService::dueDate(const GoogleTask& task, const TimeZone& zone) {
+    const std::optional<QDate> day = task.dueDay();
+    if (!day) return std::nullopt;
+    DateComponents midnight;
+    midnight.year = day->year();
+    midnight.month = day->month();
+    midnight.day = day->day();
+    midnight.hour = 0;
+    midnight.minute = 0;
+    midnight.second = 0;
+    const GregorianCalendar local(zone);
+    const std::optional<Date> start = local.date(midnight);
+    // A zone whose day begins after midnight (a skipped hour) starts later.
+    return start ? std::optional<Date>(local.startOfDay(*start)) : std::nullopt;
 }
 
 QString GoogleTasksService::dueString(Date due) {

@@ -12,6 +12,7 @@
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuFoundation/Time/Date.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuGoogleAPI/GoogleRequestTimeoutPolicy.h"
 #include "OrvuGoogleAPI/GoogleRestRequester.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
@@ -21,8 +22,8 @@ namespace orvu {
 // The Google Tasks v1 client of one account: task lists and the tasks of a
 // list, and single-task insert, patch, delete and move. Every call goes to
 // Google (nothing is cached) through GoogleRestRequester: default retry
-// presets within the timeout policy's total deadline, the policy's
-// per-attempt hard deadline, the account's Tasks rate-limiter permit, and one
+// presets within the timeout policy's total deadline, attempts ended by an
+// idle connection or the time left, the account's Tasks rate-limiter permit, and one
 // re-authorisation after a 401. Task insert is a non-idempotent POST: it is
 // not sent again once it may have reached Google.
 //
@@ -80,8 +81,8 @@ public:
                                        CancellationToken cancellation = {}) const;
     // Changes the given fields. A status other than "completed" also clears
     // the completion time. Nothing to change: AppError::api 400 "No task
-    // fields to patch", and nothing is sent. An identifier "." or ".." in any
-    // call: AppError::api 0, nothing sent.
+    // fields to patch", and nothing is sent. An identifier that is empty, "."
+    // or ".." in any call: AppError::api 0, nothing sent.
     QCoro::Task<GoogleTask> patchTask(QString listID, QString taskID, std::optional<QString> title,
                                       FieldChange<QString> notes, std::optional<QString> status,
                                       FieldChange<Date> due, CancellationToken cancellation = {}) const;
@@ -100,6 +101,11 @@ public:
     // The "due" text of an instant: its calendar day in the current time zone,
     // written as midnight UTC ("2025-03-04T00:00:00Z").
     static QString dueString(Date due);
+    // The task's due day as the instant that starts it in `zone`: the day
+    // Google meant (GoogleTask::dueDay), shown as that day in the reader's
+    // zone. Reading "due" with date() instead gives midnight UTC, which a
+    // zone behind UTC shows as the day before. nullopt without a due day.
+    static std::optional<Date> dueDate(const GoogleTask& task, const TimeZone& zone);
 
 private:
     GoogleRestRequester m_requester;

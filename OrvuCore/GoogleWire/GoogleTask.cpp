@@ -41,4 +41,14 @@ GoogleTask GoogleTask::decode(const json::Value& value, const wire::WirePath& pa
     return task;
 }
 
+std::optional<QDate> GoogleTask::dueDay() const {
+    if (!due) return std::nullopt;
+    constexpr qsizetype kDayLength = 10;  // "YYYY-MM-DD"
+    if (due->size() < kDayLength || (due->size() > kDayLength && due->at(kDayLength) != u'T'))
+        return std::nullopt;
+    const QDate day = QDate::fromString(due->left(kDayLength), QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid()) return std::nullopt;
+    return day;
+}
+
 }  // namespace orvu

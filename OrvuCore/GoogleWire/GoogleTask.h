@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <optional>
@@ -15,6 +16,8 @@ struct GoogleTask {
     std::optional<QString> title;
     std::optional<QString> notes;
     std::optional<QString> status;  // Google's word ("needsAction", "completed")
+    // Google keeps only the day of a due date and writes it as midnight UTC
+    // ("2025-03-04T00:00:00.000Z"): read it with dueDay(), never as an instant.
     std::optional<QString> due;
     std::optional<QString> completed;
     std::optional<bool> deleted;
@@ -25,6 +28,11 @@ struct GoogleTask {
     std::optional<QString> updated;
 
     static GoogleTask decode(const json::Value& value, const wire::WirePath& path = {});
+
+    // The day Google meant by `due`: the date its text names, whatever the
+    // reader's zone. Absent when `due` is absent or does not begin with a
+    // valid "YYYY-MM-DD" followed by nothing or by "T".
+    std::optional<QDate> dueDay() const;
 };
 
 }  // namespace orvu

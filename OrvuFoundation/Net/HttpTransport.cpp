@@ -1,15 +1,15 @@
 #include "OrvuFoundation/Net/HttpTransport.h"
 
-#include "OrvuFoundation/Net/NetworkErrorKind.h"
-
 #include <QCoro/QCoroNetworkReply>
 #include <QtCore/QMetaObject>
 #include <QtCore/QThread>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
-
+#include <functional>
 #include <mutex>
+
+#include "OrvuFoundation/Net/NetworkErrorKind.h"
 
 namespace orvu {
 
@@ -61,6 +61,7 @@ struct Transfer {
     bool finished = false;
     bool cancelled = false;
     bool timedOut = false;
+    Clock::TimerId idleTimer = 0;  // touched on the reply's thread only
 };
 
 void abortForCancel(const std::shared_ptr<Transfer>& transfer) {
@@ -112,28 +113,41 @@ public:
         networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                                     QNetworkRequest::AlwaysNetwork);
         networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-        networkRequest.setTransferTimeout(0);  // the whole-attempt timer below decides
+        networkRequest.setTransferTimeout(0);  // the idle timer below decides
 
         auto transfer = std::make_shared<Transfer>();
         transfer->reply = m_manager->sendCustomRequest(networkRequest, request.method, request.body);
         QNetworkReply* const reply = transfer->reply;
 
-        Clock::TimerId deadline = 0;
         if (request.timeout.count() > 0) {
-            deadline = m_clock->startTimer(request.timeout, false, [transfer] {
-                {
-                    std::lock_guard lock(transfer->mutex);
-                    if (transfer->finished || transfer->cancelled) return;
-                    transfer->timedOut = true;
-                }
-                transfer->reply->abort();
-            });
+            // Every byte that moves starts the idle time afresh.
+            const std::function<void()> rearm = [transfer, clock = m_clock, idle = request.timeout] {
+                if (transfer->idleTimer != 0) clock->cancelTimer(transfer->idleTimer);
+                transfer->idleTimer = clock->startTimer(idle, false, [transfer] {
+                    {
+                        std::lock_guard lock(transfer->mutex);
+                        if (transfer->finished || transfer->cancelled) return;
+                        transfer->timedOut = true;
+                    }
+                    transfer->reply->abort();
+                });
+            };
+            rearm();
+            // readyRead marks every arrival; downloadProgress is rationed by Qt.
+            QObject::connect(reply, &QNetworkReply::readyRead, reply, rearm);
+            QObject::connect(reply, &QNetworkReply::downloadProgress, reply, rearm);
+            QObject::connect(reply, &QNetworkReply::uploadProgress, reply, rearm);
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, rearm);
         }
         const quint64 handler = cancellation.onCancel([transfer] { abortForCancel(transfer); });
 
         co_await reply;
 
-        if (deadline != 0) m_clock->cancelTimer(deadline);
+        QObject::disconnect(reply, &QNetworkReply::readyRead, reply, nullptr);
+        QObject::disconnect(reply, &QNetworkReply::downloadProgress, reply, nullptr);
+        QObject::disconnect(reply, &QNetworkReply::uploadProgress, reply, nullptr);
+        QObject::disconnect(reply, &QNetworkReply::metaDataChanged, reply, nullptr);
+        if (transfer->idleTimer != 0) m_clock->cancelTimer(transfer->idleTimer);
         {
             std::lock_guard lock(transfer->mutex);
             transfer->finished = true;
@@ -149,10 +163,9 @@ private:
         if (transfer.cancelled) throw CancelledError();
         const QString where = safeLocation(request.url);
         if (transfer.timedOut)
-            throw HttpTransportError(HttpTransportError::Kind::TimedOut,
-                                     QStringLiteral("no complete response from %1 within %2 ms")
-                                         .arg(where)
-                                         .arg(request.timeout.count()));
+            throw HttpTransportError(
+                HttpTransportError::Kind::TimedOut,
+                QStringLiteral("no data from %1 for %2 ms").arg(where).arg(request.timeout.count()));
         const QNetworkReply::NetworkError error = reply->error();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (error == QNetworkReply::ConnectionRefusedError)

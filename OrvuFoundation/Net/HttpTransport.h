@@ -1,18 +1,17 @@
 #pragma once
 
-#include "OrvuFoundation/Async/CancellationToken.h"
-#include "OrvuFoundation/Async/Clock.h"
-
 #include <QCoro/QCoroTask>
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QUrl>
-
 #include <chrono>
 #include <exception>
 #include <memory>
 #include <optional>
+
+#include "OrvuFoundation/Async/CancellationToken.h"
+#include "OrvuFoundation/Async/Clock.h"
 
 class QNetworkAccessManager;
 
@@ -23,7 +22,11 @@ struct HttpRequest {
     QUrl url;
     QList<QPair<QByteArray, QByteArray>> headers;  // sent in order
     QByteArray body;
-    std::chrono::milliseconds timeout{60000};  // one attempt, connect to last byte
+    // The idle limit of the attempt: it fails with TimedOut when no byte is
+    // sent or received for this long (the wait for the connection and for
+    // the first answer byte included). A slow answer that keeps arriving
+    // never times out; callers bound the whole attempt themselves.
+    std::chrono::milliseconds timeout{60000};
     bool followRedirects = false;
 };
 
@@ -38,7 +41,7 @@ struct HttpResponse {
 
 // A request that ended without an HTTP status. HTTP error statuses are not
 // failures of the transport: they come back as responses.
-//   TimedOut            the attempt's timeout passed before the last byte
+//   TimedOut            the connection stayed idle for the request's timeout
 //   ConnectionLost      the connection closed or reset before the response was complete
 //   NotConnected        no usable network
 //   CannotFindHost      the host name did not resolve
@@ -77,7 +80,7 @@ const char* toString(HttpTransportError::Kind kind);
 // The transport over QNetworkAccessManager. TLS verification is always on.
 // Cookies and the HTTP cache are not used: a response depends only on the
 // request. With no manager given, the transport owns one on the calling
-// thread; with no clock, it uses the system clock for attempt timeouts. The
+// thread; with no clock, it uses the system clock for idle timeouts. The
 // transport and the manager must outlive every send in flight, and sends run
 // on the manager's (and the clock's) thread.
 std::shared_ptr<HttpTransport> makeNetworkTransport(QNetworkAccessManager* manager = nullptr,

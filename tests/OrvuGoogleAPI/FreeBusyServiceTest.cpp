@@ -45,7 +45,7 @@ protected:
 
     FreeBusyService service() const {
         return FreeBusyService(m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
-                               {m_clock, m_limiter, m_google.origin()});
+                               {m_clock, m_limiter, m_google.origin(), true});
     }
 
     const Date m_from = at("2026-03-04T00:00:00Z");
@@ -53,6 +53,32 @@ protected:
     FakeGoogleFreeBusy m_freeBusy;
     std::shared_ptr<GoogleCalendarAccountRateLimiter> m_limiter;
 };
+
+TEST_F(FreeBusyServiceTest, TheTokenGoesOnlyToGooglesHttpsHostsOrAnAllowedLoopbackOrigin) {
+    for (const auto& [origin, allowsLoopbackHttp] : refusedOrigins()) {
+        FreeBusyService freeBusy(m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
+                                 {m_clock, m_limiter, origin, allowsLoopbackHttp});
+        expectRefusedBeforeSending(freeBusy.fetchAvailability(kAccount, {"a"}, m_from, m_to), origin);
+    }
+    EXPECT_TRUE(requests().empty());
+    EXPECT_FALSE(run(service().fetchAvailability(kAccount, {"a"}, m_from, m_to)).error());
+}
+
+TEST_F(FreeBusyServiceTest, AQueryFinishesWhenItsClientIsDroppedWhileItWaits) {
+    m_freeBusy.addBusy("a", "2026-03-04T09:00:00Z", "2026-03-04T10:00:00Z");
+    m_google.server()
+        .route("POST", FakeGoogleFreeBusy::kPath)
+        .enqueue(FakeGoogle::googleError(503, "backendError", "Backend Error"));
+
+    const auto query = runDroppingTheClient<FreeBusyService::AvailabilityResult>(
+        std::make_unique<FreeBusyService>(service()), [this](FreeBusyService& freeBusy) {
+            return freeBusy.fetchAvailability(kAccount, {"a"}, m_from, m_to);
+        });
+
+    ASSERT_FALSE(query.error());
+    EXPECT_EQ(query.value()->busySlots.size(), 1u);
+    EXPECT_EQ(requests().size(), 2u);
+}
 
 TEST_F(FreeBusyServiceTest, CalendarsGoOutDistinctSortedAndFiftyPerRequest) {
     QStringList ids;
@@ -260,7 +286,7 @@ TEST_F(FreeBusyServiceTest, A401RefreshesTheTokenOnceAndASecond401IsFinal) {
     EXPECT_EQ(m_tokens->invalidated.size(), 1u);
 }
 
-TEST_F(FreeBusyServiceTest, AHangingRequestEndsTimedOutAtAboutSixtyThreeSeconds) {
+TEST_F(FreeBusyServiceTest, AHangingRequestEndsTimedOutAtTheTotalDeadline) {
     m_google.server()
         .route("POST", FakeGoogleFreeBusy::kPath)
         .enqueue({Reply::hang(), Reply::hang(), Reply::hang()});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "OrvuCore/Event/Event.h"
 #include "OrvuGoogleAPI/GoogleCalendarService.h"
 #include "OrvuGoogleAPI/GoogleCalendarServiceTestSupport.h"
 
@@ -77,6 +80,8 @@ TEST_F(GoogleCalendarServiceTest, RetriesFollowTheSharedCounterOfThePolicies) {
                 EXPECT_EQ(e.message(),
                           "Insufficient permissions. Please sign out and reconnect this Google account.");
             }
+        } catch (...) {
+            ADD_FAILURE() << test::describe(outcome);
         }
     }
 }
@@ -215,6 +220,186 @@ TEST_F(GoogleCalendarServiceTest, IdentifiersTravelAsOneEncodedPathSegment) {
     ASSERT_EQ(fake.rawTargets().size(), 1u);
     EXPECT_EQ(fake.rawTargets()[0].rfind("/calendar/v3/calendars/team%2Fx%40group%231%3F/events?", 0), 0u)
         << fake.rawTargets()[0];
+}
+
+std::shared_ptr<Event> eventIn(const QString& calendarID, const QString& googleEventID) {
+    Event::Init init;
+    init.id = calendarID + "__" + googleEventID;
+    init.googleEventID = googleEventID;
+    init.calendarID = calendarID;
+    init.title = "Planning";
+    init.startDate = *Date::fromIso8601("2026-03-04T09:00:00Z");
+    init.endDate = *Date::fromIso8601("2026-03-04T10:00:00Z");
+    init.eventType = "default";
+    return std::make_shared<Event>(init);
+}
+
+// "events/.." would reach the calendar itself: a delete of event ".." once
+// removed the whole calendar and reported success.
+TEST_F(GoogleCalendarServiceTest, AnEmptyOrDotIdentifierIsRefusedBeforeAnyRequestInEveryPath) {
+    auto service = makeService();
+    const Date from = *Date::fromIso8601("2026-03-01T00:00:00Z");
+    const Date to = *Date::fromIso8601("2026-03-31T00:00:00Z");
+    using Call = std::function<std::exception_ptr(const QString&)>;
+    const std::vector<std::pair<const char*, Call>> calls = {
+        {"fetchEvents", [&](const QString& id) { return failure(service->fetchEvents(id, from, to)); }},
+        {"fetchAllEvents", [&](const QString& id) { return failure(service->fetchAllEvents(id)); }},
+        {"fetchChanges", [&](const QString& id) { return failure(service->fetchChanges(id, "t")); }},
+        {"fetchInstances event",
+         [&](const QString& id) {
+             return failure(service->fetchInstances(id, "primary", std::nullopt, 10, false));
+         }},
+        {"fetchInstances calendar",
+         [&](const QString& id) {
+             return failure(service->fetchInstances("e1", id, std::nullopt, 10, false));
+         }},
+        {"fetchEvent event", [&](const QString& id) { return failure(service->fetchEvent(id, "primary")); }},
+        {"fetchEvent calendar", [&](const QString& id) { return failure(service->fetchEvent("e1", id)); }},
+        {"createEvent",
+         [&](const QString& id) { return failure(service->createEvent(eventIn(id, ""), {})); }},
+        {"updateEvent event",
+         [&](const QString& id) {
+             return failure(service->updateEvent(eventIn("primary", id), "none", std::nullopt));
+         }},
+        {"updateEvent calendar",
+         [&](const QString& id) {
+             return failure(service->updateEvent(eventIn(id, "e1"), "none", std::nullopt));
+         }},
+        {"updateEvent organizer calendar",
+         [&](const QString& id) {
+             return failure(service->updateEvent(eventIn("primary", "e1"), "none", QString(id)));
+         }},
+        {"respondToEvent event",
+         [&](const QString& id) {
+             return failure(service->respondToEvent(id, "primary", "a@x", "accepted", {}));
+         }},
+        {"respondToEvent calendar",
+         [&](const QString& id) {
+             return failure(service->respondToEvent("e1", id, "a@x", "accepted", {}));
+         }},
+        {"moveEvent event",
+         [&](const QString& id) { return failure(service->moveEvent(id, "primary", "other", "none", {})); }},
+        {"moveEvent calendar",
+         [&](const QString& id) { return failure(service->moveEvent("e1", id, "other", "none", {})); }},
+        {"deleteEvent event",
+         [&](const QString& id) { return failure(service->deleteEvent(id, "primary", "none")); }},
+        {"deleteEvent calendar",
+         [&](const QString& id) { return failure(service->deleteEvent("e1", id, "none")); }},
+        {"renameCalendar", [&](const QString& id) { return failure(service->renameCalendar(id, "New")); }},
+        {"updateCalendarListEntry",
+         [&](const QString& id) {
+             return failure(service->updateCalendarListEntry(id, QString("3"), std::nullopt, std::nullopt,
+                                                             std::nullopt, RetryPolicy::defaultPolicies()));
+         }},
+        {"deleteCalendar", [&](const QString& id) { return failure(service->deleteCalendar(id)); }},
+        {"watch",
+         [&](const QString& id) {
+             return failure(service->watch(id, "ch1", QUrl("https://hooks.example/cal"), "", 0));
+         }},
+    };
+    for (const auto& [name, call] : calls) {
+        for (const QString& identifier : {QString(""), QString("."), QString("..")}) {
+            const std::exception_ptr refused = call(identifier);
+            const std::string outcome = test::describe(refused);
+            EXPECT_EQ(outcome.rfind("AppError(1, 0, ", 0), 0u)
+                << name << " with '" << identifier.toStdString() << "': " << outcome;
+        }
+    }
+    EXPECT_TRUE(google.server().requests().empty()) << google.server().requests().front().rawPath;
+    EXPECT_EQ(tokens->accessCalls, 0) << "no token is asked for a refused call";
+    EXPECT_TRUE(fake.hasCalendar("primary"));
+}
+
+template <typename T>
+QCoro::Task<void> awaitDiscarding(QCoro::Task<T> task) {
+    co_await std::move(task);
+}
+
+// A caller may drop the client while a call of it runs: the call finishes
+// as if the client were still there (ASan reports any use of the dropped one).
+TEST_F(GoogleCalendarServiceTest, ACallFinishesWhenItsClientIsDroppedWhileItWaits) {
+    const Date from = *Date::fromIso8601("2026-03-01T00:00:00Z");
+    const Date to = *Date::fromIso8601("2026-03-31T00:00:00Z");
+    const Reply backendError = FakeGoogle::googleError(503, "backendError", "Backend Error");
+    struct Case {
+        const char* name;
+        std::function<void()> script;
+        std::function<QCoro::Task<void>(GoogleCalendarService&)> call;
+        std::size_t requests;
+    };
+    const Case cases[] = {
+        {"between two pages of a read",
+         [&] {
+             google.server()
+                 .route("GET", FakeGoogleCalendar::kEventsPath)
+                 .enqueue({Reply::json(200, R"({"items":[{"id":"a"}],"nextPageToken":"p2"})"), backendError,
+                           Reply::json(200, R"({"items":[{"id":"b"}],"nextPageToken":"p3"})"),
+                           Reply::json(200, R"({"items":[{"id":"c"}],"nextSyncToken":"s"})")});
+         },
+         [&](GoogleCalendarService& service) {
+             return awaitDiscarding(service.fetchEvents("primary", from, to));
+         },
+         4},
+        {"in a write",
+         [&] { google.server().route("POST", FakeGoogleCalendar::kEventsPath).enqueue(backendError); },
+         [&](GoogleCalendarService& service) {
+             return awaitDiscarding(service.createEvent(eventIn("primary", "orvu-temp-ab12"), std::nullopt));
+         },
+         2},
+        {"in the recovery of a conflicting insert",
+         [&] {
+             fake.putEvent("primary", {{"id", "orvucd34"}, {"summary", "Planning"}});
+             google.server().route("GET", FakeGoogleCalendar::kEventPath).enqueue(backendError);
+         },
+         [&](GoogleCalendarService& service) {
+             return awaitDiscarding(service.createEvent(eventIn("primary", "orvu-temp-cd34"), std::nullopt));
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        google.server().clearRequests();
+        c.script();
+        auto service = makeService();
+        test::Pending<void> call(c.call(*service));
+        ASSERT_TRUE(test::spinUntil([&] { return call.done() || clock->pendingSleepCount() > 0; })) << c.name;
+        ASSERT_FALSE(call.done()) << c.name << ": " << test::describe(call.error());
+
+        service.reset();
+        runToEnd(call);
+
+        EXPECT_FALSE(call.error()) << c.name << ": " << test::describe(call.error());
+        EXPECT_EQ(google.server().requests().size(), c.requests) << c.name;
+    }
+}
+
+// The token goes only over https to Google's API hosts; plain http only to
+// a loopback origin, and only when the configuration switches that on.
+TEST_F(GoogleCalendarServiceTest, TheTokenGoesOnlyToGooglesHttpsHostsOrAnAllowedLoopbackOrigin) {
+    struct Case {
+        QUrl origin;
+        bool allowsLoopbackHttp;
+    };
+    const Case refused[] = {
+        {QUrl("http://calendar.example.com"), true},
+        {QUrl("https://calendar.example.com"), true},
+        {QUrl("http://www.googleapis.com"), true},
+        {google.origin(), false},
+    };
+    for (const Case& c : refused) {
+        GoogleCalendarService service("a@x", tokens, transport, GoogleRequestTimeoutPolicy::defaultPolicy,
+                                      {clock, limiter, c.origin, defaults, c.allowsLoopbackHttp});
+        EXPECT_EQ(test::describe(failure(service.fetchColors())).rfind("AppError(1, 0, ", 0), 0u)
+            << c.origin.toString().toStdString();
+        EXPECT_EQ(
+            test::describe(failure(service.deleteEvent("e1", "primary", "none"))).rfind("AppError(1, 0, ", 0),
+            0u)
+            << c.origin.toString().toStdString();
+    }
+    EXPECT_EQ(tokens->accessCalls, 0);
+    EXPECT_TRUE(google.server().requests().empty());
+
+    auto allowed = makeService();
+    EXPECT_FALSE(failure(allowed->fetchColors()));
 }
 
 TEST_F(GoogleCalendarServiceTest, AnAnswerWithoutAnObjectFailsUnlessNoneIsExpected) {

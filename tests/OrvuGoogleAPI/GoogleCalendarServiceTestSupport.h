@@ -133,7 +133,7 @@ protected:
         GoogleRequestTimeoutPolicy policy = GoogleRequestTimeoutPolicy::defaultPolicy) {
         return std::make_unique<GoogleCalendarService>(
             std::move(account), tokens, transport, policy,
-            GoogleCalendarService::Environment{clock, limiter, google.origin(), defaults});
+            GoogleCalendarService::Environment{clock, limiter, google.origin(), defaults, true});
     }
 
     double elapsed() const { return std::chrono::duration<double>(clock->monotonicNow() - start).count(); }

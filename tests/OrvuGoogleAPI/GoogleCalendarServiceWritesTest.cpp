@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/GrantedScopeStore.h"
@@ -72,26 +73,152 @@ TEST_F(GoogleCalendarServiceWritesTest, ARepeatedInsertMeetsAConflictAndReturnsT
               1);
 }
 
-TEST_F(GoogleCalendarServiceWritesTest, AnInsertWithoutTheDurableIdRethrowsAConflict) {
-    google.server()
-        .route("POST", FakeGoogleCalendar::kEventsPath)
-        .enqueue(FakeGoogle::googleError(409, "duplicate", "The requested identifier already exists."));
+TEST_F(GoogleCalendarServiceWritesTest, AnInsertWithoutACallerIdentifierCarriesAFreshOneGoogleAccepts) {
     auto service = makeService();
-    auto event = makeEvent("abc");
-    event->setAttendees({Event::Attendee("b@x", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                         std::nullopt, std::nullopt, std::nullopt)});
+    auto invited = makeEvent("abc");
+    invited->setAttendees({Event::Attendee("b@x", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                           std::nullopt, std::nullopt, std::nullopt)});
 
-    const std::exception_ptr error =
-        failure(service->createEvent(event, QMap<QString, QString>{{"orvuKind", "focus"}}));
+    const GoogleEvent first =
+        result(service->createEvent(invited, QMap<QString, QString>{{"orvuKind", "focus"}}));
+    const GoogleEvent second = result(service->createEvent(makeEvent(""), std::nullopt));
 
-    EXPECT_EQ(test::describe(error),
-              "AppError(1, 409, The requested identifier already exists., network -1)");
-    const auto requests = google.server().requests();
-    ASSERT_EQ(requests.size(), 1u);
-    const Json body = Json::parse(requests[0].body);
-    EXPECT_FALSE(body.contains("id"));
-    EXPECT_EQ(body["extendedProperties"], Json({{"private", {{"orvuKind", "focus"}}}}));
-    EXPECT_EQ(requests[0].queryItem("sendUpdates"), "all");
+    const auto inserts = requestsTo("POST");
+    ASSERT_EQ(inserts.size(), 2u);
+    const std::regex base32hex("[0-9a-v]{5,1024}");
+    for (const auto& insert : inserts) {
+        const Json body = Json::parse(insert.body);
+        ASSERT_TRUE(body.contains("id")) << insert.body;
+        EXPECT_TRUE(std::regex_match(body["id"].get<std::string>(), base32hex)) << body["id"];
+    }
+    EXPECT_NE(Json::parse(inserts[0].body)["id"], Json::parse(inserts[1].body)["id"]);
+    EXPECT_EQ(first.id.toStdString(), Json::parse(inserts[0].body)["id"]);
+    EXPECT_EQ(second.id.toStdString(), Json::parse(inserts[1].body)["id"]);
+    EXPECT_EQ(Json::parse(inserts[0].body)["extendedProperties"],
+              Json({{"private", {{"orvuKind", "focus"}}}}));
+    EXPECT_EQ(inserts[0].queryItem("sendUpdates"), "all");
+}
+
+// Hands every request to the network, but reports the first insert's answer
+// as lost: Google made the event, the client never hears of it.
+class LostInsertAnswerTransport : public HttpTransport {
+public:
+    explicit LostInsertAnswerTransport(std::shared_ptr<HttpTransport> inner) : m_inner(std::move(inner)) {}
+
+    QCoro::Task<HttpResponse> send(HttpRequest request, CancellationToken cancellation) override {
+        const bool loseAnswer = !m_lost && request.method == "POST";
+        QCoro::Task<HttpResponse> exchange = m_inner->send(std::move(request), cancellation);
+        HttpResponse response = co_await std::move(exchange);
+        if (!loseAnswer) co_return response;
+        m_lost = true;
+        throw HttpTransportError(HttpTransportError::Kind::ConnectionLost, QStringLiteral("answer lost"));
+    }
+
+private:
+    std::shared_ptr<HttpTransport> m_inner;
+    bool m_lost = false;
+};
+
+TEST_F(GoogleCalendarServiceWritesTest, AnInsertWithoutACallerIdentifierSentTwiceMakesOneEvent) {
+    GoogleCalendarService service(
+        "a@x", tokens, std::make_shared<LostInsertAnswerTransport>(transport),
+        GoogleRequestTimeoutPolicy::defaultPolicy,
+        GoogleCalendarService::Environment{clock, limiter, google.origin(), defaults, true});
+
+    const GoogleEvent created = result(service.createEvent(makeEvent(""), std::nullopt));
+
+    const auto inserts = requestsTo("POST");
+    ASSERT_EQ(inserts.size(), 2u) << "the insert whose answer was lost is sent again";
+    EXPECT_EQ(inserts[0].body, inserts[1].body);
+    const auto events = result(service.fetchEvents("primary", *Date::fromIso8601("2026-03-01T00:00:00Z"),
+                                                   *Date::fromIso8601("2026-03-31T00:00:00Z")));
+    ASSERT_TRUE(events.items);
+    ASSERT_EQ(events.items->size(), 1);
+    EXPECT_EQ(events.items->front().id, created.id);
+}
+
+// Google merges a patch into its copy and refuses a start holding both
+// "date" and "dateTime" ("Invalid start time."): the key no longer used goes
+// out as null, to the organizer's copy as well.
+TEST_F(GoogleCalendarServiceWritesTest, TurningAnEventAllDayOrTimedSendsNullForTheKeyItNoLongerUses) {
+    fake.putEvent("primary", {{"id", "e1"},
+                              {"summary", "Planning"},
+                              {"start", {{"date", "2026-03-04"}}},
+                              {"end", {{"date", "2026-03-05"}}}});
+    auto service = makeService();
+
+    auto timed = makeEvent("e1");
+    result(service->updateEvent(timed, "none", std::nullopt));
+    auto allDay = makeEvent("e1");
+    allDay->setIsAllDay(true);
+    result(service->updateEvent(allDay, "none", QStringLiteral("primary")));
+
+    const auto patches = requestsTo("PATCH");
+    ASSERT_EQ(patches.size(), 3u);
+    const Json toTimed = Json::parse(patches[0].body);
+    const Json toDay = Json::parse(patches[1].body);
+    for (const char* edge : {"start", "end"}) {
+        EXPECT_TRUE(toTimed[edge]["dateTime"].is_string()) << patches[0].body;
+        ASSERT_TRUE(toTimed[edge].contains("date")) << patches[0].body;
+        EXPECT_TRUE(toTimed[edge]["date"].is_null()) << patches[0].body;
+        EXPECT_TRUE(toDay[edge]["date"].is_string()) << patches[1].body;
+        ASSERT_TRUE(toDay[edge].contains("dateTime")) << patches[1].body;
+        EXPECT_TRUE(toDay[edge]["dateTime"].is_null()) << patches[1].body;
+    }
+}
+
+// Without conferenceDataVersion=1 Google ignores "conferenceData": every
+// write whose body may create or remove a conference asks for it, and no
+// other does.
+TEST_F(GoogleCalendarServiceWritesTest, WritesThatMayChangeAConferenceAskForConferenceDataVersionOne) {
+    enum class Write { insert, patch, organizerCopy };
+    struct Case {
+        const char* name;
+        Write write;
+        std::optional<QString> type;
+        bool request;
+        bool clear;
+        std::vector<std::string> versions;  // per PATCH or POST sent, "" when absent
+    };
+    const Case cases[] = {
+        {"insert asking for Meet", Write::insert, QString("default"), true, false, {"1"}},
+        {"insert of an untyped event asking for Meet", Write::insert, std::nullopt, true, false, {"1"}},
+        {"insert without a conference", Write::insert, QString("default"), false, false, {""}},
+        {"insert of focus time", Write::insert, QString("focusTime"), true, false, {""}},
+        {"patch asking for Meet", Write::patch, QString("default"), true, false, {"1"}},
+        {"patch removing the conference", Write::patch, QString("default"), false, true, {"1"}},
+        {"patch without a conference change", Write::patch, QString("default"), false, false, {""}},
+        {"organizer copy asking for Meet", Write::organizerCopy, QString("default"), true, false, {"1", ""}},
+        {"organizer copy removing it", Write::organizerCopy, QString("default"), false, true, {"1", ""}},
+        {"organizer copy without a change", Write::organizerCopy, QString("default"), false, false, {"", ""}},
+    };
+    auto service = makeService();
+    for (const Case& c : cases) {
+        google.server().clearRequests();
+        fake.putEvent("primary", {{"id", "e1"}, {"summary", "Planning"}});
+        auto event = makeEvent(c.write == Write::insert ? QString() : QString("e1"));
+        event->setEventType(c.type);
+        event->setRequestConference(c.request);
+        event->setShouldClearConference(c.clear);
+        if (c.type == QString("focusTime")) event->setFocusTimeChatStatus(QString("doNotDisturb"));
+        switch (c.write) {
+            case Write::insert:
+                result(service->createEvent(event, std::nullopt));
+                break;
+            case Write::patch:
+                result(service->updateEvent(event, "none", std::nullopt));
+                break;
+            case Write::organizerCopy:
+                result(service->updateEvent(event, "none", QStringLiteral("primary")));
+                break;
+        }
+        std::vector<std::string> versions;
+        for (const auto& request : google.server().requests()) {
+            if (request.method == "GET") continue;
+            versions.push_back(request.queryItem("conferenceDataVersion"));
+        }
+        EXPECT_EQ(versions, c.versions) << c.name;
+    }
 }
 
 TEST_F(GoogleCalendarServiceWritesTest, AMoveIsRetriedOnlyWhenGoogleCannotHaveActedOnIt) {
@@ -193,6 +320,7 @@ TEST_F(GoogleCalendarServiceWritesTest, ARefusedOrganizerCopyStopsTheUpdate) {
     const std::exception_ptr error =
         failure(service->updateEvent(event, "all", QStringLiteral("organizer@x")));
 
+    ASSERT_TRUE(error) << "the update succeeded";
     try {
         std::rethrow_exception(error);
     } catch (const OrganizerCopyRejection& rejection) {
@@ -297,8 +425,11 @@ TEST_F(GoogleCalendarServiceWritesTest, CalendarCreationAndChannelWatchAreNeverR
         .enqueue(FakeGoogle::googleError(429, "rateLimitExceeded", "Rate Limit Exceeded"));
     auto service = makeService();
 
-    EXPECT_TRUE(failure(service->createCalendar("Trips", "UTC")));
-    EXPECT_TRUE(failure(service->watch("primary", "ch1", QUrl("https://hooks.example/cal"), "", 0)));
+    EXPECT_EQ(test::describe(failure(service->createCalendar("Trips", "UTC"))),
+              "AppError(1, 503, Backend Error, network -1)");
+    const std::string watchOutcome =
+        test::describe(failure(service->watch("primary", "ch1", QUrl("https://hooks.example/cal"), "", 0)));
+    EXPECT_EQ(watchOutcome.rfind("AppError(1, 429, ", 0), 0u) << watchOutcome;
 
     EXPECT_EQ(google.server().requests().size(), 2u);
 }

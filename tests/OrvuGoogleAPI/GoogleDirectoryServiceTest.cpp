@@ -30,12 +30,41 @@ protected:
 
     GoogleDirectoryService service() const {
         return GoogleDirectoryService(kAccount, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
-                                      {m_clock, m_limiter, m_google.origin()});
+                                      {m_clock, m_limiter, m_google.origin(), true});
     }
 
     FakeGoogleDirectory m_directory;
     std::shared_ptr<GoogleDirectoryRateLimiter> m_limiter;
 };
+
+TEST_F(GoogleDirectoryServiceTest, TheTokenGoesOnlyToGooglesHttpsHostsOrAnAllowedLoopbackOrigin) {
+    for (const auto& [origin, allowsLoopbackHttp] : refusedOrigins()) {
+        GoogleDirectoryService directory(kAccount, m_tokens, m_transport,
+                                         GoogleRequestTimeoutPolicy::foreground,
+                                         {m_clock, m_limiter, origin, allowsLoopbackHttp});
+        expectRefusedBeforeSending(directory.fetchCalendarResources(), origin);
+        expectRefusedBeforeSending(directory.fetchBuildings(), origin);
+    }
+    EXPECT_TRUE(requests().empty());
+    EXPECT_FALSE(run(service().fetchBuildings()).error());
+}
+
+TEST_F(GoogleDirectoryServiceTest, AReadFinishesWhenItsClientIsDroppedBetweenTwoPages) {
+    m_google.server()
+        .route("GET", FakeGoogleDirectory::kRoomsPath)
+        .enqueue({Reply::json(200, R"({"items":[{"resourceEmail":"r1@x"}],"nextPageToken":"p2"})"),
+                  FakeGoogle::googleError(503, "backendError", "Backend Error"),
+                  Reply::json(200, R"({"items":[{"resourceEmail":"r2@x"}],"nextPageToken":"p3"})"),
+                  Reply::json(200, R"({"items":[{"resourceEmail":"r3@x"}]})")});
+
+    const auto read = runDroppingTheClient<QList<GoogleCalendarResource>>(
+        std::make_unique<GoogleDirectoryService>(service()),
+        [](GoogleDirectoryService& directory) { return directory.fetchCalendarResources(); });
+
+    ASSERT_FALSE(read.error());
+    EXPECT_EQ(read.value()->size(), 3);
+    EXPECT_EQ(requests().size(), 4u);
+}
 
 TEST_F(GoogleDirectoryServiceTest, RoomsArrivePageByPageAndEntriesWithoutAnAddressAreLeftOut) {
     m_directory.addRoom(room(1));
@@ -82,7 +111,7 @@ TEST_F(GoogleDirectoryServiceTest, ListingStopsAtTwentyPagesAndLogsTheCutOnlyWhe
         test::LogCapture log;
         test::Pending<QList<GoogleCalendarResource>> call(
             GoogleDirectoryService(kAccount, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
-                                   {m_clock, m_limiter, google.origin()})
+                                   {m_clock, m_limiter, google.origin(), true})
                 .fetchCalendarResources());
         test::driveToEnd(call, *m_clock, *m_transport, google.server());
 
@@ -167,7 +196,7 @@ TEST_F(GoogleDirectoryServiceTest, AnUnauthorizedPageIsSentOnceMoreWithAFreshTok
     EXPECT_EQ(requests().size(), 2u);
 }
 
-TEST_F(GoogleDirectoryServiceTest, AHangingPageEndsTimedOutAtAboutSixtyThreeSeconds) {
+TEST_F(GoogleDirectoryServiceTest, AHangingPageEndsTimedOutAtTheTotalDeadline) {
     m_google.server()
         .route("GET", FakeGoogleDirectory::kRoomsPath)
         .enqueue({Reply::hang(), Reply::hang(), Reply::hang()});

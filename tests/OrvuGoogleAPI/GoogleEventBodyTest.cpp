@@ -295,6 +295,31 @@ TEST_F(GoogleEventBodyTest, GmailEventsArePatchedWithTheirOwnFieldsOnly) {
         nlohmann::json::parse(R"([{"email": "r1@resource.calendar.google.com", "displayName": "Room"}])"));
 }
 
+// Google merges a patch into its copy: a start that now gives "dateTime"
+// must clear the "date" it had, or Google holds both and refuses the event.
+TEST_F(GoogleEventBodyTest, APatchSendsTheTimeKeyItNoLongerUsesAsNull) {
+    Event timed(init());
+    Event::Init dayFields = init();
+    dayFields.isAllDay = true;
+    Event day(dayFields);
+    for (const char* edge : {"start", "end"}) {
+        const auto timedEdge = body(timed, Mode::patch)[edge];
+        EXPECT_TRUE(timedEdge.contains("dateTime")) << edge;
+        ASSERT_TRUE(timedEdge.contains("date")) << edge;
+        EXPECT_TRUE(timedEdge["date"].is_null()) << edge;
+
+        const auto dayEdge = body(day, Mode::patch)[edge];
+        EXPECT_TRUE(dayEdge["date"].is_string()) << edge;
+        ASSERT_TRUE(dayEdge.contains("dateTime")) << edge;
+        EXPECT_TRUE(dayEdge["dateTime"].is_null()) << edge;
+
+        for (const Mode whole : {Mode::insert, Mode::update}) {
+            EXPECT_FALSE(body(timed, whole)[edge].contains("date")) << edge;
+            EXPECT_FALSE(body(day, whole)[edge].contains("dateTime")) << edge;
+        }
+    }
+}
+
 TEST_F(GoogleEventBodyTest, FocusTimeBodyIsTimedOpaqueAndTypedOnInsert) {
     Event::Init fields = init();
     fields.eventType = "focusTime";
@@ -318,6 +343,8 @@ TEST_F(GoogleEventBodyTest, FocusTimeBodyIsTimedOpaqueAndTypedOnInsert) {
 
     auto patched = expected;
     patched.erase("eventType");
+    patched["start"]["date"] = nullptr;
+    patched["end"]["date"] = nullptr;
     EXPECT_EQ(body(event, Mode::patch), patched);
 }
 
@@ -415,7 +442,7 @@ TEST_F(GoogleEventBodyTest, BirthdayOnTwentyNinthFebruaryRepeatsOnFebruaryEnd) {
 
     EXPECT_EQ(body(event, Mode::patch), nlohmann::json::parse(R"({
         "summary": "Planning", "reminders": {"useDefault": true},
-        "start": {"date": "2028-02-29"}, "end": {"date": "2028-03-01"}})"));
+        "start": {"date": "2028-02-29", "dateTime": null}, "end": {"date": "2028-03-01", "dateTime": null}})"));
 }
 
 TEST_F(GoogleEventBodyTest, BirthdayFromAContactNeverChangesItsDate) {

@@ -483,9 +483,10 @@ TEST_F(GooglePeopleServiceTest, MalformedProfileIDsNeverReachTheRequestPath) {
          {QString(), QStringLiteral(" \n\t"), QStringLiteral("a/b"), QStringLiteral("../people/1")}) {
         EXPECT_FALSE(test::run(service.profilePhotoURL(id))) << id.toStdString();
     }
-    for (const QString& id : {QStringLiteral("people/../admin"), QStringLiteral("people/"),
-                              QStringLiteral("1?personFields=names"), QStringLiteral("people/1%2F2"),
-                              QStringLiteral("people/1 2")}) {
+    for (const QString& id : {QStringLiteral("."), QStringLiteral(".."), QStringLiteral("people/."),
+                              QStringLiteral("people/.."), QStringLiteral("people/../admin"),
+                              QStringLiteral("people/"), QStringLiteral("1?personFields=names"),
+                              QStringLiteral("people/1%2F2"), QStringLiteral("people/1 2")}) {
         const AppError error = appErrorOf(service.profilePhotoURL(id));
         EXPECT_EQ(error.kind(), AppError::Case::api) << id.toStdString();
         EXPECT_EQ(error.statusCode(), 0) << id.toStdString();
@@ -634,6 +635,64 @@ TEST_F(GooglePeopleServiceTest, AHangingRouteEndsAtTheForegroundTotalWithTimedOu
     EXPECT_TRUE(google.server().waitForClientClosed(3));
 }
 
+template <typename T>
+QCoro::Task<void> awaitDiscarding(QCoro::Task<T> task) {
+    co_await std::move(task);
+}
+
+// A caller may drop the client while a call of it runs: the call finishes
+// as if the client were still there (ASan reports any use of the dropped one).
+TEST_F(GooglePeopleServiceTest, ACallFinishesWhenItsClientIsDroppedWhileItWaits) {
+    const Reply backendError = FakeGoogle::googleError(503, "backendError", "Backend Error");
+    people.addContact(FakeGooglePeople::person("people/c7", "Bob Ames", "bob@x.com"));
+    photos.addPhoto("p5", "jpeg");
+    people.addProfile("people/5", {{"photos", {{{"url", photos.photoURL("p5").toString().toStdString()}}}}});
+    struct Case {
+        const char* name;
+        std::function<void()> script;
+        std::function<QCoro::Task<void>(GooglePeopleService&)> call;
+    };
+    const Case cases[] = {
+        {"in the warm-up of the first search",
+         [&] { google.server().route("GET", FakeGooglePeople::kSearchContactsPath).enqueue(backendError); },
+         [](GooglePeopleService& service) {
+             return awaitDiscarding(service.searchContacts(QStringLiteral("bob"), 5));
+         }},
+        {"between two pages of a read",
+         [&] {
+             google.server()
+                 .route("GET", FakeGooglePeople::kOtherContactsPath)
+                 .enqueue({Reply::json(200, R"({"otherContacts":[],"nextPageToken":"p2"})"), backendError,
+                           Reply::json(200, R"({"otherContacts":[],"nextPageToken":"p3"})"),
+                           Reply::json(200, R"({"otherContacts":[]})")});
+         },
+         [](GooglePeopleService& service) {
+             return awaitDiscarding(service.fetchOtherContactsWithProfiles(10, 5));
+         }},
+        {"between the photo lookup and its download",
+         [&] { google.server().route("GET", FakeGooglePeople::kProfilePattern).enqueue(backendError); },
+         [](GooglePeopleService& service) {
+             return awaitDiscarding(service.profilePhotoData(QStringLiteral("5")));
+         }},
+    };
+    for (const Case& c : cases) {
+        c.script();
+        auto service = std::make_unique<GooglePeopleService>(client());
+        test::Pending<void> call(c.call(*service));
+        ASSERT_TRUE(test::spinUntil([&] { return call.done() || clock->pendingSleepCount() > 0; })) << c.name;
+        ASSERT_FALSE(call.done()) << c.name;
+
+        service.reset();
+        drive(call, [this] { return transport->inFlight == 0; });
+
+        ASSERT_TRUE(call.done()) << c.name;
+        EXPECT_FALSE(call.error()) << c.name;
+    }
+    EXPECT_EQ(requests(FakeGooglePeople::kSearchContactsPath).size(), 3u) << "warm-up twice, then the search";
+    EXPECT_EQ(requests(FakeGooglePeople::kOtherContactsPath).size(), 4u);
+    EXPECT_EQ(photos.server().requests().size(), 1u) << "the photo is downloaded after the drop";
+}
+
 TEST_F(GooglePeopleServiceTest, CancellingAbortsTheTransfer) {
     google.server().route("GET", FakeGooglePeople::kSearchDirectoryPath).respond(Reply::hang());
     google.server().route("GET", "/photos/slow").respond(Reply::hang());
@@ -696,6 +755,33 @@ TEST(BearerTokenScope, CoversOnlyTheDomainOverHttpsAndLoopbackWhenAllowed) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.scope.covers(QUrl(QString::fromLatin1(c.url))), c.covered) << c.url;
+}
+
+TEST(BearerTokenScope, AClientsScopeAdmitsItsLoopbackOriginOnlyWhenTheConfigurationAllowsIt) {
+    struct Case {
+        const char* origin;
+        bool allowsLoopbackHttp;
+        const char* url;
+        bool covered;
+    };
+    const Case cases[] = {
+        {"https://www.googleapis.com", false, "https://www.googleapis.com/calendar/v3/x", true},
+        {"https://www.googleapis.com", true, "https://tasks.googleapis.com/x", true},
+        {"http://www.googleapis.com", true, "http://www.googleapis.com/x", false},
+        {"https://evil.example", true, "https://evil.example/x", false},
+        {"http://example.com:8080", true, "http://example.com:8080/x", false},
+        {"http://127.0.0.1:8080", false, "http://127.0.0.1:8080/x", false},
+        {"http://127.0.0.1:8080", true, "http://127.0.0.1:8080/x", true},
+        {"http://127.0.0.1:8080", true, "http://127.0.0.1:9090/x", false},
+        {"http://localhost:8080", true, "http://localhost:8080/x", true},
+        {"http://[::1]:8080", true, "http://[::1]:8080/x", true},
+    };
+    for (const Case& c : cases) {
+        const BearerTokenScope scope =
+            BearerTokenScope::forOrigin(QUrl(QString::fromLatin1(c.origin)), c.allowsLoopbackHttp);
+        EXPECT_EQ(scope.covers(QUrl(QString::fromLatin1(c.url))), c.covered)
+            << c.origin << (c.allowsLoopbackHttp ? " (loopback allowed) " : " ") << c.url;
+    }
 }
 
 }  // namespace

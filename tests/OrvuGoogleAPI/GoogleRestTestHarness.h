@@ -216,11 +216,49 @@ protected:
         if constexpr (!std::is_void_v<T>) return *call.value();
     }
 
+    // Starts a call of `client`, drops the client once the call waits on the
+    // clock (a retry's back-off), and drives the call to its end. ASan
+    // reports any use of the dropped client.
+    template <typename T, typename Client, typename Start>
+    Pending<T> runDroppingTheClient(std::unique_ptr<Client> client, Start start) {
+        Pending<T> call(start(*client));
+        EXPECT_TRUE(spinUntil([&] { return call.done() || m_clock->pendingSleepCount() > 0; }));
+        EXPECT_FALSE(call.done()) << "the call ended before it waited";
+        client.reset();
+        drive(call);
+        return call;
+    }
+
     std::vector<RecordedRequest> requests() { return m_google.server().requests(); }
 
+    // The origins a client must refuse to send the token to, each with the
+    // loopback switch it is made with: http and https hosts outside Google,
+    // Google's host over plain http, and the fake without the switch.
+    std::vector<std::pair<QUrl, bool>> refusedOrigins() const {
+        return {{QUrl("http://api.example.com"), true},
+                {QUrl("https://api.example.com"), true},
+                {QUrl("http://www.googleapis.com"), true},
+                {m_google.origin(), false}};
+    }
+
+    // Checks that a call ended with AppError::api 0 before any token or request.
+    template <typename T>
+    void expectRefusedBeforeSending(QCoro::Task<T> task, const QUrl& origin) {
+        const auto tokensBefore = m_tokens->accounts.size();
+        const auto sentBefore = m_transport->started();
+        Pending<T> call = run(std::move(task));
+        const auto refusal = failureOf<AppError>(call);
+        ASSERT_TRUE(refusal) << origin.toString().toStdString();
+        EXPECT_EQ(refusal->kind(), AppError::Case::api) << origin.toString().toStdString();
+        EXPECT_EQ(refusal->statusCode(), 0) << origin.toString().toStdString();
+        EXPECT_EQ(m_tokens->accounts.size(), tokensBefore) << origin.toString().toStdString();
+        EXPECT_EQ(m_transport->started(), sentBefore) << origin.toString().toStdString();
+    }
+
     // Checks that a call whose three attempts all hung ended with the
-    // timed-out network error at the background clients' total deadline
-    // (about 63 s), and that the fake saw every abandoned connection close.
+    // timed-out network error at the foreground total deadline of 45 s (idle
+    // attempts end after 20 s, the third is cut by the time left), and that
+    // the fake saw every abandoned connection close.
     template <typename T>
     void expectTimedOutAfterThreeHungAttempts(const Pending<T>& call, Clock::Duration start) {
         const auto failure = failureOf<AppError>(call);
@@ -228,8 +266,7 @@ protected:
         EXPECT_EQ(failure->kind(), AppError::Case::network);
         EXPECT_EQ(failure->networkFailure().code, -1001);
         const double elapsed = elapsedSeconds(*m_clock, start);
-        EXPECT_GE(elapsed, 62.4 - 0.01);
-        EXPECT_LE(elapsed, 63.6 + 0.01);
+        EXPECT_NEAR(elapsed, 45.0, 0.01);
         EXPECT_EQ(requests().size(), 3u);
         EXPECT_TRUE(m_google.server().waitForClientClosed(3));
     }

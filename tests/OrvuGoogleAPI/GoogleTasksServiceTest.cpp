@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuGoogleAPI/GoogleRestTestHarness.h"
 #include "OrvuGoogleAPI/GoogleTasksRateLimiter.h"
 #include "OrvuGoogleAPI/GoogleTasksService.h"
+#include "OrvuGoogleAPI/TricklingServer.h"
 #include "Support/FakeGoogle/FakeGoogleTasks.h"
 
 namespace orvu {
@@ -46,7 +49,7 @@ protected:
     GoogleTasksService service(
         GoogleRequestTimeoutPolicy policy = GoogleRequestTimeoutPolicy::foreground) const {
         return GoogleTasksService(kAccount, m_tokens, m_transport, policy,
-                                  {m_clock, m_limiter, m_google.origin()});
+                                  {m_clock, m_limiter, m_google.origin(), true});
     }
 
     // The failure a call ends with, as an AppError.
@@ -134,23 +137,151 @@ TEST_F(GoogleTasksServiceTest, IdentifiersGoIntoThePathAsOneEncodedSegment) {
         {QString::fromUtf8("ü x@y=z"), "%C3%BC%20x%40y%3Dz"},
     };
     for (const Case& c : cases) {
-        try {
-            finish(service().deleteTask(c.listID, "t?1"));
-        } catch (const AppError&) {
-            // unknown lists answer 404; only the URL matters here
-        }
+        const auto unknownList = appFailure(service().deleteTask(c.listID, "t?1"));
+        ASSERT_TRUE(unknownList);
+        EXPECT_EQ(unknownList->statusCode(), 404) << "the fake knows no such list";
         const std::string expected = "/tasks/v1/lists/" + c.encoded + "/tasks/t%3F1";
         EXPECT_NE(m_transport->urls().back().find(expected), std::string::npos)
             << m_transport->urls().back() << " lacks " << expected;
     }
+}
 
-    const std::size_t sent = m_transport->started();
-    for (const char* step : {".", ".."}) {
-        const auto refused = appFailure(service().deleteTask("L1", step));
-        ASSERT_TRUE(refused);
-        EXPECT_EQ(refused->statusCode(), 0);
-        EXPECT_EQ(m_transport->started(), sent) << "a path step is never sent";
+TEST_F(GoogleTasksServiceTest, AnEmptyOrDotIdentifierIsRefusedBeforeAnyRequestInEveryPath) {
+    m_tasks.addTask("L1", {{"id", "t1"}});
+    using Call = std::function<std::optional<AppError>(const QString&)>;
+    const std::vector<std::pair<const char*, Call>> calls = {
+        {"fetchTasks", [&](const QString& id) { return appFailure(service().fetchTasks(id, std::nullopt)); }},
+        {"insertTask list",
+         [&](const QString& id) {
+             return appFailure(service().insertTask(id, "T", std::nullopt, std::nullopt, std::nullopt));
+         }},
+        {"patchTask list",
+         [&](const QString& id) {
+             return appFailure(service().patchTask(id, "t1", QString("T"), NotesChange::unchanged(),
+                                                   std::nullopt, DueChange::unchanged()));
+         }},
+        {"patchTask task",
+         [&](const QString& id) {
+             return appFailure(service().patchTask("L1", id, QString("T"), NotesChange::unchanged(),
+                                                   std::nullopt, DueChange::unchanged()));
+         }},
+        {"deleteTask list", [&](const QString& id) { return appFailure(service().deleteTask(id, "t1")); }},
+        {"deleteTask task", [&](const QString& id) { return appFailure(service().deleteTask("L1", id)); }},
+        {"moveTask list",
+         [&](const QString& id) {
+             return appFailure(service().moveTask(id, "t1", std::nullopt, std::nullopt, std::nullopt));
+         }},
+        {"moveTask task",
+         [&](const QString& id) {
+             return appFailure(service().moveTask("L1", id, std::nullopt, std::nullopt, std::nullopt));
+         }},
+    };
+    for (const auto& [name, call] : calls) {
+        for (const QString& identifier : {QString(""), QString("."), QString("..")}) {
+            const std::size_t sent = m_transport->started();
+            const auto refused = call(identifier);
+            ASSERT_TRUE(refused) << name << " " << identifier.toStdString();
+            EXPECT_EQ(refused->kind(), AppError::Case::api) << name;
+            EXPECT_EQ(refused->statusCode(), 0) << name << " " << identifier.toStdString();
+            EXPECT_EQ(m_transport->started(), sent) << name << " sent '" << identifier.toStdString() << "'";
+        }
     }
+    EXPECT_TRUE(requests().empty());
+    EXPECT_TRUE(m_tokens->accounts.empty()) << "no token is asked for a refused call";
+}
+
+// Google keeps only the day of a due date and answers it as midnight UTC; a
+// reader behind UTC must still see that day, not the evening before.
+TEST_F(GoogleTasksServiceTest, ADueDateReadInLosAngelesShowsGooglesDay) {
+    m_tasks.addTask("L1", {{"id", "t1"}, {"due", "2025-03-04T00:00:00.000Z"}});
+    const QList<GoogleTask> tasks = finish(service().fetchTasks("L1", std::nullopt));
+    ASSERT_EQ(tasks.size(), 1);
+
+    const TimeZone losAngeles = *TimeZone::named("America/Los_Angeles");
+    const GregorianCalendar there(losAngeles);
+    const auto dayShown = [&there](Date date) {
+        const DateComponents c = there.components(
+            CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, date);
+        return QDate(*c.year, *c.month, *c.day);
+    };
+    const std::optional<Date> due = GoogleTasksService::dueDate(tasks[0], losAngeles);
+    ASSERT_TRUE(due);
+    EXPECT_EQ(dayShown(*due), QDate(2025, 3, 4));
+    EXPECT_EQ(*due, there.startOfDay(*due));
+    EXPECT_EQ(dayShown(*GoogleTasksService::date(tasks[0].due)), QDate(2025, 3, 3))
+        << "the due text read as an instant is the evening before in Los Angeles";
+
+    GoogleTask without;
+    without.id = "t2";
+    EXPECT_FALSE(GoogleTasksService::dueDate(without, losAngeles));
+}
+
+TEST_F(GoogleTasksServiceTest, TheTokenGoesOnlyToGooglesHttpsHostsOrAnAllowedLoopbackOrigin) {
+    for (const auto& [origin, allowsLoopbackHttp] : refusedOrigins()) {
+        GoogleTasksService tasks(kAccount, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
+                                 {m_clock, m_limiter, origin, allowsLoopbackHttp});
+        expectRefusedBeforeSending(tasks.fetchTaskLists(), origin);
+        expectRefusedBeforeSending(tasks.insertTask("L1", "T", std::nullopt, std::nullopt, std::nullopt),
+                                   origin);
+    }
+    EXPECT_TRUE(requests().empty());
+    EXPECT_FALSE(run(service().fetchTaskLists()).error());
+}
+
+// An attempt ends when its connection stays idle for the request timeout
+// (20 s) or the total deadline (45 s) runs out, not 20 s after it started: a
+// page whose bytes keep trickling in for 40 s arrives whole.
+TEST_F(GoogleTasksServiceTest, APageTricklingInForFortySecondsCompletes) {
+    test::TricklingServer slowLink;
+    GoogleTasksService tasks(kAccount, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
+                             {m_clock, m_limiter, slowLink.origin(), true});
+    const QList<QByteArray> pieces = {R"({"items":[)", R"({"id":"a"},)", R"({"id":"b"})", "]}"};
+    qsizetype length = 0;
+    for (const QByteArray& piece : pieces) length += piece.size();
+
+    const auto start = m_clock->monotonicNow();
+    test::Pending<QList<GoogleTask>> call(tasks.fetchTasks("L1", std::nullopt));
+    ASSERT_TRUE(test::spinUntil([&] { return slowLink.requestArrived(); }));
+    slowLink.sendHead(length);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        m_clock->advance(10s);
+        ASSERT_FALSE(call.done()) << "ended " << 10 * (i + 1) << " s in";
+        const auto before = m_clock->timeUntilNextDeadline();
+        slowLink.send(pieces[i]);
+        if (i + 1 == pieces.size()) break;
+        // The piece arrived once the idle timer started afresh.
+        ASSERT_TRUE(test::spinUntil([&] { return m_clock->timeUntilNextDeadline() > before; })) << i;
+    }
+    ASSERT_TRUE(test::spinUntil([&] { return call.done(); }));
+
+    ASSERT_FALSE(call.error());
+    EXPECT_EQ(call.value()->size(), 2);
+    EXPECT_NEAR(test::elapsedSeconds(*m_clock, start), 40.0, 0.01);
+}
+
+TEST_F(GoogleTasksServiceTest, ACallFinishesWhenItsClientIsDroppedWhileItWaits) {
+    const Reply backendError = FakeGoogle::googleError(503, "backendError", "Backend Error");
+    m_google.server()
+        .route("GET", FakeGoogleTasks::kTasksPattern)
+        .enqueue({Reply::json(200, R"({"items":[{"id":"a"}],"nextPageToken":"p2"})"), backendError,
+                  Reply::json(200, R"({"items":[{"id":"b"}],"nextPageToken":"p3"})"),
+                  Reply::json(200, R"({"items":[{"id":"c"}]})")});
+    const auto read = runDroppingTheClient<QList<GoogleTask>>(
+        std::make_unique<GoogleTasksService>(service()),
+        [](GoogleTasksService& tasks) { return tasks.fetchTasks("L1", std::nullopt); });
+    ASSERT_FALSE(read.error()) << "between two pages of a read";
+    EXPECT_EQ(read.value()->size(), 3);
+
+    m_tasks.addTask("L1", {{"id", "t1"}});
+    m_google.server().route("PATCH", FakeGoogleTasks::kTaskPattern).enqueue(backendError);
+    const auto write = runDroppingTheClient<GoogleTask>(
+        std::make_unique<GoogleTasksService>(service()), [](GoogleTasksService& tasks) {
+            return tasks.patchTask("L1", "t1", QString("Renamed"), NotesChange::unchanged(), std::nullopt,
+                                   DueChange::unchanged());
+        });
+    ASSERT_FALSE(write.error()) << "in a write";
+    EXPECT_EQ(write.value()->title, "Renamed");
+    EXPECT_EQ(requests().size(), 6u);
 }
 
 TEST_F(GoogleTasksServiceTest, InsertSendsTheTitleAlwaysOptionalFieldsOnlyWhenGivenAndTheLocalDueDay) {
@@ -383,7 +514,7 @@ TEST_F(GoogleTasksServiceTest, InsertIsNotSentAgainOnceItMayHaveReachedGoogle) {
     EXPECT_EQ(requests().size(), 2u) << "a patch may be sent again";
 }
 
-TEST_F(GoogleTasksServiceTest, AHangingRouteEndsTimedOutAtAboutSixtyThreeSecondsAndEveryConnectionCloses) {
+TEST_F(GoogleTasksServiceTest, AHangingRouteEndsTimedOutAtTheTotalDeadlineAndEveryConnectionCloses) {
     m_google.server()
         .route("GET", FakeGoogleTasks::kListsPath)
         .enqueue({Reply::hang(), Reply::hang(), Reply::hang()});

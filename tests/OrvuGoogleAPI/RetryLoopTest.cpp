@@ -67,13 +67,27 @@ protected:
     std::vector<RetryAttemptInfo> infos;
 };
 
+// The AppError status of a failure; -1 for another error, -2 for none.
 int statusOf(const std::exception_ptr& error) {
+    if (!error) return -2;
     try {
         std::rethrow_exception(error);
     } catch (const AppError& e) {
         return static_cast<int>(e.statusCode());
     } catch (...) {
         return -1;
+    }
+}
+
+// Whether the call failed with the timed-out network error, and with nothing else.
+bool isTimedOut(const std::exception_ptr& error) {
+    if (!error) return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& e) {
+        return e.kind() == AppError::Case::network && e.networkFailure().code == -1001;
+    } catch (...) {
+        return false;
     }
 }
 
@@ -186,12 +200,7 @@ TEST_F(RetryLoopTest, AWaitThatWouldReachTheDeadlineFailsAtOnceWithoutObserver) 
     call.runClock(*clock);
 
     ASSERT_TRUE(call.done());
-    try {
-        std::rethrow_exception(call.error());
-    } catch (const AppError& e) {
-        EXPECT_EQ(e.kind(), AppError::Case::network);
-        EXPECT_EQ(e.networkFailure().code, -1001);
-    }
+    EXPECT_TRUE(isTimedOut(call.error()));
     EXPECT_DOUBLE_EQ(seconds(*clock) - start, 9.5);
     EXPECT_TRUE(infos.empty());
     EXPECT_EQ(script->startedAt.size(), 1u);
@@ -200,7 +209,7 @@ TEST_F(RetryLoopTest, AWaitThatWouldReachTheDeadlineFailsAtOnceWithoutObserver) 
 TEST_F(RetryLoopTest, ZeroDeadlineFailsBeforeTheFirstAttempt) {
     test::Pending<int> call(retry(0.0));
     ASSERT_TRUE(call.done());
-    EXPECT_TRUE(call.error());
+    EXPECT_TRUE(isTimedOut(call.error()));
     EXPECT_TRUE(script->startedAt.empty());
 }
 
@@ -231,11 +240,7 @@ TEST_F(RetryLoopTest, ForegroundPresetAroundAHangingExchangeEndsAfterTheThirdAtt
     call.runClock(*clock);
 
     ASSERT_TRUE(call.done());
-    try {
-        std::rethrow_exception(call.error());
-    } catch (const AppError& e) {
-        EXPECT_EQ(e.networkFailure().code, -1001);
-    }
+    EXPECT_TRUE(isTimedOut(call.error()));
     ASSERT_EQ(script->startedAt.size(), 3u);
     EXPECT_EQ(script->cancelledAttempts, 3) << "every timed-out attempt is cancelled";
     EXPECT_NEAR(script->startedAt[1] - start, 21, 0.2 + 1e-6);

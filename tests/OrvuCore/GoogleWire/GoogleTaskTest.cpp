@@ -116,5 +116,29 @@ TEST(WireGoogleTask, OneBadTaskOrListFailsItsPageNamingIt) {
     EXPECT_FALSE(lists.nextPageToken);
 }
 
+TEST(GoogleTask, TheDueDayIsTheDateGoogleWroteWhateverTheTime) {
+    struct Case {
+        std::optional<QString> due;
+        std::optional<QDate> day;
+    };
+    const Case cases[] = {
+        {QString("2025-03-04T00:00:00.000Z"), QDate(2025, 3, 4)},
+        {QString("2025-03-04T00:00:00Z"), QDate(2025, 3, 4)},
+        {QString("2025-12-31T23:59:59-08:00"), QDate(2025, 12, 31)},
+        {QString("2025-03-04"), QDate(2025, 3, 4)},
+        {std::nullopt, std::nullopt},
+        {QString(""), std::nullopt},
+        {QString("2025-02-30T00:00:00Z"), std::nullopt},
+        {QString("2025-03-04 00:00"), std::nullopt},
+        {QString("04/03/2025"), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        GoogleTask task;
+        task.id = "t";
+        task.due = c.due;
+        EXPECT_EQ(task.dueDay(), c.day) << c.due.value_or("(absent)").toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace orvu

@@ -1,14 +1,15 @@
+#include <gtest/gtest.h>
+
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
+#include <thread>
+
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuFoundation/Net/NetworkErrorKind.h"
 #include "Support/Coro.h"
 #include "Support/TestHttpServer.h"
-
-#include <QtNetwork/QNetworkAccessManager>
-#include <QtNetwork/QTcpServer>
-#include <gtest/gtest.h>
-
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -147,6 +148,87 @@ TEST_F(HttpTransportTest, AttemptTimeoutAgainstAHangingRouteThrowsTimedOutAndClo
     }
     EXPECT_TRUE(m_server.waitForClientClosed(1));
     EXPECT_EQ(m_clock->pendingTimerCount(), 0u);
+}
+
+// A server on the test's own event loop that answers one request with a
+// body it hands out piece by piece when the test says so.
+class TricklingServer {
+public:
+    TricklingServer() {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection,
+                         [this] { m_peer = m_server.nextPendingConnection(); });
+    }
+
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/page").arg(m_server.serverPort())); }
+    // Whether the whole request head has arrived.
+    bool requestArrived() {
+        if (m_peer) m_received += m_peer->readAll();
+        return m_received.contains("\r\n\r\n");
+    }
+    void sendHead(int contentLength) {
+        send("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+             QByteArray::number(contentLength) + "\r\n\r\n");
+    }
+    void send(const QByteArray& bytes) {
+        m_peer->write(bytes);
+        m_peer->flush();
+    }
+
+private:
+    QTcpServer m_server;
+    QTcpSocket* m_peer = nullptr;
+    QByteArray m_received;
+};
+
+// The request timeout is an idle limit: an answer whose bytes keep coming
+// completes however long it takes, and one that stops for the timeout fails.
+TEST_F(HttpTransportTest, AnAnswerTricklingForLongerThanTheTimeoutCompletesWhileItKeepsMoving) {
+    constexpr auto kIdle = 20s;
+    constexpr auto kGap = 10s;  // under the idle limit, five gaps make 50 s
+    const QList<QByteArray> pieces = {R"({"items":[)", R"({"id":"a"},)", R"({"id":"b"},)", R"({"id":"c"})",
+                                      "]}"};
+    QByteArray whole;
+    for (const QByteArray& piece : pieces) whole += piece;
+
+    for (const bool stallsMidway : {false, true}) {
+        TricklingServer server;
+        HttpRequest request;
+        request.url = server.url();
+        request.timeout = kIdle;
+        auto sending = m_transport->send(request);
+        ASSERT_TRUE(test::spinUntil([&] { return server.requestArrived(); }));
+        // The transport's idle timer starts afresh whenever bytes move.
+        const auto timerRestarted = [this, kIdle] { return m_clock->timeUntilNextDeadline() == kIdle; };
+
+        server.sendHead(static_cast<int>(whole.size()));
+        ASSERT_TRUE(test::spinUntil(timerRestarted));
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (stallsMidway && i == 2) {
+                m_clock->advance(kIdle);
+                break;
+            }
+            m_clock->advance(kGap);
+            server.send(pieces[i]);
+            if (i + 1 < pieces.size()) {
+                ASSERT_TRUE(test::spinUntil(timerRestarted)) << "piece " << i;
+            }
+        }
+
+        if (!stallsMidway) {
+            const HttpResponse response = test::run(std::move(sending));
+            EXPECT_EQ(response.status, 200);
+            EXPECT_EQ(response.body, whole);
+            continue;
+        }
+        try {
+            test::run(std::move(sending));
+            ADD_FAILURE() << "an answer that stopped for the idle limit completed";
+        } catch (const HttpTransportError& error) {
+            EXPECT_EQ(error.kind(), Kind::TimedOut);
+        }
+        EXPECT_EQ(m_clock->pendingTimerCount(), 0u);
+    }
 }
 
 TEST_F(HttpTransportTest, CancellationAbortsTheTransferWithCancelledErrorAndTheServerSeesTheClose) {
