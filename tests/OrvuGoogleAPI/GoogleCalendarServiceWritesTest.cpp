@@ -147,11 +147,22 @@ TEST_F(GoogleCalendarServiceWritesTest, TurningAnEventAllDayOrTimedSendsNullForT
                               {"end", {{"date", "2026-03-05"}}}});
     auto service = makeService();
 
+    // The fake merges patches as Google does and refuses a time holding both
+    // keys ("Invalid start time."), so each update succeeding shows the null
+    // took the old key away.
     auto timed = makeEvent("e1");
     result(service->updateEvent(timed, "none", std::nullopt));
+    const Json storedTimed = fake.event("primary", "e1").value();
     auto allDay = makeEvent("e1");
     allDay->setIsAllDay(true);
     result(service->updateEvent(allDay, "none", QStringLiteral("primary")));
+    const Json storedDay = fake.event("primary", "e1").value();
+    for (const char* edge : {"start", "end"}) {
+        EXPECT_TRUE(storedTimed[edge].contains("dateTime")) << storedTimed.dump();
+        EXPECT_FALSE(storedTimed[edge].contains("date")) << storedTimed.dump();
+        EXPECT_TRUE(storedDay[edge].contains("date")) << storedDay.dump();
+        EXPECT_FALSE(storedDay[edge].contains("dateTime")) << storedDay.dump();
+    }
 
     const auto patches = requestsTo("PATCH");
     ASSERT_EQ(patches.size(), 3u);
