@@ -110,7 +110,7 @@ protected:
 private:
     friend class ModelContext;
     friend struct persistence::ModelAccess;
-    void willChange();
+    void willChange(int field);
     const EntitySchema* m_schema;
     std::shared_ptr<RecordBacking> m_backing;
 };
