@@ -123,6 +123,38 @@ public:
     void setFolder(const std::shared_ptr<Folder>& f) { setRelatedRecord(kFolder, f); }
 };
 
+// A record of several plain fields that two contexts change side by side.
+class Meeting : public PersistentModel {
+public:
+    enum Field { kId, kTitle, kLocation, kStart };
+    static const EntitySchema& entitySchema() {
+        static const EntitySchema schema{
+            "Meeting",
+            {
+                {"id", FieldType::Text, false, {}, true},
+                {"title", FieldType::Text},
+                {"location", FieldType::Text, true},
+                {"start", FieldType::Date},
+            },
+            {},
+            &makeRestoredRecord<Meeting>,
+        };
+        return schema;
+    }
+    explicit Meeting(Restoring) : PersistentModel(entitySchema()) {}
+    Meeting(const QString& id, const QString& title, const QString& location) : PersistentModel(entitySchema()) {
+        setValue(kId, id);
+        setValue(kTitle, title);
+        setValue(kLocation, location);
+    }
+    QString id() const { return text(kId); }
+    void setId(const QString& v) { setValue(kId, v); }
+    QString title() const { return text(kTitle); }
+    void setTitle(const QString& v) { setValue(kTitle, v); }
+    std::optional<QString> location() const { return optionalText(kLocation); }
+    void setLocation(const QString& v) { setValue(kLocation, v); }
+};
+
 inline VersionedSchema notesSchema() {
     return {{1, 0, 0}, {&Note::entitySchema(), &Folder::entitySchema(), &Sample::entitySchema()}};
 }
