@@ -1,21 +1,20 @@
 #include "OrvuPersistence/ModelContext.h"
 
+#include <sqlite3.h>
+
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QTimer>
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <unordered_set>
+
 #include "OrvuPersistence/Internal/ContextState.h"
 #include "OrvuPersistence/Internal/ModelAccess.h"
 #include "OrvuPersistence/Internal/PredicateCompiler.h"
 #include "OrvuPersistence/Internal/RecordBacking.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/PersistenceError.h"
-
-#include <sqlite3.h>
-
-#include <QtCore/QLoggingCategory>
-#include <QtCore/QTimer>
-
-#include <algorithm>
-#include <deque>
-#include <limits>
-#include <unordered_set>
 
 namespace orvu {
 
@@ -53,9 +52,10 @@ qint64 referencedKey(const EntityTable& table, const RecordBacking& b, int f,
         if (key == 0) {
             const auto found = newKeys.find(&tb);
             if (found == newKeys.end())
-                throw PersistenceError(PersistenceError::Code::WrongContext,
-                                       QStringLiteral("%1.%2 refers to a record that is not in this context")
-                                           .arg(table.entity->name, table.entity->fields[static_cast<size_t>(f)].name));
+                throw PersistenceError(
+                    PersistenceError::Code::WrongContext,
+                    QStringLiteral("%1.%2 refers to a record that is not in this context")
+                        .arg(table.entity->name, table.entity->fields[static_cast<size_t>(f)].name));
             key = found->second;
         }
     }
@@ -76,12 +76,15 @@ Value committedValue(const EntityTable& table, const RecordBacking& b, int f,
     return key != 0 ? Value(key) : Value();
 }
 
-void bindField(SqliteStatement& statement, int parameter, const EntityTable& table, const RecordBacking& b, int f,
-               const std::unordered_map<const RecordBacking*, qint64>& newKeys) {
+void bindField(SqliteStatement& statement, int parameter, const EntityTable& table, const RecordBacking& b,
+               int f, const std::unordered_map<const RecordBacking*, qint64>& newKeys) {
     const FieldSpec& field = table.entity->fields[static_cast<size_t>(f)];
     if (field.type == FieldType::ToOne) {
         const qint64 key = referencedKey(table, b, f, newKeys);
-        if (key == 0) statement.bindNull(parameter); else statement.bindInteger(parameter, key);
+        if (key == 0)
+            statement.bindNull(parameter);
+        else
+            statement.bindInteger(parameter, key);
         return;
     }
     const Value& v = b.value(f);
@@ -90,14 +93,23 @@ void bindField(SqliteStatement& statement, int parameter, const EntityTable& tab
         return;
     }
     switch (field.type) {
-    case FieldType::Bool:
-    case FieldType::Integer: statement.bindInteger(parameter, v.toInteger()); break;
-    case FieldType::Double:
-    case FieldType::Date: statement.bindDouble(parameter, v.toDouble()); break;
-    case FieldType::Text: statement.bindText(parameter, v.toText()); break;
-    case FieldType::Data: statement.bindData(parameter, v.toData()); break;
-    case FieldType::ToOne:
-    case FieldType::ToMany: break;
+        case FieldType::Bool:
+        case FieldType::Integer:
+            statement.bindInteger(parameter, v.toInteger());
+            break;
+        case FieldType::Double:
+        case FieldType::Date:
+            statement.bindDouble(parameter, v.toDouble());
+            break;
+        case FieldType::Text:
+            statement.bindText(parameter, v.toText());
+            break;
+        case FieldType::Data:
+            statement.bindData(parameter, v.toData());
+            break;
+        case FieldType::ToOne:
+        case FieldType::ToMany:
+            break;
     }
 }
 
@@ -177,7 +189,8 @@ quint64 ContextState::checkGeneration() {
     return generation;
 }
 
-void ContextState::dropDeletedRecord(const EntitySchema& entity, const std::shared_ptr<PersistentModel>& record) {
+void ContextState::dropDeletedRecord(const EntitySchema& entity,
+                                     const std::shared_ptr<PersistentModel>& record) {
     RecordBacking& b = backingOf(*record);
     if (const auto p = pending.find(&entity); p != pending.end()) {
         auto same = [&](const std::shared_ptr<PersistentModel>& r) { return &backingOf(*r) == &b; };
@@ -229,7 +242,8 @@ void ContextState::receiveCommits() {
 
 }  // namespace persistence
 
-ModelContext::ModelContext(std::shared_ptr<ModelContainer> container) : m_state(std::make_unique<persistence::ContextState>()) {
+ModelContext::ModelContext(std::shared_ptr<ModelContainer> container)
+    : m_state(std::make_unique<persistence::ContextState>()) {
     ContextState* state = m_state.get();
     state->self = this;
     state->containerState = container->m_state.get();
@@ -297,12 +311,14 @@ void requireThread(const ContextState& state) {
 const EntityTable& tableFor(const ContextState& state, const EntitySchema& entity) {
     const auto found = state.containerState->tables.find(&entity);
     if (found == state.containerState->tables.end())
-        throw PersistenceError(PersistenceError::Code::InvalidSchema,
-                               QStringLiteral("record type %1 is not part of the store's schema").arg(entity.name));
+        throw PersistenceError(
+            PersistenceError::Code::InvalidSchema,
+            QStringLiteral("record type %1 is not part of the store's schema").arg(entity.name));
     return found->second;
 }
 
-persistence::RowImage readRow(const EntityTable& table, SqliteStatement& row, persistence::RowImage::Scratch& scratch) {
+persistence::RowImage readRow(const EntityTable& table, SqliteStatement& row,
+                              persistence::RowImage::Scratch& scratch) {
     return table.packedRows ? persistence::RowImage::readPacked(row, 1, table)
                             : persistence::RowImage::read(row, table, scratch);
 }
@@ -326,8 +342,8 @@ void refresh(ContextState& state, const EntityTable& table, RecordBacking& b, Sq
 // (refreshed when read in an older store generation), otherwise a new record
 // restored from the row. `registered` is the identity map of the row's record
 // type; `scratch` is reused from row to row.
-std::shared_ptr<PersistentModel> materialize(ContextState& state, const EntityTable& table, SqliteStatement& row,
-                                             persistence::IdentityMap& registered,
+std::shared_ptr<PersistentModel> materialize(ContextState& state, const EntityTable& table,
+                                             SqliteStatement& row, persistence::IdentityMap& registered,
                                              persistence::RowImage::Scratch& scratch) {
     const EntitySchema& entity = *table.entity;
     const qint64 key = row.columnInteger(0);
@@ -398,8 +414,8 @@ private:
 
 // Adds a written row to the commit the other contexts learn.
 void announceRow(StoreCommit::Entity& entity, const EntityTable& table, const RecordBacking& b, qint64 key,
-                 const std::vector<int>& fields, const std::unordered_map<const RecordBacking*, qint64>& newKeys,
-                 bool withValues) {
+                 const std::vector<int>& fields,
+                 const std::unordered_map<const RecordBacking*, qint64>& newKeys, bool withValues) {
     StoreCommit::Row row;
     row.key = key;
     if (withValues) {
@@ -445,8 +461,9 @@ void ModelContext::remove(const std::shared_ptr<PersistentModel>& record) {
     RecordBacking& b = backingOf(*record);
     if (!b.context) return;
     if (b.context != m_state.get())
-        throw PersistenceError(PersistenceError::Code::WrongContext,
-                               QStringLiteral("the %1 record belongs to another context").arg(record->entitySchema().name));
+        throw PersistenceError(
+            PersistenceError::Code::WrongContext,
+            QStringLiteral("the %1 record belongs to another context").arg(record->entitySchema().name));
     auto& pending = m_state->pending[&record->entitySchema()];
     if (b.state == RecordState::Inserted) {
         std::erase_if(pending.inserted, [&](const auto& r) { return &backingOf(*r) == &b; });
@@ -470,7 +487,8 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
     requireThread(*m_state);
     m_state->receiveCommits();
     const EntityTable& table = tableFor(*m_state, entity);
-    const persistence::CompiledPredicate compiled = persistence::compilePredicate(entity, descriptor.predicate);
+    const persistence::CompiledPredicate compiled =
+        persistence::compilePredicate(entity, descriptor.predicate);
     const std::string order = persistence::compileOrder(entity, descriptor.sortBy);
     const auto pendingIt = m_state->pending.find(&entity);
     const bool withPending =
@@ -489,7 +507,8 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
         bindAll(statement, compiled.values);
         if (sqlLimit) {
             const int next = static_cast<int>(compiled.values.size()) + 1;
-            statement.bindInteger(next, descriptor.fetchLimit ? std::max<qint64>(0, *descriptor.fetchLimit) : -1);
+            statement.bindInteger(next,
+                                  descriptor.fetchLimit ? std::max<qint64>(0, *descriptor.fetchLimit) : -1);
             statement.bindInteger(next + 1, std::max<qint64>(0, descriptor.fetchOffset));
         }
         if (descriptor.fetchLimit && *descriptor.fetchLimit > 0 && *descriptor.fetchLimit < 100000)
@@ -524,7 +543,8 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
     for (const auto& record : pending.inserted) consider(record, false);
 
     auto position = [](const RecordBacking& b) {
-        return b.state == RecordState::Inserted ? std::numeric_limits<qint64>::max() / 2 + b.insertSequence : b.rowKey;
+        return b.state == RecordState::Inserted ? std::numeric_limits<qint64>::max() / 2 + b.insertSequence
+                                                : b.rowKey;
     };
     std::stable_sort(result.begin(), result.end(), [&](const auto& x, const auto& y) {
         const RecordBacking& a = backingOf(*x);
@@ -533,9 +553,11 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
         if (c != 0) return c < 0;
         return position(a) < position(b);
     });
-    const size_t offset = static_cast<size_t>(std::clamp<qint64>(descriptor.fetchOffset, 0, qint64(result.size())));
+    const size_t offset =
+        static_cast<size_t>(std::clamp<qint64>(descriptor.fetchOffset, 0, qint64(result.size())));
     result.erase(result.begin(), result.begin() + static_cast<std::ptrdiff_t>(offset));
-    if (descriptor.fetchLimit && *descriptor.fetchLimit >= 0 && size_t(*descriptor.fetchLimit) < result.size())
+    if (descriptor.fetchLimit && *descriptor.fetchLimit >= 0 &&
+        size_t(*descriptor.fetchLimit) < result.size())
         result.resize(static_cast<size_t>(*descriptor.fetchLimit));
     return result;
 }
@@ -592,7 +614,8 @@ void ModelContext::save() {
     state.receiveCommits();
     if (!hasChanges()) return;
     if (!state.containerState->configuration.allowsSave)
-        throw PersistenceError(PersistenceError::Code::ReadOnlyStore, QStringLiteral("the store does not allow saving"));
+        throw PersistenceError(PersistenceError::Code::ReadOnlyStore,
+                               QStringLiteral("the store does not allow saving"));
     const VersionedSchema& schema = state.containerState->schema;
     struct Saving {
         ContextState& state;
@@ -689,7 +712,8 @@ void ModelContext::save() {
 
         // New rows take keys after the largest ever given, so a key is never reused.
         bool inserting = false;
-        for (const auto& [entity, pending] : state.pending) inserting = inserting || !pending.inserted.empty();
+        for (const auto& [entity, pending] : state.pending)
+            inserting = inserting || !pending.inserted.empty();
         qint64 lastKey = 0;
         if (inserting) {
             SqliteStatement& read = state.statement(std::string("SELECT CAST(value AS INTEGER) FROM ") +
@@ -741,17 +765,17 @@ void ModelContext::save() {
             }
         }
         if (inserting) {
-            SqliteStatement& write = state.statement(std::string("INSERT INTO ") + persistence::kMetadataTable +
-                                                     "(key, value) VALUES('" + persistence::kLastRowKey +
-                                                     "', ?) ON CONFLICT(key) DO UPDATE SET value=excluded.value");
+            SqliteStatement& write = state.statement(
+                std::string("INSERT INTO ") + persistence::kMetadataTable + "(key, value) VALUES('" +
+                persistence::kLastRowKey + "', ?) ON CONFLICT(key) DO UPDATE SET value=excluded.value");
             StatementUse use{write};
             write.bindInteger(1, lastKey);
             write.step();
         }
         for (const LateReferences& late : lateReferences) {
             updater.write(*late.table, *late.backing, late.fields, newKeys);
-            announceRow(commit->of(late.table->entity), *late.table, *late.backing, late.backing->rowKey, late.fields,
-                        newKeys, announceValues);
+            announceRow(commit->of(late.table->entity), *late.table, *late.backing, late.backing->rowKey,
+                        late.fields, newKeys, announceValues);
         }
 
         // Commits land in every inbox in the order they landed in the store.
@@ -819,7 +843,8 @@ void ModelContext::save() {
     for (const StoreCommit::Entity& e : commit->entities) {
         if (!state.observation->observes(e.entity)) continue;
         for (const qint64 key : e.inserted) state.observation->noteEntity(e.entity, Event::Inserted, key);
-        for (const StoreCommit::Row& row : e.updated) state.observation->noteEntity(e.entity, Event::Updated, row.key);
+        for (const StoreCommit::Row& row : e.updated)
+            state.observation->noteEntity(e.entity, Event::Updated, row.key);
         for (const qint64 key : e.deleted) state.observation->noteEntity(e.entity, Event::Deleted, key);
     }
     for (const Deletion& deletion : deletions) {
@@ -867,15 +892,18 @@ ObservationToken ModelContext::observe(const std::shared_ptr<PersistentModel>& r
     if (!record || !onChange) return {};
     const RecordBacking& b = backingOf(*record);
     if (b.context && b.context != m_state.get())
-        throw PersistenceError(PersistenceError::Code::WrongContext,
-                               QStringLiteral("the %1 record belongs to another context").arg(record->entitySchema().name));
-    const quint64 id = m_state->observation->addRecordObserver(ModelAccess::backingPointer(*record), std::move(onChange));
+        throw PersistenceError(
+            PersistenceError::Code::WrongContext,
+            QStringLiteral("the %1 record belongs to another context").arg(record->entitySchema().name));
+    const quint64 id =
+        m_state->observation->addRecordObserver(ModelAccess::backingPointer(*record), std::move(onChange));
     return ObservationToken([registry = std::weak_ptr(m_state->observation), id] {
         if (const auto r = registry.lock()) r->remove(id);
     });
 }
 
-ObservationToken ModelContext::observe(const EntitySchema& entity, std::function<void(const EntityChange&)> onChange) {
+ObservationToken ModelContext::observe(const EntitySchema& entity,
+                                       std::function<void(const EntityChange&)> onChange) {
     requireThread(*m_state);
     tableFor(*m_state, entity);
     if (!onChange) return {};

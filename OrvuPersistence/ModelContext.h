@@ -1,15 +1,14 @@
 #pragma once
 
+#include <QtCore/QtGlobal>
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelObservation.h"
 #include "OrvuPersistence/PersistentModel.h"
 #include "OrvuPersistence/Predicate.h"
-
-#include <QtCore/QtGlobal>
-
-#include <functional>
-#include <memory>
-#include <vector>
 
 namespace orvu {
 
@@ -138,7 +137,8 @@ public:
                                            std::function<void(const RecordChange&)> onChange);
     // Tells `onChange` the rows of a record type that commits of any context
     // inserted, updated or deleted (EntityChange), until the token is destroyed.
-    [[nodiscard]] ObservationToken observe(const EntitySchema& entity, std::function<void(const EntityChange&)> onChange);
+    [[nodiscard]] ObservationToken observe(const EntitySchema& entity,
+                                           std::function<void(const EntityChange&)> onChange);
     template <typename T>
     [[nodiscard]] ObservationToken observe(std::function<void(const EntityChange&)> onChange) {
         return observe(T::entitySchema(), std::move(onChange));

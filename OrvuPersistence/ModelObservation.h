@@ -1,12 +1,11 @@
 #pragma once
 
-#include "OrvuPersistence/PersistentModel.h"
-
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-
 #include <functional>
 #include <vector>
+
+#include "OrvuPersistence/PersistentModel.h"
 
 namespace orvu {
 

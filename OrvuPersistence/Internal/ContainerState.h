@@ -1,17 +1,17 @@
 #pragma once
 
-#include "OrvuPersistence/Internal/SqliteDatabase.h"
-#include "OrvuPersistence/Internal/StoreCommit.h"
-#include "OrvuPersistence/Internal/StoreSchemaSql.h"
-#include "OrvuPersistence/StoreConfiguration.h"
-#include "OrvuPersistence/VersionedSchema.h"
-
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "OrvuPersistence/Internal/SqliteDatabase.h"
+#include "OrvuPersistence/Internal/StoreCommit.h"
+#include "OrvuPersistence/Internal/StoreSchemaSql.h"
+#include "OrvuPersistence/StoreConfiguration.h"
+#include "OrvuPersistence/VersionedSchema.h"
 
 namespace orvu {
 

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "OrvuPersistence/Internal/ContainerState.h"
-#include "OrvuPersistence/Internal/ObservationRegistry.h"
-#include "OrvuPersistence/Internal/StoreCommit.h"
-#include "OrvuPersistence/Internal/SqliteDatabase.h"
-#include "OrvuPersistence/ModelContainer.h"
-#include "OrvuPersistence/PersistentModel.h"
-
 #include <QtCore/QObject>
-
 #include <memory>
 #include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
+
+#include "OrvuPersistence/Internal/ContainerState.h"
+#include "OrvuPersistence/Internal/ObservationRegistry.h"
+#include "OrvuPersistence/Internal/SqliteDatabase.h"
+#include "OrvuPersistence/Internal/StoreCommit.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/PersistentModel.h"
 
 namespace orvu {
 class ModelContext;

@@ -1,17 +1,18 @@
 #include "OrvuPersistence/Internal/ObservationRegistry.h"
 
-#include "OrvuPersistence/EntitySchema.h"
-#include "OrvuPersistence/Internal/RecordBacking.h"
-
 #include <algorithm>
 #include <bit>
+
+#include "OrvuPersistence/EntitySchema.h"
+#include "OrvuPersistence/Internal/RecordBacking.h"
 
 namespace orvu::persistence {
 
 quint64 ObservationRegistry::addRecordObserver(const std::shared_ptr<RecordBacking>& backing,
                                                RecordCallback callback) {
     const quint64 id = m_nextId++;
-    m_records[backing.get()].push_back(std::make_shared<RecordObserver>(RecordObserver{id, backing, std::move(callback)}));
+    m_records[backing.get()].push_back(
+        std::make_shared<RecordObserver>(RecordObserver{id, backing, std::move(callback)}));
     ++backing->observers;
     return id;
 }
@@ -26,7 +27,8 @@ quint64 ObservationRegistry::addEntityObserver(const EntitySchema* entity, Entit
 void ObservationRegistry::remove(quint64 id) {
     for (auto it = m_records.begin(); it != m_records.end(); ++it) {
         auto& observers = it->second;
-        const auto found = std::find_if(observers.begin(), observers.end(), [&](const auto& o) { return o->id == id; });
+        const auto found =
+            std::find_if(observers.begin(), observers.end(), [&](const auto& o) { return o->id == id; });
         if (found == observers.end()) continue;
         if (auto backing = (*found)->backing.lock(); backing && backing->observers > 0) --backing->observers;
         (*found)->callback = nullptr;
@@ -34,7 +36,8 @@ void ObservationRegistry::remove(quint64 id) {
         if (observers.empty()) m_records.erase(it);
         return;
     }
-    const auto found = std::find_if(m_entities.begin(), m_entities.end(), [&](const auto& o) { return o->id == id; });
+    const auto found =
+        std::find_if(m_entities.begin(), m_entities.end(), [&](const auto& o) { return o->id == id; });
     if (found == m_entities.end()) return;
     if (--m_entityObserverCount[(*found)->entity] == 0) m_entityObserverCount.erase((*found)->entity);
     (*found)->callback = nullptr;
@@ -78,13 +81,20 @@ void ObservationRegistry::noteEntity(const EntitySchema* entity, EntityEvent eve
         m_entityOrder.push_back(entity);
     }
     switch (event) {
-    case EntityEvent::Inserted: it->second.inserted.push_back(rowKey); break;
-    case EntityEvent::Updated: it->second.updated.push_back(rowKey); break;
-    case EntityEvent::Deleted: it->second.deleted.push_back(rowKey); break;
+        case EntityEvent::Inserted:
+            it->second.inserted.push_back(rowKey);
+            break;
+        case EntityEvent::Updated:
+            it->second.updated.push_back(rowKey);
+            break;
+        case EntityEvent::Deleted:
+            it->second.deleted.push_back(rowKey);
+            break;
     }
 }
 
-void ObservationRegistry::moveRecordObservers(const RecordBacking* from, const std::shared_ptr<RecordBacking>& to) {
+void ObservationRegistry::moveRecordObservers(const RecordBacking* from,
+                                              const std::shared_ptr<RecordBacking>& to) {
     const auto found = m_records.find(from);
     if (found == m_records.end() || from == to.get()) return;
     auto moved = std::move(found->second);
@@ -122,7 +132,8 @@ void ObservationRegistry::deliver() {
             change.deleted = n.deleted;
             for (size_t word = 0; word < n.fields.size(); ++word)
                 for (quint64 bits = n.fields[word]; bits != 0; bits &= bits - 1) {
-                    const int field = static_cast<int>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+                    const int field =
+                        static_cast<int>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
                     change.fieldIndexes.push_back(field);
                     change.fields << backing->schema->fields[static_cast<size_t>(field)].name;
                 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "OrvuPersistence/ModelObservation.h"
-
 #include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include "OrvuPersistence/ModelObservation.h"
 
 namespace orvu {
 struct EntitySchema;

@@ -1,9 +1,9 @@
 #include "OrvuPersistence/Internal/RecordBacking.h"
 
-#include "OrvuPersistence/Internal/ModelAccess.h"
-
 #include <algorithm>
 #include <bit>
+
+#include "OrvuPersistence/Internal/ModelAccess.h"
 
 namespace orvu {
 

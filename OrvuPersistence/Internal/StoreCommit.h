@@ -1,14 +1,13 @@
 #pragma once
 
-#include "OrvuPersistence/Value.h"
-
 #include <QtCore/QObject>
-
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "OrvuPersistence/Value.h"
 
 namespace orvu {
 struct EntitySchema;
@@ -51,7 +50,7 @@ struct StoreCommit {
 struct ContextMailbox {
     std::mutex mutex;
     std::vector<std::shared_ptr<const StoreCommit>> commits;  // guarded by `mutex`
-    bool wakePosted = false;                                   // guarded by `mutex`
+    bool wakePosted = false;                                  // guarded by `mutex`
     QObject* receiver = nullptr;  // lives on the context's thread; null once closed (guarded)
     std::function<void()> wake;   // runs on the receiver's thread
     std::atomic<bool> hasCommits{false};

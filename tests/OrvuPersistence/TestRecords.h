@@ -4,21 +4,35 @@
 // of every stored type, a folder/note pair joined by a cascading relationship,
 // and generic rows for schemas whose shape changes between versions.
 
+#include <QtCore/QFile>
+#include <QtCore/QStringList>
+
 #include "OrvuPersistence/EntitySchema.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/PersistentModel.h"
 #include "OrvuPersistence/VersionedSchema.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QStringList>
-
 namespace orvu::test {
 
 // Every field type, required and optional, with and without defaults.
 class Sample : public PersistentModel {
 public:
-    enum Field { kId, kFlag, kCount, kRatio, kName, kBlob, kWhen, kMaybeName, kMaybeCount, kMaybeFlag, kMaybeWhen, kMaybeBlob, kMaybeRatio };
+    enum Field {
+        kId,
+        kFlag,
+        kCount,
+        kRatio,
+        kName,
+        kBlob,
+        kWhen,
+        kMaybeName,
+        kMaybeCount,
+        kMaybeFlag,
+        kMaybeWhen,
+        kMaybeBlob,
+        kMaybeRatio
+    };
     static const EntitySchema& entitySchema() {
         static const EntitySchema schema{
             "Sample",
@@ -142,7 +156,8 @@ public:
         return schema;
     }
     explicit Meeting(Restoring) : PersistentModel(entitySchema()) {}
-    Meeting(const QString& id, const QString& title, const QString& location) : PersistentModel(entitySchema()) {
+    Meeting(const QString& id, const QString& title, const QString& location)
+        : PersistentModel(entitySchema()) {
         setValue(kId, id);
         setValue(kTitle, title);
         setValue(kLocation, location);
