@@ -228,6 +228,9 @@ void ContextState::receiveCommits() {
                 const auto record = held(row.key);
                 if (!record) continue;
                 RecordBacking& b = backingOf(*record);
+                // A later commit may already be in the rows the next fetch
+                // reads; that fetch reads this record again.
+                b.generation = 0;
                 for (size_t i = 0; i < row.fields.size(); ++i)
                     if (b.applyCommitted(row.fields[i], row.values[i]) && b.observers)
                         observation->noteField(b, row.fields[i]);
@@ -772,8 +775,9 @@ void ModelContext::save() {
             write.bindInteger(1, lastKey);
             write.step();
         }
+        FieldUpdater lateUpdater(state);  // statements fetched since may have renewed the cache
         for (const LateReferences& late : lateReferences) {
-            updater.write(*late.table, *late.backing, late.fields, newKeys);
+            lateUpdater.write(*late.table, *late.backing, late.fields, newKeys);
             announceRow(commit->of(late.table->entity), *late.table, *late.backing, late.backing->rowKey,
                         late.fields, newKeys, announceValues);
         }

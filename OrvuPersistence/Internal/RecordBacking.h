@@ -49,7 +49,8 @@ struct RecordBacking {
     bool changed = false;  // some field holds an unsaved write
     qint64 insertSequence = 0;
     // The context's store generation when the values were last taken from
-    // the store; a fetch refreshes a record read in an older one.
+    // the store; a fetch refreshes a record read in an older one. 0: read it
+    // again at the next fetch (no generation is 0 once a fetch has begun).
     quint64 generation = 0;
     // Record observers registered in the context; writes are reported only
     // while this is non-zero.
