@@ -67,7 +67,9 @@ struct EntitySchema {
     // usually `&makeRestoredRecord<T>`.
     std::shared_ptr<PersistentModel> (*makeRecord)() = nullptr;
     // Runs on the context's thread after the transaction that deleted the
-    // record committed; it sees the record's last values. Must not throw.
+    // record committed, once, in the context that saved the deletion (other
+    // contexts only see the record read as deleted); it gets the deleted
+    // record itself, with its last values. Must not throw.
     void (*afterDelete)(const PersistentModel& record) = nullptr;
 
     int fieldIndex(const QString& fieldName) const;  // -1 when no such field
