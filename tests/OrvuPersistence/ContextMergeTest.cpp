@@ -41,6 +41,7 @@ protected:
     void TearDown() override {
         m_worker.run([this] {
             m_workerMeeting.reset();
+            m_workerNote.reset();
             m_workerContext.reset();
         });
     }
@@ -104,6 +105,7 @@ protected:
     WorkerThread m_worker;
     std::unique_ptr<ModelContext> m_workerContext;
     std::shared_ptr<Meeting> m_workerMeeting;  // m1 in the worker context
+    std::shared_ptr<Note> m_workerNote;
 };
 
 TEST_F(ContextMergeTest, TwoContextsWritingDifferentFieldsOfOneRowBothKeepTheirWrite) {
@@ -346,6 +348,39 @@ TEST_F(ContextMergeTest, AChangeAndAnInsertMeetingOnOneUniqueValueLeaveMemoryAsT
         for (const auto& m : reader->fetch<Meeting>()) onDisk[m->id()] = {m->title(), m->location()};
         EXPECT_EQ(onDisk, c.expected) << c.rule;
     }
+}
+
+// A stored record pointed at a record inserted in the same save: the
+// reference is written once the new row has its key, and the other context's
+// record follows it.
+TEST_F(ContextMergeTest, AReferenceToARecordInsertedInTheSameSaveReachesTheFileAndTheOtherContext) {
+    auto home = std::make_shared<Folder>("home", "Home");
+    auto note = std::make_shared<Note>("n", "Note", Date(1));
+    note->setFolder(home);
+    m_main->insert(note);
+    m_main->save();
+    m_worker.run([this] {
+        const auto notes = m_workerContext->fetch<Note>();
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes.front()->folder()->id(), "home");
+        m_workerNote = notes.front();
+    });
+
+    auto work = std::make_shared<Folder>("work", "Work");
+    m_main->insert(work);
+    note->setFolder(work);
+    note->setTitle("Moved");
+    m_main->save();
+
+    EXPECT_EQ(
+        m_worker.run([this] { return m_workerNote->folder() ? m_workerNote->folder()->id() : QString(); }),
+        "work");
+    EXPECT_EQ(m_worker.run([this] { return m_workerNote->title(); }), "Moved");
+    auto reader = m_container->makeContext();
+    const auto stored = reader->fetch<Note>();
+    ASSERT_EQ(stored.size(), 1u);
+    ASSERT_NE(stored.front()->folder(), nullptr);
+    EXPECT_EQ(stored.front()->folder()->id(), "work");
 }
 
 TEST_F(ContextMergeTest, AnotherContextHoldingTheUpsertedRowReadsTheInsertedValues) {
