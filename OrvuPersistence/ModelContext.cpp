@@ -852,12 +852,12 @@ void ModelContext::save() {
         for (const qint64 key : e.deleted) state.observation->noteEntity(e.entity, Event::Deleted, key);
     }
     for (const Deletion& deletion : deletions) {
-        if (auto hook = deletion.record->entitySchema().afterDelete) {
-            try {
-                hook(*deletion.record);
-            } catch (...) {
-                qCWarning(lcStore) << "A delete hook of" << deletion.record->entitySchema().name << "failed";
-            }
+        const EntitySchema& entity = deletion.record->entitySchema();
+        try {
+            if (entity.afterDelete) entity.afterDelete(*deletion.record);
+            if (entity.afterDeleteIn) entity.afterDeleteIn(*deletion.record, *this);
+        } catch (...) {
+            qCWarning(lcStore) << "A delete hook of" << entity.name << "failed";
         }
     }
 }

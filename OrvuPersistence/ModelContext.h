@@ -66,8 +66,11 @@ struct ContextState;
 //
 // Deleting a record whose ToMany field has the Cascade rule deletes the related
 // records in the same save; records of the context that were deleted this way
-// read as deleted afterwards. Each deleted record's `afterDelete` hook runs
-// after the commit, with that record, in the context that saved the deletion.
+// read as deleted afterwards. Each deleted record's `afterDelete` and
+// `afterDeleteIn` hooks run after the commit, with that record object (never
+// another object that came to share its row key), in the context that saved
+// the deletion; `afterDeleteIn` gets that context to ask what the store holds
+// now.
 //
 // Observation: observe() registers a callback for one record (which of its
 // fields changed, or that its row was deleted) or for one record type (rows

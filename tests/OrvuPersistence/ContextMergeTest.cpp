@@ -34,6 +34,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         Note::deletedIds.clear();
+        Note::rowsLeftAfterDelete.clear();
         m_container = ModelContainer::open(StoreConfiguration::file(path()), meetingSchema());
         m_main = m_container->makeContext();
         m_worker.run([this] { m_workerContext = m_container->makeContext(); });
@@ -255,6 +256,28 @@ TEST_F(ContextMergeTest, DeletingTheNewestRowAndInsertingInOneSaveLeavesTheNewRe
     QStringList stored;
     for (const auto& note : reader->fetch<Note>(byId)) stored << note->id() + "=" + note->title();
     EXPECT_EQ(stored, (QStringList{"added=Edited", "older=Older"}));
+}
+
+// A delete hook learns what the store holds after the save through the
+// saving context, so it can tell a deleted record from one replaced in the
+// same save by a new record with its identifier.
+TEST_F(ContextMergeTest, ADeleteHookWithTheContextSeesWhetherANewRecordTookTheDeletedIdentifier) {
+    auto replaced = std::make_shared<Note>("x", "Old x", Date(1));
+    auto gone = std::make_shared<Note>("y", "Y", Date(2));
+    m_main->insert(replaced);
+    m_main->insert(gone);
+    m_main->save();
+
+    m_main->remove(replaced);
+    m_main->remove(gone);
+    auto successor = std::make_shared<Note>("x", "New x", Date(3));
+    m_main->insert(successor);
+    m_main->save();
+
+    EXPECT_EQ(Note::rowsLeftAfterDelete, (QStringList{"x:1", "y:0"}));
+    EXPECT_TRUE(replaced->isDeleted());
+    EXPECT_FALSE(successor->isDeleted());
+    EXPECT_EQ(m_main->fetch<Note>({P::field("id") == "x"}).front().get(), successor.get());
 }
 
 TEST_F(ContextMergeTest, RowKeysNeverRepeatAcrossAThousandRandomInsertAndDeleteSaves) {

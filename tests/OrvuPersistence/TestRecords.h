@@ -108,6 +108,8 @@ class Note : public PersistentModel {
 public:
     enum Field { kId, kTitle, kStart, kFolder };
     static inline QStringList deletedIds;  // filled by the delete hook
+    // Filled by the delete hook that gets the context: "id:rows with that id after the save".
+    static inline QStringList rowsLeftAfterDelete;
     static const EntitySchema& entitySchema() {
         static const EntitySchema schema{
             "Note",
@@ -120,6 +122,11 @@ public:
             {{"title", "start"}},
             &makeRestoredRecord<Note>,
             [](const PersistentModel& record) { deletedIds << record.value(kId).toText(); },
+            [](const PersistentModel& record, ModelContext& context) {
+                const QString id = record.value(kId).toText();
+                rowsLeftAfterDelete << QStringLiteral("%1:%2").arg(id).arg(
+                    context.fetchCount(entitySchema(), Predicate::field("id") == id));
+            },
         };
         return schema;
     }
