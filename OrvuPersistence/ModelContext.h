@@ -18,7 +18,8 @@ struct ContextState;
 }
 
 // A unit of work on a container, bound to the thread that created it (every
-// call from another thread throws PersistenceError(WrongThread)). It owns an
+// call from another thread throws PersistenceError(WrongThread); destroy it
+// on that thread too, as its records and observers live there). It owns an
 // identity map, so a row fetched twice is the same object, and keeps the
 // records it inserted, changed or marked deleted until save() or rollback().
 // Records are never handed to another context; another context looks a
@@ -51,7 +52,8 @@ struct ContextState;
 //   another process included.
 //
 // Row keys (PersistentIdentifier::rowKey) are never reused: a new row always
-// takes a key larger than any row of the store ever had.
+// takes a key larger than any the store has given since it began keeping its
+// key counter (a store from before that continues from its largest key).
 //
 // Within one save, deletions are written first, then the changes of stored
 // records, then inserts. Inserting a record whose unique field holds a value
