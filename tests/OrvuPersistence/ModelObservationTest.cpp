@@ -194,6 +194,29 @@ TEST_F(ModelObservationTest, ATypeObserverIsToldOfInsertsAndDeletesFromEitherCon
     EXPECT_TRUE(told[0].inserted.empty());
 }
 
+// An insert that lands on a held record's row makes the held object the
+// inserted record; its observers follow it and are told what changed.
+TEST_F(ModelObservationTest, ARecordObserverFollowsItsRecordWhenAnInsertLandsOnItsRow) {
+    auto meeting = fetchMeeting(*m_main, "m1");
+    std::vector<RecordChange> told;
+    ObservationToken token =
+        m_main->observe(meeting, [&](const RecordChange& change) { told.push_back(change); });
+    m_main->insert(std::make_shared<Meeting>("m1", "Replacement", "Room 8"));
+    m_main->save();
+    deliverOnMain();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].fields.contains("title"));
+    EXPECT_TRUE(told[0].fields.contains("location"));
+    EXPECT_EQ(told[0].identifier, meeting->persistentIdentifier());
+    EXPECT_EQ(meeting->title(), "Replacement");
+
+    told.clear();
+    meeting->setTitle("Edited after");
+    deliverOnMain();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].fields, QStringList{"title"});
+}
+
 // A context on a thread without a running event loop takes the commits and
 // delivers its observations when asked.
 TEST_F(ModelObservationTest, ProcessPendingChangesDeliversWithoutAnEventLoop) {
