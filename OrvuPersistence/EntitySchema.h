@@ -1,15 +1,15 @@
 #pragma once
 
-#include "OrvuPersistence/Value.h"
-
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-
 #include <memory>
 #include <vector>
 
+#include "OrvuPersistence/Value.h"
+
 namespace orvu {
 
+class ModelContext;
 class PersistentModel;
 
 enum class FieldType {
@@ -37,8 +37,8 @@ struct FieldSpec {
     FieldType type = FieldType::Text;
     bool optional = false;
     Value defaultValue;
-    bool unique = false;   // at most one row holds a value; inserting another upserts onto it
-    bool indexed = false;  // single-column index
+    bool unique = false;    // at most one row holds a value; inserting another upserts onto it
+    bool indexed = false;   // single-column index
     QString relatedEntity;  // ToOne / ToMany: the other record type's name
     QString inverseField;   // ToMany: the ToOne field of `relatedEntity` that points back
     DeleteRule deleteRule = DeleteRule::Nullify;
@@ -67,10 +67,17 @@ struct EntitySchema {
     // usually `&makeRestoredRecord<T>`.
     std::shared_ptr<PersistentModel> (*makeRecord)() = nullptr;
     // Runs on the context's thread after the transaction that deleted the
-    // record committed; it sees the record's last values. Must not throw.
+    // record committed, once, in the context that saved the deletion (other
+    // contexts only see the record read as deleted); it gets the deleted
+    // record itself, with its last values. Must not throw.
     void (*afterDelete)(const PersistentModel& record) = nullptr;
+    // The same, with the context that saved the deletion: a hook that must
+    // know what the store holds after the save (such as whether another
+    // record now holds the deleted record's unique value) asks the context.
+    // Runs after `afterDelete` when both are set.
+    void (*afterDeleteIn)(const PersistentModel& record, ModelContext& context) = nullptr;
 
-    int fieldIndex(const QString& fieldName) const;  // -1 when no such field
+    int fieldIndex(const QString& fieldName) const;          // -1 when no such field
     const FieldSpec* field(const QString& fieldName) const;  // nullptr when no such field
 };
 

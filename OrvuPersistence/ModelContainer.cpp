@@ -13,6 +13,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 
@@ -186,6 +187,36 @@ void ContainerState::returnConnection(IdleConnection connection) const {
     if (!connection.db || !sqlite3_get_autocommit(connection.db->handle())) return;
     const std::lock_guard lock(m_poolMutex);
     if (m_idle.size() < kIdleLimit) m_idle.push_back(std::move(connection));
+}
+
+void ContainerState::attach(const std::shared_ptr<persistence::ContextMailbox>& mailbox) const {
+    const std::lock_guard lock(m_mailboxMutex);
+    m_mailboxes.push_back(mailbox);
+}
+
+void ContainerState::detach(const persistence::ContextMailbox* mailbox) const {
+    const std::lock_guard lock(m_mailboxMutex);
+    std::erase_if(m_mailboxes, [&](const auto& m) { return m.get() == mailbox; });
+}
+
+bool ContainerState::hasOtherContexts(const persistence::ContextMailbox* mailbox) const {
+    const std::lock_guard lock(m_mailboxMutex);
+    return std::any_of(m_mailboxes.begin(), m_mailboxes.end(), [&](const auto& m) { return m.get() != mailbox; });
+}
+
+void ContainerState::publish(const persistence::ContextMailbox* origin,
+                             const std::shared_ptr<const persistence::StoreCommit>& commit) const {
+    const std::lock_guard lock(m_mailboxMutex);
+    for (const auto& mailbox : m_mailboxes) {
+        if (mailbox.get() == origin) continue;
+        const std::lock_guard inbox(mailbox->mutex);
+        if (!mailbox->receiver) continue;
+        mailbox->commits.push_back(commit);
+        mailbox->hasCommits.store(true, std::memory_order_release);
+        if (mailbox->wakePosted) continue;
+        mailbox->wakePosted = true;
+        QMetaObject::invokeMethod(mailbox->receiver, mailbox->wake, Qt::QueuedConnection);
+    }
 }
 
 std::shared_ptr<ModelContainer> ModelContainer::open(const StoreConfiguration& configuration,

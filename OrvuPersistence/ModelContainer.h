@@ -18,7 +18,8 @@ struct ContainerState;
 // An open store: a database file (or a private in-memory database) brought to
 // one schema. Open it once and share it; every ModelContext made from it has
 // its own database connection. The container itself may be used from any
-// thread; its contexts may not.
+// thread; its contexts may not. Every commit of one of its contexts reaches
+// all its other contexts, each on its own thread (see ModelContext).
 //
 // Opening throws PersistenceError and never deletes, replaces or truncates an
 // existing file. Before it changes an existing store (creating tables or

@@ -1,21 +1,20 @@
 #include "OrvuPersistence/ModelContext.h"
 
+#include <sqlite3.h>
+
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QTimer>
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <unordered_set>
+
 #include "OrvuPersistence/Internal/ContextState.h"
 #include "OrvuPersistence/Internal/ModelAccess.h"
 #include "OrvuPersistence/Internal/PredicateCompiler.h"
 #include "OrvuPersistence/Internal/RecordBacking.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/PersistenceError.h"
-
-#include <sqlite3.h>
-
-#include <QtCore/QLoggingCategory>
-#include <QtCore/QTimer>
-
-#include <algorithm>
-#include <deque>
-#include <limits>
-#include <unordered_set>
 
 namespace orvu {
 
@@ -27,6 +26,7 @@ using persistence::ContextState;
 using persistence::EntityTable;
 using persistence::ModelAccess;
 using persistence::SqliteStatement;
+using persistence::StoreCommit;
 
 constexpr size_t kStatementCacheLimit = 128;
 
@@ -40,50 +40,84 @@ RecordBacking& backingOf(const PersistentModel& record) {
     return ModelAccess::backing(record);
 }
 
-void bindRecord(SqliteStatement& statement, const EntityTable& table, const RecordBacking& b,
-                const std::unordered_map<const RecordBacking*, qint64>& newKeys) {
-    const auto& fields = table.entity->fields;
-    int parameter = 1;
-    for (const int f : table.columnFields) {
-        const FieldSpec& field = fields[static_cast<size_t>(f)];
-        const Value& v = b.value(f);
-        switch (field.type) {
+// The row key a ToOne field refers to: its target's key (a target inserted in
+// this save by `newKeys`), or the key it was read with.
+qint64 referencedKey(const EntityTable& table, const RecordBacking& b, int f,
+                     const std::unordered_map<const RecordBacking*, qint64>& newKeys) {
+    const RecordBacking::Reference* reference = b.reference(f);
+    qint64 key = reference ? reference->key : 0;
+    if (const auto& target = reference ? reference->target : nullptr) {
+        const RecordBacking& tb = backingOf(*target);
+        key = tb.rowKey;
+        if (key == 0) {
+            const auto found = newKeys.find(&tb);
+            if (found == newKeys.end())
+                throw PersistenceError(
+                    PersistenceError::Code::WrongContext,
+                    QStringLiteral("%1.%2 refers to a record that is not in this context")
+                        .arg(table.entity->name, table.entity->fields[static_cast<size_t>(f)].name));
+            key = found->second;
+        }
+    }
+    return key;
+}
+
+// True when a ToOne field refers to a record that has no row yet.
+bool refersToUnsaved(const RecordBacking& b, int f) {
+    const RecordBacking::Reference* reference = b.reference(f);
+    return reference && reference->target && backingOf(*reference->target).rowKey == 0;
+}
+
+// The value a field is written with, as the other contexts learn it.
+Value committedValue(const EntityTable& table, const RecordBacking& b, int f,
+                     const std::unordered_map<const RecordBacking*, qint64>& newKeys) {
+    if (table.entity->fields[static_cast<size_t>(f)].type != FieldType::ToOne) return b.value(f);
+    const qint64 key = referencedKey(table, b, f, newKeys);
+    return key != 0 ? Value(key) : Value();
+}
+
+void bindField(SqliteStatement& statement, int parameter, const EntityTable& table, const RecordBacking& b,
+               int f, const std::unordered_map<const RecordBacking*, qint64>& newKeys) {
+    const FieldSpec& field = table.entity->fields[static_cast<size_t>(f)];
+    if (field.type == FieldType::ToOne) {
+        const qint64 key = referencedKey(table, b, f, newKeys);
+        if (key == 0)
+            statement.bindNull(parameter);
+        else
+            statement.bindInteger(parameter, key);
+        return;
+    }
+    const Value& v = b.value(f);
+    if (v.isNull()) {
+        statement.bindNull(parameter);
+        return;
+    }
+    switch (field.type) {
         case FieldType::Bool:
         case FieldType::Integer:
-            if (v.isNull()) statement.bindNull(parameter); else statement.bindInteger(parameter, v.toInteger());
+            statement.bindInteger(parameter, v.toInteger());
             break;
         case FieldType::Double:
         case FieldType::Date:
-            if (v.isNull()) statement.bindNull(parameter); else statement.bindDouble(parameter, v.toDouble());
+            statement.bindDouble(parameter, v.toDouble());
             break;
         case FieldType::Text:
-            if (v.isNull()) statement.bindNull(parameter); else statement.bindText(parameter, v.toText());
+            statement.bindText(parameter, v.toText());
             break;
         case FieldType::Data:
-            if (v.isNull()) statement.bindNull(parameter); else statement.bindData(parameter, v.toData());
+            statement.bindData(parameter, v.toData());
             break;
-        case FieldType::ToOne: {
-            const RecordBacking::Reference* reference = b.reference(f);
-            qint64 key = reference ? reference->key : 0;
-            if (const auto& target = reference ? reference->target : nullptr) {
-                const RecordBacking& tb = backingOf(*target);
-                key = tb.rowKey;
-                if (key == 0) {
-                    const auto found = newKeys.find(&tb);
-                    if (found == newKeys.end())
-                        throw PersistenceError(PersistenceError::Code::WrongContext,
-                                               QStringLiteral("%1.%2 refers to a record that is not in this context")
-                                                   .arg(table.entity->name, field.name));
-                    key = found->second;
-                }
-            }
-            if (key == 0) statement.bindNull(parameter); else statement.bindInteger(parameter, key);
+        case FieldType::ToOne:
+        case FieldType::ToMany:
             break;
-        }
-        case FieldType::ToMany: break;
-        }
-        ++parameter;
     }
+}
+
+// Binds every column of a record from parameter `first` on.
+void bindRecord(SqliteStatement& statement, int first, const EntityTable& table, const RecordBacking& b,
+                const std::unordered_map<const RecordBacking*, qint64>& newKeys) {
+    int parameter = first;
+    for (const int f : table.columnFields) bindField(statement, parameter++, table, b, f, newKeys);
 }
 
 // Writes an inserted record onto the row that already holds one of its unique
@@ -91,11 +125,12 @@ void bindRecord(SqliteStatement& statement, const EntityTable& table, const Reco
 // later conflicts of the same save; it is not cached, as a cache eviction
 // would finalise the plain insert statement in use.
 qint64 upsertRecord(persistence::ContextState& state, const EntityTable& table, const RecordBacking& b,
-                    const std::unordered_map<const RecordBacking*, qint64>& newKeys,
+                    qint64 newKey, const std::unordered_map<const RecordBacking*, qint64>& newKeys,
                     std::unique_ptr<SqliteStatement>& upsert) {
     if (!upsert) upsert = std::make_unique<SqliteStatement>(*state.db, table.upsertSql);
     StatementUse use{*upsert};
-    bindRecord(*upsert, table, b, newKeys);
+    upsert->bindInteger(1, newKey);
+    bindRecord(*upsert, 2, table, b, newKeys);
     state.db->setLastInsertRowKey(0);
     upsert->step();
     // A new row sets the last row key; an update of an existing row leaves it
@@ -129,10 +164,10 @@ SqliteStatement& ContextState::statement(const std::string& sql) {
 }
 
 void ContextState::noteChange() {
-    if (!autosave || autosaveScheduled || !autosaveTarget) return;
+    if (!autosave || autosaveScheduled || !threadAnchor) return;
     autosaveScheduled = true;
     ContextState* state = this;
-    QTimer::singleShot(0, autosaveTarget.get(), [state] {
+    QTimer::singleShot(0, threadAnchor.get(), [state] {
         state->autosaveScheduled = false;
         if (!state->autosave || !state->self->hasChanges()) return;
         try {
@@ -143,20 +178,110 @@ void ContextState::noteChange() {
     });
 }
 
+quint64 ContextState::checkGeneration() {
+    if (!dataVersion) dataVersion = std::make_unique<SqliteStatement>(*db, "PRAGMA data_version");
+    StatementUse use{*dataVersion};
+    const qint64 version = dataVersion->step() ? dataVersion->columnInteger(0) : 0;
+    if (version != lastDataVersion) {
+        lastDataVersion = version;
+        ++generation;
+    }
+    return generation;
+}
+
+void ContextState::dropDeletedRecord(const EntitySchema& entity,
+                                     const std::shared_ptr<PersistentModel>& record) {
+    RecordBacking& b = backingOf(*record);
+    if (const auto p = pending.find(&entity); p != pending.end()) {
+        auto same = [&](const std::shared_ptr<PersistentModel>& r) { return &backingOf(*r) == &b; };
+        std::erase_if(p->second.changed, same);
+        std::erase_if(p->second.deleted, same);
+    }
+    identity[&entity].erase(b.rowKey);
+    b.clearChanges();
+    b.state = RecordState::Removed;
+    b.context = nullptr;
+    if (b.observers) observation->noteDeleted(b);
+}
+
+void ContextState::receiveCommits() {
+    if (saving || !mailbox->hasCommits.load(std::memory_order_acquire)) return;
+    std::vector<std::shared_ptr<const StoreCommit>> commits;
+    {
+        const std::lock_guard lock(mailbox->mutex);
+        commits.swap(mailbox->commits);
+        mailbox->hasCommits.store(false, std::memory_order_relaxed);
+    }
+    using Event = ObservationRegistry::EntityEvent;
+    for (const auto& commit : commits) {
+        for (const StoreCommit::Entity& e : commit->entities) {
+            const auto registeredIt = identity.find(e.entity);
+            IdentityMap* registered = registeredIt == identity.end() ? nullptr : &registeredIt->second;
+            auto held = [&](qint64 key) -> std::shared_ptr<PersistentModel> {
+                if (!registered) return nullptr;
+                const auto found = registered->find(key);
+                return found == registered->end() ? nullptr : found->second.lock();
+            };
+            for (const qint64 key : e.inserted) observation->noteEntity(e.entity, Event::Inserted, key);
+            for (const StoreCommit::Row& row : e.updated) {
+                observation->noteEntity(e.entity, Event::Updated, row.key);
+                const auto record = held(row.key);
+                if (!record) continue;
+                RecordBacking& b = backingOf(*record);
+                // A later commit may already be in the rows the next fetch
+                // reads; that fetch reads this record again.
+                b.generation = 0;
+                for (size_t i = 0; i < row.fields.size(); ++i)
+                    if (b.applyCommitted(row.fields[i], row.values[i]) && b.observers)
+                        observation->noteField(b, row.fields[i]);
+            }
+            for (const qint64 key : e.deleted) {
+                observation->noteEntity(e.entity, Event::Deleted, key);
+                if (const auto record = held(key)) dropDeletedRecord(*e.entity, record);
+            }
+        }
+    }
+}
+
 }  // namespace persistence
 
-ModelContext::ModelContext(std::shared_ptr<ModelContainer> container) : m_state(std::make_unique<persistence::ContextState>()) {
-    m_state->self = this;
-    m_state->containerState = container->m_state.get();
-    m_state->container = std::move(container);
-    m_state->thread = std::this_thread::get_id();
-    IdleConnection connection = m_state->containerState->takeConnection();
-    m_state->db = std::move(connection.db);
-    m_state->statements = std::move(connection.statements);
-    m_state->autosaveTarget = std::make_unique<QObject>();
+ModelContext::ModelContext(std::shared_ptr<ModelContainer> container)
+    : m_state(std::make_unique<persistence::ContextState>()) {
+    ContextState* state = m_state.get();
+    state->self = this;
+    state->containerState = container->m_state.get();
+    state->container = std::move(container);
+    state->thread = std::this_thread::get_id();
+    IdleConnection connection = state->containerState->takeConnection();
+    state->db = std::move(connection.db);
+    state->statements = std::move(connection.statements);
+    state->threadAnchor = std::make_unique<QObject>();
+    state->observation = std::make_shared<persistence::ObservationRegistry>([state] {
+        QMetaObject::invokeMethod(
+            state->threadAnchor.get(), [state] { state->observation->deliver(); }, Qt::QueuedConnection);
+    });
+    state->mailbox = std::make_shared<persistence::ContextMailbox>();
+    state->mailbox->receiver = state->threadAnchor.get();
+    state->mailbox->wake = [state] {
+        {
+            const std::lock_guard lock(state->mailbox->mutex);
+            state->mailbox->wakePosted = false;
+        }
+        if (state->saving) return;  // save() takes them when it ends
+        state->receiveCommits();
+        state->observation->deliver();
+    };
+    state->containerState->attach(state->mailbox);
 }
 
 ModelContext::~ModelContext() {
+    // No commit reaches the inbox from here on; wake-ups already posted die
+    // with the thread anchor.
+    m_state->containerState->detach(m_state->mailbox.get());
+    {
+        const std::lock_guard lock(m_state->mailbox->mutex);
+        m_state->mailbox->receiver = nullptr;
+    }
     auto detach = [](const std::shared_ptr<PersistentModel>& record) {
         if (record && backingOf(*record).context) backingOf(*record).context = nullptr;
     };
@@ -167,6 +292,8 @@ ModelContext::~ModelContext() {
     }
     for (auto& [entity, rows] : m_state->identity)
         for (auto& [key, weak] : rows) detach(weak.lock());
+    m_state->threadAnchor.reset();
+    m_state->dataVersion.reset();
     // Every cached statement was reset after its use, so the connection and
     // its statements can serve the next context of the container.
     m_state->containerState->returnConnection({std::move(m_state->db), std::move(m_state->statements)});
@@ -187,31 +314,59 @@ void requireThread(const ContextState& state) {
 const EntityTable& tableFor(const ContextState& state, const EntitySchema& entity) {
     const auto found = state.containerState->tables.find(&entity);
     if (found == state.containerState->tables.end())
-        throw PersistenceError(PersistenceError::Code::InvalidSchema,
-                               QStringLiteral("record type %1 is not part of the store's schema").arg(entity.name));
+        throw PersistenceError(
+            PersistenceError::Code::InvalidSchema,
+            QStringLiteral("record type %1 is not part of the store's schema").arg(entity.name));
     return found->second;
 }
 
-// The context's object for the current row: the registered one when alive,
-// otherwise a new record restored from the row. `registered` is the identity
-// map of the row's record type; `scratch` is reused from row to row.
-std::shared_ptr<PersistentModel> materialize(ContextState& state, const EntityTable& table, SqliteStatement& row,
-                                             persistence::IdentityMap& registered,
+persistence::RowImage readRow(const EntityTable& table, SqliteStatement& row,
+                              persistence::RowImage::Scratch& scratch) {
+    return table.packedRows ? persistence::RowImage::readPacked(row, 1, table)
+                            : persistence::RowImage::read(row, table, scratch);
+}
+
+// Brings a record read in an older store generation up to the current row:
+// every field without an unsaved write takes the stored value.
+void refresh(ContextState& state, const EntityTable& table, RecordBacking& b, SqliteStatement& row,
+             persistence::RowImage::Scratch& scratch) {
+    b.generation = state.generation;
+    if (!b.changed && !b.observers && b.state == RecordState::Saved) {
+        b.restoreRow(readRow(table, row, scratch));
+        return;
+    }
+    RecordBacking latest(*table.entity);
+    latest.restoreRow(readRow(table, row, scratch));
+    for (const int f : table.columnFields)
+        if (b.applyCommitted(f, latest.storedValue(f)) && b.observers) state.observation->noteField(b, f);
+}
+
+// The context's object for the current row: the registered one when alive
+// (refreshed when read in an older store generation), otherwise a new record
+// restored from the row. `registered` is the identity map of the row's record
+// type; `scratch` is reused from row to row.
+std::shared_ptr<PersistentModel> materialize(ContextState& state, const EntityTable& table,
+                                             SqliteStatement& row, persistence::IdentityMap& registered,
                                              persistence::RowImage::Scratch& scratch) {
     const EntitySchema& entity = *table.entity;
     const qint64 key = row.columnInteger(0);
     const auto [slot, added] = registered.try_emplace(key);
-    if (!added)
-        if (auto existing = slot->second.lock()) return existing;
+    if (!added) {
+        if (auto existing = slot->second.lock()) {
+            RecordBacking& b = backingOf(*existing);
+            if (b.generation != state.generation) refresh(state, table, b, row, scratch);
+            return existing;
+        }
+    }
 
     std::shared_ptr<PersistentModel> record = entity.makeRecord();
     RecordBacking& b = backingOf(*record);
     // Values and references stay in the row's copy until the record first uses them.
-    b.restoreRow(table.packedRows ? persistence::RowImage::readPacked(row, 1, table)
-                                  : persistence::RowImage::read(row, table, scratch));
+    b.restoreRow(readRow(table, row, scratch));
     b.rowKey = key;
     b.context = &state;
     b.state = RecordState::Saved;
+    b.generation = state.generation;
     slot->second = record;
     if (registered.size() >= state.identitySweepAt) {
         std::erase_if(registered, [](const auto& entry) { return entry.second.expired(); });
@@ -223,6 +378,55 @@ std::shared_ptr<PersistentModel> materialize(ContextState& state, const EntityTa
 void bindAll(SqliteStatement& statement, const std::vector<Value>& values, int first = 1) {
     int parameter = first;
     for (const Value& v : values) statement.bind(parameter++, v);
+}
+
+// Writes some fields of a stored record. The statement of the last field set
+// is kept, so a save that changes the same fields of many records prepares
+// one statement.
+class FieldUpdater {
+public:
+    explicit FieldUpdater(ContextState& state) : m_state(state) {}
+
+    void write(const EntityTable& table, const RecordBacking& b, const std::vector<int>& fields,
+               const std::unordered_map<const RecordBacking*, qint64>& newKeys) {
+        if (fields.empty()) return;
+        if (&table != m_table || fields != m_fields) {
+            std::string sql = "UPDATE " + table.quotedName.toStdString() + " SET ";
+            for (size_t i = 0; i < fields.size(); ++i) {
+                if (i > 0) sql += ',';
+                sql += table.quotedColumns[static_cast<size_t>(fields[i])] + "=?";
+            }
+            sql += std::string(" WHERE \"") + persistence::kRowKeyColumn + "\"=?";
+            m_statement = &m_state.statement(sql);
+            m_table = &table;
+            m_fields = fields;
+        }
+        StatementUse use{*m_statement};
+        int parameter = 1;
+        for (const int f : fields) bindField(*m_statement, parameter++, table, b, f, newKeys);
+        m_statement->bindInteger(parameter, b.rowKey);
+        m_statement->step();
+    }
+
+private:
+    ContextState& m_state;
+    const EntityTable* m_table = nullptr;
+    std::vector<int> m_fields;
+    SqliteStatement* m_statement = nullptr;
+};
+
+// Adds a written row to the commit the other contexts learn.
+void announceRow(StoreCommit::Entity& entity, const EntityTable& table, const RecordBacking& b, qint64 key,
+                 const std::vector<int>& fields,
+                 const std::unordered_map<const RecordBacking*, qint64>& newKeys, bool withValues) {
+    StoreCommit::Row row;
+    row.key = key;
+    if (withValues) {
+        row.fields = fields;
+        row.values.reserve(fields.size());
+        for (const int f : fields) row.values.push_back(committedValue(table, b, f, newKeys));
+    }
+    entity.updated.push_back(std::move(row));
 }
 
 }  // namespace
@@ -246,7 +450,7 @@ void ModelContext::insert(const std::shared_ptr<PersistentModel>& record) {
     b.context = m_state.get();
     b.state = RecordState::Inserted;
     b.rowKey = 0;
-    b.changed = false;
+    b.clearChanges();
     b.insertSequence = m_state->nextInsertSequence++;
     m_state->pending[&entity].inserted.push_back(record);
     for (const RecordBacking::Reference& reference : b.references)
@@ -260,8 +464,9 @@ void ModelContext::remove(const std::shared_ptr<PersistentModel>& record) {
     RecordBacking& b = backingOf(*record);
     if (!b.context) return;
     if (b.context != m_state.get())
-        throw PersistenceError(PersistenceError::Code::WrongContext,
-                               QStringLiteral("the %1 record belongs to another context").arg(record->entitySchema().name));
+        throw PersistenceError(
+            PersistenceError::Code::WrongContext,
+            QStringLiteral("the %1 record belongs to another context").arg(record->entitySchema().name));
     auto& pending = m_state->pending[&record->entitySchema()];
     if (b.state == RecordState::Inserted) {
         std::erase_if(pending.inserted, [&](const auto& r) { return &backingOf(*r) == &b; });
@@ -283,8 +488,10 @@ void ModelContext::removeAll(const EntitySchema& entity, const Predicate& predic
 std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySchema& entity,
                                                                   const FetchDescriptor& descriptor) {
     requireThread(*m_state);
+    m_state->receiveCommits();
     const EntityTable& table = tableFor(*m_state, entity);
-    const persistence::CompiledPredicate compiled = persistence::compilePredicate(entity, descriptor.predicate);
+    const persistence::CompiledPredicate compiled =
+        persistence::compilePredicate(entity, descriptor.predicate);
     const std::string order = persistence::compileOrder(entity, descriptor.sortBy);
     const auto pendingIt = m_state->pending.find(&entity);
     const bool withPending =
@@ -303,14 +510,21 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
         bindAll(statement, compiled.values);
         if (sqlLimit) {
             const int next = static_cast<int>(compiled.values.size()) + 1;
-            statement.bindInteger(next, descriptor.fetchLimit ? std::max<qint64>(0, *descriptor.fetchLimit) : -1);
+            statement.bindInteger(next,
+                                  descriptor.fetchLimit ? std::max<qint64>(0, *descriptor.fetchLimit) : -1);
             statement.bindInteger(next + 1, std::max<qint64>(0, descriptor.fetchOffset));
         }
         if (descriptor.fetchLimit && *descriptor.fetchLimit > 0 && *descriptor.fetchLimit < 100000)
             rows.reserve(static_cast<size_t>(*descriptor.fetchLimit));
         persistence::IdentityMap& registered = m_state->identity[&entity];
         persistence::RowImage::Scratch scratch;
-        while (statement.step()) rows.push_back(materialize(*m_state, table, statement, registered, scratch));
+        if (statement.step()) {
+            // The read is open now: the data version is that of the rows it returns.
+            m_state->checkGeneration();
+            do {
+                rows.push_back(materialize(*m_state, table, statement, registered, scratch));
+            } while (statement.step());
+        }
     }
     if (!withPending) return rows;
 
@@ -332,7 +546,8 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
     for (const auto& record : pending.inserted) consider(record, false);
 
     auto position = [](const RecordBacking& b) {
-        return b.state == RecordState::Inserted ? std::numeric_limits<qint64>::max() / 2 + b.insertSequence : b.rowKey;
+        return b.state == RecordState::Inserted ? std::numeric_limits<qint64>::max() / 2 + b.insertSequence
+                                                : b.rowKey;
     };
     std::stable_sort(result.begin(), result.end(), [&](const auto& x, const auto& y) {
         const RecordBacking& a = backingOf(*x);
@@ -341,15 +556,18 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
         if (c != 0) return c < 0;
         return position(a) < position(b);
     });
-    const size_t offset = static_cast<size_t>(std::clamp<qint64>(descriptor.fetchOffset, 0, qint64(result.size())));
+    const size_t offset =
+        static_cast<size_t>(std::clamp<qint64>(descriptor.fetchOffset, 0, qint64(result.size())));
     result.erase(result.begin(), result.begin() + static_cast<std::ptrdiff_t>(offset));
-    if (descriptor.fetchLimit && *descriptor.fetchLimit >= 0 && size_t(*descriptor.fetchLimit) < result.size())
+    if (descriptor.fetchLimit && *descriptor.fetchLimit >= 0 &&
+        size_t(*descriptor.fetchLimit) < result.size())
         result.resize(static_cast<size_t>(*descriptor.fetchLimit));
     return result;
 }
 
 qint64 ModelContext::fetchCount(const EntitySchema& entity, const Predicate& predicate) {
     requireThread(*m_state);
+    m_state->receiveCommits();
     const EntityTable& table = tableFor(*m_state, entity);
     const auto pendingIt = m_state->pending.find(&entity);
     if (pendingIt != m_state->pending.end() && !pendingIt->second.empty()) {
@@ -368,19 +586,23 @@ qint64 ModelContext::fetchCount(const EntitySchema& entity, const Predicate& pre
 
 std::shared_ptr<PersistentModel> ModelContext::model(const PersistentIdentifier& identifier) {
     requireThread(*m_state);
+    m_state->receiveCommits();
     const EntitySchema* entity = m_state->containerState->schema.entity(identifier.entityName);
     if (!entity || identifier.rowKey == 0) return nullptr;
     const auto& registered = m_state->identity[entity];
     const auto found = registered.find(identifier.rowKey);
     if (found != registered.end())
-        if (auto existing = found->second.lock()) return existing;
+        if (auto existing = found->second.lock())
+            if (backingOf(*existing).generation == m_state->checkGeneration()) return existing;
     const EntityTable& table = tableFor(*m_state, *entity);
     SqliteStatement& statement = m_state->statement("SELECT " + table.selectColumns + " FROM " +
                                                     table.quotedName.toStdString() + " WHERE \"_pk\"=?");
     StatementUse use{statement};
     statement.bindInteger(1, identifier.rowKey);
     persistence::RowImage::Scratch scratch;
-    return statement.step() ? materialize(*m_state, table, statement, m_state->identity[entity], scratch) : nullptr;
+    if (!statement.step()) return nullptr;
+    m_state->checkGeneration();
+    return materialize(*m_state, table, statement, m_state->identity[entity], scratch);
 }
 
 bool ModelContext::hasChanges() const {
@@ -391,14 +613,27 @@ bool ModelContext::hasChanges() const {
 
 void ModelContext::save() {
     requireThread(*m_state);
-    if (!hasChanges()) return;
-    if (!m_state->containerState->configuration.allowsSave)
-        throw PersistenceError(PersistenceError::Code::ReadOnlyStore, QStringLiteral("the store does not allow saving"));
     ContextState& state = *m_state;
+    state.receiveCommits();
+    if (!hasChanges()) return;
+    if (!state.containerState->configuration.allowsSave)
+        throw PersistenceError(PersistenceError::Code::ReadOnlyStore,
+                               QStringLiteral("the store does not allow saving"));
     const VersionedSchema& schema = state.containerState->schema;
+    struct Saving {
+        ContextState& state;
+        explicit Saving(ContextState& s) : state(s) { state.saving = true; }
+        ~Saving() { state.saving = false; }
+    } saving(state);
 
     // Everything a deletion takes with it through cascading relationships.
-    std::vector<std::shared_ptr<PersistentModel>> deletions;
+    // Each deletion keeps the backing it had when marked: what happens after
+    // the commit follows that record, whatever else shares its row key.
+    struct Deletion {
+        std::shared_ptr<PersistentModel> record;
+        std::shared_ptr<RecordBacking> backing;
+    };
+    std::vector<Deletion> deletions;
     std::unordered_set<const RecordBacking*> deleting;
     std::unordered_set<const RecordBacking*> droppedInserts;
     std::deque<std::shared_ptr<PersistentModel>> queue;
@@ -409,7 +644,7 @@ void ModelContext::save() {
         auto record = std::move(queue.front());
         queue.pop_front();
         if (!deleting.insert(&backingOf(*record)).second) continue;
-        deletions.push_back(record);
+        deletions.push_back({record, ModelAccess::backingPointer(*record)});
         for (const EntityTable::CascadeChild& cascade : tableFor(state, record->entitySchema()).cascades) {
             FetchDescriptor children;
             children.predicate = Predicate::field(cascade.inverseField).isRecord(record);
@@ -429,55 +664,128 @@ void ModelContext::save() {
     for (const EntitySchema* entity : schema.models)
         if (tableFor(state, *entity).hasToOne) insertOrder.push_back(entity);
 
+    // The other contexts learn the values only when there are any.
+    const bool announceValues = state.containerState->hasOtherContexts(state.mailbox.get());
+    auto commit = std::make_shared<StoreCommit>();
     std::unordered_map<const RecordBacking*, qint64> newKeys;
+    std::unordered_set<qint64> insertedKeys;
     {
         persistence::SqliteTransaction transaction(*state.db);
-        for (const auto& record : deletions) {
-            const EntityTable& table = tableFor(state, record->entitySchema());
+        for (const Deletion& deletion : deletions) {
+            const EntityTable& table = tableFor(state, deletion.record->entitySchema());
             SqliteStatement& statement = state.statement(table.deleteSql);
             StatementUse use{statement};
-            statement.bindInteger(1, backingOf(*record).rowKey);
+            statement.bindInteger(1, deletion.backing->rowKey);
             statement.step();
+            commit->of(table.entity).deleted.push_back(deletion.backing->rowKey);
         }
+
+        // Changes of stored records before inserts, so an insert meets each
+        // unique value as this save leaves it. Only written fields are
+        // written; a reference to a record inserted by this save is written
+        // once that record has its key.
+        struct LateReferences {
+            const EntityTable* table;
+            const RecordBacking* backing;
+            std::vector<int> fields;
+        };
+        std::vector<LateReferences> lateReferences;
+        FieldUpdater updater(state);
         for (const EntitySchema* entity : insertOrder) {
             const auto p = state.pending.find(entity);
             if (p == state.pending.end()) continue;
             const EntityTable& table = tableFor(state, *entity);
-            SqliteStatement& statement = state.statement(table.insertSql);
-            std::unique_ptr<SqliteStatement> upsert;  // prepared at the first unique-value conflict
-            for (const auto& record : p->second.inserted) {
-                const RecordBacking& b = backingOf(*record);
-                if (droppedInserts.count(&b)) continue;
-                StatementUse use{statement};
-                bindRecord(statement, table, b, newKeys);
-                qint64 key = 0;
-                try {
-                    statement.step();
-                    key = state.db->lastInsertRowKey();
-                } catch (const PersistenceError& error) {
-                    const int code = error.sqliteExtendedCode();
-                    if (!table.upserts || (code != SQLITE_CONSTRAINT_UNIQUE && code != SQLITE_CONSTRAINT_PRIMARYKEY))
-                        throw;
-                    key = upsertRecord(state, table, b, newKeys, upsert);
-                }
-                newKeys[&b] = key;
-            }
-        }
-        for (const EntitySchema* entity : insertOrder) {
-            const auto p = state.pending.find(entity);
-            if (p == state.pending.end()) continue;
-            const EntityTable& table = tableFor(state, *entity);
-            SqliteStatement& statement = state.statement(table.updateSql);
             for (const auto& record : p->second.changed) {
                 const RecordBacking& b = backingOf(*record);
                 if (!b.changed || b.state != RecordState::Saved || deleting.count(&b)) continue;
-                StatementUse use{statement};
-                bindRecord(statement, table, b, newKeys);
-                statement.bindInteger(static_cast<int>(table.columnFields.size()) + 1, b.rowKey);
-                statement.step();
+                std::vector<int> fields = b.changedFields();
+                if (table.hasToOne) {
+                    std::vector<int> late;
+                    std::erase_if(fields, [&](int f) {
+                        if (!refersToUnsaved(b, f)) return false;
+                        late.push_back(f);
+                        return true;
+                    });
+                    if (!late.empty()) lateReferences.push_back({&table, &b, std::move(late)});
+                }
+                updater.write(table, b, fields, newKeys);
+                announceRow(commit->of(entity), table, b, b.rowKey, fields, newKeys, announceValues);
             }
         }
+
+        // New rows take keys after the largest ever given, so a key is never reused.
+        bool inserting = false;
+        for (const auto& [entity, pending] : state.pending)
+            inserting = inserting || !pending.inserted.empty();
+        qint64 lastKey = 0;
+        if (inserting) {
+            SqliteStatement& read = state.statement(std::string("SELECT CAST(value AS INTEGER) FROM ") +
+                                                    persistence::kMetadataTable + " WHERE key='" +
+                                                    persistence::kLastRowKey + "'");
+            StatementUse use{read};
+            if (read.step()) lastKey = read.columnInteger(0);
+        }
+        for (const EntitySchema* entity : insertOrder) {
+            const auto p = state.pending.find(entity);
+            if (p == state.pending.end() || p->second.inserted.empty()) continue;
+            SqliteStatement& read = state.statement(tableFor(state, *entity).maxKeySql);
+            StatementUse use{read};
+            if (read.step()) lastKey = std::max(lastKey, read.columnInteger(0));
+        }
+        for (const EntitySchema* entity : insertOrder) {
+            const auto p = state.pending.find(entity);
+            if (p == state.pending.end() || p->second.inserted.empty()) continue;
+            const EntityTable& table = tableFor(state, *entity);
+            SqliteStatement& statement = state.statement(table.insertSql);
+            std::unique_ptr<SqliteStatement> upsert;  // prepared at the first unique-value conflict
+            StoreCommit::Entity& announced = commit->of(entity);
+            for (const auto& record : p->second.inserted) {
+                const RecordBacking& b = backingOf(*record);
+                if (droppedInserts.count(&b)) continue;
+                const qint64 newKey = ++lastKey;
+                qint64 key = 0;
+                {
+                    StatementUse use{statement};
+                    statement.bindInteger(1, newKey);
+                    bindRecord(statement, 2, table, b, newKeys);
+                    try {
+                        statement.step();
+                        key = newKey;
+                    } catch (const PersistenceError& error) {
+                        const int code = error.sqliteExtendedCode();
+                        if (!table.upserts || code != SQLITE_CONSTRAINT_UNIQUE) throw;
+                    }
+                }
+                if (key == 0) key = upsertRecord(state, table, b, newKey, newKeys, upsert);
+                newKeys[&b] = key;
+                if (key == newKey) {
+                    insertedKeys.insert(key);
+                    announced.inserted.push_back(key);
+                } else if (!insertedKeys.count(key)) {
+                    // Landed on a stored row: it now holds every value of the new record.
+                    announceRow(announced, table, b, key, table.columnFields, newKeys, announceValues);
+                }
+            }
+        }
+        if (inserting) {
+            SqliteStatement& write = state.statement(
+                std::string("INSERT INTO ") + persistence::kMetadataTable + "(key, value) VALUES('" +
+                persistence::kLastRowKey + "', ?) ON CONFLICT(key) DO UPDATE SET value=excluded.value");
+            StatementUse use{write};
+            write.bindInteger(1, lastKey);
+            write.step();
+        }
+        FieldUpdater lateUpdater(state);  // statements fetched since may have renewed the cache
+        for (const LateReferences& late : lateReferences) {
+            lateUpdater.write(*late.table, *late.backing, late.fields, newKeys);
+            announceRow(commit->of(late.table->entity), *late.table, *late.backing, late.backing->rowKey,
+                        late.fields, newKeys, announceValues);
+        }
+
+        // Commits land in every inbox in the order they landed in the store.
+        const std::lock_guard order(state.containerState->commitOrder);
         transaction.commit();
+        state.containerState->publish(state.mailbox.get(), commit);
     }
 
     // Committed: now move the records to their saved state.
@@ -490,12 +798,18 @@ void ModelContext::save() {
             if (droppedInserts.count(&b)) continue;
             b.rowKey = newKeys[&b];
             b.state = RecordState::Saved;
+            b.generation = state.generation;
             auto& slot = registered[b.rowKey];
+            const auto& backing = ModelAccess::backingPointer(*record);
             if (auto existing = slot.lock(); existing && existing != record &&
-                                             ModelAccess::backingPointer(*existing) != ModelAccess::backingPointer(*record)) {
-                // The insert landed on an existing row through its unique field:
-                // the old reference now denotes the same record as the new one.
-                ModelAccess::shareBacking(*existing, ModelAccess::backingPointer(*record));
+                                             ModelAccess::backingPointer(*existing) != backing &&
+                                             !deleting.count(&backingOf(*existing))) {
+                // The insert landed on a row this context holds through its
+                // unique field: the old reference now denotes the same record
+                // as the new one, and reads what the row holds.
+                if (backingOf(*existing).observers)
+                    state.observation->moveRecordObservers(&backingOf(*existing), backing);
+                ModelAccess::shareBacking(*existing, backing);
             }
             slot = record;
         }
@@ -506,9 +820,7 @@ void ModelContext::save() {
         for (const auto& record : p->second.inserted) syncRelatedKeys(backingOf(*record));
         for (const auto& record : p->second.changed) {
             RecordBacking& b = backingOf(*record);
-            b.changed = false;
-            b.savedValues.clear();
-            b.savedReferences.clear();
+            b.clearChanges();
             syncRelatedKeys(b);
         }
         for (const auto& record : p->second.inserted) {
@@ -518,21 +830,34 @@ void ModelContext::save() {
             b.state = RecordState::Removed;
         }
     }
-    for (const auto& record : deletions) {
-        RecordBacking& b = backingOf(*record);
-        state.identity[&record->entitySchema()].erase(b.rowKey);
+    for (const Deletion& deletion : deletions) {
+        RecordBacking& b = *deletion.backing;
+        auto& registered = state.identity[&deletion.record->entitySchema()];
+        if (const auto slot = registered.find(b.rowKey); slot != registered.end()) {
+            const auto held = slot->second.lock();
+            if (!held || ModelAccess::backingPointer(*held) == deletion.backing) registered.erase(slot);
+        }
         b.state = RecordState::Removed;
-        b.changed = false;
+        b.clearChanges();
         b.context = nullptr;
+        if (b.observers) state.observation->noteDeleted(b);
     }
     state.pending.clear();
-    for (const auto& record : deletions) {
-        if (auto hook = record->entitySchema().afterDelete) {
-            try {
-                hook(*record);
-            } catch (...) {
-                qCWarning(lcStore) << "A delete hook of" << record->entitySchema().name << "failed";
-            }
+    using Event = persistence::ObservationRegistry::EntityEvent;
+    for (const StoreCommit::Entity& e : commit->entities) {
+        if (!state.observation->observes(e.entity)) continue;
+        for (const qint64 key : e.inserted) state.observation->noteEntity(e.entity, Event::Inserted, key);
+        for (const StoreCommit::Row& row : e.updated)
+            state.observation->noteEntity(e.entity, Event::Updated, row.key);
+        for (const qint64 key : e.deleted) state.observation->noteEntity(e.entity, Event::Deleted, key);
+    }
+    for (const Deletion& deletion : deletions) {
+        const EntitySchema& entity = deletion.record->entitySchema();
+        try {
+            if (entity.afterDelete) entity.afterDelete(*deletion.record);
+            if (entity.afterDeleteIn) entity.afterDeleteIn(*deletion.record, *this);
+        } catch (...) {
+            qCWarning(lcStore) << "A delete hook of" << entity.name << "failed";
         }
     }
 }
@@ -548,11 +873,8 @@ void ModelContext::rollback() {
         for (const auto& record : pending.changed) {
             RecordBacking& b = backingOf(*record);
             if (!b.changed) continue;
-            b.replaceValues(std::move(b.savedValues));
-            b.references = std::move(b.savedReferences);
-            b.savedValues.clear();
-            b.savedReferences.clear();
-            b.changed = false;
+            const std::vector<int> fields = b.revertChanges();
+            if (b.observers) m_state->observation->noteFields(b, fields);
         }
         for (const auto& record : pending.deleted) {
             RecordBacking& b = backingOf(*record);
@@ -560,6 +882,39 @@ void ModelContext::rollback() {
         }
     }
     m_state->pending.clear();
+}
+
+void ModelContext::processPendingChanges() {
+    requireThread(*m_state);
+    m_state->receiveCommits();
+    m_state->observation->deliver();
+}
+
+ObservationToken ModelContext::observe(const std::shared_ptr<PersistentModel>& record,
+                                       std::function<void(const RecordChange&)> onChange) {
+    requireThread(*m_state);
+    if (!record || !onChange) return {};
+    const RecordBacking& b = backingOf(*record);
+    if (b.context && b.context != m_state.get())
+        throw PersistenceError(
+            PersistenceError::Code::WrongContext,
+            QStringLiteral("the %1 record belongs to another context").arg(record->entitySchema().name));
+    const quint64 id =
+        m_state->observation->addRecordObserver(ModelAccess::backingPointer(*record), std::move(onChange));
+    return ObservationToken([registry = std::weak_ptr(m_state->observation), id] {
+        if (const auto r = registry.lock()) r->remove(id);
+    });
+}
+
+ObservationToken ModelContext::observe(const EntitySchema& entity,
+                                       std::function<void(const EntityChange&)> onChange) {
+    requireThread(*m_state);
+    tableFor(*m_state, entity);
+    if (!onChange) return {};
+    const quint64 id = m_state->observation->addEntityObserver(&entity, std::move(onChange));
+    return ObservationToken([registry = std::weak_ptr(m_state->observation), id] {
+        if (const auto r = registry.lock()) r->remove(id);
+    });
 }
 
 bool ModelContext::autosaveEnabled() const {

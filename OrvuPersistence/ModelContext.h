@@ -1,13 +1,14 @@
 #pragma once
 
-#include "OrvuPersistence/FetchDescriptor.h"
-#include "OrvuPersistence/PersistentModel.h"
-#include "OrvuPersistence/Predicate.h"
-
 #include <QtCore/QtGlobal>
-
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include "OrvuPersistence/FetchDescriptor.h"
+#include "OrvuPersistence/ModelObservation.h"
+#include "OrvuPersistence/PersistentModel.h"
+#include "OrvuPersistence/Predicate.h"
 
 namespace orvu {
 
@@ -17,24 +18,69 @@ struct ContextState;
 }
 
 // A unit of work on a container, bound to the thread that created it (every
-// call from another thread throws PersistenceError(WrongThread)). It owns an
+// call from another thread throws PersistenceError(WrongThread); destroy it
+// on that thread too, as its records and observers live there). It owns an
 // identity map, so a row fetched twice is the same object, and keeps the
 // records it inserted, changed or marked deleted until save() or rollback().
+// Records are never handed to another context; another context looks a
+// record up again by its identifier.
 //
 // save() writes everything in one transaction. On failure it rolls the
 // transaction back, leaves every pending change in place (records stay
 // inserted/changed/deleted, nothing in memory moves) and throws
 // PersistenceError with the database's codes.
 //
-// Inserting a record whose unique field holds a value that another row (saved,
-// or inserted in the same save) already holds does not add a second row: on
-// save the existing row takes the new record's values, and both references
-// then denote the same record.
+// Several contexts, on one thread or several, share a container. Merging is
+// by field:
+// - save() writes only the fields this context wrote; every other column
+//   keeps what the store holds. Two contexts that write different fields of
+//   one row both keep their write; where both wrote the same field, the
+//   later save's value stands for that field and nothing else of the row
+//   moves.
+// - Every commit of a context reaches every other context of the container
+//   (the row keys inserted, updated and deleted, and the fields written with
+//   their values). A context takes them in commit order on its own thread:
+//   through its thread's event loop, and at the latest at the start of its
+//   next fetch, fetchCount, model, save or processPendingChanges. A record
+//   then reads the committed value of every field it holds no unsaved write
+//   of; a field with an unsaved write keeps it (rollback goes back to the
+//   committed value). A record whose row was deleted reads as deleted, its
+//   unsaved changes dropped.
+// - A fetch never returns a record with a value older than the rows it read:
+//   a record held from an earlier read is brought up to the stored row
+//   (fields with unsaved writes excepted), whoever committed the change,
+//   another process included.
+//
+// Row keys (PersistentIdentifier::rowKey) are never reused: a new row always
+// takes a key larger than any the store has given since it began keeping its
+// key counter (a store from before that continues from its largest key).
+//
+// Within one save, deletions are written first, then the changes of stored
+// records, then inserts. Inserting a record whose unique field holds a value
+// that a row holds at that point (a stored row as this save leaves it, or a
+// row inserted earlier in the same save) does not add a second row: that row
+// takes every value of the inserted record, and a record of this context
+// that denoted the row becomes the same record as the inserted one (its
+// unsaved writes of this save are overwritten, in memory as on disk). So a
+// save that changes a stored record and inserts another with the same unique
+// value leaves one row holding the inserted record's values, and both
+// references read them.
 //
 // Deleting a record whose ToMany field has the Cascade rule deletes the related
 // records in the same save; records of the context that were deleted this way
-// read as deleted afterwards. Each deleted record's `afterDelete` hook runs
-// after the commit.
+// read as deleted afterwards. Each deleted record's `afterDelete` and
+// `afterDeleteIn` hooks run after the commit, with that record object (never
+// another object that came to share its row key), in the context that saved
+// the deletion; `afterDeleteIn` gets that context to ask what the store holds
+// now.
+//
+// Observation: observe() registers a callback for one record (which of its
+// fields changed, or that its row was deleted) or for one record type (rows
+// inserted, updated, deleted). Changes are noted once they are visible (a
+// write in this context, a rollback, another context's commit taken in, a
+// fetch that refreshed a record, this context's save) and delivered together
+// on the context's thread through its event loop, or by
+// processPendingChanges(). A record that nobody observes costs nothing extra.
 class ModelContext {
 public:
     explicit ModelContext(std::shared_ptr<ModelContainer> container);
@@ -82,6 +128,26 @@ public:
     // Drops every unsaved change: inserted records leave the context, changed
     // records get their saved values back, deletion marks are cleared.
     void rollback();
+
+    // Takes in the commits of other contexts that have arrived and delivers
+    // every pending observation now. For a thread without a running event
+    // loop; with one, both happen by themselves.
+    void processPendingChanges();
+
+    // Tells `onChange` which fields of `record` changed (RecordChange), until
+    // the token is destroyed. The record must belong to this context or to
+    // none yet (its changes are told once it is inserted here); a record of
+    // another context throws WrongContext.
+    [[nodiscard]] ObservationToken observe(const std::shared_ptr<PersistentModel>& record,
+                                           std::function<void(const RecordChange&)> onChange);
+    // Tells `onChange` the rows of a record type that commits of any context
+    // inserted, updated or deleted (EntityChange), until the token is destroyed.
+    [[nodiscard]] ObservationToken observe(const EntitySchema& entity,
+                                           std::function<void(const EntityChange&)> onChange);
+    template <typename T>
+    [[nodiscard]] ObservationToken observe(std::function<void(const EntityChange&)> onChange) {
+        return observe(T::entitySchema(), std::move(onChange));
+    }
 
     // With autosave on, a change schedules a save() on this thread's event
     // loop; a failing autosave is logged and its changes stay pending. Off by

@@ -45,25 +45,24 @@ const Value& PersistentModel::value(int fieldIndex) const {
     return m_backing->value(fieldIndex);
 }
 
-void PersistentModel::willChange() {
+void PersistentModel::willChange(int field) {
     RecordBacking& b = *m_backing;
     if (!b.context) return;
-    if (b.state == RecordState::Saved && !b.changed) {
-        b.savedValues = b.values();
-        b.savedReferences = b.references;
-        b.changed = true;
-        b.context->pending[m_schema].changed.push_back(shared_from_this());
+    if (b.state == RecordState::Saved) {
+        const bool first = !b.changed;
+        b.noteWrite(field);
+        if (first) b.context->pending[m_schema].changed.push_back(shared_from_this());
     }
+    if (b.observers) b.context->observation->noteField(b, field);
     b.context->noteChange();
 }
 
 void PersistentModel::setValue(int fieldIndex, Value value) {
     if (fieldIndex < 0 || static_cast<size_t>(fieldIndex) >= m_schema->fields.size()) return;
     if (m_schema->fields[static_cast<size_t>(fieldIndex)].isRelationship()) return;
-    Value& slot = m_backing->slot(fieldIndex);
-    if (slot == value) return;
-    willChange();
-    slot = std::move(value);
+    if (m_backing->slot(fieldIndex) == value) return;
+    willChange(fieldIndex);
+    m_backing->slot(fieldIndex) = std::move(value);
 }
 
 std::optional<QString> PersistentModel::optionalText(int field) const {
@@ -128,7 +127,7 @@ void PersistentModel::setRelatedRecord(int field, const std::shared_ptr<Persiste
     if (const RecordBacking::Reference* current = b.reference(field);
         !current || (current->target == record && (record || current->key == 0)))
         return;
-    willChange();
+    willChange(field);
     RecordBacking::Reference* reference = b.reference(field);
     reference->target = record;
     reference->key = record ? record->m_backing->rowKey : 0;

@@ -20,7 +20,8 @@ struct ModelAccess;
 }
 
 // The stored identity of a record: its record type and row key. A record not
-// saved yet has rowKey 0.
+// saved yet has rowKey 0. A store never gives a row key a second time, so an
+// identifier never comes to denote another record.
 struct PersistentIdentifier {
     QString entityName;
     qint64 rowKey = 0;
@@ -58,7 +59,7 @@ public:
     ModelContext* modelContext() const;  // null before insert and after deletion is saved
     PersistentIdentifier persistentIdentifier() const;
     bool isInserted() const;  // inserted in a context but not saved yet
-    bool isDeleted() const;   // marked for deletion, or deleted by a saved deletion
+    bool isDeleted() const;   // marked for deletion, or its row deleted by a save of any context
     bool hasChanges() const;  // unsaved changes of a saved record
 
     bool isSameRecord(const PersistentModel& other) const { return m_backing == other.m_backing; }
@@ -110,7 +111,7 @@ protected:
 private:
     friend class ModelContext;
     friend struct persistence::ModelAccess;
-    void willChange();
+    void willChange(int field);
     const EntitySchema* m_schema;
     std::shared_ptr<RecordBacking> m_backing;
 };

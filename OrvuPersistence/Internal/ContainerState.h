@@ -1,16 +1,17 @@
 #pragma once
 
-#include "OrvuPersistence/Internal/SqliteDatabase.h"
-#include "OrvuPersistence/Internal/StoreSchemaSql.h"
-#include "OrvuPersistence/StoreConfiguration.h"
-#include "OrvuPersistence/VersionedSchema.h"
-
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "OrvuPersistence/Internal/SqliteDatabase.h"
+#include "OrvuPersistence/Internal/StoreCommit.h"
+#include "OrvuPersistence/Internal/StoreSchemaSql.h"
+#include "OrvuPersistence/StoreConfiguration.h"
+#include "OrvuPersistence/VersionedSchema.h"
 
 namespace orvu {
 
@@ -24,8 +25,9 @@ struct IdleConnection {
 
 // What an open container knows: its configuration and schema, how to reach
 // its database, and the SQL of each record type. Immutable after open(), so
-// contexts on any thread may read it; the only mutable part is the pool of
-// idle connections, guarded by its own mutex.
+// contexts on any thread may read it; the mutable parts are the pool of idle
+// connections and the inboxes of the live contexts, each guarded by its own
+// mutex.
 struct ContainerState {
     StoreConfiguration configuration;
     VersionedSchema schema;
@@ -51,7 +53,21 @@ struct ContainerState {
     // statements must be reset. Any thread.
     void returnConnection(IdleConnection connection) const;
 
+    // The live contexts' inboxes. A context attaches when made and detaches
+    // (closing its inbox) before it is destroyed. Any thread.
+    void attach(const std::shared_ptr<persistence::ContextMailbox>& mailbox) const;
+    void detach(const persistence::ContextMailbox* mailbox) const;
+    bool hasOtherContexts(const persistence::ContextMailbox* mailbox) const;
+    // Hands a commit to every context but the one that made it and wakes
+    // each on its thread. Call it while holding `commitOrder` locked across
+    // the commit, so every inbox receives commits in the order they landed.
+    void publish(const persistence::ContextMailbox* origin,
+                 const std::shared_ptr<const persistence::StoreCommit>& commit) const;
+    mutable std::mutex commitOrder;
+
 private:
+    mutable std::mutex m_mailboxMutex;
+    mutable std::vector<std::shared_ptr<persistence::ContextMailbox>> m_mailboxes;
     mutable std::mutex m_poolMutex;
     mutable std::vector<IdleConnection> m_idle;
 };

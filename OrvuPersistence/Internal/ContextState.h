@@ -1,17 +1,18 @@
 #pragma once
 
-#include "OrvuPersistence/Internal/ContainerState.h"
-#include "OrvuPersistence/Internal/SqliteDatabase.h"
-#include "OrvuPersistence/ModelContainer.h"
-#include "OrvuPersistence/PersistentModel.h"
-
 #include <QtCore/QObject>
-
 #include <memory>
 #include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
+
+#include "OrvuPersistence/Internal/ContainerState.h"
+#include "OrvuPersistence/Internal/ObservationRegistry.h"
+#include "OrvuPersistence/Internal/SqliteDatabase.h"
+#include "OrvuPersistence/Internal/StoreCommit.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/PersistentModel.h"
 
 namespace orvu {
 class ModelContext;
@@ -43,10 +44,28 @@ struct ContextState {
     size_t identitySweepAt = 4096;
     bool autosave = false;
     bool autosaveScheduled = false;
-    std::unique_ptr<QObject> autosaveTarget;  // lives on the context's thread
+    bool saving = false;  // inside save(): other commits wait until it ends
+    // Lives on the context's thread: autosaves, inbox wake-ups and
+    // observation deliveries are posted to it, and die with it.
+    std::unique_ptr<QObject> threadAnchor;
+    std::shared_ptr<ContextMailbox> mailbox;
+    std::shared_ptr<ObservationRegistry> observation;
+    // The store generation: bumped whenever SQLite's data version shows a
+    // commit of another connection. Records remember the generation they
+    // were read in; a fetch refreshes those read in an older one.
+    quint64 generation = 0;
+    qint64 lastDataVersion = -1;
+    std::unique_ptr<SqliteStatement> dataVersion;  // not cached: runs while a fetch is open
 
     SqliteStatement& statement(const std::string& sql);
     void noteChange();  // schedules an autosave when enabled
+    // Reads SQLite's data version (inside the current read, when one is open)
+    // and returns the generation it gives.
+    quint64 checkGeneration();
+    // Applies the commits of other contexts that reached the inbox.
+    void receiveCommits();
+    // A record of this context whose row another context deleted.
+    void dropDeletedRecord(const EntitySchema& entity, const std::shared_ptr<PersistentModel>& record);
 };
 
 }  // namespace orvu::persistence

@@ -1,6 +1,9 @@
 #include "OrvuPersistence/Internal/RecordBacking.h"
 
 #include <algorithm>
+#include <bit>
+
+#include "OrvuPersistence/Internal/ModelAccess.h"
 
 namespace orvu {
 
@@ -44,9 +47,79 @@ RecordBacking::Reference* RecordBacking::reference(int field) const {
     return &references.back();
 }
 
-void RecordBacking::replaceValues(std::vector<Value> values) {
-    m_row = persistence::RowImage();
-    m_values = std::move(values);
+void RecordBacking::noteWrite(int field) {
+    if (isChanged(field)) return;
+    const size_t word = static_cast<size_t>(field) / 64;
+    if (m_changedFields.size() <= word) m_changedFields.resize(word + 1);
+    m_changedFields[word] |= quint64(1) << (field % 64);
+    Original original{field, {}, {}};
+    if (const Reference* r = reference(field))
+        original.reference = *r;
+    else
+        original.value = value(field);
+    originals.push_back(std::move(original));
+    changed = true;
+}
+
+std::vector<int> RecordBacking::changedFields() const {
+    std::vector<int> fields;
+    for (size_t word = 0; word < m_changedFields.size(); ++word)
+        for (quint64 bits = m_changedFields[word]; bits != 0; bits &= bits - 1)
+            fields.push_back(static_cast<int>(word * 64 + static_cast<size_t>(std::countr_zero(bits))));
+    return fields;
+}
+
+void RecordBacking::clearChanges() {
+    m_changedFields.clear();
+    originals.clear();
+    changed = false;
+}
+
+std::vector<int> RecordBacking::revertChanges() {
+    std::vector<int> fields;
+    for (Original& original : originals) {
+        fields.push_back(original.field);
+        if (Reference* r = reference(original.field))
+            *r = original.reference;
+        else
+            slot(original.field) = std::move(original.value);
+    }
+    clearChanges();
+    return fields;
+}
+
+Value RecordBacking::storedValue(int field) const {
+    if (const Reference* r = reference(field)) {
+        const qint64 key = r->target ? persistence::ModelAccess::backing(*r->target).rowKey : r->key;
+        return key != 0 ? Value(key) : Value();
+    }
+    return value(field);
+}
+
+bool RecordBacking::applyCommitted(int field, const Value& committed) {
+    const bool isReference = schema->fields[static_cast<size_t>(field)].type == FieldType::ToOne;
+    if (isChanged(field)) {
+        for (Original& original : originals) {
+            if (original.field != field) continue;
+            if (isReference)
+                original.reference = {field, nullptr, committed.toInteger()};
+            else
+                original.value = committed;
+        }
+        return false;
+    }
+    if (isReference) {
+        Reference* r = reference(field);
+        const qint64 key = committed.toInteger();
+        const qint64 current = r->target ? persistence::ModelAccess::backing(*r->target).rowKey : r->key;
+        if (current == key) return false;
+        *r = {field, nullptr, key};
+        return true;
+    }
+    Value& v = slot(field);
+    if (v == committed) return false;
+    v = committed;
+    return true;
 }
 
 void RecordBacking::restoreRow(persistence::RowImage row) {

@@ -46,11 +46,23 @@ struct RecordBacking {
     qint64 rowKey = 0;
     persistence::ContextState* context = nullptr;
     RecordState state = RecordState::Detached;
-    bool changed = false;
+    bool changed = false;  // some field holds an unsaved write
     qint64 insertSequence = 0;
-    // Before the first unsaved change: every field's value and every ToOne reference.
-    std::vector<Value> savedValues;
-    std::vector<Reference> savedReferences;
+    // The context's store generation when the values were last taken from
+    // the store; a fetch refreshes a record read in an older one. 0: read it
+    // again at the next fetch (no generation is 0 once a fetch has begun).
+    quint64 generation = 0;
+    // Record observers registered in the context; writes are reported only
+    // while this is non-zero.
+    quint32 observers = 0;
+    // The committed value of each field with an unsaved write, taken at its
+    // first write (rollback puts it back; another context's commit moves it).
+    struct Original {
+        int field;
+        Value value;
+        Reference reference;
+    };
+    std::vector<Original> originals;
 
     // The value of a field (an index into the schema's fields); absent for a relationship.
     const Value& value(int field) const { return resolved(field); }
@@ -59,8 +71,27 @@ struct RecordBacking {
     // Every field's value, indexed like the schema's fields; makes every
     // reference too, so the record no longer depends on its row.
     const std::vector<Value>& values() const;
-    // Replaces every field's value (rollback to the saved values).
-    void replaceValues(std::vector<Value> values);
+    // True when the field holds an unsaved write.
+    bool isChanged(int field) const {
+        const size_t word = static_cast<size_t>(field) / 64;
+        return word < m_changedFields.size() && (m_changedFields[word] >> (field % 64) & 1u);
+    }
+    // Called before a write of `field`: keeps its committed value at the
+    // field's first write and marks it changed.
+    void noteWrite(int field);
+    // The fields with unsaved writes, in field order.
+    std::vector<int> changedFields() const;
+    // After a save: every write is committed.
+    void clearChanges();
+    // Puts back the committed value of every written field; returns those fields.
+    std::vector<int> revertChanges();
+    // The value of a field as a store column holds it: a ToOne field as the
+    // row key of its target (absent for none or an unsaved target).
+    Value storedValue(int field) const;
+    // Takes a value that another commit wrote to the field. A field with an
+    // unsaved write keeps it (the committed value becomes what rollback puts
+    // back). Returns true when the value the record reads changed.
+    bool applyCommitted(int field, const Value& value);
     // The restore path: the record's values and references are the row's,
     // whatever it held.
     void restoreRow(persistence::RowImage row);
@@ -86,6 +117,7 @@ private:
     // While `m_row` holds a field, its entry here is a placeholder.
     mutable std::vector<Value> m_values;
     mutable persistence::RowImage m_row;
+    std::vector<quint64> m_changedFields;  // one bit per field
 };
 
 }  // namespace orvu

@@ -144,7 +144,8 @@ std::unordered_map<const EntitySchema*, EntityTable> buildEntityTables(const Ver
         EntityTable table;
         table.entity = entity;
         table.quotedName = quoteIdentifier(entity->name);
-        QStringList columns, placeholders, assignments, excluded;
+        QStringList columns, placeholders, excluded;
+        table.quotedColumns.resize(entity->fields.size());
         QStringList uniqueColumns;
         for (size_t i = 0; i < entity->fields.size(); ++i) {
             const FieldSpec& field = entity->fields[i];
@@ -168,9 +169,9 @@ std::unordered_map<const EntitySchema*, EntityTable> buildEntityTables(const Ver
             }
             if (field.type == FieldType::ToOne) table.hasToOne = true;
             const QString quoted = quoteIdentifier(field.name);
+            table.quotedColumns[i] = quoted.toStdString();
             columns << quoted;
             placeholders << QStringLiteral("?");
-            assignments << quoted + QStringLiteral("=?");
             excluded << quoted + QStringLiteral("=excluded.") + quoted;
             if (field.unique) {
                 uniqueColumns << quoted;
@@ -186,15 +187,14 @@ std::unordered_map<const EntitySchema*, EntityTable> buildEntityTables(const Ver
         table.packedRows = !packed.empty();
         table.selectColumns = table.packedRows ? rowKey.toStdString() + ',' + packed
                                                : (QStringList{rowKey} + columns).join(u',').toStdString();
-        QString insert = QStringLiteral("INSERT INTO ") + table.quotedName + u'(' + columns.join(u',') +
-                         QStringLiteral(") VALUES(") + placeholders.join(u',') + u')';
+        QString insert = QStringLiteral("INSERT INTO ") + table.quotedName + u'(' + (QStringList{rowKey} + columns).join(u',') +
+                         QStringLiteral(") VALUES(") + (QStringList{QStringLiteral("?")} + placeholders).join(u',') + u')';
         table.insertSql = insert.toStdString();
         for (const QString& unique : uniqueColumns)
             insert += QStringLiteral(" ON CONFLICT(") + unique + QStringLiteral(") DO UPDATE SET ") + excluded.join(u',');
         table.upserts = !uniqueColumns.isEmpty();
         if (table.upserts) table.upsertSql = insert.toStdString();
-        table.updateSql = QString(QStringLiteral("UPDATE ") + table.quotedName + QStringLiteral(" SET ") +
-                           assignments.join(u',') + QStringLiteral(" WHERE ") + rowKey + QStringLiteral("=?"))
+        table.maxKeySql = QString(QStringLiteral("SELECT max(") + rowKey + QStringLiteral(") FROM ") + table.quotedName)
                               .toStdString();
         table.deleteSql =
             QString(QStringLiteral("DELETE FROM ") + table.quotedName + QStringLiteral(" WHERE ") + rowKey + QStringLiteral("=?"))

@@ -15,6 +15,8 @@ class SqliteDatabase;
 
 inline constexpr const char* kRowKeyColumn = "_pk";
 inline constexpr const char* kMetadataTable = "orvu_store_metadata";
+// The metadata key of the last row key given to a new row of any record type.
+inline constexpr const char* kLastRowKey = "lastRowKey";
 
 // The SQL of one record type, prepared once per container.
 struct EntityTable {
@@ -32,12 +34,17 @@ struct EntityTable {
     // function when `packedRows`, otherwise one by one.
     std::string selectColumns;
     bool packedRows = false;
-    std::string insertSql;          // a plain insert
+    // The quoted column of each field, indexed like the schema's fields
+    // (empty for a field without a column).
+    std::vector<std::string> quotedColumns;
+    // Inserts name the row key: a new row takes the next key of the
+    // store's key counter, never the key of a deleted row.
+    std::string insertSql;          // a plain insert: the row key, then the columns
+    std::string maxKeySql;          // the largest row key in the table
     // The insert that lands on the row already holding a unique value. SQLite
     // writes a statement journal (a temporary file) for every upsert row, so
     // it only runs after the plain insert met such a row.
     std::string upsertSql;
-    std::string updateSql;          // every column, then the row key
     std::string deleteSql;
     bool upserts = false;  // the record type has unique fields
     struct UniqueLookup {

@@ -4,21 +4,35 @@
 // of every stored type, a folder/note pair joined by a cascading relationship,
 // and generic rows for schemas whose shape changes between versions.
 
+#include <QtCore/QFile>
+#include <QtCore/QStringList>
+
 #include "OrvuPersistence/EntitySchema.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/PersistentModel.h"
 #include "OrvuPersistence/VersionedSchema.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QStringList>
-
 namespace orvu::test {
 
 // Every field type, required and optional, with and without defaults.
 class Sample : public PersistentModel {
 public:
-    enum Field { kId, kFlag, kCount, kRatio, kName, kBlob, kWhen, kMaybeName, kMaybeCount, kMaybeFlag, kMaybeWhen, kMaybeBlob, kMaybeRatio };
+    enum Field {
+        kId,
+        kFlag,
+        kCount,
+        kRatio,
+        kName,
+        kBlob,
+        kWhen,
+        kMaybeName,
+        kMaybeCount,
+        kMaybeFlag,
+        kMaybeWhen,
+        kMaybeBlob,
+        kMaybeRatio
+    };
     static const EntitySchema& entitySchema() {
         static const EntitySchema schema{
             "Sample",
@@ -94,6 +108,8 @@ class Note : public PersistentModel {
 public:
     enum Field { kId, kTitle, kStart, kFolder };
     static inline QStringList deletedIds;  // filled by the delete hook
+    // Filled by the delete hook that gets the context: "id:rows with that id after the save".
+    static inline QStringList rowsLeftAfterDelete;
     static const EntitySchema& entitySchema() {
         static const EntitySchema schema{
             "Note",
@@ -106,6 +122,11 @@ public:
             {{"title", "start"}},
             &makeRestoredRecord<Note>,
             [](const PersistentModel& record) { deletedIds << record.value(kId).toText(); },
+            [](const PersistentModel& record, ModelContext& context) {
+                const QString id = record.value(kId).toText();
+                rowsLeftAfterDelete << QStringLiteral("%1:%2").arg(id).arg(
+                    context.fetchCount(entitySchema(), Predicate::field("id") == id));
+            },
         };
         return schema;
     }
@@ -121,6 +142,39 @@ public:
     Date start() const { return date(kStart); }
     std::shared_ptr<Folder> folder() const { return relatedRecord<Folder>(kFolder); }
     void setFolder(const std::shared_ptr<Folder>& f) { setRelatedRecord(kFolder, f); }
+};
+
+// A record of several plain fields that two contexts change side by side.
+class Meeting : public PersistentModel {
+public:
+    enum Field { kId, kTitle, kLocation, kStart };
+    static const EntitySchema& entitySchema() {
+        static const EntitySchema schema{
+            "Meeting",
+            {
+                {"id", FieldType::Text, false, {}, true},
+                {"title", FieldType::Text},
+                {"location", FieldType::Text, true},
+                {"start", FieldType::Date},
+            },
+            {},
+            &makeRestoredRecord<Meeting>,
+        };
+        return schema;
+    }
+    explicit Meeting(Restoring) : PersistentModel(entitySchema()) {}
+    Meeting(const QString& id, const QString& title, const QString& location)
+        : PersistentModel(entitySchema()) {
+        setValue(kId, id);
+        setValue(kTitle, title);
+        setValue(kLocation, location);
+    }
+    QString id() const { return text(kId); }
+    void setId(const QString& v) { setValue(kId, v); }
+    QString title() const { return text(kTitle); }
+    void setTitle(const QString& v) { setValue(kTitle, v); }
+    std::optional<QString> location() const { return optionalText(kLocation); }
+    void setLocation(const QString& v) { setValue(kLocation, v); }
 };
 
 inline VersionedSchema notesSchema() {

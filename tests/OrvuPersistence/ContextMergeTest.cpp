@@ -1,0 +1,419 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTemporaryDir>
+#include <map>
+#include <random>
+#include <set>
+
+#include "OrvuPersistence/PersistenceError.h"
+#include "TestRecords.h"
+#include "WorkerThread.h"
+
+namespace orvu::test {
+namespace {
+
+using P = Predicate;
+
+VersionedSchema meetingSchema() {
+    return {{1, 0, 0}, {&Meeting::entitySchema(), &Note::entitySchema(), &Folder::entitySchema()}};
+}
+
+struct StoredMeeting {
+    QString title;
+    std::optional<QString> location;
+    bool operator==(const StoredMeeting&) const = default;
+};
+
+// Two contexts on one store file: `main` on the test's thread, `worker` on a
+// thread of its own with its own event loop. The worker's records are only
+// touched inside worker.run().
+class ContextMergeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        Note::deletedIds.clear();
+        Note::rowsLeftAfterDelete.clear();
+        m_container = ModelContainer::open(StoreConfiguration::file(path()), meetingSchema());
+        m_main = m_container->makeContext();
+        m_worker.run([this] { m_workerContext = m_container->makeContext(); });
+    }
+    void TearDown() override {
+        m_worker.run([this] {
+            m_workerMeeting.reset();
+            m_workerNote.reset();
+            m_workerContext.reset();
+        });
+    }
+
+    QString path() const { return m_dir.filePath("merge.store"); }
+
+    // Saves "m1" from the main context and fetches it in both contexts.
+    void seedMeeting() {
+        m_main->insert(std::make_shared<Meeting>("m1", "Standup", "Room 1"));
+        m_main->insert(std::make_shared<Meeting>("m2", "Retro", "Room 2"));
+        m_main->save();
+        m_meeting = fetchMeeting(*m_main, "m1");
+        ASSERT_NE(m_meeting, nullptr);
+        m_worker.run([this] { m_workerMeeting = fetchMeeting(*m_workerContext, "m1"); });
+        ASSERT_TRUE(m_worker.run([this] { return m_workerMeeting != nullptr; }));
+    }
+
+    static std::shared_ptr<Meeting> fetchMeeting(ModelContext& context, const QString& id) {
+        const auto rows = context.fetch<Meeting>({P::field("id") == id});
+        return rows.size() == 1 ? rows.front() : nullptr;
+    }
+
+    // What the file holds, read through a connection of its own.
+    std::map<QString, StoredMeeting> storedMeetings() const {
+        std::map<QString, StoredMeeting> rows;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return rows;
+        }
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT id, title, location FROM Meeting", -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            auto text = [&](int column) {
+                return QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+            };
+            StoredMeeting row{text(1), std::nullopt};
+            if (sqlite3_column_type(statement, 2) != SQLITE_NULL) row.location = text(2);
+            rows[text(0)] = row;
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return rows;
+    }
+
+    void executeOutside(const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    }
+
+    // Lets the main thread's event loop deliver what other threads posted.
+    static void deliverOnMain() { QCoreApplication::processEvents(); }
+
+    QTemporaryDir m_dir;
+    std::shared_ptr<ModelContainer> m_container;
+    std::unique_ptr<ModelContext> m_main;
+    std::shared_ptr<Meeting> m_meeting;  // m1 in the main context
+    WorkerThread m_worker;
+    std::unique_ptr<ModelContext> m_workerContext;
+    std::shared_ptr<Meeting> m_workerMeeting;  // m1 in the worker context
+    std::shared_ptr<Note> m_workerNote;
+};
+
+TEST_F(ContextMergeTest, TwoContextsWritingDifferentFieldsOfOneRowBothKeepTheirWrite) {
+    seedMeeting();
+    m_meeting->setTitle("Planning");
+    m_worker.run([this] { m_workerMeeting->setLocation("Room 9"); });
+    m_main->save();
+    m_worker.run([this] { m_workerContext->save(); });
+
+    EXPECT_EQ(storedMeetings().at("m1"), (StoredMeeting{"Planning", "Room 9"}));
+    deliverOnMain();
+    EXPECT_EQ(m_meeting->title(), "Planning");
+    EXPECT_EQ(m_meeting->location(), "Room 9");
+    EXPECT_EQ(m_worker.run([this] { return m_workerMeeting->title(); }), "Planning");
+    EXPECT_EQ(m_worker.run([this] { return m_workerMeeting->location(); }), "Room 9");
+    EXPECT_EQ(storedMeetings().at("m2"), (StoredMeeting{"Retro", "Room 2"}));
+}
+
+TEST_F(ContextMergeTest, WhereBothWriteOneFieldTheLaterSaveWinsAndAnUnsavedWriteStaysUntilRollback) {
+    seedMeeting();
+    m_meeting->setTitle("Main's title");
+    m_worker.run([this] { m_workerMeeting->setTitle("Worker's title"); });
+    m_main->save();
+    // The worker has taken the main context's commit and keeps its own write.
+    EXPECT_EQ(m_worker.run([this] { return m_workerMeeting->title(); }), "Worker's title");
+    m_worker.run([this] { m_workerContext->save(); });
+
+    EXPECT_EQ(storedMeetings().at("m1"), (StoredMeeting{"Worker's title", "Room 1"}));
+    deliverOnMain();
+    EXPECT_EQ(m_meeting->title(), "Worker's title");
+    EXPECT_EQ(m_meeting->location(), "Room 1");
+
+    // Main writes again but does not save; the worker's next commit leaves that
+    // write alone until main gives it up.
+    m_meeting->setTitle("Unsaved");
+    m_worker.run([this] {
+        m_workerMeeting->setTitle("Worker again");
+        m_workerContext->save();
+    });
+    deliverOnMain();
+    EXPECT_EQ(m_meeting->title(), "Unsaved");
+    EXPECT_TRUE(m_main->hasChanges());
+    m_main->rollback();
+    EXPECT_EQ(m_meeting->title(), "Worker again");
+}
+
+TEST_F(ContextMergeTest, ARecordWithAnUnsavedTitleTakesAnotherContextsLocationAndKeepsItsTitle) {
+    seedMeeting();
+    m_meeting->setTitle("My title");
+    m_worker.run([this] {
+        m_workerMeeting->setLocation("Room 7");
+        m_workerContext->save();
+    });
+    deliverOnMain();
+    EXPECT_EQ(m_meeting->location(), "Room 7");
+    EXPECT_EQ(m_meeting->title(), "My title");
+    EXPECT_TRUE(m_meeting->hasChanges());
+
+    m_main->save();
+    EXPECT_EQ(storedMeetings().at("m1"), (StoredMeeting{"My title", "Room 7"}));
+    EXPECT_EQ(m_worker.run([this] { return m_workerMeeting->title(); }), "My title");
+}
+
+TEST_F(ContextMergeTest, ARowDeletedByOneContextReadsDeletedInTheOtherWithItsUnsavedChangesDropped) {
+    seedMeeting();
+    m_meeting->setTitle("Unsaved");
+    m_worker.run([this] {
+        m_workerContext->remove(m_workerMeeting);
+        m_workerContext->save();
+    });
+    deliverOnMain();
+    EXPECT_TRUE(m_meeting->isDeleted());
+    EXPECT_FALSE(m_main->hasChanges());
+    EXPECT_EQ(m_main->fetchCount<Meeting>(), 1);
+    EXPECT_EQ(m_main->model(m_meeting->persistentIdentifier()), nullptr);
+
+    // And the other way round.
+    auto retro = fetchMeeting(*m_main, "m2");
+    const bool workerHeld = m_worker.run([this] { return fetchMeeting(*m_workerContext, "m2") != nullptr; });
+    ASSERT_TRUE(workerHeld);
+    m_worker.run([this] { m_workerMeeting = fetchMeeting(*m_workerContext, "m2"); });
+    m_main->remove(retro);
+    m_main->save();
+    EXPECT_TRUE(m_worker.run([this] { return m_workerMeeting->isDeleted(); }));
+    EXPECT_TRUE(storedMeetings().empty());
+}
+
+// Whether or not the commit's message has been taken yet, and whoever wrote
+// the row, a fetch returns the record with the values the store now holds.
+TEST_F(ContextMergeTest, AFetchAfterAnotherWritersCommitReturnsTheCommittedValues) {
+    seedMeeting();
+    m_worker.run([this] {
+        m_workerMeeting->setTitle("From the worker");
+        m_workerContext->save();
+    });
+    // No event loop turn on main: the fetch itself takes the commit in.
+    auto fetched = fetchMeeting(*m_main, "m1");
+    EXPECT_EQ(fetched.get(), m_meeting.get());
+    EXPECT_EQ(fetched->title(), "From the worker");
+
+    // A writer outside the runtime sends no message at all.
+    executeOutside("UPDATE Meeting SET title='From outside', location=NULL WHERE id='m1'");
+    fetched = fetchMeeting(*m_main, "m1");
+    EXPECT_EQ(fetched.get(), m_meeting.get());
+    EXPECT_EQ(m_meeting->title(), "From outside");
+    EXPECT_EQ(m_meeting->location(), std::nullopt);
+    EXPECT_EQ(m_main->fetch<Meeting>({P::field("title") == "From outside"}).size(), 1u);
+
+    // A record with an unsaved write keeps it and takes the rest.
+    m_meeting->setLocation("Mine");
+    executeOutside("UPDATE Meeting SET title='Again', location='Theirs' WHERE id='m1'");
+    fetched = fetchMeeting(*m_main, "m1");
+    EXPECT_EQ(m_meeting->title(), "Again");
+    EXPECT_EQ(m_meeting->location(), "Mine");
+}
+
+// A new row used to take the key of the newest deleted row; the deleted
+// record's object then shared the new record's data, so the new record read
+// as deleted and its later edits were never saved.
+TEST_F(ContextMergeTest, DeletingTheNewestRowAndInsertingInOneSaveLeavesTheNewRecordLive) {
+    auto older = std::make_shared<Note>("older", "Older", Date(1));
+    auto newest = std::make_shared<Note>("newest", "Newest", Date(2));
+    m_main->insert(older);
+    m_main->insert(newest);
+    m_main->save();
+    const qint64 newestKey = newest->persistentIdentifier().rowKey;
+
+    m_main->remove(newest);
+    auto added = std::make_shared<Note>("added", "Added", Date(3));
+    m_main->insert(added);
+    m_main->save();
+
+    EXPECT_TRUE(newest->isDeleted());
+    EXPECT_FALSE(added->isDeleted());
+    EXPECT_FALSE(added->isInserted());
+    EXPECT_EQ(added->modelContext(), m_main.get());
+    EXPECT_NE(added->persistentIdentifier().rowKey, newestKey);
+    EXPECT_EQ(Note::deletedIds, QStringList{"newest"});
+    EXPECT_EQ(m_main->model(added->persistentIdentifier()).get(), added.get());
+
+    added->setTitle("Edited");
+    EXPECT_TRUE(m_main->hasChanges());
+    m_main->save();
+    auto reader = m_container->makeContext();
+    FetchDescriptor byId;
+    byId.sortBy = {SortDescriptor::forward("id")};
+    QStringList stored;
+    for (const auto& note : reader->fetch<Note>(byId)) stored << note->id() + "=" + note->title();
+    EXPECT_EQ(stored, (QStringList{"added=Edited", "older=Older"}));
+}
+
+// A delete hook learns what the store holds after the save through the
+// saving context, so it can tell a deleted record from one replaced in the
+// same save by a new record with its identifier.
+TEST_F(ContextMergeTest, ADeleteHookWithTheContextSeesWhetherANewRecordTookTheDeletedIdentifier) {
+    auto replaced = std::make_shared<Note>("x", "Old x", Date(1));
+    auto gone = std::make_shared<Note>("y", "Y", Date(2));
+    m_main->insert(replaced);
+    m_main->insert(gone);
+    m_main->save();
+
+    m_main->remove(replaced);
+    m_main->remove(gone);
+    auto successor = std::make_shared<Note>("x", "New x", Date(3));
+    m_main->insert(successor);
+    m_main->save();
+
+    EXPECT_EQ(Note::rowsLeftAfterDelete, (QStringList{"x:1", "y:0"}));
+    EXPECT_TRUE(replaced->isDeleted());
+    EXPECT_FALSE(successor->isDeleted());
+    EXPECT_EQ(m_main->fetch<Note>({P::field("id") == "x"}).front().get(), successor.get());
+}
+
+TEST_F(ContextMergeTest, RowKeysNeverRepeatAcrossAThousandRandomInsertAndDeleteSaves) {
+    std::mt19937 random(20261217);
+    std::set<qint64> everUsed;
+    std::vector<std::shared_ptr<Note>> live;
+    int serial = 0;
+    for (int round = 0; round < 1000; ++round) {
+        if (round == 500) {  // the counter lives in the file, not in the container
+            live.clear();
+            m_main.reset();
+            m_worker.run([this] { m_workerContext.reset(); });
+            m_container = ModelContainer::open(StoreConfiguration::file(path()), meetingSchema());
+            m_main = m_container->makeContext();
+            m_worker.run([this] { m_workerContext = m_container->makeContext(); });
+            for (auto& note : m_main->fetch<Note>()) live.push_back(note);
+        }
+        std::vector<std::shared_ptr<Note>> added;
+        const int deletions = std::uniform_int_distribution<int>(0, 2)(random);
+        for (int d = 0; d < deletions && !live.empty(); ++d) {
+            // Mostly the newest row, whose key a plain rowid would hand out again.
+            const size_t index = random() % 3 == 0 ? random() % live.size() : live.size() - 1;
+            m_main->remove(live[index]);
+            live.erase(live.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+        const int inserts = std::uniform_int_distribution<int>(0, 3)(random);
+        for (int i = 0; i < inserts; ++i) {
+            ++serial;
+            auto note = std::make_shared<Note>(QStringLiteral("n%1").arg(serial), "t", Date(serial));
+            m_main->insert(note);
+            added.push_back(note);
+        }
+        m_main->save();
+        for (const auto& note : added) {
+            const qint64 key = note->persistentIdentifier().rowKey;
+            ASSERT_GT(key, 0) << "round " << round;
+            ASSERT_TRUE(everUsed.insert(key).second) << "key " << key << " reused in round " << round;
+            ASSERT_FALSE(note->isDeleted()) << "round " << round;
+            live.push_back(note);
+        }
+    }
+    EXPECT_EQ(m_main->fetchCount<Note>(), static_cast<qint64>(live.size()));
+    // The worker context took every commit without holding a single record.
+    EXPECT_EQ(m_worker.run([this] { return m_workerContext->fetchCount<Note>(); }),
+              static_cast<qint64>(live.size()));
+}
+
+// One save that changes a stored record and inserts another with a unique
+// value that the row holds (as the save leaves it) puts the inserted record's
+// values on that row; both references then read them, as the file does.
+TEST_F(ContextMergeTest, AChangeAndAnInsertMeetingOnOneUniqueValueLeaveMemoryAsTheFileHoldsIt) {
+    struct Case {
+        const char* rule;
+        QString renameTo;  // empty: keep "a"
+        QString insertedId;
+        std::map<QString, StoredMeeting> expected;
+    };
+    const Case cases[] = {
+        {"retitled row and an insert of its id", "", "a", {{"a", {"Inserted", "Inserted room"}}}},
+        {"row renamed to the inserted id", "b", "b", {{"b", {"Inserted", "Inserted room"}}}},
+        {"row renamed away from the inserted id",
+         "b",
+         "a",
+         {{"a", {"Inserted", "Inserted room"}}, {"b", {"Changed", "Room A"}}}},
+    };
+    for (const Case& c : cases) {
+        const QString file = m_dir.filePath(QStringLiteral("unique-%1.store").arg(c.rule));
+        std::vector<std::shared_ptr<Meeting>> held;
+        {
+            auto container = ModelContainer::open(StoreConfiguration::file(file), meetingSchema());
+            auto context = container->makeContext();
+            context->insert(std::make_shared<Meeting>("a", "Stored", "Room A"));
+            context->save();
+            auto stored = fetchMeeting(*context, "a");
+            stored->setTitle("Changed");
+            if (!c.renameTo.isEmpty()) stored->setId(c.renameTo);
+            auto inserted = std::make_shared<Meeting>(c.insertedId, "Inserted", "Inserted room");
+            context->insert(inserted);
+            context->save();
+            held = {stored, inserted};
+
+            std::map<QString, StoredMeeting> inMemory;
+            for (const auto& m : held) inMemory[m->id()] = {m->title(), m->location()};
+            EXPECT_EQ(inMemory, c.expected) << c.rule;
+            EXPECT_EQ(*stored == *inserted, c.expected.size() == 1) << c.rule;
+            EXPECT_FALSE(context->hasChanges()) << c.rule;
+        }
+        auto reopened = ModelContainer::open(StoreConfiguration::file(file), meetingSchema());
+        auto reader = reopened->makeContext();
+        std::map<QString, StoredMeeting> onDisk;
+        for (const auto& m : reader->fetch<Meeting>()) onDisk[m->id()] = {m->title(), m->location()};
+        EXPECT_EQ(onDisk, c.expected) << c.rule;
+    }
+}
+
+// A stored record pointed at a record inserted in the same save: the
+// reference is written once the new row has its key, and the other context's
+// record follows it.
+TEST_F(ContextMergeTest, AReferenceToARecordInsertedInTheSameSaveReachesTheFileAndTheOtherContext) {
+    auto home = std::make_shared<Folder>("home", "Home");
+    auto note = std::make_shared<Note>("n", "Note", Date(1));
+    note->setFolder(home);
+    m_main->insert(note);
+    m_main->save();
+    m_worker.run([this] {
+        const auto notes = m_workerContext->fetch<Note>();
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes.front()->folder()->id(), "home");
+        m_workerNote = notes.front();
+    });
+
+    auto work = std::make_shared<Folder>("work", "Work");
+    m_main->insert(work);
+    note->setFolder(work);
+    note->setTitle("Moved");
+    m_main->save();
+
+    EXPECT_EQ(
+        m_worker.run([this] { return m_workerNote->folder() ? m_workerNote->folder()->id() : QString(); }),
+        "work");
+    EXPECT_EQ(m_worker.run([this] { return m_workerNote->title(); }), "Moved");
+    auto reader = m_container->makeContext();
+    const auto stored = reader->fetch<Note>();
+    ASSERT_EQ(stored.size(), 1u);
+    ASSERT_NE(stored.front()->folder(), nullptr);
+    EXPECT_EQ(stored.front()->folder()->id(), "work");
+}
+
+TEST_F(ContextMergeTest, AnotherContextHoldingTheUpsertedRowReadsTheInsertedValues) {
+    seedMeeting();
+    m_main->insert(std::make_shared<Meeting>("m1", "Replaced", "Room 5"));
+    m_main->save();
+    EXPECT_EQ(m_worker.run([this] { return m_workerMeeting->title(); }), "Replaced");
+    EXPECT_EQ(m_worker.run([this] { return m_workerMeeting->location(); }), "Room 5");
+    EXPECT_EQ(m_meeting->title(), "Replaced");
+}
+
+}  // namespace
+}  // namespace orvu::test
