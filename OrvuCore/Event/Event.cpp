@@ -7,9 +7,21 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/StoreKeys.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/Predicate.h"
 
 namespace orvu {
 namespace {
+
+// A saved deletion takes the event's zone overrides with it, unless a record
+// holds the same id once the save is done (a new event stored under it in the
+// same save, or a temporary event that took its Google twin's id): the
+// overrides are theirs then.
+void removeZoneOverridesOfDeletedEvent(const PersistentModel& record, ModelContext& context) {
+    const QString eventID = record.value(Event::kId).toText();
+    if (context.fetchCount<Event>(Predicate::field(QStringLiteral("id")) == eventID) > 0) return;
+    if (const auto defaults = UserDefaults::standard()) EventTimeZoneOverrides::remove(eventID, *defaults);
+}
 
 bool isBase32HexDigit(QChar c) {
     const char16_t u = c.unicode();
@@ -126,6 +138,7 @@ const EntitySchema& Event::entitySchema() {
             {QStringLiteral("calendarID"), QStringLiteral("endDate")},
         };
         s.makeRecord = &makeRestoredRecord<Event>;
+        s.afterDeleteIn = &removeZoneOverridesOfDeletedEvent;
         return s;
     }();
     return schema;

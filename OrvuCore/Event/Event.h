@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtGui/QColor>
 #include <memory>
 #include <optional>
 
@@ -11,8 +12,6 @@
 #include "OrvuCore/GoogleWire/GoogleEventDateTime.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuPersistence/PersistentModel.h"
-
-#include <QtGui/QColor>
 
 namespace orvu {
 
@@ -30,10 +29,12 @@ std::optional<SyncState> syncStateFromRawValue(const QString& rawValue);
 // the event rules decode, and local bookkeeping. The event's own start and end
 // zones, when they differ from `timeZone`, live outside the store as
 // per-event overrides (EventTimeZoneOverrides) under the event's `id`:
-// constructing an Event writes or clears them. Deleting an Event leaves them,
-// because another record may hold (or take) the same `id` in the same save;
-// removeTimeZoneOverridesWithoutEvent() drops the entries of identifiers that
-// no stored Event holds. Used on the thread of its context; no member throws.
+// constructing an Event writes or clears them. A saved deletion removes them
+// unless a record holds the same `id` once the save is done (a new event stored
+// under it, or a temporary event that took its Google twin's id);
+// removeTimeZoneOverridesWithoutEvent() sweeps entries of identifiers that no
+// stored Event holds (left by a crash between the save and the removal). Used on the thread of its context;
+// no member throws.
 class Event : public PersistentModel {
 public:
     enum Field : int {

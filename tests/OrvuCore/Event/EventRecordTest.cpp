@@ -252,7 +252,7 @@ TEST_F(EventRecordTest, ZoneOverridesStayWithTheRecordThatHoldsTheIdAfterTheSave
             << event->id().toStdString();
 }
 
-TEST_F(EventRecordTest, OverridesOfIdsThatNoEventHoldsAreRemovedOnRequest) {
+TEST_F(EventRecordTest, ASavedDeletionRemovesOverridesNoEventHoldsAndTheSweepTheRest) {
     QTemporaryDir dir;
     auto container = ModelContainer::open(StoreConfiguration::file(dir.filePath("events.store")),
                                           OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
@@ -283,11 +283,15 @@ TEST_F(EventRecordTest, OverridesOfIdsThatNoEventHoldsAreRemovedOnRequest) {
     makeZoned("cal__replaced");
     context->save();
     makeZoned("cal__unsaved");
-    EXPECT_TRUE(overridesOf("cal__single").has_value());  // deletion alone leaves the entry
-
-    Event::removeTimeZoneOverridesWithoutEvent(*context);
+    // The save took the entries of the events it deleted, the cascade's too,
+    // and kept the one whose id a new event holds.
     EXPECT_FALSE(overridesOf("cal__single").has_value());
     EXPECT_FALSE(overridesOf("cal__owned").has_value());
+    EXPECT_TRUE(overridesOf("cal__replaced").has_value());
+    EXPECT_TRUE(overridesOf("cal__neverStored").has_value());
+
+    // The sweep drops what no event holds (an entry a crash left behind).
+    Event::removeTimeZoneOverridesWithoutEvent(*context);
     EXPECT_FALSE(overridesOf("cal__neverStored").has_value());
     EXPECT_TRUE(overridesOf("cal__byIdOnly").has_value());
     EXPECT_TRUE(overridesOf("cal__replaced").has_value());
