@@ -32,9 +32,11 @@ inline const Value::object_t::value_type& memberAt(const Value::object_t& member
 //
 // Duplicate member names keep one member with the last value, at the first
 // one's position, as every reader of this program sees a parsed object. Time
-// is linear in the text whatever the names: a name is compared with each
-// earlier member only while an object is small, and found through a hash
-// index (seeded per process) once it has more members.
+// is linear in the text whatever the names: while an object is small a name
+// is compared with its earlier members only when a 64-bit filter of their
+// tags says it may repeat one, and past kScanLimit members it is found
+// through a hash index seeded per process (so chosen names cannot make every
+// lookup collide).
 class ValueBuilder {
 public:
     bool idle() const { return m_target == nullptr; }
@@ -61,6 +63,8 @@ public:
         const size_t depth = m_stack.size();
         if (depth < m_memberHints.size() && m_memberHints[depth] > 0)
             container->get_ref<Value::object_t&>().reserve(m_memberHints[depth]);
+        if (m_namesSeen.size() <= depth) m_namesSeen.resize(depth + 1);
+        m_namesSeen[depth] = 0;
         if (depth < m_nameIndexes.size()) m_nameIndexes[depth].reset();
         m_stack.push_back(container);
     }
@@ -73,15 +77,21 @@ public:
 
     void key(std::string& name) {
         auto& members = m_stack.back()->get_ref<Value::object_t&>();
+        const size_t depth = m_stack.size() - 1;
         if (members.size() < kScanLimit) {
-            for (auto& member : members) {
-                if (member.first == name) {
-                    m_pendingMember = &member.second;
-                    return;
+            // Most names are new: a name whose tag the object has not seen
+            // needs no comparison.
+            const std::uint64_t tag = std::uint64_t(1) << (nameTag(name) % 64);
+            if (m_namesSeen[depth] & tag) {
+                for (auto& member : members) {
+                    if (member.first == name) {
+                        m_pendingMember = &member.second;
+                        return;
+                    }
                 }
             }
+            m_namesSeen[depth] |= tag;
         } else {
-            const size_t depth = m_stack.size() - 1;
             if (m_nameIndexes.size() <= depth) m_nameIndexes.resize(depth + 1);
             const size_t found = m_nameIndexes[depth].findOrAdd(name, members);
             if (found != NameIndex::kAdded) {
@@ -103,8 +113,15 @@ public:
     bool endArray() { return endContainer(); }
 
 private:
-    // Objects with fewer members look a name up by comparing it with each.
-    static constexpr size_t kScanLimit = 16;
+    // Objects with fewer members look a name up by comparing it with each
+    // earlier member whose tag it shares.
+    static constexpr size_t kScanLimit = 32;
+
+    static size_t nameTag(std::string_view name) {
+        if (name.empty()) return 0;
+        const auto at = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(name[i])); };
+        return name.size() * 31 + at(0) * 7 + at(name.size() / 2) * 3 + at(name.size() - 1);
+    }
 
     // The positions of one object's members by name: open addressing over a
     // power-of-two table kept at most half full. Built from the members the
@@ -213,7 +230,9 @@ private:
     std::vector<Value*> m_stack;
     Value* m_pendingMember = nullptr;
     std::vector<size_t> m_memberHints;
-    // One per nesting depth, reused by the objects met there in turn.
+    // One per nesting depth, for the object open there: the tags of its
+    // names (a 64-bit filter) while it is small, then its index.
+    std::vector<std::uint64_t> m_namesSeen;
     std::vector<NameIndex> m_nameIndexes;
 };
 
