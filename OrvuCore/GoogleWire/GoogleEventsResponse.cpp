@@ -19,9 +19,11 @@ constexpr const char* kEventIdentity = "id";
 
 // Reads an events page as a stream: each element of the top-level "items"
 // list is built as a small document and decoded into a GoogleEvent at once,
-// so the page never exists as one large document. Everything else of the page
-// is kept as a small document and decoded by the ordinary page decoder, so
-// both ways give the same records and the same errors.
+// so the page never exists as one large document. The other members that the
+// page decoder reads are kept as a small document and decoded by it; members
+// it ignores are read and dropped. Every value is built by the same builder as
+// a parsed document (the last of duplicate names wins, at any depth), so both
+// ways give the same records and the same errors.
 class EventsPageStream {
 public:
     void null() {
@@ -122,7 +124,10 @@ private:
                 break;
             default:
                 if (m_rootKey == kItemsKey) m_items.reset();
-                m_builder.begin(&m_rest[m_rootKey]);
+                if (kFields.find(m_rootKey) >= 0)
+                    m_builder.begin(&m_rest[m_rootKey]);
+                else
+                    m_builder.begin(&m_ignored);
                 break;
         }
     }
@@ -141,16 +146,17 @@ private:
     }
 
     State m_state = State::BeforeRoot;
-    // Members of an event are kept in text order: the records read the last
-    // of duplicated keys themselves.
-    json::ValueBuilder m_builder{json::ValueBuilder::DuplicateKeys::Append};
+    json::ValueBuilder m_builder;
+    // The page's members other than a streamed "items" list, when the page
+    // decoder reads them; so it stays small whatever the page holds.
     json::Value m_rest;
+    json::Value m_ignored;
     json::Value m_element;
     std::string m_rootKey;
     std::optional<QList<GoogleEvent>> m_items;
     std::optional<json::DecodeError> m_itemsError;
     qsizetype m_itemIndex = 0;
-    const wire::WirePath m_rootPath;
+    const wire::WirePath m_rootPath{};
     const wire::WirePath m_itemsPath{m_rootPath, kItemsKey};
 };
 

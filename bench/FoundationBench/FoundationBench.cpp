@@ -1,9 +1,11 @@
 // Speed of the foundation's hot paths: decoding a full Google Calendar events
-// page, and persisting preference writes one by one.
+// page, parsing objects with very many members, and persisting preference
+// writes one by one.
 
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QTemporaryDir>
+#include <cstdio>
 #include <string>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -29,6 +31,36 @@ void BM_JsonDecodeEventsPage(benchmark::State& state) {
     state.counters["pageBytes"] = static_cast<double>(page.size());
 }
 BENCHMARK(BM_JsonDecodeEventsPage)->Unit(benchmark::kMillisecond);
+
+// One object of N members, as an unusual or hostile answer may hold: parse time
+// must grow linearly with N. Names and values have the same width at every N,
+// so the text grows exactly with N; every tenth name repeats an earlier one,
+// so the last-member-wins rule is exercised too. The document is dropped
+// outside the timed part.
+QByteArray wideObjectText(int memberCount) {
+    std::string text = "{";
+    char member[32];
+    for (int i = 0; i < memberCount; ++i) {
+        const int name = i % 10 == 9 ? i / 2 : i;
+        std::snprintf(member, sizeof member, "%s\"member%07d\":%d", i > 0 ? "," : "", name, 1000000 + i);
+        text += member;
+    }
+    text += '}';
+    return QByteArray::fromStdString(text);
+}
+
+void BM_ParseWideObject(benchmark::State& state) {
+    const QByteArray text = wideObjectText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        json::Value decoded = json::parse(text);
+        benchmark::DoNotOptimize(decoded);
+        state.PauseTiming();
+        decoded = json::Value();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_ParseWideObject)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 // 1,000 writes to one suite on disk, each replacing the file (temp file,
 // fsync, rename, folder fsync) before the next one starts.

@@ -193,6 +193,36 @@ TEST(JsonEventReader, AgreesWithTheReferenceParserOnMutatedDocuments) {
     }
 }
 
+// Objects small and wide (wide ones find names through an index), siblings at
+// one depth and wide objects nested in wide ones: the last of duplicate names
+// wins, at the first one's position, exactly as in the reference parser.
+TEST(JsonEventReader, WideObjectsKeepTheLastOfDuplicateNamesAtTheFirstPosition) {
+    std::mt19937 random(20261217);
+    const auto object = [&](int members, int distinctNames, const std::string& prefix,
+                            const std::string& inner) {
+        std::string text = "{";
+        for (int i = 0; i < members; ++i) {
+            if (i) text += ',';
+            const int name = i < distinctNames ? i : int(random() % unsigned(distinctNames));
+            text += "\"" + prefix + std::to_string(name) + "\":";
+            text += i % 7 == 3 && !inner.empty() ? inner : std::to_string(i);
+        }
+        return text + "}";
+    };
+    for (const int members : {15, 16, 17, 33, 200, 2000}) {
+        for (const int distinct : {members, members / 2 + 1, 3}) {
+            expectAgreesWithReference(object(members, distinct, "k", ""));
+            const std::string inner = object(40, 25, "n", "");
+            expectAgreesWithReference(object(members, distinct, "k", inner));
+            expectAgreesWithReference("[" + object(members, distinct, "a", "") + "," +
+                                      object(members, distinct, "b", inner) + "," + object(5, 5, "a", "") +
+                                      "]");
+        }
+    }
+    const Value parsed = parse(R"({"x":1,"y":2,"x":3})");
+    EXPECT_EQ(encode(parsed), R"({"x":3,"y":2})");
+}
+
 TEST(JsonEventReader, ErrorsNameTheLineAndColumnAndANulIsNotTheEnd) {
     struct Case {
         QByteArray text;
