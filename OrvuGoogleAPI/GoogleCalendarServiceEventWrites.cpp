@@ -143,10 +143,12 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::createEvent(
     query.addQueryItem(QStringLiteral("sendUpdates"),
                        event->attendees().isEmpty() ? QStringLiteral("none") : QStringLiteral("all"));
     addConferenceDataVersion(query, needsConferenceDataVersion(*event, GoogleEventBodyMode::insert));
+    // Decided before the query is handed on: argument order is unspecified.
+    const Replay replay = insertReplay(body);
     query.body = std::move(body);
 
     std::function<QCoro::Task<GoogleEvent>()> request =
-        eventRequest(&self, std::move(query), cancellation, insertReplay(*query.body));
+        eventRequest(&self, std::move(query), cancellation, replay);
     auto task =
         self.runLogged(QStringLiteral("create_event"), QStringLiteral("events.insert"), std::move(request));
     LoggedRun<GoogleEvent> run = co_await std::move(task);

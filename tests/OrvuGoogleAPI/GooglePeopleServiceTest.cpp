@@ -13,6 +13,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuGoogleAPI/GoogleApiTestTasks.h"
 #include "OrvuGoogleAPI/GooglePeopleService.h"
+#include "OrvuGoogleAPI/TricklingServer.h"
 #include "Support/Coro.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
 #include "Support/FakeGoogle/FakeGooglePeople.h"
@@ -636,6 +637,24 @@ TEST_F(GooglePeopleServiceTest, TheTokenGoesOnlyToGooglesHttpsHostsOrAnAllowedLo
     EXPECT_TRUE(tokens->accounts.empty());
     EXPECT_TRUE(google.server().requests().empty());
     EXPECT_FALSE(photos.sawAuthorization());
+}
+
+// An attempt ends when its connection stays idle for 20 s or the 45 s of
+// the whole call run out, not 20 s after it started: an answer whose bytes
+// keep trickling in for 40 s arrives whole.
+TEST_F(GooglePeopleServiceTest, AnAnswerTricklingInForFortySecondsCompletes) {
+    test::TricklingServer slowLink;
+    GooglePeopleService service(account, tokens,
+                                GooglePeopleService::Connection{transport, clock, slowLink.origin(), true});
+    test::Pending<QList<Contact>> call(service.searchOtherContacts(QStringLiteral("ann"), 5));
+    ASSERT_NO_FATAL_FAILURE(
+        slowLink.trickle(call, *clock,
+                         {R"({"results":[)", R"({"person":{"emailAddresses":[{"value":"ann@x.com"}]}},)",
+                          R"({"person":{"emailAddresses":[{"value":"annie@x.com"}]}})", "]}"}));
+
+    ASSERT_FALSE(call.error());
+    EXPECT_EQ(call.value()->size(), 2);
+    EXPECT_NEAR(elapsedSeconds(), 40.0, 0.01);
 }
 
 TEST_F(GooglePeopleServiceTest, TransientFailuresAreRetried) {
