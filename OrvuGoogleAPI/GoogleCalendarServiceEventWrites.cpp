@@ -108,9 +108,9 @@ QString freshInsertID() {
     return QStringLiteral("orvu") + uuid;
 }
 
-// The one conference-data-version rule of the event writes: a write whose
-// body may create or remove a conference asks for version 1, without which
-// Google ignores "conferenceData".
+// Every event write asks for conference data version 1 exactly when its
+// body carries "conferenceData" (needsConferenceDataVersion), without which
+// Google ignores it.
 void addConferenceDataVersion(GoogleCalendarQuery& query, bool needed) {
     if (needed) query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
 }
@@ -246,6 +246,7 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
         GoogleCalendarQuery query =
             eventQuery(QStringLiteral("events.update"), "PUT", event->calendarID(), event->googleEventID());
         query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
+        addConferenceDataVersion(query, needsConferenceDataVersion(*event, GoogleEventBodyMode::update));
         query.body = std::move(body);
         std::function<QCoro::Task<GoogleEvent>()> request =
             eventRequest(&self, std::move(query), cancellation);
