@@ -193,7 +193,10 @@ QByteArray gmailEventBody(const Event& event, GoogleEventBodyMode mode) {
 
 bool needsConferenceDataVersion(const Event& event, GoogleEventBodyMode mode) {
     // Read from the body itself, so the rule cannot drift from what is sent.
-    const json::Value body = bodyOfKind(event, mode);
+    return carriesConferenceData(bodyOfKind(event, mode));
+}
+
+bool carriesConferenceData(const json::Value& body) {
     return body.is_object() && body.contains("conferenceData");
 }
 

@@ -43,6 +43,8 @@ json::Value googleEventBodyObject(const Event& event, GoogleEventBodyMode mode);
 // removal (null). The one rule for every event write; refuses nothing the
 // body would not refuse.
 bool needsConferenceDataVersion(const Event& event, GoogleEventBodyMode mode);
+// The same rule for a body already built (or cut down to some of its keys).
+bool carriesConferenceData(const json::Value& body);
 
 // ---- The bodies behind the dispatcher ------------------------------------
 
