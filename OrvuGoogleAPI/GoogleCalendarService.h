@@ -253,7 +253,7 @@ private:
     }
 
     QCoro::Task<GoogleEvent> patchEvent(std::shared_ptr<Event> event, QString calendarID, json::Value body,
-                                        QString sendUpdates, bool conferenceDataVersion, QString operation,
+                                        QString sendUpdates, QString operation,
                                         CancellationToken cancellation);
     void reportFailure(const QString& operation, const QString& endpoint, const std::exception_ptr& error,
                        Clock::Duration startedAt) const;

@@ -108,11 +108,13 @@ QString freshInsertID() {
     return QStringLiteral("orvu") + uuid;
 }
 
-// The one conference-data-version rule of the event writes: a write whose
-// body may create or remove a conference asks for version 1, without which
-// Google ignores "conferenceData".
-void addConferenceDataVersion(GoogleCalendarQuery& query, bool needed) {
-    if (needed) query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
+// Every event write asks for conference data version 1 exactly when the
+// body it sends carries "conferenceData" (the rule of
+// needsConferenceDataVersion), without which Google ignores it. Called once
+// the query holds its body.
+void addConferenceDataVersion(GoogleCalendarQuery& query) {
+    if (query.body && carriesConferenceData(*query.body))
+        query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
 }
 
 }  // namespace
@@ -142,11 +144,13 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::createEvent(
                               {QStringLiteral("calendars"), calendarID, QStringLiteral("events")}};
     query.addQueryItem(QStringLiteral("sendUpdates"),
                        event->attendees().isEmpty() ? QStringLiteral("none") : QStringLiteral("all"));
-    addConferenceDataVersion(query, needsConferenceDataVersion(*event, GoogleEventBodyMode::insert));
+    // Decided before the query is handed on: argument order is unspecified.
+    const Replay replay = insertReplay(body);
     query.body = std::move(body);
+    addConferenceDataVersion(query);
 
     std::function<QCoro::Task<GoogleEvent>()> request =
-        eventRequest(&self, std::move(query), cancellation, insertReplay(*query.body));
+        eventRequest(&self, std::move(query), cancellation, replay);
     auto task =
         self.runLogged(QStringLiteral("create_event"), QStringLiteral("events.insert"), std::move(request));
     LoggedRun<GoogleEvent> run = co_await std::move(task);
@@ -184,14 +188,14 @@ QCoro::Task<std::optional<GoogleEvent>> GoogleCalendarService::hydrateEventTypeM
 
 QCoro::Task<GoogleEvent> GoogleCalendarService::patchEvent(std::shared_ptr<Event> event, QString calendarID,
                                                            json::Value body, QString sendUpdates,
-                                                           bool conferenceDataVersion, QString operation,
+                                                           QString operation,
                                                            CancellationToken cancellation) {
     GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     GoogleCalendarQuery query =
         eventQuery(QStringLiteral("events.patch"), "PATCH", calendarID, event->googleEventID());
     query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
-    addConferenceDataVersion(query, conferenceDataVersion);
     query.body = std::move(body);
+    addConferenceDataVersion(query);
 
     std::function<QCoro::Task<GoogleEvent>()> request = eventRequest(&self, std::move(query), cancellation);
     auto task = self.runLogged(std::move(operation), QStringLiteral("events.patch"), std::move(request));
@@ -215,7 +219,6 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
     const bool workingLocation = event->isWorkingLocation();
     json::Value body =
         bodyObject(*event, workingLocation ? GoogleEventBodyMode::update : GoogleEventBodyMode::patch);
-    const bool conferenceChange = needsConferenceDataVersion(*event, GoogleEventBodyMode::patch);
 
     if (organizerCalendarID && isDefaultType(*event) && !workingLocation) {
         const QString organizerOperation = QStringLiteral("update_event_organizer_copy");
@@ -223,8 +226,8 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
         GoogleCalendarQuery query =
             eventQuery(endpoint, "PATCH", *organizerCalendarID, event->googleEventID());
         query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
-        addConferenceDataVersion(query, conferenceChange);
         query.body = onlyKeys(body, organizerCopyKeys());
+        addConferenceDataVersion(query);
 
         std::function<QCoro::Task<GoogleEvent>()> request =
             eventRequest(&self, std::move(query), cancellation);
@@ -236,7 +239,7 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
             std::rethrow_exception(run.failure);
         }
         co_return co_await self.patchEvent(event, event->calendarID(), onlyKeys(body, ownCopyKeys()),
-                                           QStringLiteral("none"), false, QStringLiteral("update_event"),
+                                           QStringLiteral("none"), QStringLiteral("update_event"),
                                            cancellation);
     }
 
@@ -245,6 +248,7 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
             eventQuery(QStringLiteral("events.update"), "PUT", event->calendarID(), event->googleEventID());
         query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
         query.body = std::move(body);
+        addConferenceDataVersion(query);
         std::function<QCoro::Task<GoogleEvent>()> request =
             eventRequest(&self, std::move(query), cancellation);
         auto task = self.runLogged(QStringLiteral("update_event"), QStringLiteral("events.update"),
@@ -255,7 +259,7 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
     }
 
     co_return co_await self.patchEvent(event, event->calendarID(), std::move(body), sendUpdates,
-                                       conferenceChange, QStringLiteral("update_event"), cancellation);
+                                       QStringLiteral("update_event"), cancellation);
 }
 
 QCoro::Task<GoogleEvent> GoogleCalendarService::respondToEvent(QString id, QString calendarID, QString email,

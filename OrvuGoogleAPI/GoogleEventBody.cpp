@@ -192,17 +192,12 @@ QByteArray gmailEventBody(const Event& event, GoogleEventBodyMode mode) {
 }
 
 bool needsConferenceDataVersion(const Event& event, GoogleEventBodyMode mode) {
-    const auto type = event.eventType();
-    if (type && *type != QLatin1String("default")) return false;
-    switch (mode) {
-        case GoogleEventBodyMode::insert:
-            return event.requestConference();
-        case GoogleEventBodyMode::patch:
-            return event.requestConference() || event.shouldClearConference();
-        case GoogleEventBodyMode::update:
-            return false;
-    }
-    return false;
+    // Read from the body itself, so the rule cannot drift from what is sent.
+    return carriesConferenceData(bodyOfKind(event, mode));
+}
+
+bool carriesConferenceData(const json::Value& body) {
+    return body.is_object() && body.contains("conferenceData");
 }
 
 bool descriptionContainsProviderLink(const QString& link, const QString& description) {

@@ -38,11 +38,13 @@ QByteArray googleEventBody(const Event& event, GoogleEventBodyMode mode);
 json::Value googleEventBodyObject(const Event& event, GoogleEventBodyMode mode);
 
 // Whether the write of this body must ask Google for conference data
-// version 1 (without it Google ignores "conferenceData"): only an event of
-// the default type (type absent or "default") that asks for a Meet
-// conference, or on a patch also one whose conference is to be removed.
-// Never for an update.
+// version 1 (without it Google ignores "conferenceData"): exactly when the
+// body carries "conferenceData", a request for a Meet conference or its
+// removal (null). The one rule for every event write; refuses nothing the
+// body would not refuse.
 bool needsConferenceDataVersion(const Event& event, GoogleEventBodyMode mode);
+// The same rule for a body already built (or cut down to some of its keys).
+bool carriesConferenceData(const json::Value& body);
 
 // ---- The bodies behind the dispatcher ------------------------------------
 

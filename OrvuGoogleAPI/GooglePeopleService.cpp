@@ -101,7 +101,8 @@ bool GooglePeopleService::Contact::matches(const QString& address) const {
 GooglePeopleService::GooglePeopleService(QString accountEmail, std::shared_ptr<TokenProvider> tokenProvider,
                                          Connection connection)
     : m_shared(std::make_shared<const Shared>(
-          Shared{std::move(accountEmail), std::move(tokenProvider), std::move(connection)})) {}
+          Shared{std::move(accountEmail), std::move(tokenProvider), connection,
+                 BearerTokenScope::forOrigin(connection.origin, connection.allowsLoopbackHttp)})) {}
 
 const QString& GooglePeopleService::accountEmail() const {
     return m_shared->accountEmail;

@@ -32,8 +32,10 @@ namespace orvu {
 //       showAvatar(*bytes);
 //
 // Every People API call asks the token provider for a fresh token, sends it
-// only to a host that `Connection::tokenScope` covers, runs under the
-// foreground limits (an attempt ends after 20 s of an idle connection, the
+// only over https to Google's API domain (plain http only to the loopback
+// origin of a test configuration that sets `allowsLoopbackHttp`; anything
+// else is refused with AppError api 0 before the token is asked for), runs
+// under the foreground limits (an attempt ends after 20 s of an idle connection, the
 // call after 45 s in all, transient failures retried
 // with the default presets) and ends with CancelledError when `cancellation`
 // is cancelled, aborting the transfer. Failures are AppError values from
@@ -73,7 +75,10 @@ public:
         std::shared_ptr<HttpTransport> transport;
         std::shared_ptr<Clock> clock;
         QUrl origin = GoogleServiceHosts{}.people;
-        BearerTokenScope tokenScope = BearerTokenScope::google();
+        // Test configurations that serve the API from a loopback host over
+        // plain http switch this on; it admits that loopback origin and
+        // nothing else. Without it only Google's https hosts get the token.
+        bool allowsLoopbackHttp = false;
         GoogleRequestTimeoutPolicy limits = GoogleRequestTimeoutPolicy::foreground;
     };
 
@@ -113,10 +118,11 @@ public:
     QCoro::Task<std::optional<QByteArray>> profilePhotoData(QString profileID,
                                                             CancellationToken cancellation = {});
     // The bytes behind a photo URL (GET, at most 60 s in all); nullopt for an
-    // empty 2xx body. The token goes along only when `tokenScope` covers the
-    // URL, and never on a redirect, which is followed (at most 5 times, never
-    // from https to http) without it. Statuses outside 2xx throw AppError api
-    // with that status and "Google profile photo download failed".
+    // empty 2xx body. The token goes along only to a URL the client's token
+    // scope covers (Google's https API hosts, or the allowed loopback
+    // origin), and never on a redirect, which is followed (at most 5 times,
+    // never from https to http) without it. Statuses outside 2xx throw
+    // AppError api with that status and "Google profile photo download failed".
     QCoro::Task<std::optional<QByteArray>> photoData(QUrl url, CancellationToken cancellation = {});
 
     // A person's own photo: the first of its photos, in API order, that is

@@ -61,7 +61,7 @@ QCoro::Task<std::optional<QByteArray>> downloadPhoto(SharedState shared, QUrl ur
     request.url = url;
     request.timeout = std::chrono::milliseconds(static_cast<qint64>(kPhotoDownloadSeconds * 1000));
     request.followRedirects = false;
-    if (shared->connection.tokenScope.covers(url)) {
+    if (shared->tokenScope.covers(url)) {
         QCoro::Task<QString> tokenCall = shared->tokenProvider->accessToken(shared->accountEmail);
         const QString token = co_await std::move(tokenCall);
         cancellation.throwIfCancelled();

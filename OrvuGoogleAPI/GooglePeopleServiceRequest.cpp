@@ -78,7 +78,7 @@ QCoro::Task<QByteArray> exchangeWithinTotal(SharedState shared, QUrl url, Cancel
 QCoro::Task<json::Value> runPeopleRequest(SharedState shared, PeopleRequest request,
                                           CancellationToken cancellation) {
     const QUrl url = requestURL(*shared, request);
-    if (!shared->connection.tokenScope.covers(url))
+    if (!shared->tokenScope.covers(url))
         throw AppError::api(0, QStringLiteral("People API request refused: its host may not receive the "
                                               "account's access token"));
 

@@ -16,6 +16,8 @@ struct GooglePeopleService::Shared {
     QString accountEmail;
     std::shared_ptr<TokenProvider> tokenProvider;
     Connection connection;
+    // Which URLs may receive the token, fixed from the connection's origin.
+    BearerTokenScope tokenScope;
 };
 
 namespace people {

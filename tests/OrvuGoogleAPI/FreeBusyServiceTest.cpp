@@ -8,6 +8,7 @@
 #include "OrvuGoogleAPI/FreeBusyService.h"
 #include "OrvuGoogleAPI/GoogleCalendarAccountRateLimiter.h"
 #include "OrvuGoogleAPI/GoogleRestTestHarness.h"
+#include "OrvuGoogleAPI/TricklingServer.h"
 #include "Support/FakeGoogle/FakeGoogleFreeBusy.h"
 
 namespace orvu {
@@ -62,6 +63,26 @@ TEST_F(FreeBusyServiceTest, TheTokenGoesOnlyToGooglesHttpsHostsOrAnAllowedLoopba
     }
     EXPECT_TRUE(requests().empty());
     EXPECT_FALSE(run(service().fetchAvailability(kAccount, {"a"}, m_from, m_to)).error());
+}
+
+// An attempt ends on an idle connection or the total deadline, not 20 s
+// after it started: an answer trickling in for 40 s arrives whole.
+TEST_F(FreeBusyServiceTest, AnAnswerTricklingInForFortySecondsCompletes) {
+    test::TricklingServer slowLink;
+    FreeBusyService freeBusy(m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
+                             {m_clock, m_limiter, slowLink.origin(), true});
+    const auto start = m_clock->monotonicNow();
+    test::Pending<FreeBusyService::AvailabilityResult> call(
+        freeBusy.fetchAvailability(kAccount, {"a"}, m_from, m_to));
+    ASSERT_NO_FATAL_FAILURE(slowLink.trickle(
+        call, *m_clock,
+        {R"({"kind":"calendar#freeBusy","timeMin":"2026-03-04T00:00:00Z","timeMax":"2026-03-05T00:00:00Z",)"
+         R"("calendars":{"a":{"busy":[)",
+         R"({"start":"2026-03-04T09:00:00Z","end":"2026-03-04T10:00:00Z"})", "]}}", "}"}));
+
+    ASSERT_FALSE(call.error());
+    EXPECT_EQ(ranges(call.value()->busySlots), ranges({{"2026-03-04T09:00:00Z", "2026-03-04T10:00:00Z"}}));
+    EXPECT_NEAR(test::elapsedSeconds(*m_clock, start), 40.0, 0.01);
 }
 
 TEST_F(FreeBusyServiceTest, AQueryFinishesWhenItsClientIsDroppedWhileItWaits) {

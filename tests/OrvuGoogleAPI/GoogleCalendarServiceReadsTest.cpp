@@ -3,6 +3,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuGoogleAPI/GoogleCalendarService.h"
 #include "OrvuGoogleAPI/GoogleCalendarServiceTestSupport.h"
+#include "OrvuGoogleAPI/TricklingServer.h"
 
 namespace orvu {
 namespace {
@@ -124,6 +125,24 @@ TEST_F(GoogleCalendarServiceReadsTest, InstancesAreRefusedWithoutIdentifiersAndP
     using Items = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(requests[0].queryItems,
               (Items{{"maxResults", "2"}, {"showDeleted", "true"}, {"timeMin", "2026-01-01T00:00:00Z"}}));
+}
+
+// An attempt ends when its connection stays idle for the request timeout
+// (20 s) or the total deadline runs out, not 20 s after it started: a page
+// whose bytes keep trickling in for 40 s arrives whole.
+TEST_F(GoogleCalendarServiceReadsTest, APageTricklingInForFortySecondsCompletes) {
+    test::TricklingServer slowLink;
+    GoogleCalendarService service("a@x", tokens, transport, GoogleRequestTimeoutPolicy::foreground,
+                                  {clock, limiter, slowLink.origin(), defaults, true});
+    test::Pending<GoogleEventsResponse> call(service.fetchEvents(
+        "primary", *Date::fromIso8601("2026-03-01T00:00:00Z"), *Date::fromIso8601("2026-03-31T00:00:00Z")));
+    ASSERT_NO_FATAL_FAILURE(slowLink.trickle(
+        call, *clock, {R"({"items":[)", R"({"id":"a"},)", R"({"id":"b"}],)", R"("nextSyncToken":"s"})"}));
+
+    ASSERT_FALSE(call.error()) << test::describe(call.error());
+    ASSERT_TRUE(call.value()->items);
+    EXPECT_EQ(call.value()->items->size(), 2);
+    EXPECT_NEAR(elapsed(), 40.0, 0.01);
 }
 
 TEST_F(GoogleCalendarServiceReadsTest, CalendarListIncludesHiddenEntriesAndSettingsMergeAcrossPages) {

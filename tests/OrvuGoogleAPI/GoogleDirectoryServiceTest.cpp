@@ -5,6 +5,7 @@
 #include "OrvuGoogleAPI/GoogleDirectoryRateLimiter.h"
 #include "OrvuGoogleAPI/GoogleDirectoryService.h"
 #include "OrvuGoogleAPI/GoogleRestTestHarness.h"
+#include "OrvuGoogleAPI/TricklingServer.h"
 #include "Support/FakeGoogle/FakeGoogleDirectory.h"
 
 namespace orvu {
@@ -47,6 +48,24 @@ TEST_F(GoogleDirectoryServiceTest, TheTokenGoesOnlyToGooglesHttpsHostsOrAnAllowe
     }
     EXPECT_TRUE(requests().empty());
     EXPECT_FALSE(run(service().fetchBuildings()).error());
+}
+
+// An attempt ends on an idle connection or the total deadline, not 20 s
+// after it started: a page trickling in for 40 s arrives whole.
+TEST_F(GoogleDirectoryServiceTest, APageTricklingInForFortySecondsCompletes) {
+    test::TricklingServer slowLink;
+    GoogleDirectoryService directory(kAccount, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
+                                     {m_clock, m_limiter, slowLink.origin(), true});
+    const auto start = m_clock->monotonicNow();
+    test::Pending<QList<GoogleCalendarResource>> call(directory.fetchCalendarResources());
+    ASSERT_NO_FATAL_FAILURE(
+        slowLink.trickle(call, *m_clock,
+                         {R"({"items":[)", QByteArray::fromStdString(room(1).dump() + ","),
+                          QByteArray::fromStdString(room(2).dump()), "]}"}));
+
+    ASSERT_FALSE(call.error());
+    EXPECT_EQ(call.value()->size(), 2);
+    EXPECT_NEAR(test::elapsedSeconds(*m_clock, start), 40.0, 0.01);
 }
 
 TEST_F(GoogleDirectoryServiceTest, AReadFinishesWhenItsClientIsDroppedBetweenTwoPages) {

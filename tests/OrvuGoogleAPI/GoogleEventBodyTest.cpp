@@ -226,10 +226,12 @@ TEST_F(GoogleEventBodyTest, ConferenceDataVersionIsAskedOnlyWhereTheBodyMayCarry
         {std::nullopt, true, false, Mode::insert, true},
         {QString("default"), true, false, Mode::patch, true},
         {std::nullopt, false, true, Mode::patch, true},
-        {std::nullopt, false, true, Mode::insert, false},
+        {std::nullopt, false, true, Mode::insert, true},
         {std::nullopt, false, false, Mode::patch, false},
-        {std::nullopt, true, false, Mode::update, false},
+        {std::nullopt, true, false, Mode::update, true},
         {QString("focusTime"), true, false, Mode::insert, false},
+        // A type this program does not know travels in the default body.
+        {QString("someNewType"), true, false, Mode::patch, true},
     };
     for (const Case& c : cases) {
         Event::Init fields = init();
@@ -239,9 +241,8 @@ TEST_F(GoogleEventBodyTest, ConferenceDataVersionIsAskedOnlyWhereTheBodyMayCarry
         event.setShouldClearConference(c.clear);
         EXPECT_EQ(needsConferenceDataVersion(event, c.mode), c.expected)
             << c.type.value_or("none").toStdString() << " " << int(c.mode);
-        if (c.expected) {
-            EXPECT_TRUE(body(event, c.mode).contains("conferenceData"));
-        }
+        EXPECT_EQ(body(event, c.mode).contains("conferenceData"), c.expected)
+            << c.type.value_or("none").toStdString() << " " << int(c.mode);
     }
 }
 

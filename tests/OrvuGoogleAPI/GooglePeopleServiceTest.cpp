@@ -13,6 +13,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuGoogleAPI/GoogleApiTestTasks.h"
 #include "OrvuGoogleAPI/GooglePeopleService.h"
+#include "OrvuGoogleAPI/TricklingServer.h"
 #include "Support/Coro.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
 #include "Support/FakeGoogle/FakeGooglePeople.h"
@@ -143,15 +144,9 @@ public:
     GooglePeopleService client() {
         const auto defaults = UserDefaults::inMemory();
         google.pointHostsAt(*defaults);
-        GooglePeopleService::Connection connection{
-            transport, clock, GoogleServiceHosts::fromDefaults(*defaults).people, loopbackScope()};
+        GooglePeopleService::Connection connection{transport, clock,
+                                                   GoogleServiceHosts::fromDefaults(*defaults).people, true};
         return GooglePeopleService(account, tokens, connection);
-    }
-
-    // The fake stands for Google's API host: plain http on loopback, its
-    // own port only.
-    BearerTokenScope loopbackScope() {
-        return BearerTokenScope{QStringLiteral("127.0.0.1"), google.server().port(), true};
     }
 
     std::vector<RecordedRequest> requests(const char* path) { return google.server().requests("GET", path); }
@@ -218,9 +213,8 @@ TEST_F(GooglePeopleServiceTest, FirstContactSearchOfAnAccountWarmsUpOnceThenSend
     EXPECT_EQ(found[0].id, QStringLiteral("people/c42"));
 
     // Same account in other letter case: no second warm-up.
-    GooglePeopleService sameAccount(
-        account.toUpper(), tokens,
-        GooglePeopleService::Connection{transport, clock, google.origin(), loopbackScope()});
+    GooglePeopleService sameAccount(account.toUpper(), tokens,
+                                    GooglePeopleService::Connection{transport, clock, google.origin(), true});
     test::run(sameAccount.searchContacts(QStringLiteral("bob"), 10));
 
     const auto sent = requests(FakeGooglePeople::kSearchContactsPath);
@@ -591,14 +585,76 @@ TEST_F(GooglePeopleServiceTest, AnswersThatAreNoJSONObjectGiveTheRequestsOwnMess
     }
 }
 
-TEST_F(GooglePeopleServiceTest, AnAPIHostOutsideTheTokenScopeIsRefusedBeforeTheTokenIsAsked) {
-    GooglePeopleService service(
-        account, tokens,
-        GooglePeopleService::Connection{transport, clock, google.origin(), BearerTokenScope::google()});
-    const AppError error = appErrorOf(service.searchDirectoryPeople(QStringLiteral("dan")));
-    EXPECT_EQ(error.statusCode(), 0);
+// The token goes only over https to Google's API hosts; plain http only to
+// a loopback origin, and only when the configuration switches that on.
+TEST_F(GooglePeopleServiceTest, TheTokenGoesOnlyToGooglesHttpsHostsOrAnAllowedLoopbackOrigin) {
+    struct Case {
+        QUrl origin;
+        bool allowsLoopbackHttp;
+    };
+    const Case refused[] = {
+        {QUrl("http://people.example.com"), true},
+        {QUrl("https://people.example.com"), true},
+        {QUrl("http://people.googleapis.com"), true},
+        {google.origin(), false},
+    };
+    using Call = std::function<std::optional<AppError>(GooglePeopleService&)>;
+    const auto failureOf = [](auto task) -> std::optional<AppError> {
+        try {
+            test::run(std::move(task));
+        } catch (const AppError& error) {
+            return error;
+        } catch (...) {
+        }
+        return std::nullopt;
+    };
+    const std::vector<std::pair<const char*, Call>> calls = {
+        {"searchContacts",
+         [&](GooglePeopleService& s) { return failureOf(s.searchContacts(QStringLiteral("dan"), 5)); }},
+        {"searchOtherContacts",
+         [&](GooglePeopleService& s) { return failureOf(s.searchOtherContacts(QStringLiteral("dan"), 5)); }},
+        {"fetchOtherContactsWithProfiles",
+         [&](GooglePeopleService& s) { return failureOf(s.fetchOtherContactsWithProfiles(10, 1)); }},
+        {"searchDirectoryPeople",
+         [&](GooglePeopleService& s) { return failureOf(s.searchDirectoryPeople(QStringLiteral("dan"))); }},
+        {"profilePhotoURL",
+         [&](GooglePeopleService& s) { return failureOf(s.profilePhotoURL(QStringLiteral("people/5"))); }},
+    };
+    for (const Case& c : refused) {
+        GooglePeopleService service(
+            account, tokens,
+            GooglePeopleService::Connection{transport, clock, c.origin, c.allowsLoopbackHttp});
+        for (const auto& [name, call] : calls) {
+            const std::optional<AppError> error = call(service);
+            ASSERT_TRUE(error) << name << " " << c.origin.toString().toStdString();
+            EXPECT_EQ(error->kind(), AppError::Case::api) << name;
+            EXPECT_EQ(error->statusCode(), 0) << name << " " << c.origin.toString().toStdString();
+        }
+        // Photo bytes from a host of their own still come, without the token.
+        photos.addPhoto("p1", "bytes");
+        EXPECT_EQ(test::run(service.photoData(photos.photoURL("p1"))), QByteArray("bytes"));
+    }
     EXPECT_TRUE(tokens->accounts.empty());
     EXPECT_TRUE(google.server().requests().empty());
+    EXPECT_FALSE(photos.sawAuthorization());
+}
+
+// An attempt ends when its connection stays idle for 20 s or the 45 s of
+// the whole call run out, not 20 s after it started: an answer whose bytes
+// keep trickling in for 40 s arrives whole.
+TEST_F(GooglePeopleServiceTest, AnAnswerTricklingInForFortySecondsCompletes) {
+    test::TricklingServer slowLink;
+    GooglePeopleService service(account, tokens,
+                                GooglePeopleService::Connection{transport, clock, slowLink.origin(), true});
+    test::Pending<QList<Contact>> call(service.searchOtherContacts(QStringLiteral("ann"), 5));
+    ASSERT_NO_FATAL_FAILURE(
+        slowLink.trickle(call, *clock,
+                         {R"({"results":[)", R"({"person":{"emailAddresses":[{"value":"ann@x.com"}]}},)",
+                          R"({"person":{"emailAddresses":[{"value":"annie@x.com"}]}})", "]}"}));
+
+    ASSERT_FALSE(call.error());
+    EXPECT_EQ(call.value()->size(), 2);
+    EXPECT_NEAR(elapsedSeconds(), 40.0, 0.01);
 }
 
 TEST_F(GooglePeopleServiceTest, TransientFailuresAreRetried) {

@@ -235,24 +235,10 @@ TEST_F(GoogleTasksServiceTest, APageTricklingInForFortySecondsCompletes) {
     test::TricklingServer slowLink;
     GoogleTasksService tasks(kAccount, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
                              {m_clock, m_limiter, slowLink.origin(), true});
-    const QList<QByteArray> pieces = {R"({"items":[)", R"({"id":"a"},)", R"({"id":"b"})", "]}"};
-    qsizetype length = 0;
-    for (const QByteArray& piece : pieces) length += piece.size();
-
     const auto start = m_clock->monotonicNow();
     test::Pending<QList<GoogleTask>> call(tasks.fetchTasks("L1", std::nullopt));
-    ASSERT_TRUE(test::spinUntil([&] { return slowLink.requestArrived(); }));
-    slowLink.sendHead(length);
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        m_clock->advance(10s);
-        ASSERT_FALSE(call.done()) << "ended " << 10 * (i + 1) << " s in";
-        const auto before = m_clock->timeUntilNextDeadline();
-        slowLink.send(pieces[i]);
-        if (i + 1 == pieces.size()) break;
-        // The piece arrived once the idle timer started afresh.
-        ASSERT_TRUE(test::spinUntil([&] { return m_clock->timeUntilNextDeadline() > before; })) << i;
-    }
-    ASSERT_TRUE(test::spinUntil([&] { return call.done(); }));
+    ASSERT_NO_FATAL_FAILURE(
+        slowLink.trickle(call, *m_clock, {R"({"items":[)", R"({"id":"a"},)", R"({"id":"b"})", "]}"}));
 
     ASSERT_FALSE(call.error());
     EXPECT_EQ(call.value()->size(), 2);

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QByteArray>
 #include <QtCore/QObject>
 #include <QtCore/QUrl>
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
+#include <chrono>
+
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "Support/Coro.h"
 
 namespace orvu::test {
 
@@ -35,6 +41,29 @@ public:
     void send(const QByteArray& bytes) {
         m_peer->write(bytes);
         m_peer->flush();
+    }
+
+    // Answers the call's request with `pieces` of one body, one piece every
+    // 10 s of `clock`'s time, the first 10 s after the head: each wait is
+    // shorter than a 20 s idle limit, and together they take 10 s per piece.
+    // Fails the test when the call ends before the last piece.
+    template <typename T>
+    void trickle(Pending<T>& call, ManualClock& clock, const QList<QByteArray>& pieces) {
+        using namespace std::chrono_literals;
+        ASSERT_TRUE(spinUntil([&] { return requestArrived(); })) << "no request reached the slow link";
+        qsizetype length = 0;
+        for (const QByteArray& piece : pieces) length += piece.size();
+        sendHead(length);
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            clock.advance(10s);
+            ASSERT_FALSE(call.done()) << "ended " << 10 * (i + 1) << " s in";
+            const auto before = clock.timeUntilNextDeadline();
+            send(pieces[i]);
+            if (i + 1 == pieces.size()) break;
+            // The piece arrived once the idle timer started afresh.
+            ASSERT_TRUE(spinUntil([&] { return clock.timeUntilNextDeadline() > before; })) << i;
+        }
+        ASSERT_TRUE(spinUntil([&] { return call.done(); }));
     }
 
 private:

@@ -3,7 +3,10 @@
 #include <chrono>
 
 #include "OrvuGoogleAPI/FakeGoogleConformance/CalendarConformance.h"
+#include "Support/FakeGoogle/FakeGoogleDirectory.h"
 #include "Support/FakeGoogle/FakeGoogleFreeBusy.h"
+#include "Support/FakeGoogle/FakeGooglePeople.h"
+#include "Support/FakeGoogle/FakeGoogleTasks.h"
 
 namespace orvu::test {
 namespace {
@@ -63,6 +66,58 @@ TEST_F(CalendarAccessConformance, ScriptedAnswersStillCheckTheBearerTokenUnlessM
         .route("GET", FakeGoogleCalendar::kEventsPath)
         .enqueue(Reply::json(200, R"({"kind":"calendar#events","items":[]})"));
     EXPECT_EQ(list({}).status, 403);
+}
+
+TEST_F(CalendarAccessConformance, EveryServiceChecksTheBearerTokenBeforeScriptedAnswersAndRateLimits) {
+    cite(
+        "Calendar API errors guide, 401 Invalid Credentials and 403 rate limits; Tasks API, People API and "
+        "Admin SDK Directory API authorize every request with the OAuth 2.0 bearer token the same way");
+    FakeGoogleTasks tasks(google);
+    tasks.addList("L1", "Inbox");
+    tasks.addTask("L1", {{"id", "t1"}});
+    FakeGooglePeople people(google);
+    FakeGoogleDirectory directory(google);
+    FakeGoogleFreeBusy freeBusy(google);
+    const std::string freeBusyBody =
+        R"({"timeMin":"2026-01-06T00:00:00Z","timeMax":"2026-01-07T00:00:00Z","items":[{"id":"a"}]})";
+    struct Case {
+        const char* method;
+        const char* pattern;  // the route a test queues its faults on
+        std::string target;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"GET", FakeGoogleCalendar::kCalendarListPath, "/calendar/v3/users/me/calendarList", ""},
+        {"GET", FakeGoogleCalendar::kEventPath, "/calendar/v3/calendars/primary/events/nosuchevent", ""},
+        {"POST", FakeGoogleFreeBusy::kPath, "/calendar/v3/freeBusy", freeBusyBody},
+        {"GET", FakeGoogleTasks::kListsPath, "/tasks/v1/users/@me/lists", ""},
+        {"GET", FakeGoogleTasks::kTasksPattern, "/tasks/v1/lists/L1/tasks", ""},
+        {"PATCH", FakeGoogleTasks::kTaskPattern, "/tasks/v1/lists/L1/tasks/t1", R"({"title":"x"})"},
+        {"DELETE", FakeGoogleTasks::kTaskPattern, "/tasks/v1/lists/L1/tasks/t1", ""},
+        {"GET", FakeGooglePeople::kSearchContactsPath, "/v1/people:searchContacts?query=an&readMask=names",
+         ""},
+        {"GET", FakeGooglePeople::kOtherContactsPath, "/v1/otherContacts?readMask=names", ""},
+        {"GET", FakeGooglePeople::kProfilePattern, "/v1/people/1?personFields=photos", ""},
+        {"GET", FakeGoogleDirectory::kRoomsPath,
+         "/admin/directory/v1/customer/my_customer/resources/calendars", ""},
+        {"GET", FakeGoogleDirectory::kBuildingsPath,
+         "/admin/directory/v1/customer/my_customer/resources/buildings", ""},
+    };
+    for (const Case& c : cases) {
+        google.server().route(c.method, c.pattern).enqueue(FakeGoogle::googleError(503, "backendError", "x"));
+        const CalendarAnswer anonymous = sendTo(c.method, c.target, c.body, {}, "");
+        EXPECT_EQ(anonymous.status, 401) << c.method << " " << c.target;
+        EXPECT_EQ(anonymous.reason(), "authError") << c.method << " " << c.target;
+        EXPECT_EQ(sendTo(c.method, c.target, c.body, {}, "revoked-token").status, 401) << c.target;
+        EXPECT_EQ(sendTo(c.method, c.target, c.body).status, 503) << "the scripted answer " << c.target;
+
+        google.rateLimit(FakeGoogle::kDefaultToken, FakeGoogle::RateLimit::UserRateLimitExceeded,
+                         std::chrono::seconds(5));
+        const CalendarAnswer limited = sendTo(c.method, c.target, c.body);
+        EXPECT_EQ(limited.status, 403) << c.target;
+        EXPECT_EQ(limited.reason(), "userRateLimitExceeded") << c.target;
+        clock->advance(std::chrono::seconds(5));
+    }
 }
 
 TEST_F(CalendarAccessConformance, AFreeBusyQueryOfMoreThanFiftyCalendarsIsRefused) {

@@ -7,11 +7,16 @@ namespace orvu::test {
 CalendarAnswer CalendarConformance::send(const std::string& method, const std::string& path,
                                          const Query& query, const std::string& body, Query headers,
                                          const std::string& token) {
+    return sendTo(method, target(path, query), body, headers, token);
+}
+
+CalendarAnswer CalendarConformance::sendTo(const std::string& method, const std::string& where,
+                                           const std::string& body, const Query& headers,
+                                           const std::string& token) {
     httplib::Client client("127.0.0.1", google.server().port());
     httplib::Headers sent;
     if (!token.empty()) sent.emplace("Authorization", "Bearer " + token);
     for (const auto& [name, value] : headers) sent.emplace(name, value);
-    const std::string where = target(path, query);
     auto perform = [&]() -> httplib::Result {
         if (method == "GET") return client.Get(where, sent);
         if (method == "DELETE") return client.Delete(where, sent);

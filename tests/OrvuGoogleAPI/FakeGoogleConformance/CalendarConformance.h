@@ -71,6 +71,11 @@ protected:
     CalendarAnswer send(const std::string& method, const std::string& path, const Query& query = {},
                         const std::string& body = {}, Query headers = {},
                         const std::string& token = FakeGoogle::kDefaultToken);
+    // One request to `pathAndQuery` as written (any API of the fake), with
+    // `token` as bearer token unless it is empty.
+    CalendarAnswer sendTo(const std::string& method, const std::string& pathAndQuery,
+                          const std::string& body = {}, const Query& headers = {},
+                          const std::string& token = FakeGoogle::kDefaultToken);
     CalendarAnswer list(const Query& query, const std::string& calendarID = "primary") {
         return send("GET", eventsPath(calendarID), query);
     }

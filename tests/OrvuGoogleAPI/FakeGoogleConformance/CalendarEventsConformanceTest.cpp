@@ -104,8 +104,8 @@ TEST_F(CalendarEventsConformance, APatchMergesNestedObjectsAndAStartWithDateAndD
 
 TEST_F(CalendarEventsConformance, AConditionalWriteWithAStaleEtagFailsItsPrecondition) {
     cite(
-        "Calendar API version resources guide: an update or delete with If-Match holding an etag that has "
-        "since changed answers 412 Precondition Failed");
+        "Calendar API version resources guide: every resource has an etag; an update or delete with "
+        "If-Match holding an etag that has since changed answers 412 Precondition Failed");
     const CalendarAnswer created = send(
         "POST", eventsPath(), {}, timed("fffff1", "2026-01-06T10:00:00Z", "2026-01-06T11:00:00Z").dump());
     const std::string first = created.body["etag"];
@@ -126,6 +126,24 @@ TEST_F(CalendarEventsConformance, AConditionalWriteWithAStaleEtagFailsItsPrecond
     }
     EXPECT_EQ(send("GET", eventsPath() + "/fffff1").body["summary"], "Changed");
     EXPECT_EQ(send("DELETE", eventsPath() + "/fffff1", {}, {}, {{"If-Match", second}}).status, 204);
+
+    // Calendars and calendar-list entries are resources with etags too.
+    calendar.addCalendar("team", {{"summary", "Team"}});
+    const std::string calendarEtag = calendar.calendar("team").value()["etag"];
+    ASSERT_EQ(
+        send("PATCH", "calendars/team", {}, R"({"summary":"Renamed"})", {{"If-Match", calendarEtag}}).status,
+        200);
+    struct CalendarWrite {
+        std::string method, path;
+    };
+    const CalendarWrite calendarWrites[] = {
+        {"PATCH", "calendars/team"}, {"PATCH", "users/me/calendarList/team"}, {"DELETE", "calendars/team"}};
+    for (const CalendarWrite& write : calendarWrites) {
+        const std::string body = write.method == "PATCH" ? R"({"summary":"Lost"})" : "";
+        EXPECT_EQ(send(write.method, write.path, {}, body, {{"If-Match", calendarEtag}}).status, 412)
+            << write.method << " " << write.path;
+    }
+    EXPECT_EQ(calendar.calendar("team").value()["summary"], "Renamed");
 }
 
 }  // namespace

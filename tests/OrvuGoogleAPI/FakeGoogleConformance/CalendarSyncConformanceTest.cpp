@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 #include "OrvuGoogleAPI/FakeGoogleConformance/CalendarConformance.h"
+#include "Support/FakeGoogle/FakeGoogleFreeBusy.h"
 
 namespace orvu::test {
 namespace {
@@ -141,8 +143,9 @@ TEST_F(CalendarSyncConformance, PagesStayStableWhileTheCalendarChangesBetweenThe
 
 TEST_F(CalendarSyncConformance, AnEmptyOrReversedWindowIsTimeRangeEmptyAndAnUnreadableTimeABadRequest) {
     cite(
-        "Calendar API errors guide, 400 timeRangeEmpty \"The specified time range is empty.\"; events.list "
-        "timeMin/timeMax: an RFC 3339 timestamp with mandatory time zone offset");
+        "Calendar API errors guide, 400 timeRangeEmpty \"The specified time range is empty.\"; events.list, "
+        "events.instances and freebusy.query timeMin/timeMax: an RFC 3339 timestamp with mandatory time zone "
+        "offset");
     struct Case {
         std::string timeMin, timeMax;
         int status;
@@ -157,11 +160,32 @@ TEST_F(CalendarSyncConformance, AnEmptyOrReversedWindowIsTimeRangeEmptyAndAnUnre
         {"2026-01-06T00:00:00Z", "tomorrow", 400, "badRequest"},
         {"2026-01-06T00:00:00Z", "2026-01-07T00:00:00.250+01:00", 200, ""},
     };
-    for (const Case& c : cases) {
-        const CalendarAnswer answer =
-            list({{"timeMin", c.timeMin}, {"timeMax", c.timeMax}, {"singleEvents", "true"}});
-        EXPECT_EQ(answer.status, c.status) << c.timeMin << " .. " << c.timeMax;
-        EXPECT_EQ(answer.reason(), c.reason) << c.timeMin << " .. " << c.timeMax;
+    calendar.putEvent("primary", {{"id", "rrrrr1"},
+                                  {"start", {{"dateTime", "2026-01-05T09:00:00Z"}}},
+                                  {"end", {{"dateTime", "2026-01-05T10:00:00Z"}}},
+                                  {"recurrence", {"RRULE:FREQ=DAILY;COUNT=5"}}});
+    FakeGoogleFreeBusy freeBusy(google);
+    // The same window on each route that takes one.
+    const std::function<CalendarAnswer(const Case&)> routes[] = {
+        [&](const Case& c) {
+            return list({{"timeMin", c.timeMin}, {"timeMax", c.timeMax}, {"singleEvents", "true"}});
+        },
+        [&](const Case& c) {
+            return send("GET", eventsPath() + "/rrrrr1/instances",
+                        {{"timeMin", c.timeMin}, {"timeMax", c.timeMax}});
+        },
+        [&](const Case& c) {
+            const Json body = {
+                {"timeMin", c.timeMin}, {"timeMax", c.timeMax}, {"items", {{{"id", "primary"}}}}};
+            return send("POST", "freeBusy", {}, body.dump());
+        },
+    };
+    for (const auto& route : routes) {
+        for (const Case& c : cases) {
+            const CalendarAnswer answer = route(c);
+            EXPECT_EQ(answer.status, c.status) << c.timeMin << " .. " << c.timeMax;
+            EXPECT_EQ(answer.reason(), c.reason) << c.timeMin << " .. " << c.timeMax;
+        }
     }
 }
 

@@ -221,6 +221,14 @@ void readMaskIsRequired(PeopleWorld& w) {
     EXPECT_EQ(w.get("/v1/people/1?personFields=photos").status, 200);
 }
 
+void directorySearchNeedsItsSources(PeopleWorld& w) {
+    w.people.addDirectoryPerson(FakeGooglePeople::person("people/d1", "Dana", "dana@corp.com"));
+    const std::string search = "/v1/people:searchDirectoryPeople?query=dan&" + std::string(kMask);
+    EXPECT_EQ(w.get(search).status, 400) << "without sources";
+    EXPECT_EQ(w.found(search + "&sources=DIRECTORY_SOURCE_TYPE_DOMAIN_PROFILE", "people"),
+              Names{"people/d1"});
+}
+
 void readMaskIsHonoured(PeopleWorld& w) {
     w.people.addContact(fullPerson("people/c1"));
     w.people.addOtherContact(fullPerson("people/o1"));
@@ -291,6 +299,9 @@ const Row kRows[] = {
      "People API v1, otherContacts.list: pageSize valid between 1 and 1000, defaults to 100 if not set or 0; "
      "pageToken: all other parameters must match the first call",
      otherContactsListPagesByUpToAThousand},
+    {"DirectorySearchNeedsItsSources",
+     "People API v1, people.searchDirectoryPeople: sources[] \"Required. Directory sources to return.\"",
+     directorySearchNeedsItsSources},
     {"ReadMaskIsRequired",
      "People API v1, searchContacts, otherContacts.search, otherContacts.list, searchDirectoryPeople: "
      "readMask "

@@ -73,6 +73,15 @@ bool isTrue(const std::string& value) {
     return value == "true";
 }
 
+// A conditional write (If-Match) against a resource that changed since
+// (version resources guide: every resource, updates and deletes).
+std::optional<Reply> staleEtag(const RecordedRequest& request, const nlohmann::ordered_json& current) {
+    if (!request.hasHeader("If-Match")) return std::nullopt;
+    const std::string wanted = request.header("If-Match");
+    if (wanted == "*" || wanted == current.value("etag", "")) return std::nullopt;
+    return FakeGoogle::googleError(412, "conditionNotMet", "Precondition Failed");
+}
+
 // The event as a deleted entry keeps: its identifier and, for an instance,
 // what ties it to its series (Event resource, "status": "cancelled").
 nlohmann::ordered_json cancelledEntry(const nlohmann::ordered_json& event) {
@@ -140,6 +149,7 @@ void FakeGoogleCalendar::installRoutes() {
               if (it == m_calendars.end()) return notFound();
               const auto patch = jsonBody(request);
               if (!patch) return parseError();
+              if (auto refusal = staleEtag(request, it->second.entry)) return *refusal;
               it->second.entry.merge_patch(*patch);
               it->second.entry["etag"] = "\"" + std::to_string(++m_version) + "\"";
               return Reply::json(200, it->second.entry.dump());
@@ -202,12 +212,14 @@ void FakeGoogleCalendar::installRoutes() {
         if (it == m_calendars.end()) return notFound();
         const auto patch = jsonBody(request);
         if (!patch) return parseError();
+        if (auto refusal = staleEtag(request, it->second.entry)) return *refusal;
         it->second.entry.merge_patch(*patch);
         it->second.entry["etag"] = "\"" + std::to_string(++m_version) + "\"";
         return Reply::json(200, it->second.entry.dump());
     });
-    route("DELETE", kCalendarPath, [this](const RecordedRequest&, const std::vector<std::string>& s) {
+    route("DELETE", kCalendarPath, [this](const RecordedRequest& request, const std::vector<std::string>& s) {
         if (s.size() != 2 || !m_calendars.count(s[1])) return notFound();
+        if (auto refusal = staleEtag(request, m_calendars.at(s[1]).entry)) return *refusal;
         m_calendars.erase(s[1]);
         m_calendarOrder.erase(std::find(m_calendarOrder.begin(), m_calendarOrder.end(), s[1]));
         return Reply::empty(204);
@@ -571,18 +583,6 @@ Reply FakeGoogleCalendar::insertEvent(const RecordedRequest& request, const std:
     body.erase("updated");
     return Reply::json(200, store(s[1], std::move(body)).dump());
 }
-
-namespace {
-
-// A conditional write (If-Match) against a resource that changed since.
-std::optional<Reply> staleEtag(const RecordedRequest& request, const nlohmann::ordered_json& current) {
-    if (!request.hasHeader("If-Match")) return std::nullopt;
-    const std::string wanted = request.header("If-Match");
-    if (wanted == "*" || wanted == current.value("etag", "")) return std::nullopt;
-    return FakeGoogle::googleError(412, "conditionNotMet", "Precondition Failed");
-}
-
-}  // namespace
 
 Reply FakeGoogleCalendar::changeEvent(const RecordedRequest& request, const std::vector<std::string>& s,
                                       bool replace) {

@@ -19,8 +19,9 @@ namespace orvu::test {
 //
 // - Every change of an event or calendar takes the next version, which
 //   becomes its etag ("\"<version>\""); "updated" is the fake's clock
-//   (FakeGoogle::now()). A write with an If-Match that is not the current
-//   etag answers 412.
+//   (FakeGoogle::now()). A write (update, patch or delete of an event, a
+//   calendar or a calendar-list entry) with an If-Match that is not the
+//   current etag answers 412.
 // - Sync tokens name one calendar, one "singleEvents" choice and the version
 //   they were issued at; a change request returns every event of the calendar
 //   changed since, deletions included as "cancelled" entries. A token of

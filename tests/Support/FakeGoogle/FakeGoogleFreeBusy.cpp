@@ -54,6 +54,12 @@ Reply FakeGoogleFreeBusy::answer(const RecordedRequest& request) const {
         return FakeGoogle::googleError(400, "badRequest", "Bad Request");
     const std::string timeMin = body["timeMin"];
     const std::string timeMax = body["timeMax"];
+    const auto start = FakeGoogle::parseRfc3339(timeMin);
+    const auto end = FakeGoogle::parseRfc3339(timeMax);
+    if (!start || !end) return FakeGoogle::googleError(400, "badRequest", "Bad Request");
+    if (*end <= *start)
+        return FakeGoogle::googleError(400, "timeRangeEmpty", "The specified time range is empty.",
+                                       "calendar");
     if (body.contains("calendarExpansionMax") && (!body["calendarExpansionMax"].is_number_integer() ||
                                                   body["calendarExpansionMax"].get<int>() > kMaxCalendars ||
                                                   body["calendarExpansionMax"].get<int>() < 1))

@@ -21,7 +21,9 @@ namespace orvu::test {
 // forms. A query may name at most kMaxCalendars calendars: a larger one is
 // answered with every calendar carrying the error "tooManyCalendarsRequested"
 // and no busy time, and a "calendarExpansionMax" above it is refused with
-// 400. The route checks the bearer token. Thread-safe through
+// 400. timeMin and timeMax must be RFC 3339 date-times with an offset (400
+// otherwise) and make a non-empty range (400 "timeRangeEmpty"), as on the
+// events routes. The route checks the bearer token. Thread-safe through
 // FakeGoogle::mutex().
 //
 //   FakeGoogleFreeBusy freeBusy(google);

@@ -148,6 +148,8 @@ struct FakeGooglePeople::Method {
     // The documented fields widen to every Person field when the request
     // asks for profile sources.
     bool profileSourceWidens;
+    // "sources" is a required parameter (at least one value).
+    bool requiresSources = false;
 };
 
 namespace {
@@ -159,7 +161,7 @@ const FakeGooglePeople::Method kSearchOtherContacts{
 const FakeGooglePeople::Method kListOtherContacts{
     "otherContacts", false, nullptr, 100, 1000, false, "offset-", &kOtherContactListFields, true};
 const FakeGooglePeople::Method kSearchDirectory{
-    "people", false, &kContactSearchFields, 100, 500, false, "directory-", nullptr, false};
+    "people", false, &kContactSearchFields, 100, 500, false, "directory-", nullptr, false, true};
 
 Reply badRequest(const std::string& message) {
     return FakeGoogle::googleError(400, "badRequest", message);
@@ -216,6 +218,8 @@ Reply FakeGooglePeople::search(const RecordedRequest& request, const Method& met
     std::lock_guard lock(m_google.mutex());
     const auto mask = parseMask(request.queryItem("readMask"));
     if (!mask) return badRequest("Request must set a valid readMask.");
+    if (method.requiresSources && !request.hasQueryItem("sources"))
+        return badRequest("Request must set at least one directory source.");
     const auto asked = numberParameter(request, "pageSize");
     if (!asked || *asked < 0 || (!method.capsPageSize && *asked > method.maxPageSize))
         return badRequest("Invalid pageSize.");

@@ -35,6 +35,7 @@ namespace orvu::test {
 //   its "resourceName" and "etag" and only the asked fields that the method
 //   documents (other-contact search: names, emailAddresses, phoneNumbers,
 //   metadata).
+// - The directory search requires "sources" (400 without one).
 // - A page token is valid only with the parameters of the request that
 //   received it; otherwise 400.
 // Every route checks the bearer token. Empty result lists are left out of
