@@ -470,6 +470,32 @@ TEST_F(FactoryTest, GarbageIndexPageIsReportedAsDamageWhereItIsMetAndTheStoreIsN
     }
 }
 
+// A store that needs migrating is checked whole before the first write: a
+// garbage page anywhere stops the open as damage, and the migration, the
+// in-place fallback and closing the connections leave every byte as it was.
+TEST_F(FactoryTest, DamageFoundBeforeAMigrationIsReportedAsDamageAndNothingIsMigrated) {
+    writeStore(m_storePath, OrvuSchemaV1::schema());
+    ASSERT_FALSE(QFileInfo::exists(m_storePath + "-wal"));
+    const auto [root, pageSize] = indexRootPage(m_storePath, "Event", {"startDate"});
+    ASSERT_GT(root, 1);
+    overwritePage(m_storePath, root, pageSize);
+    const QByteArray damaged = sha256(m_storePath);
+
+    try {
+        OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
+        ADD_FAILURE() << "a damaged store was migrated";
+    } catch (const OrvuStoreOpenError& e) {
+        EXPECT_EQ(e.kind(), Kind::damaged);
+        EXPECT_EQ(e.stage(), Stage::migrate);
+        EXPECT_EQ(e.domain(), "SQLite");
+        EXPECT_EQ(e.code(), SQLITE_CORRUPT);
+    }
+    EXPECT_EQ(sha256(m_storePath), damaged);
+    EXPECT_EQ(QFileInfo(m_storePath + "-wal").size(), 0);
+    // Still at the old version: the compatibility probe reads it without writing.
+    EXPECT_TRUE(OrvuModelContainerFactory::needsSnapshot(m_storePath));
+}
+
 // Counts the events with this title in a snapshot's copy of the store, read
 // from a scratch copy so the snapshot itself is never opened.
 qint64 eventsTitledInSnapshot(const QString& snapshotDirectory, const QString& title) {
