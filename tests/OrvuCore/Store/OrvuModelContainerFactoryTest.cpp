@@ -496,6 +496,39 @@ TEST_F(FactoryTest, DamageFoundBeforeAMigrationIsReportedAsDamageAndNothingIsMig
     EXPECT_TRUE(OrvuModelContainerFactory::needsSnapshot(m_storePath));
 }
 
+// The staged open refuses a store of a later version before reading its
+// rows; the in-place fallback then meets a garbage page. The damage is what
+// the error reports, and neither attempt writes to the file.
+TEST_F(FactoryTest, DamageMetByTheInPlaceFallbackIsReportedAsDamage) {
+    writeStoreWithOutbox(m_storePath);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(m_storePath.toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db,
+                               "UPDATE orvu_store_metadata SET value = '6.0.0' WHERE key = 'versionIdentifier';"
+                               "PRAGMA wal_checkpoint(TRUNCATE);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    const auto [root, pageSize] = indexRootPage(m_storePath, "PendingSyncMutation", {"id"});
+    ASSERT_GT(root, 1);
+    overwritePage(m_storePath, root, pageSize);
+    const QByteArray damaged = sha256(m_storePath);
+
+    try {
+        OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
+        ADD_FAILURE() << "a damaged store opened";
+    } catch (const OrvuStoreOpenError& e) {
+        EXPECT_EQ(e.kind(), Kind::damaged) << e.domain().toStdString() << " " << e.code();
+        EXPECT_EQ(e.domain(), "OrvuPersistence");  // the staged open's own refusal
+        EXPECT_EQ(e.fallbackDomain(), "SQLite");
+        EXPECT_EQ(e.fallbackCode(), SQLITE_CORRUPT);
+    }
+    EXPECT_EQ(sha256(m_storePath), damaged);
+    EXPECT_EQ(QFileInfo(m_storePath + "-wal").size(), 0);
+}
+
 // Counts the events with this title in a snapshot's copy of the store, read
 // from a scratch copy so the snapshot itself is never opened.
 qint64 eventsTitledInSnapshot(const QString& snapshotDirectory, const QString& title) {
