@@ -92,7 +92,8 @@ QString TaskListColors::setting(const std::optional<QString>& hex, const QString
     for (const auto& entry : map) ids.append(entry.first);
     std::sort(ids.begin(), ids.end(), text::codePointLess);
     QStringList lines;
-    for (const QString& id : ids) lines.append(escaped(id, true) + QLatin1Char('=') + escaped(map.at(id), false));
+    for (const QString& id : ids)
+        lines.append(escaped(id, true) + QLatin1Char('=') + escaped(map.at(id), false));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "OrvuCore/Preferences/GrantedScopes.h"
 #include "OrvuCore/Preferences/RoutineSeriesSet.h"
 #include "OrvuCore/Preferences/StoredIDSet.h"
-#include "OrvuCore/Preferences/GrantedScopes.h"
 #include "OrvuCore/Preferences/TaskListColors.h"
-
-#include <gtest/gtest.h>
 
 namespace orvu {
 namespace {
@@ -97,8 +97,9 @@ TEST(StoredIDSet, SortedTextsFollowCodePointOrder) {
     const QString privateUse = QString::fromUcs4(U"cal\uE000");
     EXPECT_EQ(StoredIDSet::setting(true, emoji, fullWidth + u'\n' + privateUse),
               privateUse + u'\n' + fullWidth + u'\n' + emoji);
-    EXPECT_EQ(TaskListColors::setting(QStringLiteral("#111111"), emoji, fullWidth + QStringLiteral("=#222222")),
-              fullWidth + QStringLiteral("=#222222\n") + emoji + QStringLiteral("=#111111"));
+    EXPECT_EQ(
+        TaskListColors::setting(QStringLiteral("#111111"), emoji, fullWidth + QStringLiteral("=#222222")),
+        fullWidth + QStringLiteral("=#222222\n") + emoji + QStringLiteral("=#111111"));
     const QString emojiScope = QString::fromUcs4(U"https://x.example/\U0001F600");
     const QString fullWidthScope = QString::fromUcs4(U"https://x.example/\uFF01");
     EXPECT_EQ(GrantedScopes::missing(emojiScope + u' ' + fullWidthScope, std::nullopt),

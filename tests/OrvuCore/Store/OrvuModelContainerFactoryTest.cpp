@@ -504,11 +504,12 @@ TEST_F(FactoryTest, DamageMetByTheInPlaceFallbackIsReportedAsDamage) {
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(m_storePath.toUtf8().constData(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db,
-                               "UPDATE orvu_store_metadata SET value = '6.0.0' WHERE key = 'versionIdentifier';"
-                               "PRAGMA wal_checkpoint(TRUNCATE);",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(db,
+                         "UPDATE orvu_store_metadata SET value = '6.0.0' WHERE key = 'versionIdentifier';"
+                         "PRAGMA wal_checkpoint(TRUNCATE);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
         sqlite3_close(db);
     }
     const auto [root, pageSize] = indexRootPage(m_storePath, "PendingSyncMutation", {"id"});

@@ -82,9 +82,18 @@ TEST(TextTransforms, FoldingIgnoresCaseDiacriticsAndWidth) {
 
 TEST(TextTransforms, CodePointOrderIsTheOrderOfUtf8Bytes) {
     const QString texts[] = {
-        "", "a", "ab", "b", QString::fromUcs4(U"\u00E9"), QString::fromUcs4(U"\uD7FF"),
-        QString::fromUcs4(U"\uE000"), QString::fromUcs4(U"\uFF01"), QString::fromUcs4(U"\uFFFF"),
-        QString::fromUcs4(U"\U00010000"), QString::fromUcs4(U"\U0001F600"), QString::fromUcs4(U"\U0001F600a"),
+        "",
+        "a",
+        "ab",
+        "b",
+        QString::fromUcs4(U"\u00E9"),
+        QString::fromUcs4(U"\uD7FF"),
+        QString::fromUcs4(U"\uE000"),
+        QString::fromUcs4(U"\uFF01"),
+        QString::fromUcs4(U"\uFFFF"),
+        QString::fromUcs4(U"\U00010000"),
+        QString::fromUcs4(U"\U0001F600"),
+        QString::fromUcs4(U"\U0001F600a"),
     };
     for (const QString& a : texts) {
         for (const QString& b : texts)
