@@ -508,8 +508,8 @@ TEST_F(FactoryTest, DamageFoundBeforeAMigrationLeavesTheLogUncopied) {
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(m_storePath.toUtf8().constData(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0; UPDATE Calendar SET name='Renamed';", nullptr,
-                               nullptr, nullptr),
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0; UPDATE Calendar SET name='Renamed';",
+                               nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_close(db);
