@@ -40,11 +40,15 @@ const VersionedSchema* schemaAt(const MigrationPlan& plan, const SchemaVersion& 
 }
 
 // Refuses to change a damaged file: a full read of its pages before any write.
+// Damage found here marks the connection as a failing statement would, so
+// closing it copies nothing from the write-ahead log into the file.
 void requireIntact(SqliteDatabase& db) {
     const QString result = db.queryText("PRAGMA quick_check(1)");
-    if (result != QStringLiteral("ok"))
+    if (result != QStringLiteral("ok")) {
+        db.markDamaged(result);
         throw StoreDamagedError(SQLITE_CORRUPT, SQLITE_CORRUPT,
                                 QStringLiteral("the store file is damaged: ") + result);
+    }
 }
 
 quint32 bigEndian32(const QByteArray& bytes, int offset) {

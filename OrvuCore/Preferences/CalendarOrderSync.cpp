@@ -3,7 +3,9 @@
 #include "OrvuCore/Preferences/CalendarSidebarOrder.h"
 #include "OrvuCore/Preferences/CharacterCount.h"
 #include "OrvuCore/Preferences/SyncedSettingsStore.h"
+#include "OrvuFoundation/Text/TextTransforms.h"
 
+#include <algorithm>
 #include <set>
 
 namespace orvu {
@@ -103,7 +105,7 @@ bool CalendarOrderSync::apply(const SyncedEntryMap& merged) {
         else
             incoming.emplace(group, ids);
     }
-    cleared.sort();
+    std::sort(cleared.begin(), cleared.end(), text::codePointLess);
 
     bool changed = false;
     for (const auto& [group, ids] : incoming) {

@@ -1,6 +1,7 @@
 #include "OrvuCore/Preferences/GrantedScopeStore.h"
 
 #include "OrvuCore/Preferences/GrantedScopes.h"
+#include "OrvuFoundation/Text/TextTransforms.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -51,7 +52,7 @@ QStringList GrantedScopeStore::missingScopes(const QString& account, const QStri
 void GrantedScopeStore::dismissReconnectReminder(const QString& account, const QString& required) {
     const QSet<QString> canonical = GrantedScopes::canonical(required);
     QStringList sorted(canonical.cbegin(), canonical.cend());
-    std::sort(sorted.begin(), sorted.end());
+    std::sort(sorted.begin(), sorted.end(), text::codePointLess);
     m_defaults->set(dismissedKey(account), sorted.join(QLatin1Char(' ')));
     announce();
 }

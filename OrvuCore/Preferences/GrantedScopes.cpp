@@ -1,5 +1,7 @@
 #include "OrvuCore/Preferences/GrantedScopes.h"
 
+#include "OrvuFoundation/Text/TextTransforms.h"
+
 #include <QtCore/QRegularExpression>
 
 #include <algorithm>
@@ -25,7 +27,7 @@ QSet<QString> GrantedScopes::canonical(const std::optional<QString>& scopes) {
 QStringList GrantedScopes::missing(const QString& required, const std::optional<QString>& granted) {
     const QSet<QString> missingSet = canonical(required) - canonical(granted);
     QStringList sorted(missingSet.cbegin(), missingSet.cend());
-    std::sort(sorted.begin(), sorted.end());
+    std::sort(sorted.begin(), sorted.end(), text::codePointLess);
     return sorted;
 }
 

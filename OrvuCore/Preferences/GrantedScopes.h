@@ -14,7 +14,7 @@ namespace orvu {
 class GrantedScopes {
 public:
     static QSet<QString> canonical(const std::optional<QString>& scopes);
-    // The required scopes that are not granted, sorted ascending.
+    // The required scopes that are not granted, sorted ascending by code point.
     static QStringList missing(const QString& required, const std::optional<QString>& granted);
 };
 

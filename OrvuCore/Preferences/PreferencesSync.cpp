@@ -1,9 +1,11 @@
 #include "OrvuCore/Preferences/PreferencesSync.h"
 
 #include "OrvuCore/Preferences/SyncedSettingsStore.h"
+#include "OrvuFoundation/Text/TextTransforms.h"
 
 #include <QtCore/QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -143,7 +145,7 @@ PreferencesSync::IncomingValues PreferencesSync::incomingValues(const SyncedEntr
         if (value.isValid())
             incoming.toSet.emplace(name, value);
     }
-    incoming.toRemove.sort();
+    std::sort(incoming.toRemove.begin(), incoming.toRemove.end(), text::codePointLess);
     return incoming;
 }
 

@@ -1,5 +1,7 @@
 #include "OrvuCore/Preferences/StoredIDSet.h"
 
+#include "OrvuFoundation/Text/TextTransforms.h"
+
 #include <QtCore/QStringList>
 
 #include <algorithm>
@@ -22,7 +24,7 @@ QString StoredIDSet::setting(bool member, const QString& id, const QString& stor
     else
         set.remove(id);
     QStringList sorted(set.cbegin(), set.cend());
-    std::sort(sorted.begin(), sorted.end());
+    std::sort(sorted.begin(), sorted.end(), text::codePointLess);
     sorted.removeAll(QString());
     return sorted.join(QLatin1Char('\n'));
 }

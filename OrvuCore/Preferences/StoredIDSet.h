@@ -5,9 +5,9 @@
 
 namespace orvu {
 
-// A set of identifiers kept as one text: sorted ascending, one per line, no
-// empty lines or repeats. Reading drops empty lines and repeats and trims
-// nothing. Pure functions over the stored text.
+// A set of identifiers kept as one text: sorted ascending by code point, one
+// per line, no empty lines or repeats. Reading drops empty lines and repeats
+// and trims nothing. Pure functions over the stored text.
 class StoredIDSet {
 public:
     static QSet<QString> ids(const QString& stored);

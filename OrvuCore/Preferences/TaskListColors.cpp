@@ -1,8 +1,11 @@
 #include "OrvuCore/Preferences/TaskListColors.h"
 
 #include "OrvuCore/Preferences/ColorPaletteCache.h"
+#include "OrvuFoundation/Text/TextTransforms.h"
 
 #include <QtCore/QStringList>
+
+#include <algorithm>
 
 namespace orvu {
 
@@ -85,9 +88,12 @@ QString TaskListColors::setting(const std::optional<QString>& hex, const QString
         map[listID] = *hex;
     else
         map.erase(listID);
+    QStringList ids;
+    for (const auto& entry : map) ids.append(entry.first);
+    std::sort(ids.begin(), ids.end(), text::codePointLess);
     QStringList lines;
-    for (const auto& [id, color] : map)
-        lines.append(escaped(id, true) + QLatin1Char('=') + escaped(color, false));
+    for (const QString& id : ids)
+        lines.append(escaped(id, true) + QLatin1Char('=') + escaped(map.at(id), false));
     return lines.join(QLatin1Char('\n'));
 }
 

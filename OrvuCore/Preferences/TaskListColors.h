@@ -10,11 +10,11 @@
 namespace orvu {
 
 // The colour of each task list. Per-list colours are one text under
-// "taskListColorHexes": lines of list identifier "=" hex, sorted by list;
-// lists without their own colour use "taskDefaultColorHex". In a line, "%",
-// the line feed and (in the identifier) "=" are written as "%25", "%0A" and
-// "%3D", so any identifier and colour round-trip; a line splits at its first
-// "=".
+// "taskListColorHexes": lines of list identifier "=" hex, sorted by list
+// identifier in code-point order; lists without their own colour use
+// "taskDefaultColorHex". In a line, "%", the line feed and (in the
+// identifier) "=" are written as "%25", "%0A" and "%3D", so any identifier
+// and colour round-trip; a line splits at its first "=".
 class TaskListColors {
 public:
     static constexpr const char* defaultColorKey = "taskDefaultColorHex";

@@ -235,8 +235,9 @@ std::shared_ptr<ModelContainer> OrvuModelContainerFactory::makePersistentContain
         return container;
     } catch (...) {
         const FailureInfo fallback = describe(std::current_exception());
-        throw OrvuStoreOpenError(primaryKind, primary.domain, primary.code, stage, fallback.domain,
-                                 fallback.code);
+        // Damage is what the user must hear of, whichever attempt met it.
+        const Kind kind = classify(fallback) == Kind::damaged ? Kind::damaged : primaryKind;
+        throw OrvuStoreOpenError(kind, primary.domain, primary.code, stage, fallback.domain, fallback.code);
     }
 }
 

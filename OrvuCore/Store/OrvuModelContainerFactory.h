@@ -18,8 +18,8 @@ namespace orvu {
 // file or its "-wal"/"-shm" companions. Stateless; runs on the caller's thread
 // and may block on file copies and the migration: call it off the main thread.
 //
-// Damage of the file found while opening gives the kind `damaged`, and neither
-// attempt writes to the file. The open reads only the pages it needs, not the
+// Damage of the file found while opening, by either attempt, gives the kind
+// `damaged`, and neither attempt writes to the file. The open reads only the pages it needs, not the
 // whole file (a full check costs time in proportion to the file's size): damage
 // elsewhere surfaces as StoreDamagedError at the first fetch, count or save
 // that reads it, and from then on the container writes nothing more to the

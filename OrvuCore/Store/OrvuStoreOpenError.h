@@ -13,7 +13,9 @@ namespace orvu {
 class OrvuStoreOpenError : public std::exception {
 public:
     // `damaged`: the store file is damaged (a malformed page, or not a database
-    // at all); the factory left it and its snapshots as they were.
+    // at all); the factory left it and its snapshots as they were. Damage met
+    // only by the in-place attempt gives this kind too, with the staged
+    // attempt's own failure in the domain, code and stage.
     // `corruptionOrUnknown`: any other failure that no rule classifies.
     enum class Kind { permissionDenied, diskFull, busy, migration, corruptionOrUnknown, damaged };
     enum class Stage {

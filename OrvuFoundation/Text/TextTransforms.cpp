@@ -6,6 +6,7 @@
 #include <unicode/unistr.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace orvu::text {
@@ -162,6 +163,23 @@ bool equalsFolded(const QString& a, const QString& b) {
 bool containsFolded(const QString& haystack, const QString& needle) {
     if (needle.isEmpty()) return true;
     return fold(haystack).contains(fold(needle));
+}
+
+bool codePointLess(QStringView a, QStringView b) {
+    // Surrogates (D800..DFFF) are moved above E000..FFFF, so units compare as
+    // the code points they belong to.
+    const auto rank = [](char16_t unit) -> char16_t {
+        if (unit >= 0xE000) return static_cast<char16_t>(unit - 0x800);
+        if (unit >= 0xD800) return static_cast<char16_t>(unit + 0x2000);
+        return unit;
+    };
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t left = a.at(i).unicode();
+        const char16_t right = b.at(i).unicode();
+        if (left != right) return rank(left) < rank(right);
+    }
+    return a.size() < b.size();
 }
 
 QString nfc(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QStringView>
 
 namespace orvu::text {
 
@@ -41,6 +42,12 @@ bool equalsFolded(const QString& a, const QString& b);
 // Whether the folded `haystack` contains the folded `needle`; an empty needle
 // is contained in everything.
 bool containsFolded(const QString& haystack, const QString& needle);
+
+// Whether `a` comes before `b` in code-point order (the order of their UTF-8
+// bytes). QString's own operator< compares UTF-16 units, which puts a
+// character beyond U+FFFF before U+E000..U+FFFF; texts that are stored or
+// shown "sorted ascending" use this order instead.
+bool codePointLess(QStringView a, QStringView b);
 
 // Unicode normalisation forms C (composed) and D (decomposed).
 QString nfc(const QString& text);

@@ -143,6 +143,10 @@ void SqliteDatabase::fail(int resultCode, const QString& what) const {
     throwFailure(resultCode, extended, systemErrno, what, detail);
 }
 
+void SqliteDatabase::markDamaged(const QString& detail) {
+    m_damage->set(SQLITE_CORRUPT, SQLITE_CORRUPT, detail);
+}
+
 void SqliteDatabase::execute(const char* sql) {
     const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) fail(rc, QStringLiteral("store statement failed"));

@@ -73,6 +73,9 @@ public:
     [[noreturn]] void fail(int resultCode, const QString& what) const;
 
     bool isDamaged() const { return m_damage->isSet(); }
+    // Records damage that the runtime itself found (an integrity check that
+    // did not come back "ok"), as a failing statement would.
+    void markDamaged(const QString& detail);
     // Throws StoreDamagedError when the store is known to be damaged.
     void requireUndamaged() const {
         if (m_damage->isSet()) m_damage->refuseWrite();

@@ -501,7 +501,10 @@ TEST(EventSchema, PublishesEveryFieldAndIndexInOrder) {
                                                                 {"endDate"},
                                                                 {"calendarID", "startDate"},
                                                                 {"calendarID", "endDate"}}));
-    EXPECT_EQ(schema.afterDelete, nullptr);  // deleting leaves the zone overrides
+    // A saved deletion removes the zone overrides through the hook that asks
+    // the saving context whether a record still holds the id.
+    EXPECT_EQ(schema.afterDelete, nullptr);
+    EXPECT_NE(schema.afterDeleteIn, nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "OrvuCore/Preferences/GrantedScopes.h"
 #include "OrvuCore/Preferences/RoutineSeriesSet.h"
 #include "OrvuCore/Preferences/StoredIDSet.h"
-
-#include <gtest/gtest.h>
+#include "OrvuCore/Preferences/TaskListColors.h"
 
 namespace orvu {
 namespace {
@@ -85,6 +87,23 @@ TEST(StoredIDSet, SettingWritesSortedLinesWhateverTheInputOrder) {
     EXPECT_EQ(SidebarSectionCollapse::key(QString(), QStringLiteral("owned")), QStringLiteral("owned"));
     EXPECT_EQ(SidebarSectionCollapse::key(QStringLiteral("jane@x.com"), QStringLiteral("owned")),
               QStringLiteral("jane@x.com#owned"));
+}
+
+// Ascending text order is the order of code points: a character beyond U+FFFF
+// comes after U+E000..U+FFFF, although its UTF-16 units come first.
+TEST(StoredIDSet, SortedTextsFollowCodePointOrder) {
+    const QString emoji = QString::fromUcs4(U"cal\U0001F600");
+    const QString fullWidth = QString::fromUcs4(U"cal\uFF01");
+    const QString privateUse = QString::fromUcs4(U"cal\uE000");
+    EXPECT_EQ(StoredIDSet::setting(true, emoji, fullWidth + u'\n' + privateUse),
+              privateUse + u'\n' + fullWidth + u'\n' + emoji);
+    EXPECT_EQ(
+        TaskListColors::setting(QStringLiteral("#111111"), emoji, fullWidth + QStringLiteral("=#222222")),
+        fullWidth + QStringLiteral("=#222222\n") + emoji + QStringLiteral("=#111111"));
+    const QString emojiScope = QString::fromUcs4(U"https://x.example/\U0001F600");
+    const QString fullWidthScope = QString::fromUcs4(U"https://x.example/\uFF01");
+    EXPECT_EQ(GrantedScopes::missing(emojiScope + u' ' + fullWidthScope, std::nullopt),
+              (QStringList{fullWidthScope, emojiScope}));
 }
 
 }  // namespace

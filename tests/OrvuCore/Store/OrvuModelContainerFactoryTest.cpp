@@ -470,6 +470,98 @@ TEST_F(FactoryTest, GarbageIndexPageIsReportedAsDamageWhereItIsMetAndTheStoreIsN
     }
 }
 
+// A store that needs migrating is checked whole before the first write: a
+// garbage page anywhere stops the open as damage, and the migration, the
+// in-place fallback and closing the connections leave every byte as it was.
+TEST_F(FactoryTest, DamageFoundBeforeAMigrationIsReportedAsDamageAndNothingIsMigrated) {
+    writeStore(m_storePath, OrvuSchemaV1::schema());
+    ASSERT_FALSE(QFileInfo::exists(m_storePath + "-wal"));
+    const auto [root, pageSize] = indexRootPage(m_storePath, "Event", {"startDate"});
+    ASSERT_GT(root, 1);
+    overwritePage(m_storePath, root, pageSize);
+    const QByteArray damaged = sha256(m_storePath);
+
+    try {
+        OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
+        ADD_FAILURE() << "a damaged store was migrated";
+    } catch (const OrvuStoreOpenError& e) {
+        EXPECT_EQ(e.kind(), Kind::damaged);
+        EXPECT_EQ(e.stage(), Stage::migrate);
+        EXPECT_EQ(e.domain(), "SQLite");
+        EXPECT_EQ(e.code(), SQLITE_CORRUPT);
+    }
+    EXPECT_EQ(sha256(m_storePath), damaged);
+    EXPECT_EQ(QFileInfo(m_storePath + "-wal").size(), 0);
+    // Still at the old version: the compatibility probe reads it without writing.
+    EXPECT_TRUE(OrvuModelContainerFactory::needsSnapshot(m_storePath));
+}
+
+// A writer that stopped before copying its log into the file left committed
+// pages in the write-ahead log; the file itself has a garbage page. The check
+// before the migration finds the damage, and closing the store then copies
+// nothing from the log into the damaged file: both stay as they were.
+TEST_F(FactoryTest, DamageFoundBeforeAMigrationLeavesTheLogUncopied) {
+    writeStore(m_storePath, OrvuSchemaV1::schema());
+    const auto [root, pageSize] = indexRootPage(m_storePath, "Event", {"startDate"});
+    ASSERT_GT(root, 1);
+    overwritePage(m_storePath, root, pageSize);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(m_storePath.toUtf8().constData(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0; UPDATE Calendar SET name='Renamed';",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(db);
+    }
+    ASSERT_GT(QFileInfo(m_storePath + "-wal").size(), 0);
+    const QByteArray file = sha256(m_storePath);
+    const QByteArray log = sha256(m_storePath + "-wal");
+
+    try {
+        OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
+        ADD_FAILURE() << "a damaged store was migrated";
+    } catch (const OrvuStoreOpenError& e) {
+        EXPECT_EQ(e.kind(), Kind::damaged);
+    }
+    EXPECT_EQ(sha256(m_storePath), file);
+    EXPECT_EQ(sha256(m_storePath + "-wal"), log);
+}
+
+// The staged open refuses a store of a later version before reading its
+// rows; the in-place fallback then meets a garbage page. The damage is what
+// the error reports, and neither attempt writes to the file.
+TEST_F(FactoryTest, DamageMetByTheInPlaceFallbackIsReportedAsDamage) {
+    writeStoreWithOutbox(m_storePath);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(m_storePath.toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(db,
+                         "UPDATE orvu_store_metadata SET value = '6.0.0' WHERE key = 'versionIdentifier';"
+                         "PRAGMA wal_checkpoint(TRUNCATE);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+    }
+    const auto [root, pageSize] = indexRootPage(m_storePath, "PendingSyncMutation", {"id"});
+    ASSERT_GT(root, 1);
+    overwritePage(m_storePath, root, pageSize);
+    const QByteArray damaged = sha256(m_storePath);
+
+    try {
+        OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
+        ADD_FAILURE() << "a damaged store opened";
+    } catch (const OrvuStoreOpenError& e) {
+        EXPECT_EQ(e.kind(), Kind::damaged) << e.domain().toStdString() << " " << e.code();
+        EXPECT_EQ(e.domain(), "OrvuPersistence");  // the staged open's own refusal
+        EXPECT_EQ(e.fallbackDomain(), "SQLite");
+        EXPECT_EQ(e.fallbackCode(), SQLITE_CORRUPT);
+    }
+    EXPECT_EQ(sha256(m_storePath), damaged);
+    EXPECT_EQ(QFileInfo(m_storePath + "-wal").size(), 0);
+}
+
 // Counts the events with this title in a snapshot's copy of the store, read
 // from a scratch copy so the snapshot itself is never opened.
 qint64 eventsTitledInSnapshot(const QString& snapshotDirectory, const QString& title) {

@@ -80,6 +80,27 @@ TEST(TextTransforms, FoldingIgnoresCaseDiacriticsAndWidth) {
     EXPECT_FALSE(containsFolded("Zurich", "Zürichsee"));
 }
 
+TEST(TextTransforms, CodePointOrderIsTheOrderOfUtf8Bytes) {
+    const QString texts[] = {
+        "",
+        "a",
+        "ab",
+        "b",
+        QString::fromUcs4(U"\u00E9"),
+        QString::fromUcs4(U"\uD7FF"),
+        QString::fromUcs4(U"\uE000"),
+        QString::fromUcs4(U"\uFF01"),
+        QString::fromUcs4(U"\uFFFF"),
+        QString::fromUcs4(U"\U00010000"),
+        QString::fromUcs4(U"\U0001F600"),
+        QString::fromUcs4(U"\U0001F600a"),
+    };
+    for (const QString& a : texts) {
+        for (const QString& b : texts)
+            EXPECT_EQ(codePointLess(a, b), a.toUtf8() < b.toUtf8()) << s(a) << " / " << s(b);
+    }
+}
+
 TEST(TextTransforms, NormalisationComposesAndDecomposes) {
     const QString composed = QString(QChar(0x00E9));
     const QString decomposed = QString("e") + QChar(0x0301);
