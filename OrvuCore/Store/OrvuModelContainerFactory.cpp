@@ -1,7 +1,9 @@
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QUuid>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -150,6 +152,41 @@ QString inPlaceSnapshotIdentifier(const QString& version, Date now) {
            QUuid::createUuid().toString(QUuid::Id128).left(8);
 }
 
+// How many in-place snapshots of one version are kept: the one just taken
+// and the one before it. A store that keeps failing its staged open takes a
+// snapshot on every launch, so older ones are removed rather than left to
+// fill the disk.
+constexpr int kKeptInPlaceSnapshots = 2;
+
+qint64 inPlaceSnapshotMilliseconds(const QString& name, const QString& prefix) {
+    const QString rest = name.mid(prefix.size());
+    bool ok = false;
+    const qint64 milliseconds = rest.section(u'-', 0, 0).toLongLong(&ok);
+    return ok ? milliseconds : -1;
+}
+
+// Removes the in-place snapshots of `version` beyond the newest few. Only
+// directories named as inPlaceSnapshotIdentifier() names them are touched;
+// the version's own snapshot and every other entry stay. A snapshot that
+// cannot be removed is logged and left.
+void pruneInPlaceSnapshots(const QString& storePath, const QString& version) {
+    const QString prefix = version + QStringLiteral(".in-place-");
+    QDir backups(QFileInfo(OrvuStoreSnapshot::snapshotPath(storePath, version)).absolutePath());
+    QStringList names;
+    for (const QString& name : backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        if (name.startsWith(prefix) && inPlaceSnapshotMilliseconds(name, prefix) >= 0) names << name;
+    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        const qint64 left = inPlaceSnapshotMilliseconds(a, prefix);
+        const qint64 right = inPlaceSnapshotMilliseconds(b, prefix);
+        return left != right ? left > right : a > b;
+    });
+    for (qsizetype i = kKeptInPlaceSnapshots; i < names.size(); ++i) {
+        QDir old(backups.filePath(names[i]));
+        if (!old.removeRecursively())
+            qCWarning(log::category("Store")) << "cannot remove an old in-place snapshot" << names[i];
+    }
+}
+
 }  // namespace
 
 QString OrvuModelContainerFactory::defaultStorePath() {
@@ -210,9 +247,9 @@ std::shared_ptr<ModelContainer> OrvuModelContainerFactory::makePersistentContain
     } catch (...) {
         primary = describe(std::current_exception());
     }
-    qCWarning(log::category("Store")) << "Staged store open failed at" << OrvuStoreOpenError::rawValue(stage)
-                                      << primary.domain << primary.code << primary.extendedCode << "errno"
-                                      << primary.systemErrno << primary.description;
+    qCWarning(log::category("Store"))
+        << "Staged store open failed at" << OrvuStoreOpenError::rawValue(stage) << primary.domain
+        << primary.code << primary.extendedCode << "errno" << primary.systemErrno << primary.description;
     const Kind primaryKind = classify(primary);
 
     // The in-place upgrade writes to the store, so it only runs once a
@@ -221,6 +258,7 @@ std::shared_ptr<ModelContainer> OrvuModelContainerFactory::makePersistentContain
     // one goes under an identifier of its own.
     try {
         OrvuStoreSnapshot::createIfNeeded(storePath, inPlaceSnapshotIdentifier(identifier, now), now);
+        pruneInPlaceSnapshots(storePath, identifier);
     } catch (...) {
         const FailureInfo failure = describe(std::current_exception());
         throw OrvuStoreOpenError(primaryKind, primary.domain, primary.code, stage, failure.domain,

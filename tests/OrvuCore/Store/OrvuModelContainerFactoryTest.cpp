@@ -10,7 +10,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <functional>
 
@@ -606,13 +608,20 @@ TEST_F(FactoryTest, InPlaceFallbackSnapshotsTheStoreAsItIsNow) {
               SQLITE_OK);
     sqlite3_close(db);
 
-    for (int attempt = 1; attempt <= 2; ++attempt) {
-        ASSERT_TRUE(OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow)) << attempt;
+    // Each attempt takes its own; a store that keeps failing keeps the two
+    // newest, so its snapshots never fill the disk.
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+        const Date at = kNow.addingSeconds(60.0 * attempt);
+        ASSERT_TRUE(OrvuModelContainerFactory::makePersistentContainer(m_storePath, at)) << attempt;
         QStringList fresh;
         QDir backups(m_dir.filePath("OrvuStoreBackups/default"));
         for (const QString& name : backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             if (name.startsWith("5.0.0.in-place-")) fresh << backups.filePath(name);
-        ASSERT_EQ(fresh.size(), attempt);  // each attempt takes its own
+        ASSERT_EQ(fresh.size(), std::min(attempt, 2)) << attempt;
+        const QString newest = QString::number(static_cast<qint64>(std::floor(at.unixSeconds() * 1000.0)));
+        EXPECT_TRUE(std::any_of(fresh.begin(), fresh.end(), [&](const QString& d) {
+            return d.contains(".in-place-" + newest + "-");
+        })) << attempt;
         for (const QString& directory : fresh) {
             EXPECT_TRUE(OrvuStoreSnapshot::isComplete(directory)) << directory.toStdString();
             EXPECT_EQ(eventsTitledInSnapshot(directory, "Standup later"), 1) << directory.toStdString();
