@@ -1,16 +1,14 @@
-#include "TestRecords.h"
-
-#include "OrvuPersistence/StoreDamagedError.h"
-
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include "OrvuPersistence/StoreDamagedError.h"
+#include "Support/StoreFileSurgery.h"
+#include "TestRecords.h"
 
 namespace orvu::test {
 namespace {
@@ -18,44 +16,7 @@ namespace {
 using P = Predicate;
 
 QByteArray sha256(const QString& path) {
-    return QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha256).toHex();
-}
-
-// The root page of the index of `table` over exactly `columns`, and the page size.
-std::pair<qint64, qint64> indexRootPage(const QString& path, const QString& table,
-                                        const QStringList& columns) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    auto query = [db](const QString& sql, const std::function<void(sqlite3_stmt*)>& row) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW) row(statement);
-        sqlite3_finalize(statement);
-    };
-    qint64 root = 0;
-    qint64 pageSize = 0;
-    query("PRAGMA page_size", [&](sqlite3_stmt* s) { pageSize = sqlite3_column_int64(s, 0); });
-    query("SELECT name, rootpage FROM sqlite_master WHERE type = 'index' AND tbl_name = '" + table + "'",
-          [&](sqlite3_stmt* s) {
-              const QString name =
-                  QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-              QStringList indexed;
-              query("PRAGMA index_info('" + name + "')", [&](sqlite3_stmt* c) {
-                  indexed << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 2)));
-              });
-              if (indexed == columns) root = sqlite3_column_int64(s, 1);
-          });
-    sqlite3_close(db);
-    return {root, pageSize};
-}
-
-// Overwrites one whole page of the file with bytes that are no valid page,
-// as a failing disk or a stray write of another program would.
-void overwritePage(const QString& path, qint64 page, qint64 pageSize) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.seek((page - 1) * pageSize));
-    ASSERT_EQ(file.write(QByteArray(pageSize, char(0xA5))), pageSize);
+    return fileSha256(path);
 }
 
 // A closed store of notes (indexed by start), a folder and two samples, whose
