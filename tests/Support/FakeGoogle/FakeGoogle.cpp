@@ -3,11 +3,11 @@
 #include <QtCore/QDateTime>
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuGoogleAPI/GoogleServiceHosts.h"
+#include "Support/FakeGoogle/Rfc3339.h"
 
 namespace orvu::test {
 namespace {
@@ -60,25 +60,13 @@ Date FakeGoogle::now() const {
 }
 
 std::string FakeGoogle::rfc3339(Date instant) {
-    const auto ms = static_cast<qint64>(std::llround(instant.unixSeconds() * 1000.0));
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs).toStdString();
+    return rfc3339::formatInstant(static_cast<std::int64_t>(std::llround(instant.unixSeconds() * 1000.0)));
 }
 
 std::optional<Date> FakeGoogle::parseRfc3339(const std::string& text) {
-    static const std::regex kForm(
-        R"(\d{4}-\d{2}-\d{2}[Tt]\d{2}:\d{2}:\d{2}(\.\d{1,9})?([Zz]|[+-]\d{2}:\d{2}))");
-    if (!std::regex_match(text, kForm)) return std::nullopt;
-    QString normalised = QString::fromStdString(text);
-    // Qt reads at most milliseconds.
-    if (const qsizetype dot = normalised.indexOf(u'.'); dot >= 0) {
-        qsizetype end = dot + 1;
-        while (end < normalised.size() && normalised[end].isDigit()) ++end;
-        normalised = normalised.left(dot) + normalised.mid(dot, std::min<qsizetype>(end - dot, 4)) +
-                     normalised.mid(end);
-    }
-    const QDateTime parsed = QDateTime::fromString(normalised.toUpper(), Qt::ISODateWithMs);
-    if (!parsed.isValid()) return std::nullopt;
-    return Date::fromUnixSeconds(static_cast<double>(parsed.toMSecsSinceEpoch()) / 1000.0);
+    const auto parsed = rfc3339::parseRfc3339(text);
+    if (!parsed) return std::nullopt;
+    return Date::fromUnixSeconds(static_cast<double>(parsed->epochMs) / 1000.0);
 }
 
 std::string FakeGoogle::nowText() const {
