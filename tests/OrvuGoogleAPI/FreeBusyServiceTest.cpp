@@ -8,7 +8,7 @@
 #include "OrvuGoogleAPI/FreeBusyService.h"
 #include "OrvuGoogleAPI/GoogleCalendarAccountRateLimiter.h"
 #include "OrvuGoogleAPI/GoogleRestTestHarness.h"
-#include "OrvuGoogleAPI/TricklingServer.h"
+#include "Support/TricklingServer.h"
 #include "Support/FakeGoogle/FakeGoogleFreeBusy.h"
 
 namespace orvu {

@@ -3,7 +3,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuGoogleAPI/GoogleCalendarService.h"
 #include "OrvuGoogleAPI/GoogleCalendarServiceTestSupport.h"
-#include "OrvuGoogleAPI/TricklingServer.h"
+#include "Support/TricklingServer.h"
 
 namespace orvu {
 namespace {

@@ -5,7 +5,7 @@
 #include "OrvuGoogleAPI/GoogleDirectoryRateLimiter.h"
 #include "OrvuGoogleAPI/GoogleDirectoryService.h"
 #include "OrvuGoogleAPI/GoogleRestTestHarness.h"
-#include "OrvuGoogleAPI/TricklingServer.h"
+#include "Support/TricklingServer.h"
 #include "Support/FakeGoogle/FakeGoogleDirectory.h"
 
 namespace orvu {

@@ -13,7 +13,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuGoogleAPI/GoogleApiTestTasks.h"
 #include "OrvuGoogleAPI/GooglePeopleService.h"
-#include "OrvuGoogleAPI/TricklingServer.h"
+#include "Support/TricklingServer.h"
 #include "Support/Coro.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
 #include "Support/FakeGoogle/FakeGooglePeople.h"

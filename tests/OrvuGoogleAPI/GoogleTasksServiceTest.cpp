@@ -10,7 +10,7 @@
 #include "OrvuGoogleAPI/GoogleRestTestHarness.h"
 #include "OrvuGoogleAPI/GoogleTasksRateLimiter.h"
 #include "OrvuGoogleAPI/GoogleTasksService.h"
-#include "OrvuGoogleAPI/TricklingServer.h"
+#include "Support/TricklingServer.h"
 #include "Support/FakeGoogle/FakeGoogleTasks.h"
 
 namespace orvu {

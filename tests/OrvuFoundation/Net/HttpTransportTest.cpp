@@ -10,6 +10,7 @@
 #include "OrvuFoundation/Net/NetworkErrorKind.h"
 #include "Support/Coro.h"
 #include "Support/TestHttpServer.h"
+#include "Support/TricklingServer.h"
 
 using namespace std::chrono_literals;
 
@@ -150,37 +151,6 @@ TEST_F(HttpTransportTest, AttemptTimeoutAgainstAHangingRouteThrowsTimedOutAndClo
     EXPECT_EQ(m_clock->pendingTimerCount(), 0u);
 }
 
-// A server on the test's own event loop that answers one request with a
-// body it hands out piece by piece when the test says so.
-class TricklingServer {
-public:
-    TricklingServer() {
-        m_server.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_server, &QTcpServer::newConnection,
-                         [this] { m_peer = m_server.nextPendingConnection(); });
-    }
-
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/page").arg(m_server.serverPort())); }
-    // Whether the whole request head has arrived.
-    bool requestArrived() {
-        if (m_peer) m_received += m_peer->readAll();
-        return m_received.contains("\r\n\r\n");
-    }
-    void sendHead(int contentLength) {
-        send("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-             QByteArray::number(contentLength) + "\r\n\r\n");
-    }
-    void send(const QByteArray& bytes) {
-        m_peer->write(bytes);
-        m_peer->flush();
-    }
-
-private:
-    QTcpServer m_server;
-    QTcpSocket* m_peer = nullptr;
-    QByteArray m_received;
-};
-
 // The request timeout is an idle limit: an answer whose bytes keep coming
 // completes however long it takes, and one that stops for the timeout fails.
 TEST_F(HttpTransportTest, AnAnswerTricklingForLongerThanTheTimeoutCompletesWhileItKeepsMoving) {
@@ -192,9 +162,9 @@ TEST_F(HttpTransportTest, AnAnswerTricklingForLongerThanTheTimeoutCompletesWhile
     for (const QByteArray& piece : pieces) whole += piece;
 
     for (const bool stallsMidway : {false, true}) {
-        TricklingServer server;
+        test::TricklingServer server;
         HttpRequest request;
-        request.url = server.url();
+        request.url = QUrl(server.origin().toString() + QStringLiteral("/page"));
         request.timeout = kIdle;
         auto sending = m_transport->send(request);
         ASSERT_TRUE(test::spinUntil([&] { return server.requestArrived(); }));

@@ -47,8 +47,9 @@ public:
     // 10 s of `clock`'s time, the first 10 s after the head: each wait is
     // shorter than a 20 s idle limit, and together they take 10 s per piece.
     // Fails the test when the call ends before the last piece.
-    template <typename T>
-    void trickle(Pending<T>& call, ManualClock& clock, const QList<QByteArray>& pieces) {
+    // `call` is anything with done(), such as a test's pending coroutine.
+    template <typename Call>
+    void trickle(Call& call, ManualClock& clock, const QList<QByteArray>& pieces) {
         using namespace std::chrono_literals;
         ASSERT_TRUE(spinUntil([&] { return requestArrived(); })) << "no request reached the slow link";
         qsizetype length = 0;
