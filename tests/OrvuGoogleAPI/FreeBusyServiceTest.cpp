@@ -8,8 +8,8 @@
 #include "OrvuGoogleAPI/FreeBusyService.h"
 #include "OrvuGoogleAPI/GoogleCalendarAccountRateLimiter.h"
 #include "OrvuGoogleAPI/GoogleRestTestHarness.h"
-#include "Support/TricklingServer.h"
 #include "Support/FakeGoogle/FakeGoogleFreeBusy.h"
+#include "Support/TricklingServer.h"
 
 namespace orvu {
 namespace {

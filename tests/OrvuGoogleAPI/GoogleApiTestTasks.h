@@ -6,6 +6,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 
 // Holds a coroutine started in a test while a ManualClock drives its waits:
@@ -58,5 +59,17 @@ private:
     std::shared_ptr<State> m_state;
     std::optional<QCoro::Task<void>> m_driver;
 };
+
+// Whether the call failed with the timed-out network error, and with nothing else.
+inline bool isTimedOut(const std::exception_ptr& error) {
+    if (!error) return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& e) {
+        return e.kind() == AppError::Case::network && e.networkFailure().code == -1001;
+    } catch (...) {
+        return false;
+    }
+}
 
 }  // namespace orvu::test

@@ -10,6 +10,7 @@ namespace orvu {
 namespace {
 
 using namespace std::chrono_literals;
+using test::eventIn;
 using test::FakeGoogle;
 using test::FakeGoogleCalendar;
 using test::Reply;
@@ -220,18 +221,6 @@ TEST_F(GoogleCalendarServiceTest, IdentifiersTravelAsOneEncodedPathSegment) {
     ASSERT_EQ(fake.rawTargets().size(), 1u);
     EXPECT_EQ(fake.rawTargets()[0].rfind("/calendar/v3/calendars/team%2Fx%40group%231%3F/events?", 0), 0u)
         << fake.rawTargets()[0];
-}
-
-std::shared_ptr<Event> eventIn(const QString& calendarID, const QString& googleEventID) {
-    Event::Init init;
-    init.id = calendarID + "__" + googleEventID;
-    init.googleEventID = googleEventID;
-    init.calendarID = calendarID;
-    init.title = "Planning";
-    init.startDate = *Date::fromIso8601("2026-03-04T09:00:00Z");
-    init.endDate = *Date::fromIso8601("2026-03-04T10:00:00Z");
-    init.eventType = "default";
-    return std::make_shared<Event>(init);
 }
 
 // "events/.." would reach the calendar itself: a delete of event ".." once

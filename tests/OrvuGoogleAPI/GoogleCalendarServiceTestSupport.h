@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -107,16 +108,6 @@ inline std::string describe(const std::exception_ptr& error) {
     }
 }
 
-inline bool isTimedOut(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& e) {
-        return e.kind() == AppError::Case::network && e.networkFailure().code == -1001;
-    } catch (...) {
-        return false;
-    }
-}
-
 // A calendar client of account "a@x" talking to a FakeGoogle with the manual
 // clock, its own rate limiter and in-memory settings.
 class CalendarServiceTest : public ::testing::Test {
@@ -187,5 +178,18 @@ protected:
     Clock::Duration start = clock->monotonicNow();
     std::vector<double> requestTimes;
 };
+
+// A one-hour "Planning" event of `calendarID` on 4 March 2026 at 09:00 UTC.
+inline std::shared_ptr<Event> eventIn(const QString& calendarID, const QString& googleEventID) {
+    Event::Init init;
+    init.id = calendarID + "__" + googleEventID;
+    init.googleEventID = googleEventID;
+    init.calendarID = calendarID;
+    init.title = "Planning";
+    init.startDate = *Date::fromIso8601("2026-03-04T09:00:00Z");
+    init.endDate = *Date::fromIso8601("2026-03-04T10:00:00Z");
+    init.eventType = "default";
+    return std::make_shared<Event>(init);
+}
 
 }  // namespace orvu::test

@@ -21,15 +21,7 @@ using Json = FakeGoogleCalendar::Json;
 class GoogleCalendarServiceWritesTest : public test::CalendarServiceTest {
 protected:
     std::shared_ptr<Event> makeEvent(const QString& googleEventID, const QString& calendarID = "primary") {
-        Event::Init init;
-        init.id = calendarID + "__" + googleEventID;
-        init.googleEventID = googleEventID;
-        init.calendarID = calendarID;
-        init.title = "Planning";
-        init.startDate = *Date::fromIso8601("2026-03-04T09:00:00Z");
-        init.endDate = *Date::fromIso8601("2026-03-04T10:00:00Z");
-        init.eventType = "default";
-        return std::make_shared<Event>(init);
+        return test::eventIn(calendarID, googleEventID);
     }
 
     std::vector<test::RecordedRequest> requestsTo(const std::string& method) {

@@ -5,8 +5,8 @@
 #include "OrvuGoogleAPI/GoogleDirectoryRateLimiter.h"
 #include "OrvuGoogleAPI/GoogleDirectoryService.h"
 #include "OrvuGoogleAPI/GoogleRestTestHarness.h"
-#include "Support/TricklingServer.h"
 #include "Support/FakeGoogle/FakeGoogleDirectory.h"
+#include "Support/TricklingServer.h"
 
 namespace orvu {
 namespace {

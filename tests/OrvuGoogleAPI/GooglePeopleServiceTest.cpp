@@ -13,11 +13,11 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuGoogleAPI/GoogleApiTestTasks.h"
 #include "OrvuGoogleAPI/GooglePeopleService.h"
-#include "Support/TricklingServer.h"
 #include "Support/Coro.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
 #include "Support/FakeGoogle/FakeGooglePeople.h"
 #include "Support/FakeGoogle/FakePhotoHost.h"
+#include "Support/TricklingServer.h"
 
 namespace orvu {
 namespace {

@@ -10,8 +10,8 @@
 #include "OrvuGoogleAPI/GoogleRestTestHarness.h"
 #include "OrvuGoogleAPI/GoogleTasksRateLimiter.h"
 #include "OrvuGoogleAPI/GoogleTasksService.h"
-#include "Support/TricklingServer.h"
 #include "Support/FakeGoogle/FakeGoogleTasks.h"
+#include "Support/TricklingServer.h"
 
 namespace orvu {
 namespace {

@@ -13,6 +13,7 @@ namespace orvu {
 namespace {
 
 using namespace std::chrono_literals;
+using test::isTimedOut;
 
 struct Attempt {
     std::shared_ptr<ManualClock> clock;
@@ -47,16 +48,6 @@ protected:
     std::shared_ptr<Attempt> attempt = std::make_shared<Attempt>(Attempt{clock});
     Clock::Duration start = clock->monotonicNow();
 };
-
-bool isTimedOut(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& e) {
-        return e.kind() == AppError::Case::network && e.networkFailure().code == -1001;
-    } catch (...) {
-        return false;
-    }
-}
 
 TEST_F(HardDeadlineTest, NoTimeAtAllFailsWithoutRunningTheOperation) {
     for (const double seconds : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {

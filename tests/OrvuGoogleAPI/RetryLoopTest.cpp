@@ -13,6 +13,7 @@ namespace orvu {
 namespace {
 
 using namespace std::chrono_literals;
+using test::isTimedOut;
 
 double seconds(const Clock& clock) {
     return std::chrono::duration<double>(clock.monotonicNow()).count();
@@ -76,18 +77,6 @@ int statusOf(const std::exception_ptr& error) {
         return static_cast<int>(e.statusCode());
     } catch (...) {
         return -1;
-    }
-}
-
-// Whether the call failed with the timed-out network error, and with nothing else.
-bool isTimedOut(const std::exception_ptr& error) {
-    if (!error) return false;
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& e) {
-        return e.kind() == AppError::Case::network && e.networkFailure().code == -1001;
-    } catch (...) {
-        return false;
     }
 }
 
