@@ -14,36 +14,12 @@
 #include <optional>
 
 #include "OrvuFoundation/Json/Json.h"
+#include "tests/OrvuFoundation/Json/SameTypedJson.h"
 
 namespace {
 
+using orvu::json::sameTyped;
 using orvu::json::Value;
-
-// Same kind and same value at every level: 12 (unsigned), -12 (integer) and
-// 12.0 (double) differ, and so do 0.0 and -0.0.
-bool sameTyped(const Value& a, const Value& b) {
-    if (a.type() != b.type()) return false;
-    if (a.is_object()) {
-        if (a.size() != b.size()) return false;
-        auto right = b.items().begin();
-        for (const auto& left : a.items()) {
-            if (left.key() != right.key() || !sameTyped(left.value(), right.value())) return false;
-            ++right;
-        }
-        return true;
-    }
-    if (a.is_array()) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (!sameTyped(a[i], b[i])) return false;
-        return true;
-    }
-    if (a.is_number_float()) {
-        const double x = a.get<double>(), y = b.get<double>();
-        return std::memcmp(&x, &y, sizeof x) == 0;
-    }
-    return a == b;
-}
 
 [[noreturn]] void finding(const char* what) {
     std::fprintf(stderr, "finding: %s\n", what);

@@ -4,34 +4,10 @@
 #include <string>
 
 #include "OrvuFoundation/Json/Json.h"
+#include "tests/OrvuFoundation/Json/SameTypedJson.h"
 
 namespace orvu::json {
 namespace {
-
-// Same kind of value and the same value at every level: 12 (unsigned), -12
-// (integer) and 12.0 (double) all differ here, unlike with Value's ==.
-bool sameTyped(const Value& a, const Value& b) {
-    if (a.type() != b.type()) return false;
-    if (a.is_object()) {
-        if (a.size() != b.size()) return false;
-        auto left = a.items().begin();
-        auto right = b.items().begin();
-        for (; left != a.items().end(); ++left, ++right)
-            if (left.key() != right.key() || !sameTyped(left.value(), right.value())) return false;
-        return true;
-    }
-    if (a.is_array()) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (!sameTyped(a[i], b[i])) return false;
-        return true;
-    }
-    if (a.is_number_float()) {
-        const double x = a.get<double>(), y = b.get<double>();
-        return std::memcmp(&x, &y, sizeof x) == 0;  // tells -0.0 from 0.0
-    }
-    return a == b;
-}
 
 // Our reader must accept exactly what a reference parser accepts, with the
 // same values and number kinds. Two deliberate differences: a NUL byte does
