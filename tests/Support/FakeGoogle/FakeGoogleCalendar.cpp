@@ -14,6 +14,20 @@ namespace orvu::test {
 
 namespace {
 
+// A recurring series' instance as Google shows it: the master's fields
+// without its rules, under the instance's own id, times and series ties.
+template <typename Instance>
+FakeGoogleCalendar::Json instanceBody(FakeGoogleCalendar::Json master, const std::string& masterID,
+                                      const Instance& instance) {
+    master.erase("recurrence");
+    master["id"] = instance.id;
+    master["recurringEventId"] = masterID;
+    master["originalStartTime"] = instance.originalStartTime;
+    master["start"] = instance.start;
+    master["end"] = instance.end;
+    return master;
+}
+
 std::string decodeSegment(const std::string& raw) {
     return QUrl::fromPercentEncoding(QByteArray::fromStdString(raw)).toStdString();
 }
@@ -357,14 +371,7 @@ std::vector<FakeGoogleCalendar::Json> FakeGoogleCalendar::seriesItems(const std:
         for (const auto& instance :
              FakeGoogleRecurrence::expand(master.body, zone, window.start, window.end, limit)) {
             if (replaced.count(instance.id)) continue;
-            Json body = master.body;
-            body.erase("recurrence");
-            body["id"] = instance.id;
-            body["recurringEventId"] = masterID;
-            body["originalStartTime"] = instance.originalStartTime;
-            body["start"] = instance.start;
-            body["end"] = instance.end;
-            items.emplace_back(instance.startInstant, std::move(body));
+            items.emplace_back(instance.startInstant, instanceBody(master.body, masterID, instance));
         }
     }
     std::stable_sort(items.begin(), items.end(),
@@ -517,13 +524,7 @@ FakeGoogleCalendar::StoredEvent* FakeGoogleCalendar::findOrMaterialise(const std
         return nullptr;
     const auto instance = FakeGoogleRecurrence::instance(master->second.body, zoneOf(calendarID), eventID);
     if (!instance) return nullptr;
-    Json body = master->second.body;
-    body.erase("recurrence");
-    body["id"] = instance->id;
-    body["recurringEventId"] = master->first;
-    body["originalStartTime"] = instance->originalStartTime;
-    body["start"] = instance->start;
-    body["end"] = instance->end;
+    Json body = instanceBody(master->second.body, master->first, *instance);
     // An instance not yet changed is the series' own version; it is stored
     // without taking a new one, so sync tokens see nothing new.
     calendar.eventOrder.push_back(eventID);
@@ -551,13 +552,7 @@ Reply FakeGoogleCalendar::getEvent(const std::vector<std::string>& s) {
         return notFound();
     const auto instance = FakeGoogleRecurrence::instance(master->second.body, zoneOf(s[1]), s[3]);
     if (!instance) return notFound();
-    Json body = master->second.body;
-    body.erase("recurrence");
-    body["id"] = instance->id;
-    body["recurringEventId"] = master->first;
-    body["originalStartTime"] = instance->originalStartTime;
-    body["start"] = instance->start;
-    body["end"] = instance->end;
+    Json body = instanceBody(master->second.body, master->first, *instance);
     if (master->second.deleted) body = cancelledEntry(body);
     return Reply::json(200, body.dump());
 }
