@@ -73,10 +73,14 @@ void resetConnection(int fd) {
 
 }  // namespace
 
-std::string RecordedRequest::header(const std::string& name) const {
+std::string headerValue(const HeaderList& headers, const std::string& name) {
     for (const auto& [key, value] : headers)
         if (equalsIgnoringCase(key, name)) return value;
     return {};
+}
+
+std::string RecordedRequest::header(const std::string& name) const {
+    return headerValue(headers, name);
 }
 
 bool RecordedRequest::hasHeader(const std::string& name) const {

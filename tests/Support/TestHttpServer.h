@@ -25,6 +25,10 @@ namespace orvu::test {
 
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
+// First value of header `name` in `headers`, the name compared without ASCII
+// case as HTTP does; empty when absent.
+std::string headerValue(const HeaderList& headers, const std::string& name);
+
 // One request as the server received it.
 struct RecordedRequest {
     std::string method;

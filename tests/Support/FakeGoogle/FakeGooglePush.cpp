@@ -14,13 +14,6 @@ namespace orvu::test {
 
 namespace {
 
-bool equalsIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 bool isLoopbackHost(const QString& host) {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
     const QHostAddress address(host);
@@ -49,9 +42,7 @@ std::optional<long long> integerText(const FakeGooglePush::Json& value) {
 }  // namespace
 
 std::string FakeGooglePush::Message::header(const std::string& name) const {
-    for (const auto& [key, value] : headers)
-        if (equalsIgnoringCase(key, name)) return value;
-    return {};
+    return headerValue(headers, name);
 }
 
 FakeGooglePush::FakeGooglePush(FakeGoogle& google) : m_google(google) {}
