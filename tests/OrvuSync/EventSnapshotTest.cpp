@@ -10,7 +10,8 @@ namespace {
 // googleEventID, calendarID, syncState, lastModified, etag) are not among them.
 #define ORVU_WRITTEN_FIELDS(X)                                                                               \
     X(title)                                                                                                 \
-    X(eventType) X(birthdayContact) X(birthdayType) X(birthdayCustomTypeName) X(focusTimeAutoDeclineMode)    \
+    X(eventType)                                                                                             \
+    X(birthdayContact) X(birthdayType) X(birthdayCustomTypeName) X(focusTimeAutoDeclineMode)                 \
         X(focusTimeChatStatus) X(focusTimeDeclineMessage) X(outOfOfficeAutoDeclineMode) X(                   \
             outOfOfficeDeclineMessage) X(googleStatusPropertiesHydrated) X(workingLocationType)              \
             X(workingLocationCustomLabel) X(workingLocationOfficeBuildingID) X(workingLocationOfficeFloorID) \
