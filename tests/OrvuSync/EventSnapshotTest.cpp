@@ -8,30 +8,22 @@ namespace {
 
 // The fields that apply() writes back; the six bookkeeping fields (id,
 // googleEventID, calendarID, syncState, lastModified, etag) are not among them.
-#define ORVU_WRITTEN_FIELDS(X)                                                                               \
-    X(title)                                                                                                 \
-    X(eventType)                                                                                             \
-    X(birthdayContact)                                                                                       \
-    X(birthdayType)                                                                                          \
-    X(birthdayCustomTypeName) X(focusTimeAutoDeclineMode) X(focusTimeChatStatus) X(focusTimeDeclineMessage)  \
-        X(outOfOfficeAutoDeclineMode) X(outOfOfficeDeclineMessage) X(googleStatusPropertiesHydrated)         \
-            X(workingLocationType) X(workingLocationCustomLabel) X(workingLocationOfficeBuildingID)          \
-                X(workingLocationOfficeFloorID) X(workingLocationOfficeFloorSectionID)                       \
-                    X(workingLocationOfficeDeskID) X(workingLocationOfficeLabel) X(sourceTitle) X(sourceURL) \
-                        X(startDate) X(endDate) X(isAllDay) X(timeZone) X(startTimeZone) X(endTimeZone)      \
-                            X(location) X(eventDescription) X(eventDescriptionSummary)                       \
-                                X(eventDescriptionSummarySourceHash) X(colorID) X(recurrenceRule)            \
-                                    X(recurrenceLinesJSON) X(recurrenceLines) X(recurringEventID)            \
-                                        X(originalStartTime) X(conferenceLink) X(conferenceName)             \
-                                            X(zoomMeetingID) X(zoomJoinURL) X(zoomStartURL) X(zoomPasscode)  \
-                                                X(zoomLastSyncedAt) X(teamsMeetingID) X(teamsJoinURL)        \
-                                                    X(teamsLastSyncedAt) X(attendeesJSON)                    \
-                                                        X(needsActionAttendeeEmailsJSON)                     \
-                                                            X(reminderMinutesJSON) X(blockedFromCalendarID)  \
-                                                                X(travelSourceEventID)                       \
-                                                                    X(travelDurationSeconds)                 \
-                                                                        X(travelDistanceMeters)              \
-                                                                            X(transparency) X(visibility)
+// clang-format off
+#define ORVU_WRITTEN_FIELDS(X) \
+    X(title) X(eventType) X(birthdayContact) X(birthdayType) X(birthdayCustomTypeName) \
+    X(focusTimeAutoDeclineMode) X(focusTimeChatStatus) X(focusTimeDeclineMessage) \
+    X(outOfOfficeAutoDeclineMode) X(outOfOfficeDeclineMessage) X(googleStatusPropertiesHydrated) \
+    X(workingLocationType) X(workingLocationCustomLabel) X(workingLocationOfficeBuildingID) \
+    X(workingLocationOfficeFloorID) X(workingLocationOfficeFloorSectionID) X(workingLocationOfficeDeskID) \
+    X(workingLocationOfficeLabel) X(sourceTitle) X(sourceURL) \
+    X(startDate) X(endDate) X(isAllDay) X(timeZone) X(startTimeZone) X(endTimeZone) \
+    X(location) X(eventDescription) X(eventDescriptionSummary) X(eventDescriptionSummarySourceHash) X(colorID) \
+    X(recurrenceRule) X(recurrenceLinesJSON) X(recurrenceLines) X(recurringEventID) X(originalStartTime) \
+    X(conferenceLink) X(conferenceName) X(zoomMeetingID) X(zoomJoinURL) X(zoomStartURL) X(zoomPasscode) X(zoomLastSyncedAt) \
+    X(teamsMeetingID) X(teamsJoinURL) X(teamsLastSyncedAt) \
+    X(attendeesJSON) X(needsActionAttendeeEmailsJSON) X(reminderMinutesJSON) X(blockedFromCalendarID) \
+    X(travelSourceEventID) X(travelDurationSeconds) X(travelDistanceMeters) X(transparency) X(visibility)
+// clang-format on
 
 #define ORVU_BOOKKEEPING_FIELDS(X) X(id) X(googleEventID) X(calendarID) X(syncState) X(lastModified) X(etag)
 
