@@ -1,0 +1,49 @@
+#include "OrvuSync/PendingEventMatcher.h"
+
+#include <QtCore/QHashFunctions>
+#include <cmath>
+
+#include "OrvuCore/Event/Event.h"
+
+namespace orvu {
+
+namespace {
+
+// A fetched start this close to a temporary row's start is the same event.
+constexpr double kMatchWindowSeconds = 60.0;
+
+}  // namespace
+
+size_t qHash(const PendingEventMatcher::Key& key, size_t seed) noexcept {
+    return qHashMulti(seed, key.calendarID, key.title);
+}
+
+PendingEventMatcher::PendingEventMatcher(const std::vector<std::shared_ptr<Event>>& events,
+                                         const std::function<bool(const Event&)>& isCandidate) {
+    for (const auto& event : events) {
+        if (!event || !isCandidate(*event)) continue;
+        m_candidatesByKey[Key{event->calendarID(), event->title()}].push_back(event);
+    }
+}
+
+bool PendingEventMatcher::isTemporaryEvent(const Event& event) {
+    return event.id().startsWith(QLatin1String(Event::kTemporaryIDPrefix));
+}
+
+std::shared_ptr<Event> PendingEventMatcher::match(const QString& calendarID, const QString& title,
+                                                  Date start) {
+    if (m_candidatesByKey.isEmpty()) return nullptr;
+    const auto found = m_candidatesByKey.find(Key{calendarID, title});
+    if (found == m_candidatesByKey.end()) return nullptr;
+    auto& candidates = found.value();
+    for (auto it = candidates.begin(); it != candidates.end(); ++it) {
+        if (std::fabs((*it)->startDate().secondsSince(start)) >= kMatchWindowSeconds) continue;
+        std::shared_ptr<Event> matched = *it;
+        candidates.erase(it);
+        if (candidates.empty()) m_candidatesByKey.erase(found);
+        return matched;
+    }
+    return nullptr;
+}
+
+}  // namespace orvu

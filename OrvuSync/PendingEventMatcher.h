@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "OrvuFoundation/Time/Date.h"
+
+namespace orvu {
+
+class Event;
+
+// Pairs a fetched Google event that has no stored row with at most one
+// locally created row still under a temporary id ("orvu-temp-..."), by
+// calendar, exact title and a start less than 60 seconds away, so that a
+// merge does not insert a second copy of an event the user just created.
+//
+// One merge pass builds one matcher from the rows it loaded, consults it for
+// every fetched event it cannot find by id, and drops it at the end; a
+// claimed row leaves the matcher, so it pairs with one fetched event per
+// pass. Holds references to records of the merge's context: use it on that
+// context's thread and do not keep it past the pass.
+//
+//   PendingEventMatcher matcher(rows, PendingEventMatcher::isTemporaryEvent);
+//   if (auto row = matcher.match(calendarID, googleEvent.resolvedTitle(), start)) ...
+class PendingEventMatcher {
+public:
+    // Calendar id and title, compared exactly (case and white space count).
+    struct Key {
+        QString calendarID;
+        QString title;
+        bool operator==(const Key&) const = default;
+    };
+
+    // Every event that passes `isCandidate` joins the list of its (calendarID,
+    // title) key, in the order given; the others are ignored.
+    PendingEventMatcher(const std::vector<std::shared_ptr<Event>>& events,
+                        const std::function<bool(const Event&)>& isCandidate);
+
+    // The stored row's id begins with "orvu-temp-" (case-sensitive); its sync
+    // state does not matter.
+    static bool isTemporaryEvent(const Event& event);
+
+    // The first candidate of the key, in list order, whose start lies less
+    // than 60 seconds from `start` (the first such, not the closest); it is
+    // taken out of the matcher. Null when none qualifies; the matcher is then
+    // unchanged.
+    std::shared_ptr<Event> match(const QString& calendarID, const QString& title, Date start);
+
+    // No key holds an empty list.
+    const QHash<Key, std::vector<std::shared_ptr<Event>>>& candidatesByKey() const {
+        return m_candidatesByKey;
+    }
+    bool isEmpty() const { return m_candidatesByKey.isEmpty(); }
+
+private:
+    QHash<Key, std::vector<std::shared_ptr<Event>>> m_candidatesByKey;
+};
+
+size_t qHash(const PendingEventMatcher::Key& key, size_t seed = 0) noexcept;
+
+}  // namespace orvu
