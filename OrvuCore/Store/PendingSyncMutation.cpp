@@ -21,7 +21,8 @@ const EntitySchema& PendingSyncMutation::entitySchema() {
         };
         // The rows of an event, alone or narrowed to one account and operation:
         // one index serves both lookups through its leading columns.
-        s.compoundIndexes = {{QStringLiteral("eventID"), QStringLiteral("accountEmail"), QStringLiteral("operation")}};
+        s.compoundIndexes = {
+            {QStringLiteral("eventID"), QStringLiteral("accountEmail"), QStringLiteral("operation")}};
         s.makeRecord = &makeRestoredRecord<PendingSyncMutation>;
         return s;
     }();

@@ -397,7 +397,8 @@ void BM_CountByIds(benchmark::State& state) {
     for (int i = 0; i < listed; ++i) {
         const int index = int(qint64(i) * count / listed);
         const QString calendarID = QStringLiteral("team-%1@group.calendar.google.com").arg(index % 12);
-        const QString googleID = QStringLiteral("evt%1x7f3k2q9").arg(index) + (i % 2 ? QStringLiteral("-gone") : QString());
+        const QString googleID =
+            QStringLiteral("evt%1x7f3k2q9").arg(index) + (i % 2 ? QStringLiteral("-gone") : QString());
         ids << Value(Event::compoundID(calendarID, googleID));
     }
     qint64 found = 0;

@@ -327,9 +327,11 @@ TEST_F(ModelContextTest, InListsOfAnyLengthSelectTheSameRowsInSqlAndInMemory) {
 TEST_F(ModelContextTest, AHundredThousandInValuesBindAsOneParameterAndMatchUnsavedRecords) {
     QList<Value> ids;
     for (int i = 0; i < 100'000; ++i) ids << Value(QStringLiteral("id-%1").arg(i));
-    const Predicate predicate = P::field("count") >= 0 && P::field("id").in(ids) && P::field("name") != "gone";
+    const Predicate predicate =
+        P::field("count") >= 0 && P::field("id").in(ids) && P::field("name") != "gone";
 
-    const persistence::CompiledPredicate compiled = persistence::compilePredicate(Sample::entitySchema(), predicate);
+    const persistence::CompiledPredicate compiled =
+        persistence::compilePredicate(Sample::entitySchema(), predicate);
     ASSERT_EQ(compiled.values.size(), 3u);
     EXPECT_EQ(compiled.values[0], Value(qint64(0)));
     EXPECT_EQ(compiled.values[2], Value("gone"));

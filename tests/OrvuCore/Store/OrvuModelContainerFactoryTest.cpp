@@ -312,7 +312,8 @@ QStringList plainRows(const QString& path, const QString& sql) {
         for (int i = 0; i < sqlite3_column_count(statement); ++i)
             columns << (sqlite3_column_type(statement, i) == SQLITE_NULL
                             ? QStringLiteral("NULL")
-                            : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i))));
+                            : QString::fromUtf8(
+                                  reinterpret_cast<const char*>(sqlite3_column_text(statement, i))));
         rows << columns.join('|');
     }
     sqlite3_finalize(statement);
@@ -328,7 +329,8 @@ struct Lookup {
 };
 const Lookup kLookups[] = {
     {R"(SELECT * FROM "FocusLink" WHERE "eventID"=?)", "FocusLink_eventID_index"},
-    {R"(SELECT * FROM "FocusLink" WHERE "eventID" IN (SELECT value FROM json_each(?)))", "FocusLink_eventID_index"},
+    {R"(SELECT * FROM "FocusLink" WHERE "eventID" IN (SELECT value FROM json_each(?)))",
+     "FocusLink_eventID_index"},
     {R"(SELECT * FROM "FocusLink" WHERE "calendarID"=?)", "FocusLink_calendarID_index"},
     {R"(SELECT * FROM "PendingSyncMutation" WHERE "eventID"=?)",
      "PendingSyncMutation_eventID_accountEmail_operation_index"},
@@ -336,7 +338,8 @@ const Lookup kLookups[] = {
      "PendingSyncMutation_eventID_accountEmail_operation_index"},
     {R"(SELECT * FROM "Calendar" WHERE "accountEmail"=?)", "Calendar_accountEmail_index"},
     {R"(SELECT * FROM "Calendar" WHERE "googleID"=?)", "Calendar_googleID_index"},
-    {R"(SELECT * FROM "CalendarSyncCheckpoint" WHERE "accountEmail"=?)", "CalendarSyncCheckpoint_accountEmail_index"},
+    {R"(SELECT * FROM "CalendarSyncCheckpoint" WHERE "accountEmail"=?)",
+     "CalendarSyncCheckpoint_accountEmail_index"},
     {R"(SELECT * FROM "TaskItem" WHERE "accountEmail"=?)", "TaskItem_accountEmail_taskListGoogleID_index"},
     {R"(SELECT * FROM "TaskItem" WHERE "accountEmail"=? AND "taskListGoogleID"=?)",
      "TaskItem_accountEmail_taskListGoogleID_index"},
@@ -348,8 +351,9 @@ TEST_F(FactoryTest, StoreWrittenWithoutTheLookupIndexesGainsThemOnOpenWithRowsUn
     {
         auto container = OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
         auto context = container->makeContext();
-        auto calendar = std::make_shared<Calendar>(Calendar::compoundID("primary", "me@example.com"), "primary",
-                                                   "Work", "#33b679", true, true, "owner", 0, "me@example.com");
+        auto calendar =
+            std::make_shared<Calendar>(Calendar::compoundID("primary", "me@example.com"), "primary", "Work",
+                                       "#33b679", true, true, "owner", 0, "me@example.com");
         context->insert(calendar);
         auto source = makeEvent("e1");
         source->setCalendar(calendar);
@@ -360,9 +364,9 @@ TEST_F(FactoryTest, StoreWrittenWithoutTheLookupIndexesGainsThemOnOpenWithRowsUn
         context->insert(std::make_shared<FocusLink>(source->id(), "me@example.com", "primary", "focus",
                                                     QString("task-1"), std::nullopt, kNow));
         context->insert(makeMutation("m1", source->id()));
-        context->insert(std::make_shared<CalendarSyncCheckpoint>("primary", "me@example.com", QString("token"),
-                                                                 kNow, kNow.addingSeconds(86400), std::nullopt,
-                                                                 kNow, 3));
+        context->insert(
+            std::make_shared<CalendarSyncCheckpoint>("primary", "me@example.com", QString("token"), kNow,
+                                                     kNow.addingSeconds(86400), std::nullopt, kNow, 3));
         context->insert(std::make_shared<TaskItem>("t1", "list-1", "me@example.com", "Write", std::nullopt,
                                                    "needsAction", std::nullopt, std::nullopt, false, false,
                                                    std::nullopt, QString("0001"), std::nullopt, kNow));
@@ -402,9 +406,10 @@ TEST_F(FactoryTest, StoreWrittenWithoutTheLookupIndexesGainsThemOnOpenWithRowsUn
 TEST_F(FactoryTest, EachSyncLookupUsesItsIndex) {
     OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
     for (const Lookup& lookup : kLookups) {
-        const QString plan = plainRows(m_storePath, "EXPLAIN QUERY PLAN " + QString::fromUtf8(lookup.sql)).join('\n');
+        const QString plan =
+            plainRows(m_storePath, "EXPLAIN QUERY PLAN " + QString::fromUtf8(lookup.sql)).join('\n');
         EXPECT_TRUE(plan.contains(QStringLiteral("INDEX %1 (").arg(lookup.index))) << lookup.sql << "\n"
-                                                                                     << plan.toStdString();
+                                                                                   << plan.toStdString();
     }
 }
 
