@@ -21,8 +21,8 @@ double hashable(double v) {
 
 }  // namespace
 
-ValueSet::ValueSet(const QList<Value>& values) {
-    for (const Value& v : values) {
+void ValueSet::build() const {
+    for (const Value& v : m_values) {
         const Value::Kind kind = v.kind();
         if (isIntegral(kind)) {
             m_integers.insert(v.toInteger());
@@ -38,6 +38,7 @@ ValueSet::ValueSet(const QList<Value>& values) {
 }
 
 bool ValueSet::contains(const Value& value) const {
+    std::call_once(m_built, [this] { build(); });
     const Value::Kind kind = value.kind();
     if (isIntegral(kind))
         return m_integers.count(value.toInteger()) > 0 ||

@@ -292,26 +292,31 @@ TEST_F(ModelContextTest, InListsOfAnyLengthSelectTheSameRowsInSqlAndInMemory) {
         out.sort();
         return out;
     };
-    FetchDescriptor byId;
+    struct Built {
+        std::string label;
+        Predicate in;
+        QStringList expected;
+    };
+    std::vector<Built> built;
+    for (const Case& c : cases)
+        for (const qsizetype filler : {qsizetype(0), qsizetype(33'000)})
+            built.push_back({std::string(c.rule) + " (" + std::to_string(filler) + " more)",
+                             P::field(c.field).in(withFiller(c.values, filler)), c.expected});
     auto check = [&](const char* where) {
-        for (const Case& c : cases) {
-            for (const qsizetype filler : {qsizetype(0), qsizetype(33'000)}) {
-                const Predicate in = P::field(c.field).in(withFiller(c.values, filler));
-                const auto label =
-                    std::string(c.rule) + " (" + where + ", " + std::to_string(filler) + " more)";
-                EXPECT_EQ(ids(m_context->fetch<Sample>({in})), c.expected) << label;
-                EXPECT_EQ(m_context->fetchCount<Sample>(in), c.expected.size()) << label;
-                // Combined: the list's parameters sit between others, and NOT keeps absent rows.
-                const Predicate combined =
-                    (P::field("id") != "zz" && in && P::field("id") != "zz") || P::field("id") == "d";
-                QStringList withD = c.expected;
-                if (!withD.contains("d")) withD << "d";
-                withD.sort();
-                EXPECT_EQ(ids(m_context->fetch<Sample>({combined})), withD) << label;
-                QStringList others = {"a", "b", "c", "d"};
-                for (const QString& id : c.expected) others.removeAll(id);
-                EXPECT_EQ(ids(m_context->fetch<Sample>({!in})), others) << label << " negated";
-            }
+        for (const Built& b : built) {
+            const std::string label = b.label + " in " + where;
+            EXPECT_EQ(ids(m_context->fetch<Sample>({b.in})), b.expected) << label;
+            EXPECT_EQ(m_context->fetchCount<Sample>(b.in), b.expected.size()) << label;
+            // Combined: the list's parameters sit between others, and NOT keeps absent rows.
+            const Predicate combined =
+                (P::field("id") != "zz" && b.in && P::field("id") != "zz") || P::field("id") == "d";
+            QStringList withD = b.expected;
+            if (!withD.contains("d")) withD << "d";
+            withD.sort();
+            EXPECT_EQ(ids(m_context->fetch<Sample>({combined})), withD) << label;
+            QStringList others = {"a", "b", "c", "d"};
+            for (const QString& id : b.expected) others.removeAll(id);
+            EXPECT_EQ(ids(m_context->fetch<Sample>({!b.in})), others) << label << " negated";
         }
     };
     check("SQL");
