@@ -1,5 +1,9 @@
 #include "OrvuPersistence/Predicate.h"
 
+#include "OrvuPersistence/Internal/ValueSet.h"
+
+#include <cmath>
+
 namespace orvu {
 
 namespace {
@@ -86,7 +90,18 @@ Predicate PredicateField::isNotNull() const {
 }
 
 Predicate PredicateField::in(const QList<Value>& values) const {
-    return make(Predicate::Op::In, values);
+    QList<Value> kept;
+    kept.reserve(values.size());
+    for (const Value& v : values) {
+        const bool real = v.kind() == Value::Kind::Double || v.kind() == Value::Kind::Date;
+        if (!v.isNull() && !(real && std::isnan(v.toDouble()))) kept.push_back(v);
+    }
+    auto node = std::make_shared<Predicate::Node>();
+    node->op = Predicate::Op::In;
+    node->field = m_name;
+    node->valueSet = std::make_shared<const ValueSet>(kept);
+    node->values = std::move(kept);
+    return Predicate(std::move(node));
 }
 
 Predicate PredicateField::contains(const QString& text, Qt::CaseSensitivity cs) const {

@@ -11,6 +11,7 @@ namespace orvu {
 
 class PersistentModel;
 class PredicateField;
+class ValueSet;
 
 // A filter over the records of one type: a small expression tree that the
 // context compiles to an SQL WHERE clause whose values are always bound
@@ -52,7 +53,8 @@ public:
     struct Node {
         Op op = Op::True;
         QString field;
-        QList<Value> values;  // one value, or the list of In
+        QList<Value> values;  // one value, or the list of In (absent values and NaN left out)
+        std::shared_ptr<const ValueSet> valueSet;  // In: the list hashed for tests in memory
         Qt::CaseSensitivity caseSensitivity = Qt::CaseSensitive;
         std::shared_ptr<const PersistentModel> record;  // SameRecord
         std::shared_ptr<const Node> left, right;        // And / Or; Not uses left
@@ -88,7 +90,10 @@ public:
     Predicate operator>=(const Value& v) const;
     Predicate isNull() const;
     Predicate isNotNull() const;
-    Predicate in(const QList<Value>& values) const;  // an empty list matches nothing
+    // Any number of values; an empty list matches nothing. However long the
+    // list, its values reach SQL as bound parameters only, and a record in
+    // memory is tested against it by hash.
+    Predicate in(const QList<Value>& values) const;
     Predicate contains(const QString& text, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
     Predicate beginsWith(const QString& text, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
     // For a ToOne field: refers to exactly this record (an unsaved record

@@ -128,14 +128,16 @@ const EntitySchema& Event::entitySchema() {
             {.name = "guestsCanSeeOtherGuests", .type = FieldType::Bool, .optional = true},
             {.name = "calendar", .type = FieldType::ToOne, .optional = true, .relatedEntity = "Calendar"},
         };
-        // Per-calendar reads and the time-range reads of the grids and agenda.
-        // A lookup by `id` uses the unique key's own index.
+        // Per-calendar reads, the time-range reads of the grids and agenda, and
+        // the travel blocks of a source event. A lookup by `id` uses the unique
+        // key's own index.
         s.compoundIndexes = {
             {QStringLiteral("calendarID")},
             {QStringLiteral("startDate")},
             {QStringLiteral("endDate")},
             {QStringLiteral("calendarID"), QStringLiteral("startDate")},
             {QStringLiteral("calendarID"), QStringLiteral("endDate")},
+            {QStringLiteral("travelSourceEventID")},
         };
         s.makeRecord = &makeRestoredRecord<Event>;
         s.afterDeleteIn = &removeZoneOverridesOfDeletedEvent;

@@ -15,6 +15,8 @@ const EntitySchema& FocusLink::entitySchema() {
             {.name = "taskListGoogleID", .type = FieldType::Text, .optional = true},
             {.name = "updatedAt", .type = FieldType::Date, .optional = true},
         };
+        // The links of an event, and those of a calendar when it goes.
+        s.compoundIndexes = {{QStringLiteral("eventID")}, {QStringLiteral("calendarID")}};
         s.makeRecord = &makeRestoredRecord<FocusLink>;
         return s;
     }();

@@ -33,6 +33,9 @@ const EntitySchema& Calendar::entitySchema() {
              .inverseField = "calendar",
              .deleteRule = DeleteRule::Cascade},
         };
+        // The calendars of an account, and the rows of one Google calendar
+        // across accounts.
+        s.compoundIndexes = {{QStringLiteral("accountEmail")}, {QStringLiteral("googleID")}};
         s.makeRecord = &makeRestoredRecord<Calendar>;
         return s;
     }();

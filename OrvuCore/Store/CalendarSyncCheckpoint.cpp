@@ -19,6 +19,8 @@ const EntitySchema& CalendarSyncCheckpoint::entitySchema() {
             {.name = "lastSuccessfulSyncAt", .type = FieldType::Date, .optional = true},
             {.name = "generation", .type = FieldType::Integer},
         };
+        // The checkpoints of an account.
+        s.compoundIndexes = {{QStringLiteral("accountEmail")}};
         s.makeRecord = &makeRestoredRecord<CalendarSyncCheckpoint>;
         return s;
     }();

@@ -19,6 +19,10 @@ const EntitySchema& PendingSyncMutation::entitySchema() {
             {.name = "createdAt", .type = FieldType::Date},
             {.name = "updatedAt", .type = FieldType::Date},
         };
+        // The rows of an event, alone or narrowed to one account and operation:
+        // one index serves both lookups through its leading columns.
+        s.compoundIndexes = {
+            {QStringLiteral("eventID"), QStringLiteral("accountEmail"), QStringLiteral("operation")}};
         s.makeRecord = &makeRestoredRecord<PendingSyncMutation>;
         return s;
     }();

@@ -25,6 +25,8 @@ const EntitySchema& TaskItem::entitySchema() {
             {.name = "webViewLink", .type = FieldType::Text, .optional = true},
             {.name = "updatedAt", .type = FieldType::Date, .optional = true},
         };
+        // The tasks of an account, or of one of its lists.
+        s.compoundIndexes = {{QStringLiteral("accountEmail"), QStringLiteral("taskListGoogleID")}};
         s.makeRecord = &makeRestoredRecord<TaskItem>;
         return s;
     }();

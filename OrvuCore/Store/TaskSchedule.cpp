@@ -19,6 +19,8 @@ const EntitySchema& TaskSchedule::entitySchema() {
             {.name = "durationMinutes", .type = FieldType::Integer, .defaultValue = kDefaultDurationMinutes},
             {.name = "updatedAt", .type = FieldType::Date, .optional = true},
         };
+        // A task's schedule is found by its key.
+        s.compoundIndexes = {{QStringLiteral("scheduleID")}};
         s.makeRecord = &makeRestoredRecord<TaskSchedule>;
         return s;
     }();

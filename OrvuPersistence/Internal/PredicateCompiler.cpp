@@ -5,7 +5,10 @@
 #include "OrvuPersistence/Internal/SqliteDatabase.h"
 #include "OrvuPersistence/Internal/StoreSchemaSql.h"
 #include "OrvuPersistence/Internal/TextOrdering.h"
+#include "OrvuPersistence/Internal/ValueSet.h"
 #include "OrvuPersistence/PersistenceError.h"
+
+#include <cstring>
 
 namespace orvu::persistence {
 
@@ -41,6 +44,81 @@ Value fieldValue(const EntitySchema& entity, int field, const RecordBacking& rec
     }
     return record.value(field);
 }
+
+void appendTagged(QByteArray& out, char kind, const QByteArray& hexDigits) {
+    out += '"';
+    out += kind;
+    out += hexDigits;
+    out += '"';
+}
+
+// A JSON string of UTF-8 text without U+0000 (SQLite's JSON reader ends a
+// text there).
+void appendJsonText(QByteArray& out, const QByteArray& utf8) {
+    static const char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+// A long `in` list as at most two bound JSON arrays read through json_each:
+// integers, flags and text as JSON values; doubles, instants, bytes and text
+// holding U+0000 as tagged hex that orvu_listed_value() turns back into the
+// exact SQL value (a double keeps its bits).
+struct ListedValues {
+    QByteArray plain = "[";
+    QByteArray tagged = "[";
+    bool hasPlain = false;
+    bool hasTagged = false;
+
+    explicit ListedValues(const QList<Value>& values) {
+        for (const Value& v : values) {
+            switch (v.kind()) {
+            case Value::Kind::Null: break;
+            case Value::Kind::Bool:
+            case Value::Kind::Integer: separate(plain, hasPlain) += QByteArray::number(v.toInteger()); break;
+            case Value::Kind::Double:
+            case Value::Kind::Date: {
+                const double real = v.toDouble();
+                quint64 bits = 0;
+                std::memcpy(&bits, &real, sizeof bits);
+                appendTagged(separate(tagged, hasTagged), 'r', QByteArray::number(bits, 16));
+                break;
+            }
+            case Value::Kind::Data: appendTagged(separate(tagged, hasTagged), 'd', v.toData().toHex()); break;
+            case Value::Kind::Text: {
+                const QByteArray utf8 = v.toText().toUtf8();
+                if (utf8.contains('\0'))
+                    appendTagged(separate(tagged, hasTagged), 't', utf8.toHex());
+                else
+                    appendJsonText(separate(plain, hasPlain), utf8);
+                break;
+            }
+            }
+        }
+        plain += ']';
+        tagged += ']';
+    }
+
+private:
+    static QByteArray& separate(QByteArray& array, bool& hasAny) {
+        if (hasAny) array += ',';
+        hasAny = true;
+        return array;
+    }
+};
 
 class SqlBuilder {
 public:
@@ -96,11 +174,26 @@ private:
         case Op::IsNull: return column + QStringLiteral(" IS NULL");
         case Op::IsNotNull: return column + QStringLiteral(" IS NOT NULL");
         case Op::In: {
-            QStringList marks;
-            for (const Value& v : node.values)
-                if (!v.isNull()) marks << param(v);
-            if (marks.isEmpty()) return QStringLiteral("0");
-            return wrap(column + QStringLiteral(" IN (") + marks.join(u',') + u')');
+            if (node.values.isEmpty()) return QStringLiteral("0");
+            if (node.values.size() <= kBoundInListLimit) {
+                QStringList marks;
+                for (const Value& v : node.values)
+                    if (!v.isNull()) marks << param(v);
+                if (marks.isEmpty()) return QStringLiteral("0");
+                return wrap(column + QStringLiteral(" IN (") + marks.join(u',') + u')');
+            }
+            // Past the limit the list is bound as JSON text: any number of values
+            // stays within SQLite's parameter limit, and the statement text is the
+            // same for every length.
+            const ListedValues listed(node.values);
+            QStringList tests;
+            if (listed.hasPlain)
+                tests << column + QStringLiteral(" IN (SELECT value FROM json_each(") +
+                             param(Value(QString::fromUtf8(listed.plain))) + QStringLiteral("))");
+            if (listed.hasTagged)
+                tests << column + QStringLiteral(" IN (SELECT orvu_listed_value(value) FROM json_each(") +
+                             param(Value(QString::fromUtf8(listed.tagged))) + QStringLiteral("))");
+            return wrap(tests.size() == 1 ? tests.first() : u'(' + tests.join(QStringLiteral(" OR ")) + u')');
         }
         case Op::Contains:
         case Op::BeginsWith: {
@@ -183,6 +276,7 @@ bool evaluatePredicate(const EntitySchema& entity, const Predicate::Node& node, 
     }
     case Op::In:
         if (value.isNull()) return false;
+        if (node.valueSet) return node.valueSet->contains(value);
         for (const Value& v : node.values)
             if (!v.isNull() && compareValues(value, v) == 0) return true;
         return false;

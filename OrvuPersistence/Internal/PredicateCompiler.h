@@ -20,6 +20,10 @@ struct CompiledPredicate {
     std::vector<Value> values;
 };
 
+// An `in` list up to this length is one bound parameter per value; a longer
+// one is bound as JSON text and read through json_each.
+inline constexpr qsizetype kBoundInListLimit = 64;
+
 // Throws PersistenceError(InvalidPredicate) for a field the record type lacks
 // or a test that does not fit the field.
 CompiledPredicate compilePredicate(const EntitySchema& entity, const Predicate& predicate);

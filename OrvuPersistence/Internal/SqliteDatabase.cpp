@@ -8,6 +8,8 @@
 
 #include <QtCore/QStringView>
 
+#include <cstring>
+
 namespace orvu::persistence {
 
 namespace {
@@ -32,6 +34,45 @@ void textTest(sqlite3_context* context, int, sqlite3_value** args) {
     const QStringView haystack = textArgument(args[0]);
     const bool hit = kPrefix ? haystack.startsWith(needle, cs) : haystack.contains(needle, cs);
     sqlite3_result_int(context, hit ? 1 : 0);
+}
+
+// orvu_listed_value(tagged): one value of a long `in` list, from its tag and
+// hex digits: 'r' the 64 bits of a double, 'd' bytes, 't' UTF-8 text.
+void listedValue(sqlite3_context* context, int, sqlite3_value** args) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
+    const int length = sqlite3_value_bytes(args[0]);
+    if (!text || length < 1) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray digits = QByteArray::fromRawData(text + 1, length - 1);
+    switch (text[0]) {
+    case 'r': {
+        bool ok = false;
+        const quint64 bits = digits.toULongLong(&ok, 16);
+        double real = 0;
+        std::memcpy(&real, &bits, sizeof real);
+        if (ok)
+            sqlite3_result_double(context, real);
+        else
+            sqlite3_result_null(context);
+        return;
+    }
+    case 'd': {
+        const QByteArray bytes = QByteArray::fromHex(digits);
+        if (bytes.isEmpty())
+            sqlite3_result_zeroblob(context, 0);
+        else
+            sqlite3_result_blob(context, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case 't': {
+        const QByteArray bytes = QByteArray::fromHex(digits);
+        sqlite3_result_text(context, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default: sqlite3_result_null(context); return;
+    }
 }
 
 const QString kKeptAsItIs = QStringLiteral("; it is kept as it is and nothing more is written to it");
@@ -98,6 +139,8 @@ SqliteDatabase::SqliteDatabase(const QString& target, Mode mode, bool isUri,
                                nullptr);
     sqlite3_create_function_v2(m_db, "orvu_begins_with", 3, textFlags, nullptr, &textTest<true>, nullptr,
                                nullptr, nullptr);
+    sqlite3_create_function_v2(m_db, "orvu_listed_value", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, &listedValue, nullptr, nullptr, nullptr);
     sqlite3_create_collation_v2(m_db, "ORVU_STANDARD", SQLITE_UTF16_ALIGNED, nullptr, &standardCollation,
                                 nullptr);
     RowImage::registerPackFunction(m_db);

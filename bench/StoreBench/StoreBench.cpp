@@ -1,6 +1,7 @@
 // Store speed: inserting a large batch of the widest record type (Event) in
 // one save, reading one week's events by time range, and changing one field
-// of many fetched events in one save; each beside the same work through plain
+// of many fetched events in one save, counting events by a list of ids;
+// each but the last beside the same work through plain
 // SQLite prepared statements on a store of the same shape, as the baseline.
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -382,12 +383,40 @@ void BM_RawSqliteUpdateOneField(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+// Counting events by an `in` list of ids over the 100,000-event store: half
+// the ids are stored, half are not. Up to 64 values the list is one parameter
+// per value, past that one bound JSON text; the arguments straddle that limit.
+void BM_CountByIds(benchmark::State& state) {
+    useInMemoryPreferences();
+    const int count = 100000;
+    const int listed = int(state.range(0));
+    const std::shared_ptr<ModelContainer>& container = weekStore(count).container;
+    auto context = container->makeContext();
+    QList<Value> ids;
+    ids.reserve(listed);
+    for (int i = 0; i < listed; ++i) {
+        const int index = int(qint64(i) * count / listed);
+        const QString calendarID = QStringLiteral("team-%1@group.calendar.google.com").arg(index % 12);
+        const QString googleID =
+            QStringLiteral("evt%1x7f3k2q9").arg(index) + (i % 2 ? QStringLiteral("-gone") : QString());
+        ids << Value(Event::compoundID(calendarID, googleID));
+    }
+    qint64 found = 0;
+    for (auto _ : state) {
+        found = context->fetchCount<Event>(Predicate::field(QStringLiteral("id")).in(ids));
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = double(found);
+    state.SetItemsProcessed(state.iterations() * listed);
+}
+
 BENCHMARK(BM_InsertEvents)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RawSqliteInsert)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FetchWeek)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteFetchWeek)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveOneFieldOf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_RawSqliteUpdateOneField)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CountByIds)->Arg(64)->Arg(65)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orvu

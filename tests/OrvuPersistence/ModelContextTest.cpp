@@ -1,5 +1,6 @@
 #include "TestRecords.h"
 
+#include "OrvuPersistence/Internal/PredicateCompiler.h"
 #include "OrvuPersistence/PersistenceError.h"
 
 #include <QtCore/QCoreApplication>
@@ -203,6 +204,153 @@ TEST_F(ModelContextTest, PredicatesSelectTheSameRowsInSqlAndOnUnsavedRecords) {
     ASSERT_TRUE(m_context->hasChanges());
     for (const Case& c : cases) EXPECT_EQ(noteIds({c.predicate}), c.expected) << c.rule << " (memory)";
     EXPECT_EQ(freshContext()->fetchCount<Note>(), 5);
+}
+
+// The values an `in` list holds, padded or not with values that match no row:
+// a long list reaches SQL as bound JSON text, a short one as one parameter per
+// value, and both must select what the in-memory test selects.
+QList<Value> withFiller(QList<Value> values, qsizetype fillerCount) {
+    const Value::Kind kind = values.isEmpty() ? Value::Kind::Text : values.first().kind();
+    for (qsizetype i = 0; i < fillerCount; ++i) {
+        switch (kind) {
+            case Value::Kind::Integer:
+                values << Value(qint64(1'000'000'000'000) + i);
+                break;
+            case Value::Kind::Double:
+                values << Value(1e12 + double(i) + 0.25);
+                break;
+            case Value::Kind::Date:
+                values << Value(Date(1e12 + double(i) + 0.25));
+                break;
+            case Value::Kind::Data:
+                values << Value(QByteArray("~filler") + QByteArray::number(i));
+                break;
+            default:
+                values << Value(QStringLiteral("~filler %1").arg(i));
+                break;
+        }
+    }
+    return values;
+}
+
+TEST_F(ModelContextTest, InListsOfAnyLengthSelectTheSameRowsInSqlAndInMemory) {
+    const QString nulInside = QString::fromUtf16(u"nul\0inside", 10);
+    const QString escapes = QStringLiteral("He said \"hi\" \\ \n\t\x01 end");
+    auto add = [&](const QString& id, bool flag, qint64 count, double ratio, const QString& name,
+                   const QByteArray& blob, Date when, std::optional<QString> maybeName) {
+        auto sample = std::make_shared<Sample>(id);
+        sample->setValue(Sample::kFlag, flag);
+        sample->setValue(Sample::kCount, count);
+        sample->setValue(Sample::kRatio, ratio);
+        sample->setValue(Sample::kName, name);
+        sample->setValue(Sample::kBlob, blob);
+        sample->setValue(Sample::kWhen, when);
+        sample->setValue(Sample::kMaybeName, maybeName);
+        m_context->insert(sample);
+    };
+    add("a", true, -9007199254740993, 0.1, escapes, QByteArray("\0\x01\xff", 3), Date(791596800.125), {});
+    add("b", false, std::numeric_limits<qint64>::min(), -0.0, QStringLiteral("Grüße 👋"), QByteArray(""),
+        Date(-1.5), QStringLiteral("x"));
+    add("c", true, std::numeric_limits<qint64>::max(), 1e308, nulInside, QByteArray("abc"), Date(0.1 + 0.2),
+        {});
+    add("d", false, 2, 2.0, QString(""), QByteArray("ab"), Date(0), QStringLiteral("y"));
+    m_context->save();
+
+    struct Case {
+        const char* rule;
+        const char* field;
+        QList<Value> values;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"text with quotes, escapes and control characters", "name", {escapes}, {"a"}},
+        {"text holding U+0000 matches whole", "name", {nulInside}, {"c"}},
+        {"text cut at U+0000 matches nothing", "name", {QStringLiteral("nul")}, {}},
+        {"non-ASCII text", "name", {QStringLiteral("Grüße 👋")}, {"b"}},
+        {"empty text", "name", {QString("")}, {"d"}},
+        {"integers at the limits",
+         "count",
+         {qint64(-9007199254740993), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()},
+         {"a", "b", "c"}},
+        {"an integer one off matches nothing", "count", {qint64(-9007199254740992)}, {}},
+        {"an integer field matches an equal double", "count", {2.0}, {"d"}},
+        {"doubles keep every bit", "ratio", {0.1, 1e308}, {"a", "c"}},
+        {"negative zero equals zero", "ratio", {0.0}, {"b"}},
+        {"instants keep every bit", "when", {Date(0.1 + 0.2), Date(-1.5)}, {"b", "c"}},
+        {"a nearby instant matches nothing", "when", {Date(0.3)}, {}},
+        {"bytes, empty included", "blob", {QByteArray(""), QByteArray("\0\x01\xff", 3)}, {"a", "b"}},
+        {"a prefix of bytes matches nothing", "blob", {QByteArray("a")}, {}},
+        {"absent values never match", "maybeName", {Value(), QStringLiteral("x")}, {"b"}},
+        {"only absent values match nothing", "maybeName", {Value(), Value()}, {}},
+        {"NaN matches nothing", "ratio", {std::numeric_limits<double>::quiet_NaN()}, {}},
+        {"flags", "flag", {true}, {"a", "c"}},
+    };
+
+    auto ids = [](const std::vector<std::shared_ptr<Sample>>& rows) {
+        QStringList out;
+        for (const auto& row : rows) out << row->id();
+        out.sort();
+        return out;
+    };
+    struct Built {
+        std::string label;
+        Predicate in;
+        QStringList expected;
+    };
+    std::vector<Built> built;
+    for (const Case& c : cases)
+        for (const qsizetype filler : {qsizetype(0), qsizetype(33'000)})
+            built.push_back({std::string(c.rule) + " (" + std::to_string(filler) + " more)",
+                             P::field(c.field).in(withFiller(c.values, filler)), c.expected});
+    auto check = [&](const char* where) {
+        for (const Built& b : built) {
+            const std::string label = b.label + " in " + where;
+            EXPECT_EQ(ids(m_context->fetch<Sample>({b.in})), b.expected) << label;
+            EXPECT_EQ(m_context->fetchCount<Sample>(b.in), b.expected.size()) << label;
+            // Combined: the list's parameters sit between others, and NOT keeps absent rows.
+            const Predicate combined =
+                (P::field("id") != "zz" && b.in && P::field("id") != "zz") || P::field("id") == "d";
+            QStringList withD = b.expected;
+            if (!withD.contains("d")) withD << "d";
+            withD.sort();
+            EXPECT_EQ(ids(m_context->fetch<Sample>({combined})), withD) << label;
+            QStringList others = {"a", "b", "c", "d"};
+            for (const QString& id : b.expected) others.removeAll(id);
+            EXPECT_EQ(ids(m_context->fetch<Sample>({!b.in})), others) << label << " negated";
+        }
+    };
+    check("SQL");
+    // Change and restore every record, so each one is tested in memory instead.
+    for (const auto& sample : m_context->fetch<Sample>()) {
+        sample->setValue(Sample::kCount, sample->count() ^ 1);
+        sample->setValue(Sample::kCount, sample->count() ^ 1);
+    }
+    ASSERT_TRUE(m_context->hasChanges());
+    check("memory");
+}
+
+TEST_F(ModelContextTest, AHundredThousandInValuesBindAsOneParameterAndMatchUnsavedRecords) {
+    QList<Value> ids;
+    for (int i = 0; i < 100'000; ++i) ids << Value(QStringLiteral("id-%1").arg(i));
+    const Predicate predicate =
+        P::field("count") >= 0 && P::field("id").in(ids) && P::field("name") != "gone";
+
+    const persistence::CompiledPredicate compiled =
+        persistence::compilePredicate(Sample::entitySchema(), predicate);
+    ASSERT_EQ(compiled.values.size(), 3u);
+    EXPECT_EQ(compiled.values[0], Value(qint64(0)));
+    EXPECT_EQ(compiled.values[2], Value("gone"));
+    EXPECT_EQ(QString::fromStdString(compiled.where).indexOf("id-"), -1) << "values stay out of the SQL text";
+
+    for (const char* id : {"id-7", "id-99999", "other"}) m_context->insert(std::make_shared<Sample>(id));
+    m_context->save();
+    m_context->insert(std::make_shared<Sample>("id-50000"));  // unsaved
+    FetchDescriptor byId{predicate};
+    byId.sortBy = {SortDescriptor::forward("id")};
+    QStringList found;
+    for (const auto& row : m_context->fetch<Sample>(byId)) found << row->id();
+    EXPECT_EQ(found, (QStringList{"id-50000", "id-7", "id-99999"}));
+    EXPECT_EQ(freshContext()->fetchCount<Sample>(predicate), 2);
 }
 
 TEST_F(ModelContextTest, FetchSortsOffsetsAndLimitsAndCountsWithAFilter) {

@@ -500,7 +500,8 @@ TEST(EventSchema, PublishesEveryFieldAndIndexInOrder) {
                                                                 {"startDate"},
                                                                 {"endDate"},
                                                                 {"calendarID", "startDate"},
-                                                                {"calendarID", "endDate"}}));
+                                                                {"calendarID", "endDate"},
+                                                                {"travelSourceEventID"}}));
     // A saved deletion removes the zone overrides through the hook that asks
     // the saving context whether a record still holds the id.
     EXPECT_EQ(schema.afterDelete, nullptr);

@@ -266,6 +266,120 @@ TEST_F(FactoryTest, StoreAtV4PassesOnlyTheLastStage) {
     EXPECT_EQ(context->fetchCount<FocusSession>(), 0);
 }
 
+// Runs `sql` on a plain connection to the file, each row's columns joined by "|".
+QStringList plainRows(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    QStringList rows;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+        rows << "error: " + QString::fromUtf8(sqlite3_errmsg(db));
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        QStringList columns;
+        for (int i = 0; i < sqlite3_column_count(statement); ++i)
+            columns << (sqlite3_column_type(statement, i) == SQLITE_NULL
+                            ? QStringLiteral("NULL")
+                            : QString::fromUtf8(
+                                  reinterpret_cast<const char*>(sqlite3_column_text(statement, i))));
+        rows << columns.join('|');
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+}
+
+// The lookups of the sync engine, written as the store runtime writes its
+// filters, and the index each must use.
+struct Lookup {
+    const char* sql;
+    const char* index;
+};
+const Lookup kLookups[] = {
+    {R"(SELECT * FROM "FocusLink" WHERE "eventID"=?)", "FocusLink_eventID_index"},
+    {R"(SELECT * FROM "FocusLink" WHERE "eventID" IN (SELECT value FROM json_each(?)))",
+     "FocusLink_eventID_index"},
+    {R"(SELECT * FROM "FocusLink" WHERE "calendarID"=?)", "FocusLink_calendarID_index"},
+    {R"(SELECT * FROM "PendingSyncMutation" WHERE "eventID"=?)",
+     "PendingSyncMutation_eventID_accountEmail_operation_index"},
+    {R"(SELECT * FROM "PendingSyncMutation" WHERE "eventID"=? AND "accountEmail"=? AND "operation"=?)",
+     "PendingSyncMutation_eventID_accountEmail_operation_index"},
+    {R"(SELECT * FROM "Calendar" WHERE "accountEmail"=?)", "Calendar_accountEmail_index"},
+    {R"(SELECT * FROM "Calendar" WHERE "googleID"=?)", "Calendar_googleID_index"},
+    {R"(SELECT * FROM "CalendarSyncCheckpoint" WHERE "accountEmail"=?)",
+     "CalendarSyncCheckpoint_accountEmail_index"},
+    {R"(SELECT * FROM "TaskItem" WHERE "accountEmail"=?)", "TaskItem_accountEmail_taskListGoogleID_index"},
+    {R"(SELECT * FROM "TaskItem" WHERE "accountEmail"=? AND "taskListGoogleID"=?)",
+     "TaskItem_accountEmail_taskListGoogleID_index"},
+    {R"(SELECT * FROM "TaskSchedule" WHERE "scheduleID"=?)", "TaskSchedule_scheduleID_index"},
+    {R"(SELECT * FROM "Event" WHERE "travelSourceEventID"=?)", "Event_travelSourceEventID_index"},
+};
+
+TEST_F(FactoryTest, StoreWrittenWithoutTheLookupIndexesGainsThemOnOpenWithRowsUnchanged) {
+    {
+        auto container = OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
+        auto context = container->makeContext();
+        auto calendar =
+            std::make_shared<Calendar>(Calendar::compoundID("primary", "me@example.com"), "primary", "Work",
+                                       "#33b679", true, true, "owner", 0, "me@example.com");
+        context->insert(calendar);
+        auto source = makeEvent("e1");
+        source->setCalendar(calendar);
+        context->insert(source);
+        auto travel = makeEvent("e2");
+        travel->setTravelSourceEventID(source->id());
+        context->insert(travel);
+        context->insert(std::make_shared<FocusLink>(source->id(), "me@example.com", "primary", "focus",
+                                                    QString("task-1"), std::nullopt, kNow));
+        context->insert(makeMutation("m1", source->id()));
+        context->insert(
+            std::make_shared<CalendarSyncCheckpoint>("primary", "me@example.com", QString("token"), kNow,
+                                                     kNow.addingSeconds(86400), std::nullopt, kNow, 3));
+        context->insert(std::make_shared<TaskItem>("t1", "list-1", "me@example.com", "Write", std::nullopt,
+                                                   "needsAction", std::nullopt, std::nullopt, false, false,
+                                                   std::nullopt, QString("0001"), std::nullopt, kNow));
+        context->insert(std::make_shared<TaskSchedule>("me@example.com", "list-1", "t1", kNow, 30, kNow));
+        context->save();
+    }
+    // The file as the release before these indexes wrote it: same version, same rows.
+    for (const Lookup& lookup : kLookups)
+        EXPECT_EQ(plainRows(m_storePath, QStringLiteral("DROP INDEX IF EXISTS \"%1\"").arg(lookup.index)),
+                  QStringList());
+    const QString allIndexes = "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name";
+    const QStringList indexesBefore = plainRows(m_storePath, allIndexes);
+    QStringList rowsBefore;
+    for (const EntitySchema* entity : OrvuSchemaV5::models())
+        rowsBefore << plainRows(m_storePath, "SELECT * FROM \"" + entity->name + "\" ORDER BY \"_pk\"");
+    ASSERT_EQ(rowsBefore.size(), 8);
+    EXPECT_FALSE(OrvuModelContainerFactory::needsSnapshot(m_storePath));
+
+    {
+        auto container = OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
+        EXPECT_EQ(container->openedFromVersion(), OrvuSchemaV5::versionIdentifier());
+        EXPECT_TRUE(container->appliedStages().empty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("OrvuStoreBackups")));
+    QStringList rowsAfter;
+    for (const EntitySchema* entity : OrvuSchemaV5::models())
+        rowsAfter << plainRows(m_storePath, "SELECT * FROM \"" + entity->name + "\" ORDER BY \"_pk\"");
+    EXPECT_EQ(rowsAfter, rowsBefore);
+    QStringList expectedIndexes = indexesBefore;
+    for (const Lookup& lookup : kLookups)
+        if (!expectedIndexes.contains(lookup.index)) expectedIndexes << lookup.index;
+    expectedIndexes.sort();
+    EXPECT_EQ(plainRows(m_storePath, allIndexes), expectedIndexes);
+    EXPECT_EQ(plainRows(m_storePath, "PRAGMA integrity_check"), QStringList{"ok"});
+}
+
+TEST_F(FactoryTest, EachSyncLookupUsesItsIndex) {
+    OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
+    for (const Lookup& lookup : kLookups) {
+        const QString plan =
+            plainRows(m_storePath, "EXPLAIN QUERY PLAN " + QString::fromUtf8(lookup.sql)).join('\n');
+        EXPECT_TRUE(plan.contains(QStringLiteral("INDEX %1 (").arg(lookup.index))) << lookup.sql << "\n"
+                                                                                   << plan.toStdString();
+    }
+}
+
 TEST_F(FactoryTest, UnwritableDirectoryGivesPermissionDeniedAtSnapshotAndChangesNothing) {
     writeStore(m_storePath, OrvuSchemaV1::schema());
     const QList<QByteArray> before = storeFiles(m_storePath);

@@ -2,6 +2,7 @@
 
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
+#include <map>
 
 #include "OrvuCore/Store/OrvuCoreResources.h"
 #include "OrvuCore/Store/OrvuMigrationPlan.h"
@@ -38,6 +39,31 @@ TEST(OrvuSchemaVersions, EachVersionAddsRecordTypesInOrder) {
         EXPECT_EQ(stages[size_t(i)].fromVersion, (SchemaVersion{i + 1, 0, 0}));
         EXPECT_EQ(stages[size_t(i)].toVersion, (SchemaVersion{i + 2, 0, 0}));
         EXPECT_EQ(stages[size_t(i)].kind, MigrationStage::Kind::Lightweight);
+    }
+}
+
+TEST(OrvuSchemaVersions, EveryRecordTypePublishesItsLookupIndexesInOrder) {
+    // Event's own list is pinned with its fields; every other type is here.
+    const std::map<QString, std::vector<QStringList>> expected = {
+        {"Calendar", {{"accountEmail"}, {"googleID"}}},
+        {"CalendarSyncState", {}},
+        {"CalendarSyncCheckpoint", {{"accountEmail"}}},
+        {"PendingSyncMutation", {{"eventID", "accountEmail", "operation"}}},
+        {"TaskList", {}},
+        {"TaskItem", {{"accountEmail", "taskListGoogleID"}}},
+        {"TaskSchedule", {{"scheduleID"}}},
+        {"TaskSyncCheckpoint", {}},
+        {"DirectoryRoom", {}},
+        {"FocusLink", {{"eventID"}, {"calendarID"}}},
+        {"FocusSession", {}},
+    };
+    for (const EntitySchema* entity : OrvuSchemaV5::models()) {
+        if (entity->name == "Event") continue;
+        const auto found = expected.find(entity->name);
+        ASSERT_NE(found, expected.end()) << entity->name.toStdString();
+        EXPECT_EQ(entity->compoundIndexes, found->second) << entity->name.toStdString();
+        for (const FieldSpec& field : entity->fields)
+            EXPECT_FALSE(field.indexed) << entity->name.toStdString() << "." << field.name.toStdString();
     }
 }
 
