@@ -128,16 +128,15 @@ const EntitySchema& Event::entitySchema() {
             {.name = "guestsCanSeeOtherGuests", .type = FieldType::Bool, .optional = true},
             {.name = "calendar", .type = FieldType::ToOne, .optional = true, .relatedEntity = "Calendar"},
         };
-        // Per-calendar reads, the time-range reads of the grids and agenda, and
-        // the travel blocks of a source event. A lookup by `id` uses the unique
-        // key's own index.
+        // Per-calendar reads and the time-range reads of the grids and agenda.
+        // A lookup by `id` uses the unique key's own index. An index comes with
+        // the query that uses it.
         s.compoundIndexes = {
             {QStringLiteral("calendarID")},
             {QStringLiteral("startDate")},
             {QStringLiteral("endDate")},
             {QStringLiteral("calendarID"), QStringLiteral("startDate")},
             {QStringLiteral("calendarID"), QStringLiteral("endDate")},
-            {QStringLiteral("travelSourceEventID")},
         };
         s.makeRecord = &makeRestoredRecord<Event>;
         s.afterDeleteIn = &removeZoneOverridesOfDeletedEvent;

@@ -500,8 +500,7 @@ TEST(EventSchema, PublishesEveryFieldAndIndexInOrder) {
                                                                 {"startDate"},
                                                                 {"endDate"},
                                                                 {"calendarID", "startDate"},
-                                                                {"calendarID", "endDate"},
-                                                                {"travelSourceEventID"}}));
+                                                                {"calendarID", "endDate"}}));
     // A saved deletion removes the zone overrides through the hook that asks
     // the saving context whether a record still holds the id.
     EXPECT_EQ(schema.afterDelete, nullptr);
