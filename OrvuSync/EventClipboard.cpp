@@ -22,11 +22,6 @@ EventClipboard::EventSnapshot::EventSnapshot(const Event& event)
       colorID(event.colorID()),
       sourceEventID(event.id()) {}
 
-EventClipboard& EventClipboard::shared() {
-    static EventClipboard* const clipboard = new EventClipboard();  // lives for the process
-    return *clipboard;
-}
-
 bool EventClipboard::copy(const Event& event) {
     if (!event.canCopyAsDefault()) return false;
     setCopiedEvent(EventSnapshot(event));

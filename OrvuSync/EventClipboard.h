@@ -17,11 +17,11 @@ class GregorianCalendar;
 // still works after the source changed or disappeared. In memory only:
 // nothing reaches the desktop clipboard and nothing survives a restart.
 //
-// Main thread only (menus and the main window); only the creation of the
-// shared instance is guarded. Menus that offer Paste follow
-// copiedEventChanged / isCutChanged.
+// Main thread only: the application makes one and hands it to the menus and
+// the main window, which follow copiedEventChanged / isCutChanged to offer
+// Paste.
 //
-//   if (EventClipboard::shared().cut(event)) ...
+//   if (clipboard.cut(event)) ...
 //   // the main window's paste:
 //   auto pasted = EventClipboard::makePastedEvent(*clipboard.copiedEvent(), target,
 //                                                 EventClipboard::PasteTimeOfDay::keepHeld, calendar, now);
@@ -60,9 +60,6 @@ public:
         keepHeld,    // the held event's time of day, on the target's day
         fromTarget,  // the target instant itself
     };
-
-    // The process-wide clipboard: empty and not cut; created once on first use.
-    static EventClipboard& shared();
 
     EventClipboard() = default;
 

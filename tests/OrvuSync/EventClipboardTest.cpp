@@ -251,11 +251,5 @@ TEST_F(EventClipboardTest, PastedOccurrenceIsANewSingleEventWithTheHeldValues) {
     EXPECT_TRUE(m_clipboard.hasCopiedEvent());
 }
 
-TEST_F(EventClipboardTest, SharedClipboardIsOneInstanceStartingEmpty) {
-    EXPECT_EQ(&EventClipboard::shared(), &EventClipboard::shared());
-    EXPECT_FALSE(EventClipboard::shared().hasCopiedEvent());
-    EXPECT_FALSE(EventClipboard::shared().isCut());
-}
-
 }  // namespace
 }  // namespace orvu
