@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QtCore/QTemporaryDir>
 
@@ -107,6 +108,17 @@ protected:
         QStringList out;
         for (const auto& e : events) out << e->id();
         return out;
+    }
+
+    // Renames a table behind the runtime's back, so that its reads fail.
+    void renameTable(const char* table) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(m_dir.filePath("focus.store").toUtf8().constData(), &db), SQLITE_OK);
+        const QByteArray sql = QByteArray("ALTER TABLE ") + table + " RENAME TO " + table + "Gone";
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error), SQLITE_OK) << error;
+        sqlite3_free(error);
+        sqlite3_close(db);
     }
 
     QTemporaryDir m_dir;
@@ -463,6 +475,29 @@ TEST_F(FocusLinkStoreTest, SyncedRowWithoutCalendarRelationIsJudgedOnItsStoredCa
     mine->setIsVisible(false);
     context().save();
     EXPECT_TRUE(FocusLinkStore::focusBlockSnapshots(range, kConnected, context()).empty());
+}
+
+TEST_F(FocusLinkStoreTest, FailedStoreReadsCountAsFindingNothing) {
+    event("work__e1", 0, 1, calendar(), true);
+    link("work__e1");
+    context().save();
+    renameTable("FocusLink");
+
+    EXPECT_EQ(FocusLinkStore::link("work__e1", context()), nullptr);
+    EXPECT_NO_THROW(FocusLinkStore::deleteLinks("work__e1", context()));
+    EXPECT_NO_THROW(FocusLinkStore::moveLinks("work__e1", "work__e2", context()));
+    EXPECT_FALSE(context().hasChanges());
+    EXPECT_TRUE(
+        FocusLinkStore::taskFocusBlocks("t1", std::nullopt, std::nullopt, kConnected, context()).empty());
+    EXPECT_TRUE(FocusLinkStore::focusBlockEvents("t1", std::nullopt, kConnected, at(-1), context()).empty());
+    // Without links, the Focus Time event is still a block.
+    EXPECT_EQ(FocusLinkStore::focusBlockSnapshots({at(-1), at(2)}, kConnected, context()).size(), 1u);
+    FocusLinkStore::upsertLink("work__e1", kMe, "work", std::nullopt, std::nullopt, kLater, context());
+    EXPECT_TRUE(context().hasChanges()) << "a new link, as if the event had none";
+    context().rollback();
+
+    renameTable("Event");
+    EXPECT_TRUE(FocusLinkStore::focusBlockSnapshots({at(-1), at(2)}, kConnected, context()).empty());
 }
 
 }  // namespace
