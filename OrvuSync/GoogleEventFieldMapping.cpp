@@ -93,11 +93,11 @@ void writeTimeZones(Event& event, const GoogleEvent& googleEvent,
 
 GoogleEventTiming GoogleEventTiming::of(const GoogleEvent& googleEvent, const GoogleEventDateReaders& readers,
                                         Date now) {
-    const GoogleEventDateTime none;
-    const GoogleEventDateTime& start = googleEvent.start ? *googleEvent.start : none;
-    const GoogleEventDateTime& end = googleEvent.end ? *googleEvent.end : none;
-    return GoogleEventTiming{parseGoogleEventDate(start, readers, now),
-                             parseGoogleEventDate(end, readers, now), start.date.has_value(), start.timeZone};
+    const GoogleEventDateTime start = googleEvent.start.value_or(GoogleEventDateTime{});
+    const Date startInstant = parseGoogleEventDate(start, readers, now);
+    const Date endInstant =
+        googleEvent.end ? parseGoogleEventDate(*googleEvent.end, readers, now) : startInstant;
+    return GoogleEventTiming{startInstant, endInstant, start.date.has_value(), start.timeZone};
 }
 
 GoogleEventApplication applyGoogleEvent(Event& event, const GoogleEvent& googleEvent,

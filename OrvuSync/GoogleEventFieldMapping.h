@@ -21,8 +21,9 @@ namespace orvu {
 // changes.
 
 // The start, end, all-day flag and start zone of a Google event, read with the
-// merge's readers through parseGoogleEventDate (an unreadable or missing time
-// gives `now`). All-day when `start` carries a `date`.
+// merge's readers through parseGoogleEventDate (an unreadable time, or a
+// missing start, gives `now`). Without `end` the event ends at its start.
+// All-day when `start` carries a `date`; the start zone is `start`'s zone.
 struct GoogleEventTiming {
     Date start;
     Date end;

@@ -448,8 +448,14 @@ TEST_F(GoogleEventFieldMappingTest, TimingIsReadThroughTheMergeReaders) {
                                   "end":{"dateTime":"2025-03-14T10:00:00Z"}})",
          Date(kNineUTC.secondsSinceReferenceDate() + 0.5), Date(kNineUTC.secondsSinceReferenceDate() + 3600),
          false, "UTC"},
-        {"unreadable and missing times give now", R"({"id":"a","start":{"dateTime":"soon"}})", kNow, kNow,
-         false, std::nullopt},
+        {"no end ends at the start", R"({"id":"a","start":{"dateTime":"2025-03-14T09:00:00Z"}})", kNineUTC,
+         kNineUTC, false, std::nullopt},
+        {"an unreadable end gives now", R"({"id":"a","start":{"dateTime":"2025-03-14T09:00:00Z"},
+                                           "end":{"dateTime":"soon"}})",
+         kNineUTC, kNow, false, std::nullopt},
+        {"an unreadable start gives now", R"({"id":"a","start":{"dateTime":"soon"}})", kNow, kNow, false,
+         std::nullopt},
+        {"no start at all gives now", R"({"id":"a"})", kNow, kNow, false, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto timing = GoogleEventTiming::of(google(c.remote), m_readers, kNow);
