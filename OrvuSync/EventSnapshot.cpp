@@ -6,18 +6,6 @@ namespace orvu {
 
 namespace {
 
-std::optional<QStringList> decodeLines(const std::optional<QString>& jsonText) {
-    if (!jsonText) return std::nullopt;
-    const auto value = json::tryParse(jsonText->toUtf8());
-    if (!value || !value->is_array()) return std::nullopt;
-    QStringList lines;
-    for (const auto& element : *value) {
-        if (!element.is_string()) return std::nullopt;
-        lines.append(QString::fromStdString(element.get<std::string>()));
-    }
-    return lines;
-}
-
 void setDescriptionSummary(Event& event, const EventSnapshot& snapshot) {
     event.setValue(Event::kEventDescriptionSummary, snapshot.eventDescriptionSummary);
     event.setValue(Event::kEventDescriptionSummarySourceHash, snapshot.eventDescriptionSummarySourceHash);
@@ -86,7 +74,7 @@ EventSnapshot EventSnapshot::capture(const Event& event) {
     s.colorID = event.colorID();
     s.recurrenceRule = event.recurrenceRule();
     s.recurrenceLinesJSON = event.recurrenceLinesJSON();
-    s.recurrenceLines = decodeLines(s.recurrenceLinesJSON);
+    s.recurrenceLines = Event::decodeRecurrenceLines(s.recurrenceLinesJSON);
     s.recurringEventID = event.recurringEventID();
     s.originalStartTime = event.originalStartTime();
     s.syncState = event.syncState();

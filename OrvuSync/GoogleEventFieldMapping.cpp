@@ -32,37 +32,10 @@ QList<Event::Attendee> storedAttendeesOf(const GoogleEvent& googleEvent) {
     return attendees;
 }
 
-// The stored guest object, in the keys the event's guest list reads.
-json::Value encodeAttendee(const Event::Attendee& attendee) {
-    json::Value object = json::Value::object();
-    object["email"] = attendee.email().toStdString();
-    if (attendee.googleProfileID) object["googleProfileID"] = attendee.googleProfileID->toStdString();
-    if (attendee.displayName) object["displayName"] = attendee.displayName->toStdString();
-    if (attendee.responseStatus) object["responseStatus"] = attendee.responseStatus->toStdString();
-    if (attendee.isOrganizer) object["isOrganizer"] = *attendee.isOrganizer;
-    if (attendee.optional) object["optional"] = *attendee.optional;
-    if (attendee.isResource) object["isResource"] = *attendee.isResource;
-    if (attendee.isSelf) object["isSelf"] = *attendee.isSelf;
-    return object;
-}
-
 std::optional<QString> encodedText(const json::Value& value) {
     const auto encoded = json::tryEncode(value);
     if (!encoded) return std::nullopt;
     return QString::fromUtf8(*encoded);
-}
-
-// The stored recurrence lines as written, or nullopt when the text is not a
-// JSON list of texts.
-std::optional<QStringList> decodedRecurrenceLines(const QString& jsonText) {
-    const auto value = json::tryParse(jsonText.toUtf8());
-    if (!value || !value->is_array()) return std::nullopt;
-    QStringList lines;
-    for (const auto& element : *value) {
-        if (!element.is_string()) return std::nullopt;
-        lines.append(QString::fromStdString(element.get<std::string>()));
-    }
-    return lines;
 }
 
 bool isNewerLocalEdit(const Event& event, const GoogleEvent& googleEvent,
@@ -183,9 +156,7 @@ std::optional<QString> conferenceName(const GoogleEvent& googleEvent, const Conf
 
 std::optional<QString> attendeesJSON(const GoogleEvent& googleEvent) {
     if (!googleEvent.attendees || googleEvent.attendees->isEmpty()) return std::nullopt;
-    json::Value array = json::Value::array();
-    for (const auto& attendee : storedAttendeesOf(googleEvent)) array.push_back(encodeAttendee(attendee));
-    return encodedText(array);
+    return Event::attendeesJSONText(storedAttendeesOf(googleEvent));
 }
 
 std::optional<QString> needsActionAttendeeEmailsJSON(const GoogleEvent& googleEvent) {
@@ -206,10 +177,10 @@ std::optional<QString> reminderMinutesJSON(const GoogleEvent& googleEvent) {
 
 void refreshRecurrence(Event& event, const GoogleEvent& googleEvent) {
     const auto storedLinesJSON = event.recurrenceLinesJSON();
-    const bool linesAgree =
-        storedLinesJSON
-            ? googleEvent.recurrence && decodedRecurrenceLines(*storedLinesJSON) == googleEvent.recurrence
-            : !googleEvent.recurrence;
+    const bool linesAgree = storedLinesJSON
+                                ? googleEvent.recurrence &&
+                                      Event::decodeRecurrenceLines(storedLinesJSON) == googleEvent.recurrence
+                                : !googleEvent.recurrence;
     if (!linesAgree) event.setRecurrenceLines(googleEvent.recurrence);
 
     const bool originalStartAgrees =

@@ -397,6 +397,9 @@ public:
     // ---- Recurrence (EventRecurrence.cpp) ----
     // The stored line list, else the single stored rule as one line, else absent.
     std::optional<QStringList> recurrenceLines() const;
+    // The lines of a stored recurrence text; absent when the text is absent
+    // or is not a JSON list of texts.
+    static std::optional<QStringList> decodeRecurrenceLines(const std::optional<QString>& jsonText);
     // Stores the list and keeps `recurrenceRule` equal to its first RRULE line.
     void setRecurrenceLines(const std::optional<QStringList>& lines);
     // The lines to send to Google: the stored list with the stored rule, in
@@ -436,6 +439,9 @@ public:
     // The lower-cased addresses of guests still to answer, plus "@self" for a
     // pending self entry, sorted by code point; absent for an empty guest list.
     static std::optional<QString> needsActionAttendeeEmailsJSON(const QList<Attendee>& attendees);
+    // The stored guest text of `attendees`, as setAttendees writes it for a
+    // readable list; absent when the list cannot be encoded.
+    static std::optional<QString> attendeesJSONText(const QList<Attendee>& attendees);
     QSet<QString> needsActionAttendeeEmails() const;
     void setNeedsActionAttendeeEmails(const QSet<QString>& emails);
 

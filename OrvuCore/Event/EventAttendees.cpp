@@ -88,6 +88,13 @@ bool Event::attendeesDecodeFailed() const {
     return jsonText && !storedAttendeeArray(jsonText);
 }
 
+std::optional<QString> Event::attendeesJSONText(const QList<Attendee>& attendees) {
+    json::Value array = json::Value::array();
+    for (const auto& attendee : attendees) array.push_back(encodeAttendee(attendee));
+    const auto encoded = json::tryEncode(array);
+    return encoded ? std::optional<QString>(QString::fromUtf8(*encoded)) : std::nullopt;
+}
+
 bool Event::setAttendees(const QList<Attendee>& attendees, AttendeeWrite mode) {
     if (mode == AttendeeWrite::keepDamagedList && attendeesDecodeFailed()) {
         qCWarning(log::category("Event"))

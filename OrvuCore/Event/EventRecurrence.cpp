@@ -20,22 +20,10 @@ qsizetype firstRRuleIndex(const QStringList& lines) {
     return -1;
 }
 
-std::optional<QStringList> decodeLines(const std::optional<QString>& jsonText) {
-    if (!jsonText) return std::nullopt;
-    const auto value = json::tryParse(jsonText->toUtf8());
-    if (!value || !value->is_array()) return std::nullopt;
-    QStringList lines;
-    for (const auto& element : *value) {
-        if (!element.is_string()) return std::nullopt;
-        lines.append(QString::fromStdString(element.get<std::string>()));
-    }
-    return lines;
-}
-
 }  // namespace
 
 std::optional<QStringList> Event::recurrenceLines() const {
-    if (auto lines = decodeLines(recurrenceLinesJSON())) return lines;
+    if (auto lines = decodeRecurrenceLines(recurrenceLinesJSON())) return lines;
     const auto rule = recurrenceRule();
     if (rule && !rule->isEmpty()) return QStringList{*rule};
     return std::nullopt;
@@ -56,7 +44,7 @@ void Event::setRecurrenceLines(const std::optional<QStringList>& lines) {
 }
 
 std::optional<QStringList> Event::recurrenceLinesForSync() const {
-    const auto stored = decodeLines(recurrenceLinesJSON());
+    const auto stored = decodeRecurrenceLines(recurrenceLinesJSON());
     auto rule = recurrenceRule();
     if (rule && rule->isEmpty()) rule.reset();
     if (stored) {
@@ -121,6 +109,18 @@ void Event::setOriginalStartTime(const std::optional<GoogleEventDateTime>& value
     } catch (const std::exception&) {
         setOriginalStartTimeJSON(std::nullopt);
     }
+}
+
+std::optional<QStringList> Event::decodeRecurrenceLines(const std::optional<QString>& jsonText) {
+    if (!jsonText) return std::nullopt;
+    const auto value = json::tryParse(jsonText->toUtf8());
+    if (!value || !value->is_array()) return std::nullopt;
+    QStringList lines;
+    for (const auto& element : *value) {
+        if (!element.is_string()) return std::nullopt;
+        lines.append(QString::fromStdString(element.get<std::string>()));
+    }
+    return lines;
 }
 
 }  // namespace orvu
