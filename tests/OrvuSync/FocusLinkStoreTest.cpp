@@ -15,6 +15,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/FocusBlockLinkDraft.h"
 #include "OrvuSync/FocusLinkStore.h"
+#include "SyncStoreTest.h"
 
 namespace orvu {
 namespace {
@@ -38,21 +39,9 @@ GoogleEvent googleEventWith(const std::optional<QMap<QString, QString>>& private
     return event;
 }
 
-class FocusLinkStoreTest : public ::testing::Test {
+class FocusLinkStoreTest : public test::SyncStoreTest {
 protected:
-    void SetUp() override {
-        m_defaults = UserDefaults::inMemory();
-        UserDefaults::setStandardForTesting(m_defaults);
-        m_container = ModelContainer::open(StoreConfiguration::file(m_dir.filePath("focus.store")),
-                                           OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
-        m_context = std::make_unique<ModelContext>(m_container);
-    }
-    void TearDown() override {
-        m_context.reset();
-        UserDefaults::setStandardForTesting(nullptr);
-    }
-
-    ModelContext& context() { return *m_context; }
+    FocusLinkStoreTest() : SyncStoreTest("focus.store") {}
 
     std::shared_ptr<Calendar> calendar(const QString& googleID = "work", const QString& account = kMe,
                                        bool visible = true) {
@@ -113,18 +102,13 @@ protected:
     // Renames a table behind the runtime's back, so that its reads fail.
     void renameTable(const char* table) {
         sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(m_dir.filePath("focus.store").toUtf8().constData(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open(storePath().toUtf8().constData(), &db), SQLITE_OK);
         const QByteArray sql = QByteArray("ALTER TABLE ") + table + " RENAME TO " + table + "Gone";
         char* error = nullptr;
         EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error), SQLITE_OK) << error;
         sqlite3_free(error);
         sqlite3_close(db);
     }
-
-    QTemporaryDir m_dir;
-    std::shared_ptr<UserDefaults> m_defaults;
-    std::shared_ptr<ModelContainer> m_container;
-    std::unique_ptr<ModelContext> m_context;
 };
 
 TEST(FocusBlockLinkDraft, KeepsBothTaskIdsOrNeither) {

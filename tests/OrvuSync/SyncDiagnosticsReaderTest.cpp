@@ -12,6 +12,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/SyncDiagnosticsReader.h"
+#include "SyncStoreTest.h"
 
 namespace orvu {
 namespace {
@@ -21,21 +22,10 @@ const QString kOther = "other@example.com";
 const QString kWork = "work@group.calendar.google.com";
 const QSet<QString> kConnected{kMe, kOther};
 
-class SyncDiagnosticsReaderTest : public ::testing::Test {
+class SyncDiagnosticsReaderTest : public test::SyncStoreTest {
 protected:
-    void SetUp() override {
-        m_defaults = UserDefaults::inMemory();
-        UserDefaults::setStandardForTesting(m_defaults);
-        m_container = ModelContainer::open(StoreConfiguration::file(m_dir.filePath("diagnostics.store")),
-                                           OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
-        m_context = std::make_unique<ModelContext>(m_container);
-    }
-    void TearDown() override {
-        m_context.reset();
-        UserDefaults::setStandardForTesting(nullptr);
-    }
+    SyncDiagnosticsReaderTest() : SyncStoreTest("diagnostics.store") {}
 
-    ModelContext& context() { return *m_context; }
     Date hoursFromNow(double hours) const { return m_clock.now().addingSeconds(hours * 3600); }
 
     std::shared_ptr<Calendar> calendar(const QString& googleID, const QString& account, bool visible = true,
@@ -79,11 +69,7 @@ protected:
             calendarID, account, token, std::nullopt, std::nullopt, std::nullopt, lastSuccess, 3));
     }
 
-    QTemporaryDir m_dir;
     ManualClock m_clock;
-    std::shared_ptr<UserDefaults> m_defaults;
-    std::shared_ptr<ModelContainer> m_container;
-    std::unique_ptr<ModelContext> m_context;
 };
 
 TEST_F(SyncDiagnosticsReaderTest, RowCountsEveryStoredEventOfTheCalendarEachCountIndependently) {
