@@ -10,14 +10,22 @@ GoogleEventDateReaders GoogleEventDateReaders::standard(const TimeZone& zone) {
     };
 }
 
+std::optional<Date> readInternetDateTime(const QString& text, const InternetDateTimeReader& isoFormatter,
+                                         const InternetDateTimeReader& fallbackISOFormatter) {
+    if (const auto date = isoFormatter.read(text)) return date;
+    return fallbackISOFormatter.read(text);
+}
+
+std::optional<Date> GoogleEventDateReaders::readDateTime(const QString& text) const {
+    return readInternetDateTime(text, isoFormatter, fallbackISOFormatter);
+}
+
 Date parseGoogleEventDate(const GoogleEventDateTime& value, const DateFormat& dateFormatter,
                           const InternetDateTimeReader& isoFormatter,
                           const InternetDateTimeReader& fallbackISOFormatter, Date now) {
     if (value.date) return dateFormatter.parse(*value.date).value_or(now);
-    if (value.dateTime) {
-        if (const auto date = isoFormatter.read(*value.dateTime)) return *date;
-        return fallbackISOFormatter.read(*value.dateTime).value_or(now);
-    }
+    if (value.dateTime)
+        return readInternetDateTime(*value.dateTime, isoFormatter, fallbackISOFormatter).value_or(now);
     return now;
 }
 

@@ -25,7 +25,14 @@ struct GoogleEventDateReaders {
     // The readers the merges use: days in `zone` (callers pass the current
     // zone), fractional seconds first.
     static GoogleEventDateReaders standard(const TimeZone& zone);
+
+    // An internet date-time read with the first reader, then the fallback;
+    // nothing when neither accepts it.
+    std::optional<Date> readDateTime(const QString& text) const;
 };
+
+std::optional<Date> readInternetDateTime(const QString& text, const InternetDateTimeReader& isoFormatter,
+                                         const InternetDateTimeReader& fallbackISOFormatter);
 
 // Reads a Google event time; never fails. A present `date` is read with the
 // day reader alone (`dateTime` is then not looked at); otherwise `dateTime` is

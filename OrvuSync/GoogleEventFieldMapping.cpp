@@ -41,8 +41,7 @@ std::optional<QString> encodedText(const json::Value& value) {
 bool isNewerLocalEdit(const Event& event, const GoogleEvent& googleEvent,
                       const GoogleEventDateReaders& readers) {
     if (event.syncState() != SyncState::failed || !googleEvent.updated) return false;
-    auto updated = readers.isoFormatter.read(*googleEvent.updated);
-    if (!updated) updated = readers.fallbackISOFormatter.read(*googleEvent.updated);
+    const auto updated = readers.readDateTime(*googleEvent.updated);
     return updated && *updated < event.lastModified();
 }
 
