@@ -6,8 +6,8 @@
 #include <QtCore/QTimer>
 #include <algorithm>
 #include <deque>
-#include <optional>
 #include <limits>
+#include <optional>
 #include <unordered_set>
 
 #include "OrvuPersistence/Internal/ContextState.h"
@@ -917,7 +917,8 @@ void ModelContext::writeTransaction(const std::function<void()>& body) {
         const std::lock_guard order(state.containerState->commitOrder);
         transaction.commit();
         state.heldTransaction = nullptr;
-        for (const auto& commit : state.heldCommits) state.containerState->publish(state.mailbox.get(), commit);
+        for (const auto& commit : state.heldCommits)
+            state.containerState->publish(state.mailbox.get(), commit);
         state.heldCommits.clear();
     } catch (...) {
         state.heldTransaction = nullptr;
