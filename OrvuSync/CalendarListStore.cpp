@@ -1,0 +1,249 @@
+#include "OrvuSync/CalendarListStore.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Focus/FocusLink.h"
+#include "OrvuCore/GoogleWire/GoogleCalendar.h"
+#include "OrvuCore/Preferences/ColorPaletteCache.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuCore/Store/CalendarSyncCheckpoint.h"
+#include "OrvuCore/Store/CalendarSyncState.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuCore/Store/SyncRangeStore.h"
+#include "OrvuCore/Store/SyncTokenStore.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/Predicate.h"
+
+namespace orvu {
+
+namespace {
+
+using P = Predicate;
+using CalendarRecords = std::vector<std::shared_ptr<Calendar>>;
+
+// Runs `work`; when it throws, drops every unsaved change of the context and
+// rethrows the error unchanged.
+template <typename Work>
+auto rollingBackOnFailure(ModelContext& context, Work&& work) -> decltype(work()) {
+    try {
+        return work();
+    } catch (...) {
+        context.rollback();
+        throw;
+    }
+}
+
+// One more than the highest sort order among `calendars`, or 0 without any.
+qint64 nextSortOrder(const CalendarRecords& calendars) {
+    std::optional<qint64> highest;
+    for (const auto& calendar : calendars)
+        highest = highest ? std::max(*highest, calendar->sortOrder()) : calendar->sortOrder();
+    return highest ? *highest + 1 : 0;
+}
+
+// The first calendar (store order) of another account with this Google id.
+std::shared_ptr<Calendar> otherAccountsCalendar(const CalendarRecords& allCalendars, const QString& googleID,
+                                                const QString& accountEmail) {
+    for (const auto& calendar : allCalendars)
+        if (calendar->googleID() == googleID && calendar->accountEmail() != accountEmail) return calendar;
+    return nullptr;
+}
+
+// Marks deleted the account's `records` of `googleID` (none when the account
+// holds no such calendar) and what is stored about them, as the class comment
+// says. With a `survivor` (another account's calendar of the same Google id)
+// the events, their links and the sync state stay, and the events attached to
+// a removed record are attached to the survivor, so the cascade spares them.
+void removeCalendar(ModelContext& context, const CalendarRecords& records, const QString& googleID,
+                    const QString& accountEmail, const std::shared_ptr<Calendar>& survivor) {
+    std::vector<std::shared_ptr<Event>> attached;
+    for (const auto& record : records)
+        for (auto& event : context.fetch<Event>({P::field("calendar").isRecord(record)}))
+            attached.push_back(std::move(event));
+
+    if (survivor) {
+        for (const auto& event : attached) event->setCalendar(survivor);
+    } else {
+        auto events = context.fetch<Event>({P::field("calendarID") == googleID});
+        events.insert(events.end(), attached.begin(), attached.end());
+        QList<Value> eventIDs;
+        eventIDs.reserve(static_cast<qsizetype>(events.size()));
+        for (const auto& event : events) {
+            eventIDs.append(event->id());
+            context.remove(event);
+        }
+        context.removeAll<FocusLink>(P::field("calendarID") == googleID || P::field("eventID").in(eventIDs));
+        context.removeAll<CalendarSyncState>(P::field("calendarID") == googleID);
+    }
+    for (const auto& record : records) context.remove(record);
+
+    const Predicate ofThisAccount =
+        P::field("accountEmail") == accountEmail && P::field("calendarID") == googleID;
+    context.removeAll<CalendarSyncCheckpoint>(ofThisAccount);
+    context.removeAll<PendingSyncMutation>(ofThisAccount);
+}
+
+// The older preference-kept cursor of a removed calendar goes with its
+// checkpoint, so a checkpoint made again later does not adopt it.
+void clearLegacyCursors(const QStringList& googleIDs, const QString& accountEmail, UserDefaults& defaults) {
+    for (const QString& googleID : googleIDs) {
+        SyncTokenStore::setToken(std::nullopt, googleID, accountEmail, defaults);
+        SyncRangeStore::clear(googleID, accountEmail, defaults);
+    }
+}
+
+void updateStored(Calendar& stored, const GoogleCalendar& entry, const QString& colorHex,
+                  const QHash<QString, QString>& pendingRenames) {
+    if (const auto pending = pendingRenames.constFind(entry.id); pending != pendingRenames.constEnd()) {
+        if (stored.name() != *pending) stored.setName(*pending);
+        if (stored.summaryOverride() != std::optional<QString>(*pending)) stored.setSummaryOverride(*pending);
+    } else {
+        const QString name = entry.displayName();
+        if (stored.name() != name) stored.setName(name);
+        if (stored.summaryOverride() != entry.summaryOverride)
+            stored.setSummaryOverride(entry.summaryOverride);
+    }
+    const bool isPrimary = entry.primary.value_or(false);
+    if (stored.dataOwner() != entry.dataOwner) stored.setDataOwner(entry.dataOwner);
+    if (stored.colorHex() != colorHex) stored.setColorHex(colorHex);
+    if (stored.isPrimary() != isPrimary) stored.setIsPrimary(isPrimary);
+    if (stored.accessRole() != entry.accessRole) stored.setAccessRole(entry.accessRole);
+    if (stored.googleID() != entry.id) stored.setGoogleID(entry.id);
+    if (isPrimary && !stored.showEvents()) stored.setShowEvents(true);
+}
+
+std::shared_ptr<Calendar> makeListed(const GoogleCalendar& entry, const QString& accountEmail,
+                                     const QString& colorHex, qint64 sortOrder, bool isAccountsFirstList) {
+    const bool isPrimary = entry.primary.value_or(false);
+    auto created = std::make_shared<Calendar>(Calendar::compoundID(entry.id, accountEmail), entry.id,
+                                              entry.displayName(), colorHex, true, isPrimary,
+                                              entry.accessRole, sortOrder, accountEmail);
+    created->setSummaryOverride(entry.summaryOverride);
+    created->setDataOwner(entry.dataOwner);
+    if (isPrimary)
+        created->setShowEvents(true);
+    else if (isAccountsFirstList)
+        created->setShowEvents(false);
+    else
+        created->setShowEvents(entry.selected.value_or(false) && !entry.hidden.value_or(false));
+    return created;
+}
+
+}  // namespace
+
+void CalendarListStore::applyCalendarList(ModelContext& context, const QList<GoogleCalendar>& calendars,
+                                          const QString& accountEmail,
+                                          const QHash<QString, QString>& pendingRenames,
+                                          const QSet<QString>& pendingCreations, UserDefaults& defaults) {
+    context.setAutosaveEnabled(false);
+    QStringList removedGoogleIDs;
+    rollingBackOnFailure(context, [&] {
+        const auto nameless = context.fetch<Calendar>({P::field("googleID") == QString()});
+        for (const auto& calendar : nameless) context.remove(calendar);
+        if (!nameless.empty()) context.save();
+
+        const auto stored = context.fetch<Calendar>({P::field("accountEmail") == accountEmail});
+        QHash<QString, std::shared_ptr<Calendar>> storedByID;
+        for (const auto& calendar : stored) storedByID.insert(calendar->id(), calendar);
+        const bool isAccountsFirstList = stored.empty();
+
+        const auto allCalendars = context.fetch<Calendar>();
+        qint64 sortOrder = nextSortOrder(allCalendars);
+
+        QSet<QString> seenIDs;
+        for (const GoogleCalendar& entry : calendars) {
+            const QString id = Calendar::compoundID(entry.id, accountEmail);
+            seenIDs.insert(id);
+            const QString colorHex = entry.backgroundColor
+                                         ? *entry.backgroundColor
+                                         : ColorPaletteCache::calendarBackground(entry.colorId, defaults)
+                                               .value_or(kDefaultColorHex);
+            if (const auto found = storedByID.constFind(id); found != storedByID.constEnd()) {
+                updateStored(**found, entry, colorHex, pendingRenames);
+                continue;
+            }
+            auto created = makeListed(entry, accountEmail, colorHex, sortOrder++, isAccountsFirstList);
+            context.insert(created);
+            // A list that names a calendar twice updates the record made for
+            // its first entry.
+            storedByID.insert(id, created);
+        }
+
+        for (const auto& calendar : stored) {
+            if (seenIDs.contains(calendar->id()) || pendingCreations.contains(calendar->googleID())) continue;
+            const QString googleID = calendar->googleID();
+            removeCalendar(context, {calendar}, googleID, accountEmail,
+                           otherAccountsCalendar(allCalendars, googleID, accountEmail));
+            removedGoogleIDs.append(googleID);
+        }
+        if (context.hasChanges()) context.save();
+    });
+    clearLegacyCursors(removedGoogleIDs, accountEmail, defaults);
+}
+
+void CalendarListStore::insertCalendar(ModelContext& context, const QString& googleID, const QString& name,
+                                       const QString& colorHex, const QString& accountEmail) {
+    rollingBackOnFailure(context, [&] {
+        const QString id = Calendar::compoundID(googleID, accountEmail);
+        const auto found = context.fetch<Calendar>({P::field("id") == id});
+        if (!found.empty()) {
+            for (const auto& calendar : found) {
+                if (!calendar->showEvents()) calendar->setShowEvents(true);
+                if (!calendar->isVisible()) calendar->setIsVisible(true);
+            }
+        } else {
+            FetchDescriptor highest;
+            highest.sortBy = {SortDescriptor::reverse("sortOrder")};
+            highest.fetchLimit = 1;
+            auto created =
+                std::make_shared<Calendar>(id, googleID, name, colorHex, true, false, kCreatedAccessRole,
+                                           nextSortOrder(context.fetch<Calendar>(highest)), accountEmail);
+            created->setShowEvents(true);
+            context.insert(created);
+        }
+        context.save();
+    });
+}
+
+void CalendarListStore::deleteCalendar(ModelContext& context, const QString& googleID,
+                                       const QString& accountEmail, UserDefaults& legacyDefaults) {
+    context.setAutosaveEnabled(false);
+    rollingBackOnFailure(context, [&] {
+        const auto records = context.fetch<Calendar>(
+            {P::field("googleID") == googleID && P::field("accountEmail") == accountEmail});
+        FetchDescriptor others{P::field("googleID") == googleID && P::field("accountEmail") != accountEmail};
+        others.fetchLimit = 1;
+        const auto survivors = context.fetch<Calendar>(others);
+        removeCalendar(context, records, googleID, accountEmail,
+                       survivors.empty() ? nullptr : survivors.front());
+        context.save();
+    });
+    clearLegacyCursors({googleID}, accountEmail, legacyDefaults);
+}
+
+void CalendarListStore::setShowEvents(ModelContext& context, const QString& googleID,
+                                      const QString& accountEmail, bool showEvents) {
+    rollingBackOnFailure(context, [&] {
+        for (const auto& calendar : context.fetch<Calendar>(
+                 {P::field("googleID") == googleID && P::field("accountEmail") == accountEmail}))
+            if (calendar->showEvents() != showEvents) calendar->setShowEvents(showEvents);
+        context.save();
+    });
+}
+
+QStringList CalendarListStore::calendarIDs(ModelContext& context, const QString& accountEmail) {
+    return rollingBackOnFailure(context, [&] {
+        QStringList ids;
+        for (const auto& calendar :
+             context.fetch<Calendar>({P::field("accountEmail") == accountEmail &&
+                                      P::field("isVisible") == true && P::field("showEvents") == true}))
+            ids.append(calendar->googleID());
+        return ids;
+    });
+}
+
+}  // namespace orvu
