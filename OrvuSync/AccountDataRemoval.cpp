@@ -75,19 +75,24 @@ AccountLocalDataRemovalSummary remove(ModelContext& context, const QString& acco
         pendingChanges = context.fetch<PendingSyncMutation>({ofAccount && ofRemovedCalendars});
     }
 
-    QList<Value> deletedEventIDs;
+    // A shared calendar's events stay; one attached to a removed record moves
+    // to the surviving record. The store's save deletes rows before it writes
+    // changed references, so the move is saved before the records are marked
+    // deleted; otherwise the cascade would still take the moved events.
     for (const auto& event : events) {
         const QString googleID = event->calendarID();
-        if (isShared(googleID)) {
-            // A shared calendar's events stay; one attached to a removed record
-            // moves to the surviving record, so the cascade spares it.
-            const auto owner = event->calendar();
-            if (owner && removedStoreIDs.contains(owner->id())) {
-                event->setCalendar(survivorByGoogleID.value(googleID));
-                ++summary.preservedSharedEventCount;
-            }
-            continue;
+        if (!isShared(googleID)) continue;
+        const auto owner = event->calendar();
+        if (owner && removedStoreIDs.contains(owner->id())) {
+            event->setCalendar(survivorByGoogleID.value(googleID));
+            ++summary.preservedSharedEventCount;
         }
+    }
+    if (summary.preservedSharedEventCount > 0) context.save();
+
+    QList<Value> deletedEventIDs;
+    for (const auto& event : events) {
+        if (isShared(event->calendarID())) continue;
         deletedEventIDs.append(event->id());
         context.remove(event);
         ++summary.deletedEventCount;

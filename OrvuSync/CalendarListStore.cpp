@@ -53,23 +53,34 @@ std::shared_ptr<Calendar> otherAccountsCalendar(const CalendarRecords& allCalend
     return nullptr;
 }
 
+// Attaches to `survivor` the events attached to any of `records` and tells
+// whether there were any. The store's save deletes rows before it writes
+// changed references, so a calendar deleted in the same save would still take
+// these events with it: the caller saves the hand-over before it marks the
+// calendar deleted.
+bool handOverAttachedEvents(ModelContext& context, const CalendarRecords& records,
+                            const std::shared_ptr<Calendar>& survivor) {
+    bool handedOver = false;
+    for (const auto& record : records)
+        for (const auto& event : context.fetch<Event>({P::field("calendar").isRecord(record)})) {
+            event->setCalendar(survivor);
+            handedOver = true;
+        }
+    return handedOver;
+}
+
 // Marks deleted the account's `records` of `googleID` (none when the account
 // holds no such calendar) and what is stored about them, as the class comment
-// says. With a `survivor` (another account's calendar of the same Google id)
-// the events, their links and the sync state stay, and the events attached to
-// a removed record are attached to the survivor, so the cascade spares them.
+// says. With `isShared` (another account holds the same Google id, and the
+// attached events were handed over to it already) the events, their links and
+// the sync state stay.
 void removeCalendar(ModelContext& context, const CalendarRecords& records, const QString& googleID,
-                    const QString& accountEmail, const std::shared_ptr<Calendar>& survivor) {
-    std::vector<std::shared_ptr<Event>> attached;
-    for (const auto& record : records)
-        for (auto& event : context.fetch<Event>({P::field("calendar").isRecord(record)}))
-            attached.push_back(std::move(event));
-
-    if (survivor) {
-        for (const auto& event : attached) event->setCalendar(survivor);
-    } else {
+                    const QString& accountEmail, bool isShared) {
+    if (!isShared) {
         auto events = context.fetch<Event>({P::field("calendarID") == googleID});
-        events.insert(events.end(), attached.begin(), attached.end());
+        for (const auto& record : records)
+            for (auto& event : context.fetch<Event>({P::field("calendar").isRecord(record)}))
+                events.push_back(std::move(event));
         QList<Value> eventIDs;
         eventIDs.reserve(static_cast<qsizetype>(events.size()));
         for (const auto& event : events) {
@@ -155,9 +166,24 @@ void CalendarListStore::applyCalendarList(ModelContext& context, const QList<Goo
         qint64 sortOrder = nextSortOrder(allCalendars);
 
         QSet<QString> seenIDs;
+        for (const GoogleCalendar& entry : calendars)
+            seenIDs.insert(Calendar::compoundID(entry.id, accountEmail));
+        struct Dropped {
+            std::shared_ptr<Calendar> record;
+            bool isShared;
+        };
+        std::vector<Dropped> dropped;
+        bool handedOver = false;
+        for (const auto& calendar : stored) {
+            if (seenIDs.contains(calendar->id()) || pendingCreations.contains(calendar->googleID())) continue;
+            const auto survivor = otherAccountsCalendar(allCalendars, calendar->googleID(), accountEmail);
+            if (survivor) handedOver = handOverAttachedEvents(context, {calendar}, survivor) || handedOver;
+            dropped.push_back({calendar, survivor != nullptr});
+        }
+        if (handedOver) context.save();
+
         for (const GoogleCalendar& entry : calendars) {
             const QString id = Calendar::compoundID(entry.id, accountEmail);
-            seenIDs.insert(id);
             const QString colorHex = entry.backgroundColor
                                          ? *entry.backgroundColor
                                          : ColorPaletteCache::calendarBackground(entry.colorId, defaults)
@@ -173,11 +199,9 @@ void CalendarListStore::applyCalendarList(ModelContext& context, const QList<Goo
             storedByID.insert(id, created);
         }
 
-        for (const auto& calendar : stored) {
-            if (seenIDs.contains(calendar->id()) || pendingCreations.contains(calendar->googleID())) continue;
-            const QString googleID = calendar->googleID();
-            removeCalendar(context, {calendar}, googleID, accountEmail,
-                           otherAccountsCalendar(allCalendars, googleID, accountEmail));
+        for (const auto& [record, isShared] : dropped) {
+            const QString googleID = record->googleID();
+            removeCalendar(context, {record}, googleID, accountEmail, isShared);
             removedGoogleIDs.append(googleID);
         }
         if (context.hasChanges()) context.save();
@@ -218,8 +242,9 @@ void CalendarListStore::deleteCalendar(ModelContext& context, const QString& goo
         FetchDescriptor others{P::field("googleID") == googleID && P::field("accountEmail") != accountEmail};
         others.fetchLimit = 1;
         const auto survivors = context.fetch<Calendar>(others);
-        removeCalendar(context, records, googleID, accountEmail,
-                       survivors.empty() ? nullptr : survivors.front());
+        const bool isShared = !survivors.empty();
+        if (isShared && handOverAttachedEvents(context, records, survivors.front())) context.save();
+        removeCalendar(context, records, googleID, accountEmail, isShared);
         context.save();
     });
     clearLegacyCursors({googleID}, accountEmail, legacyDefaults);
