@@ -77,8 +77,9 @@ AccountLocalDataRemovalSummary remove(ModelContext& context, const QString& acco
 
     // A shared calendar's events stay; one attached to a removed record moves
     // to the surviving record. The store's save deletes rows before it writes
-    // changed references, so the move is saved before the records are marked
-    // deleted; otherwise the cascade would still take the moved events.
+    // changed references, so the move is saved (inside the caller's write
+    // transaction) before the records are marked deleted; otherwise the
+    // cascade would still take the moved events.
     for (const auto& event : events) {
         const QString googleID = event->calendarID();
         if (!isShared(googleID)) continue;
@@ -133,7 +134,9 @@ AccountLocalDataRemovalSummary AccountDataRemoval::removeLocalData(ModelContext&
                                                                    const QString& accountEmail) {
     context.setAutosaveEnabled(false);
     try {
-        return remove(context, accountEmail);
+        AccountLocalDataRemovalSummary summary;
+        context.writeTransaction([&] { summary = remove(context, accountEmail); });
+        return summary;
     } catch (...) {
         context.rollback();
         throw;

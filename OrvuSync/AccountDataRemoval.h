@@ -21,10 +21,12 @@ class ModelContext;
 // account is touched.
 //
 // Works in the context it is given, on that context's thread (the sync actor's
-// worker), reads everything it needs before its first deletion and saves once
-// at the end (nothing when nothing matched). The account reaches the store only
-// as a bound predicate value. A fetch or save error is thrown unchanged after
-// the context is rolled back, so nothing of the removal is written later.
+// worker), inside one write transaction of its own (so it must not be called
+// inside another): it reads everything it needs before its first deletion,
+// and the whole removal commits at once or not at all (nothing is written when
+// nothing matched). The account reaches the store only as a bound predicate
+// value. A fetch or save error is thrown unchanged after the context is rolled
+// back, so nothing of the removal is written, now or by a later save.
 class AccountDataRemoval {
 public:
     AccountDataRemoval() = delete;

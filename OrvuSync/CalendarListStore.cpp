@@ -144,6 +144,61 @@ std::shared_ptr<Calendar> makeListed(const GoogleCalendar& entry, const QString&
     return created;
 }
 
+// Merges the listed calendars of the account and removes the dropped ones,
+// appending their Google ids to `removedGoogleIDs`; saves.
+void applyListed(ModelContext& context, const QList<GoogleCalendar>& calendars, const QString& accountEmail,
+                 const QHash<QString, QString>& pendingRenames, const QSet<QString>& pendingCreations,
+                 const UserDefaults& defaults, QStringList& removedGoogleIDs) {
+    const auto stored = context.fetch<Calendar>({P::field("accountEmail") == accountEmail});
+    QHash<QString, std::shared_ptr<Calendar>> storedByID;
+    for (const auto& calendar : stored) storedByID.insert(calendar->id(), calendar);
+    const bool isAccountsFirstList = stored.empty();
+
+    const auto allCalendars = context.fetch<Calendar>();
+    qint64 sortOrder = nextSortOrder(allCalendars);
+
+    QSet<QString> seenIDs;
+    for (const GoogleCalendar& entry : calendars)
+        seenIDs.insert(Calendar::compoundID(entry.id, accountEmail));
+    struct Dropped {
+        std::shared_ptr<Calendar> record;
+        bool isShared;
+    };
+    std::vector<Dropped> dropped;
+    bool handedOver = false;
+    for (const auto& calendar : stored) {
+        if (seenIDs.contains(calendar->id()) || pendingCreations.contains(calendar->googleID())) continue;
+        const auto survivor = otherAccountsCalendar(allCalendars, calendar->googleID(), accountEmail);
+        if (survivor) handedOver = handOverAttachedEvents(context, {calendar}, survivor) || handedOver;
+        dropped.push_back({calendar, survivor != nullptr});
+    }
+    if (handedOver) context.save();
+
+    for (const GoogleCalendar& entry : calendars) {
+        const QString id = Calendar::compoundID(entry.id, accountEmail);
+        const QString colorHex = entry.backgroundColor
+                                     ? *entry.backgroundColor
+                                     : ColorPaletteCache::calendarBackground(entry.colorId, defaults)
+                                           .value_or(CalendarListStore::kDefaultColorHex);
+        if (const auto found = storedByID.constFind(id); found != storedByID.constEnd()) {
+            updateStored(**found, entry, colorHex, pendingRenames);
+            continue;
+        }
+        auto created = makeListed(entry, accountEmail, colorHex, sortOrder++, isAccountsFirstList);
+        context.insert(created);
+        // A list that names a calendar twice updates the record made for
+        // its first entry.
+        storedByID.insert(id, created);
+    }
+
+    for (const auto& [record, isShared] : dropped) {
+        const QString googleID = record->googleID();
+        removeCalendar(context, {record}, googleID, accountEmail, isShared);
+        removedGoogleIDs.append(googleID);
+    }
+    if (context.hasChanges()) context.save();
+}
+
 }  // namespace
 
 void CalendarListStore::applyCalendarList(ModelContext& context, const QList<GoogleCalendar>& calendars,
@@ -156,55 +211,10 @@ void CalendarListStore::applyCalendarList(ModelContext& context, const QList<Goo
         const auto nameless = context.fetch<Calendar>({P::field("googleID") == QString()});
         for (const auto& calendar : nameless) context.remove(calendar);
         if (!nameless.empty()) context.save();
-
-        const auto stored = context.fetch<Calendar>({P::field("accountEmail") == accountEmail});
-        QHash<QString, std::shared_ptr<Calendar>> storedByID;
-        for (const auto& calendar : stored) storedByID.insert(calendar->id(), calendar);
-        const bool isAccountsFirstList = stored.empty();
-
-        const auto allCalendars = context.fetch<Calendar>();
-        qint64 sortOrder = nextSortOrder(allCalendars);
-
-        QSet<QString> seenIDs;
-        for (const GoogleCalendar& entry : calendars)
-            seenIDs.insert(Calendar::compoundID(entry.id, accountEmail));
-        struct Dropped {
-            std::shared_ptr<Calendar> record;
-            bool isShared;
-        };
-        std::vector<Dropped> dropped;
-        bool handedOver = false;
-        for (const auto& calendar : stored) {
-            if (seenIDs.contains(calendar->id()) || pendingCreations.contains(calendar->googleID())) continue;
-            const auto survivor = otherAccountsCalendar(allCalendars, calendar->googleID(), accountEmail);
-            if (survivor) handedOver = handOverAttachedEvents(context, {calendar}, survivor) || handedOver;
-            dropped.push_back({calendar, survivor != nullptr});
-        }
-        if (handedOver) context.save();
-
-        for (const GoogleCalendar& entry : calendars) {
-            const QString id = Calendar::compoundID(entry.id, accountEmail);
-            const QString colorHex = entry.backgroundColor
-                                         ? *entry.backgroundColor
-                                         : ColorPaletteCache::calendarBackground(entry.colorId, defaults)
-                                               .value_or(kDefaultColorHex);
-            if (const auto found = storedByID.constFind(id); found != storedByID.constEnd()) {
-                updateStored(**found, entry, colorHex, pendingRenames);
-                continue;
-            }
-            auto created = makeListed(entry, accountEmail, colorHex, sortOrder++, isAccountsFirstList);
-            context.insert(created);
-            // A list that names a calendar twice updates the record made for
-            // its first entry.
-            storedByID.insert(id, created);
-        }
-
-        for (const auto& [record, isShared] : dropped) {
-            const QString googleID = record->googleID();
-            removeCalendar(context, {record}, googleID, accountEmail, isShared);
-            removedGoogleIDs.append(googleID);
-        }
-        if (context.hasChanges()) context.save();
+        context.writeTransaction([&] {
+            applyListed(context, calendars, accountEmail, pendingRenames, pendingCreations, defaults,
+                        removedGoogleIDs);
+        });
     });
     clearLegacyCursors(removedGoogleIDs, accountEmail, defaults);
 }
@@ -237,15 +247,18 @@ void CalendarListStore::deleteCalendar(ModelContext& context, const QString& goo
                                        const QString& accountEmail, UserDefaults& legacyDefaults) {
     context.setAutosaveEnabled(false);
     rollingBackOnFailure(context, [&] {
-        const auto records = context.fetch<Calendar>(
-            {P::field("googleID") == googleID && P::field("accountEmail") == accountEmail});
-        FetchDescriptor others{P::field("googleID") == googleID && P::field("accountEmail") != accountEmail};
-        others.fetchLimit = 1;
-        const auto survivors = context.fetch<Calendar>(others);
-        const bool isShared = !survivors.empty();
-        if (isShared && handOverAttachedEvents(context, records, survivors.front())) context.save();
-        removeCalendar(context, records, googleID, accountEmail, isShared);
-        context.save();
+        context.writeTransaction([&] {
+            const auto records = context.fetch<Calendar>(
+                {P::field("googleID") == googleID && P::field("accountEmail") == accountEmail});
+            FetchDescriptor others{P::field("googleID") == googleID &&
+                                   P::field("accountEmail") != accountEmail};
+            others.fetchLimit = 1;
+            const auto survivors = context.fetch<Calendar>(others);
+            const bool isShared = !survivors.empty();
+            if (isShared && handOverAttachedEvents(context, records, survivors.front())) context.save();
+            removeCalendar(context, records, googleID, accountEmail, isShared);
+            context.save();
+        });
     });
     clearLegacyCursors({googleID}, accountEmail, legacyDefaults);
 }

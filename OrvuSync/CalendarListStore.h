@@ -32,6 +32,10 @@ struct GoogleCalendar;
 // stay with that account's calendar (events that referred to the removed
 // record are handed to it), and so does everything stored under that account.
 //
+// List apply and delete hold a write transaction of their own (so they must
+// not be called inside another): a calendar's removal, with the hand-over of
+// its events to another account, commits at once or not at all.
+//
 // Failure: a fetch or save error is thrown unchanged after the context is
 // rolled back, so nothing of the failed operation (nor anything else unsaved
 // in the context) is written by a later save. What an operation saved before

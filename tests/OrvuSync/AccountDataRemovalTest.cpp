@@ -209,6 +209,9 @@ TEST_F(AccountDataRemovalTest, FailedSaveRollsBackAndLeavesNothingForTheNextSave
     seedEvent(context(), "alpha", "alpha__e", calendar);
     seedCheckpoint(context(), "alpha", kMe);
     seedTaskData(kMe);
+    auto shared = seedCalendar(context(), kTeam, kMe);
+    seedCalendar(context(), kTeam, kOther);
+    seedEvent(context(), kTeam, kTeam + "__e", shared);
     context().save();
     refuseWrites(storePath(), "TaskItem", {"DELETE"});
 
@@ -218,8 +221,10 @@ TEST_F(AccountDataRemovalTest, FailedSaveRollsBackAndLeavesNothingForTheNextSave
     allowWrites(storePath());
     seedEvent(context(), "other", "other__e");
     context().save();
-    EXPECT_EQ(savedOf(Calendar::entitySchema(), kMe), 1);
-    EXPECT_EQ(savedCount<Event>(), 2);
+    EXPECT_EQ(savedOf(Calendar::entitySchema(), kMe), 2);
+    EXPECT_EQ(savedCount<Event>(), 3);
+    // The hand-over of the shared calendar's event was not committed either.
+    EXPECT_EQ(savedOwner(kTeam + "__e"), shared->id());
     EXPECT_EQ(savedOf(CalendarSyncCheckpoint::entitySchema(), kMe), 1);
     expectTaskDataOf(kMe, 1);
 

@@ -516,5 +516,21 @@ TEST_F(CalendarListStoreTest, FailedSaveRollsBackAndLeavesNothingForTheNextSave)
     EXPECT_TRUE(context().fetch<Calendar>({P::field("googleID") == kMe}).front()->showEvents());
 }
 
+TEST_F(CalendarListStoreTest, FailedRemovalOfASharedCalendarCommitsNoneOfItsHandOver) {
+    seedSharedTeamCalendar();
+    refuseWrites(storePath(), "Calendar", {"DELETE"});
+
+    EXPECT_THROW(apply({listed(kWork)}, kMe), PersistenceError);
+    EXPECT_THROW(Store::deleteCalendar(context(), kTeam, kMe, *m_defaults), PersistenceError);
+    EXPECT_FALSE(context().hasChanges());
+
+    allowWrites(storePath());
+    seedEvent(context(), kWork, "w1");
+    context().save();
+    EXPECT_EQ(savedEventOwners(kTeam)[kTeam + "__attached"], Calendar::compoundID(kTeam, kMe));
+    EXPECT_EQ(savedCount<CalendarSyncCheckpoint>(), 2);
+    EXPECT_EQ(savedCount<PendingSyncMutation>(), 2);
+}
+
 }  // namespace
 }  // namespace orvu
