@@ -158,6 +158,7 @@ QSet<QString> EventMergeEngine::merge(Mode mode, const QList<GoogleEvent>& event
     if (fetchedSpan && fetchedSpan->second < fetchedSpan->first)
         throw std::invalid_argument("event merge: the fetched range ends before it starts");
 
+    m_context.setAutosaveEnabled(false);
     Run run;
     run.mode = mode;
     run.calendarID = calendarID;
@@ -348,8 +349,11 @@ void EventMergeEngine::removeStaleRows(Run& run) {
                       P::field(QStringLiteral("startDate")) <= run.windowEnd &&
                       P::field(QStringLiteral("syncState")) == syncStateRawValue(SyncState::synced) &&
                       P::field(QStringLiteral("lastModified")) < recentEdits});
-    for (const auto& row : rows)
-        if (!run.seen.contains(row->id())) removeRow(row, m_context);
+    for (const auto& row : rows) {
+        if (run.seen.contains(row->id())) continue;
+        run.merge.noteZoneOverrides(row->id());
+        removeRow(row, m_context);
+    }
 }
 
 void EventMergeEngine::commitCheckpoint(Run& run, const std::optional<QString>& nextSyncToken,

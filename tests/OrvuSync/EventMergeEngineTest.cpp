@@ -188,8 +188,11 @@ TEST_F(EventMergeEngineTest, FullListInsertsAndUpdatesRowsAndCommitsTokenWindowA
     GoogleEvent fresh = timed("fresh", "Planning", daysFromNow(2));
     fresh.location = "Room 4";
     fresh.start->timeZone = "Europe/Paris";
-    engine()->applyFullEventList({timed("known", "Renamed", daysFromNow(1), "\"2\""), fresh}, "t1", kWork,
-                                 kMe, false);
+    GoogleEvent allDay;
+    allDay.id = "allDay";
+    allDay.start = GoogleEventDateTime{.date = "2026-01-06"};
+    engine()->applyFullEventList({timed("known", "Renamed", daysFromNow(1), "\"2\""), fresh, allDay}, "t1",
+                                 kWork, kMe, false);
 
     EXPECT_EQ(fileRow(rowID("known"))->title(), "Renamed");
     const auto inserted = fileRow(rowID("fresh"));
@@ -209,6 +212,16 @@ TEST_F(EventMergeEngineTest, FullListInsertsAndUpdatesRowsAndCommitsTokenWindowA
     EXPECT_EQ(checkpoint->rangeEnd(), daysFromNow(60));
     EXPECT_EQ(checkpoint->lastSuccessfulSyncAt(), now());
     EXPECT_EQ(checkpoint->generation(), 1);
+
+    const auto allDayRow = fileRow(rowID("allDay"));
+    EXPECT_TRUE(allDayRow->isAllDay());
+    EXPECT_EQ(allDayRow->startDate(),
+              *GregorianCalendar::current().date(DateComponents{.year = 2026, .month = 1, .day = 6}));
+    EXPECT_EQ(allDayRow->endDate(), allDayRow->startDate());
+    EXPECT_EQ(allDayRow->title(), "(No title)");
+
+    engine()->applyChangePage({}, std::nullopt, kWork, kMe);
+    EXPECT_EQ(fileCheckpoint()->committedSyncToken(), std::nullopt);
 }
 
 TEST_F(EventMergeEngineTest, FullListRemovesOnlySyncedRowsInsideTheWindowNotEditedInTheLast30Seconds) {
@@ -337,6 +350,24 @@ TEST_F(EventMergeEngineTest, TemporaryTwinLessThan60SecondsAwayIsAdoptedWithItsL
         EXPECT_EQ(EventTimeZoneOverrides::value(rowID("g1"), *m_defaults).has_value(), c.adopted);
         if (c.adopted) {
             EXPECT_EQ(adopted->startTimeZone(), "America/New_York");
+        }
+    }
+}
+
+TEST_F(EventMergeEngineTest, ChangePagesAdoptOnlyPendingTwinsWhileOtherModesAdoptFailedOnesToo) {
+    for (const Mode mode : {Mode::fullList, Mode::changePage, Mode::history, Mode::dateRange}) {
+        for (const SyncState state : {SyncState::pending, SyncState::failed}) {
+            SCOPED_TRACE(nameOf(mode));
+            SCOPED_TRACE(syncStateRawValue(state).toStdString());
+            context().removeAll<Event>();
+            context().save();
+            storeRow("orvu-temp-1", daysFromNow(1).addingSeconds(30), state, now(), "Lunch");
+
+            merge(mode, {timed("g1", "Lunch", daysFromNow(1))});
+
+            const bool adopted = mode != Mode::changePage || state == SyncState::pending;
+            EXPECT_EQ(fileRow("orvu-temp-1") == nullptr, adopted);
+            EXPECT_EQ(fileRows().size(), adopted ? 1u : 2u);
         }
     }
 }
@@ -487,6 +518,7 @@ TEST_F(EventMergeEngineTest,
 TEST_F(EventMergeEngineTest, ChangePageRekeysAnAllDayOccurrenceByItsOriginalDay) {
     const GregorianCalendar calendar = GregorianCalendar::current();
     const Date midnight = *calendar.date(DateComponents{.year = 2025, .month = 5, .day = 6});
+    storeLink(rowID("old_instance"));
     Event::Init init;
     init.id = rowID("old_instance");
     init.googleEventID = "old_instance";
@@ -515,6 +547,8 @@ TEST_F(EventMergeEngineTest, ChangePageRekeysAnAllDayOccurrenceByItsOriginalDay)
     EXPECT_EQ(rows.front()->id(), rowID("new_instance"));
     EXPECT_EQ(rows.front()->googleEventID(), "new_instance");
     EXPECT_EQ(rows.front()->title(), "Holiday (renamed)");
+    EXPECT_EQ(fileLinkCount(rowID("old_instance")), 0);
+    EXPECT_EQ(fileLinkCount(rowID("new_instance")), 1);
 }
 
 TEST_F(EventMergeEngineTest, EachModeWidensTheRangeByWhatItCoversAndOnlyListsAndPagesMoveTheToken) {
@@ -758,6 +792,12 @@ TEST_F(EventMergeEngineTest, RepeatedMergeOfUnchangedEventsWritesNoEventRow) {
     EXPECT_EQ(rawInteger("SELECT n FROM merge_test_writes"), 0);
     EXPECT_EQ(fileCheckpoint()->committedSyncToken(), "t2");
     EXPECT_EQ(fileCheckpoint()->generation(), 2);
+
+    // The count does see a write: one event changed on Google is one row update.
+    events[42].summary = "Renamed";
+    events[42].etag = "\"changed\"";
+    engine()->applyFullEventList(events, "t3", kWork, kMe, false);
+    EXPECT_EQ(rawInteger("SELECT n FROM merge_test_writes"), 1);
 }
 
 }  // namespace
