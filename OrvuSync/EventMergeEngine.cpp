@@ -187,9 +187,9 @@ QSet<QString> EventMergeEngine::merge(Mode mode, const QList<GoogleEvent>& event
         run.merge.zoneOverridesBefore.clear();
         try {
             inWriteTransaction(m_context, [&] {
-                if (chunk == 0)
-                    FocusLinkReconciliation::reconcileFocusLinks(m_context, events, calendarID, accountEmail,
-                                                                 run.merge.liveTombstones, now);
+                FocusLinkReconciliation::reconcileFocusLinks(
+                    m_context, std::span<const GoogleEvent>(events.constData() + begin, end - begin),
+                    calendarID, accountEmail, run.merge.liveTombstones, now);
                 readChunk(run, events, begin, end);
                 if (m_chunkReadHook) m_chunkReadHook();
                 for (qsizetype i = begin; i < end; ++i) mergeEvent(run, events[i]);

@@ -50,7 +50,8 @@ struct GoogleEvent;
 // overwritten by an insert of the same id. A live deletion tombstone never
 // lets the event create or adopt a row (a matching temporary row is taken
 // out of the matcher and left as it is), and removes an existing row unless
-// it is `pending`. Focus links of the page are re-derived first. A field is
+// it is `pending`. The focus links of the fetched events are re-derived
+// before their rows are merged. A field is
 // written only when its value changes, so a repeated merge of unchanged
 // events writes no Event row.
 //

@@ -32,7 +32,7 @@ QSet<QString> linkedEventIDs(ModelContext& context, const QString& calendarID) {
 
 }  // namespace
 
-void FocusLinkReconciliation::reconcileFocusLinks(ModelContext& context, const QList<GoogleEvent>& events,
+void FocusLinkReconciliation::reconcileFocusLinks(ModelContext& context, std::span<const GoogleEvent> events,
                                                   const QString& calendarID, const QString& accountEmail,
                                                   const PendingDeletionTombstones::Entries& liveTombstones,
                                                   Date now) {

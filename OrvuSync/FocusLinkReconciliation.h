@@ -2,17 +2,19 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <span>
 
+#include "OrvuCore/GoogleWire/GoogleEvent.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuSync/PendingDeletionTombstones.h"
 
 namespace orvu {
 
 class ModelContext;
-struct GoogleEvent;
 
-// Re-derives the focus links of one page of fetched events of one calendar
-// from the events' private tags, before a merge writes their rows.
+// Re-derives the focus links of fetched events of one calendar from the
+// events' private tags, before a merge writes their rows (the merge hands
+// over each chunk of its page before merging that chunk).
 //
 // An event is looked at when it is not "cancelled", has a start and carries
 // no live deletion tombstone (`liveTombstones`, loaded once by the caller);
@@ -29,9 +31,15 @@ class FocusLinkReconciliation {
 public:
     FocusLinkReconciliation() = delete;
 
-    static void reconcileFocusLinks(ModelContext& context, const QList<GoogleEvent>& events,
+    static void reconcileFocusLinks(ModelContext& context, std::span<const GoogleEvent> events,
                                     const QString& calendarID, const QString& accountEmail,
                                     const PendingDeletionTombstones::Entries& liveTombstones, Date now);
+    static void reconcileFocusLinks(ModelContext& context, const QList<GoogleEvent>& events,
+                                    const QString& calendarID, const QString& accountEmail,
+                                    const PendingDeletionTombstones::Entries& liveTombstones, Date now) {
+        reconcileFocusLinks(context, std::span<const GoogleEvent>(events.constData(), events.size()),
+                            calendarID, accountEmail, liveTombstones, now);
+    }
 };
 
 }  // namespace orvu

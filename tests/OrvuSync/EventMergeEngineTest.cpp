@@ -774,6 +774,7 @@ TEST_F(EventMergeEngineTest, RepeatedMergeOfUnchangedEventsWritesNoEventRow) {
     }
     engine()->applyFullEventList(events, "t1", kWork, kMe, false);
     ASSERT_EQ(m_reader->fetchCount<Event>(), 5000);
+    EXPECT_EQ(m_reader->fetchCount<FocusLink>(), 1000);
     execRaw(
         "CREATE TABLE merge_test_writes(n INTEGER NOT NULL); INSERT INTO merge_test_writes VALUES (0);"
         "CREATE TRIGGER count_event_inserts AFTER INSERT ON Event BEGIN UPDATE merge_test_writes SET n = n + "
