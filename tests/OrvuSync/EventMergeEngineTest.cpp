@@ -642,6 +642,35 @@ TEST_F(EventMergeEngineTest, SameEtagOnlyBackfillsGuestProfileIds) {
     EXPECT_EQ(stored->attendees().front().googleProfileID, "p-ann");
 }
 
+TEST_F(EventMergeEngineTest, GoogleCopyOlderThanTheLocalStampSkipsOnlyFailedRows) {
+    struct Case {
+        const char* googleID;
+        SyncState state;
+        double updatedSecondsFromNow;
+        bool takesGoogle;
+    };
+    const Case cases[] = {
+        {"syncedSkewed", SyncState::synced, -3600, true},
+        {"failedOlderCopy", SyncState::failed, -3600, false},
+        {"failedNewerCopy", SyncState::failed, 3600, true},
+    };
+    QList<GoogleEvent> page;
+    for (const Case& c : cases) {
+        storeRow(rowID(c.googleID), daysFromNow(1), c.state, now());
+        GoogleEvent remote = timed(c.googleID, "Google's title", daysFromNow(1), "\"2\"");
+        remote.updated = now().addingSeconds(c.updatedSecondsFromNow).iso8601(true);
+        page.append(remote);
+    }
+
+    engine()->applyChangePage(page, "t", kWork, kMe);
+
+    for (const Case& c : cases) {
+        const auto row = fileRow(rowID(c.googleID));
+        EXPECT_EQ(row->title(), c.takesGoogle ? "Google's title" : "Stored") << c.googleID;
+        EXPECT_EQ(row->syncState(), c.takesGoogle ? SyncState::synced : c.state) << c.googleID;
+    }
+}
+
 // ---- Transactions ----------------------------------------------------------------------
 
 TEST_F(EventMergeEngineTest, ChunksCommitTheirEventsAndTheTokenOnlyCommitsWithTheLastChunk) {
