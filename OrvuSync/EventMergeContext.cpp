@@ -97,6 +97,7 @@ FetchedEventMerge mergeFetchedEvent(const GoogleEvent& googleEvent, const QStrin
                                     const std::shared_ptr<Event>& existingRow, EventMergeContext& merge,
                                     ModelContext& context) {
     const GoogleEventTiming timing = GoogleEventTiming::of(googleEvent, *merge.readers, merge.now);
+    merge.noteZoneOverrides(rowID);
     if (existingRow) {
         applyGoogleEvent(*existingRow, googleEvent, timing, *merge.readers, *merge.links);
         return FetchedEventMerge::applied;

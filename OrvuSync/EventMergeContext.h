@@ -20,11 +20,11 @@ class Event;
 class ModelContext;
 struct GoogleEvent;
 
-// What one merge of one calendar builds once and hands to every per-event
-// step: the calendar and account, the merge's "now", the date readers and the
-// meeting-link pattern, the live deletion tombstones (loaded once per merge),
-// the stored rows found so far by row id, and the matcher of locally created
-// temporary rows.
+// What one merge of one calendar hands to every per-event step: built once,
+// the calendar and account, the merge's "now", the date readers, the
+// meeting-link pattern and the live deletion tombstones (loaded once per
+// merge); renewed in every write transaction, the stored rows it read by row
+// id and the matcher of locally created temporary rows.
 //
 // Belongs to one merge on one context's thread; holds records of that
 // context and must not outlive the merge. The per-event step keeps it
