@@ -1,0 +1,124 @@
+#include "OrvuSync/EventMergeContext.h"
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/GoogleWire/GoogleEvent.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/FocusLinkStore.h"
+
+namespace orvu {
+
+namespace {
+
+std::optional<QString> endZoneOf(const GoogleEvent& googleEvent) {
+    if (googleEvent.end && googleEvent.end->timeZone) return googleEvent.end->timeZone;
+    return googleEvent.start ? googleEvent.start->timeZone : std::nullopt;
+}
+
+void adopt(Event& row, const GoogleEvent& googleEvent, const QString& rowID, const GoogleEventTiming& timing,
+           EventMergeContext& merge, ModelContext& context) {
+    const QString temporaryID = row.id();
+    merge.noteZoneOverrides(temporaryID);
+    merge.noteZoneOverrides(rowID);
+    Event::moveTimeZoneOverrides(temporaryID, rowID);
+    FocusLinkStore::moveLinks(temporaryID, rowID, context);
+    row.setId(rowID);
+    row.setGoogleEventID(googleEvent.id);
+    if (row.syncState() != SyncState::synced) row.setSyncState(SyncState::synced);
+    applyGoogleEvent(row, googleEvent, timing, *merge.readers, *merge.links);
+}
+
+}  // namespace
+
+bool EventMergeContext::hasLiveTombstone(const GoogleEvent& googleEvent) const {
+    return PendingDeletionTombstones::contains(liveTombstones, googleEvent.id, calendarID);
+}
+
+void EventMergeContext::noteZoneOverrides(const QString& eventID) {
+    if (zoneOverridesBefore.contains(eventID)) return;
+    const auto defaults = UserDefaults::standard();
+    zoneOverridesBefore.insert(eventID,
+                               defaults ? EventTimeZoneOverrides::value(eventID, *defaults) : std::nullopt);
+}
+
+void EventMergeContext::restoreZoneOverrides() const {
+    const auto defaults = UserDefaults::standard();
+    if (!defaults) return;
+    for (auto it = zoneOverridesBefore.cbegin(); it != zoneOverridesBefore.cend(); ++it) {
+        if (it.value())
+            EventTimeZoneOverrides::set(it.value()->start, it.value()->end, it.key(), *defaults);
+        else
+            EventTimeZoneOverrides::remove(it.key(), *defaults);
+    }
+}
+
+std::shared_ptr<Event> makeFetchedEventRow(const GoogleEvent& googleEvent, const QString& rowID,
+                                           const GoogleEventTiming& timing, const EventMergeContext& merge) {
+    Event::Init init;
+    init.id = rowID;
+    init.googleEventID = googleEvent.id;
+    init.calendarID = merge.calendarID;
+    init.title = googleEvent.resolvedTitle();
+    init.startDate = timing.start;
+    init.endDate = timing.end;
+    init.isAllDay = timing.isAllDay;
+    init.timeZone = timing.startTimeZone;
+    init.startTimeZone = timing.startTimeZone;
+    init.endTimeZone = endZoneOf(googleEvent);
+    init.location = googleEvent.location;
+    init.eventDescription = googleEvent.description;
+    init.colorID = googleEvent.colorId;
+    init.recurringEventID = googleEvent.recurringEventId;
+    init.syncState = SyncState::synced;
+    init.lastModified = merge.now;
+    init.etag = googleEvent.etag;
+    auto row = std::make_shared<Event>(init);
+
+    const ConferenceLinkPattern& links = *merge.links;
+    row->hydrateGoogleEventTypeMetadata(googleEvent);
+    row->setRecurrenceLines(googleEvent.recurrence);
+    row->setOriginalStartTime(googleEvent.originalStartTime);
+    row->setConferenceLink(conferenceLink(googleEvent, links));
+    row->setConferenceName(conferenceName(googleEvent, links));
+    row->setAttendeesJSON(attendeesJSON(googleEvent));
+    row->setNeedsActionAttendeeEmailsJSON(needsActionAttendeeEmailsJSON(googleEvent));
+    row->setReminderMinutesJSON(reminderMinutesJSON(googleEvent));
+    row->setOrganizerEmail(googleEvent.organizer ? googleEvent.organizer->email : std::nullopt);
+    row->setOrganizerDisplayName(googleEvent.organizer ? googleEvent.organizer->displayName : std::nullopt);
+    row->setTransparency(googleEvent.transparency);
+    row->setVisibility(googleEvent.visibility);
+    row->setGuestsCanInviteOthers(googleEvent.guestsCanInviteOthers);
+    row->setGuestsCanModify(googleEvent.guestsCanModify);
+    row->setGuestsCanSeeOtherGuests(googleEvent.guestsCanSeeOtherGuests);
+    return row;
+}
+
+FetchedEventMerge mergeFetchedEvent(const GoogleEvent& googleEvent, const QString& rowID,
+                                    const std::shared_ptr<Event>& existingRow, EventMergeContext& merge,
+                                    ModelContext& context) {
+    const GoogleEventTiming timing = GoogleEventTiming::of(googleEvent, *merge.readers, merge.now);
+    merge.noteZoneOverrides(rowID);
+    if (existingRow) {
+        applyGoogleEvent(*existingRow, googleEvent, timing, *merge.readers, *merge.links);
+        return FetchedEventMerge::applied;
+    }
+
+    std::shared_ptr<Event> twin;
+    if (merge.matcher) {
+        twin = merge.matcher->match(merge.calendarID, googleEvent.resolvedTitle(), timing.start);
+        if (twin) merge.takenCandidateIDs.insert(twin->id());
+    }
+    if (merge.hasLiveTombstone(googleEvent)) return FetchedEventMerge::heldBackByTombstone;
+
+    if (twin) {
+        adopt(*twin, googleEvent, rowID, timing, merge, context);
+        merge.storedRows.insert(rowID, twin);
+        return FetchedEventMerge::adopted;
+    }
+    auto row = makeFetchedEventRow(googleEvent, rowID, timing, merge);
+    context.insert(row);
+    merge.storedRows.insert(rowID, row);
+    return FetchedEventMerge::inserted;
+}
+
+}  // namespace orvu

@@ -1,0 +1,388 @@
+#include "OrvuSync/EventMergeEngine.h"
+
+#include <QtCore/QHash>
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/GoogleWire/GoogleEvent.h"
+#include "OrvuCore/Store/CalendarSyncCheckpoint.h"
+#include "OrvuCore/Store/GoogleCalendarSyncPolicy.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/PersistenceError.h"
+#include "OrvuSync/CalendarSyncCheckpointStore.h"
+#include "OrvuSync/ConferenceLinkPattern.h"
+#include "OrvuSync/EventMergeContext.h"
+#include "OrvuSync/FocusLinkReconciliation.h"
+#include "OrvuSync/FocusLinkStore.h"
+#include "OrvuSync/RecurringInstanceIdentity.h"
+
+namespace orvu {
+
+namespace {
+
+using P = Predicate;
+
+// A row edited this recently is never removed as stale: the edit may not be
+// on Google's list yet.
+constexpr double kRecentEditSeconds = 30.0;
+
+const QLoggingCategory& syncLog() {
+    return log::category("CalendarSync");
+}
+
+bool isCancelled(const GoogleEvent& googleEvent) {
+    return googleEvent.status == QStringLiteral("cancelled");
+}
+
+// A row whose local version has not reached Google yet.
+bool waitsForGoogle(const Event& row) {
+    const SyncState state = row.syncState();
+    return state == SyncState::pending ||
+           (state == SyncState::failed && Event::isTemporaryGoogleID(row.googleEventID()));
+}
+
+void removeRow(const std::shared_ptr<Event>& row, ModelContext& context) {
+    FocusLinkStore::deleteLinks(row->id(), context);
+    context.remove(row);
+}
+
+Date addingDays(const GregorianCalendar& calendar, Date date, int days) {
+    return calendar.adding(CalendarComponent::Day, days, date).value_or(date.addingSeconds(days * 86'400.0));
+}
+
+QList<Value> textValues(const QStringList& texts) {
+    QList<Value> values;
+    values.reserve(texts.size());
+    for (const QString& text : texts) values.append(text);
+    return values;
+}
+
+std::optional<RecurringInstanceIdentity> identityOf(const GoogleEvent& googleEvent,
+                                                    const QString& calendarID) {
+    if (!googleEvent.recurringEventId || !googleEvent.originalStartTime) return std::nullopt;
+    auto slot =
+        recurringInstanceSlot(googleEvent.originalStartTime->date, googleEvent.originalStartTime->dateTime);
+    if (!slot) return std::nullopt;
+    return RecurringInstanceIdentity{calendarID, *googleEvent.recurringEventId, *slot};
+}
+
+// Holds one write transaction of the context around `body`: reads and writes
+// inside cannot interleave with another context's commit.
+void inWriteTransaction(ModelContext& context, const std::function<void()>& body) {
+    context.writeTransaction(body);
+}
+
+}  // namespace
+
+// The working state of one merge of one calendar.
+struct EventMergeEngine::Run {
+    Mode mode = Mode::fullList;
+    QString calendarID;
+    QString accountEmail;
+    GregorianCalendar calendar = GregorianCalendar::current();
+    GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
+    EventMergeContext merge;
+    Date windowStart, windowEnd;        // the full list's removal window
+    Date candidateStart, candidateEnd;  // where the full list looks for temporary twins
+    std::optional<std::pair<Date, Date>> fetchedSpan;
+    QSet<QString> seen;
+    QSet<QString> mergedIDs;
+    // Temporary ids still open to matching, in store order; read on first need.
+    std::optional<QStringList> openCandidates;
+    RecurringInstanceIdentity::Index identities;
+};
+
+EventMergeEngine::EventMergeEngine(ModelContext& context, std::shared_ptr<UserDefaults> defaults,
+                                   std::shared_ptr<Clock> clock, const ConferenceLinkPattern& links)
+    : m_context(context), m_defaults(std::move(defaults)), m_clock(std::move(clock)), m_links(links) {}
+
+EventMergeEngine::~EventMergeEngine() = default;
+
+void EventMergeEngine::setChunkReadHookForTesting(std::function<void()> hook) {
+    m_chunkReadHook = std::move(hook);
+}
+
+void EventMergeEngine::applyFullEventList(const QList<GoogleEvent>& events,
+                                          const std::optional<QString>& nextSyncToken,
+                                          const QString& calendarID, const QString& accountEmail,
+                                          bool resetRange) {
+    merge(Mode::fullList, events, nextSyncToken, calendarID, accountEmail, resetRange, std::nullopt);
+}
+
+void EventMergeEngine::applyChangePage(const QList<GoogleEvent>& events,
+                                       const std::optional<QString>& nextSyncToken, const QString& calendarID,
+                                       const QString& accountEmail) {
+    merge(Mode::changePage, events, nextSyncToken, calendarID, accountEmail, false, std::nullopt);
+}
+
+void EventMergeEngine::applyHistoryEvents(const QList<GoogleEvent>& events, const QString& calendarID,
+                                          const QString& accountEmail, Date fetchedFrom, Date fetchedTo) {
+    merge(Mode::history, events, std::nullopt, calendarID, accountEmail, false,
+          std::pair{fetchedFrom, fetchedTo});
+}
+
+QSet<QString> EventMergeEngine::applyDateRangeEvents(const QList<GoogleEvent>& events,
+                                                     const QString& calendarID, const QString& accountEmail,
+                                                     Date from, Date to) {
+    return merge(Mode::dateRange, events, std::nullopt, calendarID, accountEmail, false, std::pair{from, to});
+}
+
+void EventMergeEngine::markFullHistoryLoaded(const QString& calendarID, const QString& accountEmail) {
+    try {
+        inWriteTransaction(m_context, [&] {
+            auto checkpoint =
+                CalendarSyncCheckpointStore::checkpoint(m_context, calendarID, accountEmail, *m_defaults);
+            checkpoint->setFullHistoryLoadedAt(m_clock->now());
+            checkpoint->setLastSuccessfulSyncAt(m_clock->now());
+            checkpoint->setGeneration(checkpoint->generation() + 1);
+            if (m_context.hasChanges()) m_context.save();
+        });
+    } catch (...) {
+        m_context.rollback();
+        throw;
+    }
+}
+
+QSet<QString> EventMergeEngine::merge(Mode mode, const QList<GoogleEvent>& events,
+                                      const std::optional<QString>& nextSyncToken, const QString& calendarID,
+                                      const QString& accountEmail, bool resetRange,
+                                      std::optional<std::pair<Date, Date>> fetchedSpan) {
+    if (calendarID.isEmpty()) throw std::invalid_argument("event merge: empty calendar id");
+    if (fetchedSpan && fetchedSpan->second < fetchedSpan->first)
+        throw std::invalid_argument("event merge: the fetched range ends before it starts");
+
+    m_context.setAutosaveEnabled(false);
+    Run run;
+    run.mode = mode;
+    run.calendarID = calendarID;
+    run.accountEmail = accountEmail;
+    run.fetchedSpan = fetchedSpan;
+    const Date now = m_clock->now();
+    run.windowStart = addingDays(run.calendar, now, -30);
+    run.windowEnd = addingDays(run.calendar, now, 60);
+    run.candidateStart = addingDays(run.calendar, now, -90);
+    run.candidateEnd = addingDays(run.calendar, now, 120);
+    run.merge.calendarID = calendarID;
+    run.merge.accountEmail = accountEmail;
+    run.merge.now = now;
+    run.merge.readers = &run.readers;
+    run.merge.links = &m_links;
+    run.merge.liveTombstones =
+        PendingDeletionTombstones(m_defaults, m_clock).loadPendingDeletionTombstones(now);
+
+    const qsizetype chunkSize = mode == Mode::history ? kHistoryChunkSize : kChunkSize;
+    const qsizetype count = events.size();
+    const qsizetype chunks = count == 0 ? 1 : (count + chunkSize - 1) / chunkSize;
+    for (qsizetype chunk = 0; chunk < chunks; ++chunk) {
+        const qsizetype begin = chunk * chunkSize;
+        const qsizetype end = std::min(count, begin + chunkSize);
+        const bool last = chunk == chunks - 1;
+        run.merge.zoneOverridesBefore.clear();
+        try {
+            inWriteTransaction(m_context, [&] {
+                FocusLinkReconciliation::reconcileFocusLinks(
+                    m_context, std::span<const GoogleEvent>(events.constData() + begin, end - begin),
+                    calendarID, accountEmail, run.merge.liveTombstones, now);
+                readChunk(run, events, begin, end);
+                if (m_chunkReadHook) m_chunkReadHook();
+                for (qsizetype i = begin; i < end; ++i) mergeEvent(run, events[i]);
+                if (last) {
+                    if (mode == Mode::fullList) removeStaleRows(run);
+                    commitCheckpoint(run, nextSyncToken, resetRange);
+                }
+                if (m_context.hasChanges()) m_context.save();
+            });
+        } catch (...) {
+            m_context.rollback();
+            run.merge.restoreZoneOverrides();
+            qCWarning(syncLog) << "Event merge of calendar" << log::privateValue(calendarID)
+                               << "failed in events" << begin << "to" << end << "of" << count;
+            throw;
+        }
+    }
+    qCInfo(syncLog) << "Merged" << count << "fetched events of calendar" << log::privateValue(calendarID);
+    return run.mergedIDs;
+}
+
+void EventMergeEngine::readChunk(Run& run, const QList<GoogleEvent>& events, qsizetype begin, qsizetype end) {
+    run.merge.storedRows.clear();
+    run.merge.matcher.reset();
+    run.identities.clear();
+
+    QStringList rowIDs;
+    for (qsizetype i = begin; i < end; ++i)
+        if (!events[i].id.isEmpty()) rowIDs.append(Event::compoundID(run.calendarID, events[i].id));
+    if (rowIDs.isEmpty()) return;
+    for (auto& row :
+         m_context.fetch<Event>({.predicate = P::field(QStringLiteral("id")).in(textValues(rowIDs))}))
+        run.merge.storedRows.insert(row->id(), std::move(row));
+
+    if (run.mode != Mode::changePage) return;
+    QSet<QString> masterIDs;
+    for (qsizetype i = begin; i < end; ++i) {
+        const GoogleEvent& event = events[i];
+        if (event.id.isEmpty() || run.merge.storedRows.contains(Event::compoundID(run.calendarID, event.id)))
+            continue;
+        if (identityOf(event, run.calendarID)) masterIDs.insert(*event.recurringEventId);
+    }
+    if (masterIDs.isEmpty()) return;
+    const QStringList masters(masterIDs.cbegin(), masterIDs.cend());
+    const auto siblings = m_context.fetch<Event>(
+        {.predicate = P::field(QStringLiteral("calendarID")) == run.calendarID &&
+                      P::field(QStringLiteral("recurringEventID")).in(textValues(masters))});
+    run.identities = RecurringInstanceIdentity::index(siblings, run.calendar);
+}
+
+Predicate EventMergeEngine::candidateScope(const Run& run) const {
+    Predicate scope = P::field(QStringLiteral("calendarID")) == run.calendarID;
+    switch (run.mode) {
+        case Mode::fullList:
+            return scope && P::field(QStringLiteral("startDate")) >= run.candidateStart &&
+                   P::field(QStringLiteral("startDate")) <= run.candidateEnd;
+        case Mode::changePage:
+            return scope && P::field(QStringLiteral("syncState")) == syncStateRawValue(SyncState::pending);
+        case Mode::history:
+            return scope;
+        case Mode::dateRange:
+            return scope && P::field(QStringLiteral("startDate")) >= run.fetchedSpan->first &&
+                   P::field(QStringLiteral("startDate")) <= run.fetchedSpan->second;
+    }
+    return scope;
+}
+
+void EventMergeEngine::prepareMatcher(Run& run) {
+    if (run.merge.matcher) return;
+    std::vector<std::shared_ptr<Event>> rows;
+    try {
+        if (!run.openCandidates) {
+            rows = m_context.fetch<Event>(
+                {.predicate =
+                     candidateScope(run) &&
+                     P::field(QStringLiteral("id")).beginsWith(QLatin1String(Event::kTemporaryIDPrefix))});
+            run.openCandidates.emplace();
+            for (const auto& row : rows) run.openCandidates->append(row->id());
+        } else {
+            QStringList& open = *run.openCandidates;
+            open.removeIf([&](const QString& id) { return run.merge.takenCandidateIDs.contains(id); });
+            if (!open.isEmpty()) {
+                rows = m_context.fetch<Event>(
+                    {.predicate =
+                         candidateScope(run) && P::field(QStringLiteral("id")).in(textValues(open))});
+                QHash<QString, qsizetype> order;
+                for (qsizetype i = 0; i < open.size(); ++i) order.insert(open[i], i);
+                std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+                    return order.value(a->id(), open.size()) < order.value(b->id(), open.size());
+                });
+            }
+        }
+    } catch (const PersistenceError& error) {
+        // A change page merges without twins rather than not at all.
+        if (run.mode != Mode::changePage) throw;
+        qCWarning(syncLog) << "Temporary events of calendar" << log::privateValue(run.calendarID)
+                           << "could not be read; merging without matching them:" << error.what();
+        rows.clear();
+    }
+    run.merge.matcher.emplace(rows, &PendingEventMatcher::isTemporaryEvent);
+}
+
+std::shared_ptr<Event> EventMergeEngine::rekeyedOccurrence(Run& run, const GoogleEvent& googleEvent,
+                                                           const QString& rowID) {
+    const auto identity = identityOf(googleEvent, run.calendarID);
+    if (!identity) return nullptr;
+    auto row = run.identities.value(*identity);
+    if (!row || row->isDeleted()) return nullptr;
+    const QString oldID = row->id();
+    if (oldID != rowID) {
+        run.merge.noteZoneOverrides(oldID);
+        Event::moveTimeZoneOverrides(oldID, rowID);
+        FocusLinkStore::moveLinks(oldID, rowID, m_context);
+        row->setId(rowID);
+        row->setGoogleEventID(googleEvent.id);
+    }
+    run.merge.storedRows.insert(rowID, row);
+    return row;
+}
+
+void EventMergeEngine::mergeEvent(Run& run, const GoogleEvent& googleEvent) {
+    if (googleEvent.id.isEmpty()) {
+        qCWarning(syncLog) << "Skipped a fetched event without an id in calendar"
+                           << log::privateValue(run.calendarID);
+        return;
+    }
+    const QString rowID = Event::compoundID(run.calendarID, googleEvent.id);
+    run.merge.noteZoneOverrides(rowID);
+    std::shared_ptr<Event> existing = run.merge.storedRows.value(rowID);
+    // A row re-keyed or removed earlier in this merge no longer answers to its old id.
+    if (existing && (existing->isDeleted() || existing->id() != rowID)) existing = nullptr;
+    if (!existing && run.mode == Mode::changePage) existing = rekeyedOccurrence(run, googleEvent, rowID);
+
+    if (existing && run.merge.hasLiveTombstone(googleEvent)) {
+        if (existing->syncState() != SyncState::pending) removeRow(existing, m_context);
+        return;
+    }
+    if (isCancelled(googleEvent)) {
+        const bool removesCancelled = run.mode == Mode::changePage || run.mode == Mode::history;
+        if (removesCancelled && existing && !waitsForGoogle(*existing)) removeRow(existing, m_context);
+        return;
+    }
+    if (!googleEvent.start) return;
+
+    if (run.mode == Mode::fullList) run.seen.insert(rowID);
+    if (!existing) prepareMatcher(run);
+    const FetchedEventMerge outcome = mergeFetchedEvent(googleEvent, rowID, existing, run.merge, m_context);
+    if (run.mode == Mode::dateRange && outcome != FetchedEventMerge::heldBackByTombstone)
+        run.mergedIDs.insert(rowID);
+}
+
+void EventMergeEngine::removeStaleRows(Run& run) {
+    const Date recentEdits = run.merge.now.addingSeconds(-kRecentEditSeconds);
+    const auto rows = m_context.fetch<Event>(
+        {.predicate = P::field(QStringLiteral("calendarID")) == run.calendarID &&
+                      P::field(QStringLiteral("startDate")) >= run.windowStart &&
+                      P::field(QStringLiteral("startDate")) <= run.windowEnd &&
+                      P::field(QStringLiteral("syncState")) == syncStateRawValue(SyncState::synced) &&
+                      P::field(QStringLiteral("lastModified")) < recentEdits});
+    for (const auto& row : rows) {
+        if (run.seen.contains(row->id())) continue;
+        run.merge.noteZoneOverrides(row->id());
+        removeRow(row, m_context);
+    }
+}
+
+void EventMergeEngine::commitCheckpoint(Run& run, const std::optional<QString>& nextSyncToken,
+                                        bool resetRange) {
+    auto checkpoint =
+        CalendarSyncCheckpointStore::checkpoint(m_context, run.calendarID, run.accountEmail, *m_defaults);
+    if (run.mode == Mode::fullList && resetRange) {
+        checkpoint->setCommittedSyncToken(std::nullopt);
+        checkpoint->setRangeStart(std::nullopt);
+        checkpoint->setRangeEnd(std::nullopt);
+        checkpoint->setFullHistoryLoadedAt(std::nullopt);
+        checkpoint->setLastSuccessfulSyncAt(std::nullopt);
+        checkpoint->setGeneration(checkpoint->generation() + 1);
+    }
+    if (run.mode == Mode::fullList || run.mode == Mode::changePage) {
+        const bool keepsToken = GoogleCalendarSyncPolicy::supportsIncrementalSync(run.calendarID);
+        checkpoint->setCommittedSyncToken(keepsToken ? nextSyncToken : std::nullopt);
+    }
+    std::optional<std::pair<Date, Date>> span;
+    if (run.mode == Mode::fullList) span = std::pair{run.windowStart, run.windowEnd};
+    if (run.mode == Mode::history || run.mode == Mode::dateRange) span = run.fetchedSpan;
+    if (span) {
+        const auto start = checkpoint->rangeStart();
+        const auto end = checkpoint->rangeEnd();
+        checkpoint->setRangeStart(start ? std::min(*start, span->first) : span->first);
+        checkpoint->setRangeEnd(end ? std::max(*end, span->second) : span->second);
+    }
+    checkpoint->setLastSuccessfulSyncAt(m_clock->now());
+    checkpoint->setGeneration(checkpoint->generation() + 1);
+}
+
+}  // namespace orvu

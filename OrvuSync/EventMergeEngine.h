@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "OrvuFoundation/Time/Date.h"
+
+namespace orvu {
+
+class Clock;
+class ConferenceLinkPattern;
+class Event;
+class ModelContext;
+class Predicate;
+class UserDefaults;
+struct GoogleEvent;
+
+// The one merge of fetched Google events into the stored events of one
+// calendar, with its sync checkpoint. Synchronous, on the context it is given
+// (the sync actor's), on that context's thread; nothing suspends inside a
+// calendar. "Now" comes from the injected clock only.
+//
+// Four modes share one per-event step (mergeFetchedEvent):
+// - full list: Google's whole default window. A stored row of the calendar
+//   that the list did not bring is removed when it is `synced`, starts within
+//   now - 30 days ... now + 60 days (both included) and was last modified more
+//   than 30 s ago. The checkpoint takes the new token and its range widens by
+//   that window; with `resetRange` the checkpoint is first reset (token,
+//   range, full-history and success dates cleared, generation + 1), so the
+//   range becomes exactly the window.
+// - change page: what changed since the committed token. Nothing is removed
+//   for being absent; a cancelled event removes its row unless the row waits
+//   for Google (`pending`, or `failed` under a temporary Google id). An
+//   occurrence of a recurring series whose id changed on Google finds its row
+//   by series and original start and re-keys it. The range does not move.
+// - history: one page of the calendar's whole history; cancelled events
+//   remove their rows as in a change page; the range widens by what was
+//   fetched; the token stays. The caller stamps markFullHistoryLoaded().
+// - date range: the events of [from, to]; nothing is removed except for a
+//   live tombstone; the range widens by [from, to]; the token stays. Returns
+//   the row ids it merged.
+//
+// Rules of every mode: a fetched event finds its row by row id (calendar id,
+// "__", Google id), wherever that row starts, so a stored row is never
+// overwritten by an insert of the same id. A live deletion tombstone never
+// lets the event create or adopt a row (a matching temporary row is taken
+// out of the matcher and left as it is), and removes an existing row unless
+// it is `pending`. The focus links of the fetched events are re-derived
+// before their rows are merged. A field is
+// written only when its value changes, so a repeated merge of unchanged
+// events writes no Event row.
+//
+// Transactions: the events go in chunks (100; 250 in history). Each chunk is
+// one write transaction of the context that holds the chunk's reads of
+// stored rows and its writes, so an edit another context commits lands
+// before the read or after the commit, never in between. The last
+// transaction also holds the removal pass and the checkpoint: no token is
+// committed without its events. Chunks committed before a failure stay.
+//
+// Failure: a store error is thrown unchanged after the context has been
+// rolled back, so nothing of the failed chunk is written by a later save;
+// zone overrides moved in that chunk are moved back.
+class EventMergeEngine {
+public:
+    // `links` must outlive the engine.
+    EventMergeEngine(ModelContext& context, std::shared_ptr<UserDefaults> defaults,
+                     std::shared_ptr<Clock> clock, const ConferenceLinkPattern& links);
+    ~EventMergeEngine();
+    EventMergeEngine(const EventMergeEngine&) = delete;
+    EventMergeEngine& operator=(const EventMergeEngine&) = delete;
+
+    static constexpr int kChunkSize = 100;
+    static constexpr int kHistoryChunkSize = 250;
+
+    void applyFullEventList(const QList<GoogleEvent>& events, const std::optional<QString>& nextSyncToken,
+                            const QString& calendarID, const QString& accountEmail, bool resetRange);
+    void applyChangePage(const QList<GoogleEvent>& events, const std::optional<QString>& nextSyncToken,
+                         const QString& calendarID, const QString& accountEmail);
+    void applyHistoryEvents(const QList<GoogleEvent>& events, const QString& calendarID,
+                            const QString& accountEmail, Date fetchedFrom, Date fetchedTo);
+    QSet<QString> applyDateRangeEvents(const QList<GoogleEvent>& events, const QString& calendarID,
+                                       const QString& accountEmail, Date from, Date to);
+
+    // Stamps the checkpoint's full-history and success dates with the clock's
+    // time (generation + 1); a missing checkpoint is created first.
+    void markFullHistoryLoaded(const QString& calendarID, const QString& accountEmail);
+
+    // For tests: called inside every chunk's transaction after its reads of
+    // stored rows and before its writes.
+    void setChunkReadHookForTesting(std::function<void()> hook);
+
+private:
+    enum class Mode { fullList, changePage, history, dateRange };
+    struct Run;
+
+    QSet<QString> merge(Mode mode, const QList<GoogleEvent>& events,
+                        const std::optional<QString>& nextSyncToken, const QString& calendarID,
+                        const QString& accountEmail, bool resetRange,
+                        std::optional<std::pair<Date, Date>> fetchedSpan);
+    void readChunk(Run& run, const QList<GoogleEvent>& events, qsizetype begin, qsizetype end);
+    Predicate candidateScope(const Run& run) const;
+    void prepareMatcher(Run& run);
+    std::shared_ptr<Event> rekeyedOccurrence(Run& run, const GoogleEvent& googleEvent, const QString& rowID);
+    void mergeEvent(Run& run, const GoogleEvent& googleEvent);
+    void removeStaleRows(Run& run);
+    void commitCheckpoint(Run& run, const std::optional<QString>& nextSyncToken, bool resetRange);
+
+    ModelContext& m_context;
+    std::shared_ptr<UserDefaults> m_defaults;
+    std::shared_ptr<Clock> m_clock;
+    const ConferenceLinkPattern& m_links;
+    std::function<void()> m_chunkReadHook;
+};
+
+}  // namespace orvu
