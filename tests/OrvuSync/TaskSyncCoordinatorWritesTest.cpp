@@ -157,6 +157,29 @@ TEST_F(TaskSyncCoordinatorWritesTest, AnAccountDisconnectedWhileTheUpdateTravell
     EXPECT_TRUE(m_refreshes.empty());
 }
 
+TEST_F(TaskSyncCoordinatorWritesTest,
+       AnUpdateWhoseRowWasRemovedMeanwhileNeitherBringsItBackNorAnnouncesAChange) {
+    nlohmann::json answer = *m_fakeTasks.task("L1", "t1");
+    answer["title"] = "Changed";
+    m_google.server()
+        .route("PATCH", FakeGoogleTasks::kTaskPattern)
+        .enqueue(test::Reply::json(200, answer.dump()).after(std::chrono::milliseconds(200)));
+    Pending<void> call(m_coordinator->updateTask(m_item, QStringLiteral("Changed"), NotesChange::unchanged(),
+                                                 std::nullopt, DueChange::unchanged()));
+    ASSERT_TRUE(test::spinUntil([&] { return writesSent() == 1; }));
+    {
+        ModelContext other(m_container);
+        other.remove(other.fetch<TaskItem>().front());
+        other.save();
+    }
+    ASSERT_TRUE(test::spinUntil([&] { return call.done(); }));
+
+    EXPECT_FALSE(call.error());
+    EXPECT_EQ(storedCount(TaskItem::entitySchema()), 0);
+    EXPECT_FALSE(context().hasChanges());
+    EXPECT_TRUE(m_refreshes.empty());
+}
+
 TEST_F(TaskSyncCoordinatorWritesTest, GooglesRefusalIsThrownAndChangesNothingLocally) {
     m_google.server()
         .route("PATCH", FakeGoogleTasks::kTaskPattern)
