@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <unordered_set>
 
 #include "OrvuPersistence/Internal/ContextState.h"
@@ -670,7 +671,14 @@ void ModelContext::save() {
     std::unordered_map<const RecordBacking*, qint64> newKeys;
     std::unordered_set<qint64> insertedKeys;
     {
-        persistence::SqliteTransaction transaction(*state.db);
+        // Inside a held write transaction the save is a savepoint of it, and
+        // its commit is announced when the held transaction commits.
+        std::optional<persistence::SqliteTransaction> transaction;
+        std::optional<persistence::SqliteSavepoint> savepoint;
+        if (state.heldTransaction)
+            savepoint.emplace(*state.db);
+        else
+            transaction.emplace(*state.db);
         for (const Deletion& deletion : deletions) {
             const EntityTable& table = tableFor(state, deletion.record->entitySchema());
             SqliteStatement& statement = state.statement(table.deleteSql);
@@ -782,10 +790,15 @@ void ModelContext::save() {
                         late.fields, newKeys, announceValues);
         }
 
-        // Commits land in every inbox in the order they landed in the store.
-        const std::lock_guard order(state.containerState->commitOrder);
-        transaction.commit();
-        state.containerState->publish(state.mailbox.get(), commit);
+        if (savepoint) {
+            savepoint->release();
+            state.heldCommits.push_back(commit);
+        } else {
+            // Commits land in every inbox in the order they landed in the store.
+            const std::lock_guard order(state.containerState->commitOrder);
+            transaction->commit();
+            state.containerState->publish(state.mailbox.get(), commit);
+        }
     }
 
     // Committed: now move the records to their saved state.
@@ -882,6 +895,52 @@ void ModelContext::rollback() {
         }
     }
     m_state->pending.clear();
+}
+
+void ModelContext::writeTransaction(const std::function<void()>& body) {
+    requireThread(*m_state);
+    ContextState& state = *m_state;
+    if (state.heldTransaction)
+        throw PersistenceError(PersistenceError::Code::WrongContext,
+                               QStringLiteral("a write transaction is already open in this context"));
+    if (!state.containerState->configuration.allowsSave)
+        throw PersistenceError(PersistenceError::Code::ReadOnlyStore,
+                               QStringLiteral("the store does not allow saving"));
+    persistence::SqliteTransaction transaction(*state.db);
+    // A commit that reached the file before BEGIN is published under this
+    // lock; once it is free, every such commit is in the inbox.
+    { const std::lock_guard order(state.containerState->commitOrder); }
+    state.receiveCommits();
+    state.heldTransaction = &transaction;
+    try {
+        body();
+        const std::lock_guard order(state.containerState->commitOrder);
+        transaction.commit();
+        state.heldTransaction = nullptr;
+        for (const auto& commit : state.heldCommits)
+            state.containerState->publish(state.mailbox.get(), commit);
+        state.heldCommits.clear();
+    } catch (...) {
+        state.heldTransaction = nullptr;
+        state.heldCommits.clear();
+        rollback();
+        // What saves inside wrote is gone from the file: no record of this
+        // context may keep it. Every held record leaves the context, so the
+        // next fetch reads the rows as the store holds them.
+        for (auto& [entity, registered] : state.identity) {
+            for (auto& [key, weak] : registered) {
+                if (const auto record = weak.lock()) {
+                    RecordBacking& b = backingOf(*record);
+                    b.context = nullptr;
+                    b.state = RecordState::Detached;
+                    b.clearChanges();
+                }
+            }
+            registered.clear();
+        }
+        ++state.generation;
+        throw;
+    }
 }
 
 void ModelContext::processPendingChanges() {

@@ -125,6 +125,18 @@ public:
 
     bool hasChanges() const;
     void save();
+
+    // Holds one write transaction of the store around `body`, so that what
+    // body reads cannot change under it before its saves: no other context
+    // or connection commits in between (their saves wait for the lock, up
+    // to the store's busy timeout). Saves inside body write into the
+    // transaction and reach the other contexts when it commits, after body
+    // returns; changes left unsaved stay pending. When body throws (or the
+    // commit fails), everything body's saves wrote is rolled back, unsaved
+    // changes are dropped, every record the context held leaves it (fetch
+    // again), and the error is rethrown. Not nestable. Keep body short: the
+    // other writers of the store wait for it.
+    void writeTransaction(const std::function<void()>& body);
     // Drops every unsaved change: inserted records leave the context, changed
     // records get their saved values back, deletion marks are cleared.
     void rollback();

@@ -9,7 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContainer.h"
+#include "OrvuSync/SyncActor.h"
 
 namespace orvu {
 
@@ -46,8 +49,12 @@ struct CalendarStore::State {
     }
 };
 
-CalendarStore::CalendarStore(std::shared_ptr<ModelContainer> modelContainer)
-    : m_modelContainer(std::move(modelContainer)), m_state(std::make_shared<State>()) {}
+CalendarStore::CalendarStore(std::shared_ptr<ModelContainer> modelContainer, std::shared_ptr<Clock> clock,
+                             std::shared_ptr<UserDefaults> defaults)
+    : m_modelContainer(std::move(modelContainer)),
+      m_state(std::make_shared<State>()),
+      m_syncActor(std::make_shared<SyncActor>(m_modelContainer, clock ? std::move(clock) : makeSystemClock(),
+                                              defaults ? std::move(defaults) : UserDefaults::standard())) {}
 
 CalendarStore::~CalendarStore() = default;
 

@@ -13,7 +13,10 @@ class QThread;
 
 namespace orvu {
 
+class Clock;
 class ModelContainer;
+class SyncActor;
+class UserDefaults;
 
 // Stands for one open store container and announces its changes as a stream
 // of StoreChange values numbered with a store-wide revision. Obtain it from
@@ -35,12 +38,18 @@ class ModelContainer;
 //     store->publish(StoreChange::Reason::localMutation);
 class CalendarStore {
 public:
-    explicit CalendarStore(std::shared_ptr<ModelContainer> modelContainer);
+    // Makes the container's SyncActor with `clock` and `defaults` (the
+    // system clock and the standard defaults when none are given).
+    explicit CalendarStore(std::shared_ptr<ModelContainer> modelContainer,
+                           std::shared_ptr<Clock> clock = nullptr,
+                           std::shared_ptr<UserDefaults> defaults = nullptr);
     ~CalendarStore();
     CalendarStore(const CalendarStore&) = delete;
     CalendarStore& operator=(const CalendarStore&) = delete;
 
     const std::shared_ptr<ModelContainer>& modelContainer() const { return m_modelContainer; }
+    // The container's one background writer.
+    const std::shared_ptr<SyncActor>& syncActor() const { return m_syncActor; }
 
     // The revision of the last published change; 0 before the first.
     qint64 revision() const;
@@ -62,6 +71,7 @@ private:
     struct State;
     std::shared_ptr<ModelContainer> m_modelContainer;
     std::shared_ptr<State> m_state;
+    std::shared_ptr<SyncActor> m_syncActor;
 };
 
 }  // namespace orvu

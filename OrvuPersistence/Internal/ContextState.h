@@ -45,6 +45,10 @@ struct ContextState {
     bool autosave = false;
     bool autosaveScheduled = false;
     bool saving = false;  // inside save(): other commits wait until it ends
+    // Inside writeTransaction(): saves write into this transaction, and their
+    // commits wait here until it commits.
+    SqliteTransaction* heldTransaction = nullptr;
+    std::vector<std::shared_ptr<StoreCommit>> heldCommits;
     // Lives on the context's thread: autosaves, inbox wake-ups and
     // observation deliveries are posted to it, and die with it.
     std::unique_ptr<QObject> threadAnchor;

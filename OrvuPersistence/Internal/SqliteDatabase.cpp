@@ -322,6 +322,22 @@ void SqliteTransaction::commit() {
     m_open = false;
 }
 
+SqliteSavepoint::SqliteSavepoint(SqliteDatabase& db) : m_db(db) {
+    db.requireUndamaged();
+    db.execute("SAVEPOINT orvu_save");
+}
+
+SqliteSavepoint::~SqliteSavepoint() {
+    if (!m_open) return;
+    sqlite3_exec(m_db.handle(), "ROLLBACK TO orvu_save", nullptr, nullptr, nullptr);
+    sqlite3_exec(m_db.handle(), "RELEASE orvu_save", nullptr, nullptr, nullptr);
+}
+
+void SqliteSavepoint::release() {
+    m_db.execute("RELEASE orvu_save");
+    m_open = false;
+}
+
 QString quoteIdentifier(const QString& name) {
     QString escaped = name;
     escaped.replace(u'"', QStringLiteral("\"\""));

@@ -139,6 +139,19 @@ private:
     bool m_open = true;
 };
 
+// A savepoint inside an open transaction that rolls back to where it began
+// unless released.
+class SqliteSavepoint {
+public:
+    explicit SqliteSavepoint(SqliteDatabase& db);
+    ~SqliteSavepoint();
+    void release();
+
+private:
+    SqliteDatabase& m_db;
+    bool m_open = true;
+};
+
 QString quoteIdentifier(const QString& name);
 
 }  // namespace orvu::persistence

@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "OrvuPersistence/PersistenceError.h"
 #include "TestRecords.h"
@@ -413,6 +414,84 @@ TEST_F(ContextMergeTest, AnotherContextHoldingTheUpsertedRowReadsTheInsertedValu
     EXPECT_EQ(m_worker.run([this] { return m_workerMeeting->title(); }), "Replaced");
     EXPECT_EQ(m_worker.run([this] { return m_workerMeeting->location(); }), "Room 5");
     EXPECT_EQ(m_meeting->title(), "Replaced");
+}
+
+
+// A write transaction: a read-then-write that nobody can commit into.
+TEST_F(ContextMergeTest, AnEditSavedDuringAWriteTransactionLandsAfterItAndKeepsItsValue) {
+    seedMeeting();
+    std::thread editor;
+    m_main->writeTransaction([&] {
+        const auto meeting = fetchMeeting(*m_main, "m1");
+        // Another writer saves its edit of the same field while the
+        // transaction holds the row it read; it has to wait for the commit.
+        editor = std::thread([this] {
+            ModelContext other(m_container);
+            const auto row = fetchMeeting(other, "m1");
+            row->setTitle("User's title");
+            other.save();
+        });
+        meeting->setTitle("Merged title");
+        m_main->save();
+        EXPECT_EQ(storedMeetings().at("m1").title, "Standup");  // not committed yet
+    });
+    editor.join();
+    EXPECT_EQ(storedMeetings().at("m1").title, "User's title");
+    deliverOnMain();
+    EXPECT_EQ(fetchMeeting(*m_main, "m1")->title(), "User's title");
+}
+
+TEST_F(ContextMergeTest, SavesInsideAWriteTransactionReachOtherContextsOnlyWhenItCommits) {
+    seedMeeting();
+    m_main->writeTransaction([&] {
+        m_meeting->setTitle("Planning");
+        m_main->save();
+        m_main->insert(std::make_shared<Meeting>("m3", "Review", "Room 3"));
+        m_main->save();
+        EXPECT_EQ(m_worker.run([this] {
+            m_workerContext->processPendingChanges();
+            return m_workerMeeting->title();
+        }),
+                  "Standup");
+        EXPECT_EQ(m_worker.run([this] { return fetchMeeting(*m_workerContext, "m3") == nullptr; }), true);
+    });
+    EXPECT_EQ(m_worker.run([this] {
+        m_workerContext->processPendingChanges();
+        return m_workerMeeting->title();
+    }),
+              "Planning");
+    EXPECT_EQ(m_worker.run([this] { return fetchMeeting(*m_workerContext, "m3") != nullptr; }), true);
+}
+
+TEST_F(ContextMergeTest, AWriteTransactionThatThrowsLeavesTheFileAndEveryContextAsBefore) {
+    seedMeeting();
+    EXPECT_THROW(m_main->writeTransaction([&] {
+        m_meeting->setTitle("Planning");
+        m_main->save();
+        m_main->insert(std::make_shared<Meeting>("m3", "Review", "Room 3"));
+        m_main->save();
+        m_main->insert(std::make_shared<Meeting>("m4", "Unsaved", "Room 4"));
+        throw std::runtime_error("merge failed");
+    }),
+                 std::runtime_error);
+    const auto stored = storedMeetings();
+    EXPECT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored.at("m1").title, "Standup");
+    EXPECT_FALSE(m_main->hasChanges());
+    // The context reads the rows again as stored, and a later save writes
+    // nothing of the failed work.
+    EXPECT_EQ(fetchMeeting(*m_main, "m1")->title(), "Standup");
+    EXPECT_EQ(fetchMeeting(*m_main, "m3"), nullptr);
+    m_main->insert(std::make_shared<Meeting>("m5", "Later", "Room 5"));
+    m_main->save();
+    EXPECT_EQ(storedMeetings().size(), 3u);
+    EXPECT_EQ(storedMeetings().at("m1").title, "Standup");
+    EXPECT_EQ(m_worker.run([this] {
+        m_workerContext->processPendingChanges();
+        return m_workerMeeting->title();
+    }),
+              "Standup");
+    EXPECT_THROW(m_main->writeTransaction([&] { m_main->writeTransaction([] {}); }), PersistenceError);
 }
 
 }  // namespace

@@ -1,0 +1,249 @@
+#include "OrvuSync/CalendarRepository.h"
+
+#include <QtCore/QCryptographicHash>
+#include <algorithm>
+#include <cstring>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/NetworkMonitor.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuGoogleAPI/GoogleRequestTimeoutPolicy.h"
+#include "OrvuGoogleAPI/GoogleTasksService.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/AccountProvider.h"
+#include "OrvuSync/CalendarStore.h"
+#include "OrvuSync/CalendarStoreRegistry.h"
+#include "OrvuSync/SyncActor.h"
+#include "OrvuSync/TeamsMeetingProvider.h"
+#include "OrvuSync/ZoomMeetingProvider.h"
+
+namespace orvu {
+
+namespace {
+
+const QLoggingCategory& lcRepository() {
+    return log::category("CalendarRepository");
+}
+
+QList<std::shared_ptr<Calendar>> fetchCalendars(ModelContext& context, const Predicate& predicate = {}) {
+    try {
+        FetchDescriptor descriptor;
+        descriptor.predicate = predicate;
+        const auto rows = context.fetch<Calendar>(descriptor);
+        return QList<std::shared_ptr<Calendar>>(rows.begin(), rows.end());
+    } catch (const std::exception& error) {
+        qCWarning(lcRepository()) << "Calendar fetch failed:" << error.what();
+        return {};
+    }
+}
+
+}  // namespace
+
+CalendarRepository::CalendarRepository(std::shared_ptr<ModelContext> modelContext,
+                                       std::shared_ptr<CalendarStore> store,
+                                       std::shared_ptr<TokenProvider> tokenProvider,
+                                       std::shared_ptr<AccountProvider> accountProvider,
+                                       std::shared_ptr<ZoomMeetingProvider> zoomMeetingProvider,
+                                       std::shared_ptr<TeamsMeetingProvider> teamsMeetingProvider,
+                                       Environment environment, QObject* parent)
+    : QObject(parent),
+      m_modelContext(std::move(modelContext)),
+      m_store(std::move(store)),
+      m_syncActor(m_store->syncActor()),
+      m_tokenProvider(std::move(tokenProvider)),
+      m_accountProvider(std::move(accountProvider)),
+      m_zoomMeetingProvider(std::move(zoomMeetingProvider)),
+      m_teamsMeetingProvider(std::move(teamsMeetingProvider)),
+      m_clock(environment.clock ? std::move(environment.clock) : m_syncActor->clock()),
+      m_defaults(environment.defaults ? std::move(environment.defaults) : UserDefaults::standard()),
+      m_notificationCenter(environment.notificationCenter ? environment.notificationCenter
+                                                          : &NotificationCenter::defaultCenter()),
+      m_session(environment.session ? std::move(environment.session)
+                                    : makeNetworkTransport(nullptr, m_clock)),
+      m_calendarServiceEnvironment(std::move(environment.calendarService)),
+      m_tasksServiceEnvironment(std::move(environment.tasksService)) {
+    if (!m_calendarServiceEnvironment.clock) m_calendarServiceEnvironment.clock = m_clock;
+    if (!m_tasksServiceEnvironment.clock) m_tasksServiceEnvironment.clock = m_clock;
+    isNetworkAvailable = [] { return NetworkMonitor::shared()->isConnected(); };
+    m_calendarListFingerprint = computeCalendarListFingerprint();
+}
+
+CalendarRepository::CalendarRepository(std::shared_ptr<ModelContext> modelContext,
+                                       std::shared_ptr<ModelContainer> modelContainer,
+                                       std::shared_ptr<TokenProvider> tokenProvider,
+                                       std::shared_ptr<AccountProvider> accountProvider,
+                                       std::shared_ptr<ZoomMeetingProvider> zoomMeetingProvider,
+                                       std::shared_ptr<TeamsMeetingProvider> teamsMeetingProvider,
+                                       Environment environment, QObject* parent)
+    : CalendarRepository(
+          std::move(modelContext),
+          CalendarStoreRegistry::storeFor(modelContainer, environment.clock, environment.defaults),
+          std::move(tokenProvider), std::move(accountProvider), std::move(zoomMeetingProvider),
+          std::move(teamsMeetingProvider), std::move(environment), parent) {}
+
+CalendarRepository::~CalendarRepository() = default;
+
+const std::shared_ptr<ModelContainer>& CalendarRepository::modelContainer() const {
+    return m_store->modelContainer();
+}
+
+void CalendarRepository::setLastSyncError(std::optional<AppError> error) {
+    m_lastSyncError = std::move(error);
+    Q_EMIT lastSyncErrorChanged();
+}
+
+void CalendarRepository::setLastSyncSummary(CalendarRepositorySyncSummary summary) {
+    if (summary == m_lastSyncSummary) return;
+    m_lastSyncSummary = std::move(summary);
+    Q_EMIT lastSyncSummaryChanged();
+}
+
+void CalendarRepository::setSyncProgress(std::optional<CalendarSyncProgress> progress) {
+    if (progress == m_syncProgress) return;
+    m_syncProgress = std::move(progress);
+    Q_EMIT syncProgressChanged();
+}
+
+std::shared_ptr<GoogleCalendarService> CalendarRepository::calendarService(
+    const QString& accountEmail) const {
+    if (googleCalendarServiceFactoryOverride) return googleCalendarServiceFactoryOverride(accountEmail);
+    return std::make_shared<GoogleCalendarService>(accountEmail, m_tokenProvider, m_session,
+                                                   GoogleRequestTimeoutPolicy::defaultPolicy,
+                                                   m_calendarServiceEnvironment);
+}
+
+std::shared_ptr<GoogleTasksService> CalendarRepository::tasksService(const QString& accountEmail) const {
+    if (googleTasksServiceFactoryOverride) return googleTasksServiceFactoryOverride(accountEmail);
+    return std::make_shared<GoogleTasksService>(accountEmail, m_tokenProvider, m_session,
+                                                GoogleRequestTimeoutPolicy::defaultPolicy,
+                                                m_tasksServiceEnvironment);
+}
+
+QString CalendarRepository::renameKey(const QString& accountEmail, const QString& googleID) {
+    return accountEmail + QChar(0x1F) + googleID;
+}
+
+bool CalendarRepository::saveChanges() {
+    try {
+        m_modelContext->save();
+    } catch (const std::exception& error) {
+        m_modelContext->rollback();
+        setLastSyncError(AppError::sync(QString::fromLatin1(kSaveFailedMessage)));
+        qCCritical(lcRepository()) << "SwiftData save failed" << error.what();
+        return false;
+    }
+    m_store->publish(StoreChange::Reason::localMutation);
+    notifyDataChanged(RefreshSource::localMutation);
+    return true;
+}
+
+void CalendarRepository::notifyDataChanged(RefreshSource source) {
+    if (shouldDeferUIRefresh && shouldDeferUIRefresh(source)) {
+        if (m_hasDeferredUIRefresh) return;
+        m_hasDeferredUIRefresh = true;
+        Q_EMIT hasDeferredUIRefreshChanged();
+        m_notificationCenter->post(QString::fromLatin1(kCalendarDidMutate));
+        return;
+    }
+    performRefresh();
+}
+
+bool CalendarRepository::flushDeferredUIRefresh() {
+    if (!m_hasDeferredUIRefresh) return false;
+    m_hasDeferredUIRefresh = false;
+    Q_EMIT hasDeferredUIRefreshChanged();
+    performRefresh();
+    return true;
+}
+
+void CalendarRepository::performRefresh() {
+    m_modelContext->processPendingChanges();
+    m_calendarNameCache.reset();
+    refreshCalendarListVersion();
+    m_notificationCenter->post(QString::fromLatin1(kCalendarDidMutate));
+}
+
+void CalendarRepository::refreshCalendarListVersion() {
+    const qint64 fingerprint = computeCalendarListFingerprint();
+    if (m_calendarListFingerprint && *m_calendarListFingerprint == fingerprint) return;
+    m_calendarListFingerprint = fingerprint;
+    ++m_calendarListVersion;
+    Q_EMIT calendarListVersionChanged();
+}
+
+qint64 CalendarRepository::computeCalendarListFingerprint() {
+    QStringList ids;
+    for (const auto& calendar : fetchCalendars(*m_modelContext)) ids.append(calendar->googleID());
+    std::sort(ids.begin(), ids.end());
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& id : ids) {
+        const QByteArray bytes = id.toUtf8();
+        const qint64 size = bytes.size();
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&size), sizeof size));
+        hash.addData(bytes);
+    }
+    const QByteArray digest = hash.result();
+    qint64 fingerprint = 0;
+    std::memcpy(&fingerprint, digest.constData(), sizeof fingerprint);
+    return fingerprint;
+}
+
+QString CalendarRepository::accountEmail(const QString& calendarID) {
+    QStringList distinct;
+    for (const auto& calendar : fetchCalendars(*m_modelContext, Predicate::field("googleID") == calendarID)) {
+        const QString account = calendar->accountEmail().trimmed();
+        if (!account.isEmpty() && !distinct.contains(account)) distinct.append(account);
+    }
+    if (distinct.size() == 1) return distinct.front();
+    const QStringList accounts = m_accountProvider ? m_accountProvider->accounts() : QStringList{};
+    return accounts.isEmpty() ? QString() : accounts.front();
+}
+
+QString CalendarRepository::accountEmail(const Event& event) {
+    if (const auto calendar = event.calendar(); calendar && calendar->googleID() == event.calendarID() &&
+                                                !calendar->accountEmail().trimmed().isEmpty())
+        return calendar->accountEmail().trimmed();
+    const QString type = event.eventType().value_or(QString());
+    if (type == u"focusTime" || type == u"outOfOffice" || type == u"workingLocation") {
+        QStringList owners;
+        for (const auto& calendar :
+             fetchCalendars(*m_modelContext, Predicate::field("googleID") == event.calendarID())) {
+            const QString account = calendar->accountEmail().trimmed();
+            if (calendar->isPrimary() && calendar->canEdit() && !account.isEmpty()) owners.append(account);
+        }
+        return owners.size() == 1 ? owners.front() : QString();
+    }
+    return accountEmail(event.calendarID());
+}
+
+std::optional<QString> CalendarRepository::calendarName(const QString& googleID) {
+    if (!m_calendarNameCache) rebuildCalendarNameCache();
+    const auto found = m_calendarNameCache->constFind(googleID);
+    if (found == m_calendarNameCache->constEnd()) return std::nullopt;
+    return *found;
+}
+
+void CalendarRepository::rebuildCalendarNameCache() {
+    QHash<QString, QString> names;
+    for (const auto& calendar : fetchCalendars(*m_modelContext))
+        if (!names.contains(calendar->googleID())) names.insert(calendar->googleID(), calendar->name());
+    m_calendarNameCache = std::move(names);
+}
+
+void CalendarRepository::markSynced(const QList<std::shared_ptr<Event>>& events, Date at) {
+    for (const auto& event : events) {
+        event->setSyncState(SyncState::synced);
+        event->setLastModified(at);
+    }
+}
+
+Date CalendarRepository::commitDate() const {
+    return localCommitDate ? localCommitDate() : m_clock->now();
+}
+
+}  // namespace orvu

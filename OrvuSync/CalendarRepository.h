@@ -1,0 +1,277 @@
+#pragma once
+
+#include <QtCore/QHash>
+#include <QtCore/QObject>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "OrvuCore/Preferences/AppError.h"
+#include "OrvuFoundation/Async/CancellationToken.h"
+#include "OrvuFoundation/Time/Date.h"
+#include "OrvuFoundation/Undo/UndoManager.h"
+#include "OrvuGoogleAPI/GoogleCalendarService.h"
+#include "OrvuGoogleAPI/GoogleRestRequester.h"
+#include "OrvuSync/CalendarRepositorySyncSummary.h"
+#include "OrvuSync/CalendarSyncProgress.h"
+#include "OrvuSync/LocalEventCacheRemovalSummary.h"
+#include "OrvuSync/SyncDiagnosticsRow.h"
+#include "OrvuSync/RefreshSource.h"
+
+namespace orvu {
+
+class AccountProvider;
+class CalendarStore;
+class Clock;
+class Event;
+class GoogleTasksService;
+class HttpTransport;
+class ModelContainer;
+class ModelContext;
+class NotificationCenter;
+class SyncActor;
+class SyncDelegate;
+class TeamsMeetingProvider;
+class TokenProvider;
+class UserDefaults;
+class ZoomMeetingProvider;
+
+// Where the repository's collaborators come from; an absent one takes its
+// process default (the store actor's clock, the standard defaults, the
+// default notification center, one network transport made on the main
+// thread, the services' own defaults).
+struct CalendarRepositoryEnvironment {
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<UserDefaults> defaults;
+    NotificationCenter* notificationCenter = nullptr;
+    std::shared_ptr<HttpTransport> session;
+    GoogleCalendarService::Environment calendarService;
+    GoogleRestRequester::Environment tasksService;
+};
+
+// The application's one facade over the local store and Google: every read
+// and write of events, calendars and tasks that views, intents and the sync
+// loop make goes through one instance. It lives on the main thread with the
+// container's main context; background store writes go through the
+// container's SyncActor, taken from its CalendarStore.
+//
+// Change announcements: a successful saveChanges() publishes one StoreChange
+// (reason localMutation) and announces the change; an announced change takes
+// in the main context's pending commits, drops the calendar-name cache,
+// raises calendarListVersion when the set of stored calendar ids changed, and
+// posts "app.quillet.orvu.calendarDidMutate". The application may defer the
+// refresh of non-local changes while it is inactive (shouldDeferUIRefresh);
+// those collapse into one post and one owed refresh, performed by
+// flushDeferredUIRefresh().
+class CalendarRepository : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qint64 calendarListVersion READ calendarListVersion NOTIFY calendarListVersionChanged)
+    Q_PROPERTY(bool hasDeferredUIRefresh READ hasDeferredUIRefresh NOTIFY hasDeferredUIRefreshChanged)
+
+public:
+    static constexpr const char* kCalendarDidMutate = "app.quillet.orvu.calendarDidMutate";
+    static constexpr const char* kEventActionFailed = "app.quillet.orvu.eventActionFailed";
+    static constexpr const char* kUserValueActionSucceeded = "app.quillet.orvu.userValueActionSucceeded";
+    static constexpr const char* kSaveFailedMessage =
+        "orvu Calendar could not save your calendar changes. Please try again.";
+
+    using Environment = CalendarRepositoryEnvironment;
+
+    using CalendarServiceFactory = std::function<std::shared_ptr<GoogleCalendarService>(const QString&)>;
+    using TasksServiceFactory = std::function<std::shared_ptr<GoogleTasksService>(const QString&)>;
+
+    CalendarRepository(std::shared_ptr<ModelContext> modelContext, std::shared_ptr<CalendarStore> store,
+                       std::shared_ptr<TokenProvider> tokenProvider,
+                       std::shared_ptr<AccountProvider> accountProvider,
+                       std::shared_ptr<ZoomMeetingProvider> zoomMeetingProvider = nullptr,
+                       std::shared_ptr<TeamsMeetingProvider> teamsMeetingProvider = nullptr,
+                       Environment environment = {}, QObject* parent = nullptr);
+    // Takes the container's shared store from CalendarStoreRegistry.
+    CalendarRepository(std::shared_ptr<ModelContext> modelContext,
+                       std::shared_ptr<ModelContainer> modelContainer,
+                       std::shared_ptr<TokenProvider> tokenProvider,
+                       std::shared_ptr<AccountProvider> accountProvider,
+                       std::shared_ptr<ZoomMeetingProvider> zoomMeetingProvider = nullptr,
+                       std::shared_ptr<TeamsMeetingProvider> teamsMeetingProvider = nullptr,
+                       Environment environment = {}, QObject* parent = nullptr);
+    ~CalendarRepository() override;
+
+    ModelContext& modelContext() const { return *m_modelContext; }
+    const std::shared_ptr<ModelContainer>& modelContainer() const;
+    const std::shared_ptr<CalendarStore>& store() const { return m_store; }
+    SyncActor& syncActor() const { return *m_syncActor; }
+    UndoManager& undoManager() { return m_undoManager; }
+    const std::shared_ptr<Clock>& clock() const { return m_clock; }
+    const std::shared_ptr<UserDefaults>& defaults() const { return m_defaults; }
+    NotificationCenter& notificationCenter() const { return *m_notificationCenter; }
+    const std::shared_ptr<AccountProvider>& accountProvider() const { return m_accountProvider; }
+    const std::shared_ptr<TokenProvider>& tokenProvider() const { return m_tokenProvider; }
+    const std::shared_ptr<ZoomMeetingProvider>& zoomMeetingProvider() const { return m_zoomMeetingProvider; }
+    const std::shared_ptr<TeamsMeetingProvider>& teamsMeetingProvider() const {
+        return m_teamsMeetingProvider;
+    }
+
+    // Tracked state.
+    qint64 calendarListVersion() const { return m_calendarListVersion; }
+    bool hasDeferredUIRefresh() const { return m_hasDeferredUIRefresh; }
+    const std::optional<AppError>& lastSyncError() const { return m_lastSyncError; }
+    void setLastSyncError(std::optional<AppError> error);
+    const CalendarRepositorySyncSummary& lastSyncSummary() const { return m_lastSyncSummary; }
+    void setLastSyncSummary(CalendarRepositorySyncSummary summary);
+    const std::optional<CalendarSyncProgress>& syncProgress() const { return m_syncProgress; }
+    void setSyncProgress(std::optional<CalendarSyncProgress> progress);
+
+    // Hooks the application installs after the store is open.
+    std::function<Date()> localCommitDate;
+    std::function<bool(RefreshSource)> shouldDeferUIRefresh;
+    std::function<bool()> isNetworkAvailable;  // defaults to the shared network monitor
+    CalendarServiceFactory googleCalendarServiceFactoryOverride;
+    TasksServiceFactory googleTasksServiceFactoryOverride;
+    SyncDelegate* syncDelegate = nullptr;  // not owned
+
+    // Plain state of the sync pass and of the writes.
+    QHash<QString, QString> nextCalendarFetchStart;  // account -> Google id the next fetch starts at
+    QHash<QString, QSet<QString>> pendingCalendarCreations;
+    QHash<QString, QSet<QString>> pendingCalendarDeletions;
+    // A rename sent to Google and not yet confirmed, under renameKey().
+    struct PendingCalendarRename {
+        QString accountEmail;
+        QString googleID;
+        quint64 generation = 0;
+        QString name;
+    };
+    QHash<QString, PendingCalendarRename> pendingCalendarRenames;
+    quint64 calendarRenameGeneration = 0;
+    std::chrono::milliseconds pendingEventResolutionTimeout{10'000};
+    QSet<QString> activePendingMutationIDs;
+
+    // The calendar client of an account: the override's, else a new client
+    // with the repository's token provider, session and default timeouts.
+    std::shared_ptr<GoogleCalendarService> calendarService(const QString& accountEmail) const;
+    std::shared_ptr<GoogleTasksService> tasksService(const QString& accountEmail) const;
+    static QString renameKey(const QString& accountEmail, const QString& googleID);
+
+    // The one save path of local writes: saves the main context, publishes one
+    // store change and announces it. On failure the context is rolled back,
+    // lastSyncError holds the save message, nothing is published; false.
+    bool saveChanges();
+    void notifyDataChanged(RefreshSource source);
+    bool flushDeferredUIRefresh();
+    void performRefresh();
+    void refreshCalendarListVersion();
+    qint64 computeCalendarListFingerprint();
+
+    // The one account that owns a calendar (trimmed), else the first connected
+    // account, else empty; and the account of an event.
+    QString accountEmail(const QString& calendarID);
+    QString accountEmail(const Event& event);
+
+    std::optional<QString> calendarName(const QString& googleID);
+    void rebuildCalendarNameCache();
+    void invalidateCalendarNameCache() { m_calendarNameCache.reset(); }
+
+    // ---- Sync pass, maintenance, history and date loading ----
+    // These are coroutines of the main thread; the repository must outlive
+    // every call it starts (the application keeps it for its whole run).
+    // Passes do not guard against one another: the sync manager runs one
+    // at a time.
+
+    static constexpr std::chrono::seconds kFetchDeadline{90};
+    static constexpr int kMaxConcurrentFetches = 5;
+
+    // The pass over every connected account: palette, calendar list, then the
+    // events of the account's shown calendars. Outcomes are recorded in
+    // lastSyncSummary, never thrown; only cancellation and store errors end
+    // the pass early (the summary so far is still kept).
+    QCoro::Task<void> syncAll(std::chrono::seconds fetchDeadline = kFetchDeadline,
+                              CancellationToken cancellation = {});
+    QCoro::Task<void> syncCalendarList(QString accountEmail, CancellationToken cancellation = {});
+    // One account's event fetch: at most kMaxConcurrentFetches calendars at a
+    // time under one deadline on the clock; everything fetched in time is
+    // merged in one actor call. Updates `summary` in place.
+    QCoro::Task<void> fetchCalendarEvents(QStringList calendarIDs, QString accountEmail,
+                                          std::chrono::seconds deadline, CalendarRepositorySyncSummary* summary,
+                                          CancellationToken cancellation = {});
+
+    // Throws every cursor away (checkpoints and the older preference keys) and
+    // runs a pass, so every calendar is fetched as a full window.
+    QCoro::Task<void> forceResyncAllCalendars();
+    // One row per stored calendar of every account, with the last pass's
+    // outcome, grouped by account and ordered by name.
+    QCoro::Task<QList<SyncDiagnosticsRow>> syncDiagnosticsRows();
+    static bool diagnosticsRowPrecedes(const SyncDiagnosticsRow& a, const SyncDiagnosticsRow& b);
+    // One calendar: incremental when it has a committed window (a refused
+    // token gives one full refetch), else full.
+    QCoro::Task<void> syncCalendar(QString calendarID, QString accountEmail);
+    QCoro::Task<void> fullSyncCalendar(QString calendarID, QString accountEmail);
+
+    struct HistorySyncTarget {
+        QString calendarID;
+        QString calendarName;
+        QString account;
+    };
+    // (completed calendars, total, name of the next one or none after the last)
+    using HistoryProgress = std::function<void(qint64, qint64, std::optional<QString>)>;
+    QCoro::Task<void> loadEventHistory(bool force = false, HistoryProgress progress = {});
+    QCoro::Task<void> resetAndLoadEventHistory();
+    QList<HistorySyncTarget> historySyncTargets(bool force);
+    // (events fetched, skipped)
+    QCoro::Task<std::pair<qint64, bool>> loadHistory(QString calendarID, QString accountEmail, bool force = false);
+    // Loads the months around `date` for every shown calendar whose stored
+    // range does not cover it; per-calendar failures are dropped.
+    QCoro::Task<void> ensureEventsLoaded(Date date);
+    // Fetches one calendar from two months before to two months after `around`
+    // and merges it; the ids of the events merged.
+    QCoro::Task<QSet<QString>> syncDateRange(Date around, QString accountEmail, QString calendarID);
+
+    // Throws the event cache away (calendars and their settings stay); with
+    // `preservingPendingChanges`, events that unsent changes refer to stay.
+    QCoro::Task<LocalEventCacheRemovalSummary> removeLocalEventCache(std::shared_ptr<UserDefaults> legacyDefaults,
+                                                                     bool preservingPendingChanges);
+    QStringList pendingChangeEventIDs(bool preservingPendingChanges);
+
+    // Any error as an AppError: itself, a transport failure as `network`,
+    // anything else as `sync` with its description.
+    static AppError appError(std::exception_ptr error);
+
+    // Stamps events confirmed by Google; does not save.
+    static void markSynced(const QList<std::shared_ptr<Event>>& events, Date at);
+    // localCommitDate when installed, else the clock's time.
+    Date commitDate() const;
+
+Q_SIGNALS:
+    void calendarListVersionChanged();
+    void hasDeferredUIRefreshChanged();
+    void lastSyncErrorChanged();
+    void lastSyncSummaryChanged();
+    void syncProgressChanged();
+
+private:
+    std::shared_ptr<ModelContext> m_modelContext;
+    std::shared_ptr<CalendarStore> m_store;
+    std::shared_ptr<SyncActor> m_syncActor;
+    std::shared_ptr<TokenProvider> m_tokenProvider;
+    std::shared_ptr<AccountProvider> m_accountProvider;
+    std::shared_ptr<ZoomMeetingProvider> m_zoomMeetingProvider;
+    std::shared_ptr<TeamsMeetingProvider> m_teamsMeetingProvider;
+    std::shared_ptr<Clock> m_clock;
+    std::shared_ptr<UserDefaults> m_defaults;
+    NotificationCenter* m_notificationCenter;
+    std::shared_ptr<HttpTransport> m_session;
+    GoogleCalendarService::Environment m_calendarServiceEnvironment;
+    GoogleRestRequester::Environment m_tasksServiceEnvironment;
+    UndoManager m_undoManager;
+
+    std::optional<AppError> m_lastSyncError;
+    CalendarRepositorySyncSummary m_lastSyncSummary;
+    std::optional<CalendarSyncProgress> m_syncProgress;
+    bool m_hasDeferredUIRefresh = false;
+    qint64 m_calendarListVersion = 0;
+    std::optional<qint64> m_calendarListFingerprint;
+    std::optional<QHash<QString, QString>> m_calendarNameCache;
+};
+
+}  // namespace orvu
