@@ -78,12 +78,16 @@ void TaskStore::applyTaskListFetchResults(ModelContext& context,
     if (results.empty()) return;
     rollingBackOnFailure(context, [&] {
         context.setAutosaveEnabled(false);
-        for (const TaskListFetchResult& result : results) {
-            upsertTaskList(context, result);
-            applyTasks(context, result);
-            advanceTaskSyncCheckpoint(context, result, now);
-        }
-        context.save();
+        // The rows read are the rows written over: no other writer commits
+        // in between (a task write of the main context, for one).
+        context.writeTransaction([&] {
+            for (const TaskListFetchResult& result : results) {
+                upsertTaskList(context, result);
+                applyTasks(context, result);
+                advanceTaskSyncCheckpoint(context, result, now);
+            }
+            context.save();
+        });
     });
 }
 
@@ -179,11 +183,13 @@ void TaskStore::deleteTaskSchedules(ModelContext& context, const QString& taskGo
 void TaskStore::removeTaskData(ModelContext& context, const QString& accountEmail) {
     rollingBackOnFailure(context, [&] {
         const Predicate ofAccount = P::field("accountEmail") == accountEmail;
-        context.removeAll<TaskItem>(ofAccount);
-        context.removeAll<TaskList>(ofAccount);
-        context.removeAll<TaskSyncCheckpoint>(ofAccount);
-        context.removeAll<TaskSchedule>(ofAccount);
-        context.save();
+        context.writeTransaction([&] {
+            context.removeAll<TaskItem>(ofAccount);
+            context.removeAll<TaskList>(ofAccount);
+            context.removeAll<TaskSyncCheckpoint>(ofAccount);
+            context.removeAll<TaskSchedule>(ofAccount);
+            context.save();
+        });
     });
 }
 

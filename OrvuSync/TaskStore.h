@@ -62,7 +62,8 @@ public:
                                                              const QString& accountEmail);
 
     // Upserts the list row, applies the tasks and advances the checkpoint of
-    // each result in order, then saves once. Nothing when there is no result.
+    // each result in order, then saves once, all in one write transaction of
+    // the store. Nothing when there is no result.
     static void applyTaskListFetchResults(ModelContext& context,
                                           const std::vector<TaskListFetchResult>& results, Date now);
 
@@ -86,7 +87,7 @@ public:
                                     const QString& taskListGoogleID, const QString& accountEmail);
 
     // Deletes every task, task list, task checkpoint and schedule row of the
-    // account, in that order, and saves.
+    // account, in that order, and saves, in one write transaction.
     static void removeTaskData(ModelContext& context, const QString& accountEmail);
 };
 
