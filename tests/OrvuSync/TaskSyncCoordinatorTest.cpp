@@ -209,6 +209,25 @@ TEST_F(TaskSyncCoordinatorTest, AnAccountWithoutListsWritesAndAnnouncesNothingAn
     EXPECT_EQ(fresh.fetchCount<TaskList>(), 0);
 }
 
+TEST_F(TaskSyncCoordinatorTest, AnAccountDisconnectedWhileItsListsTravelledIsNeitherWrittenNorBlamed) {
+    m_fakeTasks.addList("L1", "Inbox");
+    m_google.server()
+        .route("GET", FakeGoogleTasks::kTasksPattern)
+        .enqueue(test::Reply::json(200, R"({"kind":"tasks#tasks","items":[{"id":"t1","title":"Milk"}]})")
+                     .after(std::chrono::milliseconds(200)));
+
+    Pending<void> call(m_coordinator->syncTasks());
+    ASSERT_TRUE(test::spinUntil([&] { return listingsOf("L1").size() == 1; }));
+    m_accounts->connected.clear();
+    ASSERT_TRUE(test::spinUntil([&] { return call.done(); }));
+
+    EXPECT_FALSE(call.error());
+    EXPECT_TRUE(storedTitles().empty());
+    EXPECT_TRUE(m_coordinator->taskSyncErrors().empty());
+    EXPECT_TRUE(m_refreshes.empty());
+    EXPECT_FALSE(m_coordinator->isSyncingTasks());
+}
+
 TEST_F(TaskSyncCoordinatorTest, AFailedApplySavesNothingRecordsTheFailureAndTheNextPollApplies) {
     m_fakeTasks.addList("L1", "Inbox");
     m_fakeTasks.addTask("L1", {{"id", "t1"}, {"title", "Milk"}});
