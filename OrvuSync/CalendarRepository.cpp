@@ -19,6 +19,8 @@
 #include "OrvuSync/CalendarStore.h"
 #include "OrvuSync/CalendarStoreRegistry.h"
 #include "OrvuSync/SyncActor.h"
+#include "OrvuSync/TaskSyncCoordinator.h"
+#include "OrvuCore/Preferences/GrantedScopeStore.h"
 #include "OrvuSync/TeamsMeetingProvider.h"
 #include "OrvuSync/ZoomMeetingProvider.h"
 
@@ -70,6 +72,16 @@ CalendarRepository::CalendarRepository(std::shared_ptr<ModelContext> modelContex
     if (!m_calendarServiceEnvironment.clock) m_calendarServiceEnvironment.clock = m_clock;
     if (!m_tasksServiceEnvironment.clock) m_tasksServiceEnvironment.clock = m_clock;
     isNetworkAvailable = [] { return NetworkMonitor::shared()->isConnected(); };
+    m_tasks = std::make_unique<TaskSyncCoordinator>(TaskSyncCoordinator::Dependencies{
+        .storeJobs = m_syncActor,
+        .tasksService = [this](const QString& account) { return tasksService(account); },
+        .accounts = m_accountProvider,
+        .grantedScopes = GrantedScopeStore(m_defaults, m_notificationCenter),
+        .notificationCenter = m_notificationCenter,
+        .clock = m_clock,
+        .mainContext = m_modelContext.get(),
+        .onDataChanged = [this](RefreshSource source) { notifyDataChanged(source); },
+    });
     m_calendarListFingerprint = computeCalendarListFingerprint();
 }
 
@@ -241,6 +253,15 @@ void CalendarRepository::markSynced(const QList<std::shared_ptr<Event>>& events,
         event->setLastModified(at);
     }
 }
+
+QCoro::Task<void> CalendarRepository::syncTasks(CancellationToken cancellation) {
+    auto poll = m_tasks->syncTasks(std::move(cancellation));
+    co_await std::move(poll);
+}
+
+bool CalendarRepository::isSyncingTasks() const { return m_tasks->isSyncingTasks(); }
+
+std::map<QString, AppError> CalendarRepository::taskSyncErrors() const { return m_tasks->taskSyncErrors(); }
 
 Date CalendarRepository::commitDate() const {
     return localCommitDate ? localCommitDate() : m_clock->now();

@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -34,6 +35,7 @@ class ModelContext;
 class NotificationCenter;
 class SyncActor;
 class SyncDelegate;
+class TaskSyncCoordinator;
 class TeamsMeetingProvider;
 class TokenProvider;
 class UserDefaults;
@@ -237,6 +239,14 @@ public:
     // anything else as `sync` with its description.
     static AppError appError(std::exception_ptr error);
 
+    // ---- Google Tasks ----
+    // One poll over every account and list (a second one started meanwhile
+    // returns at once); never throws. Task writes go to Google first.
+    QCoro::Task<void> syncTasks(CancellationToken cancellation = {});
+    bool isSyncingTasks() const;
+    std::map<QString, AppError> taskSyncErrors() const;
+    TaskSyncCoordinator& tasks() { return *m_tasks; }
+
     // Stamps events confirmed by Google; does not save.
     static void markSynced(const QList<std::shared_ptr<Event>>& events, Date at);
     // localCommitDate when installed, else the clock's time.
@@ -264,6 +274,7 @@ private:
     GoogleCalendarService::Environment m_calendarServiceEnvironment;
     GoogleRestRequester::Environment m_tasksServiceEnvironment;
     UndoManager m_undoManager;
+    std::unique_ptr<TaskSyncCoordinator> m_tasks;
 
     std::optional<AppError> m_lastSyncError;
     CalendarRepositorySyncSummary m_lastSyncSummary;

@@ -35,6 +35,11 @@ std::pair<Date, Date> defaultWindow(Date now) {
     return {from, to};
 }
 
+// An incremental fetch also reads the days past the stored range once
+// today's window reaches a day or more beyond it: daily passes keep the whole
+// window stored, and passes within a day add no request.
+constexpr double kRangeExtensionThreshold = 86400.0;
+
 // ---- The fetch group of one account ----
 
 struct FetchFailure {
@@ -311,7 +316,7 @@ QCoro::Task<void> CalendarRepository::fetchCalendarEvents(QStringList calendarID
                 const QString calendarID = targets.at(next++);
                 const CalendarSyncCheckpointSnapshot& snapshot = snapshots[calendarID];
                 FetchPlan plan{calendarID, snapshot.resumableSyncToken(), std::nullopt};
-                if (plan.syncToken && snapshot.rangeEnd && windowEnd.secondsSince(*snapshot.rangeEnd) > 86400.0)
+                if (plan.syncToken && snapshot.rangeEnd && windowEnd.secondsSince(*snapshot.rangeEnd) >= kRangeExtensionThreshold)
                     plan.extension = std::make_pair(*snapshot.rangeEnd, windowEnd);
                 ++running;
                 // Runs on by itself; it reports to the group when it ends.

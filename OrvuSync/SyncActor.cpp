@@ -27,6 +27,15 @@ SyncActor::~SyncActor() {
     m_queue.post([state = m_state] { state->ownContext.reset(); });
 }
 
+QCoro::Task<void> SyncActor::runJob(std::function<void(ModelContext&)> job) {
+    auto task = perform([job = std::move(job)](ModelContext& context) { job(context); });
+    co_await std::move(task);
+}
+
+void SyncActor::setMergeHookForTesting(std::function<void()> hook) {
+    m_queue.post([state = m_state, hook = std::move(hook)] { state->mergeHook = hook; });
+}
+
 QCoro::Task<CalendarSyncCheckpointSnapshot> SyncActor::checkpointSnapshot(QString calendarID,
                                                                           QString accountEmail) {
     auto job = [calendarID, accountEmail, defaults = m_state->defaults](ModelContext& context) {

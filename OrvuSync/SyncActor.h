@@ -18,11 +18,13 @@
 #include "OrvuSync/CalendarFetchResult.h"
 #include "OrvuSync/CalendarSyncCheckpointSnapshot.h"
 #include "OrvuSync/LocalEventCacheRemovalSummary.h"
+#include "OrvuSync/StoreJobRunner.h"
 #include "OrvuSync/SyncDiagnosticsRow.h"
 
 namespace orvu {
 
 class Clock;
+class EventMergeEngine;
 class ModelContainer;
 class UserDefaults;
 
@@ -39,7 +41,7 @@ class UserDefaults;
 // starting the next, between calendars, never inside one.
 //
 //   const auto ids = co_await actor.perform([](ModelContext& context) { return ...; });
-class SyncActor {
+class SyncActor : public StoreJobRunner {
 public:
     static constexpr const char* kQueueLabel = "app.quillet.orvu.SyncActor";
 
@@ -48,7 +50,7 @@ public:
     SyncActor(std::shared_ptr<ModelContainer> modelContainer, std::shared_ptr<Clock> clock,
               std::shared_ptr<UserDefaults> defaults);
     // Finishes the jobs already queued.
-    ~SyncActor();
+    ~SyncActor() override;
     SyncActor(const SyncActor&) = delete;
     SyncActor& operator=(const SyncActor&) = delete;
 
@@ -77,6 +79,13 @@ public:
     // Calls made and not yet resumed in their caller: zero means the actor
     // has nothing queued, running, or on its way back. Any thread.
     int callsInFlight() const { return m_state->callsInFlight.load(); }
+
+    // The store-job runner of the tasks sync: a job with no result.
+    QCoro::Task<void> runJob(std::function<void(ModelContext&)> job) override;
+
+    // For tests: called inside every chunk transaction of every event merge,
+    // after the chunk's reads and before its writes, on the worker.
+    void setMergeHookForTesting(std::function<void()> hook);
 
     // The calendar's checkpoint as a value (made and saved when missing),
     // with its stored event count.
@@ -119,12 +128,17 @@ public:
     QCoro::Task<void> markFullHistoryLoaded(QString calendarID, QString accountEmail);
 
 private:
+    // perform() with a merge engine over the actor's context.
+    template <typename Fn>
+    auto performMerge(Fn fn) -> QCoro::Task<std::invoke_result_t<Fn&, EventMergeEngine&>>;
+
     struct State {
         std::shared_ptr<ModelContainer> container;
         std::shared_ptr<Clock> clock;
         std::shared_ptr<UserDefaults> defaults;
         std::unique_ptr<ModelContext> ownContext;  // made and destroyed on the worker
         std::atomic<int> callsInFlight{0};
+        std::function<void()> mergeHook;  // read and written on the worker only
         ModelContext& context();
     };
 

@@ -19,6 +19,15 @@ const ConferenceLinkPattern& meetingLinks() {
 
 }  // namespace
 
+template <typename Fn>
+auto SyncActor::performMerge(Fn fn) -> QCoro::Task<std::invoke_result_t<Fn&, EventMergeEngine&>> {
+    return perform([state = m_state, fn = std::move(fn)](ModelContext& context) mutable {
+        EventMergeEngine engine(context, state->defaults, state->clock, meetingLinks());
+        if (state->mergeHook) engine.setChunkReadHookForTesting(state->mergeHook);
+        return fn(engine);
+    });
+}
+
 QCoro::Task<QStringList> SyncActor::calendarIDs(QString accountEmail) {
     auto task = perform([accountEmail](ModelContext& context) {
         return CalendarListStore::calendarIDs(context, accountEmail);
@@ -90,8 +99,7 @@ QCoro::Task<void> SyncActor::applyEventsWindow(QList<CalendarFetchResult> result
     // One job per calendar: other callers of the actor may run between two
     // calendars, never inside one.
     for (const CalendarFetchResult& result : results) {
-        auto task = perform([result, accountEmail, state = m_state](ModelContext& context) {
-            EventMergeEngine engine(context, state->defaults, state->clock, meetingLinks());
+        auto task = performMerge([result, accountEmail](EventMergeEngine& engine) {
             const QList<GoogleEvent> events = result.response.items.value_or(QList<GoogleEvent>{});
             if (result.isIncremental)
                 engine.applyChangePage(events, result.response.nextSyncToken, result.calendarID, accountEmail);
@@ -108,9 +116,7 @@ QCoro::Task<void> SyncActor::applyEventsWindow(QList<CalendarFetchResult> result
 
 QCoro::Task<void> SyncActor::applyCalendarWindow(QList<GoogleEvent> events, std::optional<QString> nextSyncToken,
                                                  QString calendarID, QString accountEmail, bool syncTokenReset) {
-    auto task = perform([events, nextSyncToken, calendarID, accountEmail, syncTokenReset,
-                         state = m_state](ModelContext& context) {
-        EventMergeEngine engine(context, state->defaults, state->clock, meetingLinks());
+    auto task = performMerge([events, nextSyncToken, calendarID, accountEmail, syncTokenReset](EventMergeEngine& engine) {
         engine.applyFullEventList(events, nextSyncToken, calendarID, accountEmail, syncTokenReset);
     });
     co_await std::move(task);
@@ -118,8 +124,7 @@ QCoro::Task<void> SyncActor::applyCalendarWindow(QList<GoogleEvent> events, std:
 
 QCoro::Task<void> SyncActor::applyCalendarChanges(QList<GoogleEvent> events, std::optional<QString> nextSyncToken,
                                                   QString calendarID, QString accountEmail) {
-    auto task = perform([events, nextSyncToken, calendarID, accountEmail, state = m_state](ModelContext& context) {
-        EventMergeEngine engine(context, state->defaults, state->clock, meetingLinks());
+    auto task = performMerge([events, nextSyncToken, calendarID, accountEmail](EventMergeEngine& engine) {
         engine.applyChangePage(events, nextSyncToken, calendarID, accountEmail);
     });
     co_await std::move(task);
@@ -127,25 +132,23 @@ QCoro::Task<void> SyncActor::applyCalendarChanges(QList<GoogleEvent> events, std
 
 QCoro::Task<void> SyncActor::applyEventChanges(QList<GoogleEvent> events, QString calendarID, QString accountEmail,
                                                Date from, Date to) {
-    auto task = perform([events, calendarID, accountEmail, from, to, state = m_state](ModelContext& context) {
-        EventMergeEngine engine(context, state->defaults, state->clock, meetingLinks());
+    auto task = performMerge([events, calendarID, accountEmail, from, to](EventMergeEngine& engine) {
         engine.applyHistoryEvents(events, calendarID, accountEmail, from, to);
+        engine.markFullHistoryLoaded(calendarID, accountEmail);
     });
     co_await std::move(task);
 }
 
 QCoro::Task<QSet<QString>> SyncActor::applyDateRangeFetch(QList<GoogleEvent> events, QString calendarID,
                                                           QString accountEmail, Date from, Date to) {
-    auto task = perform([events, calendarID, accountEmail, from, to, state = m_state](ModelContext& context) {
-        EventMergeEngine engine(context, state->defaults, state->clock, meetingLinks());
+    auto task = performMerge([events, calendarID, accountEmail, from, to](EventMergeEngine& engine) {
         return engine.applyDateRangeEvents(events, calendarID, accountEmail, from, to);
     });
     co_return co_await std::move(task);
 }
 
 QCoro::Task<void> SyncActor::markFullHistoryLoaded(QString calendarID, QString accountEmail) {
-    auto task = perform([calendarID, accountEmail, state = m_state](ModelContext& context) {
-        EventMergeEngine engine(context, state->defaults, state->clock, meetingLinks());
+    auto task = performMerge([calendarID, accountEmail](EventMergeEngine& engine) {
         engine.markFullHistoryLoaded(calendarID, accountEmail);
     });
     co_await std::move(task);

@@ -29,7 +29,9 @@ public:
     }
     int inFlight() const { return m_state->inFlight.load(); }
     int sent() const { return m_state->sent.load(); }
+    // The most requests in flight at once since the last reset.
     int highWater() const { return m_state->highWater.load(); }
+    void resetHighWater() { m_state->highWater = m_state->inFlight.load(); }
 
 private:
     struct State {

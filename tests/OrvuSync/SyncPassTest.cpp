@@ -1,0 +1,366 @@
+#include <QtCore/QThread>
+#include <algorithm>
+#include <atomic>
+#include <set>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/ColorPaletteCache.h"
+#include "OrvuCore/Store/CalendarSyncCheckpoint.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuCore/Store/SyncTokenStore.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuSync/SyncActor.h"
+#include "RepositoryTest.h"
+
+namespace orvu::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace std::chrono_literals;
+constexpr double kDay = 86400.0;
+
+class SyncPassTest : public RepositoryTest {
+protected:
+    void SetUp() override {
+        RepositoryTest::SetUp();
+        // A fresh palette, so passes ask Google only for calendars and events.
+        ColorPaletteCache::save({{}, {}, clock->now()}, *m_defaults);
+    }
+
+    void addCalendar(const std::string& id, bool primary = false) {
+        calendars.addCalendar(id, {{"summary", id}, {"primary", primary}, {"accessRole", "owner"},
+                                   {"backgroundColor", "#3366ff"}, {"selected", true}});
+    }
+    // A one-hour event starting `offsetDays` after the clock's now.
+    void putEvent(const std::string& calendarID, const std::string& id, double offsetDays,
+                  const std::string& title = "Standup") {
+        const Date start = clock->now().addingSeconds(offsetDays * kDay + 3600.0);
+        calendars.putEvent(calendarID, {{"id", id},
+                                        {"summary", title},
+                                        {"status", "confirmed"},
+                                        {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
+                                        {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(3600))}}}});
+    }
+    void cancelEvent(const std::string& calendarID, const std::string& id) {
+        Json event = *calendars.event(calendarID, id);
+        event["status"] = "cancelled";
+        calendars.putEvent(calendarID, event);
+    }
+
+    std::set<QString> storedEventIDs() {
+        std::set<QString> ids;
+        mainContext->processPendingChanges();
+        for (const auto& event : mainContext->fetch<Event>()) ids.insert(event->id());
+        return ids;
+    }
+    std::shared_ptr<Event> storedEvent(const QString& id) {
+        const auto rows = mainContext->fetch<Event>({Predicate::field("id") == id});
+        return rows.empty() ? nullptr : rows.front();
+    }
+    CalendarSyncCheckpointSnapshot checkpoint(const QString& calendarID, const QString& account = "a@x") {
+        return drive(repository->syncActor().checkpointSnapshot(calendarID, account));
+    }
+    void syncAll() { drive(repository->syncAll()); }
+
+    // Counts every write of an Event row from now on.
+    void countEventWrites() {
+        executeOutside(
+            "CREATE TABLE IF NOT EXISTS event_writes(n INTEGER); DELETE FROM event_writes; "
+            "INSERT INTO event_writes VALUES(0);"
+            "CREATE TRIGGER IF NOT EXISTS count_event_insert AFTER INSERT ON Event "
+            "BEGIN UPDATE event_writes SET n = n + 1; END;"
+            "CREATE TRIGGER IF NOT EXISTS count_event_update AFTER UPDATE ON Event "
+            "BEGIN UPDATE event_writes SET n = n + 1; END;"
+            "CREATE TRIGGER IF NOT EXISTS count_event_delete AFTER DELETE ON Event "
+            "BEGIN UPDATE event_writes SET n = n + 1; END;");
+    }
+    int eventWrites() {
+        sqlite3* db = nullptr;
+        sqlite3_open(storePath().toUtf8().constData(), &db);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT n FROM event_writes", -1, &statement, nullptr);
+        const int n = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return n;
+    }
+    std::vector<RecordedRequest> eventListRequests() {
+        std::vector<RecordedRequest> lists;
+        for (const RecordedRequest& request : google.server().requests())
+            if (request.method == "GET" && QString::fromStdString(request.path).endsWith("/events")) lists.push_back(request);
+        return lists;
+    }
+};
+
+TEST_F(SyncPassTest, APassWithNoAccountsKeepsAnEmptySummaryAndAsksGoogleNothing) {
+    accounts->list.clear();
+    ColorPaletteCache::save({{}, {}, clock->now().addingSeconds(-8 * kDay)}, *m_defaults);  // stale
+    syncAll();
+    EXPECT_EQ(repository->lastSyncSummary(), CalendarRepositorySyncSummary{});
+    EXPECT_EQ(repository->syncProgress(), (CalendarSyncProgress{0, std::nullopt}));
+    EXPECT_TRUE(google.server().requests().empty());
+}
+
+TEST_F(SyncPassTest, AFirstPassStoresTheWindowAndTheNextTakesOnlyTheChanges) {
+    addCalendar("primary", true);
+    putEvent("primary", "standup", 1);
+    putEvent("primary", "review", 2, "Review");
+    putEvent("primary", "old", -10, "Old");
+    syncAll();
+    EXPECT_EQ(storedEventIDs(), (std::set<QString>{"primary__old", "primary__review", "primary__standup"}));
+    const CalendarRepositorySyncSummary& first = repository->lastSyncSummary();
+    EXPECT_EQ(first.accountCount, 1);
+    EXPECT_EQ(first.calendarCount, 1);
+    EXPECT_EQ(first.fullCalendarCount, 1);
+    EXPECT_EQ(first.fetchedEventCount, 3);
+    ASSERT_EQ(first.observations.size(), 1);
+    EXPECT_EQ(first.observations.front().outcome, CalendarSyncObservation::Outcome::fetched);
+    EXPECT_TRUE(checkpoint("primary").hasCommittedWindow());
+
+    putEvent("primary", "review", 2, "Design review");
+    cancelEvent("primary", "old");
+    putEvent("primary", "lunch", 3, "Lunch");
+    syncAll();
+    const CalendarRepositorySyncSummary& second = repository->lastSyncSummary();
+    EXPECT_EQ(second.incrementalCalendarCount, 1);
+    EXPECT_EQ(second.fetchedEventCount, 3);
+    EXPECT_TRUE(second.observations.front().isIncremental);
+    EXPECT_EQ(storedEventIDs(), (std::set<QString>{"primary__lunch", "primary__review", "primary__standup"}));
+    EXPECT_EQ(storedEvent("primary__review")->title(), "Design review");
+}
+
+TEST_F(SyncPassTest, TwelveGatedCalendarsRunAtMostFiveFetchesAndTheDeadlineTruncatesTheRest) {
+    for (int i = 1; i <= 12; ++i) addCalendar(QStringLiteral("c%1").arg(i, 2, 10, QChar('0')).toStdString(), i == 1);
+    syncAll();  // stores the calendars (the first list shows only the primary one's events)
+    for (int i = 1; i <= 12; ++i)
+        drive(repository->syncActor().setShowEvents(QStringLiteral("c%1").arg(i, 2, 10, QChar('0')), "a@x", true));
+    // Google holds every event request without answering: each fetch of the
+    // first five ends at its client's time limits, then the next five start
+    // and are still waiting when the 90 s of the account run out.
+    std::atomic<bool> gated{true};
+    std::atomic<int> held{0};
+    google.server().route("GET", FakeGoogleCalendar::kEventsPath).guard([&](const RecordedRequest&) {
+        if (!gated) return std::optional<Reply>();
+        ++held;
+        return std::optional<Reply>(Reply::hang());
+    });
+    SyncDriver driver(clock, transport, repository->syncActor());
+    driver.heldRequests = [&] { return held.load() - google.server().clientClosedCount(); };
+    const auto before = clock->monotonicNow();
+    transport->resetHighWater();
+    driver.run(repository->syncAll());
+
+    EXPECT_LE(transport->highWater(), CalendarRepository::kMaxConcurrentFetches);
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(clock->monotonicNow() - before).count(), 90);
+    const CalendarRepositorySyncSummary& summary = repository->lastSyncSummary();
+    EXPECT_EQ(summary.calendarCount, 12);
+    EXPECT_EQ(summary.failedCalendarCount, 12);
+    QStringList failed;
+    QStringList truncated;
+    for (const CalendarSyncObservation& observation : summary.observations) {
+        if (observation.outcome == CalendarSyncObservation::Outcome::failed) failed.append(observation.calendarID);
+        if (observation.outcome == CalendarSyncObservation::Outcome::truncated) truncated.append(observation.calendarID);
+    }
+    std::sort(failed.begin(), failed.end());
+    EXPECT_EQ(failed, (QStringList{"c01", "c02", "c03", "c04", "c05"}));
+    EXPECT_EQ(truncated, (QStringList{"c06", "c07", "c08", "c09", "c10", "c11", "c12"}));
+    EXPECT_EQ(repository->nextCalendarFetchStart.value("a@x"), "c06");
+
+    // The next pass starts at the sixth calendar of this one.
+    gated = false;
+    google.server().clearRequests();
+    syncAll();
+    const auto lists = eventListRequests();
+    ASSERT_GE(lists.size(), 5u);
+    std::set<std::string> firstFive;
+    for (size_t i = 0; i < 5; ++i) firstFive.insert(lists[i].path.substr(std::string("/calendar/v3/calendars/").size(), 3));
+    EXPECT_EQ(firstFive, (std::set<std::string>{"c06", "c07", "c08", "c09", "c10"}));
+    EXPECT_EQ(repository->lastSyncSummary().failedCalendarCount, 0);
+}
+
+TEST_F(SyncPassTest, ARefusedTokenGivesOneFullRefetchThatResetsTheRangeAndHistory) {
+    addCalendar("primary", true);
+    putEvent("primary", "standup", 1);
+    syncAll();
+    for (const char* refusal : {"410", "400"}) {
+        SCOPED_TRACE(refusal);
+        if (std::string(refusal) == "410")
+            calendars.revokeSyncTokens();
+        else
+            google.server()
+                .route("GET", FakeGoogleCalendar::kEventsPath)
+                .enqueue(FakeGoogle::googleError(400, "invalid", "Invalid sync token value."));
+        drive(repository->syncActor().markFullHistoryLoaded("primary", "a@x"));
+        google.server().clearRequests();
+        clock->advance(std::chrono::hours(48));
+        syncAll();
+        const auto lists = eventListRequests();
+        ASSERT_EQ(lists.size(), 2u);  // the refused change request, then one full list
+        EXPECT_TRUE(lists[0].hasQueryItem("syncToken"));
+        EXPECT_FALSE(lists[1].hasQueryItem("syncToken"));
+        const CalendarRepositorySyncSummary& summary = repository->lastSyncSummary();
+        EXPECT_EQ(summary.fullCalendarCount, 1);
+        const CalendarSyncCheckpointSnapshot after = checkpoint("primary");
+        EXPECT_FALSE(after.fullHistoryLoadedAt.has_value());
+        ASSERT_TRUE(after.rangeStart && after.rangeEnd);
+        // The range is exactly today's window, not the union with the old one.
+        EXPECT_NEAR(after.rangeStart->secondsSince(clock->now()), -30 * kDay, 2 * 3600.0);
+        EXPECT_NEAR(after.rangeEnd->secondsSince(clock->now()), 60 * kDay, 2 * 3600.0);
+        EXPECT_TRUE(after.committedSyncToken.has_value());
+    }
+}
+
+TEST_F(SyncPassTest, AFailedCalendarListCountsTheShownCalendarsAndTheNextAccountStillSyncs) {
+    accounts->list = {"a@x", "b@x"};
+    addCalendar("primary", true);
+    putEvent("primary", "standup", 1);
+    // Every attempt of the first account's list (the first and five retries).
+    for (int attempt = 0; attempt < 6; ++attempt)
+        google.server()
+            .route("GET", FakeGoogleCalendar::kCalendarListPath)
+            .enqueue(FakeGoogle::googleError(429, "rateLimitExceeded", "Rate Limit Exceeded"));
+    syncAll();
+    const CalendarRepositorySyncSummary& summary = repository->lastSyncSummary();
+    EXPECT_EQ(summary.accountCount, 2);
+    EXPECT_EQ(summary.failedCalendarCount, 1);  // no shown calendar yet counts as one
+    EXPECT_EQ(summary.rateLimitedCalendarCount, 1);
+    ASSERT_GE(summary.observations.size(), 2);
+    EXPECT_EQ(summary.observations.front().outcome, CalendarSyncObservation::Outcome::calendarListFailed);
+    EXPECT_EQ(summary.observations.front().calendarID, "");
+    EXPECT_EQ(summary.observations.front().errorCode, std::optional<qint64>(429));
+    EXPECT_EQ(summary.observations.back().outcome, CalendarSyncObservation::Outcome::fetched);
+    EXPECT_EQ(storedEventIDs(), (std::set<QString>{"primary__standup"}));
+}
+
+TEST_F(SyncPassTest, RepeatingASyncOfUnchangedEventsWritesNoEventRow) {
+    addCalendar("primary", true);
+    for (int i = 0; i < 5000; ++i) putEvent("primary", "e" + std::to_string(i), -29 + (i % 88), "Event");
+    syncAll();
+    repository->notifyDataChanged(RefreshSource::sync);
+    ASSERT_EQ(storedEventIDs().size(), 5000u);
+    calendars.revokeSyncTokens();  // the next pass reads the whole window again
+    countEventWrites();
+    const qint64 version = repository->calendarListVersion();
+    mutations = 0;
+    syncAll();
+    repository->notifyDataChanged(RefreshSource::sync);
+    EXPECT_EQ(repository->lastSyncSummary().fetchedEventCount, 5000);
+    EXPECT_EQ(eventWrites(), 0);
+    EXPECT_EQ(repository->calendarListVersion(), version);
+    EXPECT_EQ(mutations, 1);
+}
+
+TEST_F(SyncPassTest, AWeekOfIncrementalPassesKeepsTheWholeWindowStoredAndTheRangeHonest) {
+    addCalendar("primary", true);
+    for (int day = -40; day <= 80; ++day) putEvent("primary", "d" + std::to_string(day + 100), day, "Daily");
+    syncAll();
+    for (int day = 1; day <= 7; ++day) {
+        clock->advance(std::chrono::hours(24));
+        syncAll();
+        EXPECT_EQ(repository->lastSyncSummary().incrementalCalendarCount, 1) << "day " << day;
+    }
+    const Date now = clock->now();
+    std::set<QString> expected;
+    for (int day = -40; day <= 80; ++day) {
+        const Date start = now.addingSeconds((day - 7) * kDay + 3600.0);
+        if (start.secondsSince(now) >= -30 * kDay && start.secondsSince(now) <= 60 * kDay)
+            expected.insert(QStringLiteral("primary__d%1").arg(day + 100));
+    }
+    const std::set<QString> stored = storedEventIDs();
+    for (const QString& id : expected) EXPECT_TRUE(stored.count(id)) << id.toStdString();
+    const CalendarSyncCheckpointSnapshot snapshot = checkpoint("primary");
+    ASSERT_TRUE(snapshot.rangeStart && snapshot.rangeEnd);
+    EXPECT_TRUE(snapshot.covers(now.addingSeconds(60 * kDay)));
+    EXPECT_FALSE(snapshot.covers(snapshot.rangeEnd->addingSeconds(1)));
+    EXPECT_FALSE(snapshot.covers(snapshot.rangeStart->addingSeconds(-1)));
+    // Nothing was ever fetched past today's window end.
+    EXPECT_LE(snapshot.rangeEnd->secondsSince(now), 60 * kDay + 3600.0);
+}
+
+TEST_F(SyncPassTest, AForcedResyncFetchesEveryCalendarInFullAndAnnouncesIt) {
+    addCalendar("primary", true);
+    putEvent("primary", "standup", 1);
+    syncAll();
+    SyncTokenStore::setToken("legacy", "primary", "a@x", *m_defaults);
+    mutations = 0;
+    drive(repository->forceResyncAllCalendars());
+    EXPECT_EQ(repository->lastSyncSummary().fullCalendarCount, 1);
+    EXPECT_EQ(repository->lastSyncSummary().incrementalCalendarCount, 0);
+    EXPECT_EQ(mutations, 1);
+    for (const QString& key : m_defaults->snapshot().keys()) EXPECT_FALSE(key.startsWith("syncToken_")) << key.toStdString();
+}
+
+TEST_F(SyncPassTest, DiagnosticsRowsCarryTheLastOutcomeGroupedByAccountAndName) {
+    addCalendar("primary", true);
+    putEvent("primary", "standup", 1);
+    syncAll();
+    const QList<SyncDiagnosticsRow> rows = drive(repository->syncDiagnosticsRows());
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.front().lastOutcome, std::optional<QString>("fetched"));
+    EXPECT_EQ(rows.front().storedEventCount, 1);
+    SyncDiagnosticsRow a{.calendarID = "x", .accountEmail = "a@x", .name = "Zed"};
+    SyncDiagnosticsRow b{.calendarID = "y", .accountEmail = "b@x", .name = "Alpha"};
+    SyncDiagnosticsRow c{.calendarID = "z", .accountEmail = "a@x", .name = "Beta"};
+    EXPECT_TRUE(CalendarRepository::diagnosticsRowPrecedes(a, b));
+    EXPECT_TRUE(CalendarRepository::diagnosticsRowPrecedes(c, a));
+    EXPECT_FALSE(CalendarRepository::diagnosticsRowPrecedes(a, a));
+}
+
+TEST_F(SyncPassTest, RemovingTheCacheKeepsEventsOfUnsentChangesAndClearsEveryCursor) {
+    addCalendar("primary", true);
+    putEvent("primary", "standup", 1);
+    putEvent("primary", "review", 2);
+    syncAll();
+    mainContext->insert(std::make_shared<PendingSyncMutation>("m1", "primary", "a@x", "primary__review", "update",
+                                                              "{}", std::nullopt, "queued", 0, clock->now(),
+                                                              clock->now()));
+    mainContext->save();
+    SyncTokenStore::setToken("legacy", "primary", "a@x", *m_defaults);
+
+    const LocalEventCacheRemovalSummary summary = drive(repository->removeLocalEventCache(m_defaults, true));
+    EXPECT_EQ(summary.eventCount, 1);
+    EXPECT_EQ(storedEventIDs(), (std::set<QString>{"primary__review"}));
+    EXPECT_FALSE(checkpoint("primary").committedSyncToken.has_value());
+    for (const QString& key : m_defaults->snapshot().keys()) EXPECT_FALSE(key.startsWith("syncToken_")) << key.toStdString();
+    EXPECT_EQ(repository->pendingChangeEventIDs(false), QStringList{});
+}
+
+TEST_F(SyncPassTest, HistoryIsLoadedAgainOnlyAfterSixtyDaysOrWhenItsEventsAreGone) {
+    addCalendar("primary", true);
+    putEvent("primary", "standup", 1);
+    syncAll();
+    std::vector<std::tuple<qint64, qint64, std::optional<QString>>> progress;
+    drive(repository->loadEventHistory(false, [&](qint64 done, qint64 total, std::optional<QString> next) {
+        progress.emplace_back(done, total, next);
+    }));
+    ASSERT_EQ(progress.size(), 2u);
+    EXPECT_EQ(progress[0], std::make_tuple(qint64(0), qint64(1), std::optional<QString>("primary")));
+    EXPECT_EQ(progress[1], std::make_tuple(qint64(1), qint64(1), std::optional<QString>()));
+    const auto loadedAt = checkpoint("primary").fullHistoryLoadedAt;
+    ASSERT_TRUE(loadedAt.has_value());
+
+    google.server().clearRequests();
+    clock->advance(std::chrono::hours(24 * 59));
+    drive(repository->loadEventHistory());
+    EXPECT_TRUE(eventListRequests().empty());
+    clock->advance(std::chrono::hours(24));
+    drive(repository->loadEventHistory());
+    EXPECT_EQ(eventListRequests().size(), 1u);
+}
+
+TEST_F(SyncPassTest, TheMonthsAroundADateAreLoadedOnlyWhenTheRangeDoesNotCoverIt) {
+    addCalendar("primary", true);
+    putEvent("primary", "standup", 1);
+    syncAll();
+    const Date rangeEnd = *checkpoint("primary").rangeEnd;
+    google.server().clearRequests();
+    drive(repository->ensureEventsLoaded(rangeEnd));
+    EXPECT_TRUE(eventListRequests().empty());
+    putEvent("primary", "later", 100, "Later");
+    drive(repository->ensureEventsLoaded(rangeEnd.addingSeconds(1)));
+    EXPECT_EQ(eventListRequests().size(), 1u);
+    EXPECT_TRUE(storedEventIDs().count("primary__later"));
+}
+
+}  // namespace
+}  // namespace orvu::test
