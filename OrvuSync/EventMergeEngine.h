@@ -58,7 +58,9 @@ struct GoogleEvent;
 // Transactions: the events go in chunks (100; 250 in history). Each chunk is
 // one write transaction of the context that holds the chunk's reads of
 // stored rows and its writes, so an edit another context commits lands
-// before the read or after the commit, never in between. The last
+// before the read or after the commit, never in between. (The search for a
+// re-keyed occurrence among a series' rows runs just before the transaction,
+// since it may read many rows; the row it finds is read again inside.) The last
 // transaction also holds the removal pass and the checkpoint: no token is
 // committed without its events. Chunks committed before a failure stay.
 //
@@ -102,6 +104,7 @@ private:
                         const std::optional<QString>& nextSyncToken, const QString& calendarID,
                         const QString& accountEmail, bool resetRange,
                         std::optional<std::pair<Date, Date>> fetchedSpan);
+    void readOccurrences(Run& run, const QList<GoogleEvent>& events, qsizetype begin, qsizetype end);
     void readChunk(Run& run, const QList<GoogleEvent>& events, qsizetype begin, qsizetype end);
     Predicate candidateScope(const Run& run) const;
     void prepareMatcher(Run& run);
