@@ -62,12 +62,18 @@ QString taskPath(const QString& listID, const QString& taskID) {
     return listPath(listID) + u'/' + GoogleRestRequester::pathSegment(taskID);
 }
 
+template <typename Item>
+struct Pages {
+    QList<Item> items;
+    bool reachedPageCap = false;  // the last page read still named a next one
+};
+
 // Reads every page of a listing, one after the other, up to the page cap:
 // the first-page items, then the same items followed by "pageToken".
 template <typename Page, typename Item>
-QCoro::Task<QList<Item>> fetchAllPages(GoogleRestRequester requester, QUrl baseURL, QString path,
+QCoro::Task<Pages<Item>> fetchAllPages(GoogleRestRequester requester, QUrl baseURL, QString path,
                                        QueryItems firstPageItems, CancellationToken cancellation) {
-    QList<Item> result;
+    Pages<Item> result;
     QueryItems items = firstPageItems;
     for (int pagesRead = 1;; ++pagesRead) {
         GoogleRestRequester::Request request{"GET", GoogleRestRequester::url(baseURL, path, items),
@@ -76,8 +82,12 @@ QCoro::Task<QList<Item>> fetchAllPages(GoogleRestRequester requester, QUrl baseU
             requester.send(std::move(request), Replay::Retryable, tasksAnswer(false), cancellation);
         const QByteArray body = co_await std::move(exchange);
         Page page = Page::decodeText(body);
-        if (page.items) result.append(std::move(*page.items));
-        if (!page.nextPageToken || pagesRead == GoogleTasksService::kMaxPages) co_return result;
+        if (page.items) result.items.append(std::move(*page.items));
+        if (!page.nextPageToken) co_return result;
+        if (pagesRead == GoogleTasksService::kMaxPages) {
+            result.reachedPageCap = true;
+            co_return result;
+        }
         items = firstPageItems;
         items.append({QStringLiteral("pageToken"), *page.nextPageToken});
     }
@@ -115,21 +125,32 @@ GoogleTasksService::GoogleTasksService(QString accountEmail, std::shared_ptr<Tok
       m_baseURL(tasksBaseURL(environment)) {}
 
 QCoro::Task<QList<GoogleTaskList>> GoogleTasksService::fetchTaskLists(CancellationToken cancellation) const {
-    return fetchAllPages<GoogleTaskListsResponse, GoogleTaskList>(
+    QCoro::Task<Pages<GoogleTaskList>> listing = fetchAllPages<GoogleTaskListsResponse, GoogleTaskList>(
         m_requester, m_baseURL, QStringLiteral("/users/@me/lists"),
         {{QStringLiteral("maxResults"), QStringLiteral("100")}}, std::move(cancellation));
+    Pages<GoogleTaskList> pages = co_await std::move(listing);
+    co_return std::move(pages.items);
 }
 
 QCoro::Task<QList<GoogleTask>> GoogleTasksService::fetchTasks(QString listID, std::optional<Date> updatedMin,
                                                               CancellationToken cancellation) const {
+    QCoro::Task<TaskListing> listing =
+        fetchTaskListing(std::move(listID), updatedMin, std::move(cancellation));
+    TaskListing result = co_await std::move(listing);
+    co_return std::move(result.tasks);
+}
+
+QCoro::Task<GoogleTasksService::TaskListing> GoogleTasksService::fetchTaskListing(
+    QString listID, std::optional<Date> updatedMin, CancellationToken cancellation) const {
     QueryItems items{{QStringLiteral("maxResults"), QStringLiteral("100")},
                      {QStringLiteral("showCompleted"), QStringLiteral("true")},
                      {QStringLiteral("showHidden"), QStringLiteral("true")},
                      {QStringLiteral("showDeleted"), QStringLiteral("true")}};
     if (updatedMin) items.append({QStringLiteral("updatedMin"), updatedMin->iso8601()});
-    QCoro::Task<QList<GoogleTask>> listing = fetchAllPages<GoogleTasksResponse, GoogleTask>(
+    QCoro::Task<Pages<GoogleTask>> listing = fetchAllPages<GoogleTasksResponse, GoogleTask>(
         m_requester, m_baseURL, listPath(listID), std::move(items), std::move(cancellation));
-    co_return co_await std::move(listing);
+    Pages<GoogleTask> pages = co_await std::move(listing);
+    co_return TaskListing{std::move(pages.items), pages.reachedPageCap};
 }
 
 QCoro::Task<GoogleTask> GoogleTasksService::insertTask(QString listID, QString title,

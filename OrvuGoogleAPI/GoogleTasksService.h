@@ -58,6 +58,13 @@ public:
     // Listings read at most this many pages of 100 records.
     static constexpr int kMaxPages = 100;
 
+    // The tasks of one listing, and whether it stopped at kMaxPages while
+    // Google still offered a next page (the tasks are then not all of them).
+    struct TaskListing {
+        QList<GoogleTask> tasks;
+        bool reachedPageCap = false;
+    };
+
     // The service origin comes from environment.origin, else from the
     // "google.host.tasks" setting of the standard settings.
     GoogleTasksService(QString accountEmail, std::shared_ptr<TokenProvider> tokenProvider,
@@ -73,6 +80,9 @@ public:
     // The tasks of a list, completed, hidden and deleted ones included; with
     // `updatedMin`, only those changed since then. All pages (at most kMaxPages).
     QCoro::Task<QList<GoogleTask>> fetchTasks(QString listID, std::optional<Date> updatedMin,
+                                              CancellationToken cancellation = {}) const;
+    // fetchTasks that also tells whether the page cap cut the listing.
+    QCoro::Task<TaskListing> fetchTaskListing(QString listID, std::optional<Date> updatedMin,
                                               CancellationToken cancellation = {}) const;
     // Creates a task at the top of the list (under `parentID` when given and
     // not empty). Empty notes are not sent; `due` is sent as its local day.

@@ -679,6 +679,27 @@ void ModelContext::save() {
             savepoint.emplace(*state.db);
         else
             transaction.emplace(*state.db);
+        // A reference moved away from a record this save deletes is written
+        // before the deletion, so the store's cascade does not take the row
+        // that left along with it.
+        if (!deletions.empty()) {
+            FieldUpdater early(state);
+            for (const EntitySchema* entity : insertOrder) {
+                const EntityTable& table = tableFor(state, *entity);
+                const auto p = state.pending.find(entity);
+                if (!table.hasToOne || p == state.pending.end()) continue;
+                for (const auto& record : p->second.changed) {
+                    const RecordBacking& b = backingOf(*record);
+                    if (!b.changed || b.state != RecordState::Saved || deleting.count(&b)) continue;
+                    std::vector<int> references = b.changedFields();
+                    std::erase_if(references, [&](int f) {
+                        return entity->fields[static_cast<size_t>(f)].type != FieldType::ToOne ||
+                               refersToUnsaved(b, f);
+                    });
+                    early.write(table, b, references, newKeys);
+                }
+            }
+        }
         for (const Deletion& deletion : deletions) {
             const EntityTable& table = tableFor(state, deletion.record->entitySchema());
             SqliteStatement& statement = state.statement(table.deleteSql);

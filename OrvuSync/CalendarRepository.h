@@ -4,17 +4,21 @@
 #include <QtCore/QObject>
 #include <QtCore/QSet>
 #include <QtCore/QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuGoogleAPI/GoogleCalendarService.h"
 #include "OrvuGoogleAPI/GoogleRestRequester.h"
 #include "OrvuSync/CalendarRepositorySyncSummary.h"
 #include "OrvuSync/CalendarSyncProgress.h"
+#include "OrvuSync/LocalEventCacheRemovalSummary.h"
+#include "OrvuSync/SyncDiagnosticsRow.h"
 #include "OrvuSync/RefreshSource.h"
 
 namespace orvu {
@@ -168,6 +172,70 @@ public:
     std::optional<QString> calendarName(const QString& googleID);
     void rebuildCalendarNameCache();
     void invalidateCalendarNameCache() { m_calendarNameCache.reset(); }
+
+    // ---- Sync pass, maintenance, history and date loading ----
+    // These are coroutines of the main thread; the repository must outlive
+    // every call it starts (the application keeps it for its whole run).
+    // Passes do not guard against one another: the sync manager runs one
+    // at a time.
+
+    static constexpr std::chrono::seconds kFetchDeadline{90};
+    static constexpr int kMaxConcurrentFetches = 5;
+
+    // The pass over every connected account: palette, calendar list, then the
+    // events of the account's shown calendars. Outcomes are recorded in
+    // lastSyncSummary, never thrown; only cancellation and store errors end
+    // the pass early (the summary so far is still kept).
+    QCoro::Task<void> syncAll(std::chrono::seconds fetchDeadline = kFetchDeadline,
+                              CancellationToken cancellation = {});
+    QCoro::Task<void> syncCalendarList(QString accountEmail, CancellationToken cancellation = {});
+    // One account's event fetch: at most kMaxConcurrentFetches calendars at a
+    // time under one deadline on the clock; everything fetched in time is
+    // merged in one actor call. Updates `summary` in place.
+    QCoro::Task<void> fetchCalendarEvents(QStringList calendarIDs, QString accountEmail,
+                                          std::chrono::seconds deadline, CalendarRepositorySyncSummary* summary,
+                                          CancellationToken cancellation = {});
+
+    // Throws every cursor away (checkpoints and the older preference keys) and
+    // runs a pass, so every calendar is fetched as a full window.
+    QCoro::Task<void> forceResyncAllCalendars();
+    // One row per stored calendar of every account, with the last pass's
+    // outcome, grouped by account and ordered by name.
+    QCoro::Task<QList<SyncDiagnosticsRow>> syncDiagnosticsRows();
+    static bool diagnosticsRowPrecedes(const SyncDiagnosticsRow& a, const SyncDiagnosticsRow& b);
+    // One calendar: incremental when it has a committed window (a refused
+    // token gives one full refetch), else full.
+    QCoro::Task<void> syncCalendar(QString calendarID, QString accountEmail);
+    QCoro::Task<void> fullSyncCalendar(QString calendarID, QString accountEmail);
+
+    struct HistorySyncTarget {
+        QString calendarID;
+        QString calendarName;
+        QString account;
+    };
+    // (completed calendars, total, name of the next one or none after the last)
+    using HistoryProgress = std::function<void(qint64, qint64, std::optional<QString>)>;
+    QCoro::Task<void> loadEventHistory(bool force = false, HistoryProgress progress = {});
+    QCoro::Task<void> resetAndLoadEventHistory();
+    QList<HistorySyncTarget> historySyncTargets(bool force);
+    // (events fetched, skipped)
+    QCoro::Task<std::pair<qint64, bool>> loadHistory(QString calendarID, QString accountEmail, bool force = false);
+    // Loads the months around `date` for every shown calendar whose stored
+    // range does not cover it; per-calendar failures are dropped.
+    QCoro::Task<void> ensureEventsLoaded(Date date);
+    // Fetches one calendar from two months before to two months after `around`
+    // and merges it; the ids of the events merged.
+    QCoro::Task<QSet<QString>> syncDateRange(Date around, QString accountEmail, QString calendarID);
+
+    // Throws the event cache away (calendars and their settings stay); with
+    // `preservingPendingChanges`, events that unsent changes refer to stay.
+    QCoro::Task<LocalEventCacheRemovalSummary> removeLocalEventCache(std::shared_ptr<UserDefaults> legacyDefaults,
+                                                                     bool preservingPendingChanges);
+    QStringList pendingChangeEventIDs(bool preservingPendingChanges);
+
+    // Any error as an AppError: itself, a transport failure as `network`,
+    // anything else as `sync` with its description.
+    static AppError appError(std::exception_ptr error);
 
     // Stamps events confirmed by Google; does not save.
     static void markSynced(const QList<std::shared_ptr<Event>>& events, Date at);

@@ -15,9 +15,12 @@ ModelContext& SyncActor::State::context() {
 
 SyncActor::SyncActor(std::shared_ptr<ModelContainer> modelContainer, std::shared_ptr<Clock> clock,
                      std::shared_ptr<UserDefaults> defaults)
-    : m_state(std::make_shared<State>(
-          State{std::move(modelContainer), std::move(clock), std::move(defaults), {}})),
-      m_queue(QString::fromLatin1(kQueueLabel)) {}
+    : m_state(std::make_shared<State>()),
+      m_queue(QString::fromLatin1(kQueueLabel)) {
+    m_state->container = std::move(modelContainer);
+    m_state->clock = std::move(clock);
+    m_state->defaults = std::move(defaults);
+}
 
 SyncActor::~SyncActor() {
     // The context belongs to the worker: it goes there, after the queued jobs.

@@ -1,14 +1,24 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <type_traits>
 
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuCore/GoogleWire/GoogleCalendar.h"
+#include "OrvuCore/GoogleWire/GoogleEvent.h"
+#include "OrvuSync/AccountLocalDataRemovalSummary.h"
+#include "OrvuSync/CalendarFetchResult.h"
 #include "OrvuSync/CalendarSyncCheckpointSnapshot.h"
+#include "OrvuSync/LocalEventCacheRemovalSummary.h"
+#include "OrvuSync/SyncDiagnosticsRow.h"
 
 namespace orvu {
 
@@ -49,7 +59,9 @@ public:
 
     template <typename Fn>
     auto perform(Fn fn) -> QCoro::Task<std::invoke_result_t<Fn&, ModelContext&>> {
-        return m_queue.run([state = m_state, fn = std::move(fn)]() mutable {
+        using Result = std::invoke_result_t<Fn&, ModelContext&>;
+        m_state->callsInFlight.fetch_add(1);
+        auto job = m_queue.run([state = m_state, fn = std::move(fn)]() mutable {
             ModelContext& context = state->context();
             context.processPendingChanges();
             try {
@@ -59,7 +71,12 @@ public:
                 throw;
             }
         });
+        return counted<Result>(m_state, std::move(job));
     }
+
+    // Calls made and not yet resumed in their caller: zero means the actor
+    // has nothing queued, running, or on its way back. Any thread.
+    int callsInFlight() const { return m_state->callsInFlight.load(); }
 
     // The calendar's checkpoint as a value (made and saved when missing),
     // with its stored event count.
@@ -70,14 +87,56 @@ public:
     QCoro::Task<void> resetCheckpoints(QString calendarID);
     QCoro::Task<void> resetCheckpointsOfAccount(QString accountEmail);
 
+    // ---- Calendars and accounts ----
+    // Google ids of the account's visible calendars whose events are shown.
+    QCoro::Task<QStringList> calendarIDs(QString accountEmail);
+    // Merges a fetched calendar list: pending renames (Google id -> name)
+    // replace fetched names, pending creations stay although missing.
+    QCoro::Task<void> applyCalendarList(QList<GoogleCalendar> calendars, QString accountEmail,
+                                        QHash<QString, QString> pendingRenames, QSet<QString> pendingCreations);
+    QCoro::Task<void> insertCalendar(QString calendarID, QString name, QString colorHex, QString accountEmail);
+    QCoro::Task<void> deleteCalendar(QString calendarID, QString accountEmail);
+    QCoro::Task<void> setShowEvents(QString calendarID, QString accountEmail, bool showEvents);
+    QCoro::Task<AccountLocalDataRemovalSummary> removeLocalData(QString accountEmail);
+    QCoro::Task<LocalEventCacheRemovalSummary> removeLocalEventCache(bool preservingPendingChanges,
+                                                                     QStringList eventIDsToKeep);
+    QCoro::Task<QList<SyncDiagnosticsRow>> diagnosticsRows(QString accountEmail, QSet<QString> connectedAccounts);
+
+    // ---- Event merges ----
+    // A sync pass's results of one account, one calendar per job (other
+    // callers may run between two calendars, never inside one).
+    QCoro::Task<void> applyEventsWindow(QList<CalendarFetchResult> results, QString accountEmail);
+    // One calendar's full default window; its change page; a page of its
+    // history over [from, to]; a date range [from, to] (the ids merged).
+    QCoro::Task<void> applyCalendarWindow(QList<GoogleEvent> events, std::optional<QString> nextSyncToken,
+                                          QString calendarID, QString accountEmail, bool syncTokenReset);
+    QCoro::Task<void> applyCalendarChanges(QList<GoogleEvent> events, std::optional<QString> nextSyncToken,
+                                           QString calendarID, QString accountEmail);
+    QCoro::Task<void> applyEventChanges(QList<GoogleEvent> events, QString calendarID, QString accountEmail,
+                                        Date from, Date to);
+    QCoro::Task<QSet<QString>> applyDateRangeFetch(QList<GoogleEvent> events, QString calendarID,
+                                                   QString accountEmail, Date from, Date to);
+    QCoro::Task<void> markFullHistoryLoaded(QString calendarID, QString accountEmail);
+
 private:
     struct State {
         std::shared_ptr<ModelContainer> container;
         std::shared_ptr<Clock> clock;
         std::shared_ptr<UserDefaults> defaults;
         std::unique_ptr<ModelContext> ownContext;  // made and destroyed on the worker
+        std::atomic<int> callsInFlight{0};
         ModelContext& context();
     };
+
+    // Counts a call as in flight until its caller resumes.
+    template <typename Result>
+    static QCoro::Task<Result> counted(std::shared_ptr<State> state, QCoro::Task<Result> job) {
+        struct Release {
+            State& state;
+            ~Release() { state.callsInFlight.fetch_sub(1); }
+        } release{*state};
+        co_return co_await std::move(job);
+    }
     std::shared_ptr<State> m_state;
     SerialQueue m_queue;
 };

@@ -126,6 +126,20 @@ TEST_F(GoogleTasksServiceTest, ListingStopsAfterOneHundredPagesWithoutError) {
     EXPECT_EQ(sent.back().queryItem("pageToken"), "page-99");
 }
 
+TEST_F(GoogleTasksServiceTest, ListingTellsWhetherThePageCapCutIt) {
+    for (int i = 0; i < 100; ++i) m_tasks.addTask("L1", {{"id", "t" + std::to_string(i)}});
+    m_tasks.setPageSize(1);
+
+    const GoogleTasksService::TaskListing whole = finish(service().fetchTaskListing("L1", std::nullopt));
+    EXPECT_EQ(whole.tasks.size(), 100);
+    EXPECT_FALSE(whole.reachedPageCap) << "the 100th page was the last";
+
+    m_tasks.addTask("L1", {{"id", "t100"}});
+    const GoogleTasksService::TaskListing cut = finish(service().fetchTaskListing("L1", std::nullopt));
+    EXPECT_EQ(cut.tasks.size(), 100);
+    EXPECT_TRUE(cut.reachedPageCap);
+}
+
 TEST_F(GoogleTasksServiceTest, IdentifiersGoIntoThePathAsOneEncodedSegment) {
     struct Case {
         QString listID;

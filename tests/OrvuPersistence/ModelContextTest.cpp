@@ -558,5 +558,26 @@ TEST_F(ModelContextTest, RecordTypesOutsideTheSchemaAndForeignRecordsAreRefused)
     }
 }
 
+
+TEST_F(ModelContextTest, ARecordMovedAwayFromAFolderDeletedInTheSameSaveSurvivesTheCascade) {
+    auto old = std::make_shared<Folder>("f1", "Old");
+    auto kept = std::make_shared<Folder>("f2", "Kept");
+    m_context->insert(old);
+    m_context->insert(kept);
+    auto moved = addNote("n1", "moved", 1, old);
+    addNote("n2", "dropped", 2, old);
+    m_context->save();
+
+    moved->setFolder(kept);
+    m_context->remove(old);
+    m_context->save();
+    EXPECT_EQ(noteIds({}, freshContext().get()), QStringList{"n1"});
+    const auto reader = freshContext();
+    const auto reread = reader->fetch<Note>({Predicate::field("id") == QStringLiteral("n1")});
+    ASSERT_EQ(reread.size(), 1u);
+    ASSERT_NE(reread.front()->folder(), nullptr);
+    EXPECT_EQ(reread.front()->folder()->id(), "f2");
+}
+
 }  // namespace
 }  // namespace orvu::test

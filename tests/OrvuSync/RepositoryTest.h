@@ -17,6 +17,8 @@
 #include "OrvuSync/CalendarStore.h"
 #include "Support/Coro.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
+#include "Support/FakeGoogle/FakeGoogleCalendar.h"
+#include "Support/SyncDriver.h"
 #include "SyncStoreTest.h"
 
 namespace orvu::test {
@@ -95,9 +97,19 @@ protected:
         sqlite3_close(db);
     }
 
+    // Runs a call of the repository to its end, moving the clock only while
+    // the work is quiet.
+    template <typename T>
+    T drive(QCoro::Task<T> task) {
+        SyncDriver driver(clock, transport, repository->syncActor());
+        return driver.run(std::move(task));
+    }
+
     FakeGoogle google;
+    FakeGoogleCalendar calendars{google};
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::shared_ptr<HttpTransport> transport = makeNetworkTransport(nullptr, clock);
+    std::shared_ptr<CountingTransport> transport =
+        std::make_shared<CountingTransport>(makeNetworkTransport(nullptr, clock));
     std::shared_ptr<AccountRateLimiter> limiter = std::make_shared<GoogleCalendarAccountRateLimiter>(clock);
     std::shared_ptr<FixedTokenProvider> tokens = std::make_shared<FixedTokenProvider>();
     std::shared_ptr<ListedAccounts> accounts = std::make_shared<ListedAccounts>();

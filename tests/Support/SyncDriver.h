@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QtCore/QCoreApplication>
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuSync/SyncActor.h"
+#include "Support/Coro.h"
+
+namespace orvu::test {
+
+// A transport that counts the requests sent and not yet answered back to
+// their caller.
+class CountingTransport : public HttpTransport {
+public:
+    explicit CountingTransport(std::shared_ptr<HttpTransport> inner) : m_state(std::make_shared<State>()) {
+        m_state->inner = std::move(inner);
+    }
+
+    QCoro::Task<HttpResponse> send(HttpRequest request, CancellationToken cancellation = {}) override {
+        return counted(m_state, std::move(request), std::move(cancellation));
+    }
+    int inFlight() const { return m_state->inFlight.load(); }
+    int sent() const { return m_state->sent.load(); }
+    int highWater() const { return m_state->highWater.load(); }
+
+private:
+    struct State {
+        std::shared_ptr<HttpTransport> inner;
+        std::atomic<int> inFlight{0};
+        std::atomic<int> sent{0};
+        std::atomic<int> highWater{0};
+    };
+    static QCoro::Task<HttpResponse> counted(std::shared_ptr<State> state, HttpRequest request,
+                                             CancellationToken cancellation) {
+        const int now = state->inFlight.fetch_add(1) + 1;
+        state->sent.fetch_add(1);
+        int seen = state->highWater.load();
+        while (now > seen && !state->highWater.compare_exchange_weak(seen, now)) {
+        }
+        struct Release {
+            State& state;
+            ~Release() { state.inFlight.fetch_sub(1); }
+        } release{*state};
+        auto send = state->inner->send(std::move(request), std::move(cancellation));
+        co_return co_await std::move(send);
+    }
+    std::shared_ptr<State> m_state;
+};
+
+// Runs a sync coroutine to its end under a manual clock: the clock moves to
+// its next deadline only when the work is quiet, that is no request is in
+// flight, the actor has no call queued, running or on its way back, and
+// something waits on the clock. So deadlines, back-off and rate-limit waits
+// pass exactly as they would in real time, without waiting.
+class SyncDriver {
+public:
+    SyncDriver(std::shared_ptr<ManualClock> clock, std::shared_ptr<CountingTransport> transport,
+               const SyncActor& actor)
+        : m_clock(std::move(clock)), m_transport(std::move(transport)), m_actor(actor) {}
+
+    // Requests that the test holds on purpose (a fake that hangs them) do
+    // not keep the work from being quiet.
+    std::function<int()> heldRequests = [] { return 0; };
+
+    bool quiet() const {
+        return m_transport->inFlight() <= heldRequests() && m_actor.callsInFlight() == 0 &&
+               m_clock->pendingSleepCount() > 0;
+    }
+
+    template <typename T>
+    T run(QCoro::Task<T> task) {
+        auto state = std::make_shared<detail::RunState<T>>();
+        auto driver = detail::drive<T>(std::move(task), state);
+        for (;;) {
+            if (!spinUntil([&] { return state->done || quiet(); }))
+                throw std::runtime_error("SyncDriver: the work neither ended nor waited on the clock");
+            if (state->done) break;
+            // Quiet through one more turn of the event loop before time moves.
+            QCoreApplication::processEvents();
+            if (state->done) break;
+            if (quiet()) m_clock->advanceToNextDeadline();
+        }
+        if (state->error) std::rethrow_exception(state->error);
+        if constexpr (!std::is_void_v<T>) return std::move(*state->value);
+    }
+
+private:
+    std::shared_ptr<ManualClock> m_clock;
+    std::shared_ptr<CountingTransport> m_transport;
+    const SyncActor& m_actor;
+};
+
+}  // namespace orvu::test
