@@ -96,7 +96,7 @@ struct EventMergeEngine::Run {
     QSet<QString> mergedIDs;
     // Temporary ids still open to matching, in store order; read on first need.
     std::optional<QStringList> openCandidates;
-    RecurringInstanceIdentity::Index identities;
+    QHash<RecurringInstanceIdentity, QString> identities;  // the row id of each occurrence
 };
 
 EventMergeEngine::EventMergeEngine(ModelContext& context, std::shared_ptr<UserDefaults> defaults,
@@ -186,6 +186,9 @@ QSet<QString> EventMergeEngine::merge(Mode mode, const QList<GoogleEvent>& event
         const bool last = chunk == chunks - 1;
         run.merge.zoneOverridesBefore.clear();
         try {
+            // Finding the occurrences of recurring series can read many rows; it
+            // runs before the transaction, and a row it finds is read again inside.
+            if (mode == Mode::changePage) readOccurrences(run, events, begin, end);
             inWriteTransaction(m_context, [&] {
                 FocusLinkReconciliation::reconcileFocusLinks(
                     m_context, std::span<const GoogleEvent>(events.constData() + begin, end - begin),
@@ -211,10 +214,40 @@ QSet<QString> EventMergeEngine::merge(Mode mode, const QList<GoogleEvent>& event
     return run.mergedIDs;
 }
 
+void EventMergeEngine::readOccurrences(Run& run, const QList<GoogleEvent>& events, qsizetype begin,
+                                       qsizetype end) {
+    run.identities.clear();
+    QStringList rowIDs;
+    for (qsizetype i = begin; i < end; ++i)
+        if (!events[i].id.isEmpty() && identityOf(events[i], run.calendarID))
+            rowIDs.append(Event::compoundID(run.calendarID, events[i].id));
+    if (rowIDs.isEmpty()) return;
+    QSet<QString> stored;
+    for (const auto& row :
+         m_context.fetch<Event>({.predicate = P::field(QStringLiteral("id")).in(textValues(rowIDs))}))
+        stored.insert(row->id());
+    QSet<QString> masterIDs;
+    for (qsizetype i = begin; i < end; ++i) {
+        const GoogleEvent& event = events[i];
+        if (event.id.isEmpty() || stored.contains(Event::compoundID(run.calendarID, event.id))) continue;
+        if (identityOf(event, run.calendarID)) masterIDs.insert(*event.recurringEventId);
+    }
+    if (masterIDs.isEmpty()) return;
+    const QStringList masters(masterIDs.cbegin(), masterIDs.cend());
+    const auto siblings = m_context.fetch<Event>(
+        {.predicate = P::field(QStringLiteral("calendarID")) == run.calendarID &&
+                      P::field(QStringLiteral("recurringEventID")).in(textValues(masters))});
+    // Only the ids are kept: holding every row of a long series would slow the
+    // transaction's save down.
+    const auto index = RecurringInstanceIdentity::index(siblings, run.calendar);
+    run.identities.reserve(index.size());
+    for (auto it = index.cbegin(); it != index.cend(); ++it)
+        run.identities.insert(it.key(), it.value()->id());
+}
+
 void EventMergeEngine::readChunk(Run& run, const QList<GoogleEvent>& events, qsizetype begin, qsizetype end) {
     run.merge.storedRows.clear();
     run.merge.matcher.reset();
-    run.identities.clear();
 
     QStringList rowIDs;
     for (qsizetype i = begin; i < end; ++i)
@@ -223,21 +256,6 @@ void EventMergeEngine::readChunk(Run& run, const QList<GoogleEvent>& events, qsi
     for (auto& row :
          m_context.fetch<Event>({.predicate = P::field(QStringLiteral("id")).in(textValues(rowIDs))}))
         run.merge.storedRows.insert(row->id(), std::move(row));
-
-    if (run.mode != Mode::changePage) return;
-    QSet<QString> masterIDs;
-    for (qsizetype i = begin; i < end; ++i) {
-        const GoogleEvent& event = events[i];
-        if (event.id.isEmpty() || run.merge.storedRows.contains(Event::compoundID(run.calendarID, event.id)))
-            continue;
-        if (identityOf(event, run.calendarID)) masterIDs.insert(*event.recurringEventId);
-    }
-    if (masterIDs.isEmpty()) return;
-    const QStringList masters(masterIDs.cbegin(), masterIDs.cend());
-    const auto siblings = m_context.fetch<Event>(
-        {.predicate = P::field(QStringLiteral("calendarID")) == run.calendarID &&
-                      P::field(QStringLiteral("recurringEventID")).in(textValues(masters))});
-    run.identities = RecurringInstanceIdentity::index(siblings, run.calendar);
 }
 
 Predicate EventMergeEngine::candidateScope(const Run& run) const {
@@ -296,8 +314,15 @@ std::shared_ptr<Event> EventMergeEngine::rekeyedOccurrence(Run& run, const Googl
                                                            const QString& rowID) {
     const auto identity = identityOf(googleEvent, run.calendarID);
     if (!identity) return nullptr;
-    auto row = run.identities.value(*identity);
-    if (!row || row->isDeleted()) return nullptr;
+    const auto indexed = run.identities.constFind(*identity);
+    if (indexed == run.identities.cend()) return nullptr;
+    // The index was read before the transaction: the row is read again inside
+    // it and must still be the occurrence.
+    const auto again =
+        m_context.fetch<Event>({.predicate = P::field(QStringLiteral("id")) == *indexed, .fetchLimit = 1});
+    if (again.empty() || again.front()->isDeleted()) return nullptr;
+    auto row = again.front();
+    if (RecurringInstanceIdentity::of(*row, run.calendar) != identity) return nullptr;
     const QString oldID = row->id();
     if (oldID != rowID) {
         run.merge.noteZoneOverrides(oldID);

@@ -47,24 +47,29 @@ struct GoogleEvent;
 //
 // Rules of every mode: a fetched event finds its row by row id (calendar id,
 // "__", Google id), wherever that row starts, so a stored row is never
-// overwritten by an insert of the same id. A live deletion tombstone never
-// lets the event create or adopt a row (a matching temporary row is taken
-// out of the matcher and left as it is), and removes an existing row unless
-// it is `pending`. The focus links of the fetched events are re-derived
-// before their rows are merged. A field is
-// written only when its value changes, so a repeated merge of unchanged
-// events writes no Event row.
+// overwritten by an insert of the same id. A live deletion tombstone (loaded
+// once per merge) never lets the event create or adopt a row (a matching
+// temporary row is taken out of the matcher and left as it is), and removes
+// an existing row unless it is `pending`. The focus links of the fetched
+// events are re-derived before their rows are merged. A field is written
+// only when its value changes, so a repeated merge of unchanged events writes
+// no Event row. An event without a Google id is skipped. An empty calendar id
+// or a range that ends before it starts throws std::invalid_argument before
+// anything is written.
 //
 // Transactions: the events go in chunks (100; 250 in history). Each chunk is
 // one write transaction of the context that holds the chunk's reads of
 // stored rows and its writes, so an edit another context commits lands
-// before the read or after the commit, never in between. The last
-// transaction also holds the removal pass and the checkpoint: no token is
-// committed without its events. Chunks committed before a failure stay.
+// before the read or after the commit, never in between. (The search for a
+// re-keyed occurrence among a series' rows runs just before the transaction,
+// since it may read many rows; the row it finds is read again inside.) The
+// last transaction also holds the removal pass and the checkpoint: no token
+// is committed without its events. Chunks committed before a failure stay.
 //
 // Failure: a store error is thrown unchanged after the context has been
-// rolled back, so nothing of the failed chunk is written by a later save;
-// zone overrides moved in that chunk are moved back.
+// rolled back, so nothing of the failed chunk is written by a later save,
+// and the zone overrides (kept in the preferences) of the rows that chunk
+// touched are put back as they were.
 class EventMergeEngine {
 public:
     // `links` must outlive the engine.
@@ -102,6 +107,7 @@ private:
                         const std::optional<QString>& nextSyncToken, const QString& calendarID,
                         const QString& accountEmail, bool resetRange,
                         std::optional<std::pair<Date, Date>> fetchedSpan);
+    void readOccurrences(Run& run, const QList<GoogleEvent>& events, qsizetype begin, qsizetype end);
     void readChunk(Run& run, const QList<GoogleEvent>& events, qsizetype begin, qsizetype end);
     Predicate candidateScope(const Run& run) const;
     void prepareMatcher(Run& run);
