@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/GrantedScopeStore.h"
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Async/Clock.h"
@@ -20,7 +21,6 @@
 #include "OrvuSync/CalendarStoreRegistry.h"
 #include "OrvuSync/SyncActor.h"
 #include "OrvuSync/TaskSyncCoordinator.h"
-#include "OrvuCore/Preferences/GrantedScopeStore.h"
 #include "OrvuSync/TeamsMeetingProvider.h"
 #include "OrvuSync/ZoomMeetingProvider.h"
 
@@ -259,9 +259,13 @@ QCoro::Task<void> CalendarRepository::syncTasks(CancellationToken cancellation) 
     co_await std::move(poll);
 }
 
-bool CalendarRepository::isSyncingTasks() const { return m_tasks->isSyncingTasks(); }
+bool CalendarRepository::isSyncingTasks() const {
+    return m_tasks->isSyncingTasks();
+}
 
-std::map<QString, AppError> CalendarRepository::taskSyncErrors() const { return m_tasks->taskSyncErrors(); }
+std::map<QString, AppError> CalendarRepository::taskSyncErrors() const {
+    return m_tasks->taskSyncErrors();
+}
 
 Date CalendarRepository::commitDate() const {
     return localCommitDate ? localCommitDate() : m_clock->now();

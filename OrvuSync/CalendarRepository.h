@@ -19,8 +19,8 @@
 #include "OrvuSync/CalendarRepositorySyncSummary.h"
 #include "OrvuSync/CalendarSyncProgress.h"
 #include "OrvuSync/LocalEventCacheRemovalSummary.h"
-#include "OrvuSync/SyncDiagnosticsRow.h"
 #include "OrvuSync/RefreshSource.h"
+#include "OrvuSync/SyncDiagnosticsRow.h"
 
 namespace orvu {
 
@@ -195,7 +195,8 @@ public:
     // time under one deadline on the clock; everything fetched in time is
     // merged in one actor call. Updates `summary` in place.
     QCoro::Task<void> fetchCalendarEvents(QStringList calendarIDs, QString accountEmail,
-                                          std::chrono::seconds deadline, CalendarRepositorySyncSummary* summary,
+                                          std::chrono::seconds deadline,
+                                          CalendarRepositorySyncSummary* summary,
                                           CancellationToken cancellation = {});
 
     // Throws every cursor away (checkpoints and the older preference keys) and
@@ -221,7 +222,8 @@ public:
     QCoro::Task<void> resetAndLoadEventHistory();
     QList<HistorySyncTarget> historySyncTargets(bool force);
     // (events fetched, skipped)
-    QCoro::Task<std::pair<qint64, bool>> loadHistory(QString calendarID, QString accountEmail, bool force = false);
+    QCoro::Task<std::pair<qint64, bool>> loadHistory(QString calendarID, QString accountEmail,
+                                                     bool force = false);
     // Loads the months around `date` for every shown calendar whose stored
     // range does not cover it; per-calendar failures are dropped.
     QCoro::Task<void> ensureEventsLoaded(Date date);
@@ -231,8 +233,8 @@ public:
 
     // Throws the event cache away (calendars and their settings stay); with
     // `preservingPendingChanges`, events that unsent changes refer to stay.
-    QCoro::Task<LocalEventCacheRemovalSummary> removeLocalEventCache(std::shared_ptr<UserDefaults> legacyDefaults,
-                                                                     bool preservingPendingChanges);
+    QCoro::Task<LocalEventCacheRemovalSummary> removeLocalEventCache(
+        std::shared_ptr<UserDefaults> legacyDefaults, bool preservingPendingChanges);
     QStringList pendingChangeEventIDs(bool preservingPendingChanges);
 
     // Any error as an AppError: itself, a transport failure as `network`,

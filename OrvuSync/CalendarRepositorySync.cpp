@@ -24,14 +24,18 @@ namespace orvu {
 
 namespace {
 
-const QLoggingCategory& lcSync() { return log::category("CalendarSync"); }
+const QLoggingCategory& lcSync() {
+    return log::category("CalendarSync");
+}
 
 // The default window of a full fetch, from the clock's now in the user's
 // calendar: 30 days back, 60 days ahead.
 std::pair<Date, Date> defaultWindow(Date now) {
     const GregorianCalendar calendar = GregorianCalendar::current();
-    const Date from = calendar.adding(CalendarComponent::Day, -30, now).value_or(now.addingSeconds(-30 * 86400.0));
-    const Date to = calendar.adding(CalendarComponent::Day, 60, now).value_or(now.addingSeconds(60 * 86400.0));
+    const Date from =
+        calendar.adding(CalendarComponent::Day, -30, now).value_or(now.addingSeconds(-30 * 86400.0));
+    const Date to =
+        calendar.adding(CalendarComponent::Day, 60, now).value_or(now.addingSeconds(60 * 86400.0));
     return {from, to};
 }
 
@@ -116,11 +120,12 @@ QCoro::Task<void> fetchOneCalendar(std::shared_ptr<GoogleCalendarService> servic
                 result.syncTokenReset = true;
             }
             if (result.isIncremental && plan.extension) {
-                auto range = service->fetchEvents(plan.calendarID, plan.extension->first, plan.extension->second,
-                                                  cancellation);
+                auto range = service->fetchEvents(plan.calendarID, plan.extension->first,
+                                                  plan.extension->second, cancellation);
                 GoogleEventsResponse extension = co_await std::move(range);
-                result.rangeExtension = CalendarFetchResult::RangeFetch{
-                    plan.extension->first, plan.extension->second, extension.items.value_or(QList<GoogleEvent>{})};
+                result.rangeExtension =
+                    CalendarFetchResult::RangeFetch{plan.extension->first, plan.extension->second,
+                                                    extension.items.value_or(QList<GoogleEvent>{})};
             }
         }
         if (refetch) {
@@ -167,7 +172,8 @@ AppError CalendarRepository::appError(std::exception_ptr error) {
 
 // ---- The pass ----
 
-QCoro::Task<void> CalendarRepository::syncAll(std::chrono::seconds fetchDeadline, CancellationToken cancellation) {
+QCoro::Task<void> CalendarRepository::syncAll(std::chrono::seconds fetchDeadline,
+                                              CancellationToken cancellation) {
     const QStringList accounts = m_accountProvider ? m_accountProvider->accounts() : QStringList{};
     CalendarRepositorySyncSummary summary;
     summary.accountCount = accounts.size();
@@ -266,7 +272,8 @@ QCoro::Task<void> CalendarRepository::syncCalendarList(QString accountEmail, Can
         deleted->intersect(fetchedIDs);
     for (const auto& [key, rename] : collected) {
         const auto current = pendingCalendarRenames.constFind(key);
-        if (current == pendingCalendarRenames.constEnd() || current->generation != rename.generation) continue;
+        if (current == pendingCalendarRenames.constEnd() || current->generation != rename.generation)
+            continue;
         const bool shown = std::any_of(fetched.begin(), fetched.end(), [&](const GoogleCalendar& calendar) {
             return calendar.id == rename.googleID && calendar.displayName() == rename.name;
         });
@@ -280,7 +287,8 @@ QCoro::Task<void> CalendarRepository::fetchCalendarEvents(QStringList calendarID
                                                           CancellationToken cancellation) {
     QStringList targets = calendarIDs;
     std::sort(targets.begin(), targets.end());
-    if (const auto start = nextCalendarFetchStart.constFind(accountEmail); start != nextCalendarFetchStart.constEnd()) {
+    if (const auto start = nextCalendarFetchStart.constFind(accountEmail);
+        start != nextCalendarFetchStart.constEnd()) {
         if (const qsizetype at = targets.indexOf(*start); at > 0)
             targets = targets.mid(at) + targets.mid(0, at);
     }
@@ -316,7 +324,8 @@ QCoro::Task<void> CalendarRepository::fetchCalendarEvents(QStringList calendarID
                 const QString calendarID = targets.at(next++);
                 const CalendarSyncCheckpointSnapshot& snapshot = snapshots[calendarID];
                 FetchPlan plan{calendarID, snapshot.resumableSyncToken(), std::nullopt};
-                if (plan.syncToken && snapshot.rangeEnd && windowEnd.secondsSince(*snapshot.rangeEnd) >= kRangeExtensionThreshold)
+                if (plan.syncToken && snapshot.rangeEnd &&
+                    windowEnd.secondsSince(*snapshot.rangeEnd) >= kRangeExtensionThreshold)
                     plan.extension = std::make_pair(*snapshot.rangeEnd, windowEnd);
                 ++running;
                 // Runs on by itself; it reports to the group when it ends.
@@ -367,8 +376,8 @@ QCoro::Task<void> CalendarRepository::fetchCalendarEvents(QStringList calendarID
             ++summary->fullCalendarCount;
     }
     for (const CalendarFetchResult& result : results) {
-        CalendarSyncObservation observation =
-            observationOf(result.calendarID, CalendarSyncObservation::Outcome::fetched, &snapshots[result.calendarID]);
+        CalendarSyncObservation observation = observationOf(
+            result.calendarID, CalendarSyncObservation::Outcome::fetched, &snapshots[result.calendarID]);
         observation.isIncremental = result.isIncremental;
         observation.fetchedEventCount = result.itemCount();
         summary->observations.append(observation);
@@ -381,13 +390,15 @@ QCoro::Task<void> CalendarRepository::fetchCalendarEvents(QStringList calendarID
     }
     QStringList truncated;
     for (const QString& calendarID : targets) {
-        const bool fetched = std::any_of(results.begin(), results.end(),
-                                         [&](const CalendarFetchResult& r) { return r.calendarID == calendarID; });
+        const bool fetched = std::any_of(results.begin(), results.end(), [&](const CalendarFetchResult& r) {
+            return r.calendarID == calendarID;
+        });
         if (!fetched && !failures.contains(calendarID)) truncated.append(calendarID);
     }
     summary->failedCalendarCount += truncated.size();
     if (!truncated.isEmpty()) {
-        nextCalendarFetchStart.insert(accountEmail, targets.at(std::min<qsizetype>(kMaxConcurrentFetches, n) % n));
+        nextCalendarFetchStart.insert(accountEmail,
+                                      targets.at(std::min<qsizetype>(kMaxConcurrentFetches, n) % n));
         qCInfo(lcSync()) << "Event fetch of an account reached its deadline;" << truncated.size()
                          << "calendars wait for the next pass";
     }
@@ -428,7 +439,8 @@ QCoro::Task<QList<SyncDiagnosticsRow>> CalendarRepository::syncDiagnosticsRows()
             auto read = m_syncActor->diagnosticsRows(account, connected);
             QList<SyncDiagnosticsRow> accountRows = co_await std::move(read);
             for (SyncDiagnosticsRow& row : accountRows) {
-                if (const auto found = observations.constFind(row.calendarID); found != observations.constEnd()) {
+                if (const auto found = observations.constFind(row.calendarID);
+                    found != observations.constEnd()) {
                     row.lastOutcome = CalendarSyncObservation::rawValue(found->outcome);
                     row.lastErrorKind = found->errorKind;
                     row.lastErrorCode = found->errorCode;
@@ -467,8 +479,8 @@ QCoro::Task<void> CalendarRepository::syncCalendar(QString calendarID, QString a
     auto service = calendarService(accountEmail);
     auto windowTask = service->fetchEvents(calendarID, std::nullopt, std::nullopt);
     const GoogleEventsResponse window = co_await std::move(windowTask);
-    auto merge = m_syncActor->applyCalendarWindow(window.items.value_or(QList<GoogleEvent>{}), window.nextSyncToken,
-                                                  calendarID, accountEmail, true);
+    auto merge = m_syncActor->applyCalendarWindow(window.items.value_or(QList<GoogleEvent>{}),
+                                                  window.nextSyncToken, calendarID, accountEmail, true);
     co_await std::move(merge);
 }
 
@@ -476,8 +488,8 @@ QCoro::Task<void> CalendarRepository::fullSyncCalendar(QString calendarID, QStri
     auto service = calendarService(accountEmail);
     auto windowTask = service->fetchEvents(calendarID, std::nullopt, std::nullopt);
     const GoogleEventsResponse window = co_await std::move(windowTask);
-    auto merge = m_syncActor->applyCalendarWindow(window.items.value_or(QList<GoogleEvent>{}), window.nextSyncToken,
-                                                  calendarID, accountEmail, false);
+    auto merge = m_syncActor->applyCalendarWindow(window.items.value_or(QList<GoogleEvent>{}),
+                                                  window.nextSyncToken, calendarID, accountEmail, false);
     co_await std::move(merge);
 }
 
@@ -487,7 +499,8 @@ QList<CalendarRepository::HistorySyncTarget> CalendarRepository::historySyncTarg
     QList<HistorySyncTarget> targets;
     const QStringList accounts = m_accountProvider ? m_accountProvider->accounts() : QStringList{};
     for (const QString& account : accounts) {
-        Predicate predicate = Predicate::field("accountEmail") == account && Predicate::field("isVisible") == true;
+        Predicate predicate =
+            Predicate::field("accountEmail") == account && Predicate::field("isVisible") == true;
         if (!force) predicate = predicate && Predicate::field("showEvents") == true;
         FetchDescriptor descriptor;
         descriptor.predicate = predicate;
@@ -518,7 +531,8 @@ QCoro::Task<void> CalendarRepository::loadEventHistory(bool force, HistoryProgre
         } else {
             qint64 stored = 0;
             try {
-                stored = m_modelContext->fetchCount<Event>(Predicate::field("calendarID") == target.calendarID);
+                stored =
+                    m_modelContext->fetchCount<Event>(Predicate::field("calendarID") == target.calendarID);
             } catch (const std::exception&) {
                 stored = 0;
             }
@@ -549,7 +563,7 @@ QCoro::Task<void> CalendarRepository::resetAndLoadEventHistory() {
 }
 
 QCoro::Task<std::pair<qint64, bool>> CalendarRepository::loadHistory(QString calendarID, QString accountEmail,
-                                                                       bool force) {
+                                                                     bool force) {
     auto snapshotTask = m_syncActor->checkpointSnapshot(calendarID, accountEmail);
     const CalendarSyncCheckpointSnapshot snapshot = co_await std::move(snapshotTask);
     if (!force && snapshot.hasRecentFullHistory(m_clock->now())) co_return std::pair<qint64, bool>{0, true};
@@ -576,7 +590,8 @@ QCoro::Task<void> CalendarRepository::ensureEventsLoaded(Date date) {
         try {
             FetchDescriptor descriptor;
             descriptor.predicate = Predicate::field("accountEmail") == account &&
-                                   Predicate::field("isVisible") == true && Predicate::field("showEvents") == true;
+                                   Predicate::field("isVisible") == true &&
+                                   Predicate::field("showEvents") == true;
             for (const auto& calendar : m_modelContext->fetch<Calendar>(descriptor))
                 calendars.append({calendar->googleID(), account});
         } catch (const std::exception&) {
@@ -597,14 +612,16 @@ QCoro::Task<void> CalendarRepository::ensureEventsLoaded(Date date) {
                 auto range = syncDateRange(date, calendarAccount, calendarID);
                 co_await std::move(range);
             } catch (const std::exception& error) {
-                qCWarning(lcSync()) << "Loading the months around a date failed for a calendar:" << error.what();
+                qCWarning(lcSync()) << "Loading the months around a date failed for a calendar:"
+                                    << error.what();
             }
         }
     }
     notifyDataChanged(RefreshSource::sync);
 }
 
-QCoro::Task<QSet<QString>> CalendarRepository::syncDateRange(Date around, QString accountEmail, QString calendarID) {
+QCoro::Task<QSet<QString>> CalendarRepository::syncDateRange(Date around, QString accountEmail,
+                                                             QString calendarID) {
     const GregorianCalendar calendar = GregorianCalendar::current();
     const Date from = calendar.adding(CalendarComponent::Month, -2, around).value_or(around);
     const Date to = calendar.adding(CalendarComponent::Month, 2, around).value_or(around);

@@ -15,8 +15,7 @@ ModelContext& SyncActor::State::context() {
 
 SyncActor::SyncActor(std::shared_ptr<ModelContainer> modelContainer, std::shared_ptr<Clock> clock,
                      std::shared_ptr<UserDefaults> defaults)
-    : m_state(std::make_shared<State>()),
-      m_queue(QString::fromLatin1(kQueueLabel)) {
+    : m_state(std::make_shared<State>()), m_queue(QString::fromLatin1(kQueueLabel)) {
     m_state->container = std::move(modelContainer);
     m_state->clock = std::move(clock);
     m_state->defaults = std::move(defaults);

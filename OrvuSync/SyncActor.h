@@ -10,10 +10,10 @@
 #include <memory>
 #include <type_traits>
 
-#include "OrvuFoundation/Async/SerialQueue.h"
-#include "OrvuPersistence/ModelContext.h"
 #include "OrvuCore/GoogleWire/GoogleCalendar.h"
 #include "OrvuCore/GoogleWire/GoogleEvent.h"
+#include "OrvuFoundation/Async/SerialQueue.h"
+#include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/AccountLocalDataRemovalSummary.h"
 #include "OrvuSync/CalendarFetchResult.h"
 #include "OrvuSync/CalendarSyncCheckpointSnapshot.h"
@@ -102,14 +102,17 @@ public:
     // Merges a fetched calendar list: pending renames (Google id -> name)
     // replace fetched names, pending creations stay although missing.
     QCoro::Task<void> applyCalendarList(QList<GoogleCalendar> calendars, QString accountEmail,
-                                        QHash<QString, QString> pendingRenames, QSet<QString> pendingCreations);
-    QCoro::Task<void> insertCalendar(QString calendarID, QString name, QString colorHex, QString accountEmail);
+                                        QHash<QString, QString> pendingRenames,
+                                        QSet<QString> pendingCreations);
+    QCoro::Task<void> insertCalendar(QString calendarID, QString name, QString colorHex,
+                                     QString accountEmail);
     QCoro::Task<void> deleteCalendar(QString calendarID, QString accountEmail);
     QCoro::Task<void> setShowEvents(QString calendarID, QString accountEmail, bool showEvents);
     QCoro::Task<AccountLocalDataRemovalSummary> removeLocalData(QString accountEmail);
     QCoro::Task<LocalEventCacheRemovalSummary> removeLocalEventCache(bool preservingPendingChanges,
                                                                      QStringList eventIDsToKeep);
-    QCoro::Task<QList<SyncDiagnosticsRow>> diagnosticsRows(QString accountEmail, QSet<QString> connectedAccounts);
+    QCoro::Task<QList<SyncDiagnosticsRow>> diagnosticsRows(QString accountEmail,
+                                                           QSet<QString> connectedAccounts);
 
     // ---- Event merges ----
     // A sync pass's results of one account, one calendar per job (other

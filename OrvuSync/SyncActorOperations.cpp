@@ -40,8 +40,8 @@ QCoro::Task<void> SyncActor::applyCalendarList(QList<GoogleCalendar> calendars, 
                                                QSet<QString> pendingCreations) {
     auto task = perform([calendars, accountEmail, pendingRenames, pendingCreations,
                          defaults = m_state->defaults](ModelContext& context) {
-        CalendarListStore::applyCalendarList(context, calendars, accountEmail, pendingRenames, pendingCreations,
-                                             *defaults);
+        CalendarListStore::applyCalendarList(context, calendars, accountEmail, pendingRenames,
+                                             pendingCreations, *defaults);
     });
     co_await std::move(task);
 }
@@ -102,10 +102,11 @@ QCoro::Task<void> SyncActor::applyEventsWindow(QList<CalendarFetchResult> result
         auto task = performMerge([result, accountEmail](EventMergeEngine& engine) {
             const QList<GoogleEvent> events = result.response.items.value_or(QList<GoogleEvent>{});
             if (result.isIncremental)
-                engine.applyChangePage(events, result.response.nextSyncToken, result.calendarID, accountEmail);
+                engine.applyChangePage(events, result.response.nextSyncToken, result.calendarID,
+                                       accountEmail);
             else
-                engine.applyFullEventList(events, result.response.nextSyncToken, result.calendarID, accountEmail,
-                                          result.syncTokenReset);
+                engine.applyFullEventList(events, result.response.nextSyncToken, result.calendarID,
+                                          accountEmail, result.syncTokenReset);
             if (result.rangeExtension)
                 engine.applyDateRangeEvents(result.rangeExtension->events, result.calendarID, accountEmail,
                                             result.rangeExtension->from, result.rangeExtension->to);
@@ -114,24 +115,27 @@ QCoro::Task<void> SyncActor::applyEventsWindow(QList<CalendarFetchResult> result
     }
 }
 
-QCoro::Task<void> SyncActor::applyCalendarWindow(QList<GoogleEvent> events, std::optional<QString> nextSyncToken,
-                                                 QString calendarID, QString accountEmail, bool syncTokenReset) {
-    auto task = performMerge([events, nextSyncToken, calendarID, accountEmail, syncTokenReset](EventMergeEngine& engine) {
-        engine.applyFullEventList(events, nextSyncToken, calendarID, accountEmail, syncTokenReset);
-    });
+QCoro::Task<void> SyncActor::applyCalendarWindow(QList<GoogleEvent> events,
+                                                 std::optional<QString> nextSyncToken, QString calendarID,
+                                                 QString accountEmail, bool syncTokenReset) {
+    auto task = performMerge(
+        [events, nextSyncToken, calendarID, accountEmail, syncTokenReset](EventMergeEngine& engine) {
+            engine.applyFullEventList(events, nextSyncToken, calendarID, accountEmail, syncTokenReset);
+        });
     co_await std::move(task);
 }
 
-QCoro::Task<void> SyncActor::applyCalendarChanges(QList<GoogleEvent> events, std::optional<QString> nextSyncToken,
-                                                  QString calendarID, QString accountEmail) {
+QCoro::Task<void> SyncActor::applyCalendarChanges(QList<GoogleEvent> events,
+                                                  std::optional<QString> nextSyncToken, QString calendarID,
+                                                  QString accountEmail) {
     auto task = performMerge([events, nextSyncToken, calendarID, accountEmail](EventMergeEngine& engine) {
         engine.applyChangePage(events, nextSyncToken, calendarID, accountEmail);
     });
     co_await std::move(task);
 }
 
-QCoro::Task<void> SyncActor::applyEventChanges(QList<GoogleEvent> events, QString calendarID, QString accountEmail,
-                                               Date from, Date to) {
+QCoro::Task<void> SyncActor::applyEventChanges(QList<GoogleEvent> events, QString calendarID,
+                                               QString accountEmail, Date from, Date to) {
     auto task = performMerge([events, calendarID, accountEmail, from, to](EventMergeEngine& engine) {
         engine.applyHistoryEvents(events, calendarID, accountEmail, from, to);
         engine.markFullHistoryLoaded(calendarID, accountEmail);

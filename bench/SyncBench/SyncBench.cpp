@@ -47,7 +47,9 @@ constexpr double kDay = 86400.0;
 
 class FixedTokens : public TokenProvider {
 public:
-    QCoro::Task<QString> accessToken(QString) override { co_return QString::fromLatin1(test::FakeGoogle::kDefaultToken); }
+    QCoro::Task<QString> accessToken(QString) override {
+        co_return QString::fromLatin1(test::FakeGoogle::kDefaultToken);
+    }
 };
 
 class OneAccount : public AccountProvider {
@@ -63,8 +65,9 @@ Json eventJson(const std::string& id, Date start, const std::string& title, int 
             {"updated", test::FakeGoogle::rfc3339(start.addingSeconds(-kDay))},
             {"location", "Room 4"},
             {"organizer", {{"email", "ann@example.com"}, {"displayName", "Ann"}}},
-            {"attendees", {{{"email", "ann@example.com"}, {"responseStatus", "accepted"}},
-                           {{"email", "bob@example.com"}, {"responseStatus", "needsAction"}}}},
+            {"attendees",
+             {{{"email", "ann@example.com"}, {"responseStatus", "accepted"}},
+              {{"email", "bob@example.com"}, {"responseStatus", "needsAction"}}}},
             {"start", {{"dateTime", test::FakeGoogle::rfc3339(start)}}},
             {"end", {{"dateTime", test::FakeGoogle::rfc3339(start.addingSeconds(1800))}}}};
 }
@@ -88,8 +91,8 @@ struct Store {
     std::shared_ptr<ModelContainer> container;
     std::unique_ptr<ModelContext> context;
     Store() {
-        container = ModelContainer::open(StoreConfiguration::file(dir.filePath("bench.store")), OrvuSchemaV5::schema(),
-                                          OrvuMigrationPlan::plan());
+        container = ModelContainer::open(StoreConfiguration::file(dir.filePath("bench.store")),
+                                         OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
         context = std::make_unique<ModelContext>(container);
     }
     QString path() const { return dir.filePath("bench.store"); }
@@ -109,13 +112,14 @@ int eventWritesSince(const QString& path) {
 void countEventWrites(const QString& path) {
     sqlite3* db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_exec(db,
-                 "CREATE TABLE IF NOT EXISTS event_writes(n INTEGER); DELETE FROM event_writes;"
-                 "INSERT INTO event_writes VALUES(0);"
-                 "CREATE TRIGGER IF NOT EXISTS w1 AFTER INSERT ON Event BEGIN UPDATE event_writes SET n=n+1; END;"
-                 "CREATE TRIGGER IF NOT EXISTS w2 AFTER UPDATE ON Event BEGIN UPDATE event_writes SET n=n+1; END;"
-                 "CREATE TRIGGER IF NOT EXISTS w3 AFTER DELETE ON Event BEGIN UPDATE event_writes SET n=n+1; END;",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db,
+        "CREATE TABLE IF NOT EXISTS event_writes(n INTEGER); DELETE FROM event_writes;"
+        "INSERT INTO event_writes VALUES(0);"
+        "CREATE TRIGGER IF NOT EXISTS w1 AFTER INSERT ON Event BEGIN UPDATE event_writes SET n=n+1; END;"
+        "CREATE TRIGGER IF NOT EXISTS w2 AFTER UPDATE ON Event BEGIN UPDATE event_writes SET n=n+1; END;"
+        "CREATE TRIGGER IF NOT EXISTS w3 AFTER DELETE ON Event BEGIN UPDATE event_writes SET n=n+1; END;",
+        nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
 
@@ -172,9 +176,9 @@ struct Repository {
         environment.session = makeNetworkTransport(nullptr, clock);
         environment.calendarService = {clock, std::make_shared<GoogleCalendarAccountRateLimiter>(clock),
                                        google.origin(), defaults, true};
-        repository = std::make_unique<CalendarRepository>(mainContext, calendarStore, std::make_shared<FixedTokens>(),
-                                                          std::make_shared<OneAccount>(), nullptr, nullptr,
-                                                          environment);
+        repository = std::make_unique<CalendarRepository>(
+            mainContext, calendarStore, std::make_shared<FixedTokens>(), std::make_shared<OneAccount>(),
+            nullptr, nullptr, environment);
         ColorPaletteCache::save({{}, {}, clock->now()}, *defaults);
     }
 };
@@ -187,8 +191,9 @@ void BM_InitialSync(benchmark::State& state) {
     calendars.addCalendar("primary", {{"summary", "Me"}, {"primary", true}, {"accessRole", "owner"}});
     const Date now = makeSystemClock()->now();
     for (int i = 0; i < count; ++i)
-        calendars.putEvent("primary", eventJson("e" + std::to_string(i),
-                                                now.addingSeconds((-29.0 + (88.0 * i) / count) * kDay), "Meeting"));
+        calendars.putEvent("primary",
+                           eventJson("e" + std::to_string(i),
+                                     now.addingSeconds((-29.0 + (88.0 * i) / count) * kDay), "Meeting"));
     double longestWait = 0;
     qint64 stored = 0;
     for (auto _ : state) {
@@ -231,7 +236,8 @@ void BM_WindowMerge(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const QList<GoogleEvent> events =
-            changedPercent == 0 ? first : windowEvents(world.clock->now(), count, 100 / changedPercent, ++version);
+            changedPercent == 0 ? first
+                                : windowEvents(world.clock->now(), count, 100 / changedPercent, ++version);
         countEventWrites(world.store.path());
         state.ResumeTiming();
         const auto began = Clock_::now();
@@ -250,8 +256,8 @@ void BM_IncrementalPage(benchmark::State& state) {
     const int pageSize = static_cast<int>(state.range(0));
     const int stored = static_cast<int>(state.range(1));
     MergeWorld world;
-    world.engine.applyFullEventList(windowEvents(world.clock->now(), stored), QStringLiteral("t0"), "primary", "a@x",
-                                    false);
+    world.engine.applyFullEventList(windowEvents(world.clock->now(), stored), QStringLiteral("t0"), "primary",
+                                    "a@x", false);
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -260,8 +266,8 @@ void BM_IncrementalPage(benchmark::State& state) {
         Json items = Json::array();
         for (int i = 0; i < pageSize; ++i) {
             const bool added = i % 10 == 0;
-            const std::string id =
-                added ? "n" + std::to_string(round) + "_" + std::to_string(i) : "e" + std::to_string((i * 37) % stored);
+            const std::string id = added ? "n" + std::to_string(round) + "_" + std::to_string(i)
+                                         : "e" + std::to_string((i * 37) % stored);
             items.push_back(eventJson(id, world.clock->now().addingSeconds(i * 600.0),
                                       "Edit " + std::to_string(round), round + 1));
         }
@@ -278,7 +284,8 @@ void BM_FanOut(benchmark::State& state) {
     test::FakeGoogle google;
     test::FakeGoogleCalendar calendars(google);
     for (int i = 0; i < calendarCount; ++i)
-        calendars.addCalendar("c" + std::to_string(i), {{"summary", "C"}, {"primary", i == 0}, {"accessRole", "owner"}});
+        calendars.addCalendar("c" + std::to_string(i),
+                              {{"summary", "C"}, {"primary", i == 0}, {"accessRole", "owner"}});
     auto world = std::make_unique<Repository>(google);
     test::run(world->repository->syncAll());
     QStringList ids;
@@ -287,24 +294,31 @@ void BM_FanOut(benchmark::State& state) {
         test::run(world->repository->syncActor().setShowEvents(ids.back(), "a@x", true));
     }
     std::atomic<bool> slow{true};
-    google.server().route("GET", test::FakeGoogleCalendar::kEventsPath).guard([&](const test::RecordedRequest&) {
-        if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        return std::optional<test::Reply>();
-    });
+    google.server()
+        .route("GET", test::FakeGoogleCalendar::kEventsPath)
+        .guard([&](const test::RecordedRequest&) {
+            if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            return std::optional<test::Reply>();
+        });
     for (auto _ : state) {
         state.PauseTiming();
         // A fresh limiter per round: the fetches fit its burst of 10.
         world = std::make_unique<Repository>(google);
         CalendarRepositorySyncSummary summary;
         state.ResumeTiming();
-        test::run(world->repository->fetchCalendarEvents(ids, "a@x", CalendarRepository::kFetchDeadline, &summary));
+        test::run(
+            world->repository->fetchCalendarEvents(ids, "a@x", CalendarRepository::kFetchDeadline, &summary));
     }
     state.counters["answer_ms"] = 200;
 }
 
 BENCHMARK(BM_InitialSync)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_WindowMerge)->Args({10000, 0})->Args({10000, 10})->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_IncrementalPage)->Args({1000, 5000})->Args({1000, 50000})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_IncrementalPage)
+    ->Args({1000, 5000})
+    ->Args({1000, 50000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_FanOut)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

@@ -1,3 +1,6 @@
+// Run one sequence with ORVU_SYNC_SEED=<seed>, and see its steps with
+// ORVU_SYNC_TRACE=1.
+//
 // Random sequences of remote changes, local edits, faults, resets, calendar
 // deletions and crashes; once the faults stop and the passes settle, the store
 // must hold what Google holds over every range it says it covers, local work
@@ -42,7 +45,9 @@ constexpr int kShards = 20;
 
 class Tokens : public TokenProvider {
 public:
-    QCoro::Task<QString> accessToken(QString) override { co_return QString::fromLatin1(FakeGoogle::kDefaultToken); }
+    QCoro::Task<QString> accessToken(QString) override {
+        co_return QString::fromLatin1(FakeGoogle::kDefaultToken);
+    }
 };
 class OneAccount : public AccountProvider {
 public:
@@ -96,8 +101,8 @@ public:
     }
 
     void open() {
-        container = ModelContainer::open(StoreConfiguration::file(dir.filePath("random.store")), OrvuSchemaV5::schema(),
-                                         OrvuMigrationPlan::plan());
+        container = ModelContainer::open(StoreConfiguration::file(dir.filePath("random.store")),
+                                         OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
         mainContext = std::make_shared<ModelContext>(container);
         store = std::make_shared<CalendarStore>(container, clock, defaults);
         CalendarRepository::Environment environment;
@@ -137,16 +142,27 @@ public:
 
     Reply randomFault() {
         switch (pick(10)) {
-            case 0: return FakeGoogle::googleError(410, "fullSyncRequired", "Sync token is no longer valid, a full sync is required.");
-            case 1: return FakeGoogle::googleError(400, "invalid", "Invalid sync token value.");
-            case 2: return FakeGoogle::rateLimitError(FakeGoogle::RateLimit::RateLimitExceeded);
-            case 3: return FakeGoogle::rateLimitError(FakeGoogle::RateLimit::UserRateLimitExceeded);
-            case 4: return FakeGoogle::rateLimitError(FakeGoogle::RateLimit::QuotaExceeded);
-            case 5: return FakeGoogle::googleError(429, "rateLimitExceeded", "Rate Limit Exceeded");
-            case 6: return FakeGoogle::googleError(500, "backendError", "Backend Error");
-            case 7: return FakeGoogle::googleError(503, "backendError", "Service Unavailable");
-            case 8: return Reply::hang();
-            default: return Reply::reset();
+            case 0:
+                return FakeGoogle::googleError(410, "fullSyncRequired",
+                                               "Sync token is no longer valid, a full sync is required.");
+            case 1:
+                return FakeGoogle::googleError(400, "invalid", "Invalid sync token value.");
+            case 2:
+                return FakeGoogle::rateLimitError(FakeGoogle::RateLimit::RateLimitExceeded);
+            case 3:
+                return FakeGoogle::rateLimitError(FakeGoogle::RateLimit::UserRateLimitExceeded);
+            case 4:
+                return FakeGoogle::rateLimitError(FakeGoogle::RateLimit::QuotaExceeded);
+            case 5:
+                return FakeGoogle::googleError(429, "rateLimitExceeded", "Rate Limit Exceeded");
+            case 6:
+                return FakeGoogle::googleError(500, "backendError", "Backend Error");
+            case 7:
+                return FakeGoogle::googleError(503, "backendError", "Service Unavailable");
+            case 8:
+                return Reply::hang();
+            default:
+                return Reply::reset();
         }
     }
 
@@ -170,11 +186,13 @@ public:
         const std::string id = "s" + std::to_string(++counter);
         const Date start = randomStart();
         const std::string calendarID = calendarOf();
-        calendars.putEvent(calendarID, {{"id", id},
-                                        {"summary", "S" + std::to_string(counter)},
-                                        {"start", {{"dateTime", FakeGoogle::rfc3339(start)}, {"timeZone", "UTC"}}},
-                                        {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(1800))}, {"timeZone", "UTC"}}},
-                                        {"recurrence", {"RRULE:FREQ=DAILY;COUNT=6"}}});
+        calendars.putEvent(
+            calendarID,
+            {{"id", id},
+             {"summary", "S" + std::to_string(counter)},
+             {"start", {{"dateTime", FakeGoogle::rfc3339(start)}, {"timeZone", "UTC"}}},
+             {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(1800))}, {"timeZone", "UTC"}}},
+             {"recurrence", {"RRULE:FREQ=DAILY;COUNT=6"}}});
         series[calendarID].push_back(id);
     }
     void remoteEditOrDelete() {
@@ -200,7 +218,8 @@ public:
         const std::string calendarID = calendarOf();
         auto& masters = series[calendarID];
         if (masters.empty()) return remoteSeries();
-        const Json master = *calendars.event(calendarID, masters[static_cast<size_t>(pick(static_cast<int>(masters.size())))]);
+        const Json master = *calendars.event(
+            calendarID, masters[static_cast<size_t>(pick(static_cast<int>(masters.size())))]);
         const auto instances = FakeGoogleRecurrence::expand(master, "UTC", std::nullopt, std::nullopt, 10);
         if (instances.empty()) return;
         const auto& instance = instances[static_cast<size_t>(pick(static_cast<int>(instances.size())))];
@@ -214,7 +233,8 @@ public:
         calendars.putEvent(calendarID, exception);
     }
     void localEdit() {
-        const auto rows = mainContext->fetch<Event>({Predicate::field("syncState") == QStringLiteral("synced")});
+        const auto rows =
+            mainContext->fetch<Event>({Predicate::field("syncState") == QStringLiteral("synced")});
         std::vector<std::shared_ptr<Event>> plain;
         for (const auto& row : rows)
             if (!row->recurringEventID() && !row->id().startsWith("orvu-temp-")) plain.push_back(row);
@@ -271,6 +291,7 @@ public:
     // ---- What must hold once the passes settle ----
 
     void settle() {
+        clock->advance(std::chrono::minutes(1));
         {
             std::lock_guard lock(faults.mutex);
             faults.replies.clear();
@@ -309,24 +330,31 @@ public:
             GoogleCalendarService service("a@x", std::make_shared<Tokens>(), transport,
                                           GoogleRequestTimeoutPolicy::defaultPolicy,
                                           {clock, limiter, google.origin(), defaults, true});
-            const GoogleEventsResponse truth = drive(
-                service.fetchEvents(calendarID, snapshot.rangeStart->addingSeconds(-kDay), snapshot.rangeEnd->addingSeconds(kDay)));
-            std::map<QString, QString> expected;
+            const GoogleEventsResponse truth =
+                drive(service.fetchEvents(calendarID, snapshot.rangeStart->addingSeconds(-kDay),
+                                          snapshot.rangeEnd->addingSeconds(kDay)));
+            std::map<std::string, std::string> expected;
             for (const GoogleEvent& event : truth.items.value_or(QList<GoogleEvent>{})) {
-                if (event.status == QStringLiteral("cancelled") || !event.start || !event.start->dateTime) continue;
+                if (event.status == QStringLiteral("cancelled") || !event.start || !event.start->dateTime)
+                    continue;
                 const Date start = *Date::fromIso8601(*event.start->dateTime);
                 if (!snapshot.covers(start)) continue;
                 const QString id = Event::compoundID(calendarID, event.id);
                 if (locals.count(id)) continue;
-                expected[id] = event.resolvedTitle();
+                expected[id.toStdString()] = event.resolvedTitle().toStdString() + " @" +
+                                             std::to_string(qint64(start.secondsSinceReferenceDate()));
             }
-            std::map<QString, QString> stored;
+            std::map<std::string, std::string> stored;
             for (const auto& row : rows) {
                 if (row->calendarID() != calendarID || locals.count(row->id())) continue;
                 if (!snapshot.covers(row->startDate())) continue;
-                stored[row->id()] = row->title();
+                stored[row->id().toStdString()] =
+                    row->title().toStdString() + " @" +
+                    std::to_string(qint64(row->startDate().secondsSinceReferenceDate()));
             }
-            EXPECT_EQ(stored, expected) << "calendar " << calendarID.toStdString();
+            EXPECT_EQ(stored, expected) << "calendar " << calendarID.toStdString() << " range "
+                                        << qint64(snapshot.rangeStart->secondsSinceReferenceDate()) << " .. "
+                                        << qint64(snapshot.rangeEnd->secondsSinceReferenceDate());
         }
     }
 
@@ -358,19 +386,49 @@ void runSequence(unsigned seed) {
     if (world.chance(60)) world.remoteSeries();
     world.pass(0);
     const int steps = 6 + world.pick(8);
+    const bool trace = qEnvironmentVariableIsSet("ORVU_SYNC_TRACE");
     for (int step = 0; step < steps; ++step) {
-        switch (world.pick(12)) {
-            case 0: world.remoteCreate(); break;
-            case 1: world.remoteEditOrDelete(); break;
-            case 2: world.remoteSeries(); break;
-            case 3: world.instanceChange(); break;
-            case 4: world.localEdit(); break;
-            case 5: world.localTemporary(); break;
-            case 6: world.drive(world.repository->syncActor().resetCheckpoint(world.chance(50) ? "primary" : "team", "a@x")); break;
-            case 7: world.deleteTeam(); break;
-            case 8: world.crashSomewhere(); break;
-            case 9: world.clock->advance(std::chrono::hours(world.pick(40))); break;
-            default: world.pass(world.pick(4)); break;
+        const int action = world.pick(12);
+        // Time passes between two things that happen.
+        world.clock->advance(std::chrono::seconds(45));
+        if (trace)
+            qInfo() << "step" << step << "action" << action << "now"
+                    << world.clock->now().secondsSinceReferenceDate();
+        switch (action) {
+            case 0:
+                world.remoteCreate();
+                break;
+            case 1:
+                world.remoteEditOrDelete();
+                break;
+            case 2:
+                world.remoteSeries();
+                break;
+            case 3:
+                world.instanceChange();
+                break;
+            case 4:
+                world.localEdit();
+                break;
+            case 5:
+                world.localTemporary();
+                break;
+            case 6:
+                world.drive(world.repository->syncActor().resetCheckpoint(
+                    world.chance(50) ? "primary" : "team", "a@x"));
+                break;
+            case 7:
+                world.deleteTeam();
+                break;
+            case 8:
+                world.crashSomewhere();
+                break;
+            case 9:
+                world.clock->advance(std::chrono::hours(world.pick(40)));
+                break;
+            default:
+                world.pass(world.pick(4));
+                break;
         }
     }
     world.settle();
@@ -381,6 +439,11 @@ class RandomSyncSequenceTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomSyncSequenceTest, SettledPassesLeaveTheStoreEqualToGoogleOverEveryCoveredRange) {
     const int shard = GetParam();
+    // ORVU_SYNC_SEED=n runs that one sequence (in the first shard only).
+    if (const QByteArray only = qgetenv("ORVU_SYNC_SEED"); !only.isEmpty()) {
+        if (shard == 0) runSequence(only.toUInt());
+        return;
+    }
     for (int i = 0; i < kSeedsPerShard; ++i) {
         const unsigned seed = static_cast<unsigned>(shard * kSeedsPerShard + i);
         runSequence(seed);

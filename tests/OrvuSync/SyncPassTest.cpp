@@ -28,18 +28,22 @@ protected:
     }
 
     void addCalendar(const std::string& id, bool primary = false) {
-        calendars.addCalendar(id, {{"summary", id}, {"primary", primary}, {"accessRole", "owner"},
-                                   {"backgroundColor", "#3366ff"}, {"selected", true}});
+        calendars.addCalendar(id, {{"summary", id},
+                                   {"primary", primary},
+                                   {"accessRole", "owner"},
+                                   {"backgroundColor", "#3366ff"},
+                                   {"selected", true}});
     }
     // A one-hour event starting `offsetDays` after the clock's now.
     void putEvent(const std::string& calendarID, const std::string& id, double offsetDays,
                   const std::string& title = "Standup") {
         const Date start = clock->now().addingSeconds(offsetDays * kDay + 3600.0);
-        calendars.putEvent(calendarID, {{"id", id},
-                                        {"summary", title},
-                                        {"status", "confirmed"},
-                                        {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
-                                        {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(3600))}}}});
+        calendars.putEvent(calendarID,
+                           {{"id", id},
+                            {"summary", title},
+                            {"status", "confirmed"},
+                            {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
+                            {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(3600))}}}});
     }
     void cancelEvent(const std::string& calendarID, const std::string& id) {
         Json event = *calendars.event(calendarID, id);
@@ -87,7 +91,8 @@ protected:
     std::vector<RecordedRequest> eventListRequests() {
         std::vector<RecordedRequest> lists;
         for (const RecordedRequest& request : google.server().requests())
-            if (request.method == "GET" && QString::fromStdString(request.path).endsWith("/events")) lists.push_back(request);
+            if (request.method == "GET" && QString::fromStdString(request.path).endsWith("/events"))
+                lists.push_back(request);
         return lists;
     }
 };
@@ -130,10 +135,12 @@ TEST_F(SyncPassTest, AFirstPassStoresTheWindowAndTheNextTakesOnlyTheChanges) {
 }
 
 TEST_F(SyncPassTest, TwelveGatedCalendarsRunAtMostFiveFetchesAndTheDeadlineTruncatesTheRest) {
-    for (int i = 1; i <= 12; ++i) addCalendar(QStringLiteral("c%1").arg(i, 2, 10, QChar('0')).toStdString(), i == 1);
+    for (int i = 1; i <= 12; ++i)
+        addCalendar(QStringLiteral("c%1").arg(i, 2, 10, QChar('0')).toStdString(), i == 1);
     syncAll();  // stores the calendars (the first list shows only the primary one's events)
     for (int i = 1; i <= 12; ++i)
-        drive(repository->syncActor().setShowEvents(QStringLiteral("c%1").arg(i, 2, 10, QChar('0')), "a@x", true));
+        drive(repository->syncActor().setShowEvents(QStringLiteral("c%1").arg(i, 2, 10, QChar('0')), "a@x",
+                                                    true));
     // Google holds every event request without answering: each fetch of the
     // first five ends at its client's time limits, then the next five start
     // and are still waiting when the 90 s of the account run out.
@@ -158,8 +165,10 @@ TEST_F(SyncPassTest, TwelveGatedCalendarsRunAtMostFiveFetchesAndTheDeadlineTrunc
     QStringList failed;
     QStringList truncated;
     for (const CalendarSyncObservation& observation : summary.observations) {
-        if (observation.outcome == CalendarSyncObservation::Outcome::failed) failed.append(observation.calendarID);
-        if (observation.outcome == CalendarSyncObservation::Outcome::truncated) truncated.append(observation.calendarID);
+        if (observation.outcome == CalendarSyncObservation::Outcome::failed)
+            failed.append(observation.calendarID);
+        if (observation.outcome == CalendarSyncObservation::Outcome::truncated)
+            truncated.append(observation.calendarID);
     }
     std::sort(failed.begin(), failed.end());
     EXPECT_EQ(failed, (QStringList{"c01", "c02", "c03", "c04", "c05"}));
@@ -173,7 +182,8 @@ TEST_F(SyncPassTest, TwelveGatedCalendarsRunAtMostFiveFetchesAndTheDeadlineTrunc
     const auto lists = eventListRequests();
     ASSERT_GE(lists.size(), 5u);
     std::set<std::string> firstFive;
-    for (size_t i = 0; i < 5; ++i) firstFive.insert(lists[i].path.substr(std::string("/calendar/v3/calendars/").size(), 3));
+    for (size_t i = 0; i < 5; ++i)
+        firstFive.insert(lists[i].path.substr(std::string("/calendar/v3/calendars/").size(), 3));
     EXPECT_EQ(firstFive, (std::set<std::string>{"c06", "c07", "c08", "c09", "c10"}));
     EXPECT_EQ(repository->lastSyncSummary().failedCalendarCount, 0);
 }
@@ -287,7 +297,8 @@ TEST_F(SyncPassTest, AForcedResyncFetchesEveryCalendarInFullAndAnnouncesIt) {
     EXPECT_EQ(repository->lastSyncSummary().fullCalendarCount, 1);
     EXPECT_EQ(repository->lastSyncSummary().incrementalCalendarCount, 0);
     EXPECT_EQ(mutations, 1);
-    for (const QString& key : m_defaults->snapshot().keys()) EXPECT_FALSE(key.startsWith("syncToken_")) << key.toStdString();
+    for (const QString& key : m_defaults->snapshot().keys())
+        EXPECT_FALSE(key.startsWith("syncToken_")) << key.toStdString();
 }
 
 TEST_F(SyncPassTest, DiagnosticsRowsCarryTheLastOutcomeGroupedByAccountAndName) {
@@ -311,9 +322,9 @@ TEST_F(SyncPassTest, RemovingTheCacheKeepsEventsOfUnsentChangesAndClearsEveryCur
     putEvent("primary", "standup", 1);
     putEvent("primary", "review", 2);
     syncAll();
-    mainContext->insert(std::make_shared<PendingSyncMutation>("m1", "primary", "a@x", "primary__review", "update",
-                                                              "{}", std::nullopt, "queued", 0, clock->now(),
-                                                              clock->now()));
+    mainContext->insert(std::make_shared<PendingSyncMutation>("m1", "primary", "a@x", "primary__review",
+                                                              "update", "{}", std::nullopt, "queued", 0,
+                                                              clock->now(), clock->now()));
     mainContext->save();
     SyncTokenStore::setToken("legacy", "primary", "a@x", *m_defaults);
 
@@ -321,7 +332,8 @@ TEST_F(SyncPassTest, RemovingTheCacheKeepsEventsOfUnsentChangesAndClearsEveryCur
     EXPECT_EQ(summary.eventCount, 1);
     EXPECT_EQ(storedEventIDs(), (std::set<QString>{"primary__review"}));
     EXPECT_FALSE(checkpoint("primary").committedSyncToken.has_value());
-    for (const QString& key : m_defaults->snapshot().keys()) EXPECT_FALSE(key.startsWith("syncToken_")) << key.toStdString();
+    for (const QString& key : m_defaults->snapshot().keys())
+        EXPECT_FALSE(key.startsWith("syncToken_")) << key.toStdString();
     EXPECT_EQ(repository->pendingChangeEventIDs(false), QStringList{});
 }
 

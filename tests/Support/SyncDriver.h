@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
 #include <atomic>
 #include <exception>
 #include <functional>
@@ -60,7 +64,7 @@ private:
 // Runs a sync coroutine to its end under a manual clock: the clock moves to
 // its next deadline only when the work is quiet, that is no request is in
 // flight, the actor has no call queued, running or on its way back, and
-// something waits on the clock. So deadlines, back-off and rate-limit waits
+// something waits on the clock (a sleep or a timer). So deadlines, back-off and rate-limit waits
 // pass exactly as they would in real time, without waiting.
 class SyncDriver {
 public:
@@ -74,22 +78,36 @@ public:
 
     bool quiet() const {
         return m_transport->inFlight() <= heldRequests() && m_actor.callsInFlight() == 0 &&
-               m_clock->pendingSleepCount() > 0;
+               m_clock->timeUntilNextDeadline().has_value();
     }
 
     template <typename T>
     T run(QCoro::Task<T> task) {
         auto state = std::make_shared<detail::RunState<T>>();
         auto driver = detail::drive<T>(std::move(task), state);
-        for (;;) {
-            if (!spinUntil([&] { return state->done || quiet(); }))
+        QEventLoop loop;
+        state->loop = &loop;
+        // The loop looks again whenever the thread runs out of events.
+        const auto check = QObject::connect(QAbstractEventDispatcher::instance(),
+                                            &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+                                                if (state->done || quiet()) loop.quit();
+                                            });
+        QTimer wake;  // and now and then, for work on other threads
+        wake.start(2);
+        QDeadlineTimer guard(kRunGuard);
+        while (!state->done) {
+            // Runs every event there is, then stops once the work is done or quiet.
+            loop.exec();
+            if (state->done) break;
+            if (guard.hasExpired()) {
+                QObject::disconnect(check);
+                state->loop = nullptr;
                 throw std::runtime_error("SyncDriver: the work neither ended nor waited on the clock");
-            if (state->done) break;
-            // Quiet through one more turn of the event loop before time moves.
-            QCoreApplication::processEvents();
-            if (state->done) break;
+            }
             if (quiet()) m_clock->advanceToNextDeadline();
         }
+        QObject::disconnect(check);
+        state->loop = nullptr;
         if (state->error) std::rethrow_exception(state->error);
         if constexpr (!std::is_void_v<T>) return std::move(*state->value);
     }
