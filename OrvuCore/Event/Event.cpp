@@ -128,15 +128,18 @@ const EntitySchema& Event::entitySchema() {
             {.name = "guestsCanSeeOtherGuests", .type = FieldType::Bool, .optional = true},
             {.name = "calendar", .type = FieldType::ToOne, .optional = true, .relatedEntity = "Calendar"},
         };
-        // Per-calendar reads and the time-range reads of the grids and agenda.
-        // A lookup by `id` uses the unique key's own index. An index comes with
-        // the query that uses it.
+        // Per-calendar reads and the time-range reads of the grids and agenda;
+        // the occurrences of a series within a calendar (the merge's re-keying
+        // of moved occurrences); the travel blocks made for an event. A lookup
+        // by `id` uses the unique key's own index.
         s.compoundIndexes = {
             {QStringLiteral("calendarID")},
             {QStringLiteral("startDate")},
             {QStringLiteral("endDate")},
             {QStringLiteral("calendarID"), QStringLiteral("startDate")},
             {QStringLiteral("calendarID"), QStringLiteral("endDate")},
+            {QStringLiteral("calendarID"), QStringLiteral("recurringEventID")},
+            {QStringLiteral("travelSourceEventID")},
         };
         s.makeRecord = &makeRestoredRecord<Event>;
         s.afterDeleteIn = &removeZoneOverridesOfDeletedEvent;

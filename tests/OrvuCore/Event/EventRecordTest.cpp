@@ -397,7 +397,7 @@ TEST_F(EventRecordTest, DescriptionSummaryCountsOnlyForTheCurrentDescription) {
 
 // The whole published schema of the record from one table: every field's
 // name, type, options and default in declaration order (the Field enumerators
-// index it), the one relationship, and exactly five indexes.
+// index it), the one relationship, and exactly seven indexes.
 TEST(EventSchema, PublishesEveryFieldAndIndexInOrder) {
     constexpr bool kOptional = true, kRequired = false, kUnique = true;
     struct Expected {
@@ -500,7 +500,9 @@ TEST(EventSchema, PublishesEveryFieldAndIndexInOrder) {
                                                                 {"startDate"},
                                                                 {"endDate"},
                                                                 {"calendarID", "startDate"},
-                                                                {"calendarID", "endDate"}}));
+                                                                {"calendarID", "endDate"},
+                                                                {"calendarID", "recurringEventID"},
+                                                                {"travelSourceEventID"}}));
     // A saved deletion removes the zone overrides through the hook that asks
     // the saving context whether a record still holds the id.
     EXPECT_EQ(schema.afterDelete, nullptr);

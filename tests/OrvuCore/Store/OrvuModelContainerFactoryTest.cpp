@@ -311,6 +311,9 @@ const Lookup kLookups[] = {
     {R"(SELECT * FROM "TaskItem" WHERE "accountEmail"=? AND "taskListGoogleID"=?)",
      "TaskItem_accountEmail_taskListGoogleID_index"},
     {R"(SELECT * FROM "TaskSchedule" WHERE "scheduleID"=?)", "TaskSchedule_scheduleID_index"},
+    {R"(SELECT * FROM "Event" WHERE "calendarID"=? AND "recurringEventID" IN (SELECT value FROM json_each(?)))",
+     "Event_calendarID_recurringEventID_index"},
+    {R"(SELECT * FROM "Event" WHERE "travelSourceEventID"=?)", "Event_travelSourceEventID_index"},
 };
 
 TEST_F(FactoryTest, StoreWrittenWithoutTheLookupIndexesGainsThemOnOpenWithRowsUnchanged) {
