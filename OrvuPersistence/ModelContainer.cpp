@@ -1,21 +1,20 @@
 #include "OrvuPersistence/ModelContainer.h"
 
+#include <sqlite3.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QUrl>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+
 #include "OrvuPersistence/Internal/ContainerState.h"
 #include "OrvuPersistence/Internal/SqliteDatabase.h"
 #include "OrvuPersistence/Internal/StoreSchemaSql.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/PersistenceError.h"
 #include "OrvuPersistence/StoreDamagedError.h"
-
-#include <sqlite3.h>
-
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
-#include <QtCore/QUrl>
-
-#include <algorithm>
-#include <atomic>
-#include <cerrno>
 
 namespace orvu {
 
@@ -141,19 +140,21 @@ void prepareStore(ContainerState& state, SqliteDatabase& db, const MigrationPlan
     for (const Step& step : steps) state.appliedStages.push_back(step.stage);
 }
 
-std::shared_ptr<ModelContainer> openContainer(const StoreConfiguration& configuration, const VersionedSchema& schema,
-                                              const MigrationPlan* plan) {
+std::shared_ptr<ModelContainer> openContainer(const StoreConfiguration& configuration,
+                                              const VersionedSchema& schema, const MigrationPlan* plan) {
     persistence::validateSchema(schema);
     auto state = std::make_unique<ContainerState>();
     state->configuration = configuration;
     state->schema = schema;
     if (configuration.inMemory) {
         static std::atomic<int> counter{0};
-        state->connectionTarget = QStringLiteral("file:orvu-memory-%1?mode=memory&cache=shared").arg(++counter);
+        state->connectionTarget =
+            QStringLiteral("file:orvu-memory-%1?mode=memory&cache=shared").arg(++counter);
         state->connectionIsUri = true;
     } else {
         if (configuration.path.isEmpty())
-            throw PersistenceError(SQLITE_CANTOPEN, SQLITE_CANTOPEN, ENOENT, QStringLiteral("no store path given"));
+            throw PersistenceError(SQLITE_CANTOPEN, SQLITE_CANTOPEN, ENOENT,
+                                   QStringLiteral("no store path given"));
         state->connectionTarget = configuration.path;
         requireWholeFile(configuration.path);
     }
@@ -205,7 +206,42 @@ void ContainerState::detach(const persistence::ContextMailbox* mailbox) const {
 
 bool ContainerState::hasOtherContexts(const persistence::ContextMailbox* mailbox) const {
     const std::lock_guard lock(m_mailboxMutex);
-    return std::any_of(m_mailboxes.begin(), m_mailboxes.end(), [&](const auto& m) { return m.get() != mailbox; });
+    return std::any_of(m_mailboxes.begin(), m_mailboxes.end(),
+                       [&](const auto& m) { return m.get() != mailbox; });
+}
+
+std::chrono::nanoseconds ModelContainer::longestWriteHold() const {
+    return m_state->longestWrite();
+}
+
+void ModelContainer::resetLongestWriteHold() {
+    m_state->resetLongestWrite();
+}
+
+ContainerState::WriteTurn::WriteTurn(const ContainerState& state) : m_state(state) {
+    std::unique_lock lock(state.m_turnMutex);
+    if (state.m_turnOwner == std::this_thread::get_id()) return;
+    const quint64 ticket = state.m_nextTurn++;
+    state.m_turnChanged.wait(lock, [&] { return state.m_servingTurn == ticket; });
+    state.m_turnOwner = std::this_thread::get_id();
+    m_owns = true;
+    m_began = std::chrono::steady_clock::now();
+}
+
+ContainerState::WriteTurn::~WriteTurn() {
+    if (!m_owns) return;
+    const qint64 held =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - m_began)
+            .count();
+    qint64 longest = m_state.m_longestWrite.load();
+    while (held > longest && !m_state.m_longestWrite.compare_exchange_weak(longest, held)) {
+    }
+    {
+        std::lock_guard lock(m_state.m_turnMutex);
+        m_state.m_turnOwner = {};
+        ++m_state.m_servingTurn;
+    }
+    m_state.m_turnChanged.notify_all();
 }
 
 void ContainerState::publish(const persistence::ContextMailbox* origin,
@@ -224,7 +260,8 @@ void ContainerState::publish(const persistence::ContextMailbox* origin,
 }
 
 std::shared_ptr<ModelContainer> ModelContainer::open(const StoreConfiguration& configuration,
-                                                     const VersionedSchema& schema, const MigrationPlan& plan) {
+                                                     const VersionedSchema& schema,
+                                                     const MigrationPlan& plan) {
     return openContainer(configuration, schema, &plan);
 }
 
@@ -243,7 +280,8 @@ StoreMetadata ModelContainer::readStoreMetadata(const QString& path) {
     // open it immutable so no lock or companion file is touched. With one,
     // read through it read-only.
     const QFileInfo log(path + QStringLiteral("-wal"));
-    QString uri = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro");
+    QString uri = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                  QStringLiteral("?mode=ro");
     if (!log.exists() || log.size() == 0) uri += QStringLiteral("&immutable=1");
     SqliteDatabase db(uri, SqliteDatabase::Mode::ReadOnly, true, std::chrono::milliseconds(0));
     return persistence::readMetadata(db);

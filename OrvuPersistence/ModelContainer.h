@@ -6,6 +6,7 @@
 
 #include <QtCore/QString>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -60,6 +61,12 @@ public:
 
     // A new context bound to the calling thread, with its own connection.
     std::unique_ptr<ModelContext> makeContext();
+
+    // The longest time one save or write transaction of this container's
+    // contexts held the store's write lock since the last reset (contexts
+    // take the lock in turns, first come first served). Any thread.
+    std::chrono::nanoseconds longestWriteHold() const;
+    void resetLongestWriteHold();
 
     struct Token {};  // construction goes through open()
     ModelContainer(Token, std::unique_ptr<ContainerState> state);

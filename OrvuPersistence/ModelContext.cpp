@@ -673,12 +673,15 @@ void ModelContext::save() {
     {
         // Inside a held write transaction the save is a savepoint of it, and
         // its commit is announced when the held transaction commits.
+        std::optional<ContainerState::WriteTurn> turn;
         std::optional<persistence::SqliteTransaction> transaction;
         std::optional<persistence::SqliteSavepoint> savepoint;
-        if (state.heldTransaction)
+        if (state.heldTransaction) {
             savepoint.emplace(*state.db);
-        else
+        } else {
+            turn.emplace(*state.containerState);
             transaction.emplace(*state.db);
+        }
         // A reference moved away from a record this save deletes is written
         // before the deletion, so the store's cascade does not take the row
         // that left along with it.
@@ -927,6 +930,7 @@ void ModelContext::writeTransaction(const std::function<void()>& body) {
     if (!state.containerState->configuration.allowsSave)
         throw PersistenceError(PersistenceError::Code::ReadOnlyStore,
                                QStringLiteral("the store does not allow saving"));
+    const ContainerState::WriteTurn turn(*state.containerState);
     persistence::SqliteTransaction transaction(*state.db);
     // A commit that reached the file before BEGIN is published under this
     // lock; once it is free, every such commit is in the inbox.

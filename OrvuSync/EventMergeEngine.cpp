@@ -275,15 +275,34 @@ Predicate EventMergeEngine::candidateScope(const Run& run) const {
     return scope;
 }
 
+bool EventMergeEngine::inCandidateScope(const Run& run, const Event& row) const {
+    if (row.calendarID() != run.calendarID) return false;
+    switch (run.mode) {
+        case Mode::fullList:
+            return row.startDate() >= run.candidateStart && row.startDate() <= run.candidateEnd;
+        case Mode::changePage:
+            return row.syncState() == SyncState::pending;
+        case Mode::history:
+            return true;
+        case Mode::dateRange:
+            return row.startDate() >= run.fetchedSpan->first && row.startDate() <= run.fetchedSpan->second;
+    }
+    return false;
+}
+
 void EventMergeEngine::prepareMatcher(Run& run) {
     if (run.merge.matcher) return;
     std::vector<std::shared_ptr<Event>> rows;
     try {
         if (!run.openCandidates) {
+            // Temporary rows are few in any store: they are found through the
+            // id's own index and their scope is tested here, so the read does
+            // not walk every row of a large calendar.
             rows = m_context.fetch<Event>(
                 {.predicate =
-                     candidateScope(run) &&
                      P::field(QStringLiteral("id")).beginsWith(QLatin1String(Event::kTemporaryIDPrefix))});
+            std::erase_if(rows,
+                          [&](const std::shared_ptr<Event>& row) { return !inCandidateScope(run, *row); });
             run.openCandidates.emplace();
             for (const auto& row : rows) run.openCandidates->append(row->id());
         } else {

@@ -110,6 +110,8 @@ private:
     void readOccurrences(Run& run, const QList<GoogleEvent>& events, qsizetype begin, qsizetype end);
     void readChunk(Run& run, const QList<GoogleEvent>& events, qsizetype begin, qsizetype end);
     Predicate candidateScope(const Run& run) const;
+    // The same test on a row in memory.
+    bool inCandidateScope(const Run& run, const Event& row) const;
     void prepareMatcher(Run& run);
     std::shared_ptr<Event> rekeyedOccurrence(Run& run, const GoogleEvent& googleEvent, const QString& rowID);
     void mergeEvent(Run& run, const GoogleEvent& googleEvent);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -65,7 +69,35 @@ struct ContainerState {
                  const std::shared_ptr<const persistence::StoreCommit>& commit) const;
     mutable std::mutex commitOrder;
 
+    // Contexts of this container take the store's write lock in turns, first
+    // come first served, so a long run of short write transactions on one
+    // thread (a merge) cannot starve another thread's save: SQLite's own
+    // busy wait polls and would rarely meet the gap between two of them.
+    // A thread that already holds the turn does not wait for it again.
+    class WriteTurn {
+    public:
+        explicit WriteTurn(const ContainerState& state);
+        ~WriteTurn();
+        WriteTurn(const WriteTurn&) = delete;
+        WriteTurn& operator=(const WriteTurn&) = delete;
+
+    private:
+        const ContainerState& m_state;
+        bool m_owns = false;
+        std::chrono::steady_clock::time_point m_began;
+    };
+    // The longest time one context held the write lock since the last reset.
+    std::chrono::nanoseconds longestWrite() const { return std::chrono::nanoseconds(m_longestWrite.load()); }
+    void resetLongestWrite() const { m_longestWrite = 0; }
+
 private:
+    mutable std::mutex m_turnMutex;
+    mutable std::condition_variable m_turnChanged;
+    mutable quint64 m_nextTurn = 0;
+    mutable quint64 m_servingTurn = 0;
+    mutable std::thread::id m_turnOwner;
+    mutable std::atomic<qint64> m_longestWrite{0};
+
     mutable std::mutex m_mailboxMutex;
     mutable std::vector<std::shared_ptr<persistence::ContextMailbox>> m_mailboxes;
     mutable std::mutex m_poolMutex;

@@ -3,9 +3,10 @@
 // tenth changed), an incremental page into a small and a large store, and
 // the fan-out of one account's calendar fetches.
 //
-// BM_InitialSync also reports the longest time another writer of the store
-// had to wait for the write lock while the pass ran ("longest_lock_wait_ms"):
-// a probe thread on its own connection takes and releases the lock in a loop.
+// BM_InitialSync also reports the longest time any context held the store's
+// write lock during the pass ("longest_write_transaction_ms"), and the longest
+// save of the main thread made every 5 ms meanwhile, as a user's edits would
+// be ("longest_main_thread_save_ms").
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -13,12 +14,15 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/ColorPaletteCache.h"
+#include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/OrvuMigrationPlan.h"
 #include "OrvuCore/Store/OrvuSchemaVersions.h"
 #include "OrvuFoundation/Async/ManualClock.h"
@@ -34,6 +38,7 @@
 #include "OrvuSync/CalendarStore.h"
 #include "OrvuSync/ConferenceLinkPattern.h"
 #include "OrvuSync/EventMergeEngine.h"
+#include "OrvuSync/SyncActor.h"
 #include "Support/Coro.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
@@ -73,13 +78,15 @@ Json eventJson(const std::string& id, Date start, const std::string& title, int 
 }
 
 // Events spread over the default window around `now`.
-QList<GoogleEvent> windowEvents(Date now, int count, int changedEvery = 0, int version = 1) {
+// Every `changedEvery`-th one (none when 0) carries a new title and etag.
+QList<GoogleEvent> windowEvents(Date now, int count, int changedEvery = 0, int changedVersion = 2) {
     Json items = Json::array();
     for (int i = 0; i < count; ++i) {
         const bool changed = changedEvery > 0 && i % changedEvery == 0;
         const Date start = now.addingSeconds((-29.0 + (88.0 * i) / count) * kDay + 600);
-        items.push_back(eventJson("e" + std::to_string(i), start, changed ? "Changed" : "Meeting",
-                                  changed ? version + 1 : version));
+        items.push_back(eventJson("e" + std::to_string(i), start,
+                                  changed ? "Changed " + std::to_string(changedVersion) : "Meeting",
+                                  changed ? changedVersion : 1));
     }
     const Json page = {{"items", items}};
     return *GoogleEventsResponse::decodeText(QByteArray::fromStdString(page.dump())).items;
@@ -123,38 +130,6 @@ void countEventWrites(const QString& path) {
     sqlite3_close(db);
 }
 
-// Takes and releases the store's write lock in a loop on its own connection
-// and keeps the longest wait.
-class LockProbe {
-public:
-    explicit LockProbe(const QString& path) : m_thread([this, path] { run(path); }) {}
-    ~LockProbe() { stop(); }
-    void stop() {
-        m_stop = true;
-        if (m_thread.joinable()) m_thread.join();
-    }
-    double longestWaitMs() const { return m_longest.load(); }
-
-private:
-    void run(const QString& path) {
-        sqlite3* db = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &db);
-        sqlite3_busy_timeout(db, 10000);
-        while (!m_stop) {
-            const auto start = Clock_::now();
-            if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK)
-                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-            const double waited = std::chrono::duration<double, std::milli>(Clock_::now() - start).count();
-            if (waited > m_longest) m_longest = waited;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        sqlite3_close(db);
-    }
-    std::atomic<bool> m_stop{false};
-    std::atomic<double> m_longest{0};
-    std::thread m_thread;
-};
-
 // A repository over a fresh store, talking to the fake on loopback with the
 // system clock.
 struct Repository {
@@ -194,23 +169,41 @@ void BM_InitialSync(benchmark::State& state) {
         calendars.putEvent("primary",
                            eventJson("e" + std::to_string(i),
                                      now.addingSeconds((-29.0 + (88.0 * i) / count) * kDay), "Meeting"));
-    double longestWait = 0;
+    double longestHold = 0;
+    double longestSave = 0;
     qint64 stored = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<Repository>(google);
-        LockProbe probe(world->store.path());
+        world->store.container->resetLongestWriteHold();
+        // The user's edits meanwhile: a save on the main thread every 5 ms,
+        // timed from its call to its return.
+        QTimer edits;
+        int round = 0;
+        QObject::connect(&edits, &QTimer::timeout, [&] {
+            const auto calendars = world->mainContext->fetch<Calendar>();
+            if (calendars.empty()) return;
+            calendars.front()->setShowInMenuBar(++round % 2 == 0);
+            const auto began = Clock_::now();
+            world->mainContext->save();
+            longestSave = std::max(longestSave,
+                                   std::chrono::duration<double, std::milli>(Clock_::now() - began).count());
+        });
+        edits.start(5);
         state.ResumeTiming();
         test::run(world->repository->syncAll());
         state.PauseTiming();
-        probe.stop();
-        longestWait = std::max(longestWait, probe.longestWaitMs());
+        edits.stop();
+        longestHold = std::max(
+            longestHold,
+            std::chrono::duration<double, std::milli>(world->store.container->longestWriteHold()).count());
         stored = world->mainContext->fetchCount<Event>();
         world.reset();
         state.ResumeTiming();
     }
     state.counters["stored"] = double(stored);
-    state.counters["longest_lock_wait_ms"] = longestWait;
+    state.counters["longest_write_transaction_ms"] = longestHold;
+    state.counters["longest_main_thread_save_ms"] = longestSave;
 }
 
 // Merges on the engine directly (the actor runs the same code in its job).

@@ -3,6 +3,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
+#include <atomic>
 #include <map>
 #include <random>
 #include <set>
@@ -416,7 +417,6 @@ TEST_F(ContextMergeTest, AnotherContextHoldingTheUpsertedRowReadsTheInsertedValu
     EXPECT_EQ(m_meeting->title(), "Replaced");
 }
 
-
 // A write transaction: a read-then-write that nobody can commit into.
 TEST_F(ContextMergeTest, AnEditSavedDuringAWriteTransactionLandsAfterItAndKeepsItsValue) {
     seedMeeting();
@@ -492,6 +492,35 @@ TEST_F(ContextMergeTest, AWriteTransactionThatThrowsLeavesTheFileAndEveryContext
     }),
               "Standup");
     EXPECT_THROW(m_main->writeTransaction([&] { m_main->writeTransaction([] {}); }), PersistenceError);
+}
+
+TEST_F(ContextMergeTest, ASaveWaitingBehindBackToBackWriteTransactionsGetsTheNextTurn) {
+    seedMeeting();
+    std::atomic<bool> stop{false};
+    std::atomic<int> transactions{0};
+    std::thread merger([&] {
+        ModelContext context(m_container);
+        int round = 0;
+        while (!stop) {
+            context.writeTransaction([&] {
+                const auto row = fetchMeeting(context, "m2");
+                row->setTitle(QStringLiteral("Retro %1").arg(++round));
+                context.save();
+            });
+            ++transactions;
+        }
+    });
+    while (transactions < 3) std::this_thread::yield();
+    for (int i = 0; i < 5; ++i) {
+        const int before = transactions.load();
+        m_meeting->setTitle(QStringLiteral("Planning %1").arg(i));
+        m_main->save();  // never starved into the busy timeout
+        EXPECT_LE(transactions.load() - before, 2) << "save " << i;
+    }
+    stop = true;
+    merger.join();
+    EXPECT_EQ(storedMeetings().at("m1").title, "Planning 4");
+    EXPECT_GT(m_container->longestWriteHold().count(), 0);
 }
 
 }  // namespace

@@ -374,5 +374,22 @@ TEST_F(SyncPassTest, TheMonthsAroundADateAreLoadedOnlyWhenTheRangeDoesNotCoverIt
     EXPECT_TRUE(storedEventIDs().count("primary__later"));
 }
 
+TEST_F(SyncPassTest, TheMainContextSeesAMergeOnARecordItHolds) {
+    addCalendar("primary", true);
+    putEvent("primary", "standup", 1);
+    syncAll();
+    const auto held = storedEvent("primary__standup");
+    ASSERT_NE(held, nullptr);
+    std::vector<QString> changedFields;
+    auto token = mainContext->observe(held, [&](const RecordChange& change) {
+        for (const QString& name : change.fields) changedFields.push_back(name);
+    });
+    putEvent("primary", "standup", 1, "Standup moved");
+    syncAll();
+    repository->notifyDataChanged(RefreshSource::sync);  // takes in the actor's commits
+    EXPECT_EQ(held->title(), "Standup moved");
+    EXPECT_NE(std::find(changedFields.begin(), changedFields.end(), "title"), changedFields.end());
+}
+
 }  // namespace
 }  // namespace orvu::test

@@ -58,7 +58,10 @@ struct Reply {
     int status = 200;
     HeaderList headers;
     std::string body;
-    std::string contentType = "application/json";
+    // As Google labels its JSON. (A bare "application/json" would also make
+    // the server compress large bodies with brotli, which costs far more
+    // time than anything the client does with them.)
+    std::string contentType = "application/json; charset=UTF-8";
     std::chrono::milliseconds delay{0};  // before responding; the client may leave meanwhile
     // A queued reply that is played even when the route's guard would refuse
     // the request (see Route::guard).
