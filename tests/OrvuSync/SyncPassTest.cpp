@@ -9,6 +9,7 @@
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuCore/Store/SyncTokenStore.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuGoogleAPI/GoogleApiTestTasks.h"
 #include "OrvuSync/SyncActor.h"
 #include "RepositoryTest.h"
 
@@ -389,6 +390,60 @@ TEST_F(SyncPassTest, TheMainContextSeesAMergeOnARecordItHolds) {
     repository->notifyDataChanged(RefreshSource::sync);  // takes in the actor's commits
     EXPECT_EQ(held->title(), "Standup moved");
     EXPECT_NE(std::find(changedFields.begin(), changedFields.end(), "title"), changedFields.end());
+}
+
+TEST_F(SyncPassTest, AStalePaletteIsFetchedOncePerPassWithTheFirstAccount) {
+    accounts->list = {"a@x", "b@x"};
+    addCalendar("primary", true);
+    ColorPaletteCache::save({{}, {}, clock->now().addingSeconds(-6 * kDay)}, *m_defaults);
+    syncAll();
+    EXPECT_TRUE(google.server().requests("GET", FakeGoogleCalendar::kColorsPath).empty());
+    ColorPaletteCache::save({{}, {}, clock->now().addingSeconds(-8 * kDay)}, *m_defaults);
+    syncAll();
+    EXPECT_EQ(google.server().requests("GET", FakeGoogleCalendar::kColorsPath).size(), 1u);
+    EXPECT_FALSE(ColorPaletteCache::isStale(clock->now(), *m_defaults));
+}
+
+TEST_F(SyncPassTest, PendingCalendarChangesOutliveAListThatDoesNotShowThemYet) {
+    addCalendar("primary", true);
+    syncAll();
+    addCalendar("gone", false);
+    repository->pendingCalendarDeletions["a@x"] = {"gone"};
+    repository->pendingCalendarCreations["a@x"] = {"made", "primary"};
+    const QString key = CalendarRepository::renameKey("a@x", "primary");
+    repository->pendingCalendarRenames.insert(key, {"a@x", "primary", 1, "Renamed"});
+    syncAll();
+    // The deleted calendar is not stored while Google still lists it, the
+    // created one stays pending until listed, the rename stays until shown.
+    EXPECT_EQ(mainContext->fetchCount<Calendar>(Predicate::field("googleID") == QStringLiteral("gone")), 0);
+    EXPECT_EQ(repository->pendingCalendarDeletions.value("a@x"), QSet<QString>{"gone"});
+    EXPECT_EQ(repository->pendingCalendarCreations.value("a@x"), QSet<QString>{"made"});
+    EXPECT_TRUE(repository->pendingCalendarRenames.contains(key));
+    EXPECT_EQ(repository->calendarName("primary"), std::optional<QString>("Renamed"));
+
+    Json entry = *calendars.calendar("primary");
+    entry["summary"] = "Renamed";
+    calendars.addCalendar("primary", entry);
+    syncAll();
+    EXPECT_FALSE(repository->pendingCalendarRenames.contains(key));
+}
+
+TEST_F(SyncPassTest, CancellingAPassAbortsItsTransfersAndKeepsTheSummarySoFar) {
+    addCalendar("primary", true);
+    std::atomic<int> held{0};
+    google.server().route("GET", FakeGoogleCalendar::kEventsPath).guard([&](const RecordedRequest&) {
+        ++held;
+        return std::optional<Reply>(Reply::hang());
+    });
+    const CancellationToken cancellation = CancellationToken::create();
+    Pending<void> pass(repository->syncAll(CalendarRepository::kFetchDeadline, cancellation));
+    ASSERT_TRUE(spinUntil([&] { return held.load() == 1; }));
+    cancellation.cancel();
+    ASSERT_TRUE(spinUntil([&] { return pass.done(); }));
+    EXPECT_THROW(std::rethrow_exception(pass.error()), CancelledError);
+    EXPECT_TRUE(google.server().waitForClientClosed(1));
+    EXPECT_EQ(repository->lastSyncSummary().accountCount, 1);
+    EXPECT_EQ(repository->lastSyncSummary().calendarCount, 1);
 }
 
 }  // namespace

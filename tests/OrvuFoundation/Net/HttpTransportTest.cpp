@@ -72,7 +72,7 @@ TEST_F(HttpTransportTest, SendsMethodUrlHeadersAndBodyAndReturnsStatusHeadersAnd
     EXPECT_EQ(response.status, 201);
     EXPECT_EQ(response.body, R"({"id":"e1"})");
     EXPECT_EQ(response.header("etag"), QByteArray("\"v7\""));
-    EXPECT_EQ(response.header("Content-Type"), QByteArray("application/json"));
+    EXPECT_EQ(response.header("Content-Type"), QByteArray("application/json; charset=UTF-8"));
     EXPECT_EQ(response.header("X-Missing"), std::nullopt);
 
     const auto received = m_server.requests();
