@@ -17,6 +17,7 @@
 #include "OrvuCore/Store/SyncTokenStore.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/Predicate.h"
+#include "OrvuSync/RollingBack.h"
 
 namespace orvu {
 
@@ -24,18 +25,6 @@ namespace {
 
 using P = Predicate;
 using CalendarRecords = std::vector<std::shared_ptr<Calendar>>;
-
-// Runs `work`; when it throws, drops every unsaved change of the context and
-// rethrows the error unchanged.
-template <typename Work>
-auto rollingBackOnFailure(ModelContext& context, Work&& work) -> decltype(work()) {
-    try {
-        return work();
-    } catch (...) {
-        context.rollback();
-        throw;
-    }
-}
 
 // One more than the highest sort order among `calendars`, or 0 without any.
 qint64 nextSortOrder(const CalendarRecords& calendars) {

@@ -262,6 +262,9 @@ Q_SIGNALS:
     void syncProgressChanged();
 
 private:
+    // The calendar's default window, fetched and merged as a full list.
+    QCoro::Task<void> syncCalendarWindow(QString calendarID, QString accountEmail, bool syncTokenReset);
+
     std::shared_ptr<ModelContext> m_modelContext;
     std::shared_ptr<CalendarStore> m_store;
     std::shared_ptr<SyncActor> m_syncActor;

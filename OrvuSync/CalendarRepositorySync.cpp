@@ -476,20 +476,23 @@ QCoro::Task<void> CalendarRepository::syncCalendar(QString calendarID, QString a
         tokenRefused = true;
     }
     if (!tokenRefused) co_return;
-    auto service = calendarService(accountEmail);
-    auto windowTask = service->fetchEvents(calendarID, std::nullopt, std::nullopt);
-    const GoogleEventsResponse window = co_await std::move(windowTask);
-    auto merge = m_syncActor->applyCalendarWindow(window.items.value_or(QList<GoogleEvent>{}),
-                                                  window.nextSyncToken, calendarID, accountEmail, true);
-    co_await std::move(merge);
+    auto refetch = syncCalendarWindow(calendarID, accountEmail, true);
+    co_await std::move(refetch);
 }
 
 QCoro::Task<void> CalendarRepository::fullSyncCalendar(QString calendarID, QString accountEmail) {
+    auto full = syncCalendarWindow(calendarID, accountEmail, false);
+    co_await std::move(full);
+}
+
+QCoro::Task<void> CalendarRepository::syncCalendarWindow(QString calendarID, QString accountEmail,
+                                                         bool syncTokenReset) {
     auto service = calendarService(accountEmail);
     auto windowTask = service->fetchEvents(calendarID, std::nullopt, std::nullopt);
     const GoogleEventsResponse window = co_await std::move(windowTask);
-    auto merge = m_syncActor->applyCalendarWindow(window.items.value_or(QList<GoogleEvent>{}),
-                                                  window.nextSyncToken, calendarID, accountEmail, false);
+    auto merge =
+        m_syncActor->applyCalendarWindow(window.items.value_or(QList<GoogleEvent>{}), window.nextSyncToken,
+                                         calendarID, accountEmail, syncTokenReset);
     co_await std::move(merge);
 }
 

@@ -6,6 +6,7 @@
 #include "OrvuCore/Store/SyncTokenStore.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/Predicate.h"
+#include "OrvuSync/RollingBack.h"
 
 namespace orvu {
 
@@ -20,18 +21,6 @@ void clearCursor(CalendarSyncCheckpoint& checkpoint) {
     checkpoint.setFullHistoryLoadedAt(std::nullopt);
     checkpoint.setLastSuccessfulSyncAt(std::nullopt);
     checkpoint.setGeneration(checkpoint.generation() + 1);
-}
-
-// Runs `work`; when it throws, drops every unsaved change of the context and
-// rethrows the error unchanged.
-template <typename Work>
-auto rollingBackOnFailure(ModelContext& context, Work&& work) -> decltype(work()) {
-    try {
-        return work();
-    } catch (...) {
-        context.rollback();
-        throw;
-    }
 }
 
 void resetSelected(ModelContext& context, const Predicate& selection) {

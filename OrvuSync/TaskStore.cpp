@@ -11,24 +11,13 @@
 #include "OrvuGoogleAPI/GoogleTasksService.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/Predicate.h"
+#include "OrvuSync/RollingBack.h"
 
 namespace orvu {
 
 namespace {
 
 using P = Predicate;
-
-// Runs `work`; when it throws, drops every unsaved change of the context and
-// rethrows the error unchanged.
-template <typename Work>
-auto rollingBackOnFailure(ModelContext& context, Work&& work) -> decltype(work()) {
-    try {
-        return work();
-    } catch (...) {
-        context.rollback();
-        throw;
-    }
-}
 
 std::shared_ptr<TaskItem> newTaskItem(const QString& googleID, const TaskListFetchResult& result) {
     return std::make_shared<TaskItem>(googleID, result.listGoogleID, result.accountEmail, QString(),

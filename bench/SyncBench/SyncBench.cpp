@@ -40,6 +40,7 @@
 #include "OrvuSync/EventMergeEngine.h"
 #include "OrvuSync/SyncActor.h"
 #include "Support/Coro.h"
+#include "Support/EventWriteCounter.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 
@@ -104,31 +105,6 @@ struct Store {
     }
     QString path() const { return dir.filePath("bench.store"); }
 };
-
-int eventWritesSince(const QString& path) {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT n FROM event_writes", -1, &statement, nullptr);
-    const int n = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return n;
-}
-
-void countEventWrites(const QString& path) {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_exec(
-        db,
-        "CREATE TABLE IF NOT EXISTS event_writes(n INTEGER); DELETE FROM event_writes;"
-        "INSERT INTO event_writes VALUES(0);"
-        "CREATE TRIGGER IF NOT EXISTS w1 AFTER INSERT ON Event BEGIN UPDATE event_writes SET n=n+1; END;"
-        "CREATE TRIGGER IF NOT EXISTS w2 AFTER UPDATE ON Event BEGIN UPDATE event_writes SET n=n+1; END;"
-        "CREATE TRIGGER IF NOT EXISTS w3 AFTER DELETE ON Event BEGIN UPDATE event_writes SET n=n+1; END;",
-        nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-}
 
 // A repository over a fresh store, talking to the fake on loopback with the
 // system clock.
@@ -231,13 +207,13 @@ void BM_WindowMerge(benchmark::State& state) {
         const QList<GoogleEvent> events =
             changedPercent == 0 ? first
                                 : windowEvents(world.clock->now(), count, 100 / changedPercent, ++version);
-        countEventWrites(world.store.path());
+        const test::EventWriteCounter counter(world.store.path());
         state.ResumeTiming();
         const auto began = Clock_::now();
         world.engine.applyFullEventList(events, QStringLiteral("t1"), "primary", "a@x", false);
         totalMs += std::chrono::duration<double, std::milli>(Clock_::now() - began).count();
         state.PauseTiming();
-        writes = eventWritesSince(world.store.path());
+        writes = counter.writes();
         state.ResumeTiming();
     }
     state.counters["first_merge_ms"] = firstMs;

@@ -30,6 +30,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/CalendarStore.h"
 #include "OrvuSync/SyncActor.h"
+#include "RepositoryTest.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "Support/FakeGoogle/FakeGoogleRecurrence.h"
@@ -42,17 +43,6 @@ using Json = nlohmann::ordered_json;
 constexpr double kDay = 86400.0;
 constexpr int kSeedsPerShard = 50;
 constexpr int kShards = 20;
-
-class Tokens : public TokenProvider {
-public:
-    QCoro::Task<QString> accessToken(QString) override {
-        co_return QString::fromLatin1(FakeGoogle::kDefaultToken);
-    }
-};
-class OneAccount : public AccountProvider {
-public:
-    QStringList accounts() const override { return {QStringLiteral("a@x")}; }
-};
 
 // Faults the fake plays, one per request of the routes it guards, in order.
 struct FaultScript {
@@ -68,6 +58,12 @@ struct FaultScript {
         return reply;
     }
 };
+
+std::shared_ptr<ListedAccounts> oneAccount() {
+    auto accounts = std::make_shared<ListedAccounts>();
+    accounts->list = {QStringLiteral("a@x")};
+    return accounts;
+}
 
 struct LocalRow {
     QString calendarID;
@@ -111,9 +107,9 @@ public:
         environment.notificationCenter = &center;
         environment.session = transport;
         environment.calendarService = {clock, limiter, google.origin(), defaults, true};
-        repository = std::make_unique<CalendarRepository>(mainContext, store, std::make_shared<Tokens>(),
-                                                          std::make_shared<OneAccount>(), nullptr, nullptr,
-                                                          environment);
+        repository =
+            std::make_unique<CalendarRepository>(mainContext, store, std::make_shared<FixedTokenProvider>(),
+                                                 oneAccount(), nullptr, nullptr, environment);
     }
     void close() {
         repository.reset();
@@ -327,7 +323,7 @@ public:
                 EXPECT_TRUE(snapshot.rangeStart && snapshot.rangeEnd) << "a token without its window";
             }
             if (!snapshot.rangeStart || !snapshot.rangeEnd) continue;
-            GoogleCalendarService service("a@x", std::make_shared<Tokens>(), transport,
+            GoogleCalendarService service("a@x", std::make_shared<FixedTokenProvider>(), transport,
                                           GoogleRequestTimeoutPolicy::defaultPolicy,
                                           {clock, limiter, google.origin(), defaults, true});
             const GoogleEventsResponse truth =

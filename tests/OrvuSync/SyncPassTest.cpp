@@ -12,6 +12,7 @@
 #include "OrvuGoogleAPI/GoogleApiTestTasks.h"
 #include "OrvuSync/SyncActor.h"
 #include "RepositoryTest.h"
+#include "Support/EventWriteCounter.h"
 
 namespace orvu::test {
 namespace {
@@ -67,28 +68,6 @@ protected:
     }
     void syncAll() { drive(repository->syncAll()); }
 
-    // Counts every write of an Event row from now on.
-    void countEventWrites() {
-        executeOutside(
-            "CREATE TABLE IF NOT EXISTS event_writes(n INTEGER); DELETE FROM event_writes; "
-            "INSERT INTO event_writes VALUES(0);"
-            "CREATE TRIGGER IF NOT EXISTS count_event_insert AFTER INSERT ON Event "
-            "BEGIN UPDATE event_writes SET n = n + 1; END;"
-            "CREATE TRIGGER IF NOT EXISTS count_event_update AFTER UPDATE ON Event "
-            "BEGIN UPDATE event_writes SET n = n + 1; END;"
-            "CREATE TRIGGER IF NOT EXISTS count_event_delete AFTER DELETE ON Event "
-            "BEGIN UPDATE event_writes SET n = n + 1; END;");
-    }
-    int eventWrites() {
-        sqlite3* db = nullptr;
-        sqlite3_open(storePath().toUtf8().constData(), &db);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT n FROM event_writes", -1, &statement, nullptr);
-        const int n = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-        return n;
-    }
     std::vector<RecordedRequest> eventListRequests() {
         std::vector<RecordedRequest> lists;
         for (const RecordedRequest& request : google.server().requests())
@@ -250,13 +229,13 @@ TEST_F(SyncPassTest, RepeatingASyncOfUnchangedEventsWritesNoEventRow) {
     repository->notifyDataChanged(RefreshSource::sync);
     ASSERT_EQ(storedEventIDs().size(), 5000u);
     calendars.revokeSyncTokens();  // the next pass reads the whole window again
-    countEventWrites();
+    const EventWriteCounter writes(storePath());
     const qint64 version = repository->calendarListVersion();
     mutations = 0;
     syncAll();
     repository->notifyDataChanged(RefreshSource::sync);
     EXPECT_EQ(repository->lastSyncSummary().fetchedEventCount, 5000);
-    EXPECT_EQ(eventWrites(), 0);
+    EXPECT_EQ(writes.writes(), 0);
     EXPECT_EQ(repository->calendarListVersion(), version);
     EXPECT_EQ(mutations, 1);
 }
