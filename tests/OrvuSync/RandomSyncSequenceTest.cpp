@@ -101,15 +101,9 @@ public:
                                          OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
         mainContext = std::make_shared<ModelContext>(container);
         store = std::make_shared<CalendarStore>(container, clock, defaults);
-        CalendarRepository::Environment environment;
-        environment.clock = clock;
-        environment.defaults = defaults;
-        environment.notificationCenter = &center;
-        environment.session = transport;
-        environment.calendarService = {clock, limiter, google.origin(), defaults, true};
-        repository =
-            std::make_unique<CalendarRepository>(mainContext, store, std::make_shared<FixedTokenProvider>(),
-                                                 oneAccount(), nullptr, nullptr, environment);
+        repository = std::make_unique<CalendarRepository>(
+            mainContext, store, std::make_shared<FixedTokenProvider>(), oneAccount(), nullptr, nullptr,
+            fakeGoogleEnvironment(google, clock, defaults, center, transport, limiter));
     }
     void close() {
         repository.reset();

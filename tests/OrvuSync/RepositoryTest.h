@@ -36,6 +36,26 @@ public:
     QStringList list;
 };
 
+// What a repository talks to in a test: the fake Google on loopback for
+// calendars and tasks, the manual clock, the given defaults and center.
+inline CalendarRepository::Environment fakeGoogleEnvironment(FakeGoogle& google,
+                                                             std::shared_ptr<ManualClock> clock,
+                                                             std::shared_ptr<UserDefaults> defaults,
+                                                             NotificationCenter& center,
+                                                             std::shared_ptr<HttpTransport> transport,
+                                                             std::shared_ptr<AccountRateLimiter> limiter) {
+    CalendarRepository::Environment environment;
+    environment.clock = clock;
+    environment.defaults = defaults;
+    environment.notificationCenter = &center;
+    environment.session = std::move(transport);
+    environment.calendarService = {clock, std::move(limiter), google.origin(), defaults, true};
+    environment.tasksService.clock = clock;
+    environment.tasksService.origin = google.origin();
+    environment.tasksService.allowsLoopbackHttp = true;
+    return environment;
+}
+
 // The app's real store in a temp dir, a repository on the test's thread over
 // its main context, a manual clock, in-memory defaults, a notification
 // center of its own and the fake Google on 127.0.0.1.
@@ -61,17 +81,9 @@ protected:
         store.reset();
         mainContext = std::make_shared<ModelContext>(m_container);
         store = std::make_shared<CalendarStore>(m_container, clock, m_defaults);
-        CalendarRepository::Environment environment;
-        environment.clock = clock;
-        environment.defaults = m_defaults;
-        environment.notificationCenter = &center;
-        environment.session = transport;
-        environment.calendarService = {clock, limiter, google.origin(), m_defaults, true};
-        environment.tasksService.clock = clock;
-        environment.tasksService.origin = google.origin();
-        environment.tasksService.allowsLoopbackHttp = true;
-        repository = std::make_unique<CalendarRepository>(mainContext, store, tokens, accounts, nullptr,
-                                                          nullptr, environment);
+        repository = std::make_unique<CalendarRepository>(
+            mainContext, store, tokens, accounts, nullptr, nullptr,
+            fakeGoogleEnvironment(google, clock, m_defaults, center, transport, limiter));
         mutations = 0;
         mutationToken = center.addObserver(QString::fromLatin1(CalendarRepository::kCalendarDidMutate),
                                            [this](const Notification&) { ++mutations; });
