@@ -495,11 +495,21 @@ TEST_F(ContextMergeTest, AWriteTransactionThatThrowsLeavesTheFileAndEveryContext
 }
 
 TEST_F(ContextMergeTest, ASaveWaitingBehindBackToBackWriteTransactionsGetsTheNextTurn) {
-    seedMeeting();
+    // SQLite's own wait for the lock is made as short as it gets: a save can
+    // only get through between two of the merger's transactions by its turn.
+    StoreConfiguration configuration = StoreConfiguration::file(m_dir.filePath("turns.store"));
+    configuration.busyTimeout = std::chrono::milliseconds(1);
+    const auto container = ModelContainer::open(configuration, meetingSchema());
+    ModelContext main(container);
+    main.insert(std::make_shared<Meeting>("m1", "Standup", "Room 1"));
+    main.insert(std::make_shared<Meeting>("m2", "Retro", "Room 2"));
+    main.save();
+    const auto meeting = fetchMeeting(main, "m1");
+
     std::atomic<bool> stop{false};
     std::atomic<int> transactions{0};
     std::thread merger([&] {
-        ModelContext context(m_container);
+        ModelContext context(container);
         int round = 0;
         while (!stop) {
             context.writeTransaction([&] {
@@ -511,16 +521,14 @@ TEST_F(ContextMergeTest, ASaveWaitingBehindBackToBackWriteTransactionsGetsTheNex
         }
     });
     while (transactions < 3) std::this_thread::yield();
-    for (int i = 0; i < 5; ++i) {
-        const int before = transactions.load();
-        m_meeting->setTitle(QStringLiteral("Planning %1").arg(i));
-        m_main->save();  // never starved into the busy timeout
-        EXPECT_LE(transactions.load() - before, 2) << "save " << i;
+    for (int i = 0; i < 20; ++i) {
+        meeting->setTitle(QStringLiteral("Planning %1").arg(i));
+        EXPECT_NO_THROW(main.save()) << "save " << i;
     }
     stop = true;
     merger.join();
-    EXPECT_EQ(storedMeetings().at("m1").title, "Planning 4");
-    EXPECT_GT(m_container->longestWriteHold().count(), 0);
+    EXPECT_EQ(fetchMeeting(main, "m1")->title(), "Planning 19");
+    EXPECT_GT(container->longestWriteHold().count(), 0);
 }
 
 }  // namespace
