@@ -25,6 +25,8 @@
 namespace orvu {
 
 class AccountProvider;
+class Calendar;
+struct ZoomMeetingResult;
 class CalendarStore;
 class Clock;
 class Event;
@@ -248,6 +250,39 @@ public:
     bool isSyncingTasks() const;
     std::map<QString, AppError> taskSyncErrors() const;
     TaskSyncCoordinator& tasks() { return *m_tasks; }
+
+    // ---- The write frame shared by every event and calendar write ----
+
+    enum class MeetingProvider { zoom, teams };
+
+    // Posts "app.quillet.orvu.eventActionFailed" with exactly "title" and
+    // "message"; nothing is merged or throttled.
+    void postEventActionFailure(const QString& title, const QString& message);
+    // Whether the user may start editing the event: the calendar's access
+    // rule, then (unless commits are local) the event's Google type verified
+    // and loaded first when the event needs it. A refusal posts its notice.
+    QCoro::Task<bool> prepareEventForEditing(std::shared_ptr<Event> event);
+    // Puts the times back, marks the event synced, saves and tells the user why.
+    void rejectTimingChange(const std::shared_ptr<Event>& event, Date previousStart, Date previousEnd);
+    static QString organizerMoveFailureMessage(std::exception_ptr error, const QString& title);
+    static QString crossCalendarMoveRefusalMessage(const Event& event);
+    // A DeleteRejection, or an api status 400-499 other than 408 and 429.
+    static bool isPermanentDeleteFailure(std::exception_ptr error);
+    bool isManagedMeeting(const Event& event, MeetingProvider provider) const;
+    void applyZoomMeeting(const ZoomMeetingResult& meeting, Event& event) const;
+    // Hands reminder work to the sync delegate without waiting for it.
+    void refreshRemindersAfterChange();
+    void removeReminders(QSet<QString> eventIDs);
+    // The calendar that holds the event: its relation when it names the
+    // event's calendar, else the one stored calendar of that Google id, else
+    // the one primary, editable calendar with an account among several.
+    std::shared_ptr<Calendar> owningCalendar(const Event& event);
+    std::shared_ptr<Event> travelBlockEvent(const QString& eventID);
+    QList<std::shared_ptr<Event>> travelBlocks(const QSet<QString>& sourceEventIDs);
+
+    static constexpr const char* kEditPermissionMessage = "You don't have permission to edit this event.";
+    static constexpr const char* kTypeVerificationMessage =
+        "Couldn't verify this event's Google type before editing.";
 
     // Stamps events confirmed by Google; does not save.
     static void markSynced(const QList<std::shared_ptr<Event>>& events, Date at);
