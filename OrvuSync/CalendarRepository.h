@@ -280,6 +280,13 @@ public:
     std::shared_ptr<Event> travelBlockEvent(const QString& eventID);
     QList<std::shared_ptr<Event>> travelBlocks(const QSet<QString>& sourceEventIDs);
 
+    // Waits, polling every 0.1 s on the clock, until the event's Google id is
+    // no longer temporary ("orvu-temp-"), then lets 0.5 s settle: true. False
+    // when `timeout` (pendingEventResolutionTimeout when absent) runs out
+    // first. Changes nothing; never throws.
+    QCoro::Task<bool> waitForRealGoogleEventID(
+        std::shared_ptr<Event> event, std::optional<std::chrono::milliseconds> timeout = std::nullopt);
+
     static constexpr const char* kEditPermissionMessage = "You don't have permission to edit this event.";
     static constexpr const char* kTypeVerificationMessage =
         "Couldn't verify this event's Google type before editing.";

@@ -177,6 +177,28 @@ void CalendarRepository::removeReminders(QSet<QString> eventIDs) {
     removeDelegateReminders(syncDelegate, QStringList(eventIDs.begin(), eventIDs.end()));
 }
 
+QCoro::Task<bool> CalendarRepository::waitForRealGoogleEventID(
+    std::shared_ptr<Event> event, std::optional<std::chrono::milliseconds> timeout) {
+    const auto isTemporary = [&] {
+        return event->googleEventID().startsWith(QLatin1String(Event::kTemporaryIDPrefix));
+    };
+    if (!isTemporary()) co_return true;
+    const std::shared_ptr<Clock> clock = m_clock;
+    const auto deadline = clock->monotonicNow() + timeout.value_or(pendingEventResolutionTimeout);
+    while (clock->monotonicNow() < deadline) {
+        auto poll = clock->sleep(std::chrono::milliseconds(100));
+        co_await std::move(poll);
+        if (!isTemporary()) {
+            auto settle = clock->sleep(std::chrono::milliseconds(500));
+            co_await std::move(settle);
+            co_return true;
+        }
+    }
+    qCCritical(lcWrites()).noquote() << "waitForRealGoogleEventID timeout still tempID="
+                                     << log::maskedHash(event->googleEventID());
+    co_return false;
+}
+
 std::shared_ptr<Calendar> CalendarRepository::owningCalendar(const Event& event) {
     if (const auto calendar = event.calendar())
         return calendar->googleID() == event.calendarID() ? calendar : nullptr;

@@ -1,4 +1,5 @@
 #include "OrvuCore/Event/Event.h"
+#include "OrvuGoogleAPI/GoogleApiTestTasks.h"
 #include "OrvuSync/DeleteRejection.h"
 #include "OrvuSync/ZoomMeetingPayload.h"
 #include "OrvuSync/ZoomMeetingProvider.h"
@@ -156,6 +157,35 @@ TEST_F(CalendarRepositoryWriteFrameTest, TheOwningCalendarOfASharedIdIsTheOnePri
     EXPECT_EQ(repository->owningCalendar(*event), second);
     EXPECT_TRUE(repository->travelBlocks({}).isEmpty());
     EXPECT_EQ(repository->travelBlockEvent("primary__e1"), nullptr);
+}
+
+TEST_F(CalendarRepositoryWriteFrameTest, TheWaitForARealGoogleIdPollsTheClockAndLetsTheAnswerSettle) {
+    const auto real = storedEvent("real", QStringLiteral("default"));
+    Pending<bool> immediate(repository->waitForRealGoogleEventID(real));
+    EXPECT_TRUE(immediate.done());
+    EXPECT_EQ(clock->pendingSleepCount(), 0u);
+
+    const auto pending = storedEvent("orvu-temp-1", QStringLiteral("default"));
+    const auto begin = clock->monotonicNow();
+    Pending<bool> resolved(repository->waitForRealGoogleEventID(pending));
+    clock->advance(std::chrono::milliseconds(350));
+    pending->setGoogleEventID(QStringLiteral("g1"));
+    resolved.runClock(*clock);
+    ASSERT_TRUE(resolved.done());
+    EXPECT_EQ(*resolved.value(), true);
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(clock->monotonicNow() - begin).count(),
+              900);
+
+    const auto stuck = storedEvent("orvu-temp-2", QStringLiteral("default"));
+    Pending<bool> timedOut(repository->waitForRealGoogleEventID(stuck));
+    timedOut.runClock(*clock);
+    EXPECT_EQ(*timedOut.value(), false);
+    Pending<bool> zero(repository->waitForRealGoogleEventID(stuck, std::chrono::milliseconds(0)));
+    EXPECT_TRUE(zero.done());
+    EXPECT_EQ(*zero.value(), false);
+    const auto capital = storedEvent("ORVU-TEMP-3", QStringLiteral("default"));
+    Pending<bool> notTemporary(repository->waitForRealGoogleEventID(capital));
+    EXPECT_EQ(*notTemporary.value(), true);
 }
 
 }  // namespace
