@@ -18,6 +18,7 @@
 #include "OrvuGoogleAPI/GoogleRestRequester.h"
 #include "OrvuSync/CalendarRepositorySyncSummary.h"
 #include "OrvuSync/CalendarSyncProgress.h"
+#include "OrvuSync/EventSnapshot.h"
 #include "OrvuSync/LocalEventCacheRemovalSummary.h"
 #include "OrvuSync/RefreshSource.h"
 #include "OrvuSync/SyncDiagnosticsRow.h"
@@ -25,6 +26,8 @@
 namespace orvu {
 
 class AccountProvider;
+class PendingSyncMutation;
+struct PendingMutationPayload;
 class Calendar;
 struct ZoomMeetingResult;
 class CalendarStore;
@@ -232,6 +235,8 @@ public:
     // Fetches one calendar from two months before to two months after `around`
     // and merges it; the ids of the events merged.
     QCoro::Task<QSet<QString>> syncDateRange(Date around, QString accountEmail, QString calendarID);
+    // The span syncDateRange reads: two calendar months either side of `around`.
+    static std::pair<Date, Date> dateRangeAround(Date around);
 
     // Throws the event cache away (calendars and their settings stay); with
     // `preservingPendingChanges`, events that unsent changes refer to stay.
@@ -286,6 +291,30 @@ public:
     // first. Changes nothing; never throws.
     QCoro::Task<bool> waitForRealGoogleEventID(
         std::shared_ptr<Event> event, std::optional<std::chrono::milliseconds> timeout = std::nullopt);
+
+    // ---- Steps shared by the writes and the replay of queued changes ----
+
+    // Google refused an edit for good: the snapshot (or, without one, a stale
+    // stamp so the next fetch takes Google's copy) comes back, the row goes,
+    // and the user is told.
+    void revertFailedGoogleUpdate(const std::shared_ptr<Event>& event, const QString& mutationID,
+                                  const std::optional<EventSnapshot>& snapshot, std::exception_ptr error);
+    // Sends a created Zoom or Teams link to Google; does not save.
+    QCoro::Task<void> patchConferenceLink(std::shared_ptr<Event> event, QString accountEmail);
+    // After Google changed a series: the calendar's cursor is reset, the
+    // months around `around` are fetched again, and stored occurrences of the
+    // series that the refetch no longer saw are pruned.
+    QCoro::Task<void> refreshRecurringSeriesAfterMutation(QString calendarID, Date around,
+                                                          QString accountEmail,
+                                                          std::optional<QString> recurringSeriesID);
+    // Removes the series' stored occurrences not in `keeping`, but only synced
+    // ones that start inside [from, to], the span that was fetched again: an
+    // occurrence with an unsent edit, or one the refetch could not see, stays.
+    void pruneSeriesInstances(const QString& seriesGoogleID, const QString& calendarID,
+                              const QSet<QString>& keeping, Date from, Date to);
+    static PendingMutationPayload decodedPayload(const PendingSyncMutation& mutation);
+    // The row's event; a row whose event is gone is deleted (and saved).
+    std::shared_ptr<Event> eventForPendingMutation(const std::shared_ptr<PendingSyncMutation>& mutation);
 
     static constexpr const char* kEditPermissionMessage = "You don't have permission to edit this event.";
     static constexpr const char* kTypeVerificationMessage =

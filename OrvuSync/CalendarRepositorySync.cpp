@@ -623,11 +623,15 @@ QCoro::Task<void> CalendarRepository::ensureEventsLoaded(Date date) {
     notifyDataChanged(RefreshSource::sync);
 }
 
+std::pair<Date, Date> CalendarRepository::dateRangeAround(Date around) {
+    const GregorianCalendar calendar = GregorianCalendar::current();
+    return {calendar.adding(CalendarComponent::Month, -2, around).value_or(around),
+            calendar.adding(CalendarComponent::Month, 2, around).value_or(around)};
+}
+
 QCoro::Task<QSet<QString>> CalendarRepository::syncDateRange(Date around, QString accountEmail,
                                                              QString calendarID) {
-    const GregorianCalendar calendar = GregorianCalendar::current();
-    const Date from = calendar.adding(CalendarComponent::Month, -2, around).value_or(around);
-    const Date to = calendar.adding(CalendarComponent::Month, 2, around).value_or(around);
+    const auto [from, to] = dateRangeAround(around);
     auto service = calendarService(accountEmail);
     auto fetchTask = service->fetchEvents(calendarID, from, to);
     const GoogleEventsResponse fetched = co_await std::move(fetchTask);

@@ -1,0 +1,152 @@
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/LogSummary.h"
+#include "OrvuCore/Store/PendingMutationPayload.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/SyncActor.h"
+
+namespace orvu {
+
+namespace {
+
+const QLoggingCategory& lcWrites() {
+    return log::category("CalendarRepository.CRUD");
+}
+
+QString describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        return appError.message();
+    } catch (const std::exception& other) {
+        return QString::fromUtf8(other.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+}  // namespace
+
+void CalendarRepository::revertFailedGoogleUpdate(const std::shared_ptr<Event>& event,
+                                                  const QString& mutationID,
+                                                  const std::optional<EventSnapshot>& snapshot,
+                                                  std::exception_ptr error) {
+    if (snapshot) {
+        snapshot->apply(*event);
+    } else {
+        event->setEtag(std::nullopt);
+        event->setLastModified(Date::distantPast());
+    }
+    event->setSyncState(SyncState::synced);
+    try {
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field("id") == mutationID;
+        for (const auto& row : m_modelContext->fetch<PendingSyncMutation>(descriptor))
+            m_modelContext->remove(row);
+    } catch (const std::exception& fetchError) {
+        qCWarning(lcWrites()).noquote() << "Pending row lookup failed:" << logSummary(fetchError);
+    }
+    const QString reason = describe(error);
+    setLastSyncError(AppError::sync(QStringLiteral("Failed to update event: ") + reason));
+    saveChanges();
+    postEventActionFailure(event->title(), QStringLiteral("Couldn't update \"") + event->title() +
+                                               QStringLiteral("\": ") + reason);
+}
+
+QCoro::Task<void> CalendarRepository::patchConferenceLink(std::shared_ptr<Event> event,
+                                                          QString accountEmail) {
+    if (!event->canAutoManageExternalConference()) co_return;
+    const auto link = event->effectiveConferenceLink();
+    if (!link) co_return;
+    if (event->conferenceLink().value_or(QString()).isEmpty()) event->setConferenceLink(*link);
+    try {
+        auto service = calendarService(accountEmail);
+        auto update = service->updateEvent(event, QStringLiteral("none"),
+                                           event->guestEditOrganizerCalendarID(accountEmail));
+        const GoogleEvent answered = co_await std::move(update);
+        if (event->isDeleted()) co_return;
+        event->hydrateGoogleEventTypeMetadata(answered);
+        event->setEtag(answered.etag);
+    } catch (...) {
+        const QString reason = describe(std::current_exception());
+        setLastSyncError(AppError::sync(QStringLiteral("Conference link Google patch failed: ") + reason));
+        postEventActionFailure(event->title(), QStringLiteral("Couldn't attach conference link to \"") +
+                                                   event->title() + QStringLiteral("\"."));
+    }
+}
+
+QCoro::Task<void> CalendarRepository::refreshRecurringSeriesAfterMutation(
+    QString calendarID, Date around, QString accountEmail, std::optional<QString> recurringSeriesID) {
+    try {
+        auto reset = m_syncActor->resetCheckpoint(calendarID, accountEmail);
+        co_await std::move(reset);
+        auto refetch = syncDateRange(around, accountEmail, calendarID);
+        const QSet<QString> seen = co_await std::move(refetch);
+        if (recurringSeriesID && !recurringSeriesID->isEmpty()) {
+            const auto [from, to] = dateRangeAround(around);
+            pruneSeriesInstances(*recurringSeriesID, calendarID, seen, from, to);
+        }
+    } catch (const std::exception& error) {
+        qCCritical(lcWrites()).noquote()
+            << "refreshRecurringSeriesAfterMutation: syncDateRange failed calendarID="
+            << log::maskedHash(calendarID) << "error=" << logSummary(error);
+        co_return;
+    }
+    notifyDataChanged(RefreshSource::localMutation);
+}
+
+void CalendarRepository::pruneSeriesInstances(const QString& seriesGoogleID, const QString& calendarID,
+                                              const QSet<QString>& keeping, Date from, Date to) {
+    std::vector<std::shared_ptr<Event>> occurrences;
+    try {
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field("calendarID") == calendarID &&
+                               Predicate::field("recurringEventID") == seriesGoogleID &&
+                               Predicate::field("syncState") == QStringLiteral("synced") &&
+                               Predicate::field("startDate") >= from && Predicate::field("startDate") <= to;
+        occurrences = m_modelContext->fetch<Event>(descriptor);
+    } catch (const std::exception&) {
+        return;
+    }
+    bool removed = false;
+    for (const auto& occurrence : occurrences) {
+        if (keeping.contains(occurrence->id())) continue;
+        m_modelContext->remove(occurrence);
+        removed = true;
+    }
+    if (!removed) return;
+    try {
+        m_modelContext->save();
+    } catch (const std::exception& error) {
+        m_modelContext->rollback();
+        qCWarning(lcWrites()).noquote() << "Pruning a refreshed series failed:" << logSummary(error);
+    }
+}
+
+PendingMutationPayload CalendarRepository::decodedPayload(const PendingSyncMutation& mutation) {
+    return PendingMutationPayload::fromJsonText(mutation.payloadJSON());
+}
+
+std::shared_ptr<Event> CalendarRepository::eventForPendingMutation(
+    const std::shared_ptr<PendingSyncMutation>& mutation) {
+    try {
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field("id") == mutation->eventID();
+        descriptor.fetchLimit = 1;
+        const auto rows = m_modelContext->fetch<Event>(descriptor);
+        if (!rows.empty()) return rows.front();
+    } catch (const std::exception& error) {
+        // A read that failed says nothing about the event: the row stays.
+        qCWarning(lcWrites()).noquote()
+            << "The event of a pending row could not be read:" << logSummary(error);
+        return nullptr;
+    }
+    // The event was deleted here: its row has nothing left to send.
+    m_modelContext->remove(mutation);
+    saveChanges();
+    return nullptr;
+}
+
+}  // namespace orvu
