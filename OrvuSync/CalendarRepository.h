@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuCore/Store/PendingMutationPayload.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Undo/UndoManager.h"
@@ -27,7 +28,6 @@ namespace orvu {
 
 class AccountProvider;
 class PendingSyncMutation;
-struct PendingMutationPayload;
 class Calendar;
 struct ZoomMeetingResult;
 class CalendarStore;
@@ -292,6 +292,16 @@ public:
     QCoro::Task<bool> waitForRealGoogleEventID(
         std::shared_ptr<Event> event, std::optional<std::chrono::milliseconds> timeout = std::nullopt);
 
+    // Moves one event to another Google calendar: Google's own move within an
+    // account; across accounts a copy is created in the target first and the
+    // source deleted after it (a failed delete removes the copy again), so a
+    // failure never loses the event. The event keeps its identity until
+    // Google confirmed; true when it lives in the target now. Every refusal
+    // and failure has posted its notice. Records no row and no undo step.
+    QCoro::Task<bool> moveSingleEvent(std::shared_ptr<Event> event, QString toCalendarID,
+                                      QString sourceAccountEmail, QString targetAccountEmail,
+                                      std::function<QCoro::Task<void>()> afterMove = {});
+
     // ---- Steps shared by the writes and the replay of queued changes ----
 
     // Google refused an edit for good: the snapshot (or, without one, a stale
@@ -312,6 +322,10 @@ public:
     // occurrence with an unsent edit, or one the refetch could not see, stays.
     void pruneSeriesInstances(const QString& seriesGoogleID, const QString& calendarID,
                               const QSet<QString>& keeping, Date from, Date to);
+    // After Google accepted an edit whose payload names another calendar:
+    // moves the event there (true also when nothing had to move).
+    QCoro::Task<bool> moveToTargetCalendarIfNeeded(std::shared_ptr<Event> event,
+                                                   PendingMutationPayload payload);
     static PendingMutationPayload decodedPayload(const PendingSyncMutation& mutation);
     // The row's event; a row whose event is gone is deleted (and saved).
     std::shared_ptr<Event> eventForPendingMutation(const std::shared_ptr<PendingSyncMutation>& mutation);

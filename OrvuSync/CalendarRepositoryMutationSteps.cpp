@@ -1,5 +1,6 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/LogSummary.h"
+#include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/PendingMutationPayload.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuFoundation/Logging/Log.h"
@@ -123,6 +124,28 @@ void CalendarRepository::pruneSeriesInstances(const QString& seriesGoogleID, con
         m_modelContext->rollback();
         qCWarning(lcWrites()).noquote() << "Pruning a refreshed series failed:" << logSummary(error);
     }
+}
+
+QCoro::Task<bool> CalendarRepository::moveToTargetCalendarIfNeeded(std::shared_ptr<Event> event,
+                                                                   PendingMutationPayload payload) {
+    if (!payload.targetCalendarRowID) co_return true;
+    std::shared_ptr<Calendar> target;
+    try {
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field("id") == *payload.targetCalendarRowID;
+        descriptor.fetchLimit = 1;
+        const auto rows = m_modelContext->fetch<Calendar>(descriptor);
+        if (!rows.empty()) target = rows.front();
+    } catch (const std::exception&) {
+        target.reset();
+    }
+    if (!target) {
+        postEventActionFailure(event->title(), QStringLiteral("Couldn't find the destination calendar."));
+        co_return false;
+    }
+    if (event->calendarID() == target->googleID()) co_return true;
+    auto move = moveSingleEvent(event, target->googleID(), accountEmail(*event), target->accountEmail());
+    co_return co_await std::move(move);
 }
 
 PendingMutationPayload CalendarRepository::decodedPayload(const PendingSyncMutation& mutation) {

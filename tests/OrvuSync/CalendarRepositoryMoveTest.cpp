@@ -1,0 +1,130 @@
+#include "OrvuCore/Event/Event.h"
+#include "RepositoryTest.h"
+
+namespace orvu::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class CalendarRepositoryMoveTest : public RepositoryTest {
+protected:
+    void SetUp() override {
+        RepositoryTest::SetUp();
+        calendars.addCalendar("primary", {{"summary", "Me"}, {"primary", true}, {"accessRole", "owner"}});
+        calendars.addCalendar("team", {{"summary", "Team"}, {"accessRole", "owner"}});
+        source = insertCalendar("primary", "a@x", "Me");
+        target = insertCalendar("team", "a@x", "Team");
+        other = insertCalendar("team", "b@x", "Team of B");
+        const Date start = clock->now().addingSeconds(86400);
+        calendars.putEvent("primary",
+                           {{"id", "e1"},
+                            {"summary", "Lunch"},
+                            {"eventType", "default"},
+                            {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
+                            {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(3600))}}}});
+        Event::Init init;
+        init.id = "primary__e1";
+        init.googleEventID = "e1";
+        init.calendarID = "primary";
+        init.title = "Lunch";
+        init.startDate = start;
+        init.endDate = start.addingSeconds(3600);
+        init.eventType = "default";
+        event = std::make_shared<Event>(init);
+        event->setCalendar(source);
+        mainContext->insert(event);
+        mainContext->save();
+        google.server().clearRequests();
+        failureToken = center.addObserver(QString::fromLatin1(CalendarRepository::kEventActionFailed),
+                                          [this](const Notification& n) { failures.push_back(n.userInfo); });
+    }
+
+    std::vector<std::string> requestLines() {
+        std::vector<std::string> lines;
+        for (const RecordedRequest& r : google.server().requests()) lines.push_back(r.method + " " + r.path);
+        return lines;
+    }
+
+    std::shared_ptr<Calendar> source, target, other;
+    std::shared_ptr<Event> event;
+    NotificationCenter::Token failureToken;
+    std::vector<QVariantMap> failures;
+};
+
+TEST_F(CalendarRepositoryMoveTest, AMoveWithinOneAccountUsesGooglesMoveAndTakesTheNewIdentity) {
+    EXPECT_TRUE(drive(repository->moveSingleEvent(event, "team", "a@x", "a@x")));
+    const auto requests = google.server().requests("POST", "/calendar/v3/calendars/primary/events/e1/move");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].queryItem("destination"), "team");
+    EXPECT_EQ(requests[0].queryItem("sendUpdates"), "none");
+    EXPECT_EQ(event->id(), "team__e1");
+    EXPECT_EQ(event->calendarID(), "team");
+    EXPECT_EQ(event->calendar(), target);
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_TRUE(calendars.event("team", "e1").has_value());
+}
+
+TEST_F(CalendarRepositoryMoveTest, OccurrencesAndEventsOfAnotherOrganizerAreRefusedWithoutARequest) {
+    event->setRecurringEventID(QStringLiteral("series"));
+    EXPECT_FALSE(drive(repository->moveSingleEvent(event, "team", "a@x", "a@x")));
+    event->setRecurringEventID(std::nullopt);
+    event->setOrganizerEmail(QStringLiteral("boss@elsewhere.com"));
+    EXPECT_FALSE(drive(repository->moveSingleEvent(event, "team", "a@x", "a@x")));
+    EXPECT_TRUE(google.server().requests().empty());
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0]["message"],
+              "Google Calendar can only move the entire recurring series between calendars.");
+    EXPECT_EQ(failures[1]["message"], "Can't move \"Lunch\" — you're not the organizer.");
+    EXPECT_EQ(event->id(), "primary__e1");
+}
+
+TEST_F(CalendarRepositoryMoveTest, AcrossAccountsTheCopyIsMadeBeforeTheSourceGoes) {
+    EXPECT_TRUE(drive(repository->moveSingleEvent(event, "team", "a@x", "b@x")));
+    const auto lines = requestLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "POST /calendar/v3/calendars/team/events");
+    EXPECT_EQ(lines[1], "DELETE /calendar/v3/calendars/primary/events/e1");
+    EXPECT_EQ(event->calendarID(), "team");
+    EXPECT_EQ(event->calendar(), other);
+    EXPECT_TRUE(event->id().startsWith("team__"));
+}
+
+TEST_F(CalendarRepositoryMoveTest, AFailedSourceDeleteRemovesTheCopyAndKeepsTheSourceIdentity) {
+    google.server()
+        .route("DELETE", FakeGoogleCalendar::kEventPath)
+        .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+    EXPECT_FALSE(drive(repository->moveSingleEvent(event, "team", "a@x", "b@x")));
+    const auto lines = requestLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "POST /calendar/v3/calendars/team/events");
+    EXPECT_EQ(lines[1], "DELETE /calendar/v3/calendars/primary/events/e1");
+    EXPECT_TRUE(lines[2].rfind("DELETE /calendar/v3/calendars/team/events/", 0) == 0) << lines[2];
+    EXPECT_EQ(event->id(), "primary__e1");
+    EXPECT_EQ(event->calendar(), source);
+    EXPECT_EQ(event->syncState(), SyncState::failed);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures[0]["message"].toString().startsWith("Couldn't move \"Lunch\": "));
+    // Google holds the event once, where it was.
+    EXPECT_EQ(calendars.event("primary", "e1")->value("status", ""), "confirmed");
+}
+
+TEST_F(CalendarRepositoryMoveTest, AnEditNamingAnotherCalendarMovesTheEventThereOnlyWhenNeeded) {
+    PendingMutationPayload none;
+    EXPECT_TRUE(drive(repository->moveToTargetCalendarIfNeeded(event, none)));
+    PendingMutationPayload here;
+    here.targetCalendarRowID = source->id();
+    EXPECT_TRUE(drive(repository->moveToTargetCalendarIfNeeded(event, here)));
+    EXPECT_TRUE(google.server().requests().empty());
+    PendingMutationPayload gone;
+    gone.targetCalendarRowID = QStringLiteral("nothing__a@x");
+    EXPECT_FALSE(drive(repository->moveToTargetCalendarIfNeeded(event, gone)));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]["message"], "Couldn't find the destination calendar.");
+    PendingMutationPayload there;
+    there.targetCalendarRowID = target->id();
+    EXPECT_TRUE(drive(repository->moveToTargetCalendarIfNeeded(event, there)));
+    EXPECT_EQ(event->id(), "team__e1");
+}
+
+}  // namespace
+}  // namespace orvu::test
