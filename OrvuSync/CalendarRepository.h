@@ -17,6 +17,7 @@
 #include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuGoogleAPI/GoogleCalendarService.h"
 #include "OrvuGoogleAPI/GoogleRestRequester.h"
+#include "OrvuSync/AccountLocalDataRemovalSummary.h"
 #include "OrvuSync/CalendarRepositorySyncSummary.h"
 #include "OrvuSync/CalendarSyncProgress.h"
 #include "OrvuSync/EventSnapshot.h"
@@ -58,6 +59,10 @@ struct CalendarRepositoryEnvironment {
     GoogleCalendarService::Environment calendarService;
     GoogleRestRequester::Environment tasksService;
 };
+
+// One calendar rename on its way to Google; the next rename of the same
+// calendar waits until it is done.
+struct RenameTurn;
 
 // The application's one facade over the local store and Google: every read
 // and write of events, calendars and tasks that views, intents and the sync
@@ -152,6 +157,9 @@ public:
     };
     QHash<QString, PendingCalendarRename> pendingCalendarRenames;
     quint64 calendarRenameGeneration = 0;
+    // The last rename sent for each calendar, under renameKey(); the next
+    // rename of the calendar waits for it. Cleared once the latest is done.
+    QHash<QString, std::shared_ptr<RenameTurn>> calendarRenameTasks;
     std::chrono::milliseconds pendingEventResolutionTimeout{10'000};
     QSet<QString> activePendingMutationIDs;
 
@@ -302,6 +310,26 @@ public:
                                       QString sourceAccountEmail, QString targetAccountEmail,
                                       std::function<QCoro::Task<void>()> afterMove = {});
 
+    // ---- Calendar mutations (none is undoable or queued) ----
+
+    // A local preference: written through the actor, never sent to Google.
+    QCoro::Task<void> setCalendarVisibility(std::shared_ptr<Calendar> calendar, bool visible);
+    // Renames at once and sends the new list-entry title in the background;
+    // renames of one calendar reach Google in order and only the latest
+    // one's outcome touches the store.
+    void renameCalendar(const std::shared_ptr<Calendar>& calendar, const QString& name);
+    // Recolours at once from the cached palette; a refusal restores the old colour.
+    void setCalendarColor(const std::shared_ptr<Calendar>& calendar, std::optional<QString> colorID);
+    // Google first, the store after Google accepted.
+    QCoro::Task<bool> createCalendar(QString name, std::optional<QString> colorID, QString accountEmail);
+    QCoro::Task<bool> deleteCalendar(std::shared_ptr<Calendar> calendar);
+    // Everything stored for the account, through the actor; then the account's
+    // task error, older cursor keys and name cache go and the change is told.
+    QCoro::Task<AccountLocalDataRemovalSummary> removeLocalData(QString accountEmail);
+    void finishLocalDataRemoval(const AccountLocalDataRemovalSummary& summary, const QString& accountEmail);
+
+    static constexpr const char* kDefaultCalendarColor = "#4285f4";
+
     // ---- Steps shared by the writes and the replay of queued changes ----
 
     // Google refused an edit for good: the snapshot (or, without one, a stale
@@ -347,6 +375,17 @@ Q_SIGNALS:
     void syncProgressChanged();
 
 private:
+    QCoro::Task<void> sendCalendarRename(QString key, quint64 generation, QString name, QString oldName,
+                                         std::optional<QString> oldSummaryOverride,
+                                         std::shared_ptr<Calendar> calendar,
+                                         std::shared_ptr<RenameTurn> previous,
+                                         std::shared_ptr<RenameTurn> mine);
+    QCoro::Task<void> sendCalendarColor(std::shared_ptr<Calendar> calendar, std::optional<QString> colorID,
+                                        QString oldColor);
+    QCoro::Task<void> sendNewCalendarColor(QString accountEmail, QString calendarID, QString colorID);
+    // Set while the repository lives: tasks it started check it after each wait.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+
     // The calendar's default window, fetched and merged as a full list.
     QCoro::Task<void> syncCalendarWindow(QString calendarID, QString accountEmail, bool syncTokenReset);
 

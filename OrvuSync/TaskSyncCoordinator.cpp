@@ -239,6 +239,10 @@ std::map<QString, AppError> TaskSyncCoordinator::taskSyncErrors() const {
     return m_state->taskSyncErrors;
 }
 
+void TaskSyncCoordinator::forgetTaskSyncError(const QString& accountEmail) {
+    m_state->taskSyncErrors.erase(accountEmail);
+}
+
 QCoro::Task<void> TaskSyncCoordinator::syncTasks(CancellationToken cancellation) {
     return pollAllAccounts(m_state, std::move(cancellation));
 }

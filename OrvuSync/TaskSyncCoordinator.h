@@ -77,6 +77,8 @@ public:
     // The last task-sync failure of each account; no entry after a successful
     // poll of the account or before its first.
     std::map<QString, AppError> taskSyncErrors() const;
+    // Drops the account's last failure (its local data was removed).
+    void forgetTaskSyncError(const QString& accountEmail);
 
     // One poll of every connected account. Never throws; stops early, without
     // recording anything for the account in progress, once `cancellation`
