@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuCore/Preferences/GoogleCalendarSettings.h"
 #include "OrvuCore/Store/PendingMutationPayload.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Time/Date.h"
@@ -329,6 +330,19 @@ public:
     void finishLocalDataRemoval(const AccountLocalDataRemovalSummary& summary, const QString& accountEmail);
 
     static constexpr const char* kDefaultCalendarColor = "#4285f4";
+
+    // ---- Google Calendar settings ----
+
+    static constexpr const char* kCalendarSettingsScope =
+        "https://www.googleapis.com/auth/calendar.settings.readonly";
+    // The first connected account, or none.
+    std::optional<QString> defaultAccountEmail() const;
+    // The account's Google Calendar settings; an account that has not granted
+    // the settings scope fails with api 403 and Google is not asked.
+    QCoro::Task<GoogleCalendarSettings> fetchGoogleCalendarSettings(QString accountEmail);
+    // Once per set of defaults: the first account's settings fill the
+    // preferences the user has not set. False when nothing was seeded; never throws.
+    QCoro::Task<bool> seedPreferencesFromGoogleIfNeeded(std::shared_ptr<UserDefaults> defaults);
 
     // ---- Steps shared by the writes and the replay of queued changes ----
 
