@@ -331,6 +331,20 @@ public:
 
     static constexpr const char* kDefaultCalendarColor = "#4285f4";
 
+    // ---- Series look-ups (within the event's calendar) ----
+
+    // The stored master of an occurrence; none for an event without a series id.
+    std::shared_ptr<Event> storedSeriesMaster(const Event& event);
+    // Every stored event of the event's series, master and occurrences, in no
+    // order. An empty series id counts as none (it would name every event of
+    // the calendar that lacks one): an event without a series id and without
+    // a Google id gives an empty list.
+    QList<std::shared_ptr<Event>> seriesEvents(const Event& event);
+    // The master when the store holds it complete; else fetched from Google,
+    // written into the store (never against a live deletion tombstone) and
+    // returned when complete then. None on any failure, silently.
+    QCoro::Task<std::shared_ptr<Event>> loadSeriesMaster(std::shared_ptr<Event> event);
+
     // ---- Google Calendar settings ----
 
     static constexpr const char* kCalendarSettingsScope =

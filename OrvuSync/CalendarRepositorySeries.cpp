@@ -1,0 +1,114 @@
+#include "OrvuCore/Event/Event.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/ConferenceLinkPattern.h"
+#include "OrvuSync/EventMergeContext.h"
+#include "OrvuSync/GoogleEventDateReaders.h"
+#include "OrvuSync/GoogleEventFieldMapping.h"
+#include "OrvuSync/PendingDeletionTombstones.h"
+
+namespace orvu {
+
+namespace {
+
+bool isComplete(const Event& master) {
+    return master.recurrenceLinesJSON().has_value() && !master.requiresGoogleEventTypeMetadataHydration();
+}
+
+// The event's series id: its recurringEventID when it names one, else its
+// own Google id when it is a master; none otherwise.
+std::optional<QString> seriesIdentifier(const Event& event) {
+    const QString recurring = event.recurringEventID().value_or(QString());
+    if (!recurring.isEmpty()) return recurring;
+    if (!event.googleEventID().isEmpty()) return event.googleEventID();
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::shared_ptr<Event> CalendarRepository::storedSeriesMaster(const Event& event) {
+    const QString recurring = event.recurringEventID().value_or(QString());
+    if (recurring.isEmpty()) return nullptr;
+    try {
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field("calendarID") == event.calendarID() &&
+                               Predicate::field("googleEventID") == recurring;
+        descriptor.fetchLimit = 1;
+        const auto rows = m_modelContext->fetch<Event>(descriptor);
+        return rows.empty() ? nullptr : rows.front();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+QList<std::shared_ptr<Event>> CalendarRepository::seriesEvents(const Event& event) {
+    QList<std::shared_ptr<Event>> events;
+    const std::optional<QString> series = seriesIdentifier(event);
+    if (!series) return events;
+    try {
+        FetchDescriptor descriptor;
+        descriptor.predicate =
+            Predicate::field("calendarID") == event.calendarID() &&
+            (Predicate::field("googleEventID") == *series || Predicate::field("recurringEventID") == *series);
+        for (auto& row : m_modelContext->fetch<Event>(descriptor)) events.append(std::move(row));
+    } catch (const std::exception&) {
+        events.clear();
+    }
+    return events;
+}
+
+QCoro::Task<std::shared_ptr<Event>> CalendarRepository::loadSeriesMaster(std::shared_ptr<Event> event) {
+    QString series;
+    std::shared_ptr<Event> candidate;
+    const bool isOccurrence = !event->recurringEventID().value_or(QString()).isEmpty();
+    if (isOccurrence) {
+        series = *event->recurringEventID();
+        candidate = storedSeriesMaster(*event);
+    } else if (event->isRecurring() && !event->googleEventID().isEmpty()) {
+        series = event->googleEventID();
+        candidate = event;
+    } else {
+        co_return std::shared_ptr<Event>();
+    }
+    if (candidate && isComplete(*candidate)) co_return candidate;
+
+    const QString calendarID = event->calendarID();
+    std::optional<GoogleEvent> fetched;
+    try {
+        auto service = calendarService(accountEmail(*event));
+        auto fetch = service->fetchEvent(series, calendarID);
+        fetched = co_await std::move(fetch);
+    } catch (const std::exception&) {
+        co_return std::shared_ptr<Event>();
+    }
+    if (!fetched->start) co_return std::shared_ptr<Event>();
+    // The store may have moved while Google answered: look again.
+    if (isOccurrence) candidate = storedSeriesMaster(*event);
+
+    static const ConferenceLinkPattern links;
+    const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
+    const Date now = m_clock->now();
+    const GoogleEventTiming timing = GoogleEventTiming::of(*fetched, readers, now);
+    if (candidate) {
+        applyGoogleEvent(*candidate, *fetched, timing, readers, links);
+    } else {
+        const PendingDeletionTombstones tombstones(m_defaults, m_clock);
+        if (tombstones.hasPendingDeletionTombstone(fetched->id, calendarID))
+            co_return std::shared_ptr<Event>();
+        EventMergeContext merge;
+        merge.calendarID = calendarID;
+        merge.accountEmail = accountEmail(*event);
+        merge.now = now;
+        merge.readers = &readers;
+        merge.links = &links;
+        m_modelContext->insert(
+            makeFetchedEventRow(*fetched, Event::compoundID(calendarID, fetched->id), timing, merge));
+    }
+    saveChanges();
+    const std::shared_ptr<Event> master = isOccurrence ? storedSeriesMaster(*event) : candidate;
+    co_return master && !master->isDeleted() && isComplete(*master) ? master : std::shared_ptr<Event>();
+}
+
+}  // namespace orvu
