@@ -13,6 +13,7 @@
 #include "OrvuGoogleAPI/RetryPolicy.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/RepositoryWriteSupport.h"
 #include "OrvuSync/SyncActor.h"
 #include "OrvuSync/TaskSyncCoordinator.h"
 
@@ -32,32 +33,12 @@ struct RenameTurn {
 
 namespace {
 
-const QLoggingCategory& lcWrites() {
-    return log::category("CalendarRepository.CRUD");
-}
-
 struct AwaitTurn {
     std::shared_ptr<RenameTurn> turn;
     bool await_ready() const noexcept { return !turn || turn->finished; }
     void await_suspend(std::coroutine_handle<> handle) noexcept { turn->waiter = handle; }
     void await_resume() const noexcept {}
 };
-
-QString describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& appError) {
-        return appError.message();
-    } catch (const std::exception& other) {
-        return QString::fromUtf8(other.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
-QString quoted(const QString& text) {
-    return u'"' + text + u'"';
-}
 
 }  // namespace
 
@@ -78,8 +59,8 @@ QCoro::Task<void> CalendarRepository::setCalendarVisibility(std::shared_ptr<Cale
     if (alive.expired()) co_return;
     if (failure) {
         calendar->setShowEvents(!calendar->showEvents());
-        setLastSyncError(
-            AppError::sync(QStringLiteral("Couldn't update calendar visibility: ") + describe(failure)));
+        setLastSyncError(AppError::sync(QStringLiteral("Couldn't update calendar visibility: ") +
+                                        writes::description(failure)));
     }
     notifyDataChanged(RefreshSource::localMutation);
 }
@@ -139,9 +120,9 @@ QCoro::Task<void> CalendarRepository::sendCalendarRename(QString key, quint64 ge
     pendingCalendarRenames.remove(key);
     saveChanges();
     invalidateCalendarNameCache();
-    qCCritical(lcWrites()).noquote() << "Calendar rename failed:" << logSummary(failure);
-    postEventActionFailure(oldName, QStringLiteral("Couldn't rename calendar ") + quoted(oldName) +
-                                        QStringLiteral(": ") + describe(failure));
+    qCCritical(writes::log()).noquote() << "Calendar rename failed:" << logSummary(failure);
+    postEventActionFailure(oldName, QStringLiteral("Couldn't rename calendar ") + writes::quoted(oldName) +
+                                        QStringLiteral(": ") + writes::description(failure));
 }
 
 void CalendarRepository::setCalendarColor(const std::shared_ptr<Calendar>& calendar,
@@ -174,10 +155,10 @@ QCoro::Task<void> CalendarRepository::sendCalendarColor(std::shared_ptr<Calendar
     if (!failure || alive.expired()) co_return;
     calendar->setColorHex(oldColor);
     saveChanges();
-    qCCritical(lcWrites()).noquote() << "Calendar color update failed:" << logSummary(failure);
+    qCCritical(writes::log()).noquote() << "Calendar color update failed:" << logSummary(failure);
     postEventActionFailure(calendar->name(), QStringLiteral("Couldn't change the color of calendar ") +
-                                                 quoted(calendar->name()) + QStringLiteral(": ") +
-                                                 describe(failure));
+                                                 writes::quoted(calendar->name()) + QStringLiteral(": ") +
+                                                 writes::description(failure));
 }
 
 QCoro::Task<bool> CalendarRepository::createCalendar(QString name, std::optional<QString> colorID,
@@ -185,9 +166,10 @@ QCoro::Task<bool> CalendarRepository::createCalendar(QString name, std::optional
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty()) co_return false;
     const auto report = [this, trimmed](std::exception_ptr failure) {
-        qCCritical(lcWrites()).noquote() << "Calendar create failed:" << logSummary(failure);
-        postEventActionFailure(trimmed, QStringLiteral("Couldn't create calendar ") + quoted(trimmed) +
-                                            QStringLiteral(": ") + describe(failure));
+        qCCritical(writes::log()).noquote() << "Calendar create failed:" << logSummary(failure);
+        postEventActionFailure(trimmed, QStringLiteral("Couldn't create calendar ") +
+                                            writes::quoted(trimmed) + QStringLiteral(": ") +
+                                            writes::description(failure));
     };
     const std::weak_ptr<bool> alive = m_alive;
     std::optional<GoogleCalendar> created;
@@ -231,7 +213,7 @@ QCoro::Task<void> CalendarRepository::sendNewCalendarColor(QString accountEmail,
                                                        std::nullopt, std::vector<RetryPolicy>{});
         co_await std::move(update);
     } catch (const std::exception& error) {
-        qCCritical(lcWrites()).noquote() << "New calendar color failed:" << logSummary(error);
+        qCCritical(writes::log()).noquote() << "New calendar color failed:" << logSummary(error);
     }
 }
 
@@ -241,9 +223,9 @@ QCoro::Task<bool> CalendarRepository::deleteCalendar(std::shared_ptr<Calendar> c
     const QString googleID = calendar->googleID();
     const QString account = calendar->accountEmail();
     const auto report = [this, name](std::exception_ptr failure) {
-        qCCritical(lcWrites()).noquote() << "Calendar delete failed:" << logSummary(failure);
-        postEventActionFailure(name, QStringLiteral("Couldn't delete calendar ") + quoted(name) +
-                                         QStringLiteral(": ") + describe(failure));
+        qCCritical(writes::log()).noquote() << "Calendar delete failed:" << logSummary(failure);
+        postEventActionFailure(name, QStringLiteral("Couldn't delete calendar ") + writes::quoted(name) +
+                                         QStringLiteral(": ") + writes::description(failure));
     };
     const std::weak_ptr<bool> alive = m_alive;
     std::exception_ptr failure;

@@ -4,20 +4,9 @@
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/RepositoryWriteSupport.h"
 
 namespace orvu {
-
-namespace {
-
-const QLoggingCategory& lcWrites() {
-    return log::category("CalendarRepository.CRUD");
-}
-
-QString quoted(const QString& title) {
-    return u'"' + title + u'"';
-}
-
-}  // namespace
 
 QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> event, QString toCalendarID,
                                                       QString sourceAccountEmail, QString targetAccountEmail,
@@ -46,21 +35,23 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
         destination.reset();
     }
     const bool sameAccount = !sourceAccountEmail.isEmpty() && sourceAccountEmail == targetAccountEmail;
-    qCInfo(lcWrites()).noquote() << "moveSingleEvent enter title=" << log::maskedTitle(event->title())
-                                 << "sameAccount=" << sameAccount;
+    qCInfo(writes::log()).noquote() << "moveSingleEvent enter title=" << log::maskedTitle(event->title())
+                                    << "sameAccount=" << sameAccount;
     if (!sourceAccountEmail.isEmpty() && !event->isOrganizedBy(sourceAccountEmail)) {
-        qCInfo(lcWrites()).noquote() << "moveSingleEvent refused — user not organizer title="
-                                     << log::maskedTitle(event->title());
-        postEventActionFailure(event->title(), QStringLiteral("Can't move ") + quoted(event->title()) +
+        qCInfo(writes::log()).noquote()
+            << "moveSingleEvent refused — user not organizer title=" << log::maskedTitle(event->title());
+        postEventActionFailure(event->title(), QStringLiteral("Can't move ") +
+                                                   writes::quoted(event->title()) +
                                                    QStringLiteral(" — you're not the organizer."));
         co_return false;
     }
     auto wait = waitForRealGoogleEventID(event);
     if (!co_await std::move(wait)) {
-        qCCritical(lcWrites()) << "moveSingleEvent aborting — create never resolved";
+        qCCritical(writes::log()) << "moveSingleEvent aborting — create never resolved";
         event->setSyncState(SyncState::failed);
         saveChanges();
-        postEventActionFailure(event->title(), QStringLiteral("Couldn't move ") + quoted(event->title()) +
+        postEventActionFailure(event->title(), QStringLiteral("Couldn't move ") +
+                                                   writes::quoted(event->title()) +
                                                    QStringLiteral(" because it hasn't finished saving yet."));
         co_return false;
     }
@@ -75,18 +66,18 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
             event->hydrateGoogleEventTypeMetadata(fetched);
             verified = event->eventType().has_value();
             if (!verified)
-                qCCritical(lcWrites())
+                qCCritical(writes::log())
                     << "moveSingleEvent type preflight failed: Google event type is unavailable";
             else
                 saveChanges();
         } catch (const std::exception& error) {
-            qCCritical(lcWrites()).noquote()
+            qCCritical(writes::log()).noquote()
                 << "moveSingleEvent type preflight failed error=" << logSummary(error);
         }
         if (!verified) {
             postEventActionFailure(event->title(),
                                    QStringLiteral("Couldn't verify the event type before moving ") +
-                                       quoted(event->title()) + u'.');
+                                       writes::quoted(event->title()) + u'.');
             co_return false;
         }
         if (!event->canMoveBetweenCalendars()) {
@@ -130,16 +121,16 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
                 auto undoCopy = target->deleteEvent(copy->id, toCalendarID, QStringLiteral("none"));
                 co_await std::move(undoCopy);
             } catch (const std::exception& error) {
-                qCCritical(lcWrites()).noquote()
+                qCCritical(writes::log()).noquote()
                     << "moveSingleEvent could not remove the copy error=" << logSummary(error);
             }
         }
     }
 
     if (failure) {
-        qCCritical(lcWrites()).noquote() << (sameAccount ? "moveSingleEvent (events.move) failed error="
-                                                         : "moveSingleEvent (cross-account) failed error=")
-                                         << logSummary(failure);
+        qCCritical(writes::log()).noquote() << (sameAccount ? "moveSingleEvent (events.move) failed error="
+                                                            : "moveSingleEvent (cross-account) failed error=")
+                                            << logSummary(failure);
         if (!event->isDeleted()) {
             event->setCalendarID(sourceCalendarID);
             event->setCalendar(sourceCalendar);

@@ -6,29 +6,10 @@
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/RepositoryWriteSupport.h"
 #include "OrvuSync/SyncActor.h"
 
 namespace orvu {
-
-namespace {
-
-const QLoggingCategory& lcWrites() {
-    return log::category("CalendarRepository.CRUD");
-}
-
-QString describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& appError) {
-        return appError.message();
-    } catch (const std::exception& other) {
-        return QString::fromUtf8(other.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
-}  // namespace
 
 void CalendarRepository::revertFailedGoogleUpdate(const std::shared_ptr<Event>& event,
                                                   const QString& mutationID,
@@ -47,9 +28,9 @@ void CalendarRepository::revertFailedGoogleUpdate(const std::shared_ptr<Event>& 
         for (const auto& row : m_modelContext->fetch<PendingSyncMutation>(descriptor))
             m_modelContext->remove(row);
     } catch (const std::exception& fetchError) {
-        qCWarning(lcWrites()).noquote() << "Pending row lookup failed:" << logSummary(fetchError);
+        qCWarning(writes::log()).noquote() << "Pending row lookup failed:" << logSummary(fetchError);
     }
-    const QString reason = describe(error);
+    const QString reason = writes::description(error);
     setLastSyncError(AppError::sync(QStringLiteral("Failed to update event: ") + reason));
     saveChanges();
     postEventActionFailure(event->title(), QStringLiteral("Couldn't update \"") + event->title() +
@@ -71,7 +52,7 @@ QCoro::Task<void> CalendarRepository::patchConferenceLink(std::shared_ptr<Event>
         event->hydrateGoogleEventTypeMetadata(answered);
         event->setEtag(answered.etag);
     } catch (...) {
-        const QString reason = describe(std::current_exception());
+        const QString reason = writes::description(std::current_exception());
         setLastSyncError(AppError::sync(QStringLiteral("Conference link Google patch failed: ") + reason));
         postEventActionFailure(event->title(), QStringLiteral("Couldn't attach conference link to \"") +
                                                    event->title() + QStringLiteral("\"."));
@@ -90,7 +71,7 @@ QCoro::Task<void> CalendarRepository::refreshRecurringSeriesAfterMutation(
             pruneSeriesInstances(*recurringSeriesID, calendarID, seen, from, to);
         }
     } catch (const std::exception& error) {
-        qCCritical(lcWrites()).noquote()
+        qCCritical(writes::log()).noquote()
             << "refreshRecurringSeriesAfterMutation: syncDateRange failed calendarID="
             << log::maskedHash(calendarID) << "error=" << logSummary(error);
         co_return;
@@ -122,7 +103,7 @@ void CalendarRepository::pruneSeriesInstances(const QString& seriesGoogleID, con
         m_modelContext->save();
     } catch (const std::exception& error) {
         m_modelContext->rollback();
-        qCWarning(lcWrites()).noquote() << "Pruning a refreshed series failed:" << logSummary(error);
+        qCWarning(writes::log()).noquote() << "Pruning a refreshed series failed:" << logSummary(error);
     }
 }
 
@@ -162,7 +143,7 @@ std::shared_ptr<Event> CalendarRepository::eventForPendingMutation(
         if (!rows.empty()) return rows.front();
     } catch (const std::exception& error) {
         // A read that failed says nothing about the event: the row stays.
-        qCWarning(lcWrites()).noquote()
+        qCWarning(writes::log()).noquote()
             << "The event of a pending row could not be read:" << logSummary(error);
         return nullptr;
     }

@@ -9,32 +9,13 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/DeleteRejection.h"
+#include "OrvuSync/RepositoryWriteSupport.h"
 #include "OrvuSync/SyncDelegate.h"
 #include "OrvuSync/ZoomMeetingResult.h"
 
 namespace orvu {
 
 namespace {
-
-const QLoggingCategory& lcWrites() {
-    return log::category("CalendarRepository.CRUD");
-}
-
-QString quoted(const QString& title) {
-    return u'"' + title + u'"';
-}
-
-QString describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& appError) {
-        return appError.message();
-    } catch (const std::exception& other) {
-        return QString::fromUtf8(other.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
 
 // The delegate's work runs after the mutation returned, on the main thread.
 QCoro::Task<void> rescheduleReminders(SyncDelegate* delegate, ModelContext* context) {
@@ -81,7 +62,7 @@ QCoro::Task<bool> CalendarRepository::prepareEventForEditing(std::shared_ptr<Eve
         auto fetch = service->fetchEvent(googleEventID, calendarID);
         fetched = co_await std::move(fetch);
     } catch (const std::exception& error) {
-        qCWarning(lcWrites()).noquote() << "Event type verification failed:" << logSummary(error);
+        qCWarning(writes::log()).noquote() << "Event type verification failed:" << logSummary(error);
         fetched.reset();
     }
     if (!fetched || !fetched->eventType || event->isDeleted()) {
@@ -94,7 +75,7 @@ QCoro::Task<bool> CalendarRepository::prepareEventForEditing(std::shared_ptr<Eve
     } catch (const std::exception& error) {
         // Nothing of the verification stays behind unsaved.
         m_modelContext->rollback();
-        qCCritical(lcWrites()).noquote() << "Saving a verified event type failed:" << logSummary(error);
+        qCCritical(writes::log()).noquote() << "Saving a verified event type failed:" << logSummary(error);
         postEventActionFailure(title, QString::fromLatin1(kTypeVerificationMessage));
         co_return false;
     }
@@ -116,11 +97,12 @@ QString CalendarRepository::organizerMoveFailureMessage(std::exception_ptr error
         std::rethrow_exception(error);
     } catch (const AppError& appError) {
         if (appError.kind() == AppError::Case::api && appError.message().contains(u"cannotChangeOrganizer"))
-            return QStringLiteral("Can't move ") + quoted(title) +
+            return QStringLiteral("Can't move ") + writes::quoted(title) +
                    QStringLiteral(" — you're not the organizer.");
     } catch (...) {
     }
-    return QStringLiteral("Couldn't move ") + quoted(title) + QStringLiteral(": ") + describe(error);
+    return QStringLiteral("Couldn't move ") + writes::quoted(title) + QStringLiteral(": ") +
+           writes::description(error);
 }
 
 QString CalendarRepository::crossCalendarMoveRefusalMessage(const Event& event) {
@@ -194,8 +176,8 @@ QCoro::Task<bool> CalendarRepository::waitForRealGoogleEventID(
             co_return true;
         }
     }
-    qCCritical(lcWrites()).noquote() << "waitForRealGoogleEventID timeout still tempID="
-                                     << log::maskedHash(event->googleEventID());
+    qCCritical(writes::log()).noquote()
+        << "waitForRealGoogleEventID timeout still tempID=" << log::maskedHash(event->googleEventID());
     co_return false;
 }
 
