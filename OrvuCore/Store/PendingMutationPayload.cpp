@@ -4,23 +4,48 @@
 
 namespace orvu {
 
+namespace {
+
+void requireExactText(const char* member, const std::optional<QString>& text) {
+    if (text && !text->isValidUtf16())
+        throw json::EncodeError(QStringLiteral("%1 is not valid UTF-16").arg(QLatin1String(member)));
+}
+
+}  // namespace
+
+QString PendingMutationPayload::encodedJsonText() const {
+    requireExactText("sendUpdates", sendUpdates);
+    requireExactText("responseStatus", responseStatus);
+    requireExactText("responseEmail", responseEmail);
+    requireExactText("remoteEventID", remoteEventID);
+    requireExactText("targetCalendarRowID", targetCalendarRowID);
+    requireExactText("organizerCalendarID", organizerCalendarID);
+    if (privateProperties) {
+        for (auto it = privateProperties->cbegin(); it != privateProperties->cend(); ++it) {
+            requireExactText("privateProperties", it.key());
+            requireExactText("privateProperties", it.value());
+        }
+    }
+    json::Value object = json::Value::object();
+    object["version"] = version;
+    json::putIfPresent(object, "sendUpdates", sendUpdates);
+    json::putIfPresent(object, "responseStatus", responseStatus);
+    json::putIfPresent(object, "responseEmail", responseEmail);
+    json::putIfPresent(object, "remoteEventID", remoteEventID);
+    json::putIfPresent(object, "targetCalendarRowID", targetCalendarRowID);
+    if (privateProperties) {
+        json::Value properties = json::Value::object();
+        for (auto it = privateProperties->cbegin(); it != privateProperties->cend(); ++it)
+            properties[it.key().toStdString()] = json::fromString(it.value());
+        object["privateProperties"] = std::move(properties);
+    }
+    json::putIfPresent(object, "organizerCalendarID", organizerCalendarID);
+    return QString::fromUtf8(json::encode(object));
+}
+
 QString PendingMutationPayload::jsonText() const {
     try {
-        json::Value object = json::Value::object();
-        object["version"] = version;
-        json::putIfPresent(object, "sendUpdates", sendUpdates);
-        json::putIfPresent(object, "responseStatus", responseStatus);
-        json::putIfPresent(object, "responseEmail", responseEmail);
-        json::putIfPresent(object, "remoteEventID", remoteEventID);
-        json::putIfPresent(object, "targetCalendarRowID", targetCalendarRowID);
-        if (privateProperties) {
-            json::Value properties = json::Value::object();
-            for (auto it = privateProperties->cbegin(); it != privateProperties->cend(); ++it)
-                properties[it.key().toStdString()] = json::fromString(it.value());
-            object["privateProperties"] = std::move(properties);
-        }
-        json::putIfPresent(object, "organizerCalendarID", organizerCalendarID);
-        return QString::fromUtf8(json::encode(object));
+        return encodedJsonText();
     } catch (const std::exception&) {
         return QStringLiteral("{}");
     }

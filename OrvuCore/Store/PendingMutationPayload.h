@@ -19,6 +19,11 @@ struct PendingMutationPayload {
     std::optional<QMap<QString, QString>> privateProperties;
     std::optional<QString> organizerCalendarID;
 
+    // Compact UTF-8 JSON text. Throws json::EncodeError when a text member
+    // (private properties included) is not valid UTF-16, such as a lone
+    // surrogate, which has no exact UTF-8 form: nothing is ever stored in
+    // place of what the caller gave.
+    QString encodedJsonText() const;
     // Compact UTF-8 JSON text; "{}" should encoding ever fail.
     QString jsonText() const;
     // Text that is not a payload (not JSON, no integer "version", a member of

@@ -1,0 +1,230 @@
+#include "OrvuSync/PendingChangeQueue.h"
+
+#include <QtCore/QUuid>
+#include <algorithm>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/Predicate.h"
+#include "OrvuSync/PendingChangeQueueClaims.h"
+#include "OrvuSync/RollingBack.h"
+
+namespace orvu {
+
+namespace {
+
+using P = Predicate;
+
+constexpr double kVersionStepSeconds = 0.001;
+
+const QLoggingCategory& queueLog() {
+    return log::category("CalendarRepository.CRUD");
+}
+
+// A new version of a row that a sender may hold: the clock's time, or just
+// past `previous` when the clock has not moved beyond it, so the sender's
+// version no longer matches.
+Date nextVersion(std::optional<Date> previous, const Clock& clock) {
+    const Date now = clock.now();
+    if (previous && now <= *previous) return previous->addingSeconds(kVersionStepSeconds);
+    return now;
+}
+
+std::shared_ptr<PendingSyncMutation> rowWithID(ModelContext& context, const QString& rowID) {
+    auto rows = context.fetch<PendingSyncMutation>(FetchDescriptor{P::field("id") == rowID});
+    return rows.empty() ? nullptr : rows.front();
+}
+
+std::shared_ptr<PendingSyncMutation> unchangedRow(ModelContext& context, const QString& rowID, Date version) {
+    auto row = rowWithID(context, rowID);
+    return row && row->updatedAt() == version ? row : nullptr;
+}
+
+}  // namespace
+
+PendingChange PendingChange::of(const PendingSyncMutation& row) {
+    return PendingChange{row.id(),         row.calendarID(), row.accountEmail(), row.eventID(),
+                         row.operation(),  row.payload(),    row.baseETag(),     row.state(),
+                         row.retryCount(), row.createdAt(),  row.updatedAt()};
+}
+
+std::chrono::seconds PendingChangeQueue::retryDelay(qint64 retryCount) {
+    if (retryCount <= 0) return std::chrono::seconds(0);
+    std::chrono::minutes delay = kFirstRetryDelay;
+    for (qint64 step = 1; step < retryCount && delay < kLongestRetryDelay; ++step) delay *= 2;
+    return std::min(delay, kLongestRetryDelay);
+}
+
+Date PendingChangeQueue::nextAttemptAt(qint64 retryCount, Date updatedAt) {
+    return updatedAt.addingSeconds(static_cast<double>(retryDelay(retryCount).count()));
+}
+
+std::shared_ptr<PendingSyncMutation> PendingChangeQueue::record(ModelContext& context, const Event& event,
+                                                                const QString& accountEmail,
+                                                                const QString& operation,
+                                                                PendingMutationPayload payload,
+                                                                const Clock& clock) {
+    return rollingBackOnFailure(context, [&] {
+        if (operation == QLatin1String(kUpdate) && !payload.organizerCalendarID)
+            payload.organizerCalendarID = event.guestEditOrganizerCalendarID(accountEmail);
+        const QString payloadJSON = payload.encodedJsonText();
+
+        const auto rows = context.fetch<PendingSyncMutation>(
+            FetchDescriptor{P::field("eventID") == event.id() && P::field("accountEmail") == accountEmail &&
+                            P::field("operation") == operation});
+        if (!rows.empty()) {
+            const auto& row = rows.front();
+            row->setCalendarID(event.calendarID());
+            row->setPayloadJSON(payloadJSON);
+            row->setBaseETag(event.etag());
+            row->setState(kInFlight);
+            row->setUpdatedAt(nextVersion(row->updatedAt(), clock));
+            return row;
+        }
+        const Date now = clock.now();
+        auto row = std::make_shared<PendingSyncMutation>(
+            QUuid::createUuid().toString(QUuid::WithoutBraces), event.calendarID(), accountEmail, event.id(),
+            operation, payloadJSON, event.etag(), kInFlight, 0, now, now);
+        context.insert(row);
+        return row;
+    });
+}
+
+std::shared_ptr<PendingSyncMutation> PendingChangeQueue::recordCreate(
+    ModelContext& context, const Event& event, const QString& accountEmail,
+    const std::optional<QMap<QString, QString>>& privateProperties, const Clock& clock) {
+    PendingMutationPayload payload;
+    payload.privateProperties = privateProperties;
+    return record(context, event, accountEmail, kCreate, std::move(payload), clock);
+}
+
+std::optional<PendingChange> PendingChangeQueue::find(ModelContext& context, const QString& rowID) {
+    const auto row = rollingBackOnFailure(context, [&] { return rowWithID(context, rowID); });
+    return row ? std::optional<PendingChange>(PendingChange::of(*row)) : std::nullopt;
+}
+
+std::vector<PendingChange> PendingChangeQueue::dueChanges(ModelContext& context,
+                                                          const PendingChangeQueueClaims& claims,
+                                                          const Clock& clock) {
+    const auto rows = rollingBackOnFailure(context, [&] {
+        return context.fetch<PendingSyncMutation>(
+            FetchDescriptor{P::field("state").in({Value(QString(kQueued)), Value(QString(kInFlight))})});
+    });
+    const Date now = clock.now();
+    const QSet<QString> claimed = claims.claimedRowIDs();
+    std::vector<PendingChange> due;
+    for (const auto& row : rows) {
+        if (claimed.contains(row->id())) continue;
+        if (nextAttemptAt(row->retryCount(), row->updatedAt()) > now) continue;
+        due.push_back(PendingChange::of(*row));
+    }
+    std::stable_sort(due.begin(), due.end(), [](const PendingChange& a, const PendingChange& b) {
+        return a.createdAt < b.createdAt;
+    });
+    return due;
+}
+
+std::optional<PendingChangeSend> PendingChangeQueue::claim(ModelContext& context,
+                                                           PendingChangeQueueClaims& claims,
+                                                           const QString& rowID, const Clock& clock) {
+    if (!claims.claim(rowID)) return std::nullopt;
+    std::optional<PendingChangeSend> send;
+    try {
+        rollingBackOnFailure(context, [&] {
+            context.writeTransaction([&] {
+                const auto row = rowWithID(context, rowID);
+                if (!row) return;
+                row->setState(kInFlight);
+                row->setUpdatedAt(clock.now());
+                context.save();
+                send = PendingChangeSend{PendingChange::of(*row), row->updatedAt()};
+            });
+        });
+    } catch (...) {
+        claims.release(rowID);
+        throw;
+    }
+    if (!send) claims.release(rowID);
+    return send;
+}
+
+bool PendingChangeQueue::isUnchanged(ModelContext& context, const QString& rowID, Date version) {
+    return rollingBackOnFailure(context, [&] { return unchangedRow(context, rowID, version) != nullptr; });
+}
+
+bool PendingChangeQueue::completeIfUnchanged(ModelContext& context, const QString& rowID, Date version,
+                                             const std::function<void()>& alongside) {
+    bool completed = false;
+    rollingBackOnFailure(context, [&] {
+        context.writeTransaction([&] {
+            const auto row = unchangedRow(context, rowID, version);
+            if (!row) return;
+            if (alongside) alongside();
+            context.remove(row);
+            context.save();
+            completed = true;
+        });
+    });
+    return completed;
+}
+
+PendingChangeFailure PendingChangeQueue::failIfUnchanged(ModelContext& context, const QString& rowID,
+                                                         Date version, const Clock& clock,
+                                                         const std::function<void()>& alongside) {
+    PendingChangeFailure failure;
+    rollingBackOnFailure(context, [&] {
+        context.writeTransaction([&] {
+            const auto row = unchangedRow(context, rowID, version);
+            if (!row) return;
+            row->setState(kQueued);
+            row->setRetryCount(row->retryCount() + 1);
+            row->setUpdatedAt(clock.now());
+            if (alongside) alongside();
+            context.save();
+            failure = PendingChangeFailure{true, row->retryCount(),
+                                           nextAttemptAt(row->retryCount(), row->updatedAt()),
+                                           row->retryCount() == kFailureNoticeAttempt};
+        });
+    });
+    if (failure.noticeDue)
+        qCWarning(queueLog()) << "Pending change" << rowID << "failed" << failure.retryCount
+                              << "times; it stays queued";
+    return failure;
+}
+
+void PendingChangeQueue::rekey(ModelContext& context, const QString& fromEventID, const QString& toEventID,
+                               const Clock& clock) {
+    if (fromEventID == toEventID) return;
+    rollingBackOnFailure(context, [&] {
+        for (const auto& row :
+             context.fetch<PendingSyncMutation>(FetchDescriptor{P::field("eventID") == fromEventID})) {
+            if (row->operation() == QLatin1String(kCreate)) continue;
+            row->setEventID(toEventID);
+            row->setUpdatedAt(nextVersion(row->updatedAt(), clock));
+        }
+    });
+}
+
+int PendingChangeQueue::releaseInterruptedSends(ModelContext& context,
+                                                const PendingChangeQueueClaims& claims) {
+    int released = 0;
+    rollingBackOnFailure(context, [&] {
+        context.writeTransaction([&] {
+            const QSet<QString> claimed = claims.claimedRowIDs();
+            for (const auto& row : context.fetch<PendingSyncMutation>(
+                     FetchDescriptor{P::field("state") == QString(kInFlight)})) {
+                if (claimed.contains(row->id())) continue;
+                row->setState(kQueued);
+                ++released;
+            }
+            if (released > 0) context.save();
+        });
+    });
+    if (released > 0) qCInfo(queueLog()) << "Released" << released << "pending changes left mid-send";
+    return released;
+}
+
+}  // namespace orvu

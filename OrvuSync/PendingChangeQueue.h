@@ -1,0 +1,175 @@
+#pragma once
+
+#include <QtCore/QMap>
+#include <QtCore/QString>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "OrvuCore/Store/PendingMutationPayload.h"
+#include "OrvuFoundation/Time/Date.h"
+
+namespace orvu {
+
+class Clock;
+class Event;
+class ModelContext;
+class PendingChangeQueueClaims;
+class PendingSyncMutation;
+
+// A plain copy of one pending-change row, safe to hand across threads.
+struct PendingChange {
+    QString id;
+    QString calendarID;
+    QString accountEmail;
+    QString eventID;
+    QString operation;
+    PendingMutationPayload payload;
+    std::optional<QString> baseETag;
+    QString state;
+    qint64 retryCount = 0;
+    Date createdAt;
+    Date updatedAt;
+
+    static PendingChange of(const PendingSyncMutation& row);
+    bool operator==(const PendingChange&) const = default;
+};
+
+// A claimed row as its sender gets it: marked "inFlight" and saved, with the
+// version (updatedAt) that the sender's answer must still find.
+struct PendingChangeSend {
+    PendingChange change;
+    Date version;
+};
+
+// What a failed send left behind.
+struct PendingChangeFailure {
+    // False when the row was gone or had been recorded again meanwhile:
+    // nothing was written.
+    bool requeued = false;
+    qint64 retryCount = 0;
+    Date nextAttemptAt;
+    // True exactly once per row: when this failure ended its
+    // kFailureNoticeAttempt-th attempt. The caller posts one notice then.
+    bool noticeDue = false;
+};
+
+// The durable outbox of event changes waiting for Google: the
+// PendingSyncMutation rows, recorded in the save of the local change they
+// belong to, sent by senders that claim them, removed once Google accepted
+// them, and retried with back-off when a send failed. A row is never dropped
+// because it keeps failing.
+//
+// Rows: one per event id, account and operation ("create", "update", "rsvp",
+// "delete"); recording that combination again replaces its payload in place
+// and gives it a new version, so an answer still on its way for the older
+// version is dropped by completeIfUnchanged/failIfUnchanged. A version
+// (updatedAt) is the clock's time; recording again (and re-keying) moves it
+// one millisecond past the row's previous version when the clock has not
+// moved since, so a sender's version never survives a newer change. A
+// claim and a failure stamp the clock's time: the claim is exclusive, so no
+// other sender holds a version of the row then. A sender therefore releases
+// its claim only after its last write.
+//
+// Back-off: a row that failed n times (retryCount n >= 1) is due for replay
+// retryDelay(n) after its updatedAt: 1 min, 2, 4, ... doubling up to 60 min;
+// a row that never failed is due at once.
+//
+// Every operation works in the context it is given on that context's thread;
+// time comes only from the clock given. Operations that save open their own
+// write transaction around their read-then-write (so a record of another
+// context cannot slip between the version check and the write): do not call
+// them inside one. record(), recordCreate() and rekey() do not save: the
+// caller saves them with its local change.
+//
+// Failure: a fetch or save error is thrown unchanged after the context was
+// rolled back, so nothing of the failed operation (nor anything else unsaved
+// in the context) is written later by accident; a claim taken by the failing
+// call is released.
+//
+//   record(context, event, account, "update", payload, clock); context.save();
+//   if (auto send = claim(context, claims, rowID, clock)) {
+//       ... call Google ...
+//       completeIfUnchanged(context, send->change.id, send->version, [&] { markSynced(); });
+//       claims.release(send->change.id);
+//   }
+class PendingChangeQueue {
+public:
+    PendingChangeQueue() = delete;
+
+    static constexpr const char* kCreate = "create";
+    static constexpr const char* kUpdate = "update";
+    static constexpr const char* kRsvp = "rsvp";
+    static constexpr const char* kDelete = "delete";
+    static constexpr const char* kQueued = "queued";
+    static constexpr const char* kInFlight = "inFlight";
+
+    static constexpr qint64 kFailureNoticeAttempt = 8;
+    static constexpr std::chrono::minutes kFirstRetryDelay{1};
+    static constexpr std::chrono::minutes kLongestRetryDelay{60};
+
+    // The wait after the row's last failure before it is due again.
+    static std::chrono::seconds retryDelay(qint64 retryCount);
+    static Date nextAttemptAt(qint64 retryCount, Date updatedAt);
+
+    // Inserts or updates the row of (event id, account, operation): calendar
+    // id, payload and base etag from the event and the payload, state
+    // "inFlight" (its recorder sends it at once), a new version. A new row
+    // starts with retryCount 0 and createdAt = its version; an existing row
+    // keeps id, createdAt and retryCount. An "update" without an organizer
+    // calendar takes the event's guest-edit organizer calendar. Not saved.
+    // A payload that cannot be encoded exactly throws json::EncodeError
+    // (after the rollback): the change is not recorded at all.
+    static std::shared_ptr<PendingSyncMutation> record(ModelContext& context, const Event& event,
+                                                       const QString& accountEmail, const QString& operation,
+                                                       PendingMutationPayload payload, const Clock& clock);
+    // The "create" form: version 1 with the given private properties.
+    static std::shared_ptr<PendingSyncMutation> recordCreate(
+        ModelContext& context, const Event& event, const QString& accountEmail,
+        const std::optional<QMap<QString, QString>>& privateProperties, const Clock& clock);
+
+    static std::optional<PendingChange> find(ModelContext& context, const QString& rowID);
+
+    // The rows a replay pass sends now, oldest createdAt first (rows of equal
+    // createdAt in store order): "queued" or "inFlight", not claimed, and due.
+    static std::vector<PendingChange> dueChanges(ModelContext& context,
+                                                 const PendingChangeQueueClaims& claims, const Clock& clock);
+
+    // Claims the row for one sender, marks it "inFlight" with a new version
+    // and saves. nullopt when another sender holds it, or when the row is
+    // gone (the claim is not kept then). First sends and replays alike.
+    static std::optional<PendingChangeSend> claim(ModelContext& context, PendingChangeQueueClaims& claims,
+                                                  const QString& rowID, const Clock& clock);
+
+    // Whether the row still exists at exactly that version.
+    static bool isUnchanged(ModelContext& context, const QString& rowID, Date version);
+
+    // Google accepted the send (or refused it for good): when the row is
+    // unchanged, runs `alongside` (the caller's changes for the same save),
+    // deletes the row and saves, all in one transaction; true then. False,
+    // and nothing written, when the row is gone or was recorded again.
+    static bool completeIfUnchanged(ModelContext& context, const QString& rowID, Date version,
+                                    const std::function<void()>& alongside = {});
+
+    // The send failed and may be retried: when the row is unchanged, state
+    // "queued", retryCount + 1 and a new version, then `alongside`, saved in
+    // one transaction. The row is kept whatever its count.
+    static PendingChangeFailure failIfUnchanged(ModelContext& context, const QString& rowID, Date version,
+                                                const Clock& clock,
+                                                const std::function<void()>& alongside = {});
+
+    // Re-points the rows of an event whose id changed (a temporary event that
+    // received its Google id), each with a new version; "create" rows keep
+    // the old id, as their own sender removes them. Not saved.
+    static void rekey(ModelContext& context, const QString& fromEventID, const QString& toEventID,
+                      const Clock& clock);
+
+    // Puts back to "queued" every "inFlight" row that no sender of this
+    // process holds (left by a quit or crash mid-send), count and versions
+    // unchanged, and saves; returns how many. Safe while senders run.
+    static int releaseInterruptedSends(ModelContext& context, const PendingChangeQueueClaims& claims);
+};
+
+}  // namespace orvu

@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QChar>
+#include <QtCore/QUuid>
+#include <chrono>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Json/Json.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/PersistenceError.h"
+#include "OrvuSync/PendingChangeQueue.h"
+#include "OrvuSync/PendingChangeQueueClaims.h"
+#include "SyncStoreSeeds.h"
+#include "SyncStoreTest.h"
+
+namespace orvu {
+namespace {
+
+using namespace std::chrono_literals;
+using P = Predicate;
+using Queue = PendingChangeQueue;
+
+const QString kMe = "me@example.com";
+const QString kOther = "other@example.com";
+const QString kWork = "work@group.calendar.google.com";
+
+class PendingChangeQueueTest : public test::SyncStoreTest {
+protected:
+    PendingChangeQueueTest() : SyncStoreTest("queue.store") {}
+
+    void SetUp() override {
+        SyncStoreTest::SetUp();
+        m_event = test::seedEvent(context(), kWork, kWork + "__e1");
+        m_event->setEtag(QString("etag-1"));
+        context().save();
+    }
+
+    static PendingMutationPayload sendUpdates(const QString& mode) {
+        PendingMutationPayload payload;
+        payload.sendUpdates = mode;
+        return payload;
+    }
+
+    // Records and saves, as an operation does with its local change.
+    QString recordSaved(const QString& operation, const PendingMutationPayload& payload = {},
+                        const QString& account = kMe) {
+        const auto row = Queue::record(context(), *m_event, account, operation, payload, m_clock);
+        context().save();
+        return row->id();
+    }
+
+    // What a fresh context reads from the file.
+    std::vector<std::shared_ptr<PendingSyncMutation>> storedRows() {
+        m_reader = std::make_unique<ModelContext>(m_container);
+        return m_reader->fetch<PendingSyncMutation>();
+    }
+
+    // Puts a row with the given creation time and state straight into the store.
+    void storeRow(const QString& id, Date createdAt, const QString& state = "queued", qint64 retryCount = 0) {
+        context().insert(std::make_shared<PendingSyncMutation>(id, kWork, kMe, kWork + "__" + id, "update",
+                                                               R"({"version":1})", std::nullopt, state,
+                                                               retryCount, createdAt, createdAt));
+        context().save();
+    }
+
+    static QStringList ids(const std::vector<PendingChange>& changes) {
+        QStringList out;
+        for (const auto& change : changes) out << change.id;
+        return out;
+    }
+
+    ManualClock m_clock;
+    PendingChangeQueueClaims m_claims;
+    std::shared_ptr<Event> m_event;
+    std::unique_ptr<ModelContext> m_reader;
+};
+
+TEST_F(PendingChangeQueueTest, RecordingKeepsOneRowPerEventAccountAndOperation) {
+    const Date first = m_clock.now();
+    const QString id = recordSaved("update", sendUpdates("all"));
+    ASSERT_TRUE(Queue::claim(context(), m_claims, id, m_clock));
+    m_clock.advance(5s);
+    const auto send = Queue::find(context(), id);
+    ASSERT_TRUE(send);
+    ASSERT_TRUE(Queue::failIfUnchanged(context(), id, send->updatedAt, m_clock).requeued);
+    m_claims.release(id);
+
+    m_clock.advance(5s);
+    m_event->setEtag(QString("etag-2"));
+    EXPECT_EQ(recordSaved("update", sendUpdates("none")), id);
+    recordSaved("delete");
+    recordSaved("update", {}, kOther);
+
+    const auto rows = storedRows();
+    ASSERT_EQ(rows.size(), 3u);
+    const auto again = Queue::find(*m_reader, id);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->calendarID, kWork);
+    EXPECT_EQ(again->accountEmail, kMe);
+    EXPECT_EQ(again->eventID, kWork + "__e1");
+    EXPECT_EQ(again->operation, "update");
+    EXPECT_EQ(again->payload.sendUpdates, "none");
+    EXPECT_EQ(again->baseETag, "etag-2");
+    EXPECT_EQ(again->state, "inFlight");
+    EXPECT_EQ(again->retryCount, 1);
+    EXPECT_EQ(again->createdAt, first);
+    EXPECT_EQ(again->updatedAt, m_clock.now());
+}
+
+TEST_F(PendingChangeQueueTest, NewRowStartsInFlightAtTheClocksTime) {
+    m_clock.advance(90s);
+    QMap<QString, QString> properties{{"orvuKind", "focus"}};
+    const auto row = Queue::recordCreate(context(), *m_event, kMe, properties, m_clock);
+    context().save();
+    const auto stored = Queue::find(*std::make_unique<ModelContext>(m_container), row->id());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->operation, "create");
+    EXPECT_EQ(stored->payload.privateProperties, properties);
+    EXPECT_EQ(stored->state, "inFlight");
+    EXPECT_EQ(stored->retryCount, 0);
+    EXPECT_EQ(stored->createdAt, m_clock.now());
+    EXPECT_EQ(stored->updatedAt, m_clock.now());
+    EXPECT_EQ(stored->baseETag, "etag-1");
+    EXPECT_FALSE(QUuid::fromString(stored->id).isNull());
+}
+
+TEST_F(PendingChangeQueueTest, UpdateRecordingTakesTheGuestEditOrganizerCalendarUnlessGiven) {
+    m_event->setGoogleEventID("e1");
+    m_event->setGuestsCanModify(true);
+    m_event->setOrganizerEmail(QString("boss@example.com"));
+    context().save();
+
+    const QString update = recordSaved("update");
+    PendingMutationPayload given;
+    given.organizerCalendarID = "given@example.com";
+    const QString otherAccount = recordSaved("update", given, kOther);
+    const QString deletion = recordSaved("delete");
+
+    EXPECT_EQ(Queue::find(context(), update)->payload.organizerCalendarID, "boss@example.com");
+    EXPECT_EQ(Queue::find(context(), otherAccount)->payload.organizerCalendarID, "given@example.com");
+    EXPECT_FALSE(Queue::find(context(), deletion)->payload.organizerCalendarID);
+}
+
+TEST_F(PendingChangeQueueTest, PayloadThatCannotBeEncodedRecordsNothingAndDropsTheUnsavedChange) {
+    const QString id = recordSaved("delete", [] {
+        PendingMutationPayload payload;
+        payload.remoteEventID = "e1";
+        return payload;
+    }());
+    const QString loneSurrogate(QChar(0xD800));
+
+    struct Case {
+        const char* what;
+        QString operation;
+        PendingMutationPayload payload;
+    };
+    PendingMutationPayload badRemote;
+    badRemote.remoteEventID = "e" + loneSurrogate;
+    PendingMutationPayload badProperty;
+    badProperty.privateProperties = QMap<QString, QString>{{"orvuTask", loneSurrogate}};
+    PendingMutationPayload badResponse;
+    badResponse.responseEmail = loneSurrogate + "@example.com";
+    const Case cases[] = {
+        {"re-recording a stored row", "delete", badRemote},
+        {"a new create row", "create", badProperty},
+        {"a new rsvp row", "rsvp", badResponse},
+    };
+    for (const auto& c : cases) {
+        m_event->setTitle("Edited locally");
+        EXPECT_THROW(Queue::record(context(), *m_event, kMe, c.operation, c.payload, m_clock),
+                     json::EncodeError)
+            << c.what;
+        EXPECT_FALSE(context().hasChanges()) << c.what;
+        EXPECT_EQ(m_event->title(), "Event " + kWork + "__e1") << c.what;
+    }
+    const auto rows = storedRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front()->payload().remoteEventID, "e1");
+    EXPECT_EQ(rows.front()->payloadJSON(), R"({"version":1,"remoteEventID":"e1"})");
+    EXPECT_EQ(rows.front()->id(), id);
+}
+
+TEST_F(PendingChangeQueueTest, ClaimedRowIsSentByOneSenderOnly) {
+    const QString id = recordSaved("update");  // a first send claims its fresh row too
+    const auto first = Queue::claim(context(), m_claims, id, m_clock);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->change.state, "inFlight");
+    EXPECT_TRUE(Queue::isUnchanged(context(), id, first->version));
+
+    ModelContext passContext(m_container);
+    EXPECT_FALSE(Queue::claim(passContext, m_claims, id, m_clock));
+    EXPECT_TRUE(Queue::dueChanges(passContext, m_claims, m_clock).empty());
+    EXPECT_TRUE(Queue::isUnchanged(context(), id, first->version)) << "a refused claim writes nothing";
+
+    m_claims.release(id);
+    EXPECT_EQ(ids(Queue::dueChanges(passContext, m_claims, m_clock)), QStringList{id});
+    EXPECT_TRUE(Queue::claim(passContext, m_claims, id, m_clock));
+}
+
+TEST_F(PendingChangeQueueTest, ClaimOfAMissingRowHoldsNothing) {
+    EXPECT_FALSE(Queue::claim(context(), m_claims, "no-such-row", m_clock));
+    EXPECT_FALSE(m_claims.isClaimed("no-such-row"));
+}
+
+TEST_F(PendingChangeQueueTest, AnswerForAnOlderVersionIsDropped) {
+    const QString id = recordSaved("update", sendUpdates("all"));
+    const auto send = Queue::claim(context(), m_claims, id, m_clock);
+    ASSERT_TRUE(send);
+
+    // A newer edit in another context while the request is on its way, with
+    // the clock not moved at all.
+    ModelContext editor(m_container);
+    auto event = editor.fetch<Event>(FetchDescriptor{P::field("id") == QString(kWork + "__e1")}).front();
+    Queue::record(editor, *event, kMe, "update", sendUpdates("none"), m_clock);
+    editor.save();
+
+    EXPECT_FALSE(Queue::isUnchanged(context(), id, send->version));
+    bool ranAlongside = false;
+    EXPECT_FALSE(Queue::completeIfUnchanged(context(), id, send->version, [&] { ranAlongside = true; }));
+    EXPECT_FALSE(Queue::failIfUnchanged(context(), id, send->version, m_clock).requeued);
+    EXPECT_FALSE(ranAlongside);
+
+    const auto rows = storedRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front()->payload().sendUpdates, "none");
+    EXPECT_EQ(rows.front()->retryCount(), 0);
+    EXPECT_GT(rows.front()->updatedAt(), send->version);
+}
+
+TEST_F(PendingChangeQueueTest, AcceptedSendRemovesTheRowInTheSaveOfTheCallersChange) {
+    const QString id = recordSaved("update");
+    m_event->setSyncState(SyncState::pending);
+    context().save();
+    const auto send = Queue::claim(context(), m_claims, id, m_clock);
+    ASSERT_TRUE(send);
+
+    EXPECT_TRUE(Queue::completeIfUnchanged(context(), id, send->version,
+                                           [&] { m_event->setSyncState(SyncState::synced); }));
+    m_claims.release(id);
+    EXPECT_TRUE(storedRows().empty());
+    EXPECT_EQ(m_reader->fetch<Event>().front()->syncState(), SyncState::synced);
+    EXPECT_FALSE(Queue::completeIfUnchanged(context(), id, send->version)) << "already gone";
+}
+
+TEST_F(PendingChangeQueueTest, FailedSendBacksOffByItsCountAndIsNeverDropped) {
+    const QString id = recordSaved("update");
+    const std::chrono::minutes expectedDelays[] = {1min,  2min,  4min,  8min,  16min,
+                                                   32min, 60min, 60min, 60min, 60min};
+    int notices = 0;
+    qint64 attempt = 0;
+    for (const auto delay : expectedDelays) {
+        ++attempt;
+        const auto send = Queue::claim(context(), m_claims, id, m_clock);
+        ASSERT_TRUE(send) << attempt;
+        const auto failure = Queue::failIfUnchanged(context(), id, send->version, m_clock,
+                                                    [&] { m_event->setSyncState(SyncState::failed); });
+        m_claims.release(id);
+        ASSERT_TRUE(failure.requeued);
+        EXPECT_EQ(failure.retryCount, attempt);
+        EXPECT_EQ(failure.nextAttemptAt, m_clock.now().addingSeconds(std::chrono::seconds(delay).count()));
+        EXPECT_EQ(failure.noticeDue, attempt == Queue::kFailureNoticeAttempt) << attempt;
+        notices += failure.noticeDue ? 1 : 0;
+        EXPECT_EQ(Queue::find(context(), id)->state, "queued");
+
+        m_clock.advance(delay - 1s);
+        EXPECT_TRUE(Queue::dueChanges(context(), m_claims, m_clock).empty()) << attempt;
+        m_clock.advance(1s);
+        EXPECT_EQ(ids(Queue::dueChanges(context(), m_claims, m_clock)), QStringList{id}) << attempt;
+    }
+    EXPECT_EQ(notices, 1);
+    ASSERT_EQ(storedRows().size(), 1u);
+    EXPECT_EQ(m_reader->fetch<Event>().front()->syncState(), SyncState::failed);
+}
+
+TEST_F(PendingChangeQueueTest, RetryDelayDoublesFromOneMinuteUpToAnHour) {
+    const std::pair<qint64, std::chrono::seconds> table[] = {{-1, 0s},   {0, 0s},    {1, 1min},
+                                                             {2, 2min},  {3, 4min},  {6, 32min},
+                                                             {7, 60min}, {8, 60min}, {1000, 60min}};
+    for (const auto& [retryCount, delay] : table)
+        EXPECT_EQ(Queue::retryDelay(retryCount), delay) << retryCount;
+}
+
+TEST_F(PendingChangeQueueTest, DueChangesGoOldestFirstAndOnlyQueuedOrInFlight) {
+    const Date base = m_clock.now();
+    storeRow("late", base.addingSeconds(-10));
+    storeRow("tie-a", base.addingSeconds(-20), "inFlight");
+    storeRow("earliest", base.addingSeconds(-30));
+    storeRow("tie-b", base.addingSeconds(-20));
+    storeRow("other-state", base.addingSeconds(-40), "done");
+    storeRow("backing-off", base.addingSeconds(-50), "queued", 3);  // due 4 min after -50 s
+    storeRow("claimed", base.addingSeconds(-60));
+    ASSERT_TRUE(m_claims.claim("claimed"));
+
+    EXPECT_EQ(ids(Queue::dueChanges(context(), m_claims, m_clock)),
+              (QStringList{"earliest", "tie-a", "tie-b", "late"}));
+    m_clock.advance(4min);
+    EXPECT_EQ(ids(Queue::dueChanges(context(), m_claims, m_clock)),
+              (QStringList{"backing-off", "earliest", "tie-a", "tie-b", "late"}));
+}
+
+TEST_F(PendingChangeQueueTest, SendsLeftInFlightByACrashAreReleasedAfterReopening) {
+    const QString interrupted = recordSaved("update");
+    ASSERT_TRUE(Queue::claim(context(), m_claims, interrupted, m_clock));
+    const QString stillSending = recordSaved("delete");
+    // The process dies mid-send: contexts, container and claims go without another save.
+    m_event.reset();
+    m_context.reset();
+    m_container.reset();
+
+    m_container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV5::schema(),
+                                       OrvuMigrationPlan::plan());
+    m_context = std::make_unique<ModelContext>(m_container);
+    PendingChangeQueueClaims restarted;
+    ASSERT_TRUE(Queue::claim(context(), restarted, stillSending, m_clock));
+
+    EXPECT_EQ(Queue::releaseInterruptedSends(context(), restarted), 1);
+    EXPECT_EQ(Queue::find(context(), interrupted)->state, "queued");
+    EXPECT_EQ(Queue::find(context(), stillSending)->state, "inFlight") << "a live sender keeps its row";
+    EXPECT_EQ(Queue::releaseInterruptedSends(context(), restarted), 0);
+    EXPECT_EQ(ids(Queue::dueChanges(context(), restarted, m_clock)), QStringList{interrupted});
+}
+
+TEST_F(PendingChangeQueueTest, ReKeyingMovesEveryRowButTheCreateToTheNewEventID) {
+    const QString create = recordSaved("create");
+    const QString update = recordSaved("update");
+    const QString rsvp = recordSaved("rsvp");
+    m_clock.advance(3s);
+    Queue::rekey(context(), kWork + "__e1", kWork + "__real", m_clock);
+    context().save();
+
+    EXPECT_EQ(Queue::find(context(), create)->eventID, kWork + "__e1");
+    for (const QString& id : {update, rsvp}) {
+        EXPECT_EQ(Queue::find(context(), id)->eventID, kWork + "__real");
+        EXPECT_EQ(Queue::find(context(), id)->updatedAt, m_clock.now());
+    }
+}
+
+TEST_F(PendingChangeQueueTest, FailedSaveWritesNothingAndReleasesTheClaim) {
+    const QString id = recordSaved("update");
+    m_event->setSyncState(SyncState::pending);
+    context().save();
+    m_clock.advance(1s);
+    test::refuseWrites(storePath(), "PendingSyncMutation", {"UPDATE", "DELETE"});
+
+    EXPECT_THROW(Queue::claim(context(), m_claims, id, m_clock), PersistenceError);
+    EXPECT_FALSE(m_claims.isClaimed(id));
+    EXPECT_FALSE(context().hasChanges());
+
+    test::allowWrites(storePath());
+    const auto send = Queue::claim(context(), m_claims, id, m_clock);
+    ASSERT_TRUE(send);
+    test::refuseWrites(storePath(), "PendingSyncMutation", {"DELETE"});
+    EXPECT_THROW(Queue::completeIfUnchanged(context(), id, send->version,
+                                            [&] { m_event->setSyncState(SyncState::synced); }),
+                 PersistenceError);
+    EXPECT_FALSE(context().hasChanges());
+    test::allowWrites(storePath());
+
+    const auto rows = storedRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front()->updatedAt(), send->version);
+    EXPECT_EQ(m_reader->fetch<Event>().front()->syncState(), SyncState::pending);
+    EXPECT_TRUE(Queue::completeIfUnchanged(context(), id, send->version)) << "the send can still finish";
+}
+
+}  // namespace
+}  // namespace orvu
