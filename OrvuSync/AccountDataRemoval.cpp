@@ -19,6 +19,7 @@
 #include "OrvuCore/Store/TaskSyncCheckpoint.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/Predicate.h"
+#include "OrvuSync/RollingBack.h"
 
 namespace orvu {
 
@@ -133,14 +134,11 @@ AccountLocalDataRemovalSummary remove(ModelContext& context, const QString& acco
 AccountLocalDataRemovalSummary AccountDataRemoval::removeLocalData(ModelContext& context,
                                                                    const QString& accountEmail) {
     context.setAutosaveEnabled(false);
-    try {
+    return rollingBackOnFailure(context, [&] {
         AccountLocalDataRemovalSummary summary;
         context.writeTransaction([&] { summary = remove(context, accountEmail); });
         return summary;
-    } catch (...) {
-        context.rollback();
-        throw;
-    }
+    });
 }
 
 }  // namespace orvu

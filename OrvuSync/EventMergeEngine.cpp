@@ -22,6 +22,7 @@
 #include "OrvuSync/FocusLinkReconciliation.h"
 #include "OrvuSync/FocusLinkStore.h"
 #include "OrvuSync/RecurringInstanceIdentity.h"
+#include "OrvuSync/RollingBack.h"
 
 namespace orvu {
 
@@ -71,12 +72,6 @@ std::optional<RecurringInstanceIdentity> identityOf(const GoogleEvent& googleEve
         recurringInstanceSlot(googleEvent.originalStartTime->date, googleEvent.originalStartTime->dateTime);
     if (!slot) return std::nullopt;
     return RecurringInstanceIdentity{calendarID, *googleEvent.recurringEventId, *slot};
-}
-
-// Holds one write transaction of the context around `body`: reads and writes
-// inside cannot interleave with another context's commit.
-void inWriteTransaction(ModelContext& context, const std::function<void()>& body) {
-    context.writeTransaction(body);
 }
 
 }  // namespace
@@ -135,8 +130,8 @@ QSet<QString> EventMergeEngine::applyDateRangeEvents(const QList<GoogleEvent>& e
 }
 
 void EventMergeEngine::markFullHistoryLoaded(const QString& calendarID, const QString& accountEmail) {
-    try {
-        inWriteTransaction(m_context, [&] {
+    rollingBackOnFailure(m_context, [&] {
+        m_context.writeTransaction([&] {
             auto checkpoint =
                 CalendarSyncCheckpointStore::checkpoint(m_context, calendarID, accountEmail, *m_defaults);
             checkpoint->setFullHistoryLoadedAt(m_clock->now());
@@ -144,10 +139,7 @@ void EventMergeEngine::markFullHistoryLoaded(const QString& calendarID, const QS
             checkpoint->setGeneration(checkpoint->generation() + 1);
             if (m_context.hasChanges()) m_context.save();
         });
-    } catch (...) {
-        m_context.rollback();
-        throw;
-    }
+    });
 }
 
 QSet<QString> EventMergeEngine::merge(Mode mode, const QList<GoogleEvent>& events,
@@ -189,7 +181,7 @@ QSet<QString> EventMergeEngine::merge(Mode mode, const QList<GoogleEvent>& event
             // Finding the occurrences of recurring series can read many rows; it
             // runs before the transaction, and a row it finds is read again inside.
             if (mode == Mode::changePage) readOccurrences(run, events, begin, end);
-            inWriteTransaction(m_context, [&] {
+            m_context.writeTransaction([&] {
                 FocusLinkReconciliation::reconcileFocusLinks(
                     m_context, std::span<const GoogleEvent>(events.constData() + begin, end - begin),
                     calendarID, accountEmail, run.merge.liveTombstones, now);

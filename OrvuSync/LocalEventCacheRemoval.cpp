@@ -9,6 +9,7 @@
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/Predicate.h"
+#include "OrvuSync/RollingBack.h"
 
 namespace orvu {
 
@@ -61,12 +62,7 @@ LocalEventCacheRemovalSummary LocalEventCacheRemoval::removeLocalEventCache(Mode
                                                                             PendingChanges pendingChanges,
                                                                             const QStringList& keptEventIDs) {
     context.setAutosaveEnabled(false);
-    try {
-        return remove(context, pendingChanges, keptEventIDs);
-    } catch (...) {
-        context.rollback();
-        throw;
-    }
+    return rollingBackOnFailure(context, [&] { return remove(context, pendingChanges, keptEventIDs); });
 }
 
 }  // namespace orvu

@@ -2,6 +2,7 @@
 #include "OrvuCore/Store/TaskSchedule.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/Predicate.h"
+#include "OrvuSync/RollingBack.h"
 #include "OrvuSync/TaskStore.h"
 #include "OrvuSync/TaskSyncCoordinator.h"
 #include "OrvuSync/TaskSyncCoordinatorState.h"
@@ -29,12 +30,7 @@ bool isRemovedFromStore(const TaskItem& item) {
 template <typename Work>
 void inMainContext(const State& state, Work&& work) {
     ModelContext& context = *state.dependencies.mainContext;
-    try {
-        work(context);
-    } catch (...) {
-        context.rollback();
-        throw;
-    }
+    rollingBackOnFailure(context, [&] { work(context); });
 }
 
 QCoro::Task<void> updateOnGoogle(std::shared_ptr<State> state, std::shared_ptr<TaskItem> item,
