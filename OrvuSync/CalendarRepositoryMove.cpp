@@ -23,17 +23,9 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
     }
     const QString sourceCalendarID = event->calendarID();
     const std::shared_ptr<Calendar> sourceCalendar = event->calendar();
-    std::shared_ptr<Calendar> destination;
-    try {
-        FetchDescriptor descriptor;
-        descriptor.predicate = Predicate::field("googleID") == toCalendarID &&
-                               Predicate::field("accountEmail") == targetAccountEmail;
-        descriptor.fetchLimit = 1;
-        const auto rows = m_modelContext->fetch<Calendar>(descriptor);
-        if (!rows.empty()) destination = rows.front();
-    } catch (const std::exception&) {
-        destination.reset();
-    }
+    const std::shared_ptr<Calendar> destination = writes::firstStored<Calendar>(
+        *m_modelContext, Predicate::field("googleID") == toCalendarID &&
+                             Predicate::field("accountEmail") == targetAccountEmail);
     const bool sameAccount = !sourceAccountEmail.isEmpty() && sourceAccountEmail == targetAccountEmail;
     qCInfo(writes::log()).noquote() << "moveSingleEvent enter title=" << log::maskedTitle(event->title())
                                     << "sameAccount=" << sameAccount;

@@ -110,16 +110,8 @@ void CalendarRepository::pruneSeriesInstances(const QString& seriesGoogleID, con
 QCoro::Task<bool> CalendarRepository::moveToTargetCalendarIfNeeded(std::shared_ptr<Event> event,
                                                                    PendingMutationPayload payload) {
     if (!payload.targetCalendarRowID) co_return true;
-    std::shared_ptr<Calendar> target;
-    try {
-        FetchDescriptor descriptor;
-        descriptor.predicate = Predicate::field("id") == *payload.targetCalendarRowID;
-        descriptor.fetchLimit = 1;
-        const auto rows = m_modelContext->fetch<Calendar>(descriptor);
-        if (!rows.empty()) target = rows.front();
-    } catch (const std::exception&) {
-        target.reset();
-    }
+    const std::shared_ptr<Calendar> target = writes::firstStored<Calendar>(
+        *m_modelContext, Predicate::field("id") == *payload.targetCalendarRowID);
     if (!target) {
         postEventActionFailure(event->title(), QStringLiteral("Couldn't find the destination calendar."));
         co_return false;

@@ -8,6 +8,7 @@
 #include "OrvuSync/GoogleEventDateReaders.h"
 #include "OrvuSync/GoogleEventFieldMapping.h"
 #include "OrvuSync/PendingDeletionTombstones.h"
+#include "OrvuSync/RepositoryWriteSupport.h"
 
 namespace orvu {
 
@@ -31,16 +32,8 @@ std::optional<QString> seriesIdentifier(const Event& event) {
 std::shared_ptr<Event> CalendarRepository::storedSeriesMaster(const Event& event) {
     const QString recurring = event.recurringEventID().value_or(QString());
     if (recurring.isEmpty()) return nullptr;
-    try {
-        FetchDescriptor descriptor;
-        descriptor.predicate = Predicate::field("calendarID") == event.calendarID() &&
-                               Predicate::field("googleEventID") == recurring;
-        descriptor.fetchLimit = 1;
-        const auto rows = m_modelContext->fetch<Event>(descriptor);
-        return rows.empty() ? nullptr : rows.front();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    return writes::firstStored<Event>(*m_modelContext, Predicate::field("calendarID") == event.calendarID() &&
+                                                           Predicate::field("googleEventID") == recurring);
 }
 
 QList<std::shared_ptr<Event>> CalendarRepository::seriesEvents(const Event& event) {

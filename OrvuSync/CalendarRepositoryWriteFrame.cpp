@@ -203,15 +203,8 @@ std::shared_ptr<Calendar> CalendarRepository::owningCalendar(const Event& event)
 }
 
 std::shared_ptr<Event> CalendarRepository::travelBlockEvent(const QString& eventID) {
-    try {
-        FetchDescriptor descriptor;
-        descriptor.predicate = Predicate::field("id") == Event::travelBlockID(eventID);
-        descriptor.fetchLimit = 1;
-        const auto rows = m_modelContext->fetch<Event>(descriptor);
-        return rows.empty() ? nullptr : rows.front();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    return writes::firstStored<Event>(*m_modelContext,
+                                      Predicate::field("id") == Event::travelBlockID(eventID));
 }
 
 QList<std::shared_ptr<Event>> CalendarRepository::travelBlocks(const QSet<QString>& sourceEventIDs) {

@@ -3,6 +3,9 @@
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QString>
 #include <exception>
+#include <memory>
+
+#include "OrvuPersistence/ModelContext.h"
 
 namespace orvu::writes {
 
@@ -14,5 +17,19 @@ QString quoted(const QString& text);
 
 // What a failure says to the user: an AppError's message, another error's text.
 QString description(std::exception_ptr error);
+
+// The first stored record that matches, or none; a failed read counts as none.
+template <typename T>
+std::shared_ptr<T> firstStored(ModelContext& context, const Predicate& predicate) {
+    try {
+        FetchDescriptor descriptor;
+        descriptor.predicate = predicate;
+        descriptor.fetchLimit = 1;
+        const auto rows = context.fetch<T>(descriptor);
+        return rows.empty() ? nullptr : rows.front();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
 
 }  // namespace orvu::writes
