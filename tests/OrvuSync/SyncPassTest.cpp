@@ -155,15 +155,18 @@ TEST_F(SyncPassTest, TwelveGatedCalendarsRunAtMostFiveFetchesAndTheDeadlineTrunc
     EXPECT_EQ(truncated, (QStringList{"c06", "c07", "c08", "c09", "c10", "c11", "c12"}));
     EXPECT_EQ(repository->nextCalendarFetchStart.value("a@x"), "c06");
 
-    // The next pass starts at the sixth calendar of this one.
+    // The next pass starts at the sixth calendar of this one. The order is
+    // the client's: five concurrent requests may reach the server in any.
     gated = false;
-    google.server().clearRequests();
+    transport->clearStartedPaths();
     syncAll();
-    const auto lists = eventListRequests();
+    const std::string prefix = "/calendar/v3/calendars/";
+    std::vector<std::string> lists;
+    for (const std::string& path : transport->startedPaths())
+        if (path.starts_with(prefix) && path.ends_with("/events")) lists.push_back(path);
     ASSERT_GE(lists.size(), 5u);
     std::set<std::string> firstFive;
-    for (size_t i = 0; i < 5; ++i)
-        firstFive.insert(lists[i].path.substr(std::string("/calendar/v3/calendars/").size(), 3));
+    for (size_t i = 0; i < 5; ++i) firstFive.insert(lists[i].substr(prefix.size(), 3));
     EXPECT_EQ(firstFive, (std::set<std::string>{"c06", "c07", "c08", "c09", "c10"}));
     EXPECT_EQ(repository->lastSyncSummary().failedCalendarCount, 0);
 }

@@ -9,9 +9,12 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
@@ -36,6 +39,16 @@ public:
     // The most requests in flight at once since the last reset.
     int highWater() const { return m_state->highWater.load(); }
     void resetHighWater() { m_state->highWater = m_state->inFlight.load(); }
+    // The paths of the requests in the order the client started them, which
+    // concurrent requests need not keep on their way to the server.
+    std::vector<std::string> startedPaths() const {
+        std::lock_guard lock(m_state->mutex);
+        return m_state->startedPaths;
+    }
+    void clearStartedPaths() {
+        std::lock_guard lock(m_state->mutex);
+        m_state->startedPaths.clear();
+    }
 
 private:
     struct State {
@@ -43,11 +56,17 @@ private:
         std::atomic<int> inFlight{0};
         std::atomic<int> sent{0};
         std::atomic<int> highWater{0};
+        std::mutex mutex;
+        std::vector<std::string> startedPaths;
     };
     static QCoro::Task<HttpResponse> counted(std::shared_ptr<State> state, HttpRequest request,
                                              CancellationToken cancellation) {
         const int now = state->inFlight.fetch_add(1) + 1;
         state->sent.fetch_add(1);
+        {
+            std::lock_guard lock(state->mutex);
+            state->startedPaths.push_back(request.url.path().toStdString());
+        }
         int seen = state->highWater.load();
         while (now > seen && !state->highWater.compare_exchange_weak(seen, now)) {
         }
