@@ -32,6 +32,24 @@ const QLoggingCategory& lcRepository() {
     return log::category("CalendarRepository");
 }
 
+// The repository's transport: once a test has simulated a crash, nothing
+// more leaves the process.
+class CrashGateTransport : public HttpTransport {
+public:
+    CrashGateTransport(std::shared_ptr<HttpTransport> inner, std::shared_ptr<std::atomic<bool>> closed)
+        : m_inner(std::move(inner)), m_closed(std::move(closed)) {}
+
+    QCoro::Task<HttpResponse> send(HttpRequest request, CancellationToken cancellation = {}) override {
+        if (m_closed->load())
+            throw HttpTransportError(HttpTransportError::Kind::NotConnected, QStringLiteral("process ended"));
+        return m_inner->send(std::move(request), std::move(cancellation));
+    }
+
+private:
+    std::shared_ptr<HttpTransport> m_inner;
+    std::shared_ptr<std::atomic<bool>> m_closed;
+};
+
 QList<std::shared_ptr<Calendar>> fetchCalendars(ModelContext& context, const Predicate& predicate = {}) {
     try {
         FetchDescriptor descriptor;
@@ -65,8 +83,9 @@ CalendarRepository::CalendarRepository(std::shared_ptr<ModelContext> modelContex
       m_defaults(environment.defaults ? std::move(environment.defaults) : UserDefaults::standard()),
       m_notificationCenter(environment.notificationCenter ? environment.notificationCenter
                                                           : &NotificationCenter::defaultCenter()),
-      m_session(environment.session ? std::move(environment.session)
-                                    : makeNetworkTransport(nullptr, m_clock)),
+      m_session(std::make_shared<CrashGateTransport>(
+          environment.session ? std::move(environment.session) : makeNetworkTransport(nullptr, m_clock),
+          m_sessionGate)),
       m_calendarServiceEnvironment(std::move(environment.calendarService)),
       m_tasksServiceEnvironment(std::move(environment.tasksService)) {
     if (!m_calendarServiceEnvironment.clock) m_calendarServiceEnvironment.clock = m_clock;
@@ -141,6 +160,7 @@ QString CalendarRepository::renameKey(const QString& accountEmail, const QString
 }
 
 bool CalendarRepository::saveChanges() {
+    if (m_crashed) return false;
     try {
         m_modelContext->save();
     } catch (const std::exception& error) {

@@ -4,11 +4,13 @@
 #include <QtCore/QObject>
 #include <QtCore/QSet>
 #include <QtCore/QString>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/GoogleCalendarSettings.h"
@@ -23,6 +25,8 @@
 #include "OrvuSync/CalendarSyncProgress.h"
 #include "OrvuSync/EventSnapshot.h"
 #include "OrvuSync/LocalEventCacheRemovalSummary.h"
+#include "OrvuSync/PendingChangeQueue.h"
+#include "OrvuSync/PendingChangeQueueClaims.h"
 #include "OrvuSync/RefreshSource.h"
 #include "OrvuSync/SyncDiagnosticsRow.h"
 
@@ -162,7 +166,6 @@ public:
     // rename of the calendar waits for it. Cleared once the latest is done.
     QHash<QString, std::shared_ptr<RenameTurn>> calendarRenameTasks;
     std::chrono::milliseconds pendingEventResolutionTimeout{10'000};
-    QSet<QString> activePendingMutationIDs;
 
     // The calendar client of an account: the override's, else a new client
     // with the repository's token provider, session and default timeouts.
@@ -390,6 +393,92 @@ public:
     static constexpr const char* kTypeVerificationMessage =
         "Couldn't verify this event's Google type before editing.";
 
+    // ---- The durable queue of pending changes ----
+    // Every event change is recorded as a PendingSyncMutation row in the save
+    // of the local change itself; a sender claims the row, calls Google and
+    // applies the answer only while the row is still at the version it sent.
+    // All of these work on the main context; the saves among them publish and
+    // announce like saveChanges(), and a failed one is reported the same way.
+
+    // A row claimed by one sender and marked "inFlight" (saved). The claim
+    // ends when this is destroyed, on every way out of the sender.
+    class ClaimedChange {
+    public:
+        ClaimedChange(PendingChangeQueueClaims& claims, PendingChangeSend send)
+            : m_claims(&claims), m_send(std::move(send)) {}
+        ClaimedChange(ClaimedChange&& other) noexcept
+            : m_claims(std::exchange(other.m_claims, nullptr)), m_send(std::move(other.m_send)) {}
+        ClaimedChange& operator=(ClaimedChange&&) = delete;
+        ~ClaimedChange() {
+            if (m_claims) m_claims->release(m_send.change.id);
+        }
+        const PendingChange& change() const { return m_send.change; }
+        const QString& id() const { return m_send.change.id; }
+        Date version() const { return m_send.version; }
+
+    private:
+        PendingChangeQueueClaims* m_claims;
+        PendingChangeSend m_send;
+    };
+
+    PendingChangeQueueClaims& pendingMutationClaims() { return m_pendingMutationClaims; }
+    // Records (or records again) the row of (event, account, operation) in the
+    // main context, for the caller's own save. A payload that cannot be
+    // encoded records nothing: the context is rolled back (the caller's
+    // unsaved change with it), lastSyncError says so and the result is null.
+    std::shared_ptr<PendingSyncMutation> recordPendingMutation(const Event& event,
+                                                               const QString& accountEmail,
+                                                               const QString& operation,
+                                                               PendingMutationPayload payload);
+    std::shared_ptr<PendingSyncMutation> recordPendingCreate(
+        const Event& event, const QString& accountEmail,
+        const std::optional<QMap<QString, QString>>& privateProperties);
+    // The row with that id in the main context; null when gone or unreadable.
+    std::shared_ptr<PendingSyncMutation> pendingMutation(const QString& rowID);
+    // Claims the row, marks it "inFlight" with a new version and saves. None
+    // when another sender holds it, when it is gone, or when the save failed
+    // (reported; a later pass sends it).
+    std::optional<ClaimedChange> beginPendingMutation(const QString& rowID);
+    bool isPendingMutationUnchanged(const QString& rowID, Date version);
+    // Google accepted (or refused for good): when the row is still at the
+    // claimed version, `alongside` runs and the row goes, in one save. False
+    // when the row changed meanwhile (nothing written) or the save failed.
+    bool completePendingMutation(const ClaimedChange& claimed, const std::function<void()>& alongside = {});
+    // The send failed and may be retried: when the row is unchanged it goes
+    // back to "queued" with one more attempt, `alongside` runs, one save.
+    // The row's kFailureNoticeAttempt-th failure posts one notice.
+    PendingChangeFailure requeuePendingMutation(const ClaimedChange& claimed,
+                                                const std::function<void()>& alongside = {});
+    // Points the rows of an event whose id changed at the new id ("create"
+    // rows keep the old one). Not saved.
+    void rekeyPendingMutations(const QString& fromEventID, const QString& toEventID);
+    // Writes the answer of a Google insert into the local event (new id, rows
+    // and focus links re-pointed, Google's fields taken over). Not saved.
+    void adoptInsertedGoogleEvent(const GoogleEvent& googleEvent, Event& event);
+
+    // One pass over the queue: every due row (queued or left "inFlight" by
+    // an interrupted send, back-off respected), oldest first, each sent by
+    // the sender of its operation and awaited before the next. Rows another
+    // sender holds are skipped. Never throws; cancellation stops before the
+    // next row.
+    QCoro::Task<void> replayPendingMutations(CancellationToken cancellation = {});
+    QCoro::Task<void> replayPendingCreate(PendingChange change);
+    QCoro::Task<void> replayPendingUpdate(PendingChange change);
+    QCoro::Task<void> replayPendingResponse(PendingChange change);
+    QCoro::Task<void> replayPendingDeletion(PendingChange change);
+    static constexpr const char* kPendingChangeFailureTitle = "Changes not synced";
+
+    // ---- Crash points (tests only) ----
+    // Named points before and after each save and each Google call of the
+    // writes, such as "create.beforeSave" or "update.afterGoogle". A test's
+    // hook may call simulateCrashForTesting() there: from then on the
+    // repository saves nothing and sends nothing, exactly as if the process
+    // had died at that point, and the test reopens the store file.
+    std::function<void(const QString& point)> crashHookForTesting;
+    void crashPoint(const char* point);
+    void simulateCrashForTesting();
+    bool hasCrashedForTesting() const { return m_crashed; }
+
     // Stamps events confirmed by Google; does not save.
     static void markSynced(const QList<std::shared_ptr<Event>>& events, Date at);
     // localCommitDate when installed, else the clock's time.
@@ -427,11 +516,19 @@ private:
     std::shared_ptr<Clock> m_clock;
     std::shared_ptr<UserDefaults> m_defaults;
     NotificationCenter* m_notificationCenter;
+    std::shared_ptr<std::atomic<bool>> m_sessionGate = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<HttpTransport> m_session;
     GoogleCalendarService::Environment m_calendarServiceEnvironment;
     GoogleRestRequester::Environment m_tasksServiceEnvironment;
     UndoManager m_undoManager;
     std::unique_ptr<TaskSyncCoordinator> m_tasks;
+    PendingChangeQueueClaims m_pendingMutationClaims;
+    bool m_crashed = false;
+    // Runs a save of the main context the queue makes itself: refused after
+    // a simulated crash, reported like saveChanges() on failure, announced
+    // on success.
+    template <typename Fn>
+    bool queueSave(Fn&& save);
 
     std::optional<AppError> m_lastSyncError;
     CalendarRepositorySyncSummary m_lastSyncSummary;

@@ -20,6 +20,8 @@ QString PendingMutationPayload::encodedJsonText() const {
     requireExactText("remoteEventID", remoteEventID);
     requireExactText("targetCalendarRowID", targetCalendarRowID);
     requireExactText("organizerCalendarID", organizerCalendarID);
+    requireExactText("splitMasterEventID", splitMasterEventID);
+    requireExactText("splitStart", splitStart);
     if (privateProperties) {
         for (auto it = privateProperties->cbegin(); it != privateProperties->cend(); ++it) {
             requireExactText("privateProperties", it.key());
@@ -40,6 +42,8 @@ QString PendingMutationPayload::encodedJsonText() const {
         object["privateProperties"] = std::move(properties);
     }
     json::putIfPresent(object, "organizerCalendarID", organizerCalendarID);
+    json::putIfPresent(object, "splitMasterEventID", splitMasterEventID);
+    json::putIfPresent(object, "splitStart", splitStart);
     return QString::fromUtf8(json::encode(object));
 }
 
@@ -73,6 +77,8 @@ PendingMutationPayload PendingMutationPayload::fromJsonText(const QString& text)
             payload.privateProperties = std::move(map);
         }
         payload.organizerCalendarID = json::optionalString(*object, "organizerCalendarID");
+        payload.splitMasterEventID = json::optionalString(*object, "splitMasterEventID");
+        payload.splitStart = json::optionalString(*object, "splitStart");
         return payload;
     } catch (const json::DecodeError&) {
         return {};

@@ -18,6 +18,12 @@ struct PendingMutationPayload {
     std::optional<QString> targetCalendarRowID;  // Calendar::id of a move's destination
     std::optional<QMap<QString, QString>> privateProperties;
     std::optional<QString> organizerCalendarID;
+    // A "create" row that journals a series split: the Google id of the
+    // series master that the split ends, and the first start of the new
+    // series (ISO 8601, UTC). A replay reads the master first and finishes
+    // the split or undoes it locally.
+    std::optional<QString> splitMasterEventID;
+    std::optional<QString> splitStart;
 
     // Compact UTF-8 JSON text. Throws json::EncodeError when a text member
     // (private properties included) is not valid UTF-16, such as a lone

@@ -18,6 +18,13 @@ TEST(PendingMutationPayload, WritesMembersInOrderAndLeavesAbsentOnesOut) {
                     R"("organizerCalendarID":"team@group.calendar.google.com"})");
     EXPECT_EQ(PendingMutationPayload::fromJsonText(text), payload);
     EXPECT_EQ(PendingMutationPayload().jsonText(), R"({"version":1})");
+
+    PendingMutationPayload split;
+    split.splitMasterEventID = "weekly";
+    split.splitStart = "2026-03-04T09:00:00Z";
+    EXPECT_EQ(split.jsonText(),
+              R"({"version":1,"splitMasterEventID":"weekly","splitStart":"2026-03-04T09:00:00Z"})");
+    EXPECT_EQ(PendingMutationPayload::fromJsonText(split.jsonText()), split);
 }
 
 TEST(PendingMutationPayload, UndecodableTextReadsAsTheDefaultPayload) {

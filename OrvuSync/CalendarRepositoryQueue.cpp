@@ -1,0 +1,176 @@
+#include <algorithm>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Json/Json.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/CalendarStore.h"
+#include "OrvuSync/ConferenceLinkPattern.h"
+#include "OrvuSync/FocusLinkStore.h"
+#include "OrvuSync/GoogleEventFieldMapping.h"
+#include "OrvuSync/RepositoryWriteSupport.h"
+
+namespace orvu {
+
+template <typename Fn>
+bool CalendarRepository::queueSave(Fn&& save) {
+    if (m_crashed) return false;
+    try {
+        save();
+    } catch (const std::exception& error) {
+        // The queue has rolled the context back already.
+        setLastSyncError(AppError::sync(QString::fromLatin1(kSaveFailedMessage)));
+        qCCritical(writes::log()) << "Pending change save failed" << error.what();
+        return false;
+    }
+    m_store->publish(StoreChange::Reason::localMutation);
+    notifyDataChanged(RefreshSource::localMutation);
+    return true;
+}
+
+std::shared_ptr<PendingSyncMutation> CalendarRepository::recordPendingMutation(
+    const Event& event, const QString& accountEmail, const QString& operation,
+    PendingMutationPayload payload) {
+    try {
+        return PendingChangeQueue::record(*m_modelContext, event, accountEmail, operation, std::move(payload),
+                                          *m_clock);
+    } catch (const std::exception& error) {
+        setLastSyncError(AppError::sync(QString::fromLatin1(kSaveFailedMessage)));
+        qCCritical(writes::log()) << "Pending change could not be recorded" << error.what();
+        return nullptr;
+    }
+}
+
+std::shared_ptr<PendingSyncMutation> CalendarRepository::recordPendingCreate(
+    const Event& event, const QString& accountEmail,
+    const std::optional<QMap<QString, QString>>& privateProperties) {
+    PendingMutationPayload payload;
+    payload.privateProperties = privateProperties;
+    return recordPendingMutation(event, accountEmail, QString::fromLatin1(PendingChangeQueue::kCreate),
+                                 std::move(payload));
+}
+
+std::shared_ptr<PendingSyncMutation> CalendarRepository::pendingMutation(const QString& rowID) {
+    return writes::firstStored<PendingSyncMutation>(*m_modelContext, Predicate::field("id") == rowID);
+}
+
+std::optional<CalendarRepository::ClaimedChange> CalendarRepository::beginPendingMutation(
+    const QString& rowID) {
+    if (m_crashed) return std::nullopt;
+    std::optional<PendingChangeSend> send;
+    if (!queueSave([&] {
+            send = PendingChangeQueue::claim(*m_modelContext, m_pendingMutationClaims, rowID, *m_clock);
+        }))
+        return std::nullopt;
+    if (!send) return std::nullopt;
+    return ClaimedChange(m_pendingMutationClaims, std::move(*send));
+}
+
+bool CalendarRepository::isPendingMutationUnchanged(const QString& rowID, Date version) {
+    try {
+        return PendingChangeQueue::isUnchanged(*m_modelContext, rowID, version);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool CalendarRepository::completePendingMutation(const ClaimedChange& claimed,
+                                                 const std::function<void()>& alongside) {
+    bool completed = false;
+    const bool saved = queueSave([&] {
+        completed = PendingChangeQueue::completeIfUnchanged(*m_modelContext, claimed.id(), claimed.version(),
+                                                            alongside);
+    });
+    return saved && completed;
+}
+
+PendingChangeFailure CalendarRepository::requeuePendingMutation(const ClaimedChange& claimed,
+                                                                const std::function<void()>& alongside) {
+    PendingChangeFailure failure;
+    queueSave([&] {
+        failure = PendingChangeQueue::failIfUnchanged(*m_modelContext, claimed.id(), claimed.version(),
+                                                      *m_clock, alongside);
+    });
+    if (failure.noticeDue) {
+        const std::shared_ptr<Event> event =
+            writes::firstStored<Event>(*m_modelContext, Predicate::field("id") == claimed.change().eventID);
+        const QString title = event ? event->title() : QString();
+        postEventActionFailure(title,
+                               QStringLiteral("%1 could not be sent to Google after %2 attempts. "
+                                              "orvu Calendar keeps trying.")
+                                   .arg(title.isEmpty() ? QStringLiteral("A change") : writes::quoted(title))
+                                   .arg(failure.retryCount));
+    }
+    return failure;
+}
+
+void CalendarRepository::rekeyPendingMutations(const QString& fromEventID, const QString& toEventID) {
+    PendingChangeQueue::rekey(*m_modelContext, fromEventID, toEventID, *m_clock);
+}
+
+void CalendarRepository::adoptInsertedGoogleEvent(const GoogleEvent& googleEvent, Event& event) {
+    static const ConferenceLinkPattern links;
+    const QString temporaryID = event.id();
+    event.setGoogleEventID(googleEvent.id);
+    event.setId(Event::compoundID(event.calendarID(), googleEvent.id));
+    rekeyPendingMutations(temporaryID, event.id());
+    FocusLinkStore::moveLinks(temporaryID, event.id(), *m_modelContext);
+    event.hydrateGoogleEventTypeMetadata(googleEvent);
+    event.setEtag(googleEvent.etag);
+    event.setRecurrenceLines(googleEvent.recurrence);
+    event.setOriginalStartTime(googleEvent.originalStartTime);
+    if (auto link = conferenceLink(googleEvent, links)) event.setConferenceLink(link);
+    if (auto name = conferenceName(googleEvent, links)) event.setConferenceName(name);
+    event.setReminderMinutesJSON(reminderMinutesJSON(googleEvent));
+    if (auto attendees = attendeesJSON(googleEvent)) {
+        event.setAttendeesJSON(attendees);
+        event.setNeedsActionAttendeeEmailsJSON(needsActionAttendeeEmailsJSON(googleEvent));
+    }
+}
+
+QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken cancellation) {
+    if (m_crashed) co_return;
+    std::vector<PendingChange> due;
+    try {
+        // Sends a crash left "inFlight" are no one's now: they replay like queued ones.
+        PendingChangeQueue::releaseInterruptedSends(*m_modelContext, m_pendingMutationClaims);
+        due = PendingChangeQueue::dueChanges(*m_modelContext, m_pendingMutationClaims, *m_clock);
+    } catch (const std::exception& error) {
+        qCWarning(writes::log()) << "Pending changes could not be read" << error.what();
+        co_return;
+    }
+    for (const PendingChange& listed : due) {
+        if (cancellation.isCancelled() || m_crashed) co_return;
+        const std::shared_ptr<PendingSyncMutation> row = pendingMutation(listed.id);
+        if (!row) continue;
+        const PendingChange change = PendingChange::of(*row);
+        const QString& operation = change.operation;
+        if (operation == QLatin1String(PendingChangeQueue::kCreate)) {
+            auto send = replayPendingCreate(change);
+            co_await std::move(send);
+        } else if (operation == QLatin1String(PendingChangeQueue::kUpdate)) {
+            auto send = replayPendingUpdate(change);
+            co_await std::move(send);
+        } else if (operation == QLatin1String(PendingChangeQueue::kRsvp)) {
+            auto send = replayPendingResponse(change);
+            co_await std::move(send);
+        } else if (operation == QLatin1String(PendingChangeQueue::kDelete)) {
+            auto send = replayPendingDeletion(change);
+            co_await std::move(send);
+        }
+    }
+}
+
+void CalendarRepository::crashPoint(const char* point) {
+    if (crashHookForTesting && !m_crashed) crashHookForTesting(QString::fromLatin1(point));
+}
+
+void CalendarRepository::simulateCrashForTesting() {
+    m_crashed = true;
+    m_sessionGate->store(true);
+}
+
+}  // namespace orvu
