@@ -468,6 +468,23 @@ public:
     QCoro::Task<void> replayPendingDeletion(PendingChange change);
     static constexpr const char* kPendingChangeFailureTitle = "Changes not synced";
 
+    // Sends the writes start in the background and that no caller awaits;
+    // each holds one of these for its whole run.
+    class BackgroundWrite {
+    public:
+        explicit BackgroundWrite(std::shared_ptr<int> count) : m_count(std::move(count)) { ++*m_count; }
+        BackgroundWrite(BackgroundWrite&& other) noexcept : m_count(std::move(other.m_count)) {}
+        BackgroundWrite& operator=(BackgroundWrite&&) = delete;
+        ~BackgroundWrite() {
+            if (m_count) --*m_count;
+        }
+
+    private:
+        std::shared_ptr<int> m_count;
+    };
+    BackgroundWrite beginBackgroundWrite() { return BackgroundWrite(m_backgroundWrites); }
+    int backgroundWritesInFlight() const { return *m_backgroundWrites; }
+
     // ---- Crash points (tests only) ----
     // Named points before and after each save and each Google call of the
     // writes, such as "create.beforeSave" or "update.afterGoogle". A test's
@@ -524,6 +541,7 @@ private:
     std::unique_ptr<TaskSyncCoordinator> m_tasks;
     PendingChangeQueueClaims m_pendingMutationClaims;
     bool m_crashed = false;
+    std::shared_ptr<int> m_backgroundWrites = std::make_shared<int>(0);
     // Runs a save of the main context the queue makes itself: refused after
     // a simulated crash, reported like saveChanges() on failure, announced
     // on success.

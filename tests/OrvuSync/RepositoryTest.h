@@ -117,6 +117,13 @@ protected:
         return driver.run(std::move(task));
     }
 
+    // Runs until every send the repository started in the background ended
+    // (and the work is idle), moving the clock only while it is quiet.
+    void settleWrites() {
+        SyncDriver driver(clock, transport, repository->syncActor());
+        driver.settle([&] { return repository->backgroundWritesInFlight() == 0; });
+    }
+
     FakeGoogle google;
     FakeGoogleCalendar calendars{google};
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();

@@ -131,6 +131,36 @@ public:
         if constexpr (!std::is_void_v<T>) return std::move(*state->value);
     }
 
+    // Runs events, moving the clock while the work is quiet, until `idle`
+    // holds with no request in flight and the actor idle: for work started
+    // in the background (a write's send) that no task of the test awaits.
+    void settle(const std::function<bool()>& idle) {
+        const auto done = [&] {
+            return idle() && m_transport->inFlight() <= heldRequests() && m_actor.callsInFlight() == 0;
+        };
+        QEventLoop loop;
+        const auto check = QObject::connect(QAbstractEventDispatcher::instance(),
+                                            &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+                                                if (done() || quiet()) loop.quit();
+                                            });
+        QTimer wake;
+        wake.start(2);
+        QDeadlineTimer guard(kRunGuard);
+        QCoreApplication::processEvents();
+        while (!done()) {
+            loop.exec();
+            if (done()) break;
+            if (guard.hasExpired()) {
+                QObject::disconnect(check);
+                throw std::runtime_error(
+                    "SyncDriver: the background work neither ended nor waited on the clock");
+            }
+            if (quiet()) m_clock->advanceToNextDeadline();
+        }
+        QObject::disconnect(check);
+        QCoreApplication::processEvents();
+    }
+
 private:
     std::shared_ptr<ManualClock> m_clock;
     std::shared_ptr<CountingTransport> m_transport;
