@@ -485,6 +485,23 @@ public:
     BackgroundWrite beginBackgroundWrite() { return BackgroundWrite(m_backgroundWrites); }
     int backgroundWritesInFlight() const { return *m_backgroundWrites; }
 
+    // ---- Event writes shared by several of them ----
+
+    // The task a focus block is planned for.
+    struct CreateTaskLink {
+        QString taskGoogleID;
+        std::optional<QString> taskListGoogleID;
+    };
+    // Stores a new event at once, records its durable "create", makes it
+    // undoable and sends it to Google in the background. Never throws; every
+    // refusal and failure is told through postEventActionFailure.
+    void createEvent(std::shared_ptr<Event> event, std::optional<CreateTaskLink> taskLink = std::nullopt);
+    // Removes the event locally at once, queues and tombstones its Google
+    // delete, makes it undoable and sends the delete in the background.
+    void deleteEvent(std::shared_ptr<Event> event, QString sendUpdates = QStringLiteral("none"));
+    // The replay of a "create" row that journals a series split.
+    QCoro::Task<void> replaySplitJournal(PendingChange change);
+
     // ---- Crash points (tests only) ----
     // Named points before and after each save and each Google call of the
     // writes, such as "create.beforeSave" or "update.afterGoogle". A test's

@@ -8,4 +8,9 @@ QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) 
     co_return;
 }
 
+void CalendarRepository::createEvent(std::shared_ptr<Event> event, std::optional<CreateTaskLink> taskLink) {
+    Q_UNUSED(event);
+    Q_UNUSED(taskLink);
+}
+
 }  // namespace orvu

@@ -8,4 +8,9 @@ QCoro::Task<void> CalendarRepository::replayPendingDeletion(PendingChange change
     co_return;
 }
 
+void CalendarRepository::deleteEvent(std::shared_ptr<Event> event, QString sendUpdates) {
+    Q_UNUSED(event);
+    Q_UNUSED(sendUpdates);
+}
+
 }  // namespace orvu
