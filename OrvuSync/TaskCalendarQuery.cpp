@@ -136,10 +136,12 @@ TaskChipsByDay TaskCalendarQuery::chipsByDay(Date from, Date to, ModelContext& c
         if (!TaskDisplayPreferences::includes(isCompleted, task->completedAt(), dueDay, visibility, now))
             continue;
 
-        const auto schedule = schedules.value(
-            TaskSchedule::makeID(task->googleID(), task->taskListGoogleID(), task->accountEmail()));
-        const std::optional<TaskScheduleStore::Placement> placement =
-            TaskScheduleStore::placement(*task, schedule.get(), calendar);
+        std::optional<TaskScheduleStore::Placement> placement;
+        if (!schedules.isEmpty()) {
+            const auto schedule = schedules.value(
+                TaskSchedule::makeID(task->googleID(), task->taskListGoogleID(), task->accountEmail()));
+            if (schedule) placement = TaskScheduleStore::placement(dueDay, *schedule, calendar);
+        }
 
         Date day = dueDay;
         if (placement)

@@ -25,10 +25,14 @@ std::optional<TaskScheduleStore::Placement> TaskScheduleStore::placement(const T
                                                                          const GregorianCalendar& calendar) {
     const std::optional<Date> due = task.due();
     if (!due || !schedule) return std::nullopt;
-    const std::optional<Date> scheduledStart = schedule->scheduledStart();
-    if (!scheduledStart) return std::nullopt;
+    return placement(TaskDueLabel::localDay(*due, calendar), *schedule, calendar);
+}
 
-    const Date dueDay = TaskDueLabel::localDay(*due, calendar);
+std::optional<TaskScheduleStore::Placement> TaskScheduleStore::placement(Date dueDay,
+                                                                         const TaskSchedule& schedule,
+                                                                         const GregorianCalendar& calendar) {
+    const std::optional<Date> scheduledStart = schedule.scheduledStart();
+    if (!scheduledStart) return std::nullopt;
     const DateComponents day = calendar.components(
         CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, dueDay);
     const DateComponents time =
@@ -42,7 +46,7 @@ std::optional<TaskScheduleStore::Placement> TaskScheduleStore::placement(const T
     wanted.second = 0;
     const std::optional<Date> start = calendar.date(wanted);
     if (!start) return std::nullopt;
-    const qint64 minutes = std::max<qint64>(schedule->durationMinutes(), 1);
+    const qint64 minutes = std::max<qint64>(schedule.durationMinutes(), 1);
     return Placement{*start, start->addingSeconds(static_cast<double>(minutes) * 60.0)};
 }
 

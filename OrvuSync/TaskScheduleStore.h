@@ -40,6 +40,9 @@ public:
     // form that wall-clock time.
     static std::optional<Placement> placement(const TaskItem& task, const TaskSchedule* schedule,
                                               const GregorianCalendar& calendar);
+    // The same for a caller that already holds the task's local due day.
+    static std::optional<Placement> placement(Date dueDay, const TaskSchedule& schedule,
+                                              const GregorianCalendar& calendar);
 
     // The task's row; when several share its identifier, the most recently
     // updated one. Null when there is none or the fetch fails.
