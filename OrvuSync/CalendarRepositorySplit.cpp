@@ -269,7 +269,12 @@ void CalendarRepository::splitRecurringSeries(std::shared_ptr<Event> event, Date
 
     // The journal of the new series, in the same save as the local change.
     // Its definition is completed from the master before Google is changed.
-    if (!isMaster) {
+    // No journal where the stored master shows the occurrence is the series'
+    // first: the whole series changes then, and nothing is created.
+    const std::shared_ptr<Event> storedMaster = isMaster ? event : storedSeriesMaster(*event);
+    const bool changesWholeSeries =
+        storedMaster && std::abs(run->splitPoint.secondsSince(storedMaster->startDate())) < 1.0;
+    if (!changesWholeSeries) {
         std::shared_ptr<Event> newSeries = EventSnapshot::capture(*event).makeEvent();
         const QString temporaryID = Event::makeTemporaryGoogleID();
         newSeries->setGoogleEventID(temporaryID);

@@ -322,7 +322,8 @@ TEST_F(CalendarRepositorySplitTest, UndoOfflineIsRefusedAndUsesTheStepUp) {
 }
 
 TEST_F(CalendarRepositorySplitTest, TheFirstOccurrenceChangesTheWholeSeriesAndItsUndoDeletesNothing) {
-    const auto first = splitOneHourLater(0);
+    splitOneHourLater(0);
+    EXPECT_TRUE(pendingRows().empty());
     settleWrites();
     auto lines = requestLines();
     ASSERT_GE(lines.size(), 2u);
