@@ -230,5 +230,39 @@ TEST_F(CalendarRepositoryTimeMoveTest, AMoveInTimeKeepsACalendarMoveThatHasNotRe
     EXPECT_TRUE(rows().empty());
 }
 
+TEST_F(CalendarRepositoryTimeMoveTest, AMoveTheOrganizersCopyRefusesIsTakenBackWithoutTouchingTheLastError) {
+    event->setOrganizerEmail(QStringLiteral("boss@elsewhere.com"));
+    event->setGuestsCanModify(true);
+    mainContext->save();
+    repository->moveEventsInTime({shifted(event, 3600)}, "none");
+    settleWrites();
+    EXPECT_EQ(event->startDate(), start);
+    EXPECT_EQ(event->endDate(), start.addingSeconds(3600));
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_FALSE(repository->lastSyncError().has_value());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures[0]["message"].toString().startsWith("Couldn't move \"Lunch\": "));
+    EXPECT_TRUE(google.server().requests("PATCH", "/calendar/v3/calendars/primary/events/e1").empty());
+}
+
+TEST_F(CalendarRepositoryTimeMoveTest, InLocalCommitModeMovesAreCommittedWithOneDateAndNothingElse) {
+    const Date demoNow = Date(800'000'000);
+    repository->localCommitDate = [demoNow] { return demoNow; };
+    auto second = addEvent("e2", "Review");
+    mainContext->save();
+    google.server().clearRequests();
+    repository->moveEventsInTime({shifted(event, 3600), shifted(second, 3600)}, "none");
+    settleWrites();
+    for (const auto& moved : {event, second}) {
+        EXPECT_EQ(moved->syncState(), SyncState::synced);
+        EXPECT_EQ(moved->lastModified(), demoNow);
+        EXPECT_EQ(moved->startDate(), start.addingSeconds(3600));
+    }
+    EXPECT_TRUE(rows().empty());
+    EXPECT_FALSE(repository->undoManager().canUndo());
+    EXPECT_TRUE(google.server().requests().empty());
+}
+
 }  // namespace
 }  // namespace orvu::test

@@ -4,12 +4,58 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuSync/TeamsMeetingProvider.h"
+#include "OrvuSync/TeamsMeetingResult.h"
+#include "OrvuSync/ZoomMeetingProvider.h"
+#include "OrvuSync/ZoomMeetingResult.h"
 #include "RepositoryTest.h"
 
 namespace orvu::test {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Meeting providers in the process: they remember what they were asked.
+class FakeZoom : public ZoomMeetingProvider {
+public:
+    QCoro::Task<bool> isConnected(QString) override { co_return connected; }
+    QCoro::Task<ZoomMeetingResult> createMeeting(QString, ZoomMeetingPayload payload) override {
+        created.push_back(payload);
+        co_return ZoomMeetingResult{QStringLiteral("z-new"), QStringLiteral("https://zoom.us/j/2"),
+                                    std::nullopt, std::nullopt};
+    }
+    QCoro::Task<ZoomMeetingResult> updateMeeting(QString meetingID, QString,
+                                                 ZoomMeetingPayload payload) override {
+        updated.push_back({meetingID, payload});
+        if (refuses) throw AppError::api(500, QStringLiteral("Zoom is down"));
+        co_return ZoomMeetingResult{meetingID, QStringLiteral("https://zoom.us/j/1"), std::nullopt,
+                                    std::nullopt};
+    }
+    QCoro::Task<void> deleteMeeting(QString, QString) override { co_return; }
+
+    bool connected = true;
+    bool refuses = false;
+    std::vector<ZoomMeetingPayload> created;
+    std::vector<std::pair<QString, ZoomMeetingPayload>> updated;
+};
+
+class FakeTeams : public TeamsMeetingProvider {
+public:
+    QCoro::Task<bool> isConnected(QString) override { co_return connected; }
+    QCoro::Task<TeamsMeetingResult> createMeeting(QString, ZoomMeetingPayload payload) override {
+        created.push_back(payload);
+        co_return TeamsMeetingResult{QStringLiteral("t1"),
+                                     QStringLiteral("https://teams.microsoft.com/l/meetup-join/t1")};
+    }
+    QCoro::Task<TeamsMeetingResult> updateMeeting(QString meetingID, QString, ZoomMeetingPayload) override {
+        co_return TeamsMeetingResult{meetingID,
+                                     QStringLiteral("https://teams.microsoft.com/l/meetup-join/x")};
+    }
+    QCoro::Task<void> deleteMeeting(QString, QString) override { co_return; }
+
+    bool connected = true;
+    std::vector<ZoomMeetingPayload> created;
+};
 
 class CalendarRepositoryUpdateTest : public RepositoryTest {
 protected:
@@ -350,6 +396,107 @@ TEST_F(CalendarRepositoryUpdateTest, ACalendarChangeUsesGooglesMoveAndUndoAndRed
     EXPECT_EQ(googleTitle("team"), "Team lunch");
     EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(CalendarRepositoryUpdateTest, AGuestEditTheOrganizersCopyRefusesIsTakenBackAndTheRowRemoved) {
+    event->setOrganizerEmail(QStringLiteral("boss@elsewhere.com"));
+    event->setGuestsCanModify(true);
+    mainContext->save();
+    const auto before = EventSnapshot::capture(*event);
+    event->setTitle("Team lunch");
+    repository->updateEvent(event, "none", before);
+    EXPECT_EQ(rows()[0]->payload().organizerCalendarID, std::optional<QString>("boss@elsewhere.com"));
+    settleWrites();
+    // The organizer's copy answers first; the own copy is never patched.
+    const auto sent = patches();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].path, "/calendar/v3/calendars/boss@elsewhere.com/events/e1");
+    EXPECT_EQ(event->title(), "Lunch");
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_TRUE(rows().empty());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures[0]["message"].toString().startsWith("Couldn't update \"Lunch\": "));
+}
+
+TEST_F(CalendarRepositoryUpdateTest, InLocalCommitModeAnEditIsCommittedAtOnceWithoutRowUndoOrGoogle) {
+    const Date demoNow = Date(800'000'000);
+    repository->localCommitDate = [demoNow] { return demoNow; };
+    event->setTitle("Team lunch");
+    repository->updateEvent(event, "none", std::nullopt, target);
+    settleWrites();
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_EQ(event->lastModified(), demoNow);
+    EXPECT_EQ(event->calendarID(), "team");
+    EXPECT_EQ(event->calendar(), target);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_FALSE(repository->undoManager().canUndo());
+    EXPECT_TRUE(google.server().requests().empty());
+    ModelContext fresh(store->modelContainer());
+    const auto stored = fresh.fetch<Event>(FetchDescriptor{Predicate::field("id") == event->id()});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]->title(), "Team lunch");
+}
+
+TEST_F(CalendarRepositoryUpdateTest, AttachedMeetingsFollowTheEditAndTheirFailuresDoNotUndoIt) {
+    auto zoom = std::make_shared<FakeZoom>();
+    auto teams = std::make_shared<FakeTeams>();
+    repository.reset();
+    repository = std::make_unique<CalendarRepository>(
+        mainContext, store, tokens, accounts, zoom, teams,
+        fakeGoogleEnvironment(google, clock, m_defaults, center, transport, limiter));
+
+    // Switched from Zoom to Teams: the Zoom meeting is let go and a Teams meeting made.
+    event->setZoomMeetingID(QStringLiteral("z-old"));
+    event->setZoomPasscode(QStringLiteral("123456"));
+    event->setConferenceName(QStringLiteral("Microsoft Teams"));
+    mainContext->save();
+    event->setTitle("Team lunch");
+    repository->updateEvent(event, "none");
+    settleWrites();
+    ASSERT_EQ(teams->created.size(), 1u);
+    EXPECT_EQ(teams->created[0].topic, "Team lunch");
+    EXPECT_EQ(teams->created[0].startDate, start);
+    EXPECT_EQ(event->teamsMeetingID(), std::optional<QString>("t1"));
+    EXPECT_EQ(event->conferenceLink(),
+              std::optional<QString>("https://teams.microsoft.com/l/meetup-join/t1"));
+    EXPECT_FALSE(event->zoomMeetingID().has_value());
+    EXPECT_FALSE(event->zoomPasscode().has_value());
+    EXPECT_EQ(patches().size(), 2u);  // the edit, then the new link
+    EXPECT_NE(patches()[1].body.find("teams.microsoft.com"), std::string::npos) << patches()[1].body;
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+
+    // A Zoom meeting whose update fails: told, and the edit still counts as sent.
+    auto zoomed = storedEvent("z1", "Sync");
+    calendars.putEvent("primary", {{"id", "z1"},
+                                   {"summary", "Sync"},
+                                   {"eventType", "default"},
+                                   {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
+                                   {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(3600))}}}});
+    zoomed->setConferenceName(QStringLiteral("Zoom"));
+    zoomed->setZoomMeetingID(QStringLiteral("z1-meeting"));
+    mainContext->save();
+    zoom->refuses = true;
+    zoomed->setTitle("Weekly sync");
+    repository->updateEvent(zoomed, "none");
+    settleWrites();
+    ASSERT_EQ(zoom->updated.size(), 1u);
+    EXPECT_EQ(zoom->updated[0].first, "z1-meeting");
+    EXPECT_EQ(zoom->updated[0].second.topic, "Weekly sync");
+    EXPECT_EQ(repository->lastSyncError()->message(), "Zoom update failed: Zoom is down");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]["message"], "Couldn't sync Zoom meeting: Zoom is down");
+    EXPECT_EQ(zoomed->syncState(), SyncState::synced);
+    EXPECT_TRUE(rows().empty());
+
+    // Not connected: no meeting is touched and the event keeps its Zoom choice.
+    zoom->connected = false;
+    zoomed->setTitle("Sync again");
+    repository->updateEvent(zoomed, "none");
+    settleWrites();
+    EXPECT_EQ(zoom->updated.size(), 1u);
+    EXPECT_TRUE(zoom->created.empty());
+    EXPECT_EQ(zoomed->conferenceName(), std::optional<QString>("Zoom"));
+    EXPECT_EQ(zoomed->syncState(), SyncState::synced);
 }
 
 }  // namespace
