@@ -345,6 +345,43 @@ TEST_F(CalendarRepositorySplitTest, TheFirstOccurrenceChangesTheWholeSeriesAndIt
     EXPECT_EQ(masterRule(), kRule);
 }
 
+TEST_F(CalendarRepositorySplitTest, ExceptionsThatCannotBeCancelledAreCountedOnceAndTheSplitStands) {
+    for (int i = 0; i < 2; ++i)
+        google.server()
+            .route("DELETE", FakeGoogleCalendar::kEventPath)
+            .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+    splitOneHourLater(2);
+    settleWrites();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]["message"],
+              "The series was updated, but 2 customised occurrence(s) couldn't be removed.");
+    EXPECT_EQ(createdSeries().size(), 1u);
+    EXPECT_NE(masterRule().find("UNTIL="), std::string::npos);
+    EXPECT_TRUE(pendingRows().empty());
+    EXPECT_EQ(repository->undoManager().undoActionName(), "Edit This and Following");
+}
+
+TEST_F(CalendarRepositorySplitTest, ARefusedUndoLeavesTheStoredMasterAsGoogleHasIt) {
+    splitOneHourLater(2);
+    settleWrites();
+    const auto endedRule = storedEvent("primary__series")->recurrenceRule();
+    ASSERT_NE(endedRule.value_or(QString()).indexOf("UNTIL="), -1);
+    google.server().clearRequests();
+    google.server()
+        .route("PATCH", FakeGoogleCalendar::kEventPath)
+        .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+    ASSERT_TRUE(repository->undoManager().undo());
+    settleWrites();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]["message"], "Couldn't undo: Forbidden");
+    EXPECT_EQ(requestLines(), std::vector<std::string>{"PATCH /calendar/v3/calendars/primary/events/series"});
+    // The next save of anything else does not write the refused undo.
+    EXPECT_EQ(storedEvent("primary__series")->recurrenceRule(), endedRule);
+    ASSERT_TRUE(repository->saveChanges());
+    reopen();
+    EXPECT_EQ(storedEvent("primary__series")->recurrenceRule(), endedRule);
+}
+
 struct CrashCase {
     const char* point;
     int occurrence;  // which time the point is reached
