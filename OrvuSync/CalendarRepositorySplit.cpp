@@ -179,18 +179,6 @@ std::vector<std::shared_ptr<Event>> storedSeries(ModelContext& context, const QS
     }
 }
 
-bool isPermanentCreateRefusal(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& appError) {
-        const qint64 status = appError.statusCode();
-        return appError.kind() == AppError::Case::api && status >= 400 && status <= 499 && status != 401 &&
-               status != 429;
-    } catch (...) {
-        return false;
-    }
-}
-
 bool isGone(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -868,7 +856,7 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
         if (alive.expired() || m_crashed) co_return;
     }
     if (failure) {
-        if (!isPermanentCreateRefusal(failure)) {
+        if (!isPermanentCreateFailure(failure)) {
             requeuePendingMutation(*claimed);
             co_return;
         }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/RecurrentScope.h"
@@ -238,11 +239,13 @@ TEST_F(CalendarRepositorySeriesMovesTest, OneOccurrenceOrASingleEventIsRecoloure
     repository->setEventColor(occurrence, QStringLiteral("7"), RecurrentScope::thisEvent);
     repository->setEventColor(single(), QStringLiteral("3"), RecurrentScope::allEvents);
     settleWrites();
-    const auto patches = requestsOf("PATCH");
-    ASSERT_EQ(patches.size(), 2u);
-    EXPECT_EQ(patches[0].path,
-              "/calendar/v3/calendars/primary/events/" + occurrence->googleEventID().toStdString());
-    EXPECT_EQ(patches[1].path, "/calendar/v3/calendars/primary/events/single");
+    // Two independent edits: each sent on its own, in no fixed order.
+    std::set<std::string> patched;
+    for (const auto& request : requestsOf("PATCH")) patched.insert(request.path);
+    EXPECT_EQ(patched, (std::set<std::string>{"/calendar/v3/calendars/primary/events/" +
+                                                  occurrence->googleEventID().toStdString(),
+                                              "/calendar/v3/calendars/primary/events/single"}));
+    EXPECT_EQ(requestsOf("PATCH").size(), 2u);
     EXPECT_EQ(occurrence->colorID(), "7");
     EXPECT_EQ(inCalendar("primary", true)[2]->colorID(), std::nullopt);
     EXPECT_EQ(single()->colorID(), "3");

@@ -404,9 +404,8 @@ TEST_P(CalendarRepositorySplitCrashTest, TheReplayFinishesAnEndedSeriesAndUndoes
     settleWrites();
     ASSERT_TRUE(repository->hasCrashedForTesting());
     reopen();
-    const auto rows = pendingRows();
-    ASSERT_EQ(rows.size(), 1u);
-    drive(repository->replaySplitJournal(PendingChange::of(*rows[0])));
+    ASSERT_EQ(pendingRows().size(), 1u);
+    drive(repository->replayPendingMutations());
     settleWrites();
     EXPECT_TRUE(pendingRows().empty());
     EXPECT_EQ(mainContext->fetchCount<Event>(Predicate::field("syncState") == QStringLiteral("pending")), 0);
