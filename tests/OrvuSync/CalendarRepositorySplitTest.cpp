@@ -382,6 +382,35 @@ TEST_F(CalendarRepositorySplitTest, ARefusedUndoLeavesTheStoredMasterAsGoogleHas
     EXPECT_EQ(storedEvent("primary__series")->recurrenceRule(), endedRule);
 }
 
+TEST_F(CalendarRepositorySplitTest, AJournalGoogleCannotAnswerForStaysQueuedAndFinishesOnALaterPass) {
+    int reached = 0;
+    repository->crashHookForTesting = [&](const QString& point) {
+        if (point == "split.afterGoogle" && ++reached == 2) repository->simulateCrashForTesting();
+    };
+    splitOneHourLater(2);
+    settleWrites();
+    reopen();
+    google.server().clearRequests();
+    google.server()
+        .route("GET", FakeGoogleCalendar::kEventPath)
+        .enqueue(FakeGoogle::googleError(400, "badRequest", "Bad Request"));
+    drive(repository->replayPendingMutations());
+    settleWrites();
+    EXPECT_EQ(requestLines(), std::vector<std::string>{"GET /calendar/v3/calendars/primary/events/series"});
+    auto rows = pendingRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->state(), "queued");
+    EXPECT_EQ(rows[0]->retryCount(), 1);
+    EXPECT_TRUE(createdSeries().empty());
+
+    clock->advance(std::chrono::seconds(61));
+    drive(repository->replayPendingMutations());
+    settleWrites();
+    EXPECT_TRUE(pendingRows().empty());
+    EXPECT_EQ(createdSeries().size(), 1u);
+    EXPECT_TRUE(failures.empty());
+}
+
 struct CrashCase {
     const char* point;
     int occurrence;  // which time the point is reached
