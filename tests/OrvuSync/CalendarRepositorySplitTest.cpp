@@ -411,6 +411,32 @@ TEST_F(CalendarRepositorySplitTest, AJournalGoogleCannotAnswerForStaysQueuedAndF
     EXPECT_TRUE(failures.empty());
 }
 
+TEST_F(CalendarRepositorySplitTest, TheNewSeriesAsksForItsOwnMeetAndTakesNoMeetingOfTheOldOne) {
+    const auto master = storedEvent("primary__series");
+    master->setConferenceLink(QStringLiteral("https://meet.google.com/abc-defg-hij"));
+    master->setConferenceName(QStringLiteral("Google Meet"));
+    master->setZoomMeetingID(QStringLiteral("zoom-1"));
+    master->setTeamsMeetingID(QStringLiteral("teams-1"));
+    mainContext->save();
+    repository->splitRecurringSeries(
+        occurrences()[2], occurrenceStart(2), occurrenceStart(2).addingSeconds(3600),
+        RecurringSeriesChange::color(QStringLiteral("9")), QStringLiteral("none"));
+    settleWrites();
+    const auto posts = google.server().requests("POST", "/calendar/v3/calendars/primary/events");
+    ASSERT_EQ(posts.size(), 1u);
+    const Json body = Json::parse(posts[0].body);
+    EXPECT_TRUE(body["conferenceData"].contains("createRequest"));
+    EXPECT_EQ(body.value("colorId", ""), "9");
+    EXPECT_EQ(body.dump().find("meet.google.com/abc"), std::string::npos);
+    // A colour split starts the new series at the split point with the master's length.
+    EXPECT_EQ(startOf(body), occurrenceStart(2));
+    const std::string newID = body.value("id", "");
+    const auto newSeries = storedEvent(Event::compoundID("primary", QString::fromStdString(newID)));
+    ASSERT_NE(newSeries, nullptr);
+    EXPECT_EQ(newSeries->zoomMeetingID(), std::nullopt);
+    EXPECT_EQ(newSeries->teamsMeetingID(), std::nullopt);
+}
+
 struct CrashCase {
     const char* point;
     int occurrence;  // which time the point is reached
