@@ -437,6 +437,44 @@ TEST_F(CalendarRepositorySplitTest, TheNewSeriesAsksForItsOwnMeetAndTakesNoMeeti
     EXPECT_EQ(newSeries->teamsMeetingID(), std::nullopt);
 }
 
+TEST_F(CalendarRepositorySplitTest, AFailureBeforeGoogleChangesRestoresTheRowsAndDropsTheJournal) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"instances unreadable",
+         [&] {
+             google.server()
+                 .route("GET", FakeGoogleCalendar::kInstancesPath)
+                 .enqueue(FakeGoogle::googleError(400, "badRequest", "Bad Request"));
+         },
+         "Couldn't read the series from Google. Nothing was changed."},
+        {"master unloadable",
+         [&] {
+             mainContext->remove(storedEvent("primary__series"));
+             mainContext->save();
+             google.server()
+                 .route("GET", FakeGoogleCalendar::kEventPath)
+                 .enqueue(FakeGoogle::googleError(404, "notFound", "Not Found"));
+         },
+         "Couldn't load the recurring series. Nothing was changed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        failures.clear();
+        c.prepare();
+        const auto event = splitOneHourLater(2);
+        settleWrites();
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0]["message"], c.message);
+        EXPECT_EQ(event->startDate(), occurrenceStart(2));
+        expectSeriesAsBefore();
+    }
+    for (const auto& request : google.server().requests()) EXPECT_EQ(request.method, "GET");
+}
+
 struct CrashCase {
     const char* point;
     int occurrence;  // which time the point is reached
