@@ -68,6 +68,10 @@ struct CalendarRepositoryEnvironment {
 // One calendar rename on its way to Google; the next rename of the same
 // calendar waits until it is done.
 struct RenameTurn;
+// One series split on its way to Google (CalendarRepositorySplit.cpp).
+struct SeriesSplitRun;
+struct RecurringSeriesChange;
+enum class RecurrentScope;
 
 // The application's one facade over the local store and Google: every read
 // and write of events, calendars and tasks that views, intents and the sync
@@ -502,6 +506,86 @@ public:
     // The replay of a "create" row that journals a series split.
     QCoro::Task<void> replaySplitJournal(PendingChange change);
 
+    // ---- Series split, its undo, series moves and series colours ----
+
+    // Applies a change to this and the following occurrences of a series: the
+    // stored occurrences change at once; Google's series is ended before the
+    // occurrence and a new series carrying the change starts at it (when the
+    // occurrence is the series' first, the whole series changes instead).
+    // Refused offline. The new series is journalled as a "create" row of its
+    // own local event in the save of the local change, so a quit at any point
+    // is finished or undone by the replay (replaySplitJournal). A failure up
+    // to the new series' creation rolls everything back and tells the user;
+    // success registers "Edit This and Following". Never throws.
+    void splitRecurringSeries(std::shared_ptr<Event> event, Date originalStart, Date originalEnd,
+                              RecurringSeriesChange change, QString sendUpdates);
+    // The undo of a split or a whole-series change: the master goes back to
+    // Google from the snapshot, then the split's new series is deleted, then
+    // the series is read again. Refused offline (the step is used up).
+    void undoSeriesSplit(EventSnapshot snapshot, std::optional<QString> newSeriesID, Date splitPoint,
+                         QString accountEmail, QString title);
+    // The user's text for a refused change of a series master.
+    static QString seriesChangeFailureMessage(std::exception_ptr error, const QString& title);
+    // Moves an event, or its whole series (only within one account), to
+    // another calendar; Google's work runs in the background.
+    void moveEvent(std::shared_ptr<Event> event, std::shared_ptr<Calendar> target, RecurrentScope scope);
+    // Recolours one occurrence, this and the following ones (a split), or the
+    // whole series (its master, with the stored occurrences at once).
+    void setEventColor(std::shared_ptr<Event> event, std::optional<QString> colorID, RecurrentScope scope);
+    static constexpr const char* kSplitUndoName = "Edit This and Following";
+
+    // ---- Event updates and moves in time ----
+
+    // Saves an event the caller has already changed in place, and with a
+    // `destination` moves it to that calendar: at once locally (pending, a
+    // durable "update" row, one save, the undo step "Edit Event"), then to
+    // Google in the background. A refused calendar change restores the
+    // event (to `previous`, else to what the store holds) and saves nothing.
+    // Never throws; failures reach the user through postEventActionFailure
+    // and lastSyncError.
+    void updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
+                     std::optional<EventSnapshot> previous = std::nullopt,
+                     std::shared_ptr<Calendar> destination = nullptr);
+    static QString updateFailureMessage(std::exception_ptr error, const QString& title);
+
+    // One move in time: the event already carries its new start and end.
+    struct EventTimeMove {
+        std::shared_ptr<Event> event;
+        Date oldStart;
+        Date oldEnd;
+    };
+    void moveEvent(std::shared_ptr<Event> event, Date oldStart, Date oldEnd, QString sendUpdates);
+    // Refuses the moves whose times Google owns, records the others (one
+    // "update" row each, one save), registers the undo step "Move Event" and
+    // sends them to Google one after the other in the background; the first
+    // failure of a run is told once, at its end. Never throws.
+    void moveEventsInTime(QList<EventTimeMove> moves, QString sendUpdates);
+
+    // ---- Creating events ----
+
+    static constexpr const char* kCreateEventActionName = "Create Event";
+    // The last time a status event's failed create was told to the user;
+    // such notices come at most once per kStatusEventFailureNoticeInterval.
+    std::optional<Date> lastStatusEventCreateFailureNotificationDate;
+    static constexpr std::chrono::seconds kStatusEventFailureNoticeInterval{2};
+
+    // Registers the "Create Event" undo step: it deletes the event again
+    // without notifying guests.
+    void registerCreateUndo(const std::shared_ptr<Event>& event);
+    // Removes a refused new event (and its focus links) when the store holds
+    // this very record; otherwise nothing.
+    void discardRefusedNewEvent(const std::shared_ptr<Event>& event);
+    // Tells the user a status event did not reach Google, throttled.
+    void noteStatusEventCreateFailure(const Event& event);
+    // Focus time and out of office: a timed range with end after start; a
+    // recurring master also needs a known time zone.
+    static bool hasValidStatusTimedRange(const Event& event);
+    // A working location: a timed range, or exactly one all-day date in the
+    // event's zone.
+    static bool hasValidWorkingLocationRange(const Event& event);
+    // Google refused the insert for good: api 400-499 except 401 and 429.
+    static bool isPermanentCreateFailure(std::exception_ptr error);
+
     // ---- Crash points (tests only) ----
     // Named points before and after each save and each Google call of the
     // writes, such as "create.beforeSave" or "update.afterGoogle". A test's
@@ -572,6 +656,65 @@ private:
     qint64 m_calendarListVersion = 0;
     std::optional<qint64> m_calendarListFingerprint;
     std::optional<QHash<QString, QString>> m_calendarNameCache;
+
+    // Series split: one run shared by its stages and rollbacks.
+    QCoro::Task<void> runSeriesSplit(std::shared_ptr<SeriesSplitRun> run);
+    QCoro::Task<void> runSeriesSplitUndo(EventSnapshot snapshot, std::optional<QString> newSeriesID,
+                                         Date splitPoint, QString accountEmail, QString title);
+    void restoreSeriesRows(const SeriesSplitRun& run);
+    void discardSplitJournal(const SeriesSplitRun& run);
+    QCoro::Task<void> cancelSeriesExceptions(std::shared_ptr<GoogleCalendarService> service,
+                                             QString calendarID, QStringList exceptionIDs, QString sendUpdates,
+                                             int* failures);
+    QCoro::Task<void> runSeriesMove(std::shared_ptr<Event> event, QString targetCalendarID,
+                                    QString sourceAccount, QString targetAccount);
+    QCoro::Task<void> runSeriesColor(std::shared_ptr<Event> event, std::optional<QString> colorID,
+                                     bool birthday);
+    void recolor(const std::shared_ptr<Event>& event, std::optional<QString> colorID);
+    // Event updates and moves in time.
+    struct PendingMove {
+        EventTimeMove move;
+        QString account;
+        QString mutationID;
+    };
+    QCoro::Task<void> syncUpdatedEvent(std::shared_ptr<Event> event, QString mutationID, QString accountEmail,
+                                       QString sendUpdates, bool touchesSeries, QString calendarID,
+                                       Date startDate, EventSnapshot previous);
+    void revertEventEdit(const std::shared_ptr<Event>& event, const EventSnapshot& snapshot,
+                         const std::shared_ptr<Calendar>& sourceCalendar, const QString& sendUpdates);
+    QCoro::Task<void> syncMovedEvents(QList<PendingMove> moves, QString sendUpdates);
+    void undoEventTimeMoves(const QList<EventTimeMove>& moves, const QString& sendUpdates);
+    // The Google half of an update that Google answered 404 or 410, for a
+    // claimed row: adopts a calendar move Google already made, else drops
+    // the row and leaves the event to the next fetch. True when the row was
+    // adopted and should be sent again.
+    QCoro::Task<bool> settleUpdateGoneFromGoogle(std::shared_ptr<Event> event, const ClaimedChange* claimed,
+                                                 std::exception_ptr error);
+    // The calendar move an unsent "update" row of the event still carries.
+    std::optional<QString> pendingTargetCalendarRowID(const Event& event, const QString& accountEmail);
+    // An api 404 or 410: the event is not where the update was sent.
+    static bool isGoneFromGoogle(std::exception_ptr error);
+    // Declared after a sender's claim: when the repository died while the
+    // send was suspended, the claim is not released into the claim set that
+    // went with it.
+    struct ClaimKeeper {
+        std::optional<ClaimedChange>& claimed;
+        std::weak_ptr<bool> alive;
+        ~ClaimKeeper() {
+            if (!alive.expired() || !claimed) return;
+            static_cast<void>(new ClaimedChange(std::move(*claimed)));
+            claimed.reset();
+        }
+    };
+
+    // ---- Creating events ----
+    struct NewEventSend;
+    QCoro::Task<void> sendNewEvent(std::shared_ptr<NewEventSend> send);
+    // Adopts Google's answer to an insert while the claimed row is unchanged:
+    // the event takes its Google identity and becomes synced, the row goes,
+    // one save. False (nothing written) when the row changed meanwhile.
+    bool completeCreate(const ClaimedChange& claimed, const std::shared_ptr<Event>& event,
+                        const GoogleEvent& created);
 };
 
 }  // namespace orvu
