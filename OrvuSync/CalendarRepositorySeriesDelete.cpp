@@ -150,23 +150,40 @@ void CalendarRepository::deleteThisAndFollowing(std::shared_ptr<Event> event, Da
     for (const auto& block : blocks) snapshots.append(EventSnapshot::capture(*block));
 
     const QString account = accountEmail(*event);
+    std::shared_ptr<Event> master = storedSeriesMaster(*event);
+    if (!master && event->recurringEventID().value_or(QString()).isEmpty() && event->isRecurring())
+        master = event;
+    // A cut at the series' own start leaves nothing of it: the series goes
+    // as a whole, journaled like a deletion of all events.
+    const bool wholeSeries =
+        master && followingIDs.contains(master->id()) && !master->googleEventID().isEmpty();
+    QString seriesRowID;
+    if (wholeSeries) {
+        PendingMutationPayload payload;
+        payload.sendUpdates = sendUpdates;
+        payload.remoteEventID = master->googleEventID();
+        const auto row = recordPendingMutation(*master, account,
+                                               QString::fromLatin1(PendingChangeQueue::kDelete), payload);
+        if (!row) return;  // rolled back and reported
+        seriesRowID = row->id();
+    }
+
+    // Every removed exception, and the stored master unless it is removed
+    // itself, is journaled in this same save, so a quit cannot lose the end
+    // of the series.
     PendingMutationPayload deletion;
     deletion.sendUpdates = sendUpdates;
     QHash<QString, QString> deletionRows;  // Google id -> row id
     for (const auto& member : following) {
-        if (!movedGoogleIDs.contains(member->googleEventID())) continue;
+        if (wholeSeries || !movedGoogleIDs.contains(member->googleEventID())) continue;
         deletion.remoteEventID = member->googleEventID();
         const auto row = recordPendingMutation(*member, account,
                                                QString::fromLatin1(PendingChangeQueue::kDelete), deletion);
         if (!row) return;  // rolled back and reported
         deletionRows.insert(member->googleEventID(), row->id());
     }
-
-    // The stored master, unless it is removed itself, ends before the cut in
-    // this same save, so a quit cannot lose the end of the series.
     auto journal = std::make_shared<SeriesTrimJournal>();
     QString masterRowID;
-    std::shared_ptr<Event> master = storedSeriesMaster(*event);
     if (master && !followingIDs.contains(master->id()) && master->recurrenceLinesJSON().has_value() &&
         !master->requiresGoogleEventTypeMetadataHydration() &&
         !master->recurrenceRule().value_or(QString()).isEmpty()) {
@@ -225,8 +242,11 @@ void CalendarRepository::deleteThisAndFollowing(std::shared_ptr<Event> event, Da
         this);
     m_undoManager.setActionName(QString::fromLatin1(kDeleteThisAndFollowingAction));
 
-    truncateRecurringSeries(event, from, sendUpdates, followingGoogleIDs, snapshots, movedGoogleIDs,
-                            std::move(journal));
+    if (wholeSeries)
+        syncDeletedSeries(account, master->googleEventID(), calendarID, sendUpdates, seriesRowID);
+    else
+        truncateRecurringSeries(event, from, sendUpdates, followingGoogleIDs, snapshots, movedGoogleIDs,
+                                std::move(journal));
 }
 
 void CalendarRepository::deleteRecurringSeries(std::shared_ptr<Event> event, QString sendUpdates) {

@@ -9,6 +9,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/FocusLinkStore.h"
 #include "OrvuSync/GoogleEventDateReaders.h"
 #include "OrvuSync/PendingDeletionTombstones.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
@@ -111,6 +112,36 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
     const QString masterID = master->googleEventID();
     const QString account = accountEmail(*master);
     const std::shared_ptr<GoogleCalendarService> service = calendarService(account);
+
+    if (master->startDate() >= from && !journal->master) {
+        // The cut is at the series' own start, so nothing of it remains: the
+        // series goes as a whole, journaled like a deletion of all events.
+        QStringList rows;
+        for (const auto& [googleID, claimed] : journal->deletions) rows.append(claimed.id());
+        tombstones.recordPendingDeletionTombstones({masterID}, calendarID);
+        dropPendingMutations(rows);
+        PendingMutationPayload payload;
+        payload.sendUpdates = sendUpdates;
+        payload.remoteEventID = masterID;
+        const auto row = recordPendingMutation(*master, account,
+                                               QString::fromLatin1(PendingChangeQueue::kDelete), payload);
+        QString rowID = row ? row->id() : QString();
+        if (row) {
+            FocusLinkStore::deleteLinks(master->id(), *m_modelContext);
+            m_modelContext->remove(master);
+            crashPoint("trim.beforeSave");
+        }
+        if (!row || !saveChanges()) {
+            if (!m_crashed) tombstones.removePendingDeletionTombstones({masterID}, calendarID);
+            giveUp(QString::fromLatin1(kSaveFailedMessage));
+            co_return;
+        }
+        crashPoint("trim.afterSave");
+        journal->deletions.clear();
+        auto send = syncDeletedSeries(account, masterID, calendarID, sendUpdates, rowID);
+        co_await std::move(send);
+        co_return;
+    }
 
     QSet<QString> cancelSet = exceptionIDs;
     try {

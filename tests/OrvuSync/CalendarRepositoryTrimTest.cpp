@@ -258,6 +258,27 @@ TEST_F(CalendarRepositoryTrimTest, WithoutAMasterEverythingComesBackAndNothingIs
     EXPECT_EQ(repository->lastSyncError()->message(), "Couldn't trim series — master event unavailable.");
 }
 
+TEST_F(CalendarRepositoryTrimTest, ACutAtTheSeriesStartDeletesTheWholeSeries) {
+    for (const bool masterStored : {true, false}) {
+        SCOPED_TRACE(masterStored ? "master stored" : "master only on Google");
+        putTimedSeries();
+        loadSeries(QStringLiteral("primary__standup_20260106T100000Z"), masterStored);
+
+        repository->deleteRecurringEvent(storedOccurrence(6), RecurrentScope::thisAndFuture);
+        settleWrites();
+
+        const std::vector<std::string> expected = {"DELETE standup"};
+        EXPECT_EQ(writes(), expected);
+        EXPECT_EQ(calendars.event("primary", kSeries)->value("status", ""), "cancelled");
+        EXPECT_TRUE(storedSeriesIDs().isEmpty());
+        EXPECT_TRUE(rows().empty());
+        EXPECT_FALSE(repository->lastSyncError().has_value());
+
+        // The next case starts over once the tombstones expired.
+        clock->advance(std::chrono::seconds(1000));
+    }
+}
+
 TEST_F(CalendarRepositoryTrimTest, AQuitRightAfterTheRemovalLeavesTheSeriesEndJournaled) {
     putTimedSeries();
     putException(9, true);
