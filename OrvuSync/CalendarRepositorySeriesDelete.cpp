@@ -96,15 +96,7 @@ void CalendarRepository::deleteRecurringEvent(std::shared_ptr<Event> event, Recu
                 chosen = series.isEmpty() ? QList<std::shared_ptr<Event>>{event} : series;
                 break;
         }
-        QSet<QString> ids;
-        for (const auto& member : chosen) {
-            ids.insert(member->id());
-            FocusLinkStore::deleteLinks(member->id(), *m_modelContext);
-            m_modelContext->remove(member);
-        }
-        saveChanges();
-        if (!ids.isEmpty()) removeReminders(ids);
-        refreshRemindersAfterChange();
+        deleteEventsLocally(chosen);
         return;
     }
     switch (scope) {

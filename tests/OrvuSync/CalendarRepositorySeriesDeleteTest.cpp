@@ -17,6 +17,13 @@ protected:
         calendars.addCalendar("primary", {{"summary", "Me"}, {"primary", true}, {"accessRole", "owner"}});
         insertCalendar("primary", "a@x");
         mainContext->save();
+        loadSeries();
+        failureToken = center.addObserver(QString::fromLatin1(CalendarRepository::kEventActionFailed),
+                                          [this](const Notification& n) { failures.push_back(n.userInfo); });
+    }
+
+    // The series on the fake (again), and in the store as the app has it.
+    void loadSeries() {
         calendars.putEvent("primary", {{"id", "standup"},
                                        {"summary", "Standup"},
                                        {"eventType", "default"},
@@ -26,8 +33,6 @@ protected:
         drive(repository->syncDateRange(clock->now(), "a@x", "primary"));
         ASSERT_NE(drive(repository->loadSeriesMaster(occurrence(6))), nullptr);
         google.server().clearRequests();
-        failureToken = center.addObserver(QString::fromLatin1(CalendarRepository::kEventActionFailed),
-                                          [this](const Notification& n) { failures.push_back(n.userInfo); });
     }
 
     std::shared_ptr<Event> occurrence(int day) {
@@ -198,6 +203,28 @@ TEST_F(CalendarRepositorySeriesDeleteTest, AnOccurrenceCountsAsMovedOnlyMoreThan
     event->setStartDate(clock->now());
     event->setOriginalStartTime(unreadable);
     EXPECT_FALSE(repository->movedOccurrenceGoogleID(*event).has_value());
+}
+
+TEST_F(CalendarRepositorySeriesDeleteTest, AfterAQuitAtAnyPointTheReplayDeletesTheSeries) {
+    for (const char* crashAt :
+         {"seriesDelete.afterSave", "seriesDelete.beforeGoogle", "seriesDelete.afterGoogle"}) {
+        SCOPED_TRACE(crashAt);
+        repository->crashHookForTesting = [this, crashAt](const QString& point) {
+            if (point == QLatin1String(crashAt)) repository->simulateCrashForTesting();
+        };
+        repository->deleteRecurringEvent(occurrence(7), RecurrentScope::allEvents);
+        settleWrites();
+
+        makeRepository();
+        drive(repository->replayPendingMutations());
+        EXPECT_TRUE(rows().empty());
+        EXPECT_EQ(calendars.event("primary", "standup")->value("status", ""), "cancelled");
+        clock->advance(std::chrono::seconds(1000));
+        drive(repository->syncDateRange(clock->now(), "a@x", "primary"));
+        EXPECT_TRUE(storedIDs().isEmpty());
+
+        loadSeries();  // the next case starts from the live series again
+    }
 }
 
 }  // namespace

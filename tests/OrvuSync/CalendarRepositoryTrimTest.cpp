@@ -314,6 +314,7 @@ TEST_F(CalendarRepositoryTrimTest, AfterAQuitAtAnyPointTheReplayFinishesTheTrim)
     for (const char* crashAt : {"trim.afterSave", "trim.beforeGoogle", "trim.afterGoogle"}) {
         SCOPED_TRACE(crashAt);
         putTimedSeries();
+        putException(9, true);
         loadSeries(QStringLiteral("primary__standup_20260106T100000Z"));
         repository->crashHookForTesting = [this, crashAt](const QString& point) {
             if (point == QLatin1String(crashAt)) repository->simulateCrashForTesting();
@@ -325,6 +326,7 @@ TEST_F(CalendarRepositoryTrimTest, AfterAQuitAtAnyPointTheReplayFinishesTheTrim)
         drive(repository->replayPendingMutations());
         EXPECT_TRUE(rows().empty());
         EXPECT_EQ(fakeRecurrence(), Json::array({"RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20260108T095959Z"}));
+        EXPECT_EQ(calendars.event("primary", instance(9))->value("status", ""), "cancelled");
         // Long after the tombstones expired, nothing deleted comes back.
         clock->advance(std::chrono::seconds(1000));
         drive(repository->syncDateRange(clock->now(), "a@x", "primary"));
