@@ -75,6 +75,7 @@ TEST_F(CalendarRepositorySeriesDeleteTest, AllEventsGoAtOnceAndTheSeriesDeleteIs
         PendingChangeQueue::dueChanges(*mainContext, repository->pendingMutationClaims(), *clock).empty());
     EXPECT_TRUE(tombstones().contains("primary__standup_20260108T100000Z"));
     EXPECT_EQ(repository->undoManager().undoActionName(), "Delete Recurring Event");
+    drive(repository->replayPendingMutations());
     settleWrites();
 
     const auto deletes = google.server().requests("DELETE", "/calendar/v3/calendars/primary/events/standup");

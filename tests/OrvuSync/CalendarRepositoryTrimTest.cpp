@@ -169,6 +169,8 @@ TEST_F(CalendarRepositoryTrimTest, ExceptionsFromTheCutOnAreCancelledBeforeTheMa
     loadSeries(QStringLiteral("primary__standup_20260106T100000Z"));
 
     repository->deleteRecurringEvent(storedOccurrence(8), RecurrentScope::thisAndFuture, "all");
+    // The trim holds its journal: a replay pass meanwhile sends none of it.
+    drive(repository->replayPendingMutations());
     settleWrites();
 
     const std::vector<std::string> expected = {"DELETE " + instance(9), "DELETE " + instance(10),
