@@ -1,4 +1,5 @@
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuSync/PendingDeletionTombstones.h"
 #include "RepositoryTest.h"
@@ -127,7 +128,15 @@ TEST_F(CalendarRepositorySeriesDeleteTest, AFailedLocalSaveStopsTheDeletionOfEit
 }
 
 TEST_F(CalendarRepositorySeriesDeleteTest, ThisAndFollowingUndoBringsTheOccurrencesBackOnce) {
+    for (int day : {6, 8, 9})
+        mainContext->insert(std::make_shared<FocusLink>(occurrence(day)->id(), "a@x", "primary", "focus",
+                                                        std::nullopt, std::nullopt, clock->now()));
+    mainContext->save();
     repository->deleteRecurringEvent(occurrence(8), RecurrentScope::thisAndFuture);
+    // The removed occurrences' focus links go with them.
+    const auto links = mainContext->fetch<FocusLink>();
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links.front()->eventID(), occurrence(6)->id());
     settleWrites();
     const QStringList kept = {"standup", "standup_20260106T100000Z", "standup_20260107T100000Z"};
     EXPECT_EQ(storedIDs(), kept);
