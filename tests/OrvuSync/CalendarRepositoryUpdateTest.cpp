@@ -499,5 +499,45 @@ TEST_F(CalendarRepositoryUpdateTest, AttachedMeetingsFollowTheEditAndTheirFailur
     EXPECT_EQ(zoomed->syncState(), SyncState::synced);
 }
 
+TEST_F(CalendarRepositoryUpdateTest, AfterACrashAtAnyPointOfAnEditTheReplayLeavesGoogleAndTheStoreAgreeing) {
+    const std::vector<std::pair<const char*, bool>> points = {
+        {"update.beforeSave", false},  // the edit never reached the disk
+        {"update.afterSave", true},
+        {"update.beforeGoogle", true},
+        {"update.afterGoogle", true},
+    };
+    int number = 0;
+    for (const auto& [point, kept] : points) {
+        SCOPED_TRACE(point);
+        const QString googleID = QStringLiteral("c%1").arg(++number);
+        calendars.putEvent("primary",
+                           {{"id", googleID.toStdString()},
+                            {"summary", "Lunch"},
+                            {"eventType", "default"},
+                            {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
+                            {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(3600))}}}});
+        auto subject = storedEvent(googleID, "Lunch");
+        mainContext->save();
+        repository->crashHookForTesting = [this,
+                                           crashAt = QString::fromLatin1(point)](const QString& reached) {
+            if (reached == crashAt) repository->simulateCrashForTesting();
+        };
+        subject->setTitle("Team lunch");
+        repository->updateEvent(subject, "none");
+        settleWrites();
+
+        makeRepository();
+        observeNotices();
+        drive(repository->replayPendingMutations());
+        const auto stored = reloaded(Event::compoundID("primary", googleID));
+        ASSERT_NE(stored, nullptr);
+        const std::string expected = kept ? "Team lunch" : "Lunch";
+        EXPECT_EQ(stored->title().toStdString(), expected);
+        EXPECT_EQ(calendars.event("primary", googleID.toStdString())->value("summary", ""), expected);
+        EXPECT_EQ(stored->syncState(), SyncState::synced);
+        EXPECT_TRUE(rows().empty());
+    }
+}
+
 }  // namespace
 }  // namespace orvu::test
