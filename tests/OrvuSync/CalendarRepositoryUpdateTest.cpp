@@ -539,5 +539,39 @@ TEST_F(CalendarRepositoryUpdateTest, AfterACrashAtAnyPointOfAnEditTheReplayLeave
     }
 }
 
+TEST_F(CalendarRepositoryUpdateTest, AReplayedCalendarMoveOfASeriesReadsTheOldCalendarAgainThenTheNewOne) {
+    calendars.putEvent("primary", {{"id", "s1"},
+                                   {"summary", "Standup"},
+                                   {"eventType", "default"},
+                                   {"recurrence", {"RRULE:FREQ=WEEKLY;COUNT=3"}},
+                                   {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
+                                   {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(900))}}}});
+    auto series = storedEvent("s1", "Standup");
+    series->setRecurrenceLines(QStringList{QStringLiteral("RRULE:FREQ=WEEKLY;COUNT=3")});
+    mainContext->save();
+    failPatchesWhileDown(503);
+    down = true;
+    repository->updateEvent(series, "none", std::nullopt, target);
+    settleWrites();
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0]->state(), "queued");
+
+    down = false;
+    clock->advance(std::chrono::minutes(1));
+    google.server().clearRequests();
+    drive(repository->replayPendingMutations());
+    std::vector<std::string> lines;
+    for (const RecordedRequest& r : google.server().requests())
+        if (r.method != "GET" || r.path.ends_with("/events")) lines.push_back(r.method + " " + r.path);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "PATCH /calendar/v3/calendars/primary/events/s1");
+    EXPECT_EQ(lines[1], "POST /calendar/v3/calendars/primary/events/s1/move");
+    EXPECT_EQ(lines[2], "GET /calendar/v3/calendars/primary/events");
+    EXPECT_EQ(lines[3], "GET /calendar/v3/calendars/team/events");
+    EXPECT_EQ(series->id(), "team__s1");
+    EXPECT_EQ(series->syncState(), SyncState::synced);
+    EXPECT_TRUE(rows().empty());
+}
+
 }  // namespace
 }  // namespace orvu::test
