@@ -138,6 +138,27 @@ TEST_F(CalendarRepositoryTimeMoveTest, TimesGoogleOwnsAreTakenBackAtOnceAndOnlyT
     EXPECT_TRUE(google.server().requests("PATCH", "/calendar/v3/calendars/primary/events/g1").empty());
 }
 
+TEST_F(CalendarRepositoryTimeMoveTest, ARefusalBesideAMoveThatCannotBeRecordedKeepsNoNewTimeOnDisk) {
+    auto gmail = addEvent("g1", "Flight");
+    gmail->setEventType(QStringLiteral("fromGmail"));
+    mainContext->save();
+    // A send-updates text with a lone surrogate cannot be encoded: the row is refused.
+    const QString unencodable = QString(QChar(0xD800));
+    repository->moveEventsInTime({shifted(gmail, 3600), shifted(event, 3600)}, unencodable);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(repository->lastSyncError().has_value());
+    EXPECT_FALSE(repository->undoManager().canUndo());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]["message"], "This event's time is managed by Gmail.");
+    ModelContext fresh(store->modelContainer());
+    const auto stored = fresh.fetch<Event>(FetchDescriptor{Predicate::field("id") == event->id()});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]->startDate(), start);
+    EXPECT_EQ(stored[0]->syncState(), SyncState::synced);
+    settleWrites();
+    EXPECT_TRUE(google.server().requests().empty());
+}
+
 TEST_F(CalendarRepositoryTimeMoveTest,
        MovesOfEventsGoogleHasNotCreatedYetAreQueuedAfterTenSecondsAndToldOnce) {
     auto first = addEvent("orvu-temp-1", "Draft one");
