@@ -608,7 +608,7 @@ private:
     };
     QCoro::Task<void> syncUpdatedEvent(std::shared_ptr<Event> event, QString mutationID, QString accountEmail,
                                        QString sendUpdates, bool touchesSeries, QString calendarID,
-                                       Date startDate, EventSnapshot previous);
+                                       Date startDate, std::optional<EventSnapshot> previous);
     void revertEventEdit(const std::shared_ptr<Event>& event, const EventSnapshot& snapshot,
                          const std::shared_ptr<Calendar>& sourceCalendar, const QString& sendUpdates);
     QCoro::Task<void> syncMovedEvents(QList<PendingMove> moves, QString sendUpdates);

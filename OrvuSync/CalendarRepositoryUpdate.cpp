@@ -259,9 +259,11 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
         },
         this);
 
-    // Runs by itself; Google is told in the background.
+    // Runs by itself; Google is told in the background. Only the caller's
+    // own earlier state can take back an edit the organizer's copy refuses:
+    // without it the event is left to Google's copy on the next fetch.
     syncUpdatedEvent(event, mutationID, account, sendUpdates, touchesRecurringSeries(*event),
-                     event->calendarID(), event->startDate(), snapshot);
+                     event->calendarID(), event->startDate(), previous);
 }
 
 void CalendarRepository::revertEventEdit(const std::shared_ptr<Event>& event, const EventSnapshot& snapshot,
@@ -282,7 +284,7 @@ void CalendarRepository::revertEventEdit(const std::shared_ptr<Event>& event, co
 QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> event, QString mutationID,
                                                        QString accountEmail, QString sendUpdates,
                                                        bool touchesSeries, QString calendarID, Date startDate,
-                                                       EventSnapshot previous) {
+                                                       std::optional<EventSnapshot> previous) {
     auto write = beginBackgroundWrite();
     const std::weak_ptr<bool> alive = m_alive;
     std::optional<ClaimedChange> claimed = beginPendingMutation(mutationID);

@@ -416,6 +416,17 @@ TEST_F(CalendarRepositoryUpdateTest, AGuestEditTheOrganizersCopyRefusesIsTakenBa
     EXPECT_TRUE(rows().empty());
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_TRUE(failures[0]["message"].toString().startsWith("Couldn't update \"Lunch\": "));
+
+    // Without the caller's earlier state the refused edit cannot be taken
+    // back here: Google's copy replaces it on the next fetch.
+    event->setTitle("Team lunch");
+    repository->updateEvent(event, "none");
+    settleWrites();
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_EQ(event->lastModified(), Date::distantPast());
+    EXPECT_TRUE(rows().empty());
+    drive(repository->syncDateRange(start, "a@x", "primary"));
+    EXPECT_EQ(reloaded("primary__e1")->title(), "Lunch");
 }
 
 TEST_F(CalendarRepositoryUpdateTest, InLocalCommitModeAnEditIsCommittedAtOnceWithoutRowUndoOrGoogle) {
