@@ -584,5 +584,44 @@ TEST_F(CalendarRepositoryUpdateTest, AReplayedCalendarMoveOfASeriesReadsTheOldCa
     EXPECT_TRUE(rows().empty());
 }
 
+TEST_F(CalendarRepositoryUpdateTest, AReplayedAnswerToAnEditMadeOldMeanwhileIsDroppedAndTheNewerRowKept) {
+    failPatchesWhileDown(503);
+    down = true;
+    event->setTitle("First");
+    repository->updateEvent(event, "none");
+    settleWrites();
+    ASSERT_EQ(rows().size(), 1u);
+
+    down = false;
+    std::atomic<bool> hold{true};
+    std::atomic<int> arrived{0};
+    google.server().route("PATCH", FakeGoogleCalendar::kEventPath).guard([&](const RecordedRequest&) {
+        ++arrived;
+        while (hold) std::this_thread::yield();  // Google holds the request until the test lets go
+        return std::optional<Reply>();
+    });
+    clock->advance(std::chrono::minutes(1));
+    auto pass = repository->replayPendingMutations();
+    ASSERT_TRUE(spinUntil([&] { return arrived == 1; }));
+    clock->advance(std::chrono::seconds(2));
+    event->setTitle("Second");
+    repository->updateEvent(event, "none");
+    hold = false;
+    drive(std::move(pass));
+    settleWrites();
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(googleTitle(), "First");
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(event->syncState(), SyncState::pending);
+
+    // The row keeps its earlier failure, and so its back-off.
+    clock->advance(std::chrono::minutes(1));
+    drive(repository->replayPendingMutations());
+    EXPECT_EQ(arrived, 2);
+    EXPECT_EQ(googleTitle(), "Second");
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_TRUE(rows().empty());
+}
+
 }  // namespace
 }  // namespace orvu::test
