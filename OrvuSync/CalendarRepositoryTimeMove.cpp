@@ -79,6 +79,10 @@ void CalendarRepository::moveEventsInTime(QList<EventTimeMove> moves, QString se
     }
 
     const Date now = m_clock->now();
+    QList<std::shared_ptr<Event>> acceptedEvents;
+    for (const EventTimeMove& move : accepted) acceptedEvents.append(move.event);
+    // Read before any row is recorded: one read, not one per move.
+    const auto targets = pendingTargetCalendarRowIDs(acceptedEvents);
     QList<PendingMove> pending;
     for (const EventTimeMove& move : accepted) {
         const QString account = accountEmail(*move.event);
@@ -87,7 +91,8 @@ void CalendarRepository::moveEventsInTime(QList<EventTimeMove> moves, QString se
         PendingMutationPayload payload;
         payload.sendUpdates = sendUpdates;
         // A calendar move still on its way stays part of the row.
-        payload.targetCalendarRowID = pendingTargetCalendarRowID(*move.event, account);
+        if (const auto found = targets.find({move.event->id(), account}); found != targets.end())
+            payload.targetCalendarRowID = found->second;
         const auto row = recordPendingMutation(
             *move.event, account, QString::fromLatin1(PendingChangeQueue::kUpdate), std::move(payload));
         if (!row) {

@@ -195,14 +195,22 @@ QString CalendarRepository::updateFailureMessage(std::exception_ptr error, const
            writes::description(error);
 }
 
-std::optional<QString> CalendarRepository::pendingTargetCalendarRowID(const Event& event,
-                                                                      const QString& accountEmail) {
-    const auto row = writes::firstStored<PendingSyncMutation>(
-        *m_modelContext, Predicate::field("eventID") == event.id() &&
-                             Predicate::field("accountEmail") == accountEmail &&
-                             Predicate::field("operation") == kUpdate);
-    if (!row) return std::nullopt;
-    return decodedPayload(*row).targetCalendarRowID;
+std::map<std::pair<QString, QString>, QString> CalendarRepository::pendingTargetCalendarRowIDs(
+    const QList<std::shared_ptr<Event>>& events) {
+    std::map<std::pair<QString, QString>, QString> targets;
+    QList<Value> ids;
+    for (const auto& event : events) ids.append(Value(event->id()));
+    if (ids.isEmpty()) return targets;
+    try {
+        for (const auto& row : m_modelContext->fetch<PendingSyncMutation>(FetchDescriptor{
+                 Predicate::field("operation") == kUpdate && Predicate::field("eventID").in(ids)})) {
+            if (const auto target = decodedPayload(*row).targetCalendarRowID)
+                targets.emplace(std::pair(row->eventID(), row->accountEmail()), *target);
+        }
+    } catch (const std::exception& error) {
+        qCWarning(writes::log()).noquote() << "Pending rows could not be read:" << logSummary(error);
+    }
+    return targets;
 }
 
 void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
@@ -243,8 +251,13 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
     PendingMutationPayload payload;
     payload.sendUpdates = sendUpdates;
     // An edit without a calendar change keeps a move that has not reached Google yet.
-    payload.targetCalendarRowID =
-        destination ? std::optional<QString>(destination->id()) : pendingTargetCalendarRowID(*event, account);
+    if (destination) {
+        payload.targetCalendarRowID = destination->id();
+    } else {
+        const auto targets = pendingTargetCalendarRowIDs({event});
+        if (const auto found = targets.find({event->id(), account}); found != targets.end())
+            payload.targetCalendarRowID = found->second;
+    }
     const auto row = recordPendingMutation(*event, account, kUpdate, std::move(payload));
     if (!row) return;
     const QString mutationID = row->id();
