@@ -773,7 +773,7 @@ private:
     };
     QCoro::Task<void> syncUpdatedEvent(std::shared_ptr<Event> event, QString mutationID, QString accountEmail,
                                        QString sendUpdates, bool touchesSeries, QString calendarID,
-                                       Date startDate, EventSnapshot previous);
+                                       Date startDate, std::optional<EventSnapshot> previous);
     void revertEventEdit(const std::shared_ptr<Event>& event, const EventSnapshot& snapshot,
                          const std::shared_ptr<Calendar>& sourceCalendar, const QString& sendUpdates);
     QCoro::Task<void> syncMovedEvents(QList<PendingMove> moves, QString sendUpdates);
@@ -784,8 +784,10 @@ private:
     // adopted and should be sent again.
     QCoro::Task<bool> settleUpdateGoneFromGoogle(std::shared_ptr<Event> event, const ClaimedChange* claimed,
                                                  std::exception_ptr error);
-    // The calendar move an unsent "update" row of the event still carries.
-    std::optional<QString> pendingTargetCalendarRowID(const Event& event, const QString& accountEmail);
+    // The calendar moves that unsent "update" rows of the events still
+    // carry, by event id and account; one read for all.
+    std::map<std::pair<QString, QString>, QString> pendingTargetCalendarRowIDs(
+        const QList<std::shared_ptr<Event>>& events);
     // An api 404 or 410: the event is not where the update was sent.
     static bool isGoneFromGoogle(std::exception_ptr error);
     // Declared after a sender's claim: when the repository died while the

@@ -45,25 +45,44 @@ void CalendarRepository::moveEvent(std::shared_ptr<Event> event, Date oldStart, 
 }
 
 void CalendarRepository::moveEventsInTime(QList<EventTimeMove> moves, QString sendUpdates) {
+    // Refused moves get their old times back in the same save as the
+    // accepted ones and their rows: a save of their own would also write the
+    // accepted events' new times, before any row records them.
     QList<EventTimeMove> accepted;
+    QList<std::pair<QString, QString>> refusals;
     for (const EventTimeMove& move : moves) {
         if (move.event->timingChangeDenied()) {
-            rejectTimingChange(move.event, move.oldStart, move.oldEnd);
+            move.event->setStartDate(move.oldStart);
+            move.event->setEndDate(move.oldEnd);
+            move.event->setSyncState(SyncState::synced);
+            refusals.append({move.event->title(), move.event->timingFailureMessage()});
             continue;
         }
         accepted.append(move);
     }
-    if (accepted.isEmpty()) return;
+    const auto tellRefusals = [this, &refusals] {
+        for (const auto& [title, message] : refusals) postEventActionFailure(title, message);
+    };
+    if (accepted.isEmpty()) {
+        if (!refusals.isEmpty()) saveChanges();
+        tellRefusals();
+        return;
+    }
 
     if (localCommitDate) {
         QList<std::shared_ptr<Event>> events;
         for (const EventTimeMove& move : accepted) events.append(move.event);
         markSynced(events, localCommitDate());
         saveChanges();
+        tellRefusals();
         return;
     }
 
     const Date now = m_clock->now();
+    QList<std::shared_ptr<Event>> acceptedEvents;
+    for (const EventTimeMove& move : accepted) acceptedEvents.append(move.event);
+    // Read before any row is recorded: one read, not one per move.
+    const auto targets = pendingTargetCalendarRowIDs(acceptedEvents);
     QList<PendingMove> pending;
     for (const EventTimeMove& move : accepted) {
         const QString account = accountEmail(*move.event);
@@ -72,14 +91,21 @@ void CalendarRepository::moveEventsInTime(QList<EventTimeMove> moves, QString se
         PendingMutationPayload payload;
         payload.sendUpdates = sendUpdates;
         // A calendar move still on its way stays part of the row.
-        payload.targetCalendarRowID = pendingTargetCalendarRowID(*move.event, account);
+        if (const auto found = targets.find({move.event->id(), account}); found != targets.end())
+            payload.targetCalendarRowID = found->second;
         const auto row = recordPendingMutation(
             *move.event, account, QString::fromLatin1(PendingChangeQueue::kUpdate), std::move(payload));
-        if (!row) return;  // rolled back and reported: nothing of the moves is kept
+        if (!row) {
+            // Rolled back and reported: nothing of the moves is kept.
+            tellRefusals();
+            return;
+        }
         pending.append(PendingMove{move, account, row->id()});
     }
     crashPoint("timeMove.beforeSave");
-    if (!saveChanges()) return;
+    const bool saved = saveChanges();
+    tellRefusals();
+    if (!saved) return;
     crashPoint("timeMove.afterSave");
 
     m_undoManager.registerUndo(

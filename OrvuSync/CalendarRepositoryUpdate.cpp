@@ -195,14 +195,22 @@ QString CalendarRepository::updateFailureMessage(std::exception_ptr error, const
            writes::description(error);
 }
 
-std::optional<QString> CalendarRepository::pendingTargetCalendarRowID(const Event& event,
-                                                                      const QString& accountEmail) {
-    const auto row = writes::firstStored<PendingSyncMutation>(
-        *m_modelContext, Predicate::field("eventID") == event.id() &&
-                             Predicate::field("accountEmail") == accountEmail &&
-                             Predicate::field("operation") == kUpdate);
-    if (!row) return std::nullopt;
-    return decodedPayload(*row).targetCalendarRowID;
+std::map<std::pair<QString, QString>, QString> CalendarRepository::pendingTargetCalendarRowIDs(
+    const QList<std::shared_ptr<Event>>& events) {
+    std::map<std::pair<QString, QString>, QString> targets;
+    QList<Value> ids;
+    for (const auto& event : events) ids.append(Value(event->id()));
+    if (ids.isEmpty()) return targets;
+    try {
+        for (const auto& row : m_modelContext->fetch<PendingSyncMutation>(FetchDescriptor{
+                 Predicate::field("operation") == kUpdate && Predicate::field("eventID").in(ids)})) {
+            if (const auto target = decodedPayload(*row).targetCalendarRowID)
+                targets.emplace(std::pair(row->eventID(), row->accountEmail()), *target);
+        }
+    } catch (const std::exception& error) {
+        qCWarning(writes::log()).noquote() << "Pending rows could not be read:" << logSummary(error);
+    }
+    return targets;
 }
 
 void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
@@ -243,8 +251,13 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
     PendingMutationPayload payload;
     payload.sendUpdates = sendUpdates;
     // An edit without a calendar change keeps a move that has not reached Google yet.
-    payload.targetCalendarRowID =
-        destination ? std::optional<QString>(destination->id()) : pendingTargetCalendarRowID(*event, account);
+    if (destination) {
+        payload.targetCalendarRowID = destination->id();
+    } else {
+        const auto targets = pendingTargetCalendarRowIDs({event});
+        if (const auto found = targets.find({event->id(), account}); found != targets.end())
+            payload.targetCalendarRowID = found->second;
+    }
     const auto row = recordPendingMutation(*event, account, kUpdate, std::move(payload));
     if (!row) return;
     const QString mutationID = row->id();
@@ -259,9 +272,11 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
         },
         this);
 
-    // Runs by itself; Google is told in the background.
+    // Runs by itself; Google is told in the background. Only the caller's
+    // own earlier state can take back an edit the organizer's copy refuses:
+    // without it the event is left to Google's copy on the next fetch.
     syncUpdatedEvent(event, mutationID, account, sendUpdates, touchesRecurringSeries(*event),
-                     event->calendarID(), event->startDate(), snapshot);
+                     event->calendarID(), event->startDate(), previous);
 }
 
 void CalendarRepository::revertEventEdit(const std::shared_ptr<Event>& event, const EventSnapshot& snapshot,
@@ -282,7 +297,7 @@ void CalendarRepository::revertEventEdit(const std::shared_ptr<Event>& event, co
 QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> event, QString mutationID,
                                                        QString accountEmail, QString sendUpdates,
                                                        bool touchesSeries, QString calendarID, Date startDate,
-                                                       EventSnapshot previous) {
+                                                       std::optional<EventSnapshot> previous) {
     auto write = beginBackgroundWrite();
     const std::weak_ptr<bool> alive = m_alive;
     std::optional<ClaimedChange> claimed = beginPendingMutation(mutationID);

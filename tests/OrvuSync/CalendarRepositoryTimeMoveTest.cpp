@@ -138,6 +138,27 @@ TEST_F(CalendarRepositoryTimeMoveTest, TimesGoogleOwnsAreTakenBackAtOnceAndOnlyT
     EXPECT_TRUE(google.server().requests("PATCH", "/calendar/v3/calendars/primary/events/g1").empty());
 }
 
+TEST_F(CalendarRepositoryTimeMoveTest, ARefusalBesideAMoveThatCannotBeRecordedKeepsNoNewTimeOnDisk) {
+    auto gmail = addEvent("g1", "Flight");
+    gmail->setEventType(QStringLiteral("fromGmail"));
+    mainContext->save();
+    // A send-updates text with a lone surrogate cannot be encoded: the row is refused.
+    const QString unencodable = QString(QChar(0xD800));
+    repository->moveEventsInTime({shifted(gmail, 3600), shifted(event, 3600)}, unencodable);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(repository->lastSyncError().has_value());
+    EXPECT_FALSE(repository->undoManager().canUndo());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]["message"], "This event's time is managed by Gmail.");
+    ModelContext fresh(store->modelContainer());
+    const auto stored = fresh.fetch<Event>(FetchDescriptor{Predicate::field("id") == event->id()});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]->startDate(), start);
+    EXPECT_EQ(stored[0]->syncState(), SyncState::synced);
+    settleWrites();
+    EXPECT_TRUE(google.server().requests().empty());
+}
+
 TEST_F(CalendarRepositoryTimeMoveTest,
        MovesOfEventsGoogleHasNotCreatedYetAreQueuedAfterTenSecondsAndToldOnce) {
     auto first = addEvent("orvu-temp-1", "Draft one");
@@ -262,6 +283,42 @@ TEST_F(CalendarRepositoryTimeMoveTest, InLocalCommitModeMovesAreCommittedWithOne
     EXPECT_TRUE(rows().empty());
     EXPECT_FALSE(repository->undoManager().canUndo());
     EXPECT_TRUE(google.server().requests().empty());
+}
+
+TEST_F(CalendarRepositoryTimeMoveTest, AfterACrashAtAnyPointOfAMoveTheReplayLeavesGoogleAndTheStoreAgreeing) {
+    const std::vector<std::pair<const char*, bool>> points = {
+        {"timeMove.beforeSave", false},  // the move never reached the disk
+        {"timeMove.afterSave", true},
+        {"timeMove.beforeGoogle", true},
+        {"timeMove.afterGoogle", true},
+    };
+    int number = 0;
+    for (const auto& [point, kept] : points) {
+        SCOPED_TRACE(point);
+        const QString googleID = QStringLiteral("c%1").arg(++number);
+        auto subject = addEvent(googleID, "Lunch");
+        mainContext->save();
+        repository->crashHookForTesting = [this,
+                                           crashAt = QString::fromLatin1(point)](const QString& reached) {
+            if (reached == crashAt) repository->simulateCrashForTesting();
+        };
+        const auto move = shifted(subject, 3600);
+        repository->moveEvent(move.event, move.oldStart, move.oldEnd, "none");
+        settleWrites();
+
+        makeRepository();
+        drive(repository->replayPendingMutations());
+        const auto stored = mainContext->fetch<Event>(
+            FetchDescriptor{Predicate::field("id") == Event::compoundID("primary", googleID)});
+        ASSERT_EQ(stored.size(), 1u);
+        const Date expected = kept ? start.addingSeconds(3600) : start;
+        EXPECT_EQ(stored[0]->startDate(), expected);
+        const std::string onGoogle =
+            calendars.event("primary", googleID.toStdString())->at("start").value("dateTime", "");
+        EXPECT_TRUE(onGoogle == wire(expected) || onGoogle == FakeGoogle::rfc3339(expected)) << onGoogle;
+        EXPECT_EQ(stored[0]->syncState(), SyncState::synced);
+        EXPECT_TRUE(rows().empty());
+    }
 }
 
 }  // namespace

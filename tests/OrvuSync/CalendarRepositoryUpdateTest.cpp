@@ -416,6 +416,17 @@ TEST_F(CalendarRepositoryUpdateTest, AGuestEditTheOrganizersCopyRefusesIsTakenBa
     EXPECT_TRUE(rows().empty());
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_TRUE(failures[0]["message"].toString().startsWith("Couldn't update \"Lunch\": "));
+
+    // Without the caller's earlier state the refused edit cannot be taken
+    // back here: Google's copy replaces it on the next fetch.
+    event->setTitle("Team lunch");
+    repository->updateEvent(event, "none");
+    settleWrites();
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_EQ(event->lastModified(), Date::distantPast());
+    EXPECT_TRUE(rows().empty());
+    drive(repository->syncDateRange(start, "a@x", "primary"));
+    EXPECT_EQ(reloaded("primary__e1")->title(), "Lunch");
 }
 
 TEST_F(CalendarRepositoryUpdateTest, InLocalCommitModeAnEditIsCommittedAtOnceWithoutRowUndoOrGoogle) {
@@ -497,6 +508,119 @@ TEST_F(CalendarRepositoryUpdateTest, AttachedMeetingsFollowTheEditAndTheirFailur
     EXPECT_TRUE(zoom->created.empty());
     EXPECT_EQ(zoomed->conferenceName(), std::optional<QString>("Zoom"));
     EXPECT_EQ(zoomed->syncState(), SyncState::synced);
+}
+
+TEST_F(CalendarRepositoryUpdateTest, AfterACrashAtAnyPointOfAnEditTheReplayLeavesGoogleAndTheStoreAgreeing) {
+    const std::vector<std::pair<const char*, bool>> points = {
+        {"update.beforeSave", false},  // the edit never reached the disk
+        {"update.afterSave", true},
+        {"update.beforeGoogle", true},
+        {"update.afterGoogle", true},
+    };
+    int number = 0;
+    for (const auto& [point, kept] : points) {
+        SCOPED_TRACE(point);
+        const QString googleID = QStringLiteral("c%1").arg(++number);
+        calendars.putEvent("primary",
+                           {{"id", googleID.toStdString()},
+                            {"summary", "Lunch"},
+                            {"eventType", "default"},
+                            {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
+                            {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(3600))}}}});
+        auto subject = storedEvent(googleID, "Lunch");
+        mainContext->save();
+        repository->crashHookForTesting = [this,
+                                           crashAt = QString::fromLatin1(point)](const QString& reached) {
+            if (reached == crashAt) repository->simulateCrashForTesting();
+        };
+        subject->setTitle("Team lunch");
+        repository->updateEvent(subject, "none");
+        settleWrites();
+
+        makeRepository();
+        observeNotices();
+        drive(repository->replayPendingMutations());
+        const auto stored = reloaded(Event::compoundID("primary", googleID));
+        ASSERT_NE(stored, nullptr);
+        const std::string expected = kept ? "Team lunch" : "Lunch";
+        EXPECT_EQ(stored->title().toStdString(), expected);
+        EXPECT_EQ(calendars.event("primary", googleID.toStdString())->value("summary", ""), expected);
+        EXPECT_EQ(stored->syncState(), SyncState::synced);
+        EXPECT_TRUE(rows().empty());
+    }
+}
+
+TEST_F(CalendarRepositoryUpdateTest, AReplayedCalendarMoveOfASeriesReadsTheOldCalendarAgainThenTheNewOne) {
+    calendars.putEvent("primary", {{"id", "s1"},
+                                   {"summary", "Standup"},
+                                   {"eventType", "default"},
+                                   {"recurrence", {"RRULE:FREQ=WEEKLY;COUNT=3"}},
+                                   {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
+                                   {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(900))}}}});
+    auto series = storedEvent("s1", "Standup");
+    series->setRecurrenceLines(QStringList{QStringLiteral("RRULE:FREQ=WEEKLY;COUNT=3")});
+    mainContext->save();
+    failPatchesWhileDown(503);
+    down = true;
+    repository->updateEvent(series, "none", std::nullopt, target);
+    settleWrites();
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0]->state(), "queued");
+
+    down = false;
+    clock->advance(std::chrono::minutes(1));
+    google.server().clearRequests();
+    drive(repository->replayPendingMutations());
+    std::vector<std::string> lines;
+    for (const RecordedRequest& r : google.server().requests())
+        if (r.method != "GET" || r.path.ends_with("/events")) lines.push_back(r.method + " " + r.path);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "PATCH /calendar/v3/calendars/primary/events/s1");
+    EXPECT_EQ(lines[1], "POST /calendar/v3/calendars/primary/events/s1/move");
+    EXPECT_EQ(lines[2], "GET /calendar/v3/calendars/primary/events");
+    EXPECT_EQ(lines[3], "GET /calendar/v3/calendars/team/events");
+    EXPECT_EQ(series->id(), "team__s1");
+    EXPECT_EQ(series->syncState(), SyncState::synced);
+    EXPECT_TRUE(rows().empty());
+}
+
+TEST_F(CalendarRepositoryUpdateTest, AReplayedAnswerToAnEditMadeOldMeanwhileIsDroppedAndTheNewerRowKept) {
+    failPatchesWhileDown(503);
+    down = true;
+    event->setTitle("First");
+    repository->updateEvent(event, "none");
+    settleWrites();
+    ASSERT_EQ(rows().size(), 1u);
+
+    down = false;
+    std::atomic<bool> hold{true};
+    std::atomic<int> arrived{0};
+    google.server().route("PATCH", FakeGoogleCalendar::kEventPath).guard([&](const RecordedRequest&) {
+        ++arrived;
+        while (hold) std::this_thread::yield();  // Google holds the request until the test lets go
+        return std::optional<Reply>();
+    });
+    clock->advance(std::chrono::minutes(1));
+    auto pass = repository->replayPendingMutations();
+    ASSERT_TRUE(spinUntil([&] { return arrived == 1; }));
+    clock->advance(std::chrono::seconds(2));
+    event->setTitle("Second");
+    repository->updateEvent(event, "none");
+    hold = false;
+    drive(std::move(pass));
+    settleWrites();
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(googleTitle(), "First");
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(event->syncState(), SyncState::pending);
+
+    // The row keeps its earlier failure, and so its back-off.
+    clock->advance(std::chrono::minutes(1));
+    drive(repository->replayPendingMutations());
+    EXPECT_EQ(arrived, 2);
+    EXPECT_EQ(googleTitle(), "Second");
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_TRUE(rows().empty());
 }
 
 }  // namespace
