@@ -42,13 +42,6 @@ bool isStored(ModelContext& context, const QString& eventID) {
     return writes::firstStored<Event>(context, Predicate::field("id") == eventID) != nullptr;
 }
 
-// A sender whose repository is gone must not end its claim: the claim set
-// went with the repository. The claim is left behind on purpose.
-void abandonClaim(std::optional<CalendarRepository::ClaimedChange>& claimed) {
-    if (claimed) static_cast<void>(new CalendarRepository::ClaimedChange(std::move(*claimed)));
-    claimed.reset();
-}
-
 }  // namespace
 
 void CalendarRepository::deleteEvent(std::shared_ptr<Event> event, QString sendUpdates) {
@@ -181,6 +174,7 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
 
     // A replay pass that took the row meanwhile sends it; this one does not.
     std::optional<ClaimedChange> claimed = beginPendingMutation(*rowID);
+    const ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
 
     std::exception_ptr failure;
@@ -192,10 +186,7 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) {
-        abandonClaim(claimed);
-        co_return;
-    }
+    if (alive.expired()) co_return;
     crashPoint("delete.afterGoogle");
 
     if (!failure && deleted.birthdayOccurrence) {
@@ -207,10 +198,7 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
         } catch (...) {
             // Gone: deleted as asked.
         }
-        if (alive.expired()) {
-            abandonClaim(claimed);
-            co_return;
-        }
+        if (alive.expired()) co_return;
     }
 
     if (!failure) {
@@ -320,6 +308,7 @@ void CalendarRepository::restoreDeletedEvent(const DeletedEvent& deleted) {
 QCoro::Task<void> CalendarRepository::replayPendingDeletion(PendingChange change) {
     const std::weak_ptr<bool> alive = m_alive;
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
+    const ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
     const QString calendarID = claimed->change().calendarID;
     const QString remoteID = claimed->change().payload.remoteEventID.value_or(QString());
@@ -340,10 +329,7 @@ QCoro::Task<void> CalendarRepository::replayPendingDeletion(PendingChange change
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) {
-        abandonClaim(claimed);
-        co_return;
-    }
+    if (alive.expired()) co_return;
     crashPoint("delete.afterGoogle");
 
     if (!failure) {
