@@ -1,3 +1,6 @@
+#include <atomic>
+#include <mutex>
+
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
@@ -33,6 +36,37 @@ public:
 };
 using FakeZoom = FakeMeetings<ZoomMeetingProvider, ZoomMeetingResult>;
 using FakeTeams = FakeMeetings<TeamsMeetingProvider, TeamsMeetingResult>;
+
+// The write side's log lines while alive (main thread only).
+class WriteLogCapture {
+public:
+    WriteLogCapture() : m_previous(qInstallMessageHandler(&WriteLogCapture::handle)) { current() = this; }
+    ~WriteLogCapture() {
+        current() = nullptr;
+        qInstallMessageHandler(m_previous);
+    }
+    QStringList lines() const {
+        std::lock_guard lock(m_mutex);
+        return m_lines;
+    }
+
+private:
+    static std::atomic<WriteLogCapture*>& current() {
+        static std::atomic<WriteLogCapture*> capture{nullptr};
+        return capture;
+    }
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        WriteLogCapture* capture = current();
+        if (!capture || !context.category ||
+            std::string(context.category) != "app.quillet.orvu.CalendarRepository.CRUD")
+            return;
+        std::lock_guard lock(capture->m_mutex);
+        capture->m_lines.append(message);
+    }
+    QtMessageHandler m_previous;
+    mutable std::mutex m_mutex;
+    QStringList m_lines;
+};
 
 class CalendarRepositoryDeleteTest : public RepositoryTest {
 protected:
@@ -155,12 +189,15 @@ TEST_P(DeleteFirstSendTest, GooglesAnswerDecidesWhetherTheEventComesBackOrWaitsI
                                                     clock->now()));
     mainContext->save();
     answerDeletes(c.status);
+    WriteLogCapture log;
 
     repository->deleteEvent(event);
     EXPECT_EQ(stored(event->id()), nullptr) << c.rule;
     EXPECT_EQ(stored(travel->id()), nullptr) << c.rule;
     settleWrites();
 
+    for (const QString& line : log.lines())
+        EXPECT_FALSE(line.contains("Lunch")) << "titles are logged masked: " << line.toStdString();
     const auto queued = rows();
     switch (c.outcome) {
         case FirstSendCase::deleted:
@@ -311,11 +348,17 @@ TEST_F(CalendarRepositoryDeleteTest, ADeletionWhoseCreateNeverResolvesStandsLoca
     event->setSyncState(SyncState::pending);
     mainContext->save();
     const Date deletedAt = clock->now();
+    WriteLogCapture log;
 
     repository->deleteEvent(event);
     EXPECT_EQ(stored(event->id()), nullptr);
     EXPECT_TRUE(rows().empty());
     settleWrites();
+
+    const QStringList lines = log.lines();
+    ASSERT_EQ(lines.size(), 2) << lines.join("\n").toStdString();
+    EXPECT_TRUE(lines[0].startsWith("waitForRealGoogleEventID timeout still tempID="));
+    EXPECT_EQ(lines[1], "deleteEvent aborting API call — create never resolved; local delete stands");
 
     EXPECT_GE(clock->now().unixSeconds() - deletedAt.unixSeconds(), 10.0);
     EXPECT_EQ(event->googleEventID(), temporaryID);
