@@ -515,6 +515,54 @@ TEST_F(CalendarRepositoryDeleteTest,
     EXPECT_EQ(deletesOf("o1").size(), 1u);
 }
 
+TEST_F(CalendarRepositoryDeleteTest, UndoCreatesTheEventAnewAndRedoDeletesThatOne) {
+    auto travel = putEvent("travel", "Drive");
+    travel->setId(Event::travelBlockID(event->id()));
+    travel->setTravelSourceEventID(event->id());
+    mainContext->insert(std::make_shared<FocusLink>(event->id(), "a@x", "primary", "focus",
+                                                    QStringLiteral("task"), QStringLiteral("list"),
+                                                    clock->now()));
+    mainContext->save();
+    repository->deleteEvent(event);
+    settleWrites();
+    ASSERT_EQ(calendars.event("primary", "e1")->value("status", ""), "cancelled");
+
+    ASSERT_TRUE(repository->undoManager().undo());
+    const auto lunches = [&] {
+        return mainContext->fetch<Event>({Predicate::field("title") == QStringLiteral("Lunch")});
+    };
+    ASSERT_EQ(lunches().size(), 1u);
+    EXPECT_FALSE(tombstoned("e1"));
+    EXPECT_NE(stored(Event::travelBlockID("primary__e1")), nullptr);
+    EXPECT_EQ(repository->undoManager().redoActionName(), "Create Event");
+    settleWrites();
+
+    // A new Google event: the old one stays deleted.
+    const auto restored = lunches();
+    ASSERT_EQ(restored.size(), 1u);
+    const QString newID = restored[0]->googleEventID();
+    EXPECT_NE(newID, "e1");
+    EXPECT_FALSE(Event::isTemporaryGoogleID(newID));
+    EXPECT_EQ(restored[0]->syncState(), SyncState::synced);
+    EXPECT_EQ(restored[0]->startDate(), event->startDate());
+    EXPECT_EQ(calendars.event("primary", newID.toStdString())->value("summary", ""), "Lunch");
+    EXPECT_EQ(calendars.event("primary", "e1")->value("status", ""), "cancelled");
+    const auto links = mainContext->fetch<FocusLink>();
+    ASSERT_EQ(links.size(), 1u) << "the focus link comes back with the undo";
+    EXPECT_EQ(links[0]->eventID(), restored[0]->id());
+    EXPECT_EQ(links[0]->taskGoogleID(), "task");
+    EXPECT_TRUE(rows().empty());
+
+    ASSERT_TRUE(repository->undoManager().redo());
+    settleWrites();
+    EXPECT_TRUE(lunches().empty());
+    const auto deletes = deletesOf(newID.toStdString());
+    ASSERT_EQ(deletes.size(), 1u);
+    EXPECT_EQ(deletes[0].queryItem("sendUpdates"), "none");
+    EXPECT_EQ(repository->undoManager().undoActionName(), "Delete Event");
+    EXPECT_TRUE(rows().empty());
+}
+
 TEST_F(CalendarRepositoryDeleteTest, UndoAfterTheEventWasPutBackMakesNoSecondCopy) {
     answerDeletes(403);
     repository->deleteEvent(event);
