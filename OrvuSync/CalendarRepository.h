@@ -670,6 +670,8 @@ private:
     QCoro::Task<void> syncDeletedEvent(DeletedEvent deleted, std::optional<QString> rowID,
                                        QString sendUpdates);
     QCoro::Task<void> deleteEventMeetings(DeletedEvent deleted);
+    // Whether the "create" row of that (temporary) event is claimed by its sender.
+    bool isCreateBeingSent(const QString& eventID);
     // The undo of a deletion: the event comes back as a new event.
     void restoreDeletedEvent(const DeletedEvent& deleted);
     // After Google refused the deletion: the event (and its travel block)

@@ -2,6 +2,7 @@
 #include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuCore/Preferences/LogSummary.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
@@ -122,6 +123,14 @@ bool CalendarRepository::removeDeletedEvent(const std::shared_ptr<Event>& event,
     return true;
 }
 
+bool CalendarRepository::isCreateBeingSent(const QString& eventID) {
+    const std::shared_ptr<PendingSyncMutation> create = writes::firstStored<PendingSyncMutation>(
+        *m_modelContext,
+        Predicate::field("eventID") == eventID &&
+            Predicate::field("operation") == QString::fromLatin1(PendingChangeQueue::kCreate));
+    return create && m_pendingMutationClaims.isClaimed(create->id());
+}
+
 void CalendarRepository::deleteEventsLocally(const QList<std::shared_ptr<Event>>& events) {
     QSet<QString> ids;
     for (const auto& event : events) ids.insert(event->id());
@@ -142,8 +151,18 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
 
     if (deleted.temporary) {
         auto wait = waitForRealGoogleEventID(deleted.event);
-        const bool resolved = co_await std::move(wait);
+        bool resolved = co_await std::move(wait);
         if (alive.expired()) co_return;
+        // An insert still on its way may yet land on Google, and nothing else
+        // would delete it there: wait on for its answer. (A create that is
+        // not being sent is never sent now: its event is gone.)
+        const std::shared_ptr<Clock> clock = m_clock;
+        while (!resolved && !m_crashed && isCreateBeingSent(deleted.snapshot.id)) {
+            auto poll = clock->sleep(std::chrono::milliseconds(100));
+            co_await std::move(poll);
+            if (alive.expired()) co_return;
+            resolved = !Event::isTemporaryGoogleID(deleted.event->googleEventID());
+        }
         if (!resolved) {
             qCCritical(writes::log()).noquote()
                 << "deleteEvent aborting API call — create never resolved; local delete stands";

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 #include "OrvuCore/Event/Event.h"
@@ -367,6 +368,62 @@ TEST_F(CalendarRepositoryDeleteTest, ADeletionWhoseCreateNeverResolvesStandsLoca
     EXPECT_TRUE(
         PendingDeletionTombstones(m_defaults, clock).loadPendingDeletionTombstones(clock->now()).isEmpty());
     EXPECT_EQ(requestCount("DELETE"), 0u);
+}
+
+// A create whose insert Google holds: the local deletion stands with no row
+// for as long as the wait allows, and once the insert lands after all, the
+// event it made is deleted there too instead of outliving its deletion.
+TEST_F(CalendarRepositoryDeleteTest, ADeletionOutlastsAHeldCreateAndRemovesTheEventItLeftOnGoogle) {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool holding = true;
+    std::atomic<int> held{0};
+    google.server().route("POST", FakeGoogleCalendar::kEventsPath).guard([&](const RecordedRequest&) {
+        std::unique_lock lock(mutex);
+        ++held;
+        released.wait(lock, [&] { return !holding; });
+        --held;
+        return std::optional<Reply>();
+    });
+    const auto release = [&] {
+        const std::lock_guard lock(mutex);
+        holding = false;
+        released.notify_all();
+    };
+    struct Release {
+        std::function<void()> run;
+        ~Release() { run(); }
+    } releaseOnExit{release};
+
+    const QString temporaryID = Event::makeTemporaryGoogleID();
+    Event::Init init;
+    init.id = Event::compoundID("primary", temporaryID);
+    init.googleEventID = temporaryID;
+    init.calendarID = "primary";
+    init.title = "Draft";
+    init.startDate = clock->now().addingSeconds(7200);
+    init.endDate = init.startDate.addingSeconds(1800);
+    auto draft = std::make_shared<Event>(init);
+    repository->createEvent(draft);
+    repository->deleteEvent(draft);
+    EXPECT_EQ(stored(init.id), nullptr);
+
+    SyncDriver driver(clock, transport, repository->syncActor());
+    driver.heldRequests = [&] { return held.load(); };
+    const Date until = clock->now().addingSeconds(12);
+    driver.settle([&] { return !(clock->now() < until); });
+    for (const auto& row : rows()) EXPECT_NE(row->operation(), "delete");
+    EXPECT_EQ(draft->googleEventID(), temporaryID);
+    EXPECT_EQ(stored(init.id), nullptr) << "the local deletion stands";
+    EXPECT_EQ(requestCount("DELETE"), 0u);
+
+    release();
+    driver.settle([&] { return repository->backgroundWritesInFlight() == 0; });
+    const std::string googleID = Event::durableGoogleInsertID(temporaryID)->toStdString();
+    ASSERT_EQ(deletesOf(googleID).size(), 1u);
+    EXPECT_EQ(calendars.event("primary", googleID)->value("status", ""), "cancelled");
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(mainContext->fetch<Event>({Predicate::field("title") == QStringLiteral("Draft")}).empty());
 }
 
 QCoro::Task<void> answerCreateAfter(std::shared_ptr<ManualClock> clock, std::shared_ptr<Event> event,
