@@ -2,6 +2,7 @@
 #include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuCore/Preferences/LogSummary.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
@@ -40,13 +41,6 @@ std::optional<CalendarRepository::CreateTaskLink> focusTaskLink(const QString& e
 
 bool isStored(ModelContext& context, const QString& eventID) {
     return writes::firstStored<Event>(context, Predicate::field("id") == eventID) != nullptr;
-}
-
-// A sender whose repository is gone must not end its claim: the claim set
-// went with the repository. The claim is left behind on purpose.
-void abandonClaim(std::optional<CalendarRepository::ClaimedChange>& claimed) {
-    if (claimed) static_cast<void>(new CalendarRepository::ClaimedChange(std::move(*claimed)));
-    claimed.reset();
 }
 
 }  // namespace
@@ -129,6 +123,14 @@ bool CalendarRepository::removeDeletedEvent(const std::shared_ptr<Event>& event,
     return true;
 }
 
+bool CalendarRepository::isCreateBeingSent(const QString& eventID) {
+    const std::shared_ptr<PendingSyncMutation> create = writes::firstStored<PendingSyncMutation>(
+        *m_modelContext,
+        Predicate::field("eventID") == eventID &&
+            Predicate::field("operation") == QString::fromLatin1(PendingChangeQueue::kCreate));
+    return create && m_pendingMutationClaims.isClaimed(create->id());
+}
+
 void CalendarRepository::deleteEventsLocally(const QList<std::shared_ptr<Event>>& events) {
     QSet<QString> ids;
     for (const auto& event : events) ids.insert(event->id());
@@ -149,8 +151,18 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
 
     if (deleted.temporary) {
         auto wait = waitForRealGoogleEventID(deleted.event);
-        const bool resolved = co_await std::move(wait);
+        bool resolved = co_await std::move(wait);
         if (alive.expired()) co_return;
+        // An insert still on its way may yet land on Google, and nothing else
+        // would delete it there: wait on for its answer. (A create that is
+        // not being sent is never sent now: its event is gone.)
+        const std::shared_ptr<Clock> clock = m_clock;
+        while (!resolved && !m_crashed && isCreateBeingSent(deleted.snapshot.id)) {
+            auto poll = clock->sleep(std::chrono::milliseconds(100));
+            co_await std::move(poll);
+            if (alive.expired()) co_return;
+            resolved = !Event::isTemporaryGoogleID(deleted.event->googleEventID());
+        }
         if (!resolved) {
             qCCritical(writes::log()).noquote()
                 << "deleteEvent aborting API call — create never resolved; local delete stands";
@@ -181,6 +193,7 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
 
     // A replay pass that took the row meanwhile sends it; this one does not.
     std::optional<ClaimedChange> claimed = beginPendingMutation(*rowID);
+    const ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
 
     std::exception_ptr failure;
@@ -192,10 +205,7 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) {
-        abandonClaim(claimed);
-        co_return;
-    }
+    if (alive.expired()) co_return;
     crashPoint("delete.afterGoogle");
 
     if (!failure && deleted.birthdayOccurrence) {
@@ -207,10 +217,7 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
         } catch (...) {
             // Gone: deleted as asked.
         }
-        if (alive.expired()) {
-            abandonClaim(claimed);
-            co_return;
-        }
+        if (alive.expired()) co_return;
     }
 
     if (!failure) {
@@ -320,6 +327,7 @@ void CalendarRepository::restoreDeletedEvent(const DeletedEvent& deleted) {
 QCoro::Task<void> CalendarRepository::replayPendingDeletion(PendingChange change) {
     const std::weak_ptr<bool> alive = m_alive;
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
+    const ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
     const QString calendarID = claimed->change().calendarID;
     const QString remoteID = claimed->change().payload.remoteEventID.value_or(QString());
@@ -340,10 +348,7 @@ QCoro::Task<void> CalendarRepository::replayPendingDeletion(PendingChange change
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) {
-        abandonClaim(claimed);
-        co_return;
-    }
+    if (alive.expired()) co_return;
     crashPoint("delete.afterGoogle");
 
     if (!failure) {

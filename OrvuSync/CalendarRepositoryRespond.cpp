@@ -17,13 +17,6 @@ namespace orvu {
 
 namespace {
 
-// See CalendarRepositoryDelete.cpp: a sender outliving its repository leaves
-// its claim behind.
-void abandonResponseClaim(std::optional<CalendarRepository::ClaimedChange>& claimed) {
-    if (claimed) static_cast<void>(new CalendarRepository::ClaimedChange(std::move(*claimed)));
-    claimed.reset();
-}
-
 bool listsAttendee(const QList<EventAttendee>& attendees, const QString& email) {
     for (const EventAttendee& attendee : attendees)
         if (attendee.email().compare(email, Qt::CaseInsensitive) == 0) return true;
@@ -113,6 +106,7 @@ QCoro::Task<void> CalendarRepository::sendPendingResponse(QString rowID) {
 QCoro::Task<void> CalendarRepository::replayPendingResponse(PendingChange change) {
     const std::weak_ptr<bool> alive = m_alive;
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
+    const ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
     const std::shared_ptr<PendingSyncMutation> row = pendingMutation(change.id);
     if (!row) co_return;
@@ -150,10 +144,7 @@ QCoro::Task<void> CalendarRepository::replayPendingResponse(PendingChange change
         } catch (...) {
             failure = std::current_exception();
         }
-        if (alive.expired()) {
-            abandonResponseClaim(claimed);
-            co_return;
-        }
+        if (alive.expired()) co_return;
         notInvitedToSeries = !failure && !listsAttendee(existing, email);
     }
 
@@ -166,10 +157,7 @@ QCoro::Task<void> CalendarRepository::replayPendingResponse(PendingChange change
         } catch (...) {
             failure = std::current_exception();
         }
-        if (alive.expired()) {
-            abandonResponseClaim(claimed);
-            co_return;
-        }
+        if (alive.expired()) co_return;
         crashPoint("rsvp.afterGoogle");
     }
 

@@ -1,3 +1,7 @@
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
@@ -33,6 +37,37 @@ public:
 };
 using FakeZoom = FakeMeetings<ZoomMeetingProvider, ZoomMeetingResult>;
 using FakeTeams = FakeMeetings<TeamsMeetingProvider, TeamsMeetingResult>;
+
+// The write side's log lines while alive (main thread only).
+class WriteLogCapture {
+public:
+    WriteLogCapture() : m_previous(qInstallMessageHandler(&WriteLogCapture::handle)) { current() = this; }
+    ~WriteLogCapture() {
+        current() = nullptr;
+        qInstallMessageHandler(m_previous);
+    }
+    QStringList lines() const {
+        std::lock_guard lock(m_mutex);
+        return m_lines;
+    }
+
+private:
+    static std::atomic<WriteLogCapture*>& current() {
+        static std::atomic<WriteLogCapture*> capture{nullptr};
+        return capture;
+    }
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        WriteLogCapture* capture = current();
+        if (!capture || !context.category ||
+            std::string(context.category) != "app.quillet.orvu.CalendarRepository.CRUD")
+            return;
+        std::lock_guard lock(capture->m_mutex);
+        capture->m_lines.append(message);
+    }
+    QtMessageHandler m_previous;
+    mutable std::mutex m_mutex;
+    QStringList m_lines;
+};
 
 class CalendarRepositoryDeleteTest : public RepositoryTest {
 protected:
@@ -155,12 +190,15 @@ TEST_P(DeleteFirstSendTest, GooglesAnswerDecidesWhetherTheEventComesBackOrWaitsI
                                                     clock->now()));
     mainContext->save();
     answerDeletes(c.status);
+    WriteLogCapture log;
 
     repository->deleteEvent(event);
     EXPECT_EQ(stored(event->id()), nullptr) << c.rule;
     EXPECT_EQ(stored(travel->id()), nullptr) << c.rule;
     settleWrites();
 
+    for (const QString& line : log.lines())
+        EXPECT_FALSE(line.contains("Lunch")) << "titles are logged masked: " << line.toStdString();
     const auto queued = rows();
     switch (c.outcome) {
         case FirstSendCase::deleted:
@@ -311,11 +349,17 @@ TEST_F(CalendarRepositoryDeleteTest, ADeletionWhoseCreateNeverResolvesStandsLoca
     event->setSyncState(SyncState::pending);
     mainContext->save();
     const Date deletedAt = clock->now();
+    WriteLogCapture log;
 
     repository->deleteEvent(event);
     EXPECT_EQ(stored(event->id()), nullptr);
     EXPECT_TRUE(rows().empty());
     settleWrites();
+
+    const QStringList lines = log.lines();
+    ASSERT_EQ(lines.size(), 2) << lines.join("\n").toStdString();
+    EXPECT_TRUE(lines[0].startsWith("waitForRealGoogleEventID timeout still tempID="));
+    EXPECT_EQ(lines[1], "deleteEvent aborting API call — create never resolved; local delete stands");
 
     EXPECT_GE(clock->now().unixSeconds() - deletedAt.unixSeconds(), 10.0);
     EXPECT_EQ(event->googleEventID(), temporaryID);
@@ -324,6 +368,62 @@ TEST_F(CalendarRepositoryDeleteTest, ADeletionWhoseCreateNeverResolvesStandsLoca
     EXPECT_TRUE(
         PendingDeletionTombstones(m_defaults, clock).loadPendingDeletionTombstones(clock->now()).isEmpty());
     EXPECT_EQ(requestCount("DELETE"), 0u);
+}
+
+// A create whose insert Google holds: the local deletion stands with no row
+// for as long as the wait allows, and once the insert lands after all, the
+// event it made is deleted there too instead of outliving its deletion.
+TEST_F(CalendarRepositoryDeleteTest, ADeletionOutlastsAHeldCreateAndRemovesTheEventItLeftOnGoogle) {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool holding = true;
+    std::atomic<int> held{0};
+    google.server().route("POST", FakeGoogleCalendar::kEventsPath).guard([&](const RecordedRequest&) {
+        std::unique_lock lock(mutex);
+        ++held;
+        released.wait(lock, [&] { return !holding; });
+        --held;
+        return std::optional<Reply>();
+    });
+    const auto release = [&] {
+        const std::lock_guard lock(mutex);
+        holding = false;
+        released.notify_all();
+    };
+    struct Release {
+        std::function<void()> run;
+        ~Release() { run(); }
+    } releaseOnExit{release};
+
+    const QString temporaryID = Event::makeTemporaryGoogleID();
+    Event::Init init;
+    init.id = Event::compoundID("primary", temporaryID);
+    init.googleEventID = temporaryID;
+    init.calendarID = "primary";
+    init.title = "Draft";
+    init.startDate = clock->now().addingSeconds(7200);
+    init.endDate = init.startDate.addingSeconds(1800);
+    auto draft = std::make_shared<Event>(init);
+    repository->createEvent(draft);
+    repository->deleteEvent(draft);
+    EXPECT_EQ(stored(init.id), nullptr);
+
+    SyncDriver driver(clock, transport, repository->syncActor());
+    driver.heldRequests = [&] { return held.load(); };
+    const Date until = clock->now().addingSeconds(12);
+    driver.settle([&] { return !(clock->now() < until); });
+    for (const auto& row : rows()) EXPECT_NE(row->operation(), "delete");
+    EXPECT_EQ(draft->googleEventID(), temporaryID);
+    EXPECT_EQ(stored(init.id), nullptr) << "the local deletion stands";
+    EXPECT_EQ(requestCount("DELETE"), 0u);
+
+    release();
+    driver.settle([&] { return repository->backgroundWritesInFlight() == 0; });
+    const std::string googleID = Event::durableGoogleInsertID(temporaryID)->toStdString();
+    ASSERT_EQ(deletesOf(googleID).size(), 1u);
+    EXPECT_EQ(calendars.event("primary", googleID)->value("status", ""), "cancelled");
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(mainContext->fetch<Event>({Predicate::field("title") == QStringLiteral("Draft")}).empty());
 }
 
 QCoro::Task<void> answerCreateAfter(std::shared_ptr<ManualClock> clock, std::shared_ptr<Event> event,
@@ -470,6 +570,54 @@ TEST_F(CalendarRepositoryDeleteTest,
     EXPECT_EQ(zoom->deleted, QStringList{"z1/a@x"});
     EXPECT_EQ(deletesOf("b1").size(), 1u);
     EXPECT_EQ(deletesOf("o1").size(), 1u);
+}
+
+TEST_F(CalendarRepositoryDeleteTest, UndoCreatesTheEventAnewAndRedoDeletesThatOne) {
+    auto travel = putEvent("travel", "Drive");
+    travel->setId(Event::travelBlockID(event->id()));
+    travel->setTravelSourceEventID(event->id());
+    mainContext->insert(std::make_shared<FocusLink>(event->id(), "a@x", "primary", "focus",
+                                                    QStringLiteral("task"), QStringLiteral("list"),
+                                                    clock->now()));
+    mainContext->save();
+    repository->deleteEvent(event);
+    settleWrites();
+    ASSERT_EQ(calendars.event("primary", "e1")->value("status", ""), "cancelled");
+
+    ASSERT_TRUE(repository->undoManager().undo());
+    const auto lunches = [&] {
+        return mainContext->fetch<Event>({Predicate::field("title") == QStringLiteral("Lunch")});
+    };
+    ASSERT_EQ(lunches().size(), 1u);
+    EXPECT_FALSE(tombstoned("e1"));
+    EXPECT_NE(stored(Event::travelBlockID("primary__e1")), nullptr);
+    EXPECT_EQ(repository->undoManager().redoActionName(), "Create Event");
+    settleWrites();
+
+    // A new Google event: the old one stays deleted.
+    const auto restored = lunches();
+    ASSERT_EQ(restored.size(), 1u);
+    const QString newID = restored[0]->googleEventID();
+    EXPECT_NE(newID, "e1");
+    EXPECT_FALSE(Event::isTemporaryGoogleID(newID));
+    EXPECT_EQ(restored[0]->syncState(), SyncState::synced);
+    EXPECT_EQ(restored[0]->startDate(), event->startDate());
+    EXPECT_EQ(calendars.event("primary", newID.toStdString())->value("summary", ""), "Lunch");
+    EXPECT_EQ(calendars.event("primary", "e1")->value("status", ""), "cancelled");
+    const auto links = mainContext->fetch<FocusLink>();
+    ASSERT_EQ(links.size(), 1u) << "the focus link comes back with the undo";
+    EXPECT_EQ(links[0]->eventID(), restored[0]->id());
+    EXPECT_EQ(links[0]->taskGoogleID(), "task");
+    EXPECT_TRUE(rows().empty());
+
+    ASSERT_TRUE(repository->undoManager().redo());
+    settleWrites();
+    EXPECT_TRUE(lunches().empty());
+    const auto deletes = deletesOf(newID.toStdString());
+    ASSERT_EQ(deletes.size(), 1u);
+    EXPECT_EQ(deletes[0].queryItem("sendUpdates"), "none");
+    EXPECT_EQ(repository->undoManager().undoActionName(), "Delete Event");
+    EXPECT_TRUE(rows().empty());
 }
 
 TEST_F(CalendarRepositoryDeleteTest, UndoAfterTheEventWasPutBackMakesNoSecondCopy) {

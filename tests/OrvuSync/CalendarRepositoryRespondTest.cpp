@@ -189,7 +189,8 @@ TEST_F(CalendarRepositoryRespondTest, TheWholeSeriesIsAnsweredOnItsMasterAndOnly
                           {"an event without a series answers itself", std::nullopt, "single"}};
     putEvent("w1", 1, std::nullopt, guests("ann@work.com"));
     for (const Case& c : cases) {
-        auto answered = putEvent(c.series ? "w1_d2" : "single", 2, c.series, guests("ann@work.com"));
+        // The series lists the user in lower case: the match ignores case.
+        auto answered = putEvent(c.series ? "w1_d2" : "single", 2, c.series, guests("Ann@Work.com"));
         auto sibling = putEvent(c.series ? "w1_d3" : "other", 3, c.series, guests("ann@work.com"));
         mainContext->save();
         google.server().clearRequests();
