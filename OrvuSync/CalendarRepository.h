@@ -15,6 +15,7 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/GoogleCalendarSettings.h"
 #include "OrvuCore/Store/PendingMutationPayload.h"
+#include "OrvuCore/Store/RecurrentScope.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Undo/UndoManager.h"
@@ -527,6 +528,59 @@ public:
     // Google refused the insert for good: api 400-499 except 401 and 429.
     static bool isPermanentCreateFailure(std::exception_ptr error);
 
+    // ---- Deleting events, answering invitations, block and shared copies ----
+
+    static constexpr const char* kDeleteEventActionName = "Delete Event";
+    static constexpr const char* kDeleteFailedPrefix = "Failed to delete event: ";
+    // Removes the events and their focus links from the store only (local
+    // commits): no tombstone, row, undo step or Google call.
+    void deleteEventsLocally(const QList<std::shared_ptr<Event>>& events);
+    // Answers an invitation for the event alone, for it and the following
+    // occurrences, or for the whole series (sent against the series id). The
+    // user's own guest entry changes at once; each answered event is saved
+    // with its "rsvp" row, and each row is sent in the background.
+    void respondToEvent(std::shared_ptr<Event> event, QString status, RecurrentScope scope);
+    // The stored events that block this event's time in other calendars: they
+    // mirror its calendar and have exactly its start and end. Unsorted; a
+    // failed read gives none.
+    QList<std::shared_ptr<Event>> blockCopies(const Event& event);
+    // The names of the calendars holding its block copies, one per copy;
+    // copies in calendars without a stored name are skipped.
+    QStringList blockedCalendarNames(const Event& event);
+    // The names of the other calendars that hold the same Google event.
+    QStringList sharedCalendarNames(const Event& event);
+    // Deletes each block copy with deleteEvent (no guest notification); by
+    // scope also those of the following occurrences, or of the whole series.
+    void deleteBlockCopies(const Event& event);
+    void deleteBlockCopies(const Event& event, RecurrentScope scope);
+
+    // ---- Event updates and moves in time ----
+
+    // Saves an event the caller has already changed in place, and with a
+    // `destination` moves it to that calendar: at once locally (pending, a
+    // durable "update" row, one save, the undo step "Edit Event"), then to
+    // Google in the background. A refused calendar change restores the
+    // event (to `previous`, else to what the store holds) and saves nothing.
+    // Never throws; failures reach the user through postEventActionFailure
+    // and lastSyncError.
+    void updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
+                     std::optional<EventSnapshot> previous = std::nullopt,
+                     std::shared_ptr<Calendar> destination = nullptr);
+    static QString updateFailureMessage(std::exception_ptr error, const QString& title);
+
+    // One move in time: the event already carries its new start and end.
+    struct EventTimeMove {
+        std::shared_ptr<Event> event;
+        Date oldStart;
+        Date oldEnd;
+    };
+    void moveEvent(std::shared_ptr<Event> event, Date oldStart, Date oldEnd, QString sendUpdates);
+    // Refuses the moves whose times Google owns, records the others (one
+    // "update" row each, one save), registers the undo step "Move Event" and
+    // sends them to Google one after the other in the background; the first
+    // failure of a run is told once, at its end. Never throws.
+    void moveEventsInTime(QList<EventTimeMove> moves, QString sendUpdates);
+
     // ---- Crash points (tests only) ----
     // Named points before and after each save and each Google call of the
     // writes, such as "create.beforeSave" or "update.afterGoogle". A test's
@@ -606,6 +660,69 @@ private:
     // one save. False (nothing written) when the row changed meanwhile.
     bool completeCreate(const ClaimedChange& claimed, const std::shared_ptr<Event>& event,
                         const GoogleEvent& created);
+
+    // ---- Deleting events and answering invitations ----
+    // What a deletion keeps of its event once the event left the store.
+    struct DeletedEvent {
+        std::shared_ptr<Event> event;  // read again only for its Google id
+        QString calendarID;
+        QString accountEmail;
+        QString googleEventID;
+        EventSnapshot snapshot;
+        std::optional<EventSnapshot> travelBlock;
+        std::optional<CreateTaskLink> taskLink;
+        bool birthdayOccurrence = false;
+        bool temporary = false;
+    };
+    // Removes the event (with its focus links and travel block) and saves.
+    bool removeDeletedEvent(const std::shared_ptr<Event>& event, const std::shared_ptr<Event>& travelBlock);
+    QCoro::Task<void> syncDeletedEvent(DeletedEvent deleted, std::optional<QString> rowID,
+                                       QString sendUpdates);
+    QCoro::Task<void> deleteEventMeetings(DeletedEvent deleted);
+    // The undo of a deletion: the event comes back as a new event.
+    void restoreDeletedEvent(const DeletedEvent& deleted);
+    // After Google refused the deletion: the event (and its travel block)
+    // come back as they were, unless the store holds them again already.
+    void putBackDeletedEvent(const DeletedEvent& deleted);
+    void respondToSingleEvent(const std::shared_ptr<Event>& event, const QString& status,
+                              const std::optional<QString>& remoteEventID);
+    QCoro::Task<void> sendPendingResponse(QString rowID);
+
+    // Event updates and moves in time.
+    struct PendingMove {
+        EventTimeMove move;
+        QString account;
+        QString mutationID;
+    };
+    QCoro::Task<void> syncUpdatedEvent(std::shared_ptr<Event> event, QString mutationID, QString accountEmail,
+                                       QString sendUpdates, bool touchesSeries, QString calendarID,
+                                       Date startDate, EventSnapshot previous);
+    void revertEventEdit(const std::shared_ptr<Event>& event, const EventSnapshot& snapshot,
+                         const std::shared_ptr<Calendar>& sourceCalendar, const QString& sendUpdates);
+    QCoro::Task<void> syncMovedEvents(QList<PendingMove> moves, QString sendUpdates);
+    void undoEventTimeMoves(const QList<EventTimeMove>& moves, const QString& sendUpdates);
+    // The Google half of an update that Google answered 404 or 410, for a
+    // claimed row: adopts a calendar move Google already made, else drops
+    // the row and leaves the event to the next fetch. True when the row was
+    // adopted and should be sent again.
+    QCoro::Task<bool> settleUpdateGoneFromGoogle(std::shared_ptr<Event> event, const ClaimedChange* claimed,
+                                                 std::exception_ptr error);
+    // The calendar move an unsent "update" row of the event still carries.
+    std::optional<QString> pendingTargetCalendarRowID(const Event& event, const QString& accountEmail);
+    // An api 404 or 410: the event is not where the update was sent.
+    static bool isGoneFromGoogle(std::exception_ptr error);
+    // Declared after a sender's claim: when the repository died while the
+    // send was suspended, the claim is not released into the claim set that
+    // went with it.
+    struct ClaimKeeper {
+        std::optional<ClaimedChange>& claimed;
+        std::weak_ptr<bool> alive;
+        ~ClaimKeeper() {
+            if (!alive.expired() || !claimed) return;
+            static_cast<void>(new ClaimedChange(std::move(*claimed)));
+            claimed.reset();
+        }
+    };
 };
 
 }  // namespace orvu

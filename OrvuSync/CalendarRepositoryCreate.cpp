@@ -82,13 +82,6 @@ std::optional<QMap<QString, QString>> privatePropertiesOf(
     return FocusLink::privateProperties(taskLink->taskGoogleID, taskLink->taskListGoogleID);
 }
 
-// A claim whose repository is gone: its claim set went with it, so the claim
-// is let go without a release.
-void abandon(std::optional<CalendarRepository::ClaimedChange>& claimed) {
-    if (claimed) new CalendarRepository::ClaimedChange(std::move(*claimed));
-    claimed.reset();
-}
-
 ZoomMeetingPayload meetingPayload(const Event& event) {
     return ZoomMeetingPayload{event.title(), event.startDate(), event.endDate(), event.timeZone()};
 }
@@ -241,6 +234,7 @@ QCoro::Task<void> CalendarRepository::sendNewEvent(std::shared_ptr<NewEventSend>
     const std::shared_ptr<Event> event = send->event;
     // A replay pass that starts meanwhile leaves the row to this send.
     std::optional<ClaimedChange> claimed = beginPendingMutation(send->rowID);
+    const ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
 
     crashPoint("create.beforeGoogle");
@@ -253,10 +247,7 @@ QCoro::Task<void> CalendarRepository::sendNewEvent(std::shared_ptr<NewEventSend>
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) {
-        abandon(claimed);
-        co_return;
-    }
+    if (alive.expired()) co_return;
     crashPoint("create.afterGoogle");
 
     if (failure) {
@@ -403,6 +394,7 @@ QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) 
     }
     const std::weak_ptr<bool> alive = m_alive;
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
+    const ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
 
     std::shared_ptr<Event> event;
@@ -434,10 +426,7 @@ QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) 
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) {
-        abandon(claimed);
-        co_return;
-    }
+    if (alive.expired()) co_return;
     if (failure) {
         const PendingChangeFailure requeued = requeuePendingMutation(*claimed, [&] {
             if (!event->isDeleted()) event->setSyncState(SyncState::failed);

@@ -173,8 +173,6 @@ TEST_F(CalendarRepositoryCreateTest, UndoingACreateDeletesTheEventOnGoogleWithou
     settleWrites();
     const auto deletes =
         google.server().requests("DELETE", "/calendar/v3/calendars/primary/events/" + googleID.toStdString());
-    if (deletes.empty() && stored(event->id()) != nullptr)
-        GTEST_SKIP() << "deleting an event is not built on this branch yet";
     ASSERT_EQ(deletes.size(), 1u);
     EXPECT_EQ(deletes[0].queryItem("sendUpdates"), "none");
     EXPECT_EQ(stored(event->id()), nullptr);
