@@ -82,6 +82,16 @@ std::optional<QMap<QString, QString>> privatePropertiesOf(
     return FocusLink::privateProperties(taskLink->taskGoogleID, taskLink->taskListGoogleID);
 }
 
+// The Google id an insert of the row's event named, when the row's event
+// id is the compound id of its calendar and a temporary Google id.
+std::optional<QString> insertIDOfDeletedEvent(const PendingChange& change) {
+    const QString prefix = change.calendarID + QStringLiteral("__");
+    if (change.calendarID.isEmpty() || !change.eventID.startsWith(prefix)) return std::nullopt;
+    const QString googleEventID = change.eventID.mid(prefix.size());
+    if (!Event::isTemporaryGoogleID(googleEventID)) return std::nullopt;
+    return Event::durableGoogleInsertID(googleEventID);
+}
+
 ZoomMeetingPayload meetingPayload(const Event& event) {
     return ZoomMeetingPayload{event.title(), event.startDate(), event.endDate(), event.timeZone()};
 }
@@ -411,7 +421,27 @@ QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) 
         co_return;
     }
     if (!event) {
-        // The event was deleted here: there is nothing left to create.
+        // The event was deleted here: there is nothing left to create. An
+        // earlier attempt may have reached Google all the same (a crash or a
+        // lost answer), and a deletion that never learnt the Google id could
+        // not remove it: the insert's id is deleted first, so the next fetch
+        // does not bring the event back.
+        if (const auto durableID = insertIDOfDeletedEvent(claimed->change())) {
+            try {
+                auto service = calendarService(claimed->change().accountEmail);
+                auto removal =
+                    service->deleteEvent(*durableID, claimed->change().calendarID, QStringLiteral("none"));
+                co_await std::move(removal);
+            } catch (...) {
+                const std::exception_ptr failure = std::current_exception();
+                if (alive.expired()) co_return;
+                qCCritical(writes::log()).noquote()
+                    << "Removing the insert of a deleted event failed error=" << logSummary(failure);
+                requeuePendingMutation(*claimed);
+                co_return;
+            }
+            if (alive.expired()) co_return;
+        }
         completePendingMutation(*claimed);
         co_return;
     }
