@@ -595,6 +595,30 @@ public:
     static constexpr const char* kBirthdaySeriesDeleteMessage =
         "Birthday series can only delete one occurrence or the entire series.";
     static constexpr const char* kNoSeriesMessage = "This event doesn't belong to a recurring series.";
+    // ---- Creating events ----
+
+    static constexpr const char* kCreateEventActionName = "Create Event";
+    // The last time a status event's failed create was told to the user;
+    // such notices come at most once per kStatusEventFailureNoticeInterval.
+    std::optional<Date> lastStatusEventCreateFailureNotificationDate;
+    static constexpr std::chrono::seconds kStatusEventFailureNoticeInterval{2};
+
+    // Registers the "Create Event" undo step: it deletes the event again
+    // without notifying guests.
+    void registerCreateUndo(const std::shared_ptr<Event>& event);
+    // Removes a refused new event (and its focus links) when the store holds
+    // this very record; otherwise nothing.
+    void discardRefusedNewEvent(const std::shared_ptr<Event>& event);
+    // Tells the user a status event did not reach Google, throttled.
+    void noteStatusEventCreateFailure(const Event& event);
+    // Focus time and out of office: a timed range with end after start; a
+    // recurring master also needs a known time zone.
+    static bool hasValidStatusTimedRange(const Event& event);
+    // A working location: a timed range, or exactly one all-day date in the
+    // event's zone.
+    static bool hasValidWorkingLocationRange(const Event& event);
+    // Google refused the insert for good: api 400-499 except 401 and 429.
+    static bool isPermanentCreateFailure(std::exception_ptr error);
 
     // ---- Deleting events, answering invitations, block and shared copies ----
 
@@ -837,6 +861,7 @@ private:
     // one save. False (nothing written) when the row changed meanwhile.
     bool completeCreate(const ClaimedChange& claimed, const std::shared_ptr<Event>& event,
                         const GoogleEvent& created);
+
     // ---- Deleting events and answering invitations ----
     // What a deletion keeps of its event once the event left the store.
     struct DeletedEvent {

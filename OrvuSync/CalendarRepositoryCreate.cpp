@@ -82,11 +82,14 @@ std::optional<QMap<QString, QString>> privatePropertiesOf(
     return FocusLink::privateProperties(taskLink->taskGoogleID, taskLink->taskListGoogleID);
 }
 
-// A claim whose repository is gone: its claim set went with it, so the claim
-// is let go without a release.
-void abandon(std::optional<CalendarRepository::ClaimedChange>& claimed) {
-    if (claimed) new CalendarRepository::ClaimedChange(std::move(*claimed));
-    claimed.reset();
+// The Google id an insert of the row's event named, when the row's event
+// id is the compound id of its calendar and a temporary Google id.
+std::optional<QString> insertIDOfDeletedEvent(const PendingChange& change) {
+    const QString prefix = change.calendarID + QStringLiteral("__");
+    if (change.calendarID.isEmpty() || !change.eventID.startsWith(prefix)) return std::nullopt;
+    const QString googleEventID = change.eventID.mid(prefix.size());
+    if (!Event::isTemporaryGoogleID(googleEventID)) return std::nullopt;
+    return Event::durableGoogleInsertID(googleEventID);
 }
 
 ZoomMeetingPayload meetingPayload(const Event& event) {
@@ -241,6 +244,7 @@ QCoro::Task<void> CalendarRepository::sendNewEvent(std::shared_ptr<NewEventSend>
     const std::shared_ptr<Event> event = send->event;
     // A replay pass that starts meanwhile leaves the row to this send.
     std::optional<ClaimedChange> claimed = beginPendingMutation(send->rowID);
+    const ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
 
     crashPoint("create.beforeGoogle");
@@ -253,10 +257,7 @@ QCoro::Task<void> CalendarRepository::sendNewEvent(std::shared_ptr<NewEventSend>
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) {
-        abandon(claimed);
-        co_return;
-    }
+    if (alive.expired()) co_return;
     crashPoint("create.afterGoogle");
 
     if (failure) {
@@ -403,6 +404,7 @@ QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) 
     }
     const std::weak_ptr<bool> alive = m_alive;
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
+    const ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
 
     std::shared_ptr<Event> event;
@@ -419,7 +421,27 @@ QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) 
         co_return;
     }
     if (!event) {
-        // The event was deleted here: there is nothing left to create.
+        // The event was deleted here: there is nothing left to create. An
+        // earlier attempt may have reached Google all the same (a crash or a
+        // lost answer), and a deletion that never learnt the Google id could
+        // not remove it: the insert's id is deleted first, so the next fetch
+        // does not bring the event back.
+        if (const auto durableID = insertIDOfDeletedEvent(claimed->change())) {
+            try {
+                auto service = calendarService(claimed->change().accountEmail);
+                auto removal =
+                    service->deleteEvent(*durableID, claimed->change().calendarID, QStringLiteral("none"));
+                co_await std::move(removal);
+            } catch (...) {
+                const std::exception_ptr failure = std::current_exception();
+                if (alive.expired()) co_return;
+                qCCritical(writes::log()).noquote()
+                    << "Removing the insert of a deleted event failed error=" << logSummary(failure);
+                requeuePendingMutation(*claimed);
+                co_return;
+            }
+            if (alive.expired()) co_return;
+        }
         completePendingMutation(*claimed);
         co_return;
     }
@@ -434,10 +456,7 @@ QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) 
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) {
-        abandon(claimed);
-        co_return;
-    }
+    if (alive.expired()) co_return;
     if (failure) {
         const PendingChangeFailure requeued = requeuePendingMutation(*claimed, [&] {
             if (!event->isDeleted()) event->setSyncState(SyncState::failed);

@@ -173,8 +173,6 @@ TEST_F(CalendarRepositoryCreateTest, UndoingACreateDeletesTheEventOnGoogleWithou
     settleWrites();
     const auto deletes =
         google.server().requests("DELETE", "/calendar/v3/calendars/primary/events/" + googleID.toStdString());
-    if (deletes.empty() && stored(event->id()) != nullptr)
-        GTEST_SKIP() << "deleting an event is not built on this branch yet";
     ASSERT_EQ(deletes.size(), 1u);
     EXPECT_EQ(deletes[0].queryItem("sendUpdates"), "none");
     EXPECT_EQ(stored(event->id()), nullptr);
@@ -655,7 +653,8 @@ TEST_F(CalendarRepositoryCreateTest, ANewSeriesReadsItsOccurrencesFromGoogle) {
     EXPECT_FALSE(google.server().requests("GET", "/calendar/v3/calendars/primary/events").empty());
 }
 
-TEST_F(CalendarRepositoryCreateTest, AnEventDeletedWhileItsInsertTravelsStaysDeletedAndLearnsItsGoogleID) {
+TEST_F(CalendarRepositoryCreateTest,
+       AnEventDeletedWhileItsInsertTravelsIsDeletedOnGoogleOnceTheInsertAnswers) {
     std::mutex mutex;
     std::condition_variable opened;
     bool open = false;
@@ -673,15 +672,23 @@ TEST_F(CalendarRepositoryCreateTest, AnEventDeletedWhileItsInsertTravelsStaysDel
     QDeadlineTimer guard(5000);
     while (held.load() == 0 && !guard.hasExpired()) QCoreApplication::processEvents();
     ASSERT_EQ(held.load(), 1);
-    mainContext->remove(event);
-    ASSERT_TRUE(repository->saveChanges());
+    repository->deleteEvent(event);
+    EXPECT_TRUE(mainContext->fetch<Event>().empty());
     {
         std::lock_guard lock(mutex);
         open = true;
     }
     opened.notify_all();
     settleWrites();
-    EXPECT_FALSE(Event::isTemporaryGoogleID(event->googleEventID()));
+    // The deletion waited for the insert's answer and removed what it made.
+    const QString googleID = event->googleEventID();
+    EXPECT_FALSE(Event::isTemporaryGoogleID(googleID));
+    EXPECT_EQ(google.server()
+                  .requests("DELETE", "/calendar/v3/calendars/primary/events/" + googleID.toStdString())
+                  .size(),
+              1u);
+    ASSERT_TRUE(calendars.event("primary", googleID.toStdString()).has_value());
+    EXPECT_EQ(calendars.event("primary", googleID.toStdString())->value("status", ""), "cancelled");
     EXPECT_TRUE(mainContext->fetch<Event>().empty());
     EXPECT_TRUE(rows().empty());
 }

@@ -185,16 +185,68 @@ TEST_F(CalendarRepositoryQueueTest, RowsOfAnUnknownOperationAreLeftUntouched) {
     EXPECT_TRUE(google.server().requests().empty());
 }
 
-TEST_F(CalendarRepositoryQueueTest, ACreateWhoseEventIsGoneIsDroppedWithoutAskingGoogle) {
-    auto event = createQueued("Gone");
-    const QString rowID = rowOf(*event)->id();
-    mainContext->remove(event);
-    mainContext->save();
-    google.server().clearRequests();
-    clock->advance(std::chrono::minutes(1));
-    drive(repository->replayPendingMutations());
-    EXPECT_EQ(repository->pendingMutation(rowID), nullptr);
-    EXPECT_TRUE(google.server().requests().empty());
+// A create whose event was deleted here is dropped, but only once Google
+// surely holds no copy: an attempt whose answer was lost may have made one,
+// and the next fetch would bring the deleted event back.
+TEST_F(CalendarRepositoryQueueTest, ACreateWhoseEventIsGoneIsDroppedOnceGoogleHoldsNoCopy) {
+    struct Case {
+        const char* name;
+        bool insertArrived;
+        std::optional<int> deleteStatus;  // a refusal of the clean-up
+    };
+    for (const Case c :
+         {Case{"never arrived", false, std::nullopt}, Case{"arrived, answer lost", true, std::nullopt},
+          Case{"clean-up fails", true, 503}}) {
+        SCOPED_TRACE(c.name);
+        auto event = createQueued(QString::fromLatin1(c.name));
+        const std::string durableID = Event::durableGoogleInsertID(event->googleEventID())->toStdString();
+        if (c.insertArrived) {
+            const Date start = event->startDate();
+            calendars.putEvent("primary",
+                               {{"id", durableID},
+                                {"summary", c.name},
+                                {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
+                                {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(3600))}}}});
+        }
+        auto& deletes = google.server().route("DELETE", FakeGoogleCalendar::kEventPath);
+        if (c.deleteStatus) {
+            const int status = *c.deleteStatus;
+            deletes.guard([status](const RecordedRequest&) -> std::optional<Reply> {
+                return FakeGoogle::googleError(status, "backendError", "Backend Error");
+            });
+        } else {
+            deletes.guard({});
+        }
+        const QString rowID = rowOf(*event)->id();
+        mainContext->remove(event);
+        mainContext->save();
+        google.server().clearRequests();
+        clock->advance(std::chrono::minutes(1));
+        drive(repository->replayPendingMutations());
+
+        EXPECT_TRUE(inserts().empty());
+        const auto cleanUps =
+            google.server().requests("DELETE", "/calendar/v3/calendars/primary/events/" + durableID);
+        EXPECT_FALSE(cleanUps.empty());
+        if (c.deleteStatus) {
+            const auto row = repository->pendingMutation(rowID);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->state(), "queued");
+            EXPECT_EQ(row->retryCount(), 2);
+            deletes.guard({});
+            mainContext->remove(row);
+            mainContext->save();
+            continue;
+        }
+        EXPECT_EQ(repository->pendingMutation(rowID), nullptr);
+        const auto onGoogle = calendars.event("primary", durableID);
+        if (c.insertArrived) {
+            ASSERT_TRUE(onGoogle.has_value());
+            EXPECT_EQ(onGoogle->value("status", ""), "cancelled");
+        } else {
+            EXPECT_FALSE(onGoogle.has_value());
+        }
+    }
 }
 
 TEST_F(CalendarRepositoryQueueTest, AReplayThatFailsAgainKeepsTheRowQueuedWithOneMoreAttempt) {
