@@ -673,56 +673,6 @@ public:
     // failure of a run is told once, at its end. Never throws.
     void moveEventsInTime(QList<EventTimeMove> moves, QString sendUpdates);
 
-    // ---- Creating events ----
-
-    static constexpr const char* kCreateEventActionName = "Create Event";
-    // The last time a status event's failed create was told to the user;
-    // such notices come at most once per kStatusEventFailureNoticeInterval.
-    std::optional<Date> lastStatusEventCreateFailureNotificationDate;
-    static constexpr std::chrono::seconds kStatusEventFailureNoticeInterval{2};
-
-    // Registers the "Create Event" undo step: it deletes the event again
-    // without notifying guests.
-    void registerCreateUndo(const std::shared_ptr<Event>& event);
-    // Removes a refused new event (and its focus links) when the store holds
-    // this very record; otherwise nothing.
-    void discardRefusedNewEvent(const std::shared_ptr<Event>& event);
-    // Tells the user a status event did not reach Google, throttled.
-    void noteStatusEventCreateFailure(const Event& event);
-    // Focus time and out of office: a timed range with end after start; a
-    // recurring master also needs a known time zone.
-    static bool hasValidStatusTimedRange(const Event& event);
-    // A working location: a timed range, or exactly one all-day date in the
-    // event's zone.
-    static bool hasValidWorkingLocationRange(const Event& event);
-    // Google refused the insert for good: api 400-499 except 401 and 429.
-    static bool isPermanentCreateFailure(std::exception_ptr error);
-    // ---- Deleting events, answering invitations, block and shared copies ----
-
-    static constexpr const char* kDeleteEventActionName = "Delete Event";
-    static constexpr const char* kDeleteFailedPrefix = "Failed to delete event: ";
-    // Removes the events and their focus links from the store only (local
-    // commits): no tombstone, row, undo step or Google call.
-    void deleteEventsLocally(const QList<std::shared_ptr<Event>>& events);
-    // Answers an invitation for the event alone, for it and the following
-    // occurrences, or for the whole series (sent against the series id). The
-    // user's own guest entry changes at once; each answered event is saved
-    // with its "rsvp" row, and each row is sent in the background.
-    void respondToEvent(std::shared_ptr<Event> event, QString status, RecurrentScope scope);
-    // The stored events that block this event's time in other calendars: they
-    // mirror its calendar and have exactly its start and end. Unsorted; a
-    // failed read gives none.
-    QList<std::shared_ptr<Event>> blockCopies(const Event& event);
-    // The names of the calendars holding its block copies, one per copy;
-    // copies in calendars without a stored name are skipped.
-    QStringList blockedCalendarNames(const Event& event);
-    // The names of the other calendars that hold the same Google event.
-    QStringList sharedCalendarNames(const Event& event);
-    // Deletes each block copy with deleteEvent (no guest notification); by
-    // scope also those of the following occurrences, or of the whole series.
-    void deleteBlockCopies(const Event& event);
-    void deleteBlockCopies(const Event& event, RecurrentScope scope);
-
     // ---- Crash points (tests only) ----
     // Named points before and after each save and each Google call of the
     // writes, such as "create.beforeSave" or "update.afterGoogle". A test's
@@ -890,51 +840,6 @@ private:
     void respondToSingleEvent(const std::shared_ptr<Event>& event, const QString& status,
                               const std::optional<QString>& remoteEventID);
     QCoro::Task<void> sendPendingResponse(QString rowID);
-
-    // Event updates and moves in time.
-    struct PendingMove {
-        EventTimeMove move;
-        QString account;
-        QString mutationID;
-    };
-    QCoro::Task<void> syncUpdatedEvent(std::shared_ptr<Event> event, QString mutationID, QString accountEmail,
-                                       QString sendUpdates, bool touchesSeries, QString calendarID,
-                                       Date startDate, EventSnapshot previous);
-    void revertEventEdit(const std::shared_ptr<Event>& event, const EventSnapshot& snapshot,
-                         const std::shared_ptr<Calendar>& sourceCalendar, const QString& sendUpdates);
-    QCoro::Task<void> syncMovedEvents(QList<PendingMove> moves, QString sendUpdates);
-    void undoEventTimeMoves(const QList<EventTimeMove>& moves, const QString& sendUpdates);
-    // The Google half of an update that Google answered 404 or 410, for a
-    // claimed row: adopts a calendar move Google already made, else drops
-    // the row and leaves the event to the next fetch. True when the row was
-    // adopted and should be sent again.
-    QCoro::Task<bool> settleUpdateGoneFromGoogle(std::shared_ptr<Event> event, const ClaimedChange* claimed,
-                                                 std::exception_ptr error);
-    // The calendar move an unsent "update" row of the event still carries.
-    std::optional<QString> pendingTargetCalendarRowID(const Event& event, const QString& accountEmail);
-    // An api 404 or 410: the event is not where the update was sent.
-    static bool isGoneFromGoogle(std::exception_ptr error);
-    // Declared after a sender's claim: when the repository died while the
-    // send was suspended, the claim is not released into the claim set that
-    // went with it.
-    struct ClaimKeeper {
-        std::optional<ClaimedChange>& claimed;
-        std::weak_ptr<bool> alive;
-        ~ClaimKeeper() {
-            if (!alive.expired() || !claimed) return;
-            static_cast<void>(new ClaimedChange(std::move(*claimed)));
-            claimed.reset();
-        }
-    };
-
-    // ---- Creating events ----
-    struct NewEventSend;
-    QCoro::Task<void> sendNewEvent(std::shared_ptr<NewEventSend> send);
-    // Adopts Google's answer to an insert while the claimed row is unchanged:
-    // the event takes its Google identity and becomes synced, the row goes,
-    // one save. False (nothing written) when the row changed meanwhile.
-    bool completeCreate(const ClaimedChange& claimed, const std::shared_ptr<Event>& event,
-                        const GoogleEvent& created);
 };
 
 }  // namespace orvu
