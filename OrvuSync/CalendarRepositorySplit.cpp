@@ -15,6 +15,7 @@
 #include "OrvuSync/GoogleEventDateReaders.h"
 #include "OrvuSync/RecurringSeriesChange.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
+#include "OrvuSync/SeriesExceptions.h"
 
 // The split of a series at one occurrence ("this and following").
 //
@@ -95,10 +96,6 @@ bool isCancelled(const GoogleEvent& instance) {
     return instance.status == QStringLiteral("cancelled");
 }
 
-QString trimmedText(const std::optional<QString>& text) {
-    return text.value_or(QString()).trimmed();
-}
-
 // The user may change the series' details: decided by the occurrence's own
 // calendar when its relation names that calendar.
 bool canEditSeries(const Event& source, const Event& occurrence) {
@@ -120,24 +117,8 @@ qint64 priorInstanceCount(Date splitPoint, const QList<GoogleEvent>& instances, 
 // end of the old series on Google.
 QStringList exceptionIDs(const QList<GoogleEvent>& instances, const Event& master, Date splitPoint,
                          Date now) {
-    QSet<QString> ids;
-    const double masterDuration = master.endDate().secondsSince(master.startDate());
-    for (const GoogleEvent& instance : instances) {
-        if (isCancelled(instance) || instance.id == master.googleEventID() || !instance.start) continue;
-        const std::optional<Date> key = instanceKey(instance, now);
-        if (!key || *key < splitPoint) continue;
-        const Date start = readGoogleDate(*instance.start, now);
-        bool customised = instance.resolvedTitle() != master.title() ||
-                          trimmedText(instance.description) != trimmedText(master.eventDescription()) ||
-                          trimmedText(instance.location) != trimmedText(master.location()) ||
-                          trimmedText(instance.colorId) != trimmedText(master.colorID()) ||
-                          std::abs(start.secondsSince(*key)) > 1.0;
-        if (!customised && instance.end) {
-            const double duration = readGoogleDate(*instance.end, now).secondsSince(start);
-            customised = std::abs(duration - masterDuration) > 1.0;
-        }
-        if (customised) ids.insert(instance.id);
-    }
+    const QSet<QString> ids = seriesExceptionIDs(instances, master, splitPoint,
+                                                 GoogleEventDateReaders::standard(TimeZone::current()), now);
     QStringList sorted(ids.begin(), ids.end());
     std::sort(sorted.begin(), sorted.end());
     return sorted;
