@@ -252,6 +252,14 @@ QCoro::Task<void> SyncManager::requestPushSync() {
     co_await std::move(own);
 }
 
+void SyncManager::cancelPendingPushSync() {
+    if (!m_pushSyncDebounceTask) return;
+    const auto task = m_pushSyncDebounceTask;
+    setPushSyncHasStarted(false);
+    setPushSyncDebounceTask(nullptr);
+    task->cancellation.cancel();
+}
+
 QCoro::Task<void> SyncManager::runPushTask(Weak self, std::shared_ptr<TaskHandle> task, quint64 generation,
                                            std::shared_ptr<Clock> clock) {
     struct Finish {

@@ -130,6 +130,10 @@ public:
     // cycle. A push during the wait joins it; one after its cycle began is
     // remembered for one rerun.
     QCoro::Task<void> requestPushSync();
+    // Drops the push-triggered sync, for when push channels go away: a
+    // waiting one never runs its cycle, a running one stops at its next
+    // cancellation check. Its callers return; the next push starts afresh.
+    void cancelPendingPushSync();
 
     // ---- Rules ----
     // A 429, or a 403 with a rate-limit message, counts; the second in a row
