@@ -37,7 +37,8 @@ public:
     QCoro::Task<QSet<QString>> invitationSnapshot(std::shared_ptr<ModelContainer>) override {
         calls.push_back("snapshot");
         if (onSnapshot) onSnapshot();
-        co_return snapshot;
+        QSet<QString> taken = snapshot;  // a copy: g++ 12 moves from a member named in co_return
+        co_return taken;
     }
     QCoro::Task<void> processInvitations(std::shared_ptr<ModelContainer>, QSet<QString> previous) override {
         calls.push_back("invitations");
