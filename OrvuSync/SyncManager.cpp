@@ -161,6 +161,7 @@ void SyncManager::startSyncLoop(bool forceFirstCycle) {
 
 void SyncManager::stopSyncLoop() {
     if (m_syncTask) m_syncTask->cancellation.cancel();
+    m_nextScheduledCycle.reset();
     setSyncTask(nullptr);
 }
 

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <random>
 #include <stdexcept>
 
 #include "OrvuCore/Event/Event.h"
@@ -265,6 +266,109 @@ TEST_F(SyncManagerCycleTest, StoppingTheLoopWhileItFetchesEndsTheCycleWithoutAnE
     EXPECT_FALSE(manager->lastSyncError().has_value());
     EXPECT_EQ(delegate->calls, (std::vector<std::string>{"start", "snapshot", "finish"}));
     EXPECT_FALSE(manager->lastSyncDate().has_value());
+}
+
+enum class Ask { push, scheduled, manual, wake, goOffline, goOnline, rateLimit, clearRateLimit };
+struct Step {
+    std::chrono::milliseconds wait;
+    Ask ask;
+};
+
+// Plays the steps on the manager, each after its wait on the clock; the
+// requests run on as the script goes on, in `requests`.
+QCoro::Task<void> playSteps(SyncManager* manager, std::shared_ptr<ManualClock> clock, std::vector<Step> steps,
+                            bool* online, std::atomic<bool>* limited,
+                            std::vector<QCoro::Task<void>>* requests) {
+    for (const Step& step : steps) {
+        auto wait = clock->sleep(step.wait);
+        co_await std::move(wait);
+        switch (step.ask) {
+            case Ask::push:
+                requests->push_back(manager->requestPushSync());
+                break;
+            case Ask::scheduled:
+                requests->push_back(manager->requestSync());
+                break;
+            case Ask::manual:
+                requests->push_back(manager->forceSync());
+                break;
+            case Ask::wake:
+                manager->systemDidWake();
+                break;
+            case Ask::goOffline:
+                *online = false;
+                break;
+            case Ask::goOnline:
+                *online = true;
+                break;
+            case Ask::rateLimit:
+                *limited = true;
+                break;
+            case Ask::clearRateLimit:
+                *limited = false;
+                break;
+        }
+    }
+}
+
+TEST_F(SyncManagerCycleTest, UnderAnyMixOfRequestsCyclesNeverOverlapNorStartOfflineAndEveryStartFinishes) {
+    addCalendar("primary", true);
+    std::atomic<bool> limited{false};
+    google.server().route("GET", FakeGoogleCalendar::kCalendarListPath).guard([&](const RecordedRequest&) {
+        if (!limited) return std::optional<Reply>();
+        return std::optional<Reply>(FakeGoogle::googleError(429, "rateLimitExceeded", "Rate Limit Exceeded"));
+    });
+    int depth = 0;
+    int deepest = 0;
+    int startedOffline = 0;
+    struct Watch : RecordingSyncDelegate {
+        using RecordingSyncDelegate::RecordingSyncDelegate;
+        std::function<void()> onStart, onFinish;
+        void syncDidStart() override {
+            RecordingSyncDelegate::syncDidStart();
+            onStart();
+        }
+        void syncDidFinish() override {
+            RecordingSyncDelegate::syncDidFinish();
+            onFinish();
+        }
+    };
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+        auto watch = std::make_shared<Watch>(clock);
+        watch->onStart = [&] {
+            deepest = std::max(deepest, ++depth);
+            if (!online) ++startedOffline;
+        };
+        watch->onFinish = [&] { --depth; };
+        delegate = watch;
+        makeManager();
+        manager->startSyncLoop(false);
+        std::mt19937 random(seed);
+        std::vector<Step> steps;
+        for (int i = 0; i < 60; ++i) {
+            const auto wait =
+                std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 90'000)(random));
+            steps.push_back({wait, static_cast<Ask>(std::uniform_int_distribution<int>(0, 7)(random))});
+        }
+        std::vector<QCoro::Task<void>> requests;
+        auto play = playSteps(manager.get(), clock, steps, &online, &limited, &requests);
+        drive(std::move(play));
+        online = true;
+        limited = false;
+        pass(std::chrono::minutes(10));
+        settle();
+        manager->stopSyncLoop();
+        settle();
+        EXPECT_EQ(depth, 0) << "seed " << seed;
+        EXPECT_EQ(deepest, 1) << "seed " << seed;
+        EXPECT_EQ(startedOffline, 0) << "seed " << seed;
+        EXPECT_EQ(watch->count("start"), watch->count("finish")) << "seed " << seed;
+        EXPECT_GE(watch->count("start"), 10) << "seed " << seed << ": the script ran cycles";
+        for (const auto& request : requests) EXPECT_TRUE(request.isReady()) << "seed " << seed;
+        EXPECT_FALSE(manager->isSyncing());
+        EXPECT_FALSE(manager->hasPushSyncDebounceTask());
+        manager.reset();
+    }
 }
 
 }  // namespace
