@@ -69,6 +69,23 @@ TEST(SyncManagerErrors, KindsTellTransientFailuresFromOthers) {
     EXPECT_FALSE(SyncManager::isTransientKind("server"));
 }
 
+TEST_F(SyncManagerTest, AttachHandsTheRepositoryTheDelegateSetBeforeIt) {
+    EXPECT_EQ(repository->syncDelegate, delegate.get());
+    EXPECT_TRUE(manager->hasAccounts());
+    auto other = std::make_shared<RecordingSyncDelegate>(clock);
+    manager->setSyncDelegate(other);
+    EXPECT_EQ(repository->syncDelegate, delegate.get()) << "passed on by attach only";
+    manager->attach(sharedRepository);
+    EXPECT_EQ(repository->syncDelegate, other.get());
+    // The manager keeps the delegate weakly: once it is gone, cycles skip it.
+    other.reset();
+    EXPECT_EQ(manager->syncDelegate(), nullptr);
+    repository->syncDelegate = nullptr;
+    drive(manager->forceSync());
+    EXPECT_TRUE(manager->lastSuccessfulSyncDate().has_value());
+    EXPECT_TRUE(delegate->calls.empty());
+}
+
 TEST_F(SyncManagerTest, RateLimitsCountInARowAndTheSecondPausesForAMinute) {
     const AppError tooMany = AppError::api(429, "Too Many Requests");
     const AppError userRate = AppError::api(403, "userRateLimitExceeded");
