@@ -1,10 +1,13 @@
-// Speed of what the sync manager hands the views besides the sync itself:
-// the task chips of a six-week calendar page, the sync diagnostics rows read
-// from a large store, and the diagnostics report built from them.
+// Speed of the sync manager and of what it hands the views besides the sync
+// itself: an idle cycle against the same repository calls made directly, the
+// task chips of a six-week calendar page, the sync diagnostics rows read from
+// a large store, and the diagnostics report built from them.
 //
-// Targets (Release): BM_ChipsByDay/5000 under 10 ms; BM_DiagnosticsRows
-// (20 calendars of 10,000 events each) under 1 s; BM_DiagnosticsReport/400
-// under 10 ms.
+// Targets (Release): BM_IdleCycle (2 accounts x 10 calendars, nothing
+// changed) at most 1.2 times BM_IdleCycleDirect (both real and CPU time:
+// the real time of a cycle is mostly the per-account request pacing); BM_ChipsByDay/5000 under
+// 10 ms; BM_DiagnosticsRows (20 calendars of 10,000 events each) under 1 s;
+// BM_DiagnosticsReport/400 under 10 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +17,7 @@
 #include <memory>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/ColorPaletteCache.h"
 #include "OrvuCore/Preferences/TaskDisplayPreferences.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/CalendarSyncCheckpoint.h"
@@ -22,14 +26,28 @@
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuCore/Store/TaskSchedule.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuGoogleAPI/GoogleCalendarAccountRateLimiter.h"
+#include "OrvuGoogleAPI/TokenProvider.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/AccountProvider.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/CalendarStore.h"
+#include "OrvuSync/SyncActor.h"
 #include "OrvuSync/SyncDiagnosticsReader.h"
 #include "OrvuSync/SyncDiagnosticsReport.h"
+#include "OrvuSync/SyncManager.h"
 #include "OrvuSync/TaskCalendarQuery.h"
+#include "Support/Coro.h"
+#include "Support/FakeGoogle/FakeGoogle.h"
+#include "Support/FakeGoogle/FakeGoogleCalendar.h"
+#include "Support/FakeGoogle/FakeGoogleTasks.h"
 
 namespace orvu {
 namespace {
@@ -170,6 +188,115 @@ void BM_DiagnosticsReport(benchmark::State& state) {
     state.counters["characters"] = static_cast<double>(length);
 }
 
+// ---- The idle cycle ----
+
+class FixedTokens : public TokenProvider {
+public:
+    QCoro::Task<QString> accessToken(QString) override {
+        co_return QString::fromLatin1(test::FakeGoogle::kDefaultToken);
+    }
+};
+
+class TwoAccounts : public AccountProvider {
+public:
+    QStringList accounts() const override {
+        return {QStringLiteral("ada@example.com"), QStringLiteral("bob@example.com")};
+    }
+};
+
+// Two accounts that each see ten calendars with a few events and one task
+// list, on the fake Google over loopback with the system clock; a first cycle
+// has stored everything, so every later cycle finds nothing changed.
+struct IdleWorld {
+    test::FakeGoogle google;
+    test::FakeGoogleCalendar calendars{google};
+    test::FakeGoogleTasks tasks{google};
+    Store store;
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
+    std::shared_ptr<Clock> clock = makeSystemClock();
+    NotificationCenter center;
+    std::shared_ptr<ModelContext> mainContext;
+    std::shared_ptr<CalendarStore> calendarStore;
+    std::shared_ptr<CalendarRepository> repository;
+    std::unique_ptr<SyncManager> manager;
+
+    IdleWorld() {
+        const Date now = clock->now();
+        for (int c = 0; c < 10; ++c) {
+            const std::string id = "c" + std::to_string(c);
+            calendars.addCalendar(id, {{"summary", id}, {"primary", c == 0}, {"accessRole", "owner"}});
+            for (int e = 0; e < 5; ++e) {
+                const Date start = now.addingSeconds(kDay * (e * 7 - 14) + 3600.0 * c);
+                calendars.putEvent(
+                    id, {{"id", "e" + std::to_string(e)},
+                         {"summary", "Meeting"},
+                         {"status", "confirmed"},
+                         {"start", {{"dateTime", test::FakeGoogle::rfc3339(start)}}},
+                         {"end", {{"dateTime", test::FakeGoogle::rfc3339(start.addingSeconds(1800))}}}});
+            }
+        }
+        tasks.addList("list", "Tasks");
+        mainContext = std::make_shared<ModelContext>(store.container);
+        calendarStore = std::make_shared<CalendarStore>(store.container, clock, defaults);
+        CalendarRepository::Environment environment;
+        environment.clock = clock;
+        environment.defaults = defaults;
+        environment.notificationCenter = &center;
+        environment.session = makeNetworkTransport(nullptr, clock);
+        environment.calendarService = {clock, std::make_shared<GoogleCalendarAccountRateLimiter>(clock),
+                                       google.origin(), defaults, true};
+        environment.tasksService.clock = clock;
+        environment.tasksService.origin = google.origin();
+        environment.tasksService.allowsLoopbackHttp = true;
+        repository = std::make_shared<CalendarRepository>(
+            mainContext, calendarStore, std::make_shared<FixedTokens>(), std::make_shared<TwoAccounts>(),
+            nullptr, nullptr, environment);
+        ColorPaletteCache::save({{}, {}, now}, *defaults);
+        SyncManager::Environment managerEnvironment;
+        managerEnvironment.clock = clock;
+        managerEnvironment.defaults = defaults;
+        managerEnvironment.connectivity = [] { return true; };
+        manager = std::make_unique<SyncManager>(managerEnvironment);
+        manager->attach(repository);
+        test::run(manager->forceSync());
+        for (const QString account : TwoAccounts().accounts())
+            for (int c = 1; c < 10; ++c)
+                test::run(repository->syncActor().setShowEvents(QStringLiteral("c%1").arg(c), account, true));
+        test::run(manager->forceSync());
+        test::run(manager->forceSync());
+    }
+};
+
+// What one cycle asks of the repository, made directly.
+QCoro::Task<void> directCycle(CalendarRepository* repository, std::shared_ptr<UserDefaults> defaults) {
+    auto replay = repository->replayPendingMutations();
+    co_await std::move(replay);
+    auto pass = repository->syncAll(SyncManager::kCalendarFetchDeadline);
+    co_await std::move(pass);
+    auto tasks = repository->syncTasks();
+    co_await std::move(tasks);
+    auto seed = repository->seedPreferencesFromGoogleIfNeeded(defaults);
+    co_await std::move(seed);
+    repository->notifyDataChanged(RefreshSource::sync);
+}
+
+void BM_IdleCycle(benchmark::State& state) {
+    IdleWorld world;
+    for (auto _ : state) test::run(world.manager->forceSync());
+    if (world.manager->lastSyncError()) state.SkipWithError("the idle cycle failed");
+    state.counters["calendars"] = double(world.repository->lastSyncSummary().calendarCount);
+    state.counters["fetched_events"] = double(world.repository->lastSyncSummary().fetchedEventCount);
+}
+
+void BM_IdleCycleDirect(benchmark::State& state) {
+    IdleWorld world;
+    for (auto _ : state) test::run(directCycle(world.repository.get(), world.defaults));
+    state.counters["calendars"] = double(world.repository->lastSyncSummary().calendarCount);
+    state.counters["fetched_events"] = double(world.repository->lastSyncSummary().fetchedEventCount);
+}
+
+BENCHMARK(BM_IdleCycle)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_IdleCycleDirect)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_ChipsByDay)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DiagnosticsRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DiagnosticsReport)->Arg(400)->Unit(benchmark::kMillisecond);

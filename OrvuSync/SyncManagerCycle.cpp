@@ -1,0 +1,215 @@
+#include <QtCore/QTimer>
+
+#include "OrvuCore/Preferences/LogSummary.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/SyncDelegate.h"
+#include "OrvuSync/SyncManager.h"
+#include "OrvuSync/SyncManagerTaskHandle.h"
+
+namespace orvu {
+
+namespace {
+
+const QLoggingCategory& lcSync() {
+    return log::category("Sync");
+}
+
+// No usable network: the URL-loading code "not connected to the internet".
+AppError offlineError() {
+    return AppError::network(AppError::NetworkFailure{-1009, QString()});
+}
+
+AppError partialFailureError(qint64 failedCalendars) {
+    return AppError::sync(
+        QStringLiteral("Some calendars could not be refreshed (%1). Other calendars were updated.")
+            .arg(failedCalendars));
+}
+
+}  // namespace
+
+QCoro::Task<void> SyncManager::runSyncCycle(SyncCycleTrigger trigger, CancellationToken cancellation) {
+    const Weak self = m_self;
+    if (isBusy()) {
+        if (trigger == SyncCycleTrigger::push || trigger == SyncCycleTrigger::pushRerun)
+            setPendingPushSyncRerun(true);
+        co_return;
+    }
+    if (m_rateLimitedUntil) {
+        if (*m_rateLimitedUntil > m_clock->now() && trigger != SyncCycleTrigger::manual) co_return;
+        setRateLimitedUntil(std::nullopt);
+        setConsecutiveRateLimitFails(0);
+    }
+    if (!m_connectivity()) {
+        setLastSyncError(offlineError());
+        co_return;
+    }
+
+    setIsSyncing(true);
+    setLastSyncError(std::nullopt);
+    if (const auto delegate = m_syncDelegate.lock()) delegate->syncDidStart();
+    const std::shared_ptr<CalendarRepository> repository = m_repository;
+    if (!repository) {
+        finishCycle(true);
+        co_return;
+    }
+
+    {
+        auto replay = repository->replayPendingMutations(cancellation);
+        co_await std::move(replay);
+    }
+    if (!lock(self)) co_return;
+
+    QSet<QString> snapshot;
+    if (const auto delegate = m_syncDelegate.lock()) {
+        auto taking = delegate->invitationSnapshot(repository->modelContainer());
+        snapshot = co_await std::move(taking);
+        if (!lock(self)) co_return;
+    }
+
+    std::exception_ptr failure;
+    try {
+        if (calendarFetchFaultForTesting)
+            if (std::exception_ptr fault = calendarFetchFaultForTesting()) std::rethrow_exception(fault);
+        auto pass = repository->syncAll(kCalendarFetchDeadline, cancellation);
+        co_await std::move(pass);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!lock(self)) co_return;
+    if (failure) {
+        finishCycle(recordFetchFailure(failure));
+        co_return;
+    }
+
+    {
+        auto tasks = repository->syncTasks(cancellation);
+        co_await std::move(tasks);
+    }
+    if (!lock(self)) co_return;
+    {
+        auto seed = repository->seedPreferencesFromGoogleIfNeeded(m_defaults);
+        co_await std::move(seed);
+    }
+    if (!lock(self)) co_return;
+    if (cancellation.isCancelled()) {
+        qCInfo(lcSync()) << "Sync cycle cancelled after fetching, before the main-context refresh";
+        finishCycle(true);
+        co_return;
+    }
+
+    repository->notifyDataChanged(RefreshSource::sync);
+    const CalendarRepositorySyncSummary summary = repository->lastSyncSummary();
+    recordFetchSummary(summary);
+
+    if (const auto delegate = m_syncDelegate.lock()) {
+        auto reschedule = delegate->rescheduleNotifications(&repository->modelContext());
+        co_await std::move(reschedule);
+        if (!lock(self)) co_return;
+    }
+    if (const auto delegate = m_syncDelegate.lock()) {
+        auto invitations = delegate->processInvitations(repository->modelContainer(), snapshot);
+        co_await std::move(invitations);
+        if (!lock(self)) co_return;
+    }
+    if (const auto delegate = m_syncDelegate.lock())
+        delegate->syncDidComplete(repository->modelContainer(), summary);
+    finishCycle(true);
+}
+
+void SyncManager::recordFetchSummary(const CalendarRepositorySyncSummary& summary) {
+    const Date now = m_clock->now();
+    setLastSyncDate(now);
+    setRateLimitedUntil(std::nullopt);
+    if (summary.failedCalendarCount <= 0) {
+        setConsecutiveRateLimitFails(0);
+        setLastSuccessfulSyncDate(now);
+        return;
+    }
+    setLastSyncError(partialFailureError(summary.failedCalendarCount));
+    // The count survives a partly rate-limited cycle, so the second such
+    // cycle in a row pauses like a second thrown rate limit; a cycle with no
+    // rate-limited calendar ends the run.
+    if (summary.rateLimitedCalendarCount > 0)
+        applyRateLimitRule(AppError::api(429, QString::fromLatin1(kPartialRateLimitMessage)));
+    else
+        setConsecutiveRateLimitFails(0);
+}
+
+bool SyncManager::recordFetchFailure(std::exception_ptr error) {
+    if (isCancellation(error)) {
+        qCInfo(lcSync()) << "Sync cycle cancelled before completing";
+        return true;
+    }
+    qCCritical(lcSync()).noquote() << "Sync cycle failed:" << logSummary(error);
+    const bool keepPendingRerun = !isTransientKind(errorKind(error));
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        setLastSyncError(appError);
+        applyRateLimitRule(appError);
+    } catch (const std::exception& other) {
+        setLastSyncError(AppError::unknown(error, QString::fromLocal8Bit(other.what())));
+    } catch (...) {
+        setLastSyncError(AppError::unknown(error, QStringLiteral("Unknown error")));
+    }
+    return keepPendingRerun;
+}
+
+void SyncManager::finishCycle(bool keepPendingRerun) {
+    setIsSyncing(false);
+    if (const auto delegate = m_syncDelegate.lock()) delegate->syncDidFinish();
+    drainDeferredWork(keepPendingRerun);
+}
+
+void SyncManager::drainDeferredWork(bool keepPendingRerun) {
+    if (!keepPendingRerun) setPendingPushSyncRerun(false);
+    if (m_deferredReplayTask || isBusy() || !hasDeferredWork()) return;
+    auto task = std::make_shared<TaskHandle>();
+    m_deferredReplayTask = task;
+    const Weak self = m_self;
+    QTimer::singleShot(0, this, [self, task] { runDeferredTask(self, task); });
+}
+
+QCoro::Task<void> SyncManager::runDeferredTask(Weak self, std::shared_ptr<TaskHandle> task) {
+    struct Finish {
+        std::shared_ptr<TaskHandle> task;
+        ~Finish() { task->finish(); }
+    } finish{task};
+    if (SyncManager* manager = lock(self)) {
+        auto work = manager->runDeferredWork();
+        co_await std::move(work);
+    }
+}
+
+QCoro::Task<void> SyncManager::runDeferredWork() {
+    const Weak self = m_self;
+    for (;;) {
+        if (isBusy()) break;
+        if (m_pendingPushSyncRerun) {
+            setPendingPushSyncRerun(false);
+            auto cycle = runSyncCycle(SyncCycleTrigger::pushRerun);
+            co_await std::move(cycle);
+            if (!lock(self)) co_return;
+            continue;
+        }
+        if (m_pendingDateSyncRequest) {
+            const Date date = *m_pendingDateSyncRequest;
+            setPendingDateSyncRequest(std::nullopt);
+            if (dateSyncRunner) {
+                auto dateSync = dateSyncRunner(date);
+                co_await std::move(dateSync);
+                if (!lock(self)) co_return;
+            } else {
+                qCInfo(lcSync()) << "A waiting date sync was dropped: no date sync is installed";
+            }
+            continue;
+        }
+        break;
+    }
+    m_deferredReplayTask.reset();
+    drainDeferredWork(true);
+}
+
+}  // namespace orvu

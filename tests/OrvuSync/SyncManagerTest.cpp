@@ -1,0 +1,281 @@
+#include <optional>
+
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
+#include "SyncManagerTestFixture.h"
+
+namespace orvu::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(SyncManagerInterval, FollowsThePreferenceAndIsAtLeastHalfAnHourWhilePushIsActive) {
+    struct Case {
+        std::optional<qint64> minutes;
+        double withoutPush, withPush;
+    };
+    const Case cases[] = {
+        {std::nullopt, 300, 1800}, {0, 300, 1800}, {-3, 60, 1800}, {10, 600, 1800}, {45, 2700, 2700},
+    };
+    for (const Case& c : cases) {
+        auto defaults = UserDefaults::inMemory();
+        if (c.minutes) defaults->set(QString::fromLatin1(SyncManager::kSyncIntervalMinutesKey), *c.minutes);
+        const std::string label = c.minutes ? std::to_string(*c.minutes) : "unset";
+        EXPECT_EQ(SyncManager::syncInterval(false, *defaults), c.withoutPush) << label;
+        EXPECT_EQ(SyncManager::syncInterval(true, *defaults), c.withPush) << label;
+    }
+}
+
+TEST(SyncManagerErrors, KindsTellTransientFailuresFromOthers) {
+    struct Case {
+        std::exception_ptr error;
+        const char* kind;
+        bool cancellation;
+    };
+    const auto wrap = [](auto error) { return std::make_exception_ptr(error); };
+    const Case cases[] = {
+        {wrap(AppError::network({-1009, {}})), "offline", false},
+        {wrap(AppError::network({-1001, {}})), "timeout", false},
+        {wrap(AppError::network({-999, {}})), "cancelled", true},
+        {wrap(AppError::network({-1004, {}})), "network", false},
+        {wrap(HttpTransportError(HttpTransportError::Kind::TimedOut, "h")), "timeout", false},
+        {wrap(HttpTransportError(HttpTransportError::Kind::NotConnected, "h")), "offline", false},
+        {wrap(HttpTransportError(HttpTransportError::Kind::Cancelled, "h")), "cancelled", true},
+        {wrap(HttpTransportError(HttpTransportError::Kind::ConnectionLost, "h")), "network", false},
+        {wrap(AppError::api(401, "x")), "auth", false},
+        {wrap(AppError::api(403, "userRateLimitExceeded")), "rate_limited", false},
+        {wrap(AppError::api(403, "Forbidden")), "permission", false},
+        {wrap(AppError::api(404, "x")), "not_found", false},
+        {wrap(AppError::api(410, "x")), "not_found", false},
+        {wrap(AppError::api(429, "x")), "rate_limited", false},
+        {wrap(AppError::api(500, "x")), "server", false},
+        {wrap(AppError::api(599, "x")), "server", false},
+        {wrap(AppError::api(400, "x")), "api", false},
+        {wrap(AppError::authentication("The Keychain refused")), "keychain", false},
+        {wrap(AppError::authentication("Expired")), "auth", false},
+        {wrap(AppError::sync("x")), "sync", false},
+        {wrap(AppError::parsing("x")), "decode", false},
+        {wrap(AppError::unknown(wrap(AppError::network({-1001, {}})), "wrapped")), "timeout", false},
+        {wrap(CancelledError()), "unknown", true},
+        {wrap(std::runtime_error("disk")), "unknown", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SyncManager::errorKind(c.error), QString::fromLatin1(c.kind)) << c.kind;
+        EXPECT_EQ(SyncManager::isCancellation(c.error), c.cancellation) << c.kind;
+    }
+    EXPECT_TRUE(SyncManager::isTransientKind("timeout"));
+    EXPECT_TRUE(SyncManager::isTransientKind("network"));
+    EXPECT_TRUE(SyncManager::isTransientKind("offline"));
+    EXPECT_FALSE(SyncManager::isTransientKind("server"));
+}
+
+TEST_F(SyncManagerTest, AttachHandsTheRepositoryTheDelegateSetBeforeIt) {
+    EXPECT_EQ(repository->syncDelegate, delegate.get());
+    EXPECT_TRUE(manager->hasAccounts());
+    auto other = std::make_shared<RecordingSyncDelegate>(clock);
+    manager->setSyncDelegate(other);
+    EXPECT_EQ(repository->syncDelegate, delegate.get()) << "passed on by attach only";
+    manager->attach(sharedRepository);
+    EXPECT_EQ(repository->syncDelegate, other.get());
+    // The manager keeps the delegate weakly: once it is gone, cycles skip it.
+    other.reset();
+    EXPECT_EQ(manager->syncDelegate(), nullptr);
+    repository->syncDelegate = nullptr;
+    drive(manager->forceSync());
+    EXPECT_TRUE(manager->lastSuccessfulSyncDate().has_value());
+    EXPECT_TRUE(delegate->calls.empty());
+}
+
+TEST_F(SyncManagerTest, RateLimitsCountInARowAndTheSecondPausesForAMinute) {
+    const AppError tooMany = AppError::api(429, "Too Many Requests");
+    const AppError userRate = AppError::api(403, "userRateLimitExceeded");
+    const AppError forbidden = AppError::api(403, "Forbidden");
+    const AppError auth = AppError::api(401, "Invalid Credentials");
+    struct Case {
+        const char* name;
+        std::vector<AppError> errors;
+        int count;
+        bool paused;
+    };
+    const Case cases[] = {
+        {"one 429", {tooMany}, 1, false},
+        {"two 429s", {tooMany, tooMany}, 2, true},
+        {"two rate-limit 403s", {userRate, userRate}, 2, true},
+        {"auth between 429s", {tooMany, auth, tooMany}, 1, false},
+        {"plain 403 resets", {tooMany, forbidden}, 0, false},
+    };
+    for (const Case& c : cases) {
+        makeManager();
+        for (const AppError& error : c.errors) manager->applyRateLimitRule(error);
+        EXPECT_EQ(manager->consecutiveRateLimitFails(), c.count) << c.name;
+        EXPECT_EQ(manager->rateLimitedUntil().has_value(), c.paused) << c.name;
+        if (c.paused) {
+            EXPECT_EQ(*manager->rateLimitedUntil(), clock->now().addingSeconds(60)) << c.name;
+        }
+    }
+    // A reset of a count that is 0 already is no write.
+    int writes = 0;
+    QObject::connect(manager.get(), &SyncManager::consecutiveRateLimitFailsChanged, [&] { ++writes; });
+    manager->applyRateLimitRule(auth);
+    manager->applyRateLimitRule(auth);
+    EXPECT_EQ(writes, 0);
+}
+
+TEST_F(SyncManagerTest, TheLoopRereadsItsIntervalBeforeEverySleep) {
+    manager->startSyncLoop(false);
+    pass(1s);
+    EXPECT_EQ(delegate->startedAt, (std::vector<double>{0}));
+    // Changed while the loop sleeps: the running sleep keeps its 300 s.
+    m_defaults->set(QString::fromLatin1(SyncManager::kSyncIntervalMinutesKey), 10);
+    pass(299s);
+    EXPECT_EQ(delegate->startedAt, (std::vector<double>{0, 300}));
+    manager->setPushActive(true);  // the sleep to 900 s has begun; the one after it takes 30 minutes
+    pass(599s);
+    EXPECT_EQ(delegate->startedAt, (std::vector<double>{0, 300}));
+    pass(1s);
+    EXPECT_EQ(delegate->startedAt, (std::vector<double>{0, 300, 900}));
+    pass(1800s);
+    EXPECT_EQ(delegate->startedAt, (std::vector<double>{0, 300, 900, 2700}));
+    EXPECT_EQ(delegate->count("finish"), 4);
+}
+
+TEST_F(SyncManagerTest, RestartCancelsTheSleepingLoopAndStartsAnotherWithAScheduledCycle) {
+    manager->startSyncLoop(false);
+    manager->startSyncLoop(false);  // a loop runs: nothing more
+    pass(100s);
+    EXPECT_EQ(delegate->startedAt, (std::vector<double>{0}));
+    EXPECT_EQ(clock->pendingSleepCount(), 1u);
+
+    // A pause that only a manual cycle passes shows the new first cycle's kind.
+    manager->applyRateLimitRule(AppError::api(429, "x"));
+    manager->applyRateLimitRule(AppError::api(429, "x"));
+    manager->restartSyncLoop();
+    pass(1s);
+    EXPECT_EQ(delegate->startedAt, (std::vector<double>{0})) << "scheduled first cycle inside the pause";
+    EXPECT_EQ(clock->pendingSleepCount(), 1u) << "the old sleep ended";
+    pass(400s);  // the old loop would have run at 300 s; the new one runs at 400 s
+    EXPECT_EQ(delegate->startedAt, (std::vector<double>{0, 400}));
+    EXPECT_FALSE(manager->rateLimitedUntil().has_value());
+
+    manager->stopSyncLoop();
+    EXPECT_FALSE(manager->isLooping());
+    pass(1000s);
+    EXPECT_EQ(delegate->startedAt.size(), 2u);
+    EXPECT_EQ(clock->pendingSleepCount(), 0u);
+}
+
+TEST_F(SyncManagerTest, AForcedFirstCycleRunsThroughAPauseAndLaterCyclesObeyTheNextOne) {
+    manager->applyRateLimitRule(AppError::api(429, "x"));
+    manager->applyRateLimitRule(AppError::api(429, "x"));
+    manager->startSyncLoop(true);
+    pass(1s);
+    EXPECT_EQ(delegate->startedAt, (std::vector<double>{0}));
+    EXPECT_FALSE(manager->rateLimitedUntil().has_value());
+    EXPECT_EQ(manager->consecutiveRateLimitFails(), 0);
+    // A pause that covers the next timer cycle keeps it from running; the
+    // one after the pause runs and lifts it.
+    pass(289s);
+    manager->applyRateLimitRule(AppError::api(429, "x"));
+    manager->applyRateLimitRule(AppError::api(429, "x"));
+    pass(10s);
+    EXPECT_EQ(delegate->startedAt, (std::vector<double>{0}));
+    EXPECT_TRUE(manager->rateLimitedUntil().has_value());
+    pass(300s);
+    EXPECT_EQ(delegate->startedAt, (std::vector<double>{0, 600}));
+    EXPECT_FALSE(manager->rateLimitedUntil().has_value());
+}
+
+// Two pushes, the second after one second, then both callers' returns.
+QCoro::Task<void> twoPushes(SyncManager* manager, std::shared_ptr<ManualClock> clock,
+                            RecordingSyncDelegate* delegate, std::vector<int>* finishesSeenOnReturn) {
+    auto first = manager->requestPushSync();
+    auto quiet = clock->sleep(1s);
+    co_await std::move(quiet);
+    auto second = manager->requestPushSync();
+    co_await std::move(first);
+    finishesSeenOnReturn->push_back(delegate->count("finish"));
+    co_await std::move(second);
+    finishesSeenOnReturn->push_back(delegate->count("finish"));
+}
+
+TEST_F(SyncManagerTest, PushesOneSecondApartRunOnePushCycleTwoSecondsAfterTheFirst) {
+    std::vector<int> finishesSeenOnReturn;
+    drive(twoPushes(manager.get(), clock, delegate.get(), &finishesSeenOnReturn));
+    EXPECT_EQ(delegate->startedAt, (std::vector<double>{2}));
+    EXPECT_EQ(finishesSeenOnReturn, (std::vector<int>{1, 1}));
+    EXPECT_EQ(manager->pushSyncTaskGeneration(), 1u);
+    EXPECT_FALSE(manager->hasPushSyncDebounceTask());
+    EXPECT_FALSE(manager->pushSyncHasStarted());
+}
+
+TEST_F(SyncManagerTest, PushesDuringThePushCycleFoldIntoOneRerun) {
+    std::vector<QCoro::Task<void>> late;
+    delegate->onSnapshot = [&] {
+        if (delegate->count("snapshot") != 1) return;
+        EXPECT_TRUE(manager->pushSyncHasStarted());
+        late.push_back(manager->requestPushSync());
+        late.push_back(manager->requestPushSync());
+    };
+    drive(manager->requestPushSync());
+    settle();
+    EXPECT_EQ(delegate->count("start"), 2) << "the push cycle and one rerun";
+    EXPECT_EQ(delegate->count("finish"), 2);
+    EXPECT_FALSE(manager->pendingPushSyncRerun());
+    EXPECT_EQ(manager->pushSyncTaskGeneration(), 1u);
+    for (auto& task : late) EXPECT_TRUE(task.isReady());
+}
+
+TEST_F(SyncManagerTest, AStaleGenerationsCleanUpLeavesTheNewerPushTaskAlone) {
+    auto dropped = manager->requestPushSync();  // generation 1; its task has not begun
+    manager->cancelPendingPushSync();
+    auto kept = manager->requestPushSync();  // generation 2
+    EXPECT_EQ(manager->pushSyncTaskGeneration(), 2u);
+    pass(1s);  // the dropped task has ended and cleaned up after itself
+    EXPECT_TRUE(dropped.isReady());
+    EXPECT_TRUE(manager->hasPushSyncDebounceTask()) << "the newer task is still there";
+    EXPECT_TRUE(delegate->startedAt.empty());
+    drive(std::move(kept));
+    EXPECT_EQ(delegate->startedAt, (std::vector<double>{2}));
+    EXPECT_FALSE(manager->hasPushSyncDebounceTask());
+}
+
+TEST_F(SyncManagerTest, AWakeAfterALongSuspendRunsTheDueCycleAtOnce) {
+    manager->startSyncLoop(false);
+    pass(10s);
+    ASSERT_EQ(delegate->startedAt.size(), 1u);
+    // A wake before the cycle is due changes nothing.
+    manager->systemDidWake();
+    pass(1s);
+    EXPECT_EQ(delegate->startedAt.size(), 1u);
+    EXPECT_EQ(*manager->nextScheduledCycle(), clock->now().addingSeconds(289));
+
+    // Two hours asleep: wall time moved, monotonic time did not.
+    clock->setNow(clock->now().addingSeconds(2 * 3600));
+    manager->systemDidWake();
+    settle();
+    EXPECT_EQ(delegate->startedAt, (std::vector<double>{0, 11}));
+    // And the loop goes on from there with a full interval.
+    pass(299s);
+    EXPECT_EQ(delegate->startedAt.size(), 2u);
+    pass(1s);
+    EXPECT_EQ(delegate->startedAt, (std::vector<double>{0, 11, 311}));
+}
+
+TEST_F(SyncManagerTest, DroppingTheManagerMidCycleAndMidSleepEndsItsTasksQuietly) {
+    manager->startSyncLoop(false);
+    pass(1s);
+    manager.reset();  // while the loop sleeps
+    EXPECT_EQ(clock->pendingSleepCount(), 0u);
+
+    makeManager();
+    delegate->onSnapshot = [&] { manager.reset(); };  // inside the next cycle
+    manager->startSyncLoop(false);
+    SyncDriver driver(clock, transport, repository->syncActor());
+    driver.settle([&] { return manager == nullptr; });
+    pass(1000s);
+    EXPECT_EQ(delegate->count("start"), 2);
+    EXPECT_EQ(clock->pendingSleepCount(), 0u);
+}
+
+}  // namespace
+}  // namespace orvu::test
