@@ -259,7 +259,8 @@ struct IdleWorld {
         manager = std::make_unique<SyncManager>(managerEnvironment);
         manager->attach(repository);
         test::run(manager->forceSync());
-        for (const QString account : TwoAccounts().accounts())
+        const QStringList accounts = TwoAccounts().accounts();
+        for (const QString& account : accounts)
             for (int c = 1; c < 10; ++c)
                 test::run(repository->syncActor().setShowEvents(QStringLiteral("c%1").arg(c), account, true));
         test::run(manager->forceSync());
