@@ -176,6 +176,8 @@ public:
             fakeGoogleEnvironment(google, clock, defaults, *life.center, life.transport, limiter);
         life.repository = std::make_unique<CalendarRepository>(life.mainContext, life.store, tokens, accounts,
                                                                nullptr, nullptr, std::move(environment));
+        // The process believes it is online; a crash takes it off the network.
+        life.repository->isNetworkAvailable = [] { return true; };
         // Each account has a Google of its own.
         auto gated = std::make_shared<LifeGate>(life.transport, life.crashed);
         life.repository->googleCalendarServiceFactoryOverride = [this, gated](const QString& account) {
@@ -322,13 +324,9 @@ public:
                 std::to_string(static_cast<long long>(stored->startDate().secondsSinceReferenceDate()));
             event.end = std::to_string(static_cast<long long>(stored->endDate().secondsSinceReferenceDate()));
             event.series = stored->recurringEventID().value_or(QString()).toStdString();
-            if (const auto attendees = stored->attendeesJSON()) {
-                const auto list = nlohmann::json::parse(attendees->toStdString(), nullptr, false);
-                if (list.is_array())
-                    for (const auto& attendee : list)
-                        if (attendee.is_object() && attendee.value("email", "") == event.account)
-                            event.myResponse = attendee.value("responseStatus", "");
-            }
+            for (const Event::Attendee& attendee : stored->attendees())
+                if (attendee.email().toStdString() == event.account)
+                    event.myResponse = attendee.responseStatus.value_or(QString()).toStdString();
             state.push_back(std::move(event));
         }
         std::sort(state.begin(), state.end());
