@@ -650,6 +650,31 @@ public:
         "Birthday series can only delete one occurrence or the entire series.";
     static constexpr const char* kNoSeriesMessage = "This event doesn't belong to a recurring series.";
 
+    // ---- Creating events ----
+
+    static constexpr const char* kCreateEventActionName = "Create Event";
+    // The last time a status event's failed create was told to the user;
+    // such notices come at most once per kStatusEventFailureNoticeInterval.
+    std::optional<Date> lastStatusEventCreateFailureNotificationDate;
+    static constexpr std::chrono::seconds kStatusEventFailureNoticeInterval{2};
+
+    // Registers the "Create Event" undo step: it deletes the event again
+    // without notifying guests.
+    void registerCreateUndo(const std::shared_ptr<Event>& event);
+    // Removes a refused new event (and its focus links) when the store holds
+    // this very record; otherwise nothing.
+    void discardRefusedNewEvent(const std::shared_ptr<Event>& event);
+    // Tells the user a status event did not reach Google, throttled.
+    void noteStatusEventCreateFailure(const Event& event);
+    // Focus time and out of office: a timed range with end after start; a
+    // recurring master also needs a known time zone.
+    static bool hasValidStatusTimedRange(const Event& event);
+    // A working location: a timed range, or exactly one all-day date in the
+    // event's zone.
+    static bool hasValidWorkingLocationRange(const Event& event);
+    // Google refused the insert for good: api 400-499 except 401 and 429.
+    static bool isPermanentCreateFailure(std::exception_ptr error);
+
     // ---- Crash points (tests only) ----
     // Named points before and after each save and each Google call of the
     // writes, such as "create.beforeSave" or "update.afterGoogle". A test's
@@ -804,6 +829,15 @@ private:
     QSet<QString> reinsertRemovedEvents(const QList<EventSnapshot>& snapshots, SyncState state);
     // Removes the rows (by id) from the main context; does not save.
     void dropPendingMutations(const QStringList& rowIDs);
+
+    // ---- Creating events ----
+    struct NewEventSend;
+    QCoro::Task<void> sendNewEvent(std::shared_ptr<NewEventSend> send);
+    // Adopts Google's answer to an insert while the claimed row is unchanged:
+    // the event takes its Google identity and becomes synced, the row goes,
+    // one save. False (nothing written) when the row changed meanwhile.
+    bool completeCreate(const ClaimedChange& claimed, const std::shared_ptr<Event>& event,
+                        const GoogleEvent& created);
 };
 
 }  // namespace orvu

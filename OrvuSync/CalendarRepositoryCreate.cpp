@@ -1,16 +1,459 @@
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Focus/FocusLink.h"
+#include "OrvuCore/Preferences/LogSummary.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/FocusLinkStore.h"
+#include "OrvuSync/RepositoryWriteSupport.h"
+#include "OrvuSync/SyncDelegate.h"
+#include "OrvuSync/TeamsMeetingProvider.h"
+#include "OrvuSync/ZoomMeetingProvider.h"
 
 namespace orvu {
 
-// Sends one queued "create" row. Not sent yet: the row stays queued.
-QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) {
-    Q_UNUSED(change);
-    co_return;
+// What the background send of a new event carries from the moment it was stored.
+struct CalendarRepository::NewEventSend {
+    QString accountEmail;
+    std::shared_ptr<Event> event;
+    std::optional<QMap<QString, QString>> privateProperties;
+    QString rowID;
+    bool isStatusEvent = false;
+    bool touchesSeries = false;
+    QString calendarID;
+    Date startDate;
+    std::optional<CreateTaskLink> taskLink;
+    QString label;
+};
+
+namespace {
+
+bool isStatusEvent(const Event& event) {
+    return event.isFocusTime() || event.isOutOfOffice() || event.isWorkingLocation();
+}
+
+QString statusLabel(const Event& event) {
+    if (event.isWorkingLocation()) return QStringLiteral("Working Location");
+    if (event.isOutOfOffice()) return QStringLiteral("Out of Office");
+    return QStringLiteral("Focus Time");
+}
+
+bool hasRecurrenceLines(const Event& event) {
+    const auto lines = event.recurrenceLinesForSync();
+    return lines && !lines->isEmpty();
+}
+
+bool touchesSeries(const Event& event) {
+    return event.eventType() == QStringLiteral("birthday") || event.recurrenceLinesForSync().has_value() ||
+           !event.recurringEventID().value_or(QString()).isEmpty();
+}
+
+// The first failed check of a status event, as the message the user gets.
+std::optional<QString> statusEventRefusal(const Event& event, const std::shared_ptr<Calendar>& owner) {
+    const bool recurring = hasRecurrenceLines(event);
+    if (event.isFocusTime() && !CalendarRepository::hasValidStatusTimedRange(event))
+        return recurring ? QStringLiteral("Recurring Focus Time requires a valid timed range and time zone.")
+                         : QStringLiteral("Focus Time must have a start and end time.");
+    if (event.isOutOfOffice() && !CalendarRepository::hasValidStatusTimedRange(event))
+        return recurring
+                   ? QStringLiteral("Recurring Out of Office requires a valid timed range and time zone.")
+                   : QStringLiteral("Out of Office must have a start and end time.");
+    if (event.isWorkingLocation()) {
+        if (event.workingLocationType().value_or(QString()).trimmed().isEmpty())
+            return QStringLiteral("Choose a working location before saving.");
+        if (!CalendarRepository::hasValidWorkingLocationRange(event))
+            return QStringLiteral(
+                "Working Location must have a valid timed range or span exactly one all-day date.");
+    }
+    if (!owner || !owner->isPrimary() || !owner->canEdit() || owner->accountEmail().trimmed().isEmpty())
+        return statusLabel(event) + QStringLiteral(" requires an editable primary calendar.");
+    return std::nullopt;
+}
+
+std::optional<QMap<QString, QString>> privatePropertiesOf(
+    const std::optional<CalendarRepository::CreateTaskLink>& taskLink) {
+    if (!taskLink) return std::nullopt;
+    return FocusLink::privateProperties(taskLink->taskGoogleID, taskLink->taskListGoogleID);
+}
+
+// A claim whose repository is gone: its claim set went with it, so the claim
+// is let go without a release.
+void abandon(std::optional<CalendarRepository::ClaimedChange>& claimed) {
+    if (claimed) new CalendarRepository::ClaimedChange(std::move(*claimed));
+    claimed.reset();
+}
+
+ZoomMeetingPayload meetingPayload(const Event& event) {
+    return ZoomMeetingPayload{event.title(), event.startDate(), event.endDate(), event.timeZone()};
+}
+
+}  // namespace
+
+bool CalendarRepository::hasValidStatusTimedRange(const Event& event) {
+    if (event.isAllDay()) return false;
+    if (!(event.endDate() > event.startDate())) return false;
+    if (!event.recurringEventID().value_or(QString()).isEmpty()) return true;
+    if (!hasRecurrenceLines(event)) return true;
+    const QString zone = event.timeZone().value_or(QString()).trimmed();
+    return !zone.isEmpty() && TimeZone::named(zone).has_value();
+}
+
+bool CalendarRepository::hasValidWorkingLocationRange(const Event& event) {
+    if (!(event.endDate() > event.startDate())) return false;
+    if (!event.isAllDay()) return true;
+    std::optional<TimeZone> zone;
+    if (const auto name = event.timeZone()) zone = TimeZone::named(*name);
+    const GregorianCalendar calendar(zone.value_or(TimeZone::current()));
+    if (calendar.startOfDay(event.startDate()) != event.startDate()) return false;
+    const auto nextDay = calendar.adding(CalendarComponent::Day, 1, event.startDate());
+    return nextDay && *nextDay == event.endDate();
+}
+
+bool CalendarRepository::isPermanentCreateFailure(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        const qint64 status = appError.statusCode();
+        return appError.kind() == AppError::Case::api && status >= 400 && status <= 499 && status != 401 &&
+               status != 429;
+    } catch (...) {
+        return false;
+    }
+}
+
+void CalendarRepository::registerCreateUndo(const std::shared_ptr<Event>& event) {
+    m_undoManager.registerUndo(
+        QString::fromLatin1(kCreateEventActionName),
+        [this, event] { deleteEvent(event, QStringLiteral("none")); }, this);
+}
+
+void CalendarRepository::discardRefusedNewEvent(const std::shared_ptr<Event>& event) {
+    const auto stored = writes::firstStored<Event>(*m_modelContext, Predicate::field("id") == event->id());
+    if (stored != event) return;
+    FocusLinkStore::deleteLinks(event->id(), *m_modelContext);
+    m_modelContext->remove(event);
+    saveChanges();
+}
+
+void CalendarRepository::noteStatusEventCreateFailure(const Event& event) {
+    const Date now = m_clock->now();
+    if (lastStatusEventCreateFailureNotificationDate &&
+        now.secondsSince(*lastStatusEventCreateFailureNotificationDate) <
+            static_cast<double>(kStatusEventFailureNoticeInterval.count()))
+        return;
+    lastStatusEventCreateFailureNotificationDate = now;
+    postEventActionFailure(event.title(), QStringLiteral("Couldn't create ") + statusLabel(event) +
+                                              QStringLiteral(" in Google Calendar."));
 }
 
 void CalendarRepository::createEvent(std::shared_ptr<Event> event, std::optional<CreateTaskLink> taskLink) {
-    Q_UNUSED(event);
-    Q_UNUSED(taskLink);
+    const bool statusEvent = isStatusEvent(*event);
+    std::shared_ptr<Calendar> owner;
+    if (statusEvent) {
+        owner = owningCalendar(*event);
+        if (const auto refusal = statusEventRefusal(*event, owner)) {
+            discardRefusedNewEvent(event);
+            postEventActionFailure(event->title(), *refusal);
+            return;
+        }
+        event->setCalendar(owner);
+    }
+    if (!event->eventType()) event->setEventType(QStringLiteral("default"));
+    if (event->isFromGmail()) {
+        // Nothing of a refused event stays behind, also when the caller had
+        // put it into the store already.
+        discardRefusedNewEvent(event);
+        postEventActionFailure(event->title(),
+                               QStringLiteral("Google Calendar doesn't support creating events from Gmail."));
+        return;
+    }
+    if (event->isTravelBlock()) {
+        m_modelContext->insert(event);
+        saveChanges();
+        return;
+    }
+    const QString account = statusEvent ? owner->accountEmail().trimmed() : accountEmail(event->calendarID());
+
+    if (localCommitDate) {
+        const Date committed = localCommitDate();
+        m_modelContext->insert(event);
+        if (taskLink)
+            FocusLinkStore::upsertLink(event->id(), account, event->calendarID(), taskLink->taskGoogleID,
+                                       taskLink->taskListGoogleID, m_clock->now(), *m_modelContext);
+        markSynced({event}, committed);
+        saveChanges();
+        return;
+    }
+
+    // Google keeps one event per insert id: an event without a temporary id
+    // (one made again from a deleted event's copy) gets one, so every attempt
+    // of its insert names the same Google event.
+    if (!Event::durableGoogleInsertID(event->googleEventID()))
+        event->setGoogleEventID(Event::makeTemporaryGoogleID());
+    event->setSyncState(SyncState::pending);
+    m_modelContext->insert(event);
+    const auto privateProperties = privatePropertiesOf(taskLink);
+    if (taskLink)
+        FocusLinkStore::upsertLink(event->id(), account, event->calendarID(), taskLink->taskGoogleID,
+                                   taskLink->taskListGoogleID, m_clock->now(), *m_modelContext);
+    // Status events are recorded too, so a quit or a transient failure never
+    // loses the user's block.
+    const auto row = recordPendingCreate(*event, account, privateProperties);
+    if (!row) return;
+    const QString rowID = row->id();
+    crashPoint("create.beforeSave");
+    if (!saveChanges()) return;
+    crashPoint("create.afterSave");
+    if (!statusEvent) registerCreateUndo(event);
+
+    auto send = std::make_shared<NewEventSend>();
+    send->accountEmail = account;
+    send->event = event;
+    send->privateProperties = privateProperties;
+    send->rowID = rowID;
+    send->isStatusEvent = statusEvent;
+    send->touchesSeries = touchesSeries(*event);
+    send->calendarID = event->calendarID();
+    send->startDate = event->startDate();
+    send->taskLink = std::move(taskLink);
+    send->label = statusLabel(*event);
+    // Runs by itself; the caller does not wait for Google.
+    sendNewEvent(std::move(send));
+}
+
+bool CalendarRepository::completeCreate(const ClaimedChange& claimed, const std::shared_ptr<Event>& event,
+                                        const GoogleEvent& created) {
+    return completePendingMutation(claimed, [&] {
+        adoptInsertedGoogleEvent(created, *event);
+        event->setSyncState(SyncState::synced);
+    });
+}
+
+QCoro::Task<void> CalendarRepository::sendNewEvent(std::shared_ptr<NewEventSend> send) {
+    auto write = beginBackgroundWrite();
+    const std::weak_ptr<bool> alive = m_alive;
+    const std::shared_ptr<Event> event = send->event;
+    // A replay pass that starts meanwhile leaves the row to this send.
+    std::optional<ClaimedChange> claimed = beginPendingMutation(send->rowID);
+    if (!claimed) co_return;
+
+    crashPoint("create.beforeGoogle");
+    std::optional<GoogleEvent> created;
+    std::exception_ptr failure;
+    try {
+        auto service = calendarService(send->accountEmail);
+        auto insert = service->createEvent(event, send->privateProperties);
+        created = co_await std::move(insert);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.expired()) {
+        abandon(claimed);
+        co_return;
+    }
+    crashPoint("create.afterGoogle");
+
+    if (failure) {
+        const QString title = event->title();
+        qCCritical(writes::log()).noquote()
+            << "createEvent failed title=" << log::maskedTitle(title) << "error=" << logSummary(failure);
+        const bool permanent = isPermanentCreateFailure(failure);
+        if (send->isStatusEvent && permanent && !send->taskLink) {
+            const QString eventID = event->id();
+            if (!completePendingMutation(*claimed, [&] {
+                    FocusLinkStore::deleteLinks(eventID, *m_modelContext);
+                    if (!event->isDeleted()) m_modelContext->remove(event);
+                }))
+                co_return;
+            setLastSyncError(AppError::sync(QStringLiteral("Failed to create ") + send->label +
+                                            QStringLiteral(": ") + writes::description(failure)));
+            noteStatusEventCreateFailure(*event);
+            co_return;
+        }
+        if (send->isStatusEvent && permanent && send->taskLink && !event->isDeleted()) {
+            // Google would not take the focus block: it becomes a plain busy event.
+            if (!completePendingMutation(*claimed, [&] {
+                    event->setEventType(QStringLiteral("default"));
+                    event->setFocusTimeAutoDeclineMode(std::nullopt);
+                    event->setFocusTimeChatStatus(std::nullopt);
+                    event->setFocusTimeDeclineMessage(std::nullopt);
+                    event->setGoogleStatusPropertiesHydrated(std::nullopt);
+                    event->setTransparency(QStringLiteral("opaque"));
+                }))
+                co_return;
+            claimed.reset();
+            notificationCenter().post(FocusLinkStore::focusBlockFellBackToBusy,
+                                      {{FocusLinkStore::eventIDKey, event->id()}});
+            createEvent(event, send->taskLink);
+            co_return;
+        }
+        requeuePendingMutation(*claimed, [&] {
+            if (!event->isDeleted()) event->setSyncState(SyncState::failed);
+        });
+        co_return;
+    }
+
+    // The user's meeting choice, as it stood before Google's answer is taken over.
+    const bool wantsZoom = isManagedMeeting(*event, MeetingProvider::zoom);
+    const bool wantsTeams = isManagedMeeting(*event, MeetingProvider::teams);
+    if (!completeCreate(*claimed, event, *created)) {
+        // The row changed while the insert travelled; a later send of it
+        // meets this Google event again. A deletion waiting for the Google
+        // id still learns it.
+        if (event->isDeleted()) event->setGoogleEventID(created->id);
+        co_return;
+    }
+    claimed.reset();
+    if (event->isDeleted()) co_return;
+
+    bool meetingsChanged = false;
+    if (wantsZoom) {
+        auto provider = m_zoomMeetingProvider;
+        auto connectedCheck = provider->isConnected(send->accountEmail);
+        const bool connected = co_await std::move(connectedCheck);
+        if (alive.expired() || event->isDeleted()) co_return;
+        if (connected) {
+            std::optional<ZoomMeetingResult> meeting;
+            std::exception_ptr meetingFailure;
+            try {
+                auto creation = provider->createMeeting(send->accountEmail, meetingPayload(*event));
+                meeting = co_await std::move(creation);
+            } catch (...) {
+                meetingFailure = std::current_exception();
+            }
+            if (alive.expired() || event->isDeleted()) co_return;
+            if (meeting) {
+                applyZoomMeeting(*meeting, *event);
+                auto patch = patchConferenceLink(event, send->accountEmail);
+                co_await std::move(patch);
+                if (alive.expired() || event->isDeleted()) co_return;
+            } else {
+                const QString reason = writes::description(meetingFailure);
+                setLastSyncError(AppError::sync(QStringLiteral("Zoom create failed: ") + reason));
+                postEventActionFailure(event->title(),
+                                       QStringLiteral("Couldn't create Zoom meeting: ") + reason);
+            }
+        } else if (event->conferenceLink().value_or(QString()).isEmpty()) {
+            event->setConferenceName(QStringLiteral("Zoom"));
+        }
+        meetingsChanged = true;
+    }
+    if (wantsTeams) {
+        auto provider = m_teamsMeetingProvider;
+        auto connectedCheck = provider->isConnected(send->accountEmail);
+        const bool connected = co_await std::move(connectedCheck);
+        if (alive.expired() || event->isDeleted()) co_return;
+        if (connected) {
+            std::optional<TeamsMeetingResult> meeting;
+            std::exception_ptr meetingFailure;
+            try {
+                auto creation = provider->createMeeting(send->accountEmail, meetingPayload(*event));
+                meeting = co_await std::move(creation);
+            } catch (...) {
+                meetingFailure = std::current_exception();
+            }
+            if (alive.expired() || event->isDeleted()) co_return;
+            if (meeting) {
+                event->setTeamsMeetingID(meeting->meetingID);
+                event->setTeamsJoinURL(meeting->joinURL);
+                event->setTeamsLastSyncedAt(m_clock->now());
+                event->setConferenceName(QStringLiteral("Microsoft Teams"));
+                event->setConferenceLink(meeting->joinURL);
+                auto patch = patchConferenceLink(event, send->accountEmail);
+                co_await std::move(patch);
+                if (alive.expired() || event->isDeleted()) co_return;
+            } else {
+                const QString reason = writes::description(meetingFailure);
+                setLastSyncError(AppError::sync(QStringLiteral("Teams create failed: ") + reason));
+                postEventActionFailure(event->title(),
+                                       QStringLiteral("Couldn't create Teams meeting: ") + reason);
+            }
+        } else if (event->conferenceLink().value_or(QString()).isEmpty()) {
+            event->setConferenceName(QStringLiteral("Microsoft Teams"));
+        }
+        meetingsChanged = true;
+    }
+    if (meetingsChanged) saveChanges();
+
+    notificationCenter().post(QString::fromLatin1(kUserValueActionSucceeded));
+    if (send->isStatusEvent) registerCreateUndo(event);
+    if (SyncDelegate* delegate = syncDelegate) {
+        auto reschedule = delegate->rescheduleNotifications(m_modelContext.get());
+        co_await std::move(reschedule);
+        if (alive.expired()) co_return;
+    }
+    if (send->touchesSeries) {
+        auto refresh = refreshRecurringSeriesAfterMutation(send->calendarID, send->startDate,
+                                                           send->accountEmail, event->googleEventID());
+        co_await std::move(refresh);
+    }
+}
+
+QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) {
+    if (change.payload.splitMasterEventID) {
+        auto journal = replaySplitJournal(std::move(change));
+        co_await std::move(journal);
+        co_return;
+    }
+    const std::weak_ptr<bool> alive = m_alive;
+    std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
+    if (!claimed) co_return;
+
+    std::shared_ptr<Event> event;
+    try {
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field("id") == claimed->change().eventID;
+        descriptor.fetchLimit = 1;
+        const auto rows = m_modelContext->fetch<Event>(descriptor);
+        if (!rows.empty()) event = rows.front();
+    } catch (const std::exception& error) {
+        // A read that failed says nothing about the event: the row stays.
+        qCWarning(writes::log()).noquote()
+            << "The event of a pending create could not be read:" << logSummary(error);
+        co_return;
+    }
+    if (!event) {
+        // The event was deleted here: there is nothing left to create.
+        completePendingMutation(*claimed);
+        co_return;
+    }
+
+    const PendingMutationPayload& payload = claimed->change().payload;
+    std::optional<GoogleEvent> created;
+    std::exception_ptr failure;
+    try {
+        auto service = calendarService(claimed->change().accountEmail);
+        auto insert = service->createEvent(event, payload.privateProperties);
+        created = co_await std::move(insert);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.expired()) {
+        abandon(claimed);
+        co_return;
+    }
+    if (failure) {
+        const PendingChangeFailure requeued = requeuePendingMutation(*claimed, [&] {
+            if (!event->isDeleted()) event->setSyncState(SyncState::failed);
+        });
+        if (requeued.requeued) qCCritical(writes::log()) << "Durable create replay failed";
+        co_return;
+    }
+    if (!completeCreate(*claimed, event, *created)) {
+        if (event->isDeleted()) event->setGoogleEventID(created->id);
+        co_return;
+    }
+    claimed.reset();
+    if (SyncDelegate* delegate = syncDelegate) {
+        auto reschedule = delegate->rescheduleNotifications(m_modelContext.get());
+        co_await std::move(reschedule);
+    }
 }
 
 }  // namespace orvu

@@ -571,6 +571,8 @@ Reply FakeGoogleCalendar::insertEvent(const RecordedRequest& request, const std:
         body["id"] = id;
     }
     if (auto refusal = invalidTimes(body)) return *refusal;
+    // Google names the type of every event it stores.
+    if (!body.contains("eventType")) body["eventType"] = "default";
     const std::string id = body["id"];
     if (m_calendars.at(s[1]).events.count(id))
         return FakeGoogle::googleError(409, "duplicate", "The requested identifier already exists.");

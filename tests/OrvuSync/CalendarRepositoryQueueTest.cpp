@@ -1,0 +1,212 @@
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <condition_variable>
+#include <mutex>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuSync/PendingChangeQueue.h"
+#include "RepositoryTest.h"
+
+namespace orvu::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The replay pass over the durable queue, driven through event creation.
+class CalendarRepositoryQueueTest : public RepositoryTest {
+protected:
+    void SetUp() override {
+        RepositoryTest::SetUp();
+        calendars.addCalendar("primary", {{"summary", "Me"}, {"primary", true}, {"accessRole", "owner"}});
+        insertCalendar("primary", "a@x", "Me")->setIsPrimary(true);
+        mainContext->save();
+        failureToken = center.addObserver(QString::fromLatin1(CalendarRepository::kEventActionFailed),
+                                          [this](const Notification& n) { failures.push_back(n.userInfo); });
+    }
+
+    std::shared_ptr<Event> newEvent(const QString& title) {
+        Event::Init init;
+        init.googleEventID = Event::makeTemporaryGoogleID();
+        init.id = Event::compoundID(QStringLiteral("primary"), *init.googleEventID);
+        init.calendarID = QStringLiteral("primary");
+        init.title = title;
+        init.startDate = clock->now().addingSeconds(86400);
+        init.endDate = init.startDate.addingSeconds(3600);
+        init.eventType = QStringLiteral("default");
+        return std::make_shared<Event>(init);
+    }
+    std::shared_ptr<PendingSyncMutation> rowOf(const Event& event) {
+        auto rows = mainContext->fetch<PendingSyncMutation>(
+            FetchDescriptor{Predicate::field("eventID") == event.id()});
+        return rows.empty() ? nullptr : rows.front();
+    }
+    std::vector<RecordedRequest> inserts() {
+        return google.server().requests("POST", "/calendar/v3/calendars/primary/events");
+    }
+    std::vector<std::string> insertedTitles() {
+        std::vector<std::string> titles;
+        for (const auto& insert : inserts()) titles.push_back(Json::parse(insert.body).value("summary", ""));
+        return titles;
+    }
+    void refuseInserts(std::optional<Reply> reply) {
+        auto& route = google.server().route("POST", FakeGoogleCalendar::kEventsPath);
+        if (!reply) {
+            route.guard({});
+            return;
+        }
+        route.guard([reply](const RecordedRequest&) -> std::optional<Reply> { return *reply; });
+    }
+    // Creates an event whose first send fails, leaving its row queued.
+    std::shared_ptr<Event> createQueued(const QString& title) {
+        refuseInserts(FakeGoogle::googleError(503, "backendError", "Backend Error"));
+        auto event = newEvent(title);
+        repository->createEvent(event);
+        settleWrites();
+        refuseInserts(std::nullopt);
+        return event;
+    }
+
+    NotificationCenter::Token failureToken;
+    std::vector<QVariantMap> failures;
+};
+
+TEST_F(CalendarRepositoryQueueTest, QueuedRowsReplayOldestFirstAndTheNextSuccessSyncsThem) {
+    auto first = createQueued("First");
+    auto second = createQueued("Second");
+    auto third = createQueued("Third");
+    EXPECT_EQ(first->syncState(), SyncState::failed);
+    // The store keeps them in the order they were made; the replay goes by createdAt.
+    const Date base = clock->now().addingSeconds(-3600);
+    rowOf(*third)->setCreatedAt(base);
+    rowOf(*first)->setCreatedAt(base.addingSeconds(1));
+    rowOf(*second)->setCreatedAt(base.addingSeconds(2));
+    mainContext->save();
+    google.server().clearRequests();
+
+    clock->advance(std::chrono::minutes(1));
+    drive(repository->replayPendingMutations());
+    EXPECT_EQ(insertedTitles(), (std::vector<std::string>{"Third", "First", "Second"}));
+    for (const auto& event : {first, second, third}) {
+        EXPECT_EQ(event->syncState(), SyncState::synced);
+        EXPECT_TRUE(event->id().startsWith("primary__orvu"));
+        EXPECT_EQ(rowOf(*event), nullptr);
+    }
+    EXPECT_TRUE(mainContext->fetch<PendingSyncMutation>().empty());
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(CalendarRepositoryQueueTest, APassSkipsTheRowThatTheFirstSendIsSending) {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    std::atomic<int> held{0};
+    google.server()
+        .route("POST", FakeGoogleCalendar::kEventsPath)
+        .guard([&](const RecordedRequest&) -> std::optional<Reply> {
+            ++held;
+            std::unique_lock lock(mutex);
+            opened.wait(lock, [&] { return open; });
+            return std::nullopt;
+        });
+    auto event = newEvent("Lunch");
+    repository->createEvent(event);
+    QDeadlineTimer guard(5000);
+    while (held.load() == 0 && !guard.hasExpired()) QCoreApplication::processEvents();
+    ASSERT_EQ(held.load(), 1);
+
+    drive(repository->replayPendingMutations());
+    EXPECT_EQ(held.load(), 1);
+    EXPECT_EQ(inserts().size(), 1u);
+    {
+        std::lock_guard lock(mutex);
+        open = true;
+    }
+    opened.notify_all();
+    settleWrites();
+    EXPECT_EQ(inserts().size(), 1u);
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_EQ(rowOf(*event), nullptr);
+}
+
+TEST_F(CalendarRepositoryQueueTest, RowsOfAnUnknownOperationAreLeftUntouched) {
+    auto event = newEvent("Odd");
+    mainContext->insert(event);
+    auto row = PendingChangeQueue::record(*mainContext, *event, "a@x", "archive", {}, *clock);
+    row->setState(PendingChangeQueue::kQueued);
+    mainContext->save();
+    const PendingChange before = PendingChange::of(*row);
+    clock->advance(std::chrono::hours(2));
+    drive(repository->replayPendingMutations());
+    ASSERT_NE(repository->pendingMutation(before.id), nullptr);
+    EXPECT_EQ(PendingChange::of(*repository->pendingMutation(before.id)), before);
+    EXPECT_TRUE(google.server().requests().empty());
+}
+
+TEST_F(CalendarRepositoryQueueTest, ACreateWhoseEventIsGoneIsDroppedWithoutAskingGoogle) {
+    auto event = createQueued("Gone");
+    const QString rowID = rowOf(*event)->id();
+    mainContext->remove(event);
+    mainContext->save();
+    google.server().clearRequests();
+    clock->advance(std::chrono::minutes(1));
+    drive(repository->replayPendingMutations());
+    EXPECT_EQ(repository->pendingMutation(rowID), nullptr);
+    EXPECT_TRUE(google.server().requests().empty());
+}
+
+TEST_F(CalendarRepositoryQueueTest, AReplayThatFailsAgainKeepsTheRowQueuedWithOneMoreAttempt) {
+    auto event = createQueued("Lunch");
+    refuseInserts(FakeGoogle::googleError(503, "backendError", "Backend Error"));
+    clock->advance(std::chrono::minutes(1));
+    drive(repository->replayPendingMutations());
+    const auto row = rowOf(*event);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->state(), "queued");
+    EXPECT_EQ(row->retryCount(), 2);
+    EXPECT_EQ(event->syncState(), SyncState::failed);
+    EXPECT_TRUE(Event::isTemporaryGoogleID(event->googleEventID()));
+    EXPECT_TRUE(failures.empty());
+}
+
+// A row that keeps failing is retried 1, 2, 4 ... minutes after each failure,
+// never more than an hour apart, and never dropped; the user hears once, at
+// the eighth failed attempt.
+TEST_F(CalendarRepositoryQueueTest, APoisonRowBacksOffToAnHourAndIsToldOnceAtTheEighthAttempt) {
+    auto event = createQueued("Poison");
+    refuseInserts(FakeGoogle::googleError(503, "backendError", "Backend Error"));
+    std::vector<int> delays;
+    std::vector<size_t> noticesAfter;
+    for (int attempt = 2; attempt <= 10; ++attempt) {
+        const auto row = rowOf(*event);
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->retryCount(), attempt - 1);
+        const Date due = PendingChangeQueue::nextAttemptAt(row->retryCount(), row->updatedAt());
+        delays.push_back(static_cast<int>(due.secondsSince(row->updatedAt()) / 60));
+        // Not before it is due.
+        clock->setNow(due.addingSeconds(-1));
+        const size_t sentBefore = inserts().size();
+        drive(repository->replayPendingMutations());
+        EXPECT_EQ(inserts().size(), sentBefore);
+        EXPECT_EQ(rowOf(*event)->retryCount(), attempt - 1);
+        clock->setNow(due);
+        drive(repository->replayPendingMutations());
+        EXPECT_GT(inserts().size(), sentBefore);
+        noticesAfter.push_back(failures.size());
+    }
+    EXPECT_EQ(delays, (std::vector<int>{1, 2, 4, 8, 16, 32, 60, 60, 60}));
+    // Attempts 2..10: the notice comes with attempt 8.
+    EXPECT_EQ(noticesAfter, (std::vector<size_t>{0, 0, 0, 0, 0, 0, 1, 1, 1}));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]["title"], "Poison");
+    EXPECT_EQ(rowOf(*event)->state(), "queued");
+
+    refuseInserts(std::nullopt);
+    clock->advance(std::chrono::hours(1));
+    drive(repository->replayPendingMutations());
+    EXPECT_EQ(rowOf(*event), nullptr);
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+}
+
+}  // namespace
+}  // namespace orvu::test
