@@ -5,11 +5,12 @@
 // A CrashWorld is the app's real store in a temp dir, the fake Google on
 // 127.0.0.1 (a second one for the account "b@x"), a manual clock and one
 // "life" of the app: a container, its main context, the calendar store and
-// the repository. A test seeds Google and the store, arms one crash point,
-// runs one user operation and, when the point is hit, the repository is made
-// inert there (simulateCrashForTesting: it saves nothing and sends nothing
-// more). The dead life is kept alive but no longer driven; a new life opens
-// the same file, replays the queue and syncs until quiet, and the test
+// the repository. A test seeds Google and the store, arms one step of the
+// timeline (a crash point of the code, or a Google request: before it is
+// sent, or after Google answered it), runs one user operation and, at that
+// step, the process dies: the repository is made inert there
+// (simulateCrashForTesting: it saves nothing and sends nothing more). The dead life is kept alive but no
+// longer driven; a new life opens the same file, replays the queue and syncs until quiet, and the test
 // compares what Google and the store hold.
 
 #include <gtest/gtest.h>
@@ -102,21 +103,81 @@ inline VisibleState normalised(VisibleState state) {
     return state;
 }
 
-// The clients of one life: once its repository has crashed, nothing more
-// leaves through them (the repository's own transport does the same).
+// Where a run of a user operation may die: at a crash point of the code, or
+// at one of its Google requests, before it was sent or after Google answered
+// it (applied, but the answer never read).
+struct CrashSite {
+    enum class Kind { point, beforeRequest, afterAnswer };
+    size_t step = 0;  // index into the operation's timeline
+    Kind kind = Kind::point;
+};
+
+// What one run of an operation passed, in order: "point <name>" and
+// "request <METHOD> <path>" entries. While `crashAt` is set, the step it
+// names calls `crash`.
+struct Timeline {
+    std::vector<std::string> steps;
+    bool recording = false;
+    std::optional<CrashSite> crashAt;
+    std::function<void()> crash;
+
+    // Records a step; true when the process dies there.
+    bool reached(const std::string& step, CrashSite::Kind kind) {
+        if (!recording) return false;
+        steps.push_back(step);
+        if (!crashAt || crashAt->step != steps.size() - 1) return false;
+        if (crashAt->kind == CrashSite::Kind::afterAnswer)
+            return false;  // the caller crashes after the answer
+        return crashAt->kind == kind;
+    }
+    bool diesAfterAnswer(size_t step) const {
+        return crashAt && crashAt->step == step && crashAt->kind == CrashSite::Kind::afterAnswer;
+    }
+};
+
+// The Google clients of one life: once its process has died, nothing more
+// leaves through them (the repository's own transport does the same). The
+// requests of the first life are steps of the timeline.
 class LifeGate : public HttpTransport {
 public:
-    LifeGate(std::shared_ptr<HttpTransport> inner, std::shared_ptr<bool> crashed)
-        : m_inner(std::move(inner)), m_crashed(std::move(crashed)) {}
+    LifeGate(std::shared_ptr<HttpTransport> inner, std::shared_ptr<bool> crashed,
+             std::shared_ptr<Timeline> timeline)
+        : m_inner(std::move(inner)), m_crashed(std::move(crashed)), m_timeline(std::move(timeline)) {}
     QCoro::Task<HttpResponse> send(HttpRequest request, CancellationToken cancellation = {}) override {
-        if (*m_crashed)
-            throw HttpTransportError(HttpTransportError::Kind::NotConnected, QStringLiteral("process ended"));
-        return m_inner->send(std::move(request), std::move(cancellation));
+        return through(m_inner, m_crashed, m_timeline, std::move(request), std::move(cancellation));
     }
 
 private:
+    static HttpTransportError processEnded() {
+        return HttpTransportError(HttpTransportError::Kind::NotConnected, QStringLiteral("process ended"));
+    }
+    static QCoro::Task<HttpResponse> through(std::shared_ptr<HttpTransport> inner,
+                                             std::shared_ptr<bool> crashed,
+                                             std::shared_ptr<Timeline> timeline, HttpRequest request,
+                                             CancellationToken cancellation) {
+        if (*crashed) throw processEnded();
+        std::optional<size_t> step;
+        if (timeline && timeline->recording) {
+            const std::string name = "request " + request.method.toStdString() + " " +
+                                     request.url.path(QUrl::FullyEncoded).toStdString();
+            if (timeline->reached(name, CrashSite::Kind::beforeRequest)) {
+                timeline->crash();
+                throw processEnded();
+            }
+            step = timeline->steps.size() - 1;
+        }
+        auto send = inner->send(std::move(request), std::move(cancellation));
+        HttpResponse response = co_await std::move(send);
+        if (step && timeline->diesAfterAnswer(*step)) {
+            timeline->crash();
+            throw processEnded();
+        }
+        co_return response;
+    }
+
     std::shared_ptr<HttpTransport> m_inner;
     std::shared_ptr<bool> m_crashed;
+    std::shared_ptr<Timeline> m_timeline;
 };
 
 class CrashWorld {
@@ -179,7 +240,9 @@ public:
         // The process believes it is online; a crash takes it off the network.
         life.repository->isNetworkAvailable = [] { return true; };
         // Each account has a Google of its own.
-        auto gated = std::make_shared<LifeGate>(life.transport, life.crashed);
+        // The timeline follows the first life only: later ones replay.
+        auto gated =
+            std::make_shared<LifeGate>(life.transport, life.crashed, lives.empty() ? timeline : nullptr);
         life.repository->googleCalendarServiceFactoryOverride = [this, gated](const QString& account) {
             FakeGoogle& served = account == QLatin1String(kOtherAccount) ? otherGoogle : google;
             return std::make_shared<GoogleCalendarService>(
@@ -388,6 +451,7 @@ public:
     std::shared_ptr<FixedTokenProvider> tokens = std::make_shared<FixedTokenProvider>();
     std::shared_ptr<ListedAccounts> accounts = std::make_shared<ListedAccounts>();
     std::vector<std::pair<std::string, std::string>> shownCalendars;
+    std::shared_ptr<Timeline> timeline = std::make_shared<Timeline>();
     std::vector<Life> lives;
 
 private:
