@@ -62,6 +62,16 @@ void putText(json::Value& body, const char* key, const std::optional<QString>& t
     if (isNonEmpty(text)) body[key] = json::fromString(*text);
 }
 
+// A field the user can clear: a patch leaves an absent one on Google unless
+// it says null, so a patch sends null for it; whole bodies leave it out.
+void putClearableText(json::Value& body, const char* key, const std::optional<QString>& text,
+                      GoogleEventBodyMode mode) {
+    if (isNonEmpty(text))
+        body[key] = json::fromString(*text);
+    else if (mode == GoogleEventBodyMode::patch)
+        body[key] = nullptr;
+}
+
 void putFlag(json::Value& body, const char* key, std::optional<bool> flag) {
     if (flag) body[key] = *flag;
 }
@@ -110,10 +120,11 @@ json::Value defaultBody(const Event& event, GoogleEventBodyMode mode) {
         body["end"] = timedEnd(event.endDate(), event.effectiveEndTimeZone());
     }
 
-    putText(body, "location", event.location());
+    putClearableText(body, "location", event.location(), mode);
     const QString description = descriptionText(event);
-    if (!description.isEmpty()) body["description"] = json::fromString(description);
-    putText(body, "colorId", event.colorID());
+    putClearableText(body, "description", description.isEmpty() ? std::nullopt : std::optional(description),
+                     mode);
+    putClearableText(body, "colorId", event.colorID(), mode);
     if (!event.attendees().isEmpty()) body["attendees"] = attendeeList(event, true);
     putFlag(body, "guestsCanInviteOthers", event.guestsCanInviteOthers());
     putFlag(body, "guestsCanModify", event.guestsCanModify());
@@ -125,9 +136,11 @@ json::Value defaultBody(const Event& event, GoogleEventBodyMode mode) {
         body["conferenceData"] = nullptr;
 
     if (auto recurrence = recurrenceBlock(event, mode)) body["recurrence"] = std::move(*recurrence);
-    putText(body, "transparency", event.transparency());
+    putClearableText(body, "transparency", event.transparency(), mode);
     if (isNonEmpty(event.visibility()) && *event.visibility() != QLatin1String("default"))
         body["visibility"] = json::fromString(*event.visibility());
+    else if (mode == GoogleEventBodyMode::patch)
+        body["visibility"] = "default";
     body["reminders"] = remindersBlock(event);
     return body;
 }
@@ -136,7 +149,7 @@ json::Value gmailBody(const Event& event, GoogleEventBodyMode mode) {
     if (mode != GoogleEventBodyMode::patch)
         refuse(QStringLiteral("Google Calendar does not support inserting events from Gmail"));
     json::Value body = json::Value::object();
-    putText(body, "colorId", event.colorID());
+    putClearableText(body, "colorId", event.colorID(), mode);
     body["attendees"] = attendeeList(event, false);
     putText(body, "transparency", event.transparency());
     putText(body, "visibility", event.visibility());

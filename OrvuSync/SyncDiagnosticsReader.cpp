@@ -16,31 +16,7 @@ namespace {
 
 using P = Predicate;
 
-SyncDiagnosticsRow rowFor(ModelContext& context, const Calendar& calendar, const QString& accountEmail,
-                          const QStringList& myAccounts) {
-    SyncDiagnosticsRow row;
-    row.calendarID = calendar.googleID();
-    row.accountEmail = accountEmail;
-    row.name = calendar.name();
-    row.isSynced = calendar.isVisible() && calendar.showEvents();
-    row.accessRole = calendar.accessRole();
-
-    const auto events = context.fetch<Event>({P::field("calendarID") == row.calendarID});
-    row.storedEventCount = static_cast<qint64>(events.size());
-    for (const auto& event : events) {
-        const Date start = event->startDate();
-        if (!row.startDateRange)
-            row.startDateRange = SyncDiagnosticsRow::ClosedDateRange{start, start};
-        else {
-            row.startDateRange->lowerBound = std::min(row.startDateRange->lowerBound, start);
-            row.startDateRange->upperBound = std::max(row.startDateRange->upperBound, start);
-        }
-        if (event->isAllDay()) ++row.allDayCount;
-        if (event->isPendingInvitation(myAccounts)) ++row.hiddenPendingCount;
-        if (event->isDeclinedByCurrentUser(myAccounts)) ++row.hiddenDeclinedCount;
-        if (EventTypeVisibilityRules::isGoogleTaskMirror(*event)) ++row.taskMirrorCount;
-    }
-
+void fillCheckpoint(ModelContext& context, SyncDiagnosticsRow& row, const QString& accountEmail) {
     FetchDescriptor checkpointLookup{P::field("id") ==
                                      CalendarSyncCheckpoint::makeID(row.calendarID, accountEmail)};
     checkpointLookup.fetchLimit = 1;
@@ -50,6 +26,48 @@ SyncDiagnosticsRow rowFor(ModelContext& context, const Calendar& calendar, const
         row.hasSyncToken = token && !token->isEmpty();
         row.lastSuccessfulSyncAt = checkpoints.front()->lastSuccessfulSyncAt();
     }
+}
+
+SyncDiagnosticsRow rowFor(ModelContext& context, const Calendar& calendar, const QString& accountEmail,
+                          const QStringList& myAccounts) {
+    SyncDiagnosticsRow row;
+    row.calendarID = calendar.googleID();
+    row.accountEmail = accountEmail;
+    row.name = calendar.name();
+    row.isSynced = calendar.isVisible() && calendar.showEvents();
+    row.accessRole = calendar.accessRole();
+
+    // Counts and bounds come from the store; only events whose guest list
+    // names a reply of interest, or whose notes may link a task, are read.
+    const Predicate inCalendar = P::field("calendarID") == row.calendarID;
+    row.storedEventCount = context.fetchCount<Event>(inCalendar);
+    if (row.storedEventCount == 0) {
+        fillCheckpoint(context, row, accountEmail);
+        return row;
+    }
+    row.allDayCount = context.fetchCount<Event>(inCalendar && P::field("isAllDay") == true);
+    row.taskMirrorCount = context.fetchCount<Event>(
+        inCalendar &&
+        P::field("eventDescription").contains(QLatin1String(EventTypeVisibilityRules::kGoogleTaskLinkText)));
+    const auto boundary = [&](SortDescriptor order) {
+        FetchDescriptor descriptor{inCalendar};
+        descriptor.sortBy = {std::move(order)};
+        descriptor.fetchLimit = 1;
+        return context.fetch<Event>(descriptor).front()->startDate();
+    };
+    row.startDateRange = SyncDiagnosticsRow::ClosedDateRange{boundary(SortDescriptor::forward("startDate")),
+                                                             boundary(SortDescriptor::reverse("startDate"))};
+    // A reply is stored verbatim in the guest list's JSON, so an event whose
+    // text lacks it cannot carry it.
+    const auto replies = context.fetch<Event>(
+        {inCalendar && (P::field("attendeesJSON").contains(QStringLiteral("needsAction")) ||
+                        P::field("attendeesJSON").contains(QStringLiteral("declined")))});
+    for (const auto& event : replies) {
+        if (event->isPendingInvitation(myAccounts)) ++row.hiddenPendingCount;
+        if (event->isDeclinedByCurrentUser(myAccounts)) ++row.hiddenDeclinedCount;
+    }
+
+    fillCheckpoint(context, row, accountEmail);
     return row;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "OrvuFoundation/Time/Date.h"
+#include "OrvuSync/CalendarSyncObservation.h"
 
 namespace orvu {
 
@@ -39,6 +40,14 @@ struct SyncDiagnosticsRow {
 
     // accountEmail + "|" + calendarID.
     QString id() const { return accountEmail + QLatin1Char('|') + calendarID; }
+
+    // This row with the result of one sync pass: without an observation, the
+    // row as it is; with one, a copy whose outcome is the observation's
+    // outcome text and whose error kind and code are the observation's,
+    // replaced together (a kind or code the observation lacks is absent even
+    // when this row had one). Every other field, the last success and the
+    // stored count included, stays this row's.
+    SyncDiagnosticsRow applying(const std::optional<CalendarSyncObservation>& observation) const;
 
     bool operator==(const SyncDiagnosticsRow&) const = default;
 };

@@ -25,8 +25,10 @@ const EntitySchema& TaskItem::entitySchema() {
             {.name = "webViewLink", .type = FieldType::Text, .optional = true},
             {.name = "updatedAt", .type = FieldType::Date, .optional = true},
         };
-        // The tasks of an account, or of one of its lists.
-        s.compoundIndexes = {{QStringLiteral("accountEmail"), QStringLiteral("taskListGoogleID")}};
+        // The tasks of an account, or of one of its lists; the tasks due in a
+        // range of days, in due order.
+        s.compoundIndexes = {{QStringLiteral("accountEmail"), QStringLiteral("taskListGoogleID")},
+                             {QStringLiteral("due")}};
         s.makeRecord = &makeRestoredRecord<TaskItem>;
         return s;
     }();

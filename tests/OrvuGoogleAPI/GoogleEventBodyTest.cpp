@@ -296,6 +296,25 @@ TEST_F(GoogleEventBodyTest, GmailEventsArePatchedWithTheirOwnFieldsOnly) {
         nlohmann::json::parse(R"([{"email": "r1@resource.calendar.google.com", "displayName": "Room"}])"));
 }
 
+// A patch is merged into Google's copy, so a field the user cleared must be
+// sent as null (or its default), or Google keeps the old value.
+TEST_F(GoogleEventBodyTest, APatchClearsWhatTheUserRemovedAndWholeBodiesLeaveItOut) {
+    Event plain(init());
+    const auto patch = body(plain, Mode::patch);
+    for (const char* key : {"location", "description", "colorId", "transparency"}) {
+        ASSERT_TRUE(patch.contains(key)) << key;
+        EXPECT_TRUE(patch[key].is_null()) << key;
+    }
+    EXPECT_EQ(patch["visibility"], "default");
+    for (const Mode whole : {Mode::insert, Mode::update})
+        for (const char* key : {"location", "description", "colorId", "transparency", "visibility"})
+            EXPECT_FALSE(body(plain, whole).contains(key)) << key;
+
+    Event::Init gmail = init();
+    gmail.eventType = "fromGmail";
+    EXPECT_TRUE(body(Event(gmail), Mode::patch)["colorId"].is_null());
+}
+
 // Google merges a patch into its copy: a start that now gives "dateTime"
 // must clear the "date" it had, or Google holds both and refuses the event.
 TEST_F(GoogleEventBodyTest, APatchSendsTheTimeKeyItNoLongerUsesAsNull) {

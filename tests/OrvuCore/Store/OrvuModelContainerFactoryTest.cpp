@@ -310,6 +310,7 @@ const Lookup kLookups[] = {
     {R"(SELECT * FROM "TaskItem" WHERE "accountEmail"=?)", "TaskItem_accountEmail_taskListGoogleID_index"},
     {R"(SELECT * FROM "TaskItem" WHERE "accountEmail"=? AND "taskListGoogleID"=?)",
      "TaskItem_accountEmail_taskListGoogleID_index"},
+    {R"(SELECT * FROM "TaskItem" WHERE "due">=? AND "due"<? ORDER BY "due")", "TaskItem_due_index"},
     {R"(SELECT * FROM "TaskSchedule" WHERE "scheduleID"=?)", "TaskSchedule_scheduleID_index"},
     {R"(SELECT * FROM "Event" WHERE "calendarID"=? AND "recurringEventID" IN (SELECT value FROM json_each(?)))",
      "Event_calendarID_recurringEventID_index"},

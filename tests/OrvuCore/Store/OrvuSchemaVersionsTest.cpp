@@ -50,7 +50,7 @@ TEST(OrvuSchemaVersions, EveryRecordTypePublishesItsLookupIndexesInOrder) {
         {"CalendarSyncCheckpoint", {{"accountEmail"}}},
         {"PendingSyncMutation", {{"eventID", "accountEmail", "operation"}}},
         {"TaskList", {}},
-        {"TaskItem", {{"accountEmail", "taskListGoogleID"}}},
+        {"TaskItem", {{"accountEmail", "taskListGoogleID"}, {"due"}}},
         {"TaskSchedule", {{"scheduleID"}}},
         {"TaskSyncCheckpoint", {}},
         {"DirectoryRoom", {}},

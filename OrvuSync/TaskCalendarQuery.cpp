@@ -1,0 +1,159 @@
+#include "OrvuSync/TaskCalendarQuery.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QSet>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "OrvuCore/Preferences/TaskDisplayPreferences.h"
+#include "OrvuCore/Store/TaskDueLabel.h"
+#include "OrvuCore/Store/TaskItem.h"
+#include "OrvuCore/Store/TaskList.h"
+#include "OrvuCore/Store/TaskSchedule.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/Predicate.h"
+
+namespace orvu {
+
+namespace {
+
+using P = Predicate;
+
+// A due date is stored as 00:00 UTC of its day; this margin around the range
+// covers any zone's shift between that instant and the local day it names.
+constexpr double kDueMarginSeconds = 172800;
+
+const QLoggingCategory& lcTasks() {
+    return log::category("Sync");
+}
+
+QSet<QString> hiddenListIDs(ModelContext& context) {
+    QSet<QString> hidden;
+    try {
+        for (const auto& list : context.fetch<TaskList>())
+            if (!list->showsTasks()) hidden.insert(list->googleID());
+    } catch (const std::exception& error) {
+        qCWarning(lcTasks()) << "Task lists could not be read for the calendar:" << error.what();
+        return {};
+    }
+    return hidden;
+}
+
+// Up to the read limit, by due date and then title as a person sorts names.
+std::vector<std::shared_ptr<TaskItem>> fetchTasks(ModelContext& context, const Predicate& predicate) {
+    FetchDescriptor descriptor;
+    descriptor.predicate = P::field(QStringLiteral("isDeleted")) == false &&
+                           P::field(QStringLiteral("isHidden")) == false && predicate;
+    descriptor.sortBy = {
+        SortDescriptor::forward(QStringLiteral("due")),
+        SortDescriptor::forward(QStringLiteral("title"), SortDescriptor::Comparison::LocalizedStandard)};
+    descriptor.fetchLimit = TaskCalendarQuery::kMaxTasksPerRead;
+    try {
+        return context.fetch<TaskItem>(descriptor);
+    } catch (const std::exception& error) {
+        qCWarning(lcTasks()) << "Tasks could not be read for the calendar:" << error.what();
+        return {};
+    }
+}
+
+// Every schedule row by identifier; of rows sharing one, the row that
+// TaskScheduleStore::schedule would return.
+QHash<QString, std::shared_ptr<TaskSchedule>> schedulesByID(ModelContext& context) {
+    QHash<QString, std::shared_ptr<TaskSchedule>> byID;
+    FetchDescriptor descriptor = TaskSchedule::lookupDescriptor(QString());
+    descriptor.predicate = Predicate::all();
+    descriptor.fetchLimit.reset();
+    try {
+        for (const auto& schedule : context.fetch<TaskSchedule>(descriptor)) {
+            const QString id = schedule->scheduleID();
+            if (!byID.contains(id)) byID.insert(id, schedule);
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcTasks()) << "Task schedules could not be read for the calendar:" << error.what();
+        return {};
+    }
+    return byID;
+}
+
+}  // namespace
+
+TaskChipsByDay TaskCalendarQuery::chipsByDay(Date from, Date to, ModelContext& context,
+                                             const GregorianCalendar& calendar, const UserDefaults& defaults,
+                                             Date now) {
+    const QString showsKey = QString::fromLatin1(TaskDisplayPreferences::showsInCalendarKey);
+    if (defaults.object(showsKey).isValid() && !defaults.boolValue(showsKey)) return {};
+
+    const TaskDisplayPreferences::CompletedVisibility visibility =
+        TaskDisplayPreferences::completedVisibility(defaults);
+    const bool rollsOver =
+        defaults.boolValue(QString::fromLatin1(TaskDisplayPreferences::rollsOverOverdueKey));
+    const Date today = calendar.startOfDay(now);
+    const Date firstDay = calendar.startOfDay(from);
+
+    const QSet<QString> hiddenLists = hiddenListIDs(context);
+
+    const Date windowStart = firstDay.addingSeconds(-kDueMarginSeconds);
+    const Date windowEnd = to.addingSeconds(kDueMarginSeconds);
+    const bool rangeHoldsToday = rollsOver && today >= firstDay && today < to;
+
+    // Overdue open tasks (due before the window) come first: they sort
+    // before every task due in the window.
+    std::vector<std::shared_ptr<TaskItem>> tasks;
+    if (rangeHoldsToday)
+        tasks = fetchTasks(context, P::field(QStringLiteral("due")) < windowStart &&
+                                        P::field(QStringLiteral("status")) !=
+                                            QString::fromLatin1(TaskItem::kStatusCompleted));
+    std::vector<std::shared_ptr<TaskItem>> dueInWindow =
+        fetchTasks(context, P::field(QStringLiteral("due")) >= windowStart &&
+                                P::field(QStringLiteral("due")) < windowEnd);
+    tasks.insert(tasks.end(), std::make_move_iterator(dueInWindow.begin()),
+                 std::make_move_iterator(dueInWindow.end()));
+    if (tasks.empty()) return {};
+
+    const QHash<QString, std::shared_ptr<TaskSchedule>> schedules = schedulesByID(context);
+
+    // Many tasks share a due date; each distinct one is turned into a day once.
+    QHash<double, Date> dueDays;
+    auto localDayOf = [&](Date due) {
+        const auto found = dueDays.constFind(due.secondsSinceReferenceDate());
+        if (found != dueDays.constEnd()) return *found;
+        const Date day = TaskDueLabel::localDay(due, calendar);
+        dueDays.insert(due.secondsSinceReferenceDate(), day);
+        return day;
+    };
+
+    TaskChipsByDay chips;
+    for (const auto& task : tasks) {
+        if (hiddenLists.contains(task->taskListGoogleID())) continue;
+        const std::optional<Date> due = task->due();
+        if (!due) continue;
+        const Date dueDay = localDayOf(*due);
+        const bool isCompleted = task->isCompleted();
+        if (!TaskDisplayPreferences::includes(isCompleted, task->completedAt(), dueDay, visibility, now))
+            continue;
+
+        std::optional<TaskScheduleStore::Placement> placement;
+        if (!schedules.isEmpty()) {
+            const auto schedule = schedules.value(
+                TaskSchedule::makeID(task->googleID(), task->taskListGoogleID(), task->accountEmail()));
+            if (schedule) placement = TaskScheduleStore::placement(dueDay, *schedule, calendar);
+        }
+
+        Date day = dueDay;
+        if (placement)
+            day = calendar.startOfDay(placement->start);
+        else if (rollsOver && !isCompleted && dueDay < today)
+            day = today;
+        if (day < firstDay || day >= to) continue;
+
+        chips[day].append(TaskCalendarChip{task->id(), task->googleID(), task->taskListGoogleID(),
+                                           task->accountEmail(), task->title(), isCompleted, placement});
+    }
+    return chips;
+}
+
+}  // namespace orvu
