@@ -534,60 +534,6 @@ public:
     // whole series (its master, with the stored occurrences at once).
     void setEventColor(std::shared_ptr<Event> event, std::optional<QString> colorID, RecurrentScope scope);
     static constexpr const char* kSplitUndoName = "Edit This and Following";
-
-    // ---- Event updates and moves in time ----
-
-    // Saves an event the caller has already changed in place, and with a
-    // `destination` moves it to that calendar: at once locally (pending, a
-    // durable "update" row, one save, the undo step "Edit Event"), then to
-    // Google in the background. A refused calendar change restores the
-    // event (to `previous`, else to what the store holds) and saves nothing.
-    // Never throws; failures reach the user through postEventActionFailure
-    // and lastSyncError.
-    void updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
-                     std::optional<EventSnapshot> previous = std::nullopt,
-                     std::shared_ptr<Calendar> destination = nullptr);
-    static QString updateFailureMessage(std::exception_ptr error, const QString& title);
-
-    // One move in time: the event already carries its new start and end.
-    struct EventTimeMove {
-        std::shared_ptr<Event> event;
-        Date oldStart;
-        Date oldEnd;
-    };
-    void moveEvent(std::shared_ptr<Event> event, Date oldStart, Date oldEnd, QString sendUpdates);
-    // Refuses the moves whose times Google owns, records the others (one
-    // "update" row each, one save), registers the undo step "Move Event" and
-    // sends them to Google one after the other in the background; the first
-    // failure of a run is told once, at its end. Never throws.
-    void moveEventsInTime(QList<EventTimeMove> moves, QString sendUpdates);
-
-    // ---- Deleting events, answering invitations, block and shared copies ----
-
-    static constexpr const char* kDeleteEventActionName = "Delete Event";
-    static constexpr const char* kDeleteFailedPrefix = "Failed to delete event: ";
-    // Removes the events and their focus links from the store only (local
-    // commits): no tombstone, row, undo step or Google call.
-    void deleteEventsLocally(const QList<std::shared_ptr<Event>>& events);
-    // Answers an invitation for the event alone, for it and the following
-    // occurrences, or for the whole series (sent against the series id). The
-    // user's own guest entry changes at once; each answered event is saved
-    // with its "rsvp" row, and each row is sent in the background.
-    void respondToEvent(std::shared_ptr<Event> event, QString status, RecurrentScope scope);
-    // The stored events that block this event's time in other calendars: they
-    // mirror its calendar and have exactly its start and end. Unsorted; a
-    // failed read gives none.
-    QList<std::shared_ptr<Event>> blockCopies(const Event& event);
-    // The names of the calendars holding its block copies, one per copy;
-    // copies in calendars without a stored name are skipped.
-    QStringList blockedCalendarNames(const Event& event);
-    // The names of the other calendars that hold the same Google event.
-    QStringList sharedCalendarNames(const Event& event);
-    // Deletes each block copy with deleteEvent (no guest notification); by
-    // scope also those of the following occurrences, or of the whole series.
-    void deleteBlockCopies(const Event& event);
-    void deleteBlockCopies(const Event& event, RecurrentScope scope);
-
     // ---- Recurring series: delete and trim ----
     // Series operations act within the event's calendar and need a series id
     // (an occurrence's recurringEventID, else a master's own Google id); an
@@ -650,6 +596,33 @@ public:
         "Birthday series can only delete one occurrence or the entire series.";
     static constexpr const char* kNoSeriesMessage = "This event doesn't belong to a recurring series.";
 
+    // ---- Event updates and moves in time ----
+
+    // Saves an event the caller has already changed in place, and with a
+    // `destination` moves it to that calendar: at once locally (pending, a
+    // durable "update" row, one save, the undo step "Edit Event"), then to
+    // Google in the background. A refused calendar change restores the
+    // event (to `previous`, else to what the store holds) and saves nothing.
+    // Never throws; failures reach the user through postEventActionFailure
+    // and lastSyncError.
+    void updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
+                     std::optional<EventSnapshot> previous = std::nullopt,
+                     std::shared_ptr<Calendar> destination = nullptr);
+    static QString updateFailureMessage(std::exception_ptr error, const QString& title);
+
+    // One move in time: the event already carries its new start and end.
+    struct EventTimeMove {
+        std::shared_ptr<Event> event;
+        Date oldStart;
+        Date oldEnd;
+    };
+    void moveEvent(std::shared_ptr<Event> event, Date oldStart, Date oldEnd, QString sendUpdates);
+    // Refuses the moves whose times Google owns, records the others (one
+    // "update" row each, one save), registers the undo step "Move Event" and
+    // sends them to Google one after the other in the background; the first
+    // failure of a run is told once, at its end. Never throws.
+    void moveEventsInTime(QList<EventTimeMove> moves, QString sendUpdates);
+
     // ---- Creating events ----
 
     static constexpr const char* kCreateEventActionName = "Create Event";
@@ -674,6 +647,31 @@ public:
     static bool hasValidWorkingLocationRange(const Event& event);
     // Google refused the insert for good: api 400-499 except 401 and 429.
     static bool isPermanentCreateFailure(std::exception_ptr error);
+    // ---- Deleting events, answering invitations, block and shared copies ----
+
+    static constexpr const char* kDeleteEventActionName = "Delete Event";
+    static constexpr const char* kDeleteFailedPrefix = "Failed to delete event: ";
+    // Removes the events and their focus links from the store only (local
+    // commits): no tombstone, row, undo step or Google call.
+    void deleteEventsLocally(const QList<std::shared_ptr<Event>>& events);
+    // Answers an invitation for the event alone, for it and the following
+    // occurrences, or for the whole series (sent against the series id). The
+    // user's own guest entry changes at once; each answered event is saved
+    // with its "rsvp" row, and each row is sent in the background.
+    void respondToEvent(std::shared_ptr<Event> event, QString status, RecurrentScope scope);
+    // The stored events that block this event's time in other calendars: they
+    // mirror its calendar and have exactly its start and end. Unsorted; a
+    // failed read gives none.
+    QList<std::shared_ptr<Event>> blockCopies(const Event& event);
+    // The names of the calendars holding its block copies, one per copy;
+    // copies in calendars without a stored name are skipped.
+    QStringList blockedCalendarNames(const Event& event);
+    // The names of the other calendars that hold the same Google event.
+    QStringList sharedCalendarNames(const Event& event);
+    // Deletes each block copy with deleteEvent (no guest notification); by
+    // scope also those of the following occurrences, or of the whole series.
+    void deleteBlockCopies(const Event& event);
+    void deleteBlockCopies(const Event& event, RecurrentScope scope);
 
     // ---- Crash points (tests only) ----
     // Named points before and after each save and each Google call of the
@@ -760,6 +758,13 @@ private:
     QCoro::Task<void> runSeriesColor(std::shared_ptr<Event> event, std::optional<QString> colorID,
                                      bool birthday);
     void recolor(const std::shared_ptr<Event>& event, std::optional<QString> colorID);
+    // Recurring series: delete and trim.
+    // Inserts the snapshots whose ids the store does not hold, in `state`;
+    // does not save. The ids inserted.
+    QSet<QString> reinsertRemovedEvents(const QList<EventSnapshot>& snapshots, SyncState state);
+    // Removes the rows (by id) from the main context; does not save.
+    void dropPendingMutations(const QStringList& rowIDs);
+
     // Event updates and moves in time.
     struct PendingMove {
         EventTimeMove move;
@@ -796,6 +801,14 @@ private:
         }
     };
 
+    // ---- Creating events ----
+    struct NewEventSend;
+    QCoro::Task<void> sendNewEvent(std::shared_ptr<NewEventSend> send);
+    // Adopts Google's answer to an insert while the claimed row is unchanged:
+    // the event takes its Google identity and becomes synced, the row goes,
+    // one save. False (nothing written) when the row changed meanwhile.
+    bool completeCreate(const ClaimedChange& claimed, const std::shared_ptr<Event>& event,
+                        const GoogleEvent& created);
     // ---- Deleting events and answering invitations ----
     // What a deletion keeps of its event once the event left the store.
     struct DeletedEvent {
@@ -822,22 +835,6 @@ private:
     void respondToSingleEvent(const std::shared_ptr<Event>& event, const QString& status,
                               const std::optional<QString>& remoteEventID);
     QCoro::Task<void> sendPendingResponse(QString rowID);
-
-    // Recurring series: delete and trim.
-    // Inserts the snapshots whose ids the store does not hold, in `state`;
-    // does not save. The ids inserted.
-    QSet<QString> reinsertRemovedEvents(const QList<EventSnapshot>& snapshots, SyncState state);
-    // Removes the rows (by id) from the main context; does not save.
-    void dropPendingMutations(const QStringList& rowIDs);
-
-    // ---- Creating events ----
-    struct NewEventSend;
-    QCoro::Task<void> sendNewEvent(std::shared_ptr<NewEventSend> send);
-    // Adopts Google's answer to an insert while the claimed row is unchanged:
-    // the event takes its Google identity and becomes synced, the row goes,
-    // one save. False (nothing written) when the row changed meanwhile.
-    bool completeCreate(const ClaimedChange& claimed, const std::shared_ptr<Event>& event,
-                        const GoogleEvent& created);
 };
 
 }  // namespace orvu

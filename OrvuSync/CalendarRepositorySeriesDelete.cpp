@@ -2,6 +2,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/RRuleHelpers.h"
+#include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuCore/Preferences/LogSummary.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuFoundation/Async/Clock.h"
@@ -10,7 +11,6 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "OrvuSync/FocusLinkStore.h"
 #include "OrvuSync/GoogleEventDateReaders.h"
 #include "OrvuSync/PendingDeletionTombstones.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
@@ -25,6 +25,21 @@ namespace {
 QString seriesGoogleID(const Event& event) {
     const QString recurring = event.recurringEventID().value_or(QString());
     return recurring.isEmpty() ? event.googleEventID() : recurring;
+}
+
+// Removes the focus links of every one of the events with a single read; a
+// failed read removes none. Does not save.
+void removeFocusLinks(ModelContext& context, const QSet<QString>& eventIDs) {
+    if (eventIDs.isEmpty()) return;
+    QList<Value> ids;
+    for (const QString& id : eventIDs) ids.append(Value(id));
+    try {
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field("eventID").in(ids);
+        for (const auto& link : context.fetch<FocusLink>(descriptor)) context.remove(link);
+    } catch (const std::exception& error) {
+        qCWarning(writes::log()).noquote() << "Focus links could not be read:" << logSummary(error);
+    }
 }
 
 QStringList sortedList(const QSet<QString>& ids) {
@@ -96,15 +111,7 @@ void CalendarRepository::deleteRecurringEvent(std::shared_ptr<Event> event, Recu
                 chosen = series.isEmpty() ? QList<std::shared_ptr<Event>>{event} : series;
                 break;
         }
-        QSet<QString> ids;
-        for (const auto& member : chosen) {
-            ids.insert(member->id());
-            FocusLinkStore::deleteLinks(member->id(), *m_modelContext);
-            m_modelContext->remove(member);
-        }
-        saveChanges();
-        if (!ids.isEmpty()) removeReminders(ids);
-        refreshRemindersAfterChange();
+        deleteEventsLocally(chosen);
         return;
     }
     switch (scope) {
@@ -206,10 +213,8 @@ void CalendarRepository::deleteThisAndFollowing(std::shared_ptr<Event> event, Da
     PendingDeletionTombstones tombstones(m_defaults, m_clock);
     const QStringList tombstoned = sortedList(followingGoogleIDs);
     tombstones.recordPendingDeletionTombstones(tombstoned, calendarID);
-    for (const auto& member : following) {
-        FocusLinkStore::deleteLinks(member->id(), *m_modelContext);
-        m_modelContext->remove(member);
-    }
+    removeFocusLinks(*m_modelContext, followingIDs);
+    for (const auto& member : following) m_modelContext->remove(member);
     for (const auto& block : blocks) m_modelContext->remove(block);
 
     crashPoint("trim.beforeSave");
@@ -282,10 +287,8 @@ void CalendarRepository::deleteRecurringSeries(std::shared_ptr<Event> event, QSt
     PendingDeletionTombstones tombstones(m_defaults, m_clock);
     const QStringList tombstoned = sortedList(googleIDs);
     tombstones.recordPendingDeletionTombstones(tombstoned, calendarID);
-    for (const auto& member : series) {
-        FocusLinkStore::deleteLinks(member->id(), *m_modelContext);
-        m_modelContext->remove(member);
-    }
+    removeFocusLinks(*m_modelContext, ids);
+    for (const auto& member : series) m_modelContext->remove(member);
     for (const auto& block : blocks) m_modelContext->remove(block);
 
     crashPoint("seriesDelete.beforeSave");

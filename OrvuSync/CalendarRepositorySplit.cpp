@@ -179,18 +179,6 @@ std::vector<std::shared_ptr<Event>> storedSeries(ModelContext& context, const QS
     }
 }
 
-bool isPermanentCreateRefusal(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& appError) {
-        const qint64 status = appError.statusCode();
-        return appError.kind() == AppError::Case::api && status >= 400 && status <= 499 && status != 401 &&
-               status != 429;
-    } catch (...) {
-        return false;
-    }
-}
-
 bool isGone(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -362,6 +350,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
     // The live split is the journal's sender: no replay pass sends it meanwhile.
     std::optional<ClaimedChange> claimed =
         run->journalRowID.isEmpty() ? std::nullopt : beginPendingMutation(run->journalRowID);
+    ClaimKeeper keeper{claimed, alive};
     if (!run->journalRowID.isEmpty()) {
         if (!claimed) {
             if (!m_crashed) restoreSeriesRows(*run);
@@ -755,6 +744,7 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     auto write = beginBackgroundWrite();
     const std::weak_ptr<bool> alive = m_alive;
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
+    ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
     const QString calendarID = change.calendarID;
     const QString account = change.accountEmail;
@@ -866,7 +856,7 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
         if (alive.expired() || m_crashed) co_return;
     }
     if (failure) {
-        if (!isPermanentCreateRefusal(failure)) {
+        if (!isPermanentCreateFailure(failure)) {
             requeuePendingMutation(*claimed);
             co_return;
         }

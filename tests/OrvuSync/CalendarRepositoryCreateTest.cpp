@@ -449,6 +449,91 @@ TEST_F(CalendarRepositoryCreateTest, ARefusedFocusBlockOfATaskFallsBackToABusyEv
     }
 }
 
+// Unlike a delete, a create refused with 408 is refused for good; an
+// unauthorised or rate-limited insert is retried.
+TEST_F(CalendarRepositoryCreateTest, OnlyRefusalsOfTheRequestItselfArePermanentForACreate) {
+    struct Case {
+        std::exception_ptr error;
+        bool permanent;
+    };
+    const std::vector<Case> cases = {
+        {std::make_exception_ptr(AppError::api(400, "invalid")), true},
+        {std::make_exception_ptr(AppError::api(403, "forbidden")), true},
+        {std::make_exception_ptr(AppError::api(408, "timeout")), true},
+        {std::make_exception_ptr(AppError::api(499, "other")), true},
+        {std::make_exception_ptr(AppError::api(399, "odd")), false},
+        {std::make_exception_ptr(AppError::api(401, "unauthorised")), false},
+        {std::make_exception_ptr(AppError::api(429, "slow down")), false},
+        {std::make_exception_ptr(AppError::api(500, "backend")), false},
+        {std::make_exception_ptr(AppError::api(0, "not sent")), false},
+        {std::make_exception_ptr(AppError::sync("local")), false},
+        {std::make_exception_ptr(std::runtime_error("network")), false},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(CalendarRepository::isPermanentCreateFailure(cases[i].error), cases[i].permanent);
+    }
+}
+
+TEST_F(CalendarRepositoryCreateTest, StatusRangesNeedATimedSpanAndARecurringMasterAKnownZone) {
+    const GregorianCalendar gregorian(*TimeZone::named("America/New_York"));
+    const Date midnight = gregorian.startOfDay(clock->now().addingSeconds(5 * 86400));
+    const Date nextMidnight = *gregorian.adding(CalendarComponent::Day, 1, midnight);
+    struct Case {
+        const char* name;
+        std::function<void(Event&)> shape;
+        bool timedRange;       // focus time and out of office
+        bool workingLocation;  // working location
+    };
+    const std::vector<Case> cases = {
+        {"a timed hour", [](Event&) {}, true, true},
+        {"ending at its start", [](Event& e) { e.setEndDate(e.startDate()); }, false, false},
+        {"recurring without a zone", [](Event& e) { e.setRecurrenceRule(QStringLiteral("FREQ=WEEKLY")); },
+         false, true},
+        {"recurring in an unknown zone",
+         [](Event& e) {
+             e.setRecurrenceRule(QStringLiteral("FREQ=WEEKLY"));
+             e.setTimeZone(QStringLiteral("Mars/Olympus"));
+         },
+         false, true},
+        {"recurring in a padded known zone",
+         [](Event& e) {
+             e.setRecurrenceRule(QStringLiteral("FREQ=WEEKLY"));
+             e.setTimeZone(QStringLiteral(" America/New_York\n"));
+         },
+         true, true},
+        {"an occurrence of a series",
+         [](Event& e) {
+             e.setRecurrenceRule(QStringLiteral("FREQ=WEEKLY"));
+             e.setRecurringEventID(QStringLiteral("master"));
+         },
+         true, true},
+        {"one all-day date in its zone",
+         [&](Event& e) {
+             e.setIsAllDay(true);
+             e.setTimeZone(QStringLiteral("America/New_York"));
+             e.setStartDate(midnight);
+             e.setEndDate(nextMidnight);
+         },
+         false, true},
+        {"all-day not starting at midnight",
+         [&](Event& e) {
+             e.setIsAllDay(true);
+             e.setTimeZone(QStringLiteral("America/New_York"));
+             e.setStartDate(midnight.addingSeconds(3600));
+             e.setEndDate(nextMidnight.addingSeconds(3600));
+         },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto event = newEvent("Range");
+        c.shape(*event);
+        EXPECT_EQ(CalendarRepository::hasValidStatusTimedRange(*event), c.timedRange);
+        EXPECT_EQ(CalendarRepository::hasValidWorkingLocationRange(*event), c.workingLocation);
+    }
+}
+
 TEST_F(CalendarRepositoryCreateTest, TravelBlocksStayLocalAndDemoModeCommitsWithoutGoogle) {
     auto travel = newEvent("Travel");
     travel->setTravelSourceEventID(QStringLiteral("primary__e1"));

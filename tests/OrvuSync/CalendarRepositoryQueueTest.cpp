@@ -13,6 +13,46 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Holds every insert on the fake until released, so a test can act while
+// the first send's request is on its way.
+class HeldInserts {
+public:
+    explicit HeldInserts(FakeGoogle& google) {
+        google.server()
+            .route("POST", FakeGoogleCalendar::kEventsPath)
+            .guard([state = m_state](const RecordedRequest&) -> std::optional<Reply> {
+                ++state->held;
+                std::unique_lock lock(state->mutex);
+                state->opened.wait(lock, [&] { return state->open; });
+                return std::nullopt;
+            });
+    }
+    ~HeldInserts() { release(); }
+    // Runs the event loop until the first insert reached the fake.
+    bool waitForFirst() {
+        QDeadlineTimer guard(5000);
+        while (m_state->held.load() == 0 && !guard.hasExpired()) QCoreApplication::processEvents();
+        return m_state->held.load() == 1;
+    }
+    int held() const { return m_state->held.load(); }
+    void release() {
+        {
+            std::lock_guard lock(m_state->mutex);
+            m_state->open = true;
+        }
+        m_state->opened.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+        std::atomic<int> held{0};
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
 // The replay pass over the durable queue, driven through event creation.
 class CalendarRepositoryQueueTest : public RepositoryTest {
 protected:
@@ -97,36 +137,38 @@ TEST_F(CalendarRepositoryQueueTest, QueuedRowsReplayOldestFirstAndTheNextSuccess
 }
 
 TEST_F(CalendarRepositoryQueueTest, APassSkipsTheRowThatTheFirstSendIsSending) {
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool open = false;
-    std::atomic<int> held{0};
-    google.server()
-        .route("POST", FakeGoogleCalendar::kEventsPath)
-        .guard([&](const RecordedRequest&) -> std::optional<Reply> {
-            ++held;
-            std::unique_lock lock(mutex);
-            opened.wait(lock, [&] { return open; });
-            return std::nullopt;
-        });
+    HeldInserts hold(google);
     auto event = newEvent("Lunch");
     repository->createEvent(event);
-    QDeadlineTimer guard(5000);
-    while (held.load() == 0 && !guard.hasExpired()) QCoreApplication::processEvents();
-    ASSERT_EQ(held.load(), 1);
+    ASSERT_TRUE(hold.waitForFirst());
 
     drive(repository->replayPendingMutations());
-    EXPECT_EQ(held.load(), 1);
+    EXPECT_EQ(hold.held(), 1);
     EXPECT_EQ(inserts().size(), 1u);
-    {
-        std::lock_guard lock(mutex);
-        open = true;
-    }
-    opened.notify_all();
+    hold.release();
     settleWrites();
     EXPECT_EQ(inserts().size(), 1u);
     EXPECT_EQ(event->syncState(), SyncState::synced);
     EXPECT_EQ(rowOf(*event), nullptr);
+}
+
+TEST_F(CalendarRepositoryQueueTest, RowsRecordedForATemporaryEventFollowItToItsGoogleID) {
+    HeldInserts hold(google);
+    auto event = newEvent("Lunch");
+    repository->createEvent(event);
+    ASSERT_TRUE(hold.waitForFirst());
+    const QString temporaryID = event->id();
+    PendingMutationPayload payload;
+    payload.sendUpdates = QStringLiteral("none");
+    const QString updateID = repository->recordPendingMutation(*event, "a@x", "update", payload)->id();
+    ASSERT_TRUE(repository->saveChanges());
+    hold.release();
+    settleWrites();
+    ASSERT_NE(event->id(), temporaryID);
+    const auto update = repository->pendingMutation(updateID);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->eventID(), event->id());
+    EXPECT_EQ(mainContext->fetch<PendingSyncMutation>().size(), 1u);
 }
 
 TEST_F(CalendarRepositoryQueueTest, RowsOfAnUnknownOperationAreLeftUntouched) {

@@ -1,4 +1,5 @@
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuSync/PendingDeletionTombstones.h"
 #include "RepositoryTest.h"
@@ -17,6 +18,13 @@ protected:
         calendars.addCalendar("primary", {{"summary", "Me"}, {"primary", true}, {"accessRole", "owner"}});
         insertCalendar("primary", "a@x");
         mainContext->save();
+        loadSeries();
+        failureToken = center.addObserver(QString::fromLatin1(CalendarRepository::kEventActionFailed),
+                                          [this](const Notification& n) { failures.push_back(n.userInfo); });
+    }
+
+    // The series on the fake (again), and in the store as the app has it.
+    void loadSeries() {
         calendars.putEvent("primary", {{"id", "standup"},
                                        {"summary", "Standup"},
                                        {"eventType", "default"},
@@ -26,8 +34,6 @@ protected:
         drive(repository->syncDateRange(clock->now(), "a@x", "primary"));
         ASSERT_NE(drive(repository->loadSeriesMaster(occurrence(6))), nullptr);
         google.server().clearRequests();
-        failureToken = center.addObserver(QString::fromLatin1(CalendarRepository::kEventActionFailed),
-                                          [this](const Notification& n) { failures.push_back(n.userInfo); });
     }
 
     std::shared_ptr<Event> occurrence(int day) {
@@ -70,6 +76,7 @@ TEST_F(CalendarRepositorySeriesDeleteTest, AllEventsGoAtOnceAndTheSeriesDeleteIs
         PendingChangeQueue::dueChanges(*mainContext, repository->pendingMutationClaims(), *clock).empty());
     EXPECT_TRUE(tombstones().contains("primary__standup_20260108T100000Z"));
     EXPECT_EQ(repository->undoManager().undoActionName(), "Delete Recurring Event");
+    drive(repository->replayPendingMutations());
     settleWrites();
 
     const auto deletes = google.server().requests("DELETE", "/calendar/v3/calendars/primary/events/standup");
@@ -121,7 +128,15 @@ TEST_F(CalendarRepositorySeriesDeleteTest, AFailedLocalSaveStopsTheDeletionOfEit
 }
 
 TEST_F(CalendarRepositorySeriesDeleteTest, ThisAndFollowingUndoBringsTheOccurrencesBackOnce) {
+    for (int day : {6, 8, 9})
+        mainContext->insert(std::make_shared<FocusLink>(occurrence(day)->id(), "a@x", "primary", "focus",
+                                                        std::nullopt, std::nullopt, clock->now()));
+    mainContext->save();
     repository->deleteRecurringEvent(occurrence(8), RecurrentScope::thisAndFuture);
+    // The removed occurrences' focus links go with them.
+    const auto links = mainContext->fetch<FocusLink>();
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links.front()->eventID(), occurrence(6)->id());
     settleWrites();
     const QStringList kept = {"standup", "standup_20260106T100000Z", "standup_20260107T100000Z"};
     EXPECT_EQ(storedIDs(), kept);
@@ -198,6 +213,28 @@ TEST_F(CalendarRepositorySeriesDeleteTest, AnOccurrenceCountsAsMovedOnlyMoreThan
     event->setStartDate(clock->now());
     event->setOriginalStartTime(unreadable);
     EXPECT_FALSE(repository->movedOccurrenceGoogleID(*event).has_value());
+}
+
+TEST_F(CalendarRepositorySeriesDeleteTest, AfterAQuitAtAnyPointTheReplayDeletesTheSeries) {
+    for (const char* crashAt :
+         {"seriesDelete.afterSave", "seriesDelete.beforeGoogle", "seriesDelete.afterGoogle"}) {
+        SCOPED_TRACE(crashAt);
+        repository->crashHookForTesting = [this, crashAt](const QString& point) {
+            if (point == QLatin1String(crashAt)) repository->simulateCrashForTesting();
+        };
+        repository->deleteRecurringEvent(occurrence(7), RecurrentScope::allEvents);
+        settleWrites();
+
+        makeRepository();
+        drive(repository->replayPendingMutations());
+        EXPECT_TRUE(rows().empty());
+        EXPECT_EQ(calendars.event("primary", "standup")->value("status", ""), "cancelled");
+        clock->advance(std::chrono::seconds(1000));
+        drive(repository->syncDateRange(clock->now(), "a@x", "primary"));
+        EXPECT_TRUE(storedIDs().isEmpty());
+
+        loadSeries();  // the next case starts from the live series again
+    }
 }
 
 }  // namespace

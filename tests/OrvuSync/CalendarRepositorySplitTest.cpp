@@ -345,6 +345,136 @@ TEST_F(CalendarRepositorySplitTest, TheFirstOccurrenceChangesTheWholeSeriesAndIt
     EXPECT_EQ(masterRule(), kRule);
 }
 
+TEST_F(CalendarRepositorySplitTest, ExceptionsThatCannotBeCancelledAreCountedOnceAndTheSplitStands) {
+    for (int i = 0; i < 2; ++i)
+        google.server()
+            .route("DELETE", FakeGoogleCalendar::kEventPath)
+            .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+    splitOneHourLater(2);
+    settleWrites();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]["message"],
+              "The series was updated, but 2 customised occurrence(s) couldn't be removed.");
+    EXPECT_EQ(createdSeries().size(), 1u);
+    EXPECT_NE(masterRule().find("UNTIL="), std::string::npos);
+    EXPECT_TRUE(pendingRows().empty());
+    EXPECT_EQ(repository->undoManager().undoActionName(), "Edit This and Following");
+}
+
+TEST_F(CalendarRepositorySplitTest, ARefusedUndoLeavesTheStoredMasterAsGoogleHasIt) {
+    splitOneHourLater(2);
+    settleWrites();
+    const auto endedRule = storedEvent("primary__series")->recurrenceRule();
+    ASSERT_NE(endedRule.value_or(QString()).indexOf("UNTIL="), -1);
+    google.server().clearRequests();
+    google.server()
+        .route("PATCH", FakeGoogleCalendar::kEventPath)
+        .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+    ASSERT_TRUE(repository->undoManager().undo());
+    settleWrites();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]["message"], "Couldn't undo: Forbidden");
+    EXPECT_EQ(requestLines(), std::vector<std::string>{"PATCH /calendar/v3/calendars/primary/events/series"});
+    // The next save of anything else does not write the refused undo.
+    EXPECT_EQ(storedEvent("primary__series")->recurrenceRule(), endedRule);
+    ASSERT_TRUE(repository->saveChanges());
+    reopen();
+    EXPECT_EQ(storedEvent("primary__series")->recurrenceRule(), endedRule);
+}
+
+TEST_F(CalendarRepositorySplitTest, AJournalGoogleCannotAnswerForStaysQueuedAndFinishesOnALaterPass) {
+    int reached = 0;
+    repository->crashHookForTesting = [&](const QString& point) {
+        if (point == "split.afterGoogle" && ++reached == 2) repository->simulateCrashForTesting();
+    };
+    splitOneHourLater(2);
+    settleWrites();
+    reopen();
+    google.server().clearRequests();
+    google.server()
+        .route("GET", FakeGoogleCalendar::kEventPath)
+        .enqueue(FakeGoogle::googleError(400, "badRequest", "Bad Request"));
+    drive(repository->replayPendingMutations());
+    settleWrites();
+    EXPECT_EQ(requestLines(), std::vector<std::string>{"GET /calendar/v3/calendars/primary/events/series"});
+    auto rows = pendingRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->state(), "queued");
+    EXPECT_EQ(rows[0]->retryCount(), 1);
+    EXPECT_TRUE(createdSeries().empty());
+
+    clock->advance(std::chrono::seconds(61));
+    drive(repository->replayPendingMutations());
+    settleWrites();
+    EXPECT_TRUE(pendingRows().empty());
+    EXPECT_EQ(createdSeries().size(), 1u);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(CalendarRepositorySplitTest, TheNewSeriesAsksForItsOwnMeetAndTakesNoMeetingOfTheOldOne) {
+    const auto master = storedEvent("primary__series");
+    master->setConferenceLink(QStringLiteral("https://meet.google.com/abc-defg-hij"));
+    master->setConferenceName(QStringLiteral("Google Meet"));
+    master->setZoomMeetingID(QStringLiteral("zoom-1"));
+    master->setTeamsMeetingID(QStringLiteral("teams-1"));
+    mainContext->save();
+    repository->splitRecurringSeries(
+        occurrences()[2], occurrenceStart(2), occurrenceStart(2).addingSeconds(3600),
+        RecurringSeriesChange::color(QStringLiteral("9")), QStringLiteral("none"));
+    settleWrites();
+    const auto posts = google.server().requests("POST", "/calendar/v3/calendars/primary/events");
+    ASSERT_EQ(posts.size(), 1u);
+    const Json body = Json::parse(posts[0].body);
+    EXPECT_TRUE(body["conferenceData"].contains("createRequest"));
+    EXPECT_EQ(body.value("colorId", ""), "9");
+    EXPECT_EQ(body.dump().find("meet.google.com/abc"), std::string::npos);
+    // A colour split starts the new series at the split point with the master's length.
+    EXPECT_EQ(startOf(body), occurrenceStart(2));
+    const std::string newID = body.value("id", "");
+    const auto newSeries = storedEvent(Event::compoundID("primary", QString::fromStdString(newID)));
+    ASSERT_NE(newSeries, nullptr);
+    EXPECT_EQ(newSeries->zoomMeetingID(), std::nullopt);
+    EXPECT_EQ(newSeries->teamsMeetingID(), std::nullopt);
+}
+
+TEST_F(CalendarRepositorySplitTest, AFailureBeforeGoogleChangesRestoresTheRowsAndDropsTheJournal) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"instances unreadable",
+         [&] {
+             google.server()
+                 .route("GET", FakeGoogleCalendar::kInstancesPath)
+                 .enqueue(FakeGoogle::googleError(400, "badRequest", "Bad Request"));
+         },
+         "Couldn't read the series from Google. Nothing was changed."},
+        {"master unloadable",
+         [&] {
+             mainContext->remove(storedEvent("primary__series"));
+             mainContext->save();
+             google.server()
+                 .route("GET", FakeGoogleCalendar::kEventPath)
+                 .enqueue(FakeGoogle::googleError(404, "notFound", "Not Found"));
+         },
+         "Couldn't load the recurring series. Nothing was changed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        failures.clear();
+        c.prepare();
+        const auto event = splitOneHourLater(2);
+        settleWrites();
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0]["message"], c.message);
+        EXPECT_EQ(event->startDate(), occurrenceStart(2));
+        expectSeriesAsBefore();
+    }
+    for (const auto& request : google.server().requests()) EXPECT_EQ(request.method, "GET");
+}
+
 struct CrashCase {
     const char* point;
     int occurrence;  // which time the point is reached
@@ -367,9 +497,8 @@ TEST_P(CalendarRepositorySplitCrashTest, TheReplayFinishesAnEndedSeriesAndUndoes
     settleWrites();
     ASSERT_TRUE(repository->hasCrashedForTesting());
     reopen();
-    const auto rows = pendingRows();
-    ASSERT_EQ(rows.size(), 1u);
-    drive(repository->replaySplitJournal(PendingChange::of(*rows[0])));
+    ASSERT_EQ(pendingRows().size(), 1u);
+    drive(repository->replayPendingMutations());
     settleWrites();
     EXPECT_TRUE(pendingRows().empty());
     EXPECT_EQ(mainContext->fetchCount<Event>(Predicate::field("syncState") == QStringLiteral("pending")), 0);

@@ -169,6 +169,8 @@ TEST_F(CalendarRepositoryTrimTest, ExceptionsFromTheCutOnAreCancelledBeforeTheMa
     loadSeries(QStringLiteral("primary__standup_20260106T100000Z"));
 
     repository->deleteRecurringEvent(storedOccurrence(8), RecurrentScope::thisAndFuture, "all");
+    // The trim holds its journal: a replay pass meanwhile sends none of it.
+    drive(repository->replayPendingMutations());
     settleWrites();
 
     const std::vector<std::string> expected = {"DELETE " + instance(9), "DELETE " + instance(10),
@@ -308,6 +310,35 @@ TEST_F(CalendarRepositoryTrimTest, AQuitRightAfterTheRemovalLeavesTheSeriesEndJo
     EXPECT_EQ(master->syncState(), SyncState::pending);
     EXPECT_EQ(storedOccurrence(8), nullptr);
     EXPECT_EQ(storedOccurrence(11), nullptr);
+}
+
+TEST_F(CalendarRepositoryTrimTest, AfterAQuitAtAnyPointTheReplayFinishesTheTrim) {
+    for (const char* crashAt : {"trim.afterSave", "trim.beforeGoogle", "trim.afterGoogle"}) {
+        SCOPED_TRACE(crashAt);
+        putTimedSeries();
+        putException(9, true);
+        loadSeries(QStringLiteral("primary__standup_20260106T100000Z"));
+        repository->crashHookForTesting = [this, crashAt](const QString& point) {
+            if (point == QLatin1String(crashAt)) repository->simulateCrashForTesting();
+        };
+        repository->deleteRecurringEvent(storedOccurrence(8), RecurrentScope::thisAndFuture);
+        settleWrites();
+
+        makeRepository();
+        drive(repository->replayPendingMutations());
+        EXPECT_TRUE(rows().empty());
+        EXPECT_EQ(fakeRecurrence(), Json::array({"RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20260108T095959Z"}));
+        EXPECT_EQ(calendars.event("primary", instance(9))->value("status", ""), "cancelled");
+        // Long after the tombstones expired, nothing deleted comes back.
+        clock->advance(std::chrono::seconds(1000));
+        drive(repository->syncDateRange(clock->now(), "a@x", "primary"));
+        const QStringList kept = {"standup", "standup_20260106T100000Z", "standup_20260107T100000Z"};
+        EXPECT_EQ(storedSeriesIDs(), kept);
+        EXPECT_EQ(stored("primary__standup")->syncState(), SyncState::synced);
+
+        for (const auto& event : mainContext->fetch<Event>()) mainContext->remove(event);
+        mainContext->save();
+    }
 }
 
 }  // namespace
