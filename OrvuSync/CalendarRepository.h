@@ -502,6 +502,33 @@ public:
     // The replay of a "create" row that journals a series split.
     QCoro::Task<void> replaySplitJournal(PendingChange change);
 
+    // ---- Event updates and moves in time ----
+
+    // Saves an event the caller has already changed in place, and with a
+    // `destination` moves it to that calendar: at once locally (pending, a
+    // durable "update" row, one save, the undo step "Edit Event"), then to
+    // Google in the background. A refused calendar change restores the
+    // event (to `previous`, else to what the store holds) and saves nothing.
+    // Never throws; failures reach the user through postEventActionFailure
+    // and lastSyncError.
+    void updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
+                     std::optional<EventSnapshot> previous = std::nullopt,
+                     std::shared_ptr<Calendar> destination = nullptr);
+    static QString updateFailureMessage(std::exception_ptr error, const QString& title);
+
+    // One move in time: the event already carries its new start and end.
+    struct EventTimeMove {
+        std::shared_ptr<Event> event;
+        Date oldStart;
+        Date oldEnd;
+    };
+    void moveEvent(std::shared_ptr<Event> event, Date oldStart, Date oldEnd, QString sendUpdates);
+    // Refuses the moves whose times Google owns, records the others (one
+    // "update" row each, one save), registers the undo step "Move Event" and
+    // sends them to Google one after the other in the background; the first
+    // failure of a run is told once, at its end. Never throws.
+    void moveEventsInTime(QList<EventTimeMove> moves, QString sendUpdates);
+
     // ---- Crash points (tests only) ----
     // Named points before and after each save and each Google call of the
     // writes, such as "create.beforeSave" or "update.afterGoogle". A test's
@@ -572,6 +599,42 @@ private:
     qint64 m_calendarListVersion = 0;
     std::optional<qint64> m_calendarListFingerprint;
     std::optional<QHash<QString, QString>> m_calendarNameCache;
+
+    // Event updates and moves in time.
+    struct PendingMove {
+        EventTimeMove move;
+        QString account;
+        QString mutationID;
+    };
+    QCoro::Task<void> syncUpdatedEvent(std::shared_ptr<Event> event, QString mutationID, QString accountEmail,
+                                       QString sendUpdates, bool touchesSeries, QString calendarID,
+                                       Date startDate, EventSnapshot previous);
+    void revertEventEdit(const std::shared_ptr<Event>& event, const EventSnapshot& snapshot,
+                         const std::shared_ptr<Calendar>& sourceCalendar, const QString& sendUpdates);
+    QCoro::Task<void> syncMovedEvents(QList<PendingMove> moves, QString sendUpdates);
+    void undoEventTimeMoves(const QList<EventTimeMove>& moves, const QString& sendUpdates);
+    // The Google half of an update that Google answered 404 or 410, for a
+    // claimed row: adopts a calendar move Google already made, else drops
+    // the row and leaves the event to the next fetch. True when the row was
+    // adopted and should be sent again.
+    QCoro::Task<bool> settleUpdateGoneFromGoogle(std::shared_ptr<Event> event, const ClaimedChange* claimed,
+                                                 std::exception_ptr error);
+    // The calendar move an unsent "update" row of the event still carries.
+    std::optional<QString> pendingTargetCalendarRowID(const Event& event, const QString& accountEmail);
+    // An api 404 or 410: the event is not where the update was sent.
+    static bool isGoneFromGoogle(std::exception_ptr error);
+    // Declared after a sender's claim: when the repository died while the
+    // send was suspended, the claim is not released into the claim set that
+    // went with it.
+    struct ClaimKeeper {
+        std::optional<ClaimedChange>& claimed;
+        std::weak_ptr<bool> alive;
+        ~ClaimKeeper() {
+            if (!alive.expired() || !claimed) return;
+            static_cast<void>(new ClaimedChange(std::move(*claimed)));
+            claimed.reset();
+        }
+    };
 };
 
 }  // namespace orvu

@@ -1,11 +1,556 @@
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/LogSummary.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuGoogleAPI/OrganizerCopyRejection.h"
+#include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/GoogleEventConversions.h"
+#include "OrvuSync/GoogleEventFieldMapping.h"
+#include "OrvuSync/RepositoryWriteSupport.h"
+#include "OrvuSync/TeamsMeetingProvider.h"
+#include "OrvuSync/TeamsMeetingResult.h"
+#include "OrvuSync/ZoomMeetingPayload.h"
+#include "OrvuSync/ZoomMeetingProvider.h"
+#include "OrvuSync/ZoomMeetingResult.h"
 
 namespace orvu {
 
-// Sends one queued "update" row. Not sent yet: the row stays queued.
+namespace {
+
+const QString kUpdate = QString::fromLatin1(PendingChangeQueue::kUpdate);
+
+// Why a calendar change of the event is refused, or none.
+std::optional<QString> calendarChangeRefusal(const Event& event, const QString& account,
+                                             const Calendar& destination) {
+    if (!event.recurringEventID().value_or(QString()).isEmpty())
+        return QStringLiteral("Google Calendar can only move the entire recurring series between calendars.");
+    if (!event.canMoveBetweenCalendars()) return CalendarRepository::crossCalendarMoveRefusalMessage(event);
+    if (!account.isEmpty() && !event.isOrganizedBy(account))
+        return QStringLiteral("Can't move ") + writes::quoted(event.title()) +
+               QStringLiteral(" — you're not the organizer.");
+    if (event.isRecurring() && (account.isEmpty() || destination.accountEmail() != account))
+        return QStringLiteral("Moving a recurring series between Google accounts isn't supported.");
+    return std::nullopt;
+}
+
+bool touchesRecurringSeries(const Event& event) {
+    return event.eventType() == QStringLiteral("birthday") || event.recurrenceLinesForSync().has_value() ||
+           !event.recurringEventID().value_or(QString()).isEmpty();
+}
+
+ZoomMeetingPayload meetingPayload(const Event& event) {
+    return ZoomMeetingPayload{event.title(), event.startDate(), event.endDate(), event.timeZone()};
+}
+
+bool namesConference(const Event& event, const QString& name) {
+    return event.conferenceName().value_or(QString()).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// Keeps an attached Zoom or Teams meeting in step with the event's title and
+// times once Google took the update; a provider's failure is told and the
+// update still counts as sent. Ends early when the repository is gone.
+QCoro::Task<void> keepMeetingsInStep(CalendarRepository* repository, std::weak_ptr<bool> alive,
+                                     std::shared_ptr<Event> event, QString account) {
+    using Provider = CalendarRepository::MeetingProvider;
+    if (repository->isManagedMeeting(*event, Provider::zoom)) {
+        const std::shared_ptr<ZoomMeetingProvider> zoom = repository->zoomMeetingProvider();
+        auto connectedCheck = zoom->isConnected(account);
+        const bool connected = co_await std::move(connectedCheck);
+        if (alive.expired()) co_return;
+        const QString meetingID = event->zoomMeetingID().value_or(QString());
+        if (!connected) {
+            if (!event->conferenceLink()) event->setConferenceName(QStringLiteral("Zoom"));
+        } else if (!meetingID.isEmpty()) {
+            std::optional<ZoomMeetingResult> meeting;
+            std::exception_ptr failure;
+            try {
+                auto update = zoom->updateMeeting(meetingID, account, meetingPayload(*event));
+                meeting = co_await std::move(update);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (alive.expired()) co_return;
+            if (meeting) {
+                repository->applyZoomMeeting(*meeting, *event);
+                auto patch = repository->patchConferenceLink(event, account);
+                co_await std::move(patch);
+                if (alive.expired()) co_return;
+            } else {
+                const QString reason = writes::description(failure);
+                repository->setLastSyncError(AppError::sync(QStringLiteral("Zoom update failed: ") + reason));
+                repository->postEventActionFailure(event->title(),
+                                                   QStringLiteral("Couldn't sync Zoom meeting: ") + reason);
+            }
+        }
+    } else if (event->canAutoManageExternalConference() && !namesConference(*event, QStringLiteral("Zoom"))) {
+        // The user chose another conference.
+        event->setZoomMeetingID(std::nullopt);
+        event->setZoomJoinURL(std::nullopt);
+        event->setZoomStartURL(std::nullopt);
+        event->setZoomPasscode(std::nullopt);
+        event->setZoomLastSyncedAt(std::nullopt);
+    }
+
+    const QString teamsName = QStringLiteral("Microsoft Teams");
+    if (repository->isManagedMeeting(*event, Provider::teams)) {
+        const std::shared_ptr<TeamsMeetingProvider> teams = repository->teamsMeetingProvider();
+        auto connectedCheck = teams->isConnected(account);
+        const bool connected = co_await std::move(connectedCheck);
+        if (alive.expired()) co_return;
+        if (!connected) {
+            if (!event->conferenceLink()) event->setConferenceName(teamsName);
+            co_return;
+        }
+        const QString meetingID = event->teamsMeetingID().value_or(QString());
+        std::optional<TeamsMeetingResult> meeting;
+        std::exception_ptr failure;
+        try {
+            if (meetingID.isEmpty()) {
+                auto create = teams->createMeeting(account, meetingPayload(*event));
+                meeting = co_await std::move(create);
+            } else {
+                auto update = teams->updateMeeting(meetingID, account, meetingPayload(*event));
+                meeting = co_await std::move(update);
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (alive.expired()) co_return;
+        if (meeting) {
+            event->setTeamsMeetingID(meeting->meetingID);
+            event->setTeamsJoinURL(meeting->joinURL);
+            event->setTeamsLastSyncedAt(repository->clock()->now());
+            event->setConferenceName(teamsName);
+            event->setConferenceLink(meeting->joinURL);
+            auto patch = repository->patchConferenceLink(event, account);
+            co_await std::move(patch);
+        } else {
+            const QString reason = writes::description(failure);
+            repository->setLastSyncError(AppError::sync(QStringLiteral("Teams update failed: ") + reason));
+            repository->postEventActionFailure(event->title(),
+                                               QStringLiteral("Couldn't sync Teams meeting: ") + reason);
+        }
+    } else if (event->canAutoManageExternalConference() && !namesConference(*event, teamsName)) {
+        event->setTeamsMeetingID(std::nullopt);
+        event->setTeamsJoinURL(std::nullopt);
+        event->setTeamsLastSyncedAt(std::nullopt);
+    }
+}
+
+// Writes what Google answered to an accepted update into the event.
+void takeGoogleAnswer(Event& event, const GoogleEvent& answer, const Clock& clock) {
+    event.hydrateGoogleEventTypeMetadata(answer);
+    if ((event.isFromGmail() || event.hasReadOnlyBirthdayDate()) && answer.start && answer.end) {
+        // Google owns these times.
+        event.setStartDate(GoogleEventConversions::date(*answer.start, clock));
+        event.setEndDate(GoogleEventConversions::date(*answer.end, clock));
+        event.setIsAllDay(answer.start->date.has_value() && !answer.start->dateTime.has_value());
+        event.setTimeZone(answer.start->timeZone);
+    }
+    event.setEtag(answer.etag);
+    event.setRecurrenceLines(answer.recurrence);
+    event.setOriginalStartTime(answer.originalStartTime);
+    if (auto link = GoogleEventConversions::conferenceLink(answer)) event.setConferenceLink(link);
+    if (auto name = GoogleEventConversions::conferenceName(answer)) event.setConferenceName(name);
+    if (auto attendees = attendeesJSON(answer)) {
+        event.setAttendeesJSON(attendees);
+        event.setNeedsActionAttendeeEmailsJSON(needsActionAttendeeEmailsJSON(answer));
+    }
+}
+
+// Writes back what the store holds of the event (nothing when it holds none).
+void restoreStoredFields(const std::shared_ptr<ModelContainer>& container, Event& event) {
+    ModelContext stored(container);
+    const auto rows = stored.fetch<Event>(FetchDescriptor{Predicate::field("id") == event.id()});
+    if (!rows.empty()) EventSnapshot::capture(*rows.front()).apply(event);
+}
+
+}  // namespace
+
+bool CalendarRepository::isGoneFromGoogle(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        return appError.kind() == AppError::Case::api &&
+               (appError.statusCode() == 404 || appError.statusCode() == 410);
+    } catch (...) {
+        return false;
+    }
+}
+
+QString CalendarRepository::updateFailureMessage(std::exception_ptr error, const QString& title) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        if (appError.kind() == AppError::Case::api && appError.message().contains(u"cannotChangeOrganizer"))
+            return QStringLiteral("Can't move ") + writes::quoted(title) +
+                   QStringLiteral(" — you're not the organizer.");
+    } catch (...) {
+    }
+    return QStringLiteral("Couldn't update ") + writes::quoted(title) + QStringLiteral(": ") +
+           writes::description(error);
+}
+
+std::optional<QString> CalendarRepository::pendingTargetCalendarRowID(const Event& event,
+                                                                      const QString& accountEmail) {
+    const auto row = writes::firstStored<PendingSyncMutation>(
+        *m_modelContext, Predicate::field("eventID") == event.id() &&
+                             Predicate::field("accountEmail") == accountEmail &&
+                             Predicate::field("operation") == kUpdate);
+    if (!row) return std::nullopt;
+    return decodedPayload(*row).targetCalendarRowID;
+}
+
+void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
+                                     std::optional<EventSnapshot> previous,
+                                     std::shared_ptr<Calendar> destination) {
+    const QString account = accountEmail(*event);
+    if (localCommitDate) {
+        if (destination) {
+            event->setCalendarID(destination->googleID());
+            event->setCalendar(destination);
+        }
+        markSynced({event}, localCommitDate());
+        saveChanges();
+        return;
+    }
+
+    const EventSnapshot snapshot = previous ? *previous : EventSnapshot::capture(*event);
+    std::shared_ptr<Calendar> sourceCalendar = event->calendar();
+    if (!sourceCalendar)
+        sourceCalendar = writes::firstStored<Calendar>(*m_modelContext,
+                                                       Predicate::field("googleID") == snapshot.calendarID &&
+                                                           Predicate::field("accountEmail") == account);
+
+    if (destination && destination->googleID() != event->calendarID()) {
+        if (const auto refusal = calendarChangeRefusal(*event, account, *destination)) {
+            postEventActionFailure(event->title(), *refusal);
+            // Nothing of the refused edit may stay behind for the next save.
+            if (previous)
+                previous->apply(*event);
+            else
+                restoreStoredFields(modelContainer(), *event);
+            return;
+        }
+    }
+
+    event->setSyncState(SyncState::pending);
+    event->setLastModified(m_clock->now());
+    PendingMutationPayload payload;
+    payload.sendUpdates = sendUpdates;
+    // An edit without a calendar change keeps a move that has not reached Google yet.
+    payload.targetCalendarRowID =
+        destination ? std::optional<QString>(destination->id()) : pendingTargetCalendarRowID(*event, account);
+    const auto row = recordPendingMutation(*event, account, kUpdate, std::move(payload));
+    if (!row) return;
+    const QString mutationID = row->id();
+    crashPoint("update.beforeSave");
+    if (!saveChanges()) return;
+    crashPoint("update.afterSave");
+
+    m_undoManager.registerUndo(
+        QStringLiteral("Edit Event"),
+        [this, event, snapshot, sourceCalendar, sendUpdates] {
+            revertEventEdit(event, snapshot, sourceCalendar, sendUpdates);
+        },
+        this);
+
+    // Runs by itself; Google is told in the background.
+    syncUpdatedEvent(event, mutationID, account, sendUpdates, touchesRecurringSeries(*event),
+                     event->calendarID(), event->startDate(), snapshot);
+}
+
+void CalendarRepository::revertEventEdit(const std::shared_ptr<Event>& event, const EventSnapshot& snapshot,
+                                         const std::shared_ptr<Calendar>& sourceCalendar,
+                                         const QString& sendUpdates) {
+    if (event->isDeleted()) return;
+    const EventSnapshot now = EventSnapshot::capture(*event);
+    const std::shared_ptr<Calendar> calendar = event->calendar();
+    snapshot.apply(*event);
+    // Identity and calendar are the event's present ones, never the old snapshot's.
+    event->setId(now.id);
+    event->setGoogleEventID(now.googleEventID);
+    event->setCalendarID(now.calendarID);
+    event->setCalendar(calendar);
+    updateEvent(event, sendUpdates, now, sourceCalendar);
+}
+
+QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> event, QString mutationID,
+                                                       QString accountEmail, QString sendUpdates,
+                                                       bool touchesSeries, QString calendarID, Date startDate,
+                                                       EventSnapshot previous) {
+    auto write = beginBackgroundWrite();
+    const std::weak_ptr<bool> alive = m_alive;
+    std::optional<ClaimedChange> claimed = beginPendingMutation(mutationID);
+    if (!claimed) co_return;  // another sender has the row, or it is gone
+    const ClaimKeeper keeper{claimed, alive};
+    const PendingMutationPayload payload = claimed->change().payload;
+    const Date version = claimed->version();
+
+    auto wait = waitForRealGoogleEventID(event);
+    const bool resolved = co_await std::move(wait);
+    if (alive.expired()) co_return;
+    if (!resolved) {
+        if (!isPendingMutationUnchanged(mutationID, version)) co_return;
+        qCCritical(writes::log()) << "updateEvent aborting — create never resolved";
+        requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
+        setLastSyncError(AppError::sync(
+            QStringLiteral("Failed to update event: the pending Google event was not created.")));
+        postEventActionFailure(event->title(),
+                               QStringLiteral("Couldn't update ") + writes::quoted(event->title()) +
+                                   QStringLiteral(" because its Google event was not created."));
+        co_return;
+    }
+
+    std::optional<GoogleEvent> answer;
+    std::exception_ptr failure;
+    crashPoint("update.beforeGoogle");
+    try {
+        auto service = calendarService(accountEmail);
+        auto update = service->updateEvent(event, sendUpdates, payload.organizerCalendarID);
+        answer = co_await std::move(update);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.expired()) co_return;
+    crashPoint("update.afterGoogle");
+
+    if (failure) {
+        if (!isPendingMutationUnchanged(mutationID, version)) co_return;
+        qCCritical(writes::log()).noquote() << "updateEvent failed error=" << logSummary(failure);
+        if (isGoneFromGoogle(failure)) {
+            auto settle = settleUpdateGoneFromGoogle(event, &*claimed, failure);
+            const bool adopted = co_await std::move(settle);
+            if (alive.expired()) co_return;
+            if (adopted) {
+                claimed.reset();
+                const auto row = pendingMutation(mutationID);
+                if (!row) co_return;
+                auto again = replayPendingUpdate(PendingChange::of(*row));
+                co_await std::move(again);
+                co_return;
+            }
+            postEventActionFailure(event->title(), updateFailureMessage(failure, event->title()));
+            co_return;
+        }
+        try {
+            std::rethrow_exception(failure);
+        } catch (const OrganizerCopyRejection&) {
+            revertFailedGoogleUpdate(event, mutationID, previous, failure);
+            co_return;
+        } catch (...) {
+        }
+        requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
+        setLastSyncError(
+            AppError::sync(QStringLiteral("Failed to update event: ") + writes::description(failure)));
+        postEventActionFailure(event->title(), updateFailureMessage(failure, event->title()));
+        co_return;
+    }
+
+    if (!isPendingMutationUnchanged(mutationID, version)) {
+        // A newer edit re-recorded the row: the replay sends it, this answer is stale.
+        claimed.reset();
+        auto replay = replayPendingMutations();
+        co_await std::move(replay);
+        co_return;
+    }
+    takeGoogleAnswer(*event, *answer, *m_clock);
+    auto meetings = keepMeetingsInStep(this, alive, event, accountEmail);
+    co_await std::move(meetings);
+    if (alive.expired()) co_return;
+    event->setRequestConference(false);
+    auto move = moveToTargetCalendarIfNeeded(event, payload);
+    const bool moved = co_await std::move(move);
+    if (alive.expired()) co_return;
+
+    if (const auto row = pendingMutation(mutationID)) {
+        // A move may have changed the event's id, calendar and account.
+        row->setEventID(event->id());
+        row->setCalendarID(event->calendarID());
+        row->setAccountEmail(this->accountEmail(*event));
+    }
+    if (!isPendingMutationUnchanged(mutationID, version)) {
+        saveChanges();
+        claimed.reset();
+        auto replay = replayPendingMutations();
+        co_await std::move(replay);
+        co_return;
+    }
+    if (!moved) {
+        requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
+        co_return;
+    }
+    if (!completePendingMutation(*claimed, [&] { event->setSyncState(SyncState::synced); })) co_return;
+    m_notificationCenter->post(QString::fromLatin1(kUserValueActionSucceeded));
+    if (!touchesSeries) co_return;
+
+    const std::shared_ptr<Event> master = storedSeriesMaster(*event);
+    const QString seriesID = master ? master->googleEventID() : event->googleEventID();
+    auto refresh = refreshRecurringSeriesAfterMutation(calendarID, startDate, accountEmail, seriesID);
+    co_await std::move(refresh);
+    if (alive.expired()) co_return;
+    if (event->calendarID() != calendarID) {
+        auto refreshMoved = refreshRecurringSeriesAfterMutation(
+            event->calendarID(), startDate, this->accountEmail(*event), event->googleEventID());
+        co_await std::move(refreshMoved);
+    }
+}
+
+QCoro::Task<bool> CalendarRepository::settleUpdateGoneFromGoogle(std::shared_ptr<Event> event,
+                                                                 const ClaimedChange* claimed,
+                                                                 std::exception_ptr error) {
+    const std::weak_ptr<bool> alive = m_alive;
+    const QString rowID = claimed->id();
+    const Date version = claimed->version();
+    const std::optional<QString> targetRowID = claimed->change().payload.targetCalendarRowID;
+    const QString googleEventID = event->googleEventID();
+    const std::shared_ptr<Calendar> target =
+        targetRowID ? writes::firstStored<Calendar>(*m_modelContext, Predicate::field("id") == *targetRowID)
+                    : nullptr;
+    if (target && target->googleID() != event->calendarID() && !googleEventID.isEmpty()) {
+        // Google may have made the move while this store missed it (a quit
+        // between Google's move and the local save): the event then lives
+        // in the target calendar under the same id.
+        std::optional<GoogleEvent> there;
+        try {
+            auto service = calendarService(target->accountEmail());
+            auto fetch = service->fetchEvent(googleEventID, target->googleID());
+            there = co_await std::move(fetch);
+        } catch (const std::exception& fetchError) {
+            qCWarning(writes::log()).noquote()
+                << "Looking for a moved event failed:" << logSummary(fetchError);
+        }
+        if (alive.expired()) co_return false;
+        if (there && there->status != QStringLiteral("cancelled") && !event->isDeleted() &&
+            isPendingMutationUnchanged(rowID, version)) {
+            const QString oldID = event->id();
+            event->setCalendarID(target->googleID());
+            event->setCalendar(target);
+            event->setId(Event::compoundID(target->googleID(), googleEventID));
+            if (const auto row = pendingMutation(rowID)) {
+                row->setCalendarID(target->googleID());
+                row->setAccountEmail(target->accountEmail());
+            }
+            try {
+                rekeyPendingMutations(oldID, event->id());
+            } catch (const std::exception& rekeyError) {
+                qCWarning(writes::log()).noquote()
+                    << "Re-pointing pending rows failed:" << logSummary(rekeyError);
+                co_return false;
+            }
+            co_return saveChanges();
+        }
+    }
+    // The event is gone from where this store keeps it: the edit can never
+    // be sent. The next fetch brings Google's copy (or its deletion).
+    completePendingMutation(*claimed, [&] {
+        event->setEtag(std::nullopt);
+        event->setLastModified(Date::distantPast());
+        event->setSyncState(SyncState::synced);
+    });
+    setLastSyncError(AppError::sync(QStringLiteral("Failed to update event: ") + writes::description(error)));
+    co_return false;
+}
+
+// Sends one queued "update" row.
 QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) {
-    Q_UNUSED(change);
-    co_return;
+    const std::weak_ptr<bool> alive = m_alive;
+    {
+        // An event still waiting for its Google id cannot be updated yet;
+        // its create is sent first and re-points the row.
+        const auto waiting =
+            writes::firstStored<Event>(*m_modelContext, Predicate::field("id") == change.eventID);
+        if (waiting && Event::isTemporaryGoogleID(waiting->googleEventID())) co_return;
+    }
+    std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
+    if (!claimed) co_return;
+    const ClaimKeeper keeper{claimed, alive};
+    const auto row = pendingMutation(change.id);
+    if (!row) co_return;
+    const std::shared_ptr<Event> event = eventForPendingMutation(row);
+    if (!event) co_return;
+    const QString rowID = claimed->id();
+    const Date version = claimed->version();
+    const PendingMutationPayload payload = claimed->change().payload;
+    const QString keptCalendarID = event->calendarID();
+    const QString keptAccount = claimed->change().accountEmail;
+    const bool wasRecurring = event->isRecurring();
+
+    std::optional<GoogleEvent> answer;
+    std::exception_ptr failure;
+    crashPoint("update.beforeGoogle");
+    try {
+        auto service = calendarService(keptAccount);
+        auto update = service->updateEvent(event, payload.sendUpdates.value_or(QStringLiteral("none")),
+                                           payload.organizerCalendarID);
+        answer = co_await std::move(update);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.expired()) co_return;
+    crashPoint("update.afterGoogle");
+
+    if (failure) {
+        if (!isPendingMutationUnchanged(rowID, version)) co_return;
+        qCWarning(writes::log()).noquote() << "Replayed update failed error=" << logSummary(failure);
+        if (isGoneFromGoogle(failure)) {
+            auto settle = settleUpdateGoneFromGoogle(event, &*claimed, failure);
+            const bool adopted = co_await std::move(settle);
+            if (alive.expired() || !adopted) co_return;
+            claimed.reset();
+            const auto adoptedRow = pendingMutation(rowID);
+            if (!adoptedRow) co_return;
+            auto again = replayPendingUpdate(PendingChange::of(*adoptedRow));
+            co_await std::move(again);
+            co_return;
+        }
+        try {
+            std::rethrow_exception(failure);
+        } catch (const OrganizerCopyRejection&) {
+            revertFailedGoogleUpdate(event, rowID, std::nullopt, failure);
+            co_return;
+        } catch (...) {
+        }
+        requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
+        co_return;
+    }
+
+    if (!isPendingMutationUnchanged(rowID, version)) co_return;
+    event->hydrateGoogleEventTypeMetadata(*answer);
+    event->setEtag(answer->etag);
+    auto move = moveToTargetCalendarIfNeeded(event, payload);
+    const bool moved = co_await std::move(move);
+    if (alive.expired()) co_return;
+    if (const auto current = pendingMutation(rowID)) {
+        current->setEventID(event->id());
+        current->setCalendarID(event->calendarID());
+        current->setAccountEmail(accountEmail(*event));
+    }
+    if (!isPendingMutationUnchanged(rowID, version)) {
+        saveChanges();
+        claimed.reset();
+        auto replay = replayPendingMutations();
+        co_await std::move(replay);
+        co_return;
+    }
+    if (!moved) {
+        requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
+        co_return;
+    }
+    if (!completePendingMutation(*claimed, [&] { event->setSyncState(SyncState::synced); })) co_return;
+    if (wasRecurring && event->calendarID() != keptCalendarID) {
+        auto refreshOld = refreshRecurringSeriesAfterMutation(keptCalendarID, event->startDate(), keptAccount,
+                                                              event->googleEventID());
+        co_await std::move(refreshOld);
+        if (alive.expired()) co_return;
+        auto refreshNew = refreshRecurringSeriesAfterMutation(event->calendarID(), event->startDate(),
+                                                              accountEmail(*event), event->googleEventID());
+        co_await std::move(refreshNew);
+    }
 }
 
 }  // namespace orvu

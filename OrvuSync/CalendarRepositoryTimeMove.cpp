@@ -1,0 +1,250 @@
+#include <map>
+#include <tuple>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/LogSummary.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuGoogleAPI/OrganizerCopyRejection.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/RepositoryWriteSupport.h"
+
+namespace orvu {
+
+namespace {
+
+// One recurring series to read again after its events moved.
+struct RecurringRefreshKey {
+    QString calendarID;
+    QString account;
+    QString recurringSeriesID;
+    bool operator<(const RecurringRefreshKey& other) const {
+        return std::tie(calendarID, account, recurringSeriesID) <
+               std::tie(other.calendarID, other.account, other.recurringSeriesID);
+    }
+};
+
+bool touchesRecurringSeries(const Event& event) {
+    return event.eventType() == QStringLiteral("birthday") || event.recurrenceLinesForSync().has_value() ||
+           !event.recurringEventID().value_or(QString()).isEmpty();
+}
+
+QString seriesIdentifier(const Event& event) {
+    const QString recurringID = event.recurringEventID().value_or(QString());
+    return recurringID.isEmpty() ? event.googleEventID() : recurringID;
+}
+
+}  // namespace
+
+void CalendarRepository::moveEvent(std::shared_ptr<Event> event, Date oldStart, Date oldEnd,
+                                   QString sendUpdates) {
+    moveEventsInTime({EventTimeMove{std::move(event), oldStart, oldEnd}}, std::move(sendUpdates));
+}
+
+void CalendarRepository::moveEventsInTime(QList<EventTimeMove> moves, QString sendUpdates) {
+    QList<EventTimeMove> accepted;
+    for (const EventTimeMove& move : moves) {
+        if (move.event->timingChangeDenied()) {
+            rejectTimingChange(move.event, move.oldStart, move.oldEnd);
+            continue;
+        }
+        accepted.append(move);
+    }
+    if (accepted.isEmpty()) return;
+
+    if (localCommitDate) {
+        QList<std::shared_ptr<Event>> events;
+        for (const EventTimeMove& move : accepted) events.append(move.event);
+        markSynced(events, localCommitDate());
+        saveChanges();
+        return;
+    }
+
+    const Date now = m_clock->now();
+    QList<PendingMove> pending;
+    for (const EventTimeMove& move : accepted) {
+        const QString account = accountEmail(*move.event);
+        move.event->setSyncState(SyncState::pending);
+        move.event->setLastModified(now);
+        PendingMutationPayload payload;
+        payload.sendUpdates = sendUpdates;
+        // A calendar move still on its way stays part of the row.
+        payload.targetCalendarRowID = pendingTargetCalendarRowID(*move.event, account);
+        const auto row = recordPendingMutation(
+            *move.event, account, QString::fromLatin1(PendingChangeQueue::kUpdate), std::move(payload));
+        if (!row) return;  // rolled back and reported: nothing of the moves is kept
+        pending.append(PendingMove{move, account, row->id()});
+    }
+    crashPoint("timeMove.beforeSave");
+    if (!saveChanges()) return;
+    crashPoint("timeMove.afterSave");
+
+    m_undoManager.registerUndo(
+        QStringLiteral("Move Event"),
+        [this, accepted, sendUpdates] { undoEventTimeMoves(accepted, sendUpdates); }, this);
+
+    // Runs by itself; Google is told in the background.
+    syncMovedEvents(std::move(pending), std::move(sendUpdates));
+}
+
+void CalendarRepository::undoEventTimeMoves(const QList<EventTimeMove>& moves, const QString& sendUpdates) {
+    QList<EventTimeMove> inverse;
+    for (const EventTimeMove& move : moves) {
+        if (move.event->isDeleted()) continue;
+        const Date start = move.event->startDate();
+        const Date end = move.event->endDate();
+        move.event->setStartDate(move.oldStart);
+        move.event->setEndDate(move.oldEnd);
+        inverse.append(EventTimeMove{move.event, start, end});
+    }
+    moveEventsInTime(std::move(inverse), sendUpdates);
+}
+
+QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, QString sendUpdates) {
+    auto write = beginBackgroundWrite();
+    const std::weak_ptr<bool> alive = m_alive;
+    std::map<QString, std::shared_ptr<GoogleCalendarService>> clients;
+    std::map<RecurringRefreshKey, Date> seriesToRefresh;
+    std::optional<std::pair<QString, std::exception_ptr>> firstFailure;
+    bool replayNeeded = false;
+
+    for (const PendingMove& pendingMove : moves) {
+        const std::shared_ptr<Event> event = pendingMove.move.event;
+        const QString& rowID = pendingMove.mutationID;
+        std::optional<ClaimedChange> claimed = beginPendingMutation(rowID);
+        if (!claimed) continue;  // another sender has the row, or it is gone
+        const ClaimKeeper keeper{claimed, alive};
+        const Date version = claimed->version();
+
+        auto wait = waitForRealGoogleEventID(event);
+        const bool resolved = co_await std::move(wait);
+        if (alive.expired()) co_return;
+        if (!resolved) {
+            if (!isPendingMutationUnchanged(rowID, version)) {
+                replayNeeded = true;
+                continue;
+            }
+            qCCritical(writes::log()) << "moveEventsInTime aborting — create never resolved";
+            requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
+            setLastSyncError(AppError::sync(
+                QStringLiteral("Failed to move event: the pending Google event was not created.")));
+            if (!firstFailure)
+                firstFailure.emplace(event->title(),
+                                     std::make_exception_ptr(AppError::api(
+                                         0, QStringLiteral("The pending Google event was not created."))));
+            continue;
+        }
+
+        std::shared_ptr<GoogleCalendarService>& client = clients[pendingMove.account];
+        if (!client) client = calendarService(pendingMove.account);
+
+        std::optional<GoogleEvent> answer;
+        std::exception_ptr failure;
+        bool timesOwnedByGoogle = false;
+        try {
+            auto hydrate = client->hydrateEventTypeMetadataIfNeeded(event);
+            co_await std::move(hydrate);
+            if (!alive.expired() && (event->isFromGmail() || event->hasReadOnlyBirthdayDate())) {
+                timesOwnedByGoogle = true;
+            } else if (!alive.expired()) {
+                const auto row = pendingMutation(rowID);
+                const std::optional<QString> organizerCalendarID =
+                    row ? decodedPayload(*row).organizerCalendarID : std::nullopt;
+                crashPoint("timeMove.beforeGoogle");
+                auto update = client->updateEvent(event, sendUpdates, organizerCalendarID);
+                answer = co_await std::move(update);
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (alive.expired()) co_return;
+        if (timesOwnedByGoogle) {
+            if (const auto row = pendingMutation(rowID)) m_modelContext->remove(row);
+            rejectTimingChange(event, pendingMove.move.oldStart, pendingMove.move.oldEnd);
+            continue;
+        }
+        crashPoint("timeMove.afterGoogle");
+
+        if (answer) {
+            if (!isPendingMutationUnchanged(rowID, version)) {
+                // A newer change of the event was recorded meanwhile: the replay sends it.
+                replayNeeded = true;
+                continue;
+            }
+            const bool completed = completePendingMutation(*claimed, [&] {
+                event->hydrateGoogleEventTypeMetadata(*answer);
+                event->setEtag(answer->etag);
+                event->setRecurrenceLines(answer->recurrence);
+                event->setOriginalStartTime(answer->originalStartTime);
+                event->setSyncState(SyncState::synced);
+            });
+            if (!completed) continue;
+            m_notificationCenter->post(QString::fromLatin1(kUserValueActionSucceeded));
+            if (touchesRecurringSeries(*event)) {
+                const RecurringRefreshKey key{event->calendarID(), pendingMove.account,
+                                              seriesIdentifier(*event)};
+                const auto noted = seriesToRefresh.find(key);
+                if (noted == seriesToRefresh.end())
+                    seriesToRefresh.emplace(key, event->startDate());
+                else if (event->startDate() < noted->second)
+                    noted->second = event->startDate();
+            }
+            continue;
+        }
+
+        if (!isPendingMutationUnchanged(rowID, version)) {
+            replayNeeded = true;
+            continue;
+        }
+        qCCritical(writes::log()).noquote() << "moveEventsInTime failed error=" << logSummary(failure);
+        bool organizerCopyRefused = false;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const OrganizerCopyRejection&) {
+            organizerCopyRefused = true;
+        } catch (...) {
+        }
+        if (isGoneFromGoogle(failure)) {
+            auto settle = settleUpdateGoneFromGoogle(event, &*claimed, failure);
+            const bool adopted = co_await std::move(settle);
+            if (alive.expired()) co_return;
+            if (adopted) {
+                // Sent again where the event lives now, by the replay.
+                claimed.reset();
+                replayNeeded = true;
+                continue;
+            }
+        } else if (organizerCopyRefused) {
+            // The organizer's copy refused a guest's change: the move is taken back.
+            completePendingMutation(*claimed, [&] {
+                event->setStartDate(pendingMove.move.oldStart);
+                event->setEndDate(pendingMove.move.oldEnd);
+                event->setSyncState(SyncState::synced);
+            });
+        } else {
+            requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
+            setLastSyncError(
+                AppError::sync(QStringLiteral("Failed to move event: ") + writes::description(failure)));
+        }
+        if (!firstFailure) firstFailure.emplace(event->title(), failure);
+    }
+
+    if (replayNeeded) {
+        auto replay = replayPendingMutations();
+        co_await std::move(replay);
+        if (alive.expired()) co_return;
+    }
+    for (const auto& [key, around] : seriesToRefresh) {
+        auto refresh = refreshRecurringSeriesAfterMutation(key.calendarID, around, key.account, std::nullopt);
+        co_await std::move(refresh);
+        if (alive.expired()) co_return;
+    }
+    if (firstFailure)
+        postEventActionFailure(firstFailure->first,
+                               organizerMoveFailureMessage(firstFailure->second, firstFailure->first));
+}
+
+}  // namespace orvu

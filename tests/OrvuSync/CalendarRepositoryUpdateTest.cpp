@@ -1,0 +1,543 @@
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuSync/TeamsMeetingProvider.h"
+#include "OrvuSync/TeamsMeetingResult.h"
+#include "OrvuSync/ZoomMeetingProvider.h"
+#include "OrvuSync/ZoomMeetingResult.h"
+#include "RepositoryTest.h"
+
+namespace orvu::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Meeting providers in the process: they remember what they were asked.
+class FakeZoom : public ZoomMeetingProvider {
+public:
+    QCoro::Task<bool> isConnected(QString) override { co_return connected; }
+    QCoro::Task<ZoomMeetingResult> createMeeting(QString, ZoomMeetingPayload payload) override {
+        created.push_back(payload);
+        co_return ZoomMeetingResult{QStringLiteral("z-new"), QStringLiteral("https://zoom.us/j/2"),
+                                    std::nullopt, std::nullopt};
+    }
+    QCoro::Task<ZoomMeetingResult> updateMeeting(QString meetingID, QString,
+                                                 ZoomMeetingPayload payload) override {
+        updated.push_back({meetingID, payload});
+        if (refuses) throw AppError::api(500, QStringLiteral("Zoom is down"));
+        co_return ZoomMeetingResult{meetingID, QStringLiteral("https://zoom.us/j/1"), std::nullopt,
+                                    std::nullopt};
+    }
+    QCoro::Task<void> deleteMeeting(QString, QString) override { co_return; }
+
+    bool connected = true;
+    bool refuses = false;
+    std::vector<ZoomMeetingPayload> created;
+    std::vector<std::pair<QString, ZoomMeetingPayload>> updated;
+};
+
+class FakeTeams : public TeamsMeetingProvider {
+public:
+    QCoro::Task<bool> isConnected(QString) override { co_return connected; }
+    QCoro::Task<TeamsMeetingResult> createMeeting(QString, ZoomMeetingPayload payload) override {
+        created.push_back(payload);
+        co_return TeamsMeetingResult{QStringLiteral("t1"),
+                                     QStringLiteral("https://teams.microsoft.com/l/meetup-join/t1")};
+    }
+    QCoro::Task<TeamsMeetingResult> updateMeeting(QString meetingID, QString, ZoomMeetingPayload) override {
+        co_return TeamsMeetingResult{meetingID,
+                                     QStringLiteral("https://teams.microsoft.com/l/meetup-join/x")};
+    }
+    QCoro::Task<void> deleteMeeting(QString, QString) override { co_return; }
+
+    bool connected = true;
+    std::vector<ZoomMeetingPayload> created;
+};
+
+class CalendarRepositoryUpdateTest : public RepositoryTest {
+protected:
+    void SetUp() override {
+        RepositoryTest::SetUp();
+        calendars.addCalendar("primary", {{"summary", "Me"}, {"primary", true}, {"accessRole", "owner"}});
+        calendars.addCalendar("team", {{"summary", "Team"}, {"accessRole", "owner"}});
+        source = insertCalendar("primary", "a@x", "Me");
+        target = insertCalendar("team", "a@x", "Team");
+        other = insertCalendar("team", "b@x", "Team of B");
+        start = clock->now().addingSeconds(86400);
+        calendars.putEvent("primary",
+                           {{"id", "e1"},
+                            {"summary", "Lunch"},
+                            {"eventType", "default"},
+                            {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
+                            {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(3600))}}}});
+        event = storedEvent("e1", "Lunch");
+        mainContext->save();
+        observeNotices();
+        google.server().clearRequests();
+    }
+
+    void observeNotices() {
+        failureToken = center.addObserver(QString::fromLatin1(CalendarRepository::kEventActionFailed),
+                                          [this](const Notification& n) { failures.push_back(n.userInfo); });
+        successToken = center.addObserver(QString::fromLatin1(CalendarRepository::kUserValueActionSucceeded),
+                                          [this](const Notification&) { ++successes; });
+    }
+
+    std::shared_ptr<Event> storedEvent(const QString& googleID, const QString& title) {
+        Event::Init init;
+        init.id = Event::compoundID("primary", googleID);
+        init.googleEventID = googleID;
+        init.calendarID = "primary";
+        init.title = title;
+        init.startDate = start;
+        init.endDate = start.addingSeconds(3600);
+        init.eventType = "default";
+        auto stored = std::make_shared<Event>(init);
+        stored->setCalendar(source);
+        mainContext->insert(stored);
+        return stored;
+    }
+
+    std::vector<std::shared_ptr<PendingSyncMutation>> rows() {
+        return mainContext->fetch<PendingSyncMutation>();
+    }
+    std::vector<RecordedRequest> patches() {
+        std::vector<RecordedRequest> found;
+        for (const RecordedRequest& r : google.server().requests())
+            if (r.method == "PATCH") found.push_back(r);
+        return found;
+    }
+    std::vector<std::string> requestLines() {
+        std::vector<std::string> lines;
+        for (const RecordedRequest& r : google.server().requests()) lines.push_back(r.method + " " + r.path);
+        return lines;
+    }
+    std::string googleTitle(const std::string& calendarID = "primary") {
+        return calendars.event(calendarID, "e1")->value("summary", "");
+    }
+    std::shared_ptr<Event> reloaded(const QString& id) {
+        const auto found = mainContext->fetch<Event>(FetchDescriptor{Predicate::field("id") == id});
+        return found.empty() ? nullptr : found.front();
+    }
+    // Google answers every event PATCH with `status` while `down` holds.
+    void failPatchesWhileDown(int status) {
+        google.server()
+            .route("PATCH", FakeGoogleCalendar::kEventPath)
+            .guard([this, status](const RecordedRequest&) {
+                if (!down) return std::optional<Reply>();
+                return std::optional<Reply>(FakeGoogle::googleError(status, "backendError", "Backend Error"));
+            });
+    }
+
+    std::shared_ptr<Calendar> source, target, other;
+    Date start;
+    std::shared_ptr<Event> event;
+    NotificationCenter::Token failureToken, successToken;
+    std::vector<QVariantMap> failures;
+    int successes = 0;
+    std::atomic<bool> down{false};
+};
+
+TEST_F(CalendarRepositoryUpdateTest,
+       AnEditIsPendingWithADurableRowAtOnceAndSyncedWithTheRowGoneOnceGoogleTookIt) {
+    event->setTitle("Team lunch");
+    repository->updateEvent(event, "all");
+    EXPECT_EQ(event->syncState(), SyncState::pending);
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0]->operation(), "update");
+    EXPECT_EQ(rows()[0]->payload().sendUpdates, std::optional<QString>("all"));
+    EXPECT_FALSE(rows()[0]->payload().targetCalendarRowID.has_value());
+    EXPECT_EQ(repository->undoManager().undoActionName(), "Edit Event");
+
+    settleWrites();
+    const auto sent = patches();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].path, "/calendar/v3/calendars/primary/events/e1");
+    EXPECT_EQ(sent[0].queryItem("sendUpdates"), "all");
+    EXPECT_EQ(googleTitle(), "Team lunch");
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_EQ(
+        event->etag(),
+        std::optional<QString>(QString::fromStdString(calendars.event("primary", "e1")->value("etag", ""))));
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(successes, 1);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(CalendarRepositoryUpdateTest, AFailedSendStaysQueuedAsFailedAndTheNextPassDeliversIt) {
+    failPatchesWhileDown(503);
+    down = true;
+    event->setTitle("Team lunch");
+    repository->updateEvent(event, "none");
+    settleWrites();
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0]->state(), "queued");
+    EXPECT_EQ(rows()[0]->retryCount(), 1);
+    EXPECT_EQ(event->syncState(), SyncState::failed);
+    ASSERT_TRUE(repository->lastSyncError().has_value());
+    EXPECT_TRUE(repository->lastSyncError()->message().startsWith("Failed to update event: "));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures[0]["message"].toString().startsWith("Couldn't update \"Team lunch\": "));
+
+    down = false;
+    drive(repository->replayPendingMutations());  // not due yet: one minute of back-off
+    EXPECT_EQ(rows().size(), 1u);
+    clock->advance(std::chrono::minutes(1));
+    drive(repository->replayPendingMutations());
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(googleTitle(), "Team lunch");
+    EXPECT_EQ(failures.size(), 1u);  // the replay is silent
+}
+
+TEST_F(CalendarRepositoryUpdateTest,
+       AnUpdateOfAnEventGoneFromGoogleDropsTheRowAndTheNextFetchTakesGooglesCopy) {
+    google.server()
+        .route("PATCH", FakeGoogleCalendar::kEventPath)
+        .enqueue(FakeGoogle::googleError(404, "notFound", "Not Found"));
+    event->setTitle("Team lunch");
+    repository->updateEvent(event, "none");
+    settleWrites();
+    EXPECT_EQ(patches().size(), 1u);  // permanent: not retried
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_EQ(event->lastModified(), Date::distantPast());
+    ASSERT_TRUE(repository->lastSyncError().has_value());
+    EXPECT_TRUE(repository->lastSyncError()->message().startsWith("Failed to update event: "));
+    ASSERT_EQ(failures.size(), 1u);
+
+    drive(repository->syncDateRange(start, "a@x", "primary"));
+    EXPECT_EQ(reloaded("primary__e1")->title(), "Lunch");
+}
+
+TEST_F(CalendarRepositoryUpdateTest, AReplayAfterGoogleMovedTheEventButTheStoreMissedItAdoptsTheMove) {
+    // The process dies right before the first send; meanwhile Google
+    // received the calendar move (the move of an earlier run that never
+    // reached the store).
+    repository->crashHookForTesting = [this](const QString& point) {
+        if (point == "update.beforeGoogle") repository->simulateCrashForTesting();
+    };
+    event->setTitle("Team lunch");
+    repository->updateEvent(event, "none", std::nullopt, target);
+    settleWrites();
+    makeRepository();
+    drive(repository->calendarService("a@x")->moveEvent("e1", "primary", "team", "none", std::nullopt));
+    google.server().clearRequests();
+
+    drive(repository->replayPendingMutations());
+    const auto lines = requestLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "PATCH /calendar/v3/calendars/primary/events/e1");
+    EXPECT_EQ(lines[1], "GET /calendar/v3/calendars/team/events/e1");
+    EXPECT_EQ(lines[2], "PATCH /calendar/v3/calendars/team/events/e1");
+    EXPECT_EQ(reloaded("primary__e1"), nullptr);
+    const auto moved = reloaded("team__e1");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->calendarID(), "team");
+    EXPECT_EQ(moved->syncState(), SyncState::synced);
+    EXPECT_EQ(moved->title(), "Team lunch");
+    EXPECT_EQ(googleTitle("team"), "Team lunch");
+    EXPECT_TRUE(rows().empty());
+}
+
+TEST_F(CalendarRepositoryUpdateTest, AnAnswerToAnOlderEditIsDroppedAndOnlyOnePatchOfTheEventIsEverInFlight) {
+    std::atomic<bool> hold{true};
+    std::atomic<int> arrived{0}, active{0}, most{0};
+    google.server().route("PATCH", FakeGoogleCalendar::kEventPath).guard([&](const RecordedRequest&) {
+        const int now = ++active;
+        int seen = most.load();
+        while (now > seen && !most.compare_exchange_weak(seen, now)) {
+        }
+        ++arrived;
+        while (hold) std::this_thread::yield();  // Google holds the request until the test lets go
+        --active;
+        return std::optional<Reply>();
+    });
+    event->setTitle("First");
+    repository->updateEvent(event, "none");
+    ASSERT_TRUE(spinUntil([&] { return arrived == 1; }));
+    clock->advance(std::chrono::seconds(2));
+    event->setTitle("Second");
+    repository->updateEvent(event, "none");
+    // A pass meanwhile finds the row claimed and leaves it to its sender.
+    drive(repository->replayPendingMutations());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(arrived, 1);
+
+    hold = false;
+    settleWrites();
+    const auto sent = patches();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_NE(sent[0].body.find("First"), std::string::npos);
+    EXPECT_NE(sent[1].body.find("Second"), std::string::npos);
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(googleTitle(), "Second");
+    EXPECT_EQ(event->title(), "Second");
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_TRUE(rows().empty());
+}
+
+TEST_F(CalendarRepositoryUpdateTest, AnEditOfAnEventGoogleHasNotCreatedYetIsQueuedAfterTenSeconds) {
+    auto waiting = storedEvent("orvu-temp-1", "Draft");
+    waiting->setSyncState(SyncState::pending);
+    mainContext->save();
+    const auto before = clock->monotonicNow();
+    waiting->setTitle("Planning");
+    repository->updateEvent(waiting, "none");
+    settleWrites();
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(clock->monotonicNow() - before).count(), 10);
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0]->state(), "queued");
+    EXPECT_EQ(rows()[0]->retryCount(), 1);
+    EXPECT_EQ(waiting->syncState(), SyncState::failed);
+    EXPECT_EQ(repository->lastSyncError()->message(),
+              "Failed to update event: the pending Google event was not created.");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]["title"], "Planning");
+    EXPECT_EQ(failures[0]["message"],
+              "Couldn't update \"Planning\" because its Google event was not created.");
+    // The replay leaves it for the create to go first.
+    clock->advance(std::chrono::minutes(5));
+    drive(repository->replayPendingMutations());
+    EXPECT_TRUE(google.server().requests().empty());
+    EXPECT_EQ(rows()[0]->retryCount(), 1);
+}
+
+TEST_F(CalendarRepositoryUpdateTest, ARefusedCalendarChangeSendsNothingAndLeavesNoUnsavedEditBehind) {
+    const QString organizerMessage = "Can't move \"Renamed\" — you're not the organizer.";
+    const std::vector<
+        std::tuple<const char*, std::function<void(Event&)>, std::shared_ptr<Calendar>, QString>>
+        cases = {
+            {"occurrence", [](Event& e) { e.setRecurringEventID(QStringLiteral("series")); }, target,
+             "Google Calendar can only move the entire recurring series between calendars."},
+            {"birthday", [](Event& e) { e.setEventType(QStringLiteral("birthday")); }, target,
+             "Can't move birthday events between calendars."},
+            {"not organizer", [](Event& e) { e.setOrganizerEmail(QStringLiteral("boss@elsewhere.com")); },
+             target, organizerMessage},
+            {"series across accounts",
+             [](Event& e) { e.setRecurrenceLines(QStringList{QStringLiteral("RRULE:FREQ=WEEKLY")}); }, other,
+             "Moving a recurring series between Google accounts isn't supported."},
+        };
+    int number = 0;
+    for (const auto& [name, arrange, destination, message] : cases) {
+        SCOPED_TRACE(name);
+        auto subject = storedEvent(QString::fromLatin1("r%1").arg(++number), "Lunch");
+        arrange(*subject);
+        mainContext->save();
+        failures.clear();
+        subject->setTitle("Renamed");
+        subject->setLocation(QStringLiteral("Cafe"));
+        repository->updateEvent(subject, "none", std::nullopt, destination);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0]["title"], "Renamed");
+        EXPECT_EQ(failures[0]["message"], message);
+        EXPECT_EQ(subject->title(), "Lunch");
+        EXPECT_FALSE(subject->location().has_value());
+        EXPECT_EQ(subject->calendarID(), "primary");
+        // The next unrelated save writes none of the refused edit.
+        EXPECT_TRUE(repository->saveChanges());
+        ModelContext fresh(store->modelContainer());
+        const auto stored = fresh.fetch<Event>(FetchDescriptor{Predicate::field("id") == subject->id()});
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0]->title(), "Lunch");
+    }
+    EXPECT_TRUE(google.server().requests().empty());
+    EXPECT_TRUE(rows().empty());
+    EXPECT_FALSE(repository->undoManager().canUndo());
+
+    // With the caller's earlier state, that state comes back.
+    event->setRecurringEventID(QStringLiteral("series"));
+    mainContext->save();
+    auto previous = EventSnapshot::capture(*event);
+    previous.title = "Before";
+    event->setTitle("After");
+    repository->updateEvent(event, "none", previous, target);
+    EXPECT_EQ(event->title(), "Before");
+}
+
+TEST_F(CalendarRepositoryUpdateTest, ACalendarChangeUsesGooglesMoveAndUndoAndRedoMoveTheEventBackAndForth) {
+    const auto before = EventSnapshot::capture(*event);
+    event->setTitle("Team lunch");
+    repository->updateEvent(event, "none", before, target);
+    EXPECT_EQ(rows()[0]->payload().targetCalendarRowID, std::optional<QString>(target->id()));
+    settleWrites();
+    auto lines = requestLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "PATCH /calendar/v3/calendars/primary/events/e1");
+    EXPECT_EQ(lines[1], "POST /calendar/v3/calendars/primary/events/e1/move");
+    EXPECT_EQ(google.server().requests()[1].queryItem("destination"), "team");
+    EXPECT_EQ(google.server().requests()[1].queryItem("sendUpdates"), "none");
+    EXPECT_EQ(event->id(), "team__e1");
+    EXPECT_EQ(event->calendar(), target);
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_TRUE(rows().empty());
+
+    google.server().clearRequests();
+    ASSERT_TRUE(repository->undoManager().undo());
+    EXPECT_EQ(event->title(), "Lunch");
+    EXPECT_EQ(repository->undoManager().redoActionName(), "Edit Event");
+    settleWrites();
+    lines = requestLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "PATCH /calendar/v3/calendars/team/events/e1");
+    EXPECT_EQ(lines[1], "POST /calendar/v3/calendars/team/events/e1/move");
+    EXPECT_EQ(event->id(), "primary__e1");
+    EXPECT_EQ(event->calendar(), source);
+    EXPECT_EQ(googleTitle(), "Lunch");
+
+    ASSERT_TRUE(repository->undoManager().redo());
+    EXPECT_EQ(event->title(), "Team lunch");
+    EXPECT_EQ(repository->undoManager().undoActionName(), "Edit Event");
+    settleWrites();
+    EXPECT_EQ(event->id(), "team__e1");
+    EXPECT_EQ(googleTitle("team"), "Team lunch");
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(CalendarRepositoryUpdateTest, AGuestEditTheOrganizersCopyRefusesIsTakenBackAndTheRowRemoved) {
+    event->setOrganizerEmail(QStringLiteral("boss@elsewhere.com"));
+    event->setGuestsCanModify(true);
+    mainContext->save();
+    const auto before = EventSnapshot::capture(*event);
+    event->setTitle("Team lunch");
+    repository->updateEvent(event, "none", before);
+    EXPECT_EQ(rows()[0]->payload().organizerCalendarID, std::optional<QString>("boss@elsewhere.com"));
+    settleWrites();
+    // The organizer's copy answers first; the own copy is never patched.
+    const auto sent = patches();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].path, "/calendar/v3/calendars/boss@elsewhere.com/events/e1");
+    EXPECT_EQ(event->title(), "Lunch");
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_TRUE(rows().empty());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures[0]["message"].toString().startsWith("Couldn't update \"Lunch\": "));
+}
+
+TEST_F(CalendarRepositoryUpdateTest, InLocalCommitModeAnEditIsCommittedAtOnceWithoutRowUndoOrGoogle) {
+    const Date demoNow = Date(800'000'000);
+    repository->localCommitDate = [demoNow] { return demoNow; };
+    event->setTitle("Team lunch");
+    repository->updateEvent(event, "none", std::nullopt, target);
+    settleWrites();
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_EQ(event->lastModified(), demoNow);
+    EXPECT_EQ(event->calendarID(), "team");
+    EXPECT_EQ(event->calendar(), target);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_FALSE(repository->undoManager().canUndo());
+    EXPECT_TRUE(google.server().requests().empty());
+    ModelContext fresh(store->modelContainer());
+    const auto stored = fresh.fetch<Event>(FetchDescriptor{Predicate::field("id") == event->id()});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]->title(), "Team lunch");
+}
+
+TEST_F(CalendarRepositoryUpdateTest, AttachedMeetingsFollowTheEditAndTheirFailuresDoNotUndoIt) {
+    auto zoom = std::make_shared<FakeZoom>();
+    auto teams = std::make_shared<FakeTeams>();
+    repository.reset();
+    repository = std::make_unique<CalendarRepository>(
+        mainContext, store, tokens, accounts, zoom, teams,
+        fakeGoogleEnvironment(google, clock, m_defaults, center, transport, limiter));
+
+    // Switched from Zoom to Teams: the Zoom meeting is let go and a Teams meeting made.
+    event->setZoomMeetingID(QStringLiteral("z-old"));
+    event->setZoomPasscode(QStringLiteral("123456"));
+    event->setConferenceName(QStringLiteral("Microsoft Teams"));
+    mainContext->save();
+    event->setTitle("Team lunch");
+    repository->updateEvent(event, "none");
+    settleWrites();
+    ASSERT_EQ(teams->created.size(), 1u);
+    EXPECT_EQ(teams->created[0].topic, "Team lunch");
+    EXPECT_EQ(teams->created[0].startDate, start);
+    EXPECT_EQ(event->teamsMeetingID(), std::optional<QString>("t1"));
+    EXPECT_EQ(event->conferenceLink(),
+              std::optional<QString>("https://teams.microsoft.com/l/meetup-join/t1"));
+    EXPECT_FALSE(event->zoomMeetingID().has_value());
+    EXPECT_FALSE(event->zoomPasscode().has_value());
+    EXPECT_EQ(patches().size(), 2u);  // the edit, then the new link
+    EXPECT_NE(patches()[1].body.find("teams.microsoft.com"), std::string::npos) << patches()[1].body;
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+
+    // A Zoom meeting whose update fails: told, and the edit still counts as sent.
+    auto zoomed = storedEvent("z1", "Sync");
+    calendars.putEvent("primary", {{"id", "z1"},
+                                   {"summary", "Sync"},
+                                   {"eventType", "default"},
+                                   {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
+                                   {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(3600))}}}});
+    zoomed->setConferenceName(QStringLiteral("Zoom"));
+    zoomed->setZoomMeetingID(QStringLiteral("z1-meeting"));
+    mainContext->save();
+    zoom->refuses = true;
+    zoomed->setTitle("Weekly sync");
+    repository->updateEvent(zoomed, "none");
+    settleWrites();
+    ASSERT_EQ(zoom->updated.size(), 1u);
+    EXPECT_EQ(zoom->updated[0].first, "z1-meeting");
+    EXPECT_EQ(zoom->updated[0].second.topic, "Weekly sync");
+    EXPECT_EQ(repository->lastSyncError()->message(), "Zoom update failed: Zoom is down");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]["message"], "Couldn't sync Zoom meeting: Zoom is down");
+    EXPECT_EQ(zoomed->syncState(), SyncState::synced);
+    EXPECT_TRUE(rows().empty());
+
+    // Not connected: no meeting is touched and the event keeps its Zoom choice.
+    zoom->connected = false;
+    zoomed->setTitle("Sync again");
+    repository->updateEvent(zoomed, "none");
+    settleWrites();
+    EXPECT_EQ(zoom->updated.size(), 1u);
+    EXPECT_TRUE(zoom->created.empty());
+    EXPECT_EQ(zoomed->conferenceName(), std::optional<QString>("Zoom"));
+    EXPECT_EQ(zoomed->syncState(), SyncState::synced);
+}
+
+TEST_F(CalendarRepositoryUpdateTest, AfterACrashAtAnyPointOfAnEditTheReplayLeavesGoogleAndTheStoreAgreeing) {
+    const std::vector<std::pair<const char*, bool>> points = {
+        {"update.beforeSave", false},  // the edit never reached the disk
+        {"update.afterSave", true},
+        {"update.beforeGoogle", true},
+        {"update.afterGoogle", true},
+    };
+    int number = 0;
+    for (const auto& [point, kept] : points) {
+        SCOPED_TRACE(point);
+        const QString googleID = QStringLiteral("c%1").arg(++number);
+        calendars.putEvent("primary",
+                           {{"id", googleID.toStdString()},
+                            {"summary", "Lunch"},
+                            {"eventType", "default"},
+                            {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
+                            {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(3600))}}}});
+        auto subject = storedEvent(googleID, "Lunch");
+        mainContext->save();
+        repository->crashHookForTesting = [this,
+                                           crashAt = QString::fromLatin1(point)](const QString& reached) {
+            if (reached == crashAt) repository->simulateCrashForTesting();
+        };
+        subject->setTitle("Team lunch");
+        repository->updateEvent(subject, "none");
+        settleWrites();
+
+        makeRepository();
+        observeNotices();
+        drive(repository->replayPendingMutations());
+        const auto stored = reloaded(Event::compoundID("primary", googleID));
+        ASSERT_NE(stored, nullptr);
+        const std::string expected = kept ? "Team lunch" : "Lunch";
+        EXPECT_EQ(stored->title().toStdString(), expected);
+        EXPECT_EQ(calendars.event("primary", googleID.toStdString())->value("summary", ""), expected);
+        EXPECT_EQ(stored->syncState(), SyncState::synced);
+        EXPECT_TRUE(rows().empty());
+    }
+}
+
+}  // namespace
+}  // namespace orvu::test
