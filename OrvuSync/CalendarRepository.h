@@ -15,6 +15,7 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/GoogleCalendarSettings.h"
 #include "OrvuCore/Store/PendingMutationPayload.h"
+#include "OrvuCore/Store/RecurrentScope.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Undo/UndoManager.h"
@@ -529,6 +530,32 @@ public:
     // failure of a run is told once, at its end. Never throws.
     void moveEventsInTime(QList<EventTimeMove> moves, QString sendUpdates);
 
+    // ---- Deleting events, answering invitations, block and shared copies ----
+
+    static constexpr const char* kDeleteEventActionName = "Delete Event";
+    static constexpr const char* kDeleteFailedPrefix = "Failed to delete event: ";
+    // Removes the events and their focus links from the store only (local
+    // commits): no tombstone, row, undo step or Google call.
+    void deleteEventsLocally(const QList<std::shared_ptr<Event>>& events);
+    // Answers an invitation for the event alone, for it and the following
+    // occurrences, or for the whole series (sent against the series id). The
+    // user's own guest entry changes at once; each answered event is saved
+    // with its "rsvp" row, and each row is sent in the background.
+    void respondToEvent(std::shared_ptr<Event> event, QString status, RecurrentScope scope);
+    // The stored events that block this event's time in other calendars: they
+    // mirror its calendar and have exactly its start and end. Unsorted; a
+    // failed read gives none.
+    QList<std::shared_ptr<Event>> blockCopies(const Event& event);
+    // The names of the calendars holding its block copies, one per copy;
+    // copies in calendars without a stored name are skipped.
+    QStringList blockedCalendarNames(const Event& event);
+    // The names of the other calendars that hold the same Google event.
+    QStringList sharedCalendarNames(const Event& event);
+    // Deletes each block copy with deleteEvent (no guest notification); by
+    // scope also those of the following occurrences, or of the whole series.
+    void deleteBlockCopies(const Event& event);
+    void deleteBlockCopies(const Event& event, RecurrentScope scope);
+
     // ---- Crash points (tests only) ----
     // Named points before and after each save and each Google call of the
     // writes, such as "create.beforeSave" or "update.afterGoogle". A test's
@@ -635,6 +662,33 @@ private:
             claimed.reset();
         }
     };
+
+    // ---- Deleting events and answering invitations ----
+    // What a deletion keeps of its event once the event left the store.
+    struct DeletedEvent {
+        std::shared_ptr<Event> event;  // read again only for its Google id
+        QString calendarID;
+        QString accountEmail;
+        QString googleEventID;
+        EventSnapshot snapshot;
+        std::optional<EventSnapshot> travelBlock;
+        std::optional<CreateTaskLink> taskLink;
+        bool birthdayOccurrence = false;
+        bool temporary = false;
+    };
+    // Removes the event (with its focus links and travel block) and saves.
+    bool removeDeletedEvent(const std::shared_ptr<Event>& event, const std::shared_ptr<Event>& travelBlock);
+    QCoro::Task<void> syncDeletedEvent(DeletedEvent deleted, std::optional<QString> rowID,
+                                       QString sendUpdates);
+    QCoro::Task<void> deleteEventMeetings(DeletedEvent deleted);
+    // The undo of a deletion: the event comes back as a new event.
+    void restoreDeletedEvent(const DeletedEvent& deleted);
+    // After Google refused the deletion: the event (and its travel block)
+    // come back as they were, unless the store holds them again already.
+    void putBackDeletedEvent(const DeletedEvent& deleted);
+    void respondToSingleEvent(const std::shared_ptr<Event>& event, const QString& status,
+                              const std::optional<QString>& remoteEventID);
+    QCoro::Task<void> sendPendingResponse(QString rowID);
 };
 
 }  // namespace orvu

@@ -1,16 +1,365 @@
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Focus/FocusLink.h"
+#include "OrvuCore/Preferences/LogSummary.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/DeleteRejection.h"
+#include "OrvuSync/FocusLinkStore.h"
+#include "OrvuSync/PendingDeletionTombstones.h"
+#include "OrvuSync/RepositoryWriteSupport.h"
+#include "OrvuSync/TeamsMeetingProvider.h"
+#include "OrvuSync/ZoomMeetingProvider.h"
 
 namespace orvu {
 
-// Sends one queued "delete" row. Not sent yet: the row stays queued.
-QCoro::Task<void> CalendarRepository::replayPendingDeletion(PendingChange change) {
-    Q_UNUSED(change);
-    co_return;
+namespace {
+
+bool isStatusType(const std::optional<QString>& type) {
+    return type == u"focusTime" || type == u"outOfOffice" || type == u"workingLocation";
 }
 
+// Whether the user may take the deletion back: ordinary events and birthdays
+// always, status events only once their Google type is known here.
+bool isUndoableDeletion(const Event& event) {
+    const std::optional<QString> type = event.eventType();
+    if (type == u"default" || type == u"birthday") return true;
+    return isStatusType(type) && !event.requiresGoogleEventTypeMetadataHydration();
+}
+
+std::optional<CalendarRepository::CreateTaskLink> focusTaskLink(const QString& eventID,
+                                                                ModelContext& context) {
+    const std::shared_ptr<FocusLink> link = FocusLinkStore::link(eventID, context);
+    if (!link) return std::nullopt;
+    const QString task = link->taskGoogleID().value_or(QString());
+    const QString list = link->taskListGoogleID().value_or(QString());
+    if (task.isEmpty() || list.isEmpty()) return std::nullopt;
+    return CalendarRepository::CreateTaskLink{task, list};
+}
+
+bool isStored(ModelContext& context, const QString& eventID) {
+    return writes::firstStored<Event>(context, Predicate::field("id") == eventID) != nullptr;
+}
+
+// A sender whose repository is gone must not end its claim: the claim set
+// went with the repository. The claim is left behind on purpose.
+void abandonClaim(std::optional<CalendarRepository::ClaimedChange>& claimed) {
+    if (claimed) static_cast<void>(new CalendarRepository::ClaimedChange(std::move(*claimed)));
+    claimed.reset();
+}
+
+}  // namespace
+
 void CalendarRepository::deleteEvent(std::shared_ptr<Event> event, QString sendUpdates) {
-    Q_UNUSED(event);
-    Q_UNUSED(sendUpdates);
+    if (!event || event->isDeleted()) return;
+    if (localCommitDate) {
+        deleteEventsLocally({event});
+        return;
+    }
+
+    DeletedEvent deleted;
+    deleted.event = event;
+    deleted.calendarID = event->calendarID();
+    deleted.accountEmail = accountEmail(*event);
+    deleted.googleEventID = event->googleEventID();
+    deleted.snapshot = EventSnapshot::capture(*event);
+    const std::shared_ptr<Event> travelBlock = travelBlockEvent(event->id());
+    if (travelBlock) deleted.travelBlock = EventSnapshot::capture(*travelBlock);
+    deleted.birthdayOccurrence =
+        event->eventType() == u"birthday" && !event->recurringEventID().value_or(QString()).isEmpty();
+    deleted.taskLink = focusTaskLink(event->id(), *m_modelContext);
+    deleted.temporary = Event::isTemporaryGoogleID(deleted.googleEventID);
+    const bool undoable = isUndoableDeletion(*event);
+    const QSet<QString> removedIDs{event->id()};
+
+    PendingDeletionTombstones tombstones(m_defaults, m_clock);
+    std::optional<QString> rowID;
+    if (!deleted.temporary) {
+        if (tombstones.hasPendingDeletionTombstone(deleted.googleEventID, deleted.calendarID)) {
+            // This event's deletion is on its way already.
+            if (removeDeletedEvent(event, travelBlock)) {
+                removeReminders(removedIDs);
+                refreshRemindersAfterChange();
+            }
+            return;
+        }
+        tombstones.recordPendingDeletionTombstone(deleted.googleEventID, deleted.calendarID);
+        PendingMutationPayload payload;
+        payload.sendUpdates = sendUpdates;
+        payload.remoteEventID = deleted.googleEventID;
+        const std::shared_ptr<PendingSyncMutation> row =
+            recordPendingMutation(*event, deleted.accountEmail,
+                                  QString::fromLatin1(PendingChangeQueue::kDelete), std::move(payload));
+        if (!row) {
+            // Nothing was recorded, so nothing is deleted.
+            tombstones.removePendingDeletionTombstone(deleted.googleEventID, deleted.calendarID);
+            return;
+        }
+        rowID = row->id();
+    }
+
+    if (!removeDeletedEvent(event, travelBlock)) {
+        // The store kept the event: no deletion happened that could be sent
+        // or undone. (After a crash nothing more is written at all.)
+        if (!deleted.temporary && !m_crashed)
+            tombstones.removePendingDeletionTombstone(deleted.googleEventID, deleted.calendarID);
+        return;
+    }
+    removeReminders(removedIDs);
+    refreshRemindersAfterChange();
+
+    if (undoable) {
+        m_undoManager.registerUndo(
+            QString::fromLatin1(kDeleteEventActionName), [this, deleted] { restoreDeletedEvent(deleted); },
+            this);
+    }
+    // Runs by itself; Google is told in the background.
+    syncDeletedEvent(std::move(deleted), std::move(rowID), std::move(sendUpdates));
+}
+
+bool CalendarRepository::removeDeletedEvent(const std::shared_ptr<Event>& event,
+                                            const std::shared_ptr<Event>& travelBlock) {
+    FocusLinkStore::deleteLinks(event->id(), *m_modelContext);
+    m_modelContext->remove(event);
+    if (travelBlock) m_modelContext->remove(travelBlock);
+    crashPoint("delete.beforeSave");
+    if (!saveChanges()) return false;
+    crashPoint("delete.afterSave");
+    return true;
+}
+
+void CalendarRepository::deleteEventsLocally(const QList<std::shared_ptr<Event>>& events) {
+    QSet<QString> ids;
+    for (const auto& event : events) ids.insert(event->id());
+    for (const auto& event : events) {
+        FocusLinkStore::deleteLinks(event->id(), *m_modelContext);
+        if (!event->isDeleted()) m_modelContext->remove(event);
+    }
+    saveChanges();
+    if (!ids.isEmpty()) removeReminders(ids);
+    refreshRemindersAfterChange();
+}
+
+QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std::optional<QString> rowID,
+                                                       QString sendUpdates) {
+    auto write = beginBackgroundWrite();
+    const std::weak_ptr<bool> alive = m_alive;
+    const QString calendarID = deleted.calendarID;
+
+    if (deleted.temporary) {
+        auto wait = waitForRealGoogleEventID(deleted.event);
+        const bool resolved = co_await std::move(wait);
+        if (alive.expired()) co_return;
+        if (!resolved) {
+            qCCritical(writes::log()).noquote()
+                << "deleteEvent aborting API call — create never resolved; local delete stands";
+            co_return;
+        }
+        const QString realID = deleted.event->googleEventID();
+        PendingDeletionTombstones(m_defaults, m_clock).recordPendingDeletionTombstone(realID, calendarID);
+        PendingMutationPayload payload;
+        payload.sendUpdates = sendUpdates;
+        payload.remoteEventID = realID;
+        const std::shared_ptr<PendingSyncMutation> row =
+            recordPendingMutation(*deleted.event, deleted.accountEmail,
+                                  QString::fromLatin1(PendingChangeQueue::kDelete), std::move(payload));
+        if (!row) co_return;
+        rowID = row->id();
+        crashPoint("delete.beforeSave");
+        if (!saveChanges()) co_return;
+        crashPoint("delete.afterSave");
+    }
+    if (!rowID) co_return;
+    const QString googleEventID = deleted.event->googleEventID();
+
+    if (deleted.snapshot.eventType == u"default") {
+        auto meetings = deleteEventMeetings(deleted);
+        co_await std::move(meetings);
+        if (alive.expired()) co_return;
+    }
+
+    // A replay pass that took the row meanwhile sends it; this one does not.
+    std::optional<ClaimedChange> claimed = beginPendingMutation(*rowID);
+    if (!claimed) co_return;
+
+    std::exception_ptr failure;
+    const auto service = calendarService(deleted.accountEmail);
+    crashPoint("delete.beforeGoogle");
+    try {
+        auto removal = service->deleteEvent(googleEventID, calendarID, sendUpdates);
+        co_await std::move(removal);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.expired()) {
+        abandonClaim(claimed);
+        co_return;
+    }
+    crashPoint("delete.afterGoogle");
+
+    if (!failure && deleted.birthdayOccurrence) {
+        // Google may keep an occurrence of a birthday series.
+        try {
+            auto fetch = service->fetchEvent(googleEventID, calendarID);
+            const GoogleEvent kept = co_await std::move(fetch);
+            if (kept.status != u"cancelled") failure = std::make_exception_ptr(DeleteRejection());
+        } catch (...) {
+            // Gone: deleted as asked.
+        }
+        if (alive.expired()) {
+            abandonClaim(claimed);
+            co_return;
+        }
+    }
+
+    if (!failure) {
+        completePendingMutation(*claimed);
+        co_return;
+    }
+    qCCritical(writes::log()).noquote()
+        << QStringLiteral("deleteEvent failed title=%1 error=%2")
+               .arg(log::maskedTitle(deleted.snapshot.title), logSummary(failure));
+    if (!isPermanentDeleteFailure(failure)) {
+        requeuePendingMutation(*claimed);
+        if (!m_crashed)
+            setLastSyncError(
+                AppError::sync(QString::fromLatin1(kDeleteFailedPrefix) + writes::description(failure)));
+        co_return;
+    }
+
+    // Refused for good: the event comes back, but only while this send is
+    // still the one its row stands for (no other send settled it meanwhile).
+    if (!completePendingMutation(*claimed, [&] { putBackDeletedEvent(deleted); })) co_return;
+    PendingDeletionTombstones tombstones(m_defaults, m_clock);
+    tombstones.removePendingDeletionTombstone(deleted.googleEventID, calendarID);
+    tombstones.removePendingDeletionTombstone(googleEventID, calendarID);
+    refreshRemindersAfterChange();
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DeleteRejection& rejection) {
+        postEventActionFailure(deleted.snapshot.title, QString::fromUtf8(rejection.what()));
+    } catch (...) {
+        setLastSyncError(
+            AppError::sync(QString::fromLatin1(kDeleteFailedPrefix) + writes::description(failure)));
+    }
+}
+
+QCoro::Task<void> CalendarRepository::deleteEventMeetings(DeletedEvent deleted) {
+    const std::weak_ptr<bool> alive = m_alive;
+    const QString zoomID = deleted.snapshot.zoomMeetingID.value_or(QString());
+    if (const std::shared_ptr<ZoomMeetingProvider> zoom = m_zoomMeetingProvider; zoom && !zoomID.isEmpty()) {
+        auto connected = zoom->isConnected(deleted.accountEmail);
+        if (co_await std::move(connected)) {
+            try {
+                auto removal = zoom->deleteMeeting(zoomID, deleted.accountEmail);
+                co_await std::move(removal);
+            } catch (...) {
+                const std::exception_ptr failure = std::current_exception();
+                if (alive.expired()) co_return;
+                qCCritical(writes::log()).noquote()
+                    << QStringLiteral("Zoom delete failed error=%1").arg(logSummary(failure));
+                setLastSyncError(
+                    AppError::sync(QStringLiteral("Zoom delete failed: ") + writes::description(failure)));
+            }
+        }
+        if (alive.expired()) co_return;
+    }
+    const QString teamsID = deleted.snapshot.teamsMeetingID.value_or(QString());
+    if (const std::shared_ptr<TeamsMeetingProvider> teams = m_teamsMeetingProvider;
+        teams && !teamsID.isEmpty()) {
+        auto connected = teams->isConnected(deleted.accountEmail);
+        if (co_await std::move(connected)) {
+            try {
+                auto removal = teams->deleteMeeting(teamsID, deleted.accountEmail);
+                co_await std::move(removal);
+            } catch (...) {
+                const std::exception_ptr failure = std::current_exception();
+                if (alive.expired()) co_return;
+                qCCritical(writes::log()).noquote()
+                    << QStringLiteral("Teams delete failed error=%1").arg(logSummary(failure));
+                setLastSyncError(
+                    AppError::sync(QStringLiteral("Teams delete failed: ") + writes::description(failure)));
+            }
+        }
+    }
+}
+
+void CalendarRepository::putBackDeletedEvent(const DeletedEvent& deleted) {
+    // A store that holds the event again (an undo, a fetch) keeps that copy.
+    if (!isStored(*m_modelContext, deleted.snapshot.id)) {
+        const std::shared_ptr<Event> restored = deleted.snapshot.makeEvent();
+        restored->setSyncState(SyncState::synced);
+        m_modelContext->insert(restored);
+    }
+    if (deleted.travelBlock && !isStored(*m_modelContext, deleted.travelBlock->id))
+        m_modelContext->insert(deleted.travelBlock->makeEvent());
+}
+
+void CalendarRepository::restoreDeletedEvent(const DeletedEvent& deleted) {
+    const EventSnapshot& snapshot = deleted.snapshot;
+    PendingDeletionTombstones(m_defaults, m_clock)
+        .removePendingDeletionTombstone(snapshot.googleEventID, snapshot.calendarID);
+    // Put back after Google refused the deletion: there is nothing to restore.
+    if (!isStored(*m_modelContext, snapshot.id)) {
+        // A new event on Google: the old one stays deleted there.
+        const std::shared_ptr<Event> restored = snapshot.makeEvent();
+        const QString temporaryID = Event::makeTemporaryGoogleID();
+        restored->setGoogleEventID(temporaryID);
+        restored->setId(Event::compoundID(snapshot.calendarID, temporaryID));
+        restored->setEtag(std::nullopt);
+        restored->setSyncState(SyncState::pending);
+        createEvent(restored, deleted.taskLink);
+    }
+    if (deleted.travelBlock && !isStored(*m_modelContext, deleted.travelBlock->id)) {
+        m_modelContext->insert(deleted.travelBlock->makeEvent());
+        saveChanges();
+    }
+}
+
+QCoro::Task<void> CalendarRepository::replayPendingDeletion(PendingChange change) {
+    const std::weak_ptr<bool> alive = m_alive;
+    std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
+    if (!claimed) co_return;
+    const QString calendarID = claimed->change().calendarID;
+    const QString remoteID = claimed->change().payload.remoteEventID.value_or(QString());
+    if (remoteID.isEmpty()) {
+        // Nothing names the event on Google: there is nothing to delete there.
+        qCWarning(writes::log()) << "Dropped a pending deletion without a Google event id";
+        completePendingMutation(*claimed);
+        co_return;
+    }
+    const QString sendUpdates = claimed->change().payload.sendUpdates.value_or(QStringLiteral("none"));
+
+    std::exception_ptr failure;
+    crashPoint("delete.beforeGoogle");
+    try {
+        auto service = calendarService(claimed->change().accountEmail);
+        auto removal = service->deleteEvent(remoteID, calendarID, sendUpdates);
+        co_await std::move(removal);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.expired()) {
+        abandonClaim(claimed);
+        co_return;
+    }
+    crashPoint("delete.afterGoogle");
+
+    if (!failure) {
+        completePendingMutation(*claimed);
+        co_return;
+    }
+    qCCritical(writes::log()).noquote()
+        << QStringLiteral("Pending deletion failed error=%1").arg(logSummary(failure));
+    if (!isPermanentDeleteFailure(failure)) {
+        requeuePendingMutation(*claimed);
+        co_return;
+    }
+    // Refused for good: the next fetch may bring the event back.
+    if (!completePendingMutation(*claimed)) co_return;
+    PendingDeletionTombstones(m_defaults, m_clock).removePendingDeletionTombstone(remoteID, calendarID);
+    setLastSyncError(AppError::sync(QString::fromLatin1(kDeleteFailedPrefix) + writes::description(failure)));
 }
 
 }  // namespace orvu

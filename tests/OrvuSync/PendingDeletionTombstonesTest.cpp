@@ -156,6 +156,32 @@ TEST_F(PendingDeletionTombstonesTest, SeriesFormsShareOneTimeAndSkipEmptyIds) {
     EXPECT_EQ(storedMap().keys(), (QStringList{"home__other", "work__b"}));
 }
 
+// A series delete of thousands of occurrences must not rewrite the
+// dictionary per occurrence: the pruning and every id land in one write.
+TEST_F(PendingDeletionTombstonesTest, SeriesFormsWriteOnceAlsoWhenTheyPruneOrChangeNothing) {
+    m_defaults->set(PendingDeletionTombstones::kDefaultsKey,
+                    QVariantMap{{"work__old", nowUnix() - 901}, {"work__b", nowUnix()}});
+    int writes = 0;
+    QObject::connect(m_defaults.get(), &UserDefaults::changed, [&](const QString& key) {
+        if (key == QLatin1String(PendingDeletionTombstones::kDefaultsKey)) ++writes;
+    });
+
+    m_tombstones.recordPendingDeletionTombstones({"a", "b", "c"}, "work");
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(storedMap().keys(), (QStringList{"work__a", "work__b", "work__c"}));
+
+    m_tombstones.removePendingDeletionTombstones({"a", "c"}, "work");
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(storedMap().keys(), QStringList{"work__b"});
+
+    // Absent ids: the expired entry still goes, in the call's one write.
+    m_clock->advance(901s);
+    m_tombstones.removePendingDeletionTombstones({"never"}, "work");
+    EXPECT_EQ(writes, 3);
+    ASSERT_TRUE(stored().isValid());
+    EXPECT_TRUE(storedMap().isEmpty());
+}
+
 TEST_F(PendingDeletionTombstonesTest, LoadedValueAnswersLookupsWithoutReadingAgain) {
     m_tombstones.recordPendingDeletionTombstone("evt1", "primary");
     const auto live = m_tombstones.loadPendingDeletionTombstones(m_clock->now());
