@@ -69,6 +69,10 @@ struct CalendarRepositoryEnvironment {
 // One calendar rename on its way to Google; the next rename of the same
 // calendar waits until it is done.
 struct RenameTurn;
+// One series split on its way to Google (CalendarRepositorySplit.cpp).
+struct SeriesSplitRun;
+struct RecurringSeriesChange;
+enum class RecurrentScope;
 
 // The application's one facade over the local store and Google: every read
 // and write of events, calendars and tasks that views, intents and the sync
@@ -503,6 +507,34 @@ public:
     // The replay of a "create" row that journals a series split.
     QCoro::Task<void> replaySplitJournal(PendingChange change);
 
+    // ---- Series split, its undo, series moves and series colours ----
+
+    // Applies a change to this and the following occurrences of a series: the
+    // stored occurrences change at once; Google's series is ended before the
+    // occurrence and a new series carrying the change starts at it (when the
+    // occurrence is the series' first, the whole series changes instead).
+    // Refused offline. The new series is journalled as a "create" row of its
+    // own local event in the save of the local change, so a quit at any point
+    // is finished or undone by the replay (replaySplitJournal). A failure up
+    // to the new series' creation rolls everything back and tells the user;
+    // success registers "Edit This and Following". Never throws.
+    void splitRecurringSeries(std::shared_ptr<Event> event, Date originalStart, Date originalEnd,
+                              RecurringSeriesChange change, QString sendUpdates);
+    // The undo of a split or a whole-series change: the master goes back to
+    // Google from the snapshot, then the split's new series is deleted, then
+    // the series is read again. Refused offline (the step is used up).
+    void undoSeriesSplit(EventSnapshot snapshot, std::optional<QString> newSeriesID, Date splitPoint,
+                         QString accountEmail, QString title);
+    // The user's text for a refused change of a series master.
+    static QString seriesChangeFailureMessage(std::exception_ptr error, const QString& title);
+    // Moves an event, or its whole series (only within one account), to
+    // another calendar; Google's work runs in the background.
+    void moveEvent(std::shared_ptr<Event> event, std::shared_ptr<Calendar> target, RecurrentScope scope);
+    // Recolours one occurrence, this and the following ones (a split), or the
+    // whole series (its master, with the stored occurrences at once).
+    void setEventColor(std::shared_ptr<Event> event, std::optional<QString> colorID, RecurrentScope scope);
+    static constexpr const char* kSplitUndoName = "Edit This and Following";
+
     // ---- Event updates and moves in time ----
 
     // Saves an event the caller has already changed in place, and with a
@@ -627,6 +659,20 @@ private:
     std::optional<qint64> m_calendarListFingerprint;
     std::optional<QHash<QString, QString>> m_calendarNameCache;
 
+    // Series split: one run shared by its stages and rollbacks.
+    QCoro::Task<void> runSeriesSplit(std::shared_ptr<SeriesSplitRun> run);
+    QCoro::Task<void> runSeriesSplitUndo(EventSnapshot snapshot, std::optional<QString> newSeriesID,
+                                         Date splitPoint, QString accountEmail, QString title);
+    void restoreSeriesRows(const SeriesSplitRun& run);
+    void discardSplitJournal(const SeriesSplitRun& run);
+    QCoro::Task<void> cancelSeriesExceptions(std::shared_ptr<GoogleCalendarService> service,
+                                             QString calendarID, QStringList exceptionIDs, QString sendUpdates,
+                                             int* failures);
+    QCoro::Task<void> runSeriesMove(std::shared_ptr<Event> event, QString targetCalendarID,
+                                    QString sourceAccount, QString targetAccount);
+    QCoro::Task<void> runSeriesColor(std::shared_ptr<Event> event, std::optional<QString> colorID,
+                                     bool birthday);
+    void recolor(const std::shared_ptr<Event>& event, std::optional<QString> colorID);
     // Event updates and moves in time.
     struct PendingMove {
         EventTimeMove move;

@@ -1,0 +1,436 @@
+#include <QtCore/QDateTime>
+#include <algorithm>
+#include <cmath>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuSync/RecurringSeriesChange.h"
+#include "RepositoryTest.h"
+
+namespace orvu::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kRule = "RRULE:FREQ=DAILY;COUNT=10";
+
+// A daily series of ten one-hour occurrences in Google and in the store (its
+// master loaded, its occurrences fetched), with customised occurrences at
+// indexes 1, 4 and 6.
+class CalendarRepositorySplitTest : public RepositoryTest {
+protected:
+    void SetUp() override {
+        RepositoryTest::SetUp();
+        calendars.addCalendar("primary", {{"summary", "Me"}, {"primary", true}, {"accessRole", "owner"}});
+        insertCalendar("primary", "a@x", "Me");
+        mainContext->save();
+        seriesStart = clock->now().addingSeconds(86400);
+        calendars.putEvent(
+            "primary",
+            {{"id", "series"},
+             {"summary", "Standup"},
+             {"eventType", "default"},
+             {"recurrence", {kRule}},
+             {"start", {{"dateTime", FakeGoogle::rfc3339(seriesStart)}, {"timeZone", "UTC"}}},
+             {"end",
+              {{"dateTime", FakeGoogle::rfc3339(seriesStart.addingSeconds(3600))}, {"timeZone", "UTC"}}}});
+        for (int index : {1, 4, 6}) customise(index);
+        installRepository();
+        drive(repository->syncDateRange(clock->now(), "a@x", "primary"));
+        ASSERT_EQ(occurrences().size(), 10u);
+        ASSERT_NE(drive(repository->loadSeriesMaster(occurrences()[2])), nullptr);
+        google.server().clearRequests();
+    }
+
+    void installRepository() {
+        repository->isNetworkAvailable = [this] { return online; };
+        failureToken = center.addObserver(QString::fromLatin1(CalendarRepository::kEventActionFailed),
+                                          [this](const Notification& n) { failures.push_back(n.userInfo); });
+    }
+    void reopen() {
+        makeRepository();
+        installRepository();
+    }
+
+    Date occurrenceStart(int index) const { return seriesStart.addingSeconds(86400.0 * index); }
+    std::string instanceID(int index) const {
+        const auto unix = static_cast<qint64>(std::llround(occurrenceStart(index).unixSeconds()));
+        return "series_" + QDateTime::fromSecsSinceEpoch(unix, Qt::UTC)
+                               .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"))
+                               .toStdString();
+    }
+    Date startOf(const Json& event) {
+        return FakeGoogle::parseRfc3339(event["start"]["dateTime"].get<std::string>()).value_or(Date());
+    }
+    void customise(int index) {
+        const std::string start = FakeGoogle::rfc3339(occurrenceStart(index));
+        calendars.putEvent("primary",
+                           {{"id", instanceID(index)},
+                            {"recurringEventId", "series"},
+                            {"summary", "Standup (moved room)"},
+                            {"eventType", "default"},
+                            {"originalStartTime", {{"dateTime", start}, {"timeZone", "UTC"}}},
+                            {"start", {{"dateTime", start}, {"timeZone", "UTC"}}},
+                            {"end",
+                             {{"dateTime", FakeGoogle::rfc3339(occurrenceStart(index).addingSeconds(3600))},
+                              {"timeZone", "UTC"}}}});
+    }
+
+    // The stored occurrences of the series, by start.
+    std::vector<std::shared_ptr<Event>> occurrences() {
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field("recurringEventID") == QStringLiteral("series");
+        auto rows = mainContext->fetch<Event>(descriptor);
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            return a->originalStartTimeJSON() < b->originalStartTimeJSON();
+        });
+        return rows;
+    }
+    std::shared_ptr<Event> storedEvent(const QString& id) {
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field("id") == id;
+        const auto rows = mainContext->fetch<Event>(descriptor);
+        return rows.empty() ? nullptr : rows.front();
+    }
+    std::vector<std::shared_ptr<PendingSyncMutation>> pendingRows() {
+        return mainContext->fetch<PendingSyncMutation>(FetchDescriptor{});
+    }
+    std::vector<std::string> requestLines() {
+        std::vector<std::string> lines;
+        for (const RecordedRequest& r : google.server().requests()) lines.push_back(r.method + " " + r.path);
+        return lines;
+    }
+    std::string masterRule() {
+        const auto master = calendars.event("primary", "series");
+        return master ? (*master)["recurrence"][0].get<std::string>() : std::string();
+    }
+    // Google's live events whose id starts with "orvu" (series the split created).
+    std::vector<Json> createdSeries() {
+        std::vector<Json> found;
+        const auto list = google.server().requests("POST", "/calendar/v3/calendars/primary/events");
+        for (const auto& request : list) {
+            const std::string id = Json::parse(request.body).value("id", "");
+            const auto event = calendars.event("primary", id);
+            if (event && event->value("status", "") != "cancelled" &&
+                std::none_of(found.begin(), found.end(), [&](const Json& e) { return e["id"] == id; }))
+                found.push_back(*event);
+        }
+        return found;
+    }
+
+    // Moves the occurrence at `index` one hour later, as the grid does, and
+    // applies that to it and the following occurrences.
+    std::shared_ptr<Event> splitOneHourLater(int index) {
+        auto event = occurrences()[index];
+        const Date start = event->startDate(), end = event->endDate();
+        event->setStartDate(start.addingSeconds(3600));
+        event->setEndDate(end.addingSeconds(3600));
+        repository->splitRecurringSeries(
+            event, start, end,
+            RecurringSeriesChange::time(start.addingSeconds(3600), end.addingSeconds(3600)),
+            QStringLiteral("all"));
+        return event;
+    }
+
+    void expectSeriesAsBefore() {
+        EXPECT_EQ(masterRule(), kRule);
+        EXPECT_TRUE(createdSeries().empty());
+        const auto stored = occurrences();
+        ASSERT_EQ(stored.size(), 10u);
+        for (int index = 0; index < 10; ++index)
+            EXPECT_EQ(stored[index]->startDate(), occurrenceStart(index));
+        for (const auto& row : pendingRows()) ADD_FAILURE() << "row left: " << row->operation().toStdString();
+        EXPECT_EQ(mainContext->fetchCount<Event>(Predicate::field("syncState") == QStringLiteral("pending")),
+                  0);
+    }
+
+    bool online = true;
+    Date seriesStart;
+    NotificationCenter::Token failureToken;
+    std::vector<QVariantMap> failures;
+};
+
+TEST_F(CalendarRepositorySplitTest, ASplitEndsTheSeriesCreatesTheNewOneCancelsLaterExceptionsAndRefreshes) {
+    splitOneHourLater(2);
+    // At once: the following occurrences moved, and the new series journalled.
+    const auto moved = occurrences();
+    EXPECT_EQ(moved[2]->startDate(), occurrenceStart(2).addingSeconds(3600));
+    EXPECT_EQ(moved[9]->startDate(), occurrenceStart(9).addingSeconds(3600));
+    EXPECT_EQ(moved[1]->startDate(), occurrenceStart(1));
+    auto rows = pendingRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->operation(), "create");
+    const auto payload = PendingMutationPayload::fromJsonText(rows[0]->payloadJSON());
+    EXPECT_EQ(payload.splitMasterEventID, "series");
+    EXPECT_EQ(payload.splitStart, occurrenceStart(2).iso8601());
+    const QString journalEventID = rows[0]->eventID();
+    EXPECT_TRUE(journalEventID.startsWith("primary__orvu-temp-"));
+
+    settleWrites();
+    const auto lines = requestLines();
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "GET /calendar/v3/calendars/primary/events/series/instances");
+    EXPECT_EQ(lines[1], "PATCH /calendar/v3/calendars/primary/events/series");
+    EXPECT_EQ(lines[2], "POST /calendar/v3/calendars/primary/events");
+    EXPECT_EQ(lines[3], "DELETE /calendar/v3/calendars/primary/events/" + instanceID(4));
+    EXPECT_EQ(lines[4], "DELETE /calendar/v3/calendars/primary/events/" + instanceID(6));
+    EXPECT_EQ(lines[5], "GET /calendar/v3/calendars/primary/events");
+    const auto requests = google.server().requests();
+    EXPECT_EQ(requests[0].queryItem("maxResults"), "250");
+    EXPECT_EQ(requests[0].queryItem("showDeleted"), "true");
+    EXPECT_EQ(requests[1].queryItem("sendUpdates"), "all");
+    EXPECT_NE(masterRule().find("UNTIL="), std::string::npos) << masterRule();
+    const std::string newID = Json::parse(requests[2].body).value("id", "");
+    EXPECT_EQ(newID.rfind("orvu", 0), 0u) << newID;
+
+    // Google: the old series ends before the split, the new one starts an hour later.
+    const auto created = createdSeries();
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(startOf(created[0]), occurrenceStart(2).addingSeconds(3600));
+    EXPECT_EQ(calendars.event("primary", instanceID(4))->value("status", ""), "cancelled");
+    EXPECT_EQ(calendars.event("primary", instanceID(1))->value("status", ""), "confirmed");
+    // Store: the journal's event took Google's id, the row is gone.
+    EXPECT_TRUE(pendingRows().empty());
+    EXPECT_EQ(storedEvent(journalEventID), nullptr);
+    const auto newSeries = storedEvent(Event::compoundID("primary", QString::fromStdString(newID)));
+    ASSERT_NE(newSeries, nullptr);
+    EXPECT_EQ(newSeries->syncState(), SyncState::synced);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(repository->undoManager().undoActionName(), "Edit This and Following");
+}
+
+TEST_F(CalendarRepositorySplitTest, AFailedCreateSendsTheMasterBackQuietlyAndRestoresTheRows) {
+    google.server()
+        .route("POST", FakeGoogleCalendar::kEventsPath)
+        .enqueue(FakeGoogle::googleError(400, "invalid", "Invalid recurrence"));
+    const auto event = splitOneHourLater(2);
+    settleWrites();
+    const auto lines = requestLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[3], "PATCH /calendar/v3/calendars/primary/events/series");
+    EXPECT_EQ(google.server().requests()[3].queryItem("sendUpdates"), "none");
+    expectSeriesAsBefore();
+    EXPECT_EQ(event->startDate(), occurrenceStart(2));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]["message"], "Couldn't update \"Standup\": Invalid recurrence");
+    EXPECT_FALSE(repository->undoManager().canUndo());
+}
+
+TEST_F(CalendarRepositorySplitTest, ARefusedMasterChangeSendsNothingMoreAndRestoresTheRows) {
+    struct Case {
+        const char* message;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"Forbidden", "Couldn't update \"Standup\": Forbidden"},
+          Case{"cannotChangeOrganizer", "Can't change \"Standup\" — you're not the organizer."}}) {
+        SCOPED_TRACE(c.message);
+        google.server().clearRequests();
+        failures.clear();
+        google.server()
+            .route("PATCH", FakeGoogleCalendar::kEventPath)
+            .enqueue(FakeGoogle::googleError(403, "forbidden", c.message));
+        splitOneHourLater(2);
+        settleWrites();
+        const auto lines = requestLines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1], "PATCH /calendar/v3/calendars/primary/events/series");
+        expectSeriesAsBefore();
+        EXPECT_EQ(storedEvent("primary__series")->recurrenceRule(), QString::fromLatin1(kRule));
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0]["message"], c.expected);
+    }
+}
+
+TEST_F(CalendarRepositorySplitTest, RefusalsBeforeAnySendPutTheTimesBackAndSendNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(Event&)> prepare;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"offline", [this](Event&) { online = false; },
+         "You're offline. Changing this and following events needs a connection, so nothing was changed."},
+        {"birthday", [](Event& e) { e.setEventType(QStringLiteral("birthday")); },
+         "This event's series is managed by Google and can't be split."},
+        {"no series", [](Event& e) { e.setRecurringEventID(QString()); },
+         "Couldn't load the recurring series. Nothing was changed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        failures.clear();
+        online = true;
+        auto event = occurrences()[2];
+        const auto before = EventSnapshot::capture(*event);
+        c.prepare(*event);
+        const Date start = event->startDate(), end = event->endDate();
+        event->setStartDate(start.addingSeconds(3600));
+        repository->splitRecurringSeries(event, start, end,
+                                         RecurringSeriesChange::time(start.addingSeconds(3600), end),
+                                         QStringLiteral("none"));
+        settleWrites();
+        EXPECT_EQ(event->startDate(), start);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0]["message"], c.message);
+        mainContext->rollback();
+        before.apply(*event);
+        event->setRecurringEventID(before.recurringEventID);
+    }
+    EXPECT_TRUE(google.server().requests().empty());
+    EXPECT_TRUE(pendingRows().empty());
+}
+
+TEST_F(CalendarRepositorySplitTest, UndoSendsTheMasterBackThenDeletesTheNewSeries) {
+    splitOneHourLater(2);
+    settleWrites();
+    const std::string newID = createdSeries().at(0)["id"];
+    google.server().clearRequests();
+    ASSERT_TRUE(repository->undoManager().undo());
+    settleWrites();
+    const auto lines = requestLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "PATCH /calendar/v3/calendars/primary/events/series");
+    EXPECT_EQ(google.server().requests()[0].queryItem("sendUpdates"), "none");
+    EXPECT_EQ(lines[1], "DELETE /calendar/v3/calendars/primary/events/" + newID);
+    EXPECT_EQ(lines[2], "GET /calendar/v3/calendars/primary/events");
+    EXPECT_EQ(masterRule(), kRule);
+    EXPECT_TRUE(createdSeries().empty());
+    // The new series' stored rows went with it; the old series is whole again.
+    EXPECT_EQ(
+        mainContext->fetchCount<Event>(Predicate::field("recurringEventID") == QString::fromStdString(newID)),
+        0);
+    EXPECT_EQ(storedEvent(Event::compoundID("primary", QString::fromStdString(newID))), nullptr);
+    // The old series is whole again, but for the customised occurrences the
+    // split cancelled: an undo does not bring those back.
+    EXPECT_EQ(occurrences().size(), 8u);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(CalendarRepositorySplitTest, UndoOfflineIsRefusedAndUsesTheStepUp) {
+    splitOneHourLater(2);
+    settleWrites();
+    google.server().clearRequests();
+    online = false;
+    ASSERT_TRUE(repository->undoManager().undo());
+    settleWrites();
+    EXPECT_TRUE(google.server().requests().empty());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]["message"],
+              "You're offline. Undoing changes to this and following events needs a connection.");
+    EXPECT_FALSE(repository->undoManager().canUndo());
+    EXPECT_FALSE(repository->undoManager().canRedo());
+}
+
+TEST_F(CalendarRepositorySplitTest, TheFirstOccurrenceChangesTheWholeSeriesAndItsUndoDeletesNothing) {
+    splitOneHourLater(0);
+    EXPECT_TRUE(pendingRows().empty());
+    settleWrites();
+    auto lines = requestLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "PATCH /calendar/v3/calendars/primary/events/series");
+    EXPECT_EQ(lines[1], "GET /calendar/v3/calendars/primary/events");
+    EXPECT_EQ(startOf(*calendars.event("primary", "series")), seriesStart.addingSeconds(3600));
+    EXPECT_TRUE(pendingRows().empty());
+    EXPECT_TRUE(createdSeries().empty());
+    google.server().clearRequests();
+    ASSERT_TRUE(repository->undoManager().undo());
+    settleWrites();
+    lines = requestLines();
+    ASSERT_GE(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "PATCH /calendar/v3/calendars/primary/events/series");
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.rfind("DELETE", 0) == 0; }),
+        0);
+    EXPECT_EQ(startOf(*calendars.event("primary", "series")), seriesStart);
+    EXPECT_EQ(masterRule(), kRule);
+}
+
+struct CrashCase {
+    const char* point;
+    int occurrence;  // which time the point is reached
+    bool finished;   // whether the split ends finished (else undone)
+};
+
+class CalendarRepositorySplitCrashTest : public CalendarRepositorySplitTest,
+                                         public ::testing::WithParamInterface<CrashCase> {};
+
+// A quit at any point of a split, then a restart and the replay of its
+// journal: Google ends with either the whole split or none of it, and the
+// store agrees with Google.
+TEST_P(CalendarRepositorySplitCrashTest, TheReplayFinishesAnEndedSeriesAndUndoesAnythingEarlier) {
+    const CrashCase c = GetParam();
+    int reached = 0;
+    repository->crashHookForTesting = [&](const QString& point) {
+        if (point == c.point && ++reached == c.occurrence) repository->simulateCrashForTesting();
+    };
+    splitOneHourLater(2);
+    settleWrites();
+    ASSERT_TRUE(repository->hasCrashedForTesting());
+    reopen();
+    const auto rows = pendingRows();
+    ASSERT_EQ(rows.size(), 1u);
+    drive(repository->replaySplitJournal(PendingChange::of(*rows[0])));
+    settleWrites();
+    EXPECT_TRUE(pendingRows().empty());
+    EXPECT_EQ(mainContext->fetchCount<Event>(Predicate::field("syncState") == QStringLiteral("pending")), 0);
+    if (c.finished) {
+        EXPECT_NE(masterRule().find("UNTIL="), std::string::npos);
+        const auto created = createdSeries();
+        ASSERT_EQ(created.size(), 1u);
+        EXPECT_EQ(startOf(created[0]), occurrenceStart(2).addingSeconds(3600));
+        EXPECT_EQ(calendars.event("primary", instanceID(4))->value("status", ""), "cancelled");
+        EXPECT_EQ(calendars.event("primary", instanceID(6))->value("status", ""), "cancelled");
+        EXPECT_NE(storedEvent(Event::compoundID("primary", QString::fromStdString(created[0]["id"]))),
+                  nullptr);
+        EXPECT_NE(storedEvent("primary__series")->recurrenceRule().value_or(QString()).indexOf("UNTIL="), -1);
+        EXPECT_TRUE(failures.empty());
+    } else {
+        expectSeriesAsBefore();
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0]["message"],
+                  "Couldn't finish changing \"Standup\" and the following events. Nothing was changed.");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPoint, CalendarRepositorySplitCrashTest,
+    ::testing::Values(CrashCase{"split.afterSave", 1, false},     // the local change saved, nothing sent
+                      CrashCase{"split.afterGoogle", 1, false},   // the instances read
+                      CrashCase{"split.afterSave", 2, false},     // the new series' definition saved
+                      CrashCase{"split.beforeGoogle", 2, false},  // the master's end about to be sent
+                      CrashCase{"split.afterGoogle", 2, true},    // the master ended on Google
+                      CrashCase{"split.afterSave", 3, true},      // ... and saved here
+                      CrashCase{"split.afterGoogle", 3, true},    // the new series created on Google
+                      CrashCase{"split.afterGoogle", 4, true}));  // one exception cancelled
+
+TEST_F(CalendarRepositorySplitTest, WhenTheRollbackFailsTooTheJournalStaysAndALaterPassFinishesTheSplit) {
+    google.server()
+        .route("POST", FakeGoogleCalendar::kEventsPath)
+        .enqueue(FakeGoogle::googleError(400, "invalid", "Invalid recurrence"));
+    int ended = 0;
+    repository->crashHookForTesting = [&](const QString& point) {
+        // Once the master is ended, Google stops taking changes of it for a while.
+        if (point == "split.afterGoogle" && ++ended == 2)
+            google.server()
+                .route("PATCH", FakeGoogleCalendar::kEventPath)
+                .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+    };
+    splitOneHourLater(2);
+    settleWrites();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]["message"],
+              "Couldn't update \"Standup\", and the series may now end early. Sync to check it.");
+    EXPECT_NE(masterRule().find("UNTIL="), std::string::npos);
+    auto rows = pendingRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->state(), "queued");
+
+    drive(repository->replaySplitJournal(PendingChange::of(*rows[0])));
+    settleWrites();
+    EXPECT_TRUE(pendingRows().empty());
+    ASSERT_EQ(createdSeries().size(), 1u);
+    EXPECT_EQ(calendars.event("primary", instanceID(6))->value("status", ""), "cancelled");
+}
+
+}  // namespace
+}  // namespace orvu::test
