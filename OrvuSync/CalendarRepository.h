@@ -535,6 +535,68 @@ public:
     void setEventColor(std::shared_ptr<Event> event, std::optional<QString> colorID, RecurrentScope scope);
     static constexpr const char* kSplitUndoName = "Edit This and Following";
 
+    // ---- Recurring series: delete and trim ----
+    // Series operations act within the event's calendar and need a series id
+    // (an occurrence's recurringEventID, else a master's own Google id); an
+    // event without one is refused with a notice.
+
+    // The rows a deletion of this and following occurrences journaled and
+    // claimed for its trim (OrvuSync/SeriesTrimJournal.h).
+    struct SeriesTrimJournal;
+
+    // Dispatches by scope: the occurrence alone (deleteEvent), this and the
+    // following occurrences, or the whole series. With localCommitDate set
+    // the chosen events leave the store only (no tombstone, row, undo or
+    // Google call).
+    void deleteRecurringEvent(std::shared_ptr<Event> event, RecurrentScope scope,
+                              QString sendUpdates = QStringLiteral("none"));
+    // Removes the series' events starting at or after `from`, and their
+    // travel blocks, at once behind tombstones. The same save journals the
+    // series' end for Google: the stored master (when it is not removed
+    // itself) carries the trimmed rule with its "update" row, and every
+    // removed exception has a "delete" row; the rows are claimed at once and
+    // sent by the trim, or by the replay after a quit. Registers "Delete This
+    // and Following" and starts truncateRecurringSeries in the background.
+    // A failed save stops everything: tombstones removed, no undo, no call.
+    void deleteThisAndFollowing(std::shared_ptr<Event> event, Date from,
+                                QString sendUpdates = QStringLiteral("none"));
+    // Removes every stored event of the series at once (behind tombstones)
+    // with a durable "delete" row for the series id in the same save,
+    // registers "Delete Recurring Event" and sends the delete in the
+    // background. A failed save stops everything.
+    void deleteRecurringSeries(std::shared_ptr<Event> event, QString sendUpdates = QStringLiteral("none"));
+    // Sends a whole-series "delete" row under its claim: Google's success (404
+    // and 410 included) removes the row; any failure puts it back in the queue
+    // and sets lastSyncError. Nothing is put back.
+    QCoro::Task<void> syncDeletedSeries(QString accountEmail, QString seriesID, QString calendarID,
+                                        QString sendUpdates, QString rowID);
+    // The event's Google id when it starts more than a second away from the
+    // start its series gives it; none otherwise.
+    std::optional<QString> movedOccurrenceGoogleID(const Event& event) const;
+    // Ends the series on Google one second before `from`: exceptions from the
+    // cut on are cancelled one by one, then the master is sent with UNTIL
+    // (COUNT dropped). Every write goes through a claimed journal row, so a
+    // quit leaves the rest to the replay. When the master or its rule is
+    // unavailable, or Google refuses the master, the removal is rolled back
+    // as far as Google has not carried it out: removed events not cancelled
+    // come back `failed` (ids already stored are skipped), their tombstones
+    // and rows go, the master gets its old rule back (`failed`), and
+    // lastSyncError says why. A series gone on Google ends the run quietly.
+    // `journal` is what deleteThisAndFollowing already recorded and claimed.
+    QCoro::Task<void> truncateRecurringSeries(std::shared_ptr<Event> event, Date from, QString sendUpdates,
+                                              QSet<QString> tombstonedIDs, QList<EventSnapshot> removedEvents,
+                                              QSet<QString> exceptionIDs,
+                                              std::shared_ptr<SeriesTrimJournal> journal = nullptr);
+    // Puts removed events back as `failed`, skipping ids the store holds
+    // already; saves (also for an empty list) and refreshes reminders.
+    void restoreRemovedEvents(const QList<EventSnapshot>& snapshots);
+
+    static constexpr const char* kDeleteThisAndFollowingAction = "Delete This and Following";
+    static constexpr const char* kDeleteRecurringEventAction = "Delete Recurring Event";
+    static constexpr const char* kBirthdaySeriesDeleteMessage =
+        "Birthday series can only delete one occurrence or the entire series.";
+    static constexpr const char* kNoSeriesMessage = "This event doesn't belong to a recurring series.";
+
     // ---- Event updates and moves in time ----
 
     // Saves an event the caller has already changed in place, and with a
@@ -673,6 +735,14 @@ private:
     QCoro::Task<void> runSeriesColor(std::shared_ptr<Event> event, std::optional<QString> colorID,
                                      bool birthday);
     void recolor(const std::shared_ptr<Event>& event, std::optional<QString> colorID);
+
+    // Recurring series: delete and trim.
+    // Inserts the snapshots whose ids the store does not hold, in `state`;
+    // does not save. The ids inserted.
+    QSet<QString> reinsertRemovedEvents(const QList<EventSnapshot>& snapshots, SyncState state);
+    // Removes the rows (by id) from the main context; does not save.
+    void dropPendingMutations(const QStringList& rowIDs);
+
     // Event updates and moves in time.
     struct PendingMove {
         EventTimeMove move;

@@ -1,0 +1,351 @@
+#include <cmath>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/EventHelpers/RRuleHelpers.h"
+#include "OrvuCore/Preferences/LogSummary.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/FocusLinkStore.h"
+#include "OrvuSync/GoogleEventDateReaders.h"
+#include "OrvuSync/PendingDeletionTombstones.h"
+#include "OrvuSync/RepositoryWriteSupport.h"
+#include "OrvuSync/SeriesTrimJournal.h"
+
+namespace orvu {
+
+namespace {
+
+// The Google id that addresses the series on Google: the occurrence's
+// recurringEventID, else the event's own id; empty when it has neither.
+QString seriesGoogleID(const Event& event) {
+    const QString recurring = event.recurringEventID().value_or(QString());
+    return recurring.isEmpty() ? event.googleEventID() : recurring;
+}
+
+QStringList sortedList(const QSet<QString>& ids) {
+    QStringList list(ids.begin(), ids.end());
+    list.sort();
+    return list;
+}
+
+}  // namespace
+
+std::optional<QString> CalendarRepository::movedOccurrenceGoogleID(const Event& event) const {
+    if (event.googleEventID().isEmpty()) return std::nullopt;
+    const std::optional<GoogleEventDateTime> original = event.originalStartTime();
+    if (!original) return std::nullopt;
+    static const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
+    const Date seriesStart = parseGoogleEventDate(*original, readers, m_clock->now());
+    if (std::abs(event.startDate().secondsSince(seriesStart)) > 1.0) return event.googleEventID();
+    return std::nullopt;
+}
+
+QSet<QString> CalendarRepository::reinsertRemovedEvents(const QList<EventSnapshot>& snapshots,
+                                                        SyncState state) {
+    QSet<QString> inserted;
+    if (snapshots.isEmpty()) return inserted;
+    QList<Value> ids;
+    for (const EventSnapshot& snapshot : snapshots) ids.append(Value(snapshot.id));
+    QSet<QString> stored;
+    try {
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field("id").in(ids);
+        for (const auto& event : m_modelContext->fetch<Event>(descriptor)) stored.insert(event->id());
+    } catch (const std::exception& error) {
+        // Unknown what is stored: put nothing back rather than a second copy.
+        qCCritical(writes::log()).noquote() << "Stored events could not be read:" << logSummary(error);
+        return inserted;
+    }
+    for (const EventSnapshot& snapshot : snapshots) {
+        if (stored.contains(snapshot.id) || inserted.contains(snapshot.id)) continue;
+        std::shared_ptr<Event> event = snapshot.makeEvent();
+        event->setSyncState(state);
+        m_modelContext->insert(event);
+        inserted.insert(snapshot.id);
+    }
+    return inserted;
+}
+
+void CalendarRepository::dropPendingMutations(const QStringList& rowIDs) {
+    for (const QString& rowID : rowIDs) {
+        if (const std::shared_ptr<PendingSyncMutation> row = pendingMutation(rowID))
+            m_modelContext->remove(row);
+    }
+}
+
+void CalendarRepository::deleteRecurringEvent(std::shared_ptr<Event> event, RecurrentScope scope,
+                                              QString sendUpdates) {
+    if (!event) return;
+    if (localCommitDate) {
+        const QList<std::shared_ptr<Event>> series = seriesEvents(*event);
+        QList<std::shared_ptr<Event>> chosen;
+        switch (scope) {
+            case RecurrentScope::thisEvent:
+                chosen = {event};
+                break;
+            case RecurrentScope::thisAndFuture:
+                for (const auto& member : series)
+                    if (member->startDate() >= event->startDate()) chosen.append(member);
+                break;
+            case RecurrentScope::allEvents:
+                chosen = series.isEmpty() ? QList<std::shared_ptr<Event>>{event} : series;
+                break;
+        }
+        QSet<QString> ids;
+        for (const auto& member : chosen) {
+            ids.insert(member->id());
+            FocusLinkStore::deleteLinks(member->id(), *m_modelContext);
+            m_modelContext->remove(member);
+        }
+        saveChanges();
+        if (!ids.isEmpty()) removeReminders(ids);
+        refreshRemindersAfterChange();
+        return;
+    }
+    switch (scope) {
+        case RecurrentScope::thisEvent:
+            deleteEvent(event, sendUpdates);
+            return;
+        case RecurrentScope::allEvents:
+            deleteRecurringSeries(event, sendUpdates);
+            return;
+        case RecurrentScope::thisAndFuture:
+            if (event->isBirthday()) {
+                postEventActionFailure(event->title(), QString::fromLatin1(kBirthdaySeriesDeleteMessage));
+                return;
+            }
+            deleteThisAndFollowing(event, event->startDate(), sendUpdates);
+            return;
+    }
+}
+
+void CalendarRepository::deleteThisAndFollowing(std::shared_ptr<Event> event, Date from,
+                                                QString sendUpdates) {
+    if (!event) return;
+    const QString calendarID = event->calendarID();
+    const QList<std::shared_ptr<Event>> series = seriesEvents(*event);
+    if (series.isEmpty()) {
+        postEventActionFailure(event->title(), QString::fromLatin1(kNoSeriesMessage));
+        return;
+    }
+    QList<std::shared_ptr<Event>> following;
+    QSet<QString> followingIDs;
+    QSet<QString> followingGoogleIDs;
+    QSet<QString> movedGoogleIDs;
+    for (const auto& member : series) {
+        if (member->startDate() < from) continue;
+        following.append(member);
+        followingIDs.insert(member->id());
+        if (!member->googleEventID().isEmpty()) followingGoogleIDs.insert(member->googleEventID());
+        if (const auto moved = movedOccurrenceGoogleID(*member)) movedGoogleIDs.insert(*moved);
+    }
+    const QList<std::shared_ptr<Event>> blocks = travelBlocks(followingIDs);
+    QList<EventSnapshot> snapshots;
+    for (const auto& member : following) snapshots.append(EventSnapshot::capture(*member));
+    for (const auto& block : blocks) snapshots.append(EventSnapshot::capture(*block));
+
+    const QString account = accountEmail(*event);
+    std::shared_ptr<Event> master = storedSeriesMaster(*event);
+    if (!master && event->recurringEventID().value_or(QString()).isEmpty() && event->isRecurring())
+        master = event;
+    // A cut at the series' own start leaves nothing of it: the series goes
+    // as a whole, journaled like a deletion of all events.
+    const bool wholeSeries =
+        master && followingIDs.contains(master->id()) && !master->googleEventID().isEmpty();
+    QString seriesRowID;
+    if (wholeSeries) {
+        PendingMutationPayload payload;
+        payload.sendUpdates = sendUpdates;
+        payload.remoteEventID = master->googleEventID();
+        const auto row = recordPendingMutation(*master, account,
+                                               QString::fromLatin1(PendingChangeQueue::kDelete), payload);
+        if (!row) return;  // rolled back and reported
+        seriesRowID = row->id();
+    }
+
+    // Every removed exception, and the stored master unless it is removed
+    // itself, is journaled in this same save, so a quit cannot lose the end
+    // of the series.
+    PendingMutationPayload deletion;
+    deletion.sendUpdates = sendUpdates;
+    QHash<QString, QString> deletionRows;  // Google id -> row id
+    for (const auto& member : following) {
+        if (wholeSeries || !movedGoogleIDs.contains(member->googleEventID())) continue;
+        deletion.remoteEventID = member->googleEventID();
+        const auto row = recordPendingMutation(*member, account,
+                                               QString::fromLatin1(PendingChangeQueue::kDelete), deletion);
+        if (!row) return;  // rolled back and reported
+        deletionRows.insert(member->googleEventID(), row->id());
+    }
+    auto journal = std::make_shared<SeriesTrimJournal>();
+    QString masterRowID;
+    if (master && !followingIDs.contains(master->id()) && master->recurrenceLinesJSON().has_value() &&
+        !master->requiresGoogleEventTypeMetadataHydration() &&
+        !master->recurrenceRule().value_or(QString()).isEmpty()) {
+        journal->master = master;
+        journal->oldRule = master->recurrenceRule();
+        journal->oldSyncState = master->syncState();
+        journal->oldLastModified = master->lastModified();
+        master->replaceRecurrenceRule(RRuleHelpers::setUntil(
+            *journal->oldRule, from.addingSeconds(-1), master->isAllDay(), GregorianCalendar::current()));
+        master->setSyncState(SyncState::pending);
+        master->setLastModified(m_clock->now());
+        PendingMutationPayload update;
+        update.sendUpdates = sendUpdates;
+        const auto row = recordPendingMutation(*master, accountEmail(*master),
+                                               QString::fromLatin1(PendingChangeQueue::kUpdate), update);
+        if (!row) return;
+        masterRowID = row->id();
+    }
+
+    PendingDeletionTombstones tombstones(m_defaults, m_clock);
+    const QStringList tombstoned = sortedList(followingGoogleIDs);
+    tombstones.recordPendingDeletionTombstones(tombstoned, calendarID);
+    for (const auto& member : following) {
+        FocusLinkStore::deleteLinks(member->id(), *m_modelContext);
+        m_modelContext->remove(member);
+    }
+    for (const auto& block : blocks) m_modelContext->remove(block);
+
+    crashPoint("trim.beforeSave");
+    if (!saveChanges()) {
+        if (!m_crashed) tombstones.removePendingDeletionTombstones(tombstoned, calendarID);
+        return;
+    }
+    crashPoint("trim.afterSave");
+
+    for (auto it = deletionRows.constBegin(); it != deletionRows.constEnd(); ++it) {
+        if (auto claimed = beginPendingMutation(it.value()))
+            journal->deletions.emplace(it.key(), std::move(*claimed));
+    }
+    if (!masterRowID.isEmpty()) {
+        if (auto claimed = beginPendingMutation(masterRowID))
+            journal->masterUpdate.emplace(std::move(*claimed));
+    }
+
+    if (!followingIDs.isEmpty()) removeReminders(followingIDs);
+    refreshRemindersAfterChange();
+
+    m_undoManager.registerUndo(
+        QString::fromLatin1(kDeleteThisAndFollowingAction),
+        [this, calendarID, tombstoned, snapshots] {
+            PendingDeletionTombstones(m_defaults, m_clock)
+                .removePendingDeletionTombstones(tombstoned, calendarID);
+            reinsertRemovedEvents(snapshots, SyncState::pending);
+            saveChanges();
+        },
+        this);
+    m_undoManager.setActionName(QString::fromLatin1(kDeleteThisAndFollowingAction));
+
+    if (wholeSeries)
+        syncDeletedSeries(account, master->googleEventID(), calendarID, sendUpdates, seriesRowID);
+    else
+        truncateRecurringSeries(event, from, sendUpdates, followingGoogleIDs, snapshots, movedGoogleIDs,
+                                std::move(journal));
+}
+
+void CalendarRepository::deleteRecurringSeries(std::shared_ptr<Event> event, QString sendUpdates) {
+    if (!event) return;
+    const QString calendarID = event->calendarID();
+    const QString seriesID = seriesGoogleID(*event);
+    const QList<std::shared_ptr<Event>> series = seriesEvents(*event);
+    if (seriesID.isEmpty() || series.isEmpty()) {
+        postEventActionFailure(event->title(), QString::fromLatin1(kNoSeriesMessage));
+        return;
+    }
+    const QString account = accountEmail(*event);
+    QSet<QString> ids;
+    QSet<QString> googleIDs{seriesID};
+    for (const auto& member : series) {
+        ids.insert(member->id());
+        if (!member->googleEventID().isEmpty()) googleIDs.insert(member->googleEventID());
+    }
+    const QList<std::shared_ptr<Event>> blocks = travelBlocks(ids);
+    QList<EventSnapshot> snapshots;
+    for (const auto& member : series) snapshots.append(EventSnapshot::capture(*member));
+    for (const auto& block : blocks) snapshots.append(EventSnapshot::capture(*block));
+
+    PendingMutationPayload payload;
+    payload.sendUpdates = sendUpdates;
+    payload.remoteEventID = seriesID;
+    const auto row =
+        recordPendingMutation(*event, account, QString::fromLatin1(PendingChangeQueue::kDelete), payload);
+    if (!row) return;  // rolled back and reported
+    const QString rowID = row->id();
+
+    // Until Google has deleted the series, a fetch must not bring it back.
+    PendingDeletionTombstones tombstones(m_defaults, m_clock);
+    const QStringList tombstoned = sortedList(googleIDs);
+    tombstones.recordPendingDeletionTombstones(tombstoned, calendarID);
+    for (const auto& member : series) {
+        FocusLinkStore::deleteLinks(member->id(), *m_modelContext);
+        m_modelContext->remove(member);
+    }
+    for (const auto& block : blocks) m_modelContext->remove(block);
+
+    crashPoint("seriesDelete.beforeSave");
+    if (!saveChanges()) {
+        if (!m_crashed) tombstones.removePendingDeletionTombstones(tombstoned, calendarID);
+        return;
+    }
+    crashPoint("seriesDelete.afterSave");
+
+    if (!ids.isEmpty()) removeReminders(ids);
+    refreshRemindersAfterChange();
+
+    m_undoManager.registerUndo(
+        QString::fromLatin1(kDeleteRecurringEventAction),
+        [this, calendarID, tombstoned, snapshots] {
+            PendingDeletionTombstones(m_defaults, m_clock)
+                .removePendingDeletionTombstones(tombstoned, calendarID);
+            reinsertRemovedEvents(snapshots, SyncState::pending);
+            saveChanges();
+        },
+        this);
+    m_undoManager.setActionName(QString::fromLatin1(kDeleteRecurringEventAction));
+
+    syncDeletedSeries(account, seriesID, calendarID, sendUpdates, rowID);
+}
+
+QCoro::Task<void> CalendarRepository::syncDeletedSeries(QString accountEmail, QString seriesID,
+                                                        QString calendarID, QString sendUpdates,
+                                                        QString rowID) {
+    auto write = beginBackgroundWrite();
+    const std::weak_ptr<bool> alive = m_alive;
+    std::optional<ClaimedChange> claimed = beginPendingMutation(rowID);
+    if (!claimed) co_return;  // another sender has it, or it is gone
+    std::exception_ptr failure;
+    try {
+        auto service = calendarService(accountEmail);
+        crashPoint("seriesDelete.beforeGoogle");
+        auto remove = service->deleteEvent(seriesID, calendarID, sendUpdates);
+        co_await std::move(remove);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.expired()) {
+        // The claim set went with the repository: never release into it.
+        static_cast<void>(new ClaimedChange(std::move(*claimed)));
+        co_return;
+    }
+    crashPoint("seriesDelete.afterGoogle");
+    if (m_crashed) co_return;
+    if (!failure) {
+        completePendingMutation(*claimed);
+        co_return;
+    }
+    qCCritical(writes::log()).noquote()
+        << "Recurring series delete failed series=" << log::maskedHash(seriesID)
+        << "error=" << logSummary(failure);
+    requeuePendingMutation(*claimed);
+    if (!hasCrashedForTesting())
+        setLastSyncError(AppError::sync(QStringLiteral("Failed to delete recurring series: ") +
+                                        writes::description(failure)));
+}
+
+}  // namespace orvu

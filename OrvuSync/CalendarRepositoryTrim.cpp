@@ -1,0 +1,376 @@
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/EventHelpers/RRuleHelpers.h"
+#include "OrvuCore/GoogleWire/GoogleEvent.h"
+#include "OrvuCore/Preferences/LogSummary.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/FocusLinkStore.h"
+#include "OrvuSync/GoogleEventDateReaders.h"
+#include "OrvuSync/PendingDeletionTombstones.h"
+#include "OrvuSync/RepositoryWriteSupport.h"
+#include "OrvuSync/SeriesExceptions.h"
+#include "OrvuSync/SeriesTrimJournal.h"
+
+namespace orvu {
+
+namespace {
+
+constexpr const char* kMasterUnavailableMessage = "Couldn't trim series — master event unavailable.";
+constexpr const char* kRuleUnavailableMessage = "Couldn't trim series — recurrence rule unavailable.";
+
+QStringList sortedList(const QSet<QString>& ids) {
+    QStringList list(ids.begin(), ids.end());
+    list.sort();
+    return list;
+}
+
+// Whether Google answered that the event no longer exists.
+bool isGoneOnGoogle(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        return appError.kind() == AppError::Case::api &&
+               (appError.statusCode() == 404 || appError.statusCode() == 410);
+    } catch (...) {
+        return false;
+    }
+}
+
+// The repository went away while a call was out: its claim set went with it,
+// so the journal's claims must never be released into it. The journal is
+// left behind on purpose.
+void abandon(std::shared_ptr<CalendarRepository::SeriesTrimJournal> journal) {
+    static_cast<void>(new std::shared_ptr<CalendarRepository::SeriesTrimJournal>(std::move(journal)));
+}
+
+}  // namespace
+
+void CalendarRepository::restoreRemovedEvents(const QList<EventSnapshot>& snapshots) {
+    reinsertRemovedEvents(snapshots, SyncState::failed);
+    saveChanges();
+    refreshRemindersAfterChange();
+}
+
+QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Event> event, Date from,
+                                                              QString sendUpdates,
+                                                              QSet<QString> tombstonedIDs,
+                                                              QList<EventSnapshot> removedEvents,
+                                                              QSet<QString> exceptionIDs,
+                                                              std::shared_ptr<SeriesTrimJournal> journal) {
+    auto write = beginBackgroundWrite();
+    const std::weak_ptr<bool> alive = m_alive;
+    if (!journal) journal = std::make_shared<SeriesTrimJournal>();
+    PendingDeletionTombstones tombstones(m_defaults, m_clock);
+
+    // Nothing reached Google: the removal is undone as a whole, the master's
+    // local trim and the journal with it.
+    const auto giveUp = [&](const QString& message) {
+        if (m_crashed) return;
+        QStringList rows;
+        for (const auto& [googleID, claimed] : journal->deletions) rows.append(claimed.id());
+        if (journal->masterUpdate) rows.append(journal->masterUpdate->id());
+        if (journal->master && journal->masterUpdate &&
+            isPendingMutationUnchanged(journal->masterUpdate->id(), journal->masterUpdate->version())) {
+            journal->master->replaceRecurrenceRule(journal->oldRule);
+            journal->master->setSyncState(journal->oldSyncState);
+            journal->master->setLastModified(journal->oldLastModified);
+        }
+        tombstones.removePendingDeletionTombstones(sortedList(tombstonedIDs), event->calendarID());
+        dropPendingMutations(rows);
+        restoreRemovedEvents(removedEvents);
+        journal->deletions.clear();
+        journal->masterUpdate.reset();
+        setLastSyncError(AppError::sync(message));
+    };
+
+    std::shared_ptr<Event> master = journal->master;
+    if (!master) {
+        auto load = loadSeriesMaster(event);
+        master = co_await std::move(load);
+        if (alive.expired()) {
+            abandon(std::move(journal));
+            co_return;
+        }
+        if (m_crashed) co_return;
+    }
+    if (!master) {
+        giveUp(QString::fromUtf8(kMasterUnavailableMessage));
+        co_return;
+    }
+    const std::optional<QString> oldRule = journal->master ? journal->oldRule : master->recurrenceRule();
+    if (oldRule.value_or(QString()).isEmpty()) {
+        giveUp(QString::fromUtf8(kRuleUnavailableMessage));
+        co_return;
+    }
+
+    const QString calendarID = master->calendarID();
+    const QString masterID = master->googleEventID();
+    const QString account = accountEmail(*master);
+    const std::shared_ptr<GoogleCalendarService> service = calendarService(account);
+
+    if (master->startDate() >= from && !journal->master) {
+        // The cut is at the series' own start, so nothing of it remains: the
+        // series goes as a whole, journaled like a deletion of all events.
+        QStringList rows;
+        for (const auto& [googleID, claimed] : journal->deletions) rows.append(claimed.id());
+        tombstones.recordPendingDeletionTombstones({masterID}, calendarID);
+        dropPendingMutations(rows);
+        PendingMutationPayload payload;
+        payload.sendUpdates = sendUpdates;
+        payload.remoteEventID = masterID;
+        const auto row = recordPendingMutation(*master, account,
+                                               QString::fromLatin1(PendingChangeQueue::kDelete), payload);
+        QString rowID = row ? row->id() : QString();
+        if (row) {
+            FocusLinkStore::deleteLinks(master->id(), *m_modelContext);
+            m_modelContext->remove(master);
+            crashPoint("trim.beforeSave");
+        }
+        if (!row || !saveChanges()) {
+            if (!m_crashed) tombstones.removePendingDeletionTombstones({masterID}, calendarID);
+            giveUp(QString::fromLatin1(kSaveFailedMessage));
+            co_return;
+        }
+        crashPoint("trim.afterSave");
+        journal->deletions.clear();
+        auto send = syncDeletedSeries(account, masterID, calendarID, sendUpdates, rowID);
+        co_await std::move(send);
+        co_return;
+    }
+
+    QSet<QString> cancelSet = exceptionIDs;
+    try {
+        auto fetch = service->fetchInstances(masterID, calendarID, std::nullopt, 250, false);
+        const GoogleEventsResponse instances = co_await std::move(fetch);
+        const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
+        cancelSet.unite(seriesExceptionIDs(instances.items.value_or(QList<GoogleEvent>()), *master, from,
+                                           readers, m_clock->now()));
+    } catch (...) {
+        qCCritical(writes::log()).noquote()
+            << "truncateRecurringSeries: fetchInstances failed, falling back to local cache only. error="
+            << logSummary(std::current_exception());
+    }
+    if (alive.expired()) {
+        abandon(std::move(journal));
+        co_return;
+    }
+    if (m_crashed) co_return;
+    cancelSet.remove(masterID);
+    const QStringList cancelList = sortedList(cancelSet);
+    tombstones.recordPendingDeletionTombstones(cancelList, calendarID);
+
+    // Journal what the run is about to send, unless it was journaled with
+    // the removal: the master's trimmed rule and a "delete" per exception.
+    QString masterRowID;
+    QHash<QString, QString> deletionRows;  // Google id -> row id
+    bool trimmedHere = false;
+    if (!journal->master) {
+        journal->oldRule = oldRule;
+        journal->oldSyncState = master->syncState();
+        journal->oldLastModified = master->lastModified();
+        master->replaceRecurrenceRule(RRuleHelpers::setUntil(
+            *oldRule, from.addingSeconds(-1), master->isAllDay(), GregorianCalendar::current()));
+        master->setSyncState(SyncState::pending);
+        master->setLastModified(m_clock->now());
+        PendingMutationPayload update;
+        update.sendUpdates = sendUpdates;
+        const auto row =
+            recordPendingMutation(*master, account, QString::fromLatin1(PendingChangeQueue::kUpdate), update);
+        if (!row) {
+            giveUp(QString::fromLatin1(kSaveFailedMessage));
+            co_return;
+        }
+        masterRowID = row->id();
+        trimmedHere = true;
+    }
+    PendingMutationPayload deletion;
+    deletion.sendUpdates = sendUpdates;
+    for (const QString& googleID : cancelList) {
+        if (journal->deletions.count(googleID)) continue;
+        Event::Init init;
+        init.id = Event::compoundID(calendarID, googleID);
+        init.googleEventID = googleID;
+        init.calendarID = calendarID;
+        const Event exception(init);
+        deletion.remoteEventID = googleID;
+        const auto row = recordPendingMutation(exception, account,
+                                               QString::fromLatin1(PendingChangeQueue::kDelete), deletion);
+        if (!row) {
+            giveUp(QString::fromLatin1(kSaveFailedMessage));
+            co_return;
+        }
+        deletionRows.insert(googleID, row->id());
+    }
+    if (trimmedHere || !deletionRows.isEmpty()) {
+        crashPoint("trim.beforeSave");
+        if (!saveChanges()) {
+            giveUp(QString::fromLatin1(kSaveFailedMessage));
+            co_return;
+        }
+        crashPoint("trim.afterSave");
+        if (trimmedHere) {
+            journal->master = master;
+            if (auto claimed = beginPendingMutation(masterRowID))
+                journal->masterUpdate.emplace(std::move(*claimed));
+        }
+        for (auto it = deletionRows.constBegin(); it != deletionRows.constEnd(); ++it) {
+            if (auto claimed = beginPendingMutation(it.value()))
+                journal->deletions.emplace(it.key(), std::move(*claimed));
+        }
+    }
+
+    // Exceptions first: on Google they outlive a master that ends before them.
+    QSet<QString> cancelled;
+    std::map<QString, std::exception_ptr> cancelFailures;
+    for (const QString& googleID : cancelList) {
+        const auto claimed = journal->deletions.find(googleID);
+        if (claimed == journal->deletions.end()) continue;  // another sender has its row
+        std::exception_ptr failure;
+        try {
+            crashPoint("trim.beforeGoogle");
+            auto cancel = service->deleteEvent(googleID, calendarID, sendUpdates);
+            co_await std::move(cancel);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (alive.expired()) {
+            abandon(std::move(journal));
+            co_return;
+        }
+        if (m_crashed) co_return;
+        crashPoint("trim.afterGoogle");
+        if (m_crashed) co_return;
+        if (m_crashed) co_return;
+        if (failure) {
+            qCCritical(writes::log()).noquote()
+                << "truncateRecurringSeries: failed to cancel" << log::maskedHash(googleID)
+                << "error=" << logSummary(failure);
+            cancelFailures.emplace(googleID, failure);
+            continue;
+        }
+        completePendingMutation(claimed->second);
+        journal->deletions.erase(claimed);
+        cancelled.insert(googleID);
+    }
+
+    bool gone = false;
+    try {
+        auto check = service->fetchEvent(masterID, calendarID);
+        const GoogleEvent current = co_await std::move(check);
+        gone = current.status == QLatin1String("cancelled");
+    } catch (...) {
+        gone = isGoneOnGoogle(std::current_exception());
+        if (!gone)
+            qCCritical(writes::log()).noquote()
+                << "truncateRecurringSeries: failed to verify master pre-patch error="
+                << logSummary(std::current_exception()) << ". Patching anyway.";
+    }
+    if (alive.expired()) {
+        abandon(std::move(journal));
+        co_return;
+    }
+    if (m_crashed) co_return;
+    QStringList notCancelled;
+    for (const QString& googleID : cancelList)
+        if (!cancelled.contains(googleID)) notCancelled.append(googleID);
+
+    if (gone) {
+        // The series is gone on Google, its exceptions with it: nothing is
+        // left to send, and the master row stays as it was.
+        QStringList rows;
+        for (const auto& [googleID, claimed] : journal->deletions) rows.append(claimed.id());
+        const auto settle = [&] {
+            dropPendingMutations(rows);
+            master->replaceRecurrenceRule(journal->oldRule);
+            master->setSyncState(journal->oldSyncState);
+            master->setLastModified(journal->oldLastModified);
+        };
+        if (!journal->masterUpdate || !completePendingMutation(*journal->masterUpdate, settle)) {
+            dropPendingMutations(rows);
+            saveChanges();
+        }
+        journal->deletions.clear();
+        journal->masterUpdate.reset();
+        tombstones.removePendingDeletionTombstones(notCancelled, calendarID);
+        co_return;
+    }
+
+    if (!journal->masterUpdate) co_return;  // the row is another sender's now
+    std::exception_ptr failure;
+    GoogleEvent answered;
+    try {
+        crashPoint("trim.beforeGoogle");
+        auto update = service->updateEvent(master, sendUpdates, std::nullopt);
+        answered = co_await std::move(update);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.expired()) {
+        abandon(std::move(journal));
+        co_return;
+    }
+    crashPoint("trim.afterGoogle");
+    if (m_crashed) co_return;
+
+    if (!failure) {
+        completePendingMutation(*journal->masterUpdate, [&] {
+            master->hydrateGoogleEventTypeMetadata(answered);
+            master->setEtag(answered.etag);
+            master->setSyncState(SyncState::synced);
+        });
+        journal->masterUpdate.reset();
+        // Exceptions Google did not cancel stay for the queue to retry; one
+        // it refused for good is given up.
+        for (auto& [googleID, claimed] : journal->deletions) {
+            const auto failed = cancelFailures.find(googleID);
+            if (failed != cancelFailures.end() && isPermanentDeleteFailure(failed->second))
+                completePendingMutation(claimed);
+            else
+                requeuePendingMutation(claimed);
+        }
+        journal->deletions.clear();
+        auto refresh = refreshRecurringSeriesAfterMutation(calendarID, from, account, masterID);
+        co_await std::move(refresh);
+        co_return;
+    }
+
+    // Google kept the series whole: everything it did not cancel comes back.
+    qCCritical(writes::log()).noquote()
+        << "truncateRecurringSeries: master update failed error=" << logSummary(failure);
+    QStringList rows;
+    for (const auto& [googleID, claimed] : journal->deletions) rows.append(claimed.id());
+    QList<EventSnapshot> putBack;
+    for (const EventSnapshot& snapshot : removedEvents)
+        if (!cancelled.contains(snapshot.googleEventID)) putBack.append(snapshot);
+    const auto rollBack = [&] {
+        dropPendingMutations(rows);
+        reinsertRemovedEvents(putBack, SyncState::failed);
+    };
+    const bool masterRestored = completePendingMutation(*journal->masterUpdate, [&] {
+        master->replaceRecurrenceRule(journal->oldRule);
+        master->setSyncState(SyncState::failed);
+        rollBack();
+    });
+    if (!masterRestored) {
+        rollBack();
+        saveChanges();
+    }
+    journal->deletions.clear();
+    journal->masterUpdate.reset();
+    // The events put back must be free to take Google's copy again.
+    QSet<QString> released = tombstonedIDs;
+    released.unite(cancelSet);
+    released.subtract(cancelled);
+    tombstones.removePendingDeletionTombstones(sortedList(released), calendarID);
+    refreshRemindersAfterChange();
+    if (!hasCrashedForTesting())
+        setLastSyncError(AppError::sync(QStringLiteral("Failed to trim recurring series: ") +
+                                        writes::description(failure)));
+}
+
+}  // namespace orvu

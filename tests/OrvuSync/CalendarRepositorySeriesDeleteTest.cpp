@@ -1,0 +1,204 @@
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuSync/PendingDeletionTombstones.h"
+#include "RepositoryTest.h"
+
+namespace orvu::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A daily series of four (10:00 UTC from 2026-01-06) on the fake, with its
+// occurrences and master in the store.
+class CalendarRepositorySeriesDeleteTest : public RepositoryTest {
+protected:
+    void SetUp() override {
+        RepositoryTest::SetUp();
+        calendars.addCalendar("primary", {{"summary", "Me"}, {"primary", true}, {"accessRole", "owner"}});
+        insertCalendar("primary", "a@x");
+        mainContext->save();
+        calendars.putEvent("primary", {{"id", "standup"},
+                                       {"summary", "Standup"},
+                                       {"eventType", "default"},
+                                       {"recurrence", {"RRULE:FREQ=DAILY;COUNT=4"}},
+                                       {"start", {{"dateTime", "2026-01-06T10:00:00Z"}, {"timeZone", "UTC"}}},
+                                       {"end", {{"dateTime", "2026-01-06T11:00:00Z"}, {"timeZone", "UTC"}}}});
+        drive(repository->syncDateRange(clock->now(), "a@x", "primary"));
+        ASSERT_NE(drive(repository->loadSeriesMaster(occurrence(6))), nullptr);
+        google.server().clearRequests();
+        failureToken = center.addObserver(QString::fromLatin1(CalendarRepository::kEventActionFailed),
+                                          [this](const Notification& n) { failures.push_back(n.userInfo); });
+    }
+
+    std::shared_ptr<Event> occurrence(int day) {
+        FetchDescriptor descriptor;
+        descriptor.predicate =
+            Predicate::field("googleEventID") == QStringLiteral("standup_2026010%1T100000Z").arg(day);
+        const auto rows = mainContext->fetch<Event>(descriptor);
+        return rows.empty() ? nullptr : rows.front();
+    }
+    QStringList storedIDs() {
+        QStringList ids;
+        for (const auto& event : mainContext->fetch<Event>()) ids.append(event->googleEventID());
+        ids.sort();
+        return ids;
+    }
+    std::vector<std::shared_ptr<PendingSyncMutation>> rows() {
+        return mainContext->fetch<PendingSyncMutation>();
+    }
+    PendingDeletionTombstones::Entries tombstones() {
+        return PendingDeletionTombstones(m_defaults, clock).loadPendingDeletionTombstones(clock->now());
+    }
+
+    NotificationCenter::Token failureToken;
+    std::vector<QVariantMap> failures;
+};
+
+TEST_F(CalendarRepositorySeriesDeleteTest, AllEventsGoAtOnceAndTheSeriesDeleteIsSentUnderItsClaim) {
+    const QStringList before = storedIDs();
+    repository->deleteRecurringEvent(occurrence(7), RecurrentScope::allEvents, "all");
+
+    EXPECT_TRUE(storedIDs().isEmpty());
+    ASSERT_EQ(rows().size(), 1u);
+    const auto row = rows().front();
+    EXPECT_EQ(row->operation(), "delete");
+    EXPECT_EQ(row->payload().remoteEventID, "standup");
+    EXPECT_EQ(row->payload().sendUpdates, "all");
+    // While its send is out, no replay pass may take the row.
+    EXPECT_TRUE(repository->pendingMutationClaims().isClaimed(row->id()));
+    EXPECT_TRUE(
+        PendingChangeQueue::dueChanges(*mainContext, repository->pendingMutationClaims(), *clock).empty());
+    EXPECT_TRUE(tombstones().contains("primary__standup_20260108T100000Z"));
+    EXPECT_EQ(repository->undoManager().undoActionName(), "Delete Recurring Event");
+    settleWrites();
+
+    const auto deletes = google.server().requests("DELETE", "/calendar/v3/calendars/primary/events/standup");
+    ASSERT_EQ(deletes.size(), 1u);
+    EXPECT_EQ(deletes[0].queryItem("sendUpdates"), "all");
+    EXPECT_EQ(google.server().requests().size(), 1u);
+    EXPECT_EQ(calendars.event("primary", "standup")->value("status", ""), "cancelled");
+    EXPECT_TRUE(rows().empty());
+
+    ASSERT_TRUE(repository->undoManager().undo());
+    EXPECT_EQ(storedIDs(), before);
+    EXPECT_EQ(occurrence(8)->syncState(), SyncState::pending);
+    EXPECT_TRUE(tombstones().isEmpty());
+}
+
+TEST_F(CalendarRepositorySeriesDeleteTest, AFailedSeriesDeleteStaysQueuedAndPutsNothingBack) {
+    google.server()
+        .route("DELETE", FakeGoogleCalendar::kEventPath)
+        .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+    repository->deleteRecurringEvent(occurrence(6), RecurrentScope::allEvents);
+    settleWrites();
+
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows().front()->state(), "queued");
+    EXPECT_EQ(rows().front()->retryCount(), 1);
+    EXPECT_FALSE(repository->pendingMutationClaims().isClaimed(rows().front()->id()));
+    EXPECT_TRUE(storedIDs().isEmpty());
+    ASSERT_TRUE(repository->lastSyncError().has_value());
+    EXPECT_TRUE(repository->lastSyncError()->message().startsWith("Failed to delete recurring series: "));
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(CalendarRepositorySeriesDeleteTest, AFailedLocalSaveStopsTheDeletionOfEitherScope) {
+    executeOutside("CREATE TRIGGER refuse BEFORE DELETE ON Event BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    for (RecurrentScope scope : {RecurrentScope::allEvents, RecurrentScope::thisAndFuture}) {
+        SCOPED_TRACE(static_cast<int>(scope));
+        const QStringList before = storedIDs();
+        repository->deleteRecurringEvent(occurrence(7), scope);
+        settleWrites();
+        EXPECT_EQ(storedIDs(), before);
+        EXPECT_TRUE(rows().empty());
+        EXPECT_TRUE(tombstones().isEmpty());
+        EXPECT_FALSE(repository->undoManager().canUndo());
+        EXPECT_TRUE(google.server().requests().empty());
+        const auto master = occurrence(6) ? repository->storedSeriesMaster(*occurrence(6)) : nullptr;
+        ASSERT_NE(master, nullptr);
+        EXPECT_EQ(master->recurrenceLinesForSync(), QStringList{"RRULE:FREQ=DAILY;COUNT=4"});
+    }
+}
+
+TEST_F(CalendarRepositorySeriesDeleteTest, ThisAndFollowingUndoBringsTheOccurrencesBackOnce) {
+    repository->deleteRecurringEvent(occurrence(8), RecurrentScope::thisAndFuture);
+    settleWrites();
+    const QStringList kept = {"standup", "standup_20260106T100000Z", "standup_20260107T100000Z"};
+    EXPECT_EQ(storedIDs(), kept);
+
+    ASSERT_TRUE(repository->undoManager().undo());
+    const QStringList all = {"standup", "standup_20260106T100000Z", "standup_20260107T100000Z",
+                             "standup_20260108T100000Z", "standup_20260109T100000Z"};
+    EXPECT_EQ(storedIDs(), all);
+    EXPECT_EQ(occurrence(9)->syncState(), SyncState::pending);
+    EXPECT_TRUE(tombstones().isEmpty());
+}
+
+TEST_F(CalendarRepositorySeriesDeleteTest, RefusalsAndLocalCommitsSendNothing) {
+    const auto birthday = occurrence(8);
+    birthday->setEventType(QStringLiteral("birthday"));
+    mainContext->save();
+    repository->deleteRecurringEvent(birthday, RecurrentScope::thisAndFuture);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]["message"], "Birthday series can only delete one occurrence or the entire series.");
+    EXPECT_EQ(storedIDs().size(), 5);
+
+    Event::Init init;
+    init.id = "orvu-local";
+    init.googleEventID = QString();
+    init.calendarID = "primary";
+    init.title = "Lunch";
+    init.recurringEventID = QString();
+    const auto single = std::make_shared<Event>(init);
+    mainContext->insert(single);
+    mainContext->save();
+    repository->deleteThisAndFollowing(single, single->startDate());
+    repository->deleteRecurringEvent(single, RecurrentScope::allEvents);
+    ASSERT_EQ(failures.size(), 3u);
+    EXPECT_EQ(failures[1]["message"], "This event doesn't belong to a recurring series.");
+    EXPECT_EQ(failures[2]["message"], "This event doesn't belong to a recurring series.");
+    EXPECT_NE(occurrence(6), nullptr);
+
+    repository->localCommitDate = [this] { return clock->now(); };
+    repository->deleteRecurringEvent(occurrence(7), RecurrentScope::thisAndFuture);
+    settleWrites();
+    const QStringList kept = {"", "standup", "standup_20260106T100000Z"};
+    EXPECT_EQ(storedIDs(), kept);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(tombstones().isEmpty());
+    EXPECT_FALSE(repository->undoManager().canUndo());
+    EXPECT_TRUE(google.server().requests().empty());
+}
+
+TEST_F(CalendarRepositorySeriesDeleteTest, AnOccurrenceCountsAsMovedOnlyMoreThanASecondFromItsPlace) {
+    const auto event = occurrence(7);
+    const Date place = event->startDate();
+    struct Case {
+        const char* name;
+        double offset;
+        std::optional<GoogleEventDateTime> original;
+        bool moved;
+    };
+    GoogleEventDateTime unreadable;
+    unreadable.dateTime = QStringLiteral("not a time");
+    const std::vector<Case> cases = {
+        {"in place", 0, event->originalStartTime(), false},
+        {"exactly one second", 1, event->originalStartTime(), false},
+        {"thirty seconds", 30, event->originalStartTime(), true},
+        {"no series place", 30, std::nullopt, false},
+        {"unreadable place, far from now", 0, unreadable, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        event->setStartDate(place.addingSeconds(c.offset));
+        event->setOriginalStartTime(c.original);
+        EXPECT_EQ(repository->movedOccurrenceGoogleID(*event).has_value(), c.moved);
+    }
+    // An unreadable place reads as now: an occurrence starting now is in place.
+    event->setStartDate(clock->now());
+    event->setOriginalStartTime(unreadable);
+    EXPECT_FALSE(repository->movedOccurrenceGoogleID(*event).has_value());
+}
+
+}  // namespace
+}  // namespace orvu::test

@@ -1,0 +1,341 @@
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuSync/PendingDeletionTombstones.h"
+#include "RepositoryTest.h"
+
+namespace orvu::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kSeries = "standup";
+
+// A daily series on the fake (10:00 UTC from Tuesday 2026-01-06, the clock's
+// next day), loaded into the store as the app has it before a series
+// operation: the window's occurrences and the master.
+class CalendarRepositoryTrimTest : public RepositoryTest {
+protected:
+    void SetUp() override {
+        RepositoryTest::SetUp();
+        calendars.addCalendar("primary", {{"summary", "Me"}, {"primary", true}, {"accessRole", "owner"}});
+        insertCalendar("primary", "a@x");
+        mainContext->save();
+    }
+
+    static std::string at(int day, int hour = 10) {
+        return "2026-01-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "T" +
+               (hour < 10 ? "0" : "") + std::to_string(hour) + ":00:00Z";
+    }
+    static std::string instance(int day) {
+        return std::string(kSeries) + "_202601" + (day < 10 ? "0" : "") + std::to_string(day) + "T100000Z";
+    }
+
+    void putTimedSeries(const std::string& rule = "RRULE:FREQ=DAILY;COUNT=6;INTERVAL=1") {
+        calendars.putEvent("primary", {{"id", kSeries},
+                                       {"summary", "Standup"},
+                                       {"eventType", "default"},
+                                       {"recurrence", {rule}},
+                                       {"start", {{"dateTime", at(6)}, {"timeZone", "UTC"}}},
+                                       {"end", {{"dateTime", at(6, 11)}, {"timeZone", "UTC"}}}});
+    }
+    // An occurrence Google keeps as an exception: moved by an hour, or retitled.
+    void putException(int day, bool moved) {
+        calendars.putEvent("primary",
+                           {{"id", instance(day)},
+                            {"recurringEventId", kSeries},
+                            {"summary", moved ? "Standup" : "Standup (long)"},
+                            {"eventType", "default"},
+                            {"originalStartTime", {{"dateTime", at(day)}, {"timeZone", "UTC"}}},
+                            {"start", {{"dateTime", at(day, moved ? 11 : 10)}, {"timeZone", "UTC"}}},
+                            {"end", {{"dateTime", at(day, moved ? 12 : 11)}, {"timeZone", "UTC"}}}});
+    }
+
+    void loadSeries(const QString& firstOccurrenceID, bool withMaster = true) {
+        drive(repository->syncDateRange(clock->now(), "a@x", "primary"));
+        if (withMaster) {
+            const auto occurrence = stored(firstOccurrenceID);
+            ASSERT_NE(occurrence, nullptr) << firstOccurrenceID.toStdString();
+            ASSERT_NE(drive(repository->loadSeriesMaster(occurrence)), nullptr);
+        }
+        google.server().clearRequests();
+    }
+
+    std::shared_ptr<Event> stored(const QString& id) {
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field("id") == id;
+        const auto rows = mainContext->fetch<Event>(descriptor);
+        return rows.empty() ? nullptr : rows.front();
+    }
+    std::shared_ptr<Event> storedOccurrence(int day) {
+        return stored(Event::compoundID("primary", QString::fromStdString(instance(day))));
+    }
+    QStringList storedSeriesIDs(const QString& series = QString::fromLatin1(kSeries)) {
+        QStringList ids;
+        for (const auto& event : mainContext->fetch<Event>())
+            if (event->googleEventID().startsWith(series)) ids.append(event->googleEventID());
+        ids.sort();
+        return ids;
+    }
+    std::vector<std::shared_ptr<PendingSyncMutation>> rows() {
+        return mainContext->fetch<PendingSyncMutation>();
+    }
+    // The writes that reached the fake, in order ("DELETE <event id>", "PATCH <event id>").
+    std::vector<std::string> writes() {
+        std::vector<std::string> lines;
+        for (const RecordedRequest& r : google.server().requests()) {
+            if (r.method == "GET") continue;
+            lines.push_back(r.method + " " + r.path.substr(r.path.rfind('/') + 1));
+        }
+        return lines;
+    }
+    bool tombstoned(const std::string& googleID) {
+        return PendingDeletionTombstones(m_defaults, clock)
+            .hasPendingDeletionTombstone(QString::fromStdString(googleID), "primary");
+    }
+    Json fakeRecurrence() { return calendars.event("primary", kSeries)->value("recurrence", Json::array()); }
+};
+
+TEST_F(CalendarRepositoryTrimTest, TheMasterEndsASecondBeforeTheCutInTheSeriesOwnFormAndCountIsDropped) {
+    struct Case {
+        const char* name;
+        Json master;
+        QString cutOccurrence;
+        std::string expectedRule;
+        QStringList kept;
+    };
+    const std::vector<Case> cases = {
+        {"timed, COUNT dropped, UNTIL in UTC",
+         {{"id", "timed"},
+          {"summary", "Standup"},
+          {"eventType", "default"},
+          {"recurrence", {"RRULE:FREQ=DAILY;COUNT=6;INTERVAL=1"}},
+          {"start", {{"dateTime", at(6)}, {"timeZone", "UTC"}}},
+          {"end", {{"dateTime", at(6, 11)}, {"timeZone", "UTC"}}}},
+         "primary__timed_20260108T100000Z",
+         "RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20260108T095959Z",
+         {"timed", "timed_20260106T100000Z", "timed_20260107T100000Z"}},
+        {"all-day, UNTIL the day before, in place of the old one",
+         {{"id", "holiday"},
+          {"summary", "Holiday"},
+          {"eventType", "default"},
+          {"recurrence", {"RRULE:FREQ=DAILY;UNTIL=20260112;INTERVAL=1"}},
+          {"start", {{"date", "2026-01-06"}}},
+          {"end", {{"date", "2026-01-07"}}}},
+         "primary__holiday_20260108",
+         "RRULE:FREQ=DAILY;UNTIL=20260107;INTERVAL=1",
+         {"holiday", "holiday_20260106", "holiday_20260107"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calendars.putEvent("primary", c.master);
+        loadSeries(c.cutOccurrence);
+        const std::string masterID = c.master["id"];
+        const auto cut = stored(c.cutOccurrence);
+        ASSERT_NE(cut, nullptr);
+
+        repository->deleteRecurringEvent(cut, RecurrentScope::thisAndFuture);
+        EXPECT_EQ(repository->undoManager().undoActionName(), "Delete This and Following");
+        settleWrites();
+
+        const auto patches =
+            google.server().requests("PATCH", "/calendar/v3/calendars/primary/events/" + masterID);
+        ASSERT_EQ(patches.size(), 1u);
+        EXPECT_EQ(Json::parse(patches[0].body)["recurrence"], Json::array({c.expectedRule}));
+        EXPECT_EQ(calendars.event("primary", masterID)->value("recurrence", Json::array()),
+                  Json::array({c.expectedRule}));
+        const auto master = stored(Event::compoundID("primary", QString::fromStdString(masterID)));
+        ASSERT_NE(master, nullptr);
+        EXPECT_EQ(master->recurrenceLinesForSync(), QStringList{QString::fromStdString(c.expectedRule)});
+        EXPECT_EQ(master->syncState(), SyncState::synced);
+        EXPECT_TRUE(rows().empty());
+        EXPECT_EQ(storedSeriesIDs(QString::fromStdString(masterID)), c.kept);
+
+        // Long after the tombstones expired, a fetch brings nothing back.
+        clock->advance(std::chrono::seconds(1000));
+        drive(repository->syncDateRange(clock->now(), "a@x", "primary"));
+        EXPECT_EQ(storedSeriesIDs(QString::fromStdString(masterID)), c.kept);
+
+        for (const auto& event : mainContext->fetch<Event>()) mainContext->remove(event);
+        mainContext->save();
+        google.server().clearRequests();
+    }
+}
+
+TEST_F(CalendarRepositoryTrimTest, ExceptionsFromTheCutOnAreCancelledBeforeTheMasterIsSent) {
+    putTimedSeries();
+    putException(9, true);    // moved: known from the store
+    putException(10, false);  // retitled: only Google's instances show it
+    putException(7, true);    // before the cut: stays
+    loadSeries(QStringLiteral("primary__standup_20260106T100000Z"));
+
+    repository->deleteRecurringEvent(storedOccurrence(8), RecurrentScope::thisAndFuture, "all");
+    settleWrites();
+
+    const std::vector<std::string> expected = {"DELETE " + instance(9), "DELETE " + instance(10),
+                                               "PATCH standup"};
+    EXPECT_EQ(writes(), expected);
+    for (const RecordedRequest& r : google.server().requests()) {
+        if (r.method != "GET") {
+            EXPECT_EQ(r.queryItem("sendUpdates"), "all") << r.path;
+        }
+    }
+    EXPECT_EQ(calendars.event("primary", instance(9))->value("status", ""), "cancelled");
+    EXPECT_EQ(calendars.event("primary", instance(10))->value("status", ""), "cancelled");
+    EXPECT_NE(calendars.event("primary", instance(7))->value("status", ""), "cancelled");
+    EXPECT_TRUE(rows().empty());
+}
+
+TEST_F(CalendarRepositoryTrimTest, AFailedMasterPatchRestoresTheRuleAndPutsBackWhatGoogleDidNotCancel) {
+    putTimedSeries();
+    putException(9, true);
+    putException(10, false);
+    loadSeries(QStringLiteral("primary__standup_20260106T100000Z"));
+    google.server()
+        .route("DELETE", FakeGoogleCalendar::kEventPath)
+        .enqueue(FakeGoogle::googleError(400, "badRequest", "Bad Request"));
+    google.server()
+        .route("PATCH", FakeGoogleCalendar::kEventPath)
+        .enqueue(FakeGoogle::googleError(400, "invalid", "Invalid recurrence rule"));
+
+    repository->deleteRecurringEvent(storedOccurrence(8), RecurrentScope::thisAndFuture);
+    settleWrites();
+
+    // Google cancelled the retitled exception only; the master kept its rule.
+    EXPECT_EQ(fakeRecurrence(), Json::array({"RRULE:FREQ=DAILY;COUNT=6;INTERVAL=1"}));
+    EXPECT_EQ(calendars.event("primary", instance(10))->value("status", ""), "cancelled");
+    const auto master = stored("primary__standup");
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->recurrenceLinesForSync(), QStringList{"RRULE:FREQ=DAILY;COUNT=6;INTERVAL=1"});
+    EXPECT_EQ(master->syncState(), SyncState::failed);
+    for (int day : {8, 9, 11}) {
+        SCOPED_TRACE(day);
+        const auto back = storedOccurrence(day);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->syncState(), SyncState::failed);
+        EXPECT_FALSE(tombstoned(instance(day)));
+    }
+    EXPECT_EQ(storedOccurrence(10), nullptr);
+    EXPECT_TRUE(tombstoned(instance(10)));
+    EXPECT_TRUE(rows().empty());
+    ASSERT_TRUE(repository->lastSyncError().has_value());
+    EXPECT_TRUE(repository->lastSyncError()->message().startsWith("Failed to trim recurring series: "))
+        << repository->lastSyncError()->message().toStdString();
+
+    // Undo puts back only what is missing: no second copy of anything.
+    ASSERT_TRUE(repository->undoManager().undo());
+    const QStringList expected = {"standup",
+                                  "standup_20260106T100000Z",
+                                  "standup_20260107T100000Z",
+                                  "standup_20260108T100000Z",
+                                  "standup_20260109T100000Z",
+                                  "standup_20260110T100000Z",
+                                  "standup_20260111T100000Z"};
+    EXPECT_EQ(storedSeriesIDs(), expected);
+    EXPECT_EQ(storedOccurrence(10)->syncState(), SyncState::pending);
+    EXPECT_EQ(storedOccurrence(8)->syncState(), SyncState::failed);
+}
+
+TEST_F(CalendarRepositoryTrimTest, WithoutAMasterEverythingComesBackAndNothingIsSent) {
+    putTimedSeries();
+    putException(9, true);
+    loadSeries(QString(), false);
+    google.server()
+        .route("GET", FakeGoogleCalendar::kEventPath)
+        .enqueue(FakeGoogle::googleError(404, "notFound", "Not Found"));
+    const QStringList before = storedSeriesIDs();
+
+    repository->deleteRecurringEvent(storedOccurrence(8), RecurrentScope::thisAndFuture);
+    EXPECT_EQ(storedOccurrence(8), nullptr);
+    EXPECT_FALSE(rows().empty());  // the moved exception's "delete", journaled with the removal
+    settleWrites();
+
+    EXPECT_TRUE(writes().empty());
+    EXPECT_EQ(storedSeriesIDs(), before);
+    EXPECT_EQ(storedOccurrence(9)->syncState(), SyncState::failed);
+    EXPECT_FALSE(tombstoned(instance(9)));
+    EXPECT_TRUE(rows().empty());
+    ASSERT_TRUE(repository->lastSyncError().has_value());
+    EXPECT_EQ(repository->lastSyncError()->message(), "Couldn't trim series — master event unavailable.");
+}
+
+TEST_F(CalendarRepositoryTrimTest, ACutAtTheSeriesStartDeletesTheWholeSeries) {
+    for (const bool masterStored : {true, false}) {
+        SCOPED_TRACE(masterStored ? "master stored" : "master only on Google");
+        putTimedSeries();
+        loadSeries(QStringLiteral("primary__standup_20260106T100000Z"), masterStored);
+
+        repository->deleteRecurringEvent(storedOccurrence(6), RecurrentScope::thisAndFuture);
+        settleWrites();
+
+        const std::vector<std::string> expected = {"DELETE standup"};
+        EXPECT_EQ(writes(), expected);
+        EXPECT_EQ(calendars.event("primary", kSeries)->value("status", ""), "cancelled");
+        EXPECT_TRUE(storedSeriesIDs().isEmpty());
+        EXPECT_TRUE(rows().empty());
+        EXPECT_FALSE(repository->lastSyncError().has_value());
+
+        // The next case starts over once the tombstones expired.
+        clock->advance(std::chrono::seconds(1000));
+    }
+}
+
+TEST_F(CalendarRepositoryTrimTest, AQuitRightAfterTheRemovalLeavesTheSeriesEndJournaled) {
+    putTimedSeries();
+    putException(9, true);
+    loadSeries(QStringLiteral("primary__standup_20260106T100000Z"));
+    repository->crashHookForTesting = [this](const QString& point) {
+        if (point == "trim.afterSave") repository->simulateCrashForTesting();
+    };
+
+    repository->deleteRecurringEvent(storedOccurrence(8), RecurrentScope::thisAndFuture);
+    settleWrites();
+    EXPECT_TRUE(writes().empty());
+
+    makeRepository();
+    QStringList journal;
+    for (const auto& row : rows()) {
+        const PendingMutationPayload payload = row->payload();
+        journal.append(row->operation() + " " + row->eventID() + " " + payload.remoteEventID.value_or("-"));
+    }
+    journal.sort();
+    const QStringList expected = {"delete primary__standup_20260109T100000Z standup_20260109T100000Z",
+                                  "update primary__standup -"};
+    EXPECT_EQ(journal, expected);
+    const auto master = stored("primary__standup");
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->recurrenceLinesForSync(),
+              QStringList{"RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20260108T095959Z"});
+    EXPECT_EQ(master->syncState(), SyncState::pending);
+    EXPECT_EQ(storedOccurrence(8), nullptr);
+    EXPECT_EQ(storedOccurrence(11), nullptr);
+}
+
+TEST_F(CalendarRepositoryTrimTest, AfterAQuitAtAnyPointTheReplayFinishesTheTrim) {
+    for (const char* crashAt : {"trim.afterSave", "trim.beforeGoogle", "trim.afterGoogle"}) {
+        SCOPED_TRACE(crashAt);
+        putTimedSeries();
+        loadSeries(QStringLiteral("primary__standup_20260106T100000Z"));
+        repository->crashHookForTesting = [this, crashAt](const QString& point) {
+            if (point == QLatin1String(crashAt)) repository->simulateCrashForTesting();
+        };
+        repository->deleteRecurringEvent(storedOccurrence(8), RecurrentScope::thisAndFuture);
+        settleWrites();
+
+        makeRepository();
+        drive(repository->replayPendingMutations());
+        EXPECT_TRUE(rows().empty());
+        EXPECT_EQ(fakeRecurrence(), Json::array({"RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20260108T095959Z"}));
+        // Long after the tombstones expired, nothing deleted comes back.
+        clock->advance(std::chrono::seconds(1000));
+        drive(repository->syncDateRange(clock->now(), "a@x", "primary"));
+        const QStringList kept = {"standup", "standup_20260106T100000Z", "standup_20260107T100000Z"};
+        EXPECT_EQ(storedSeriesIDs(), kept);
+        EXPECT_EQ(stored("primary__standup")->syncState(), SyncState::synced);
+
+        for (const auto& event : mainContext->fetch<Event>()) mainContext->remove(event);
+        mainContext->save();
+    }
+}
+
+}  // namespace
+}  // namespace orvu::test
