@@ -6,6 +6,11 @@
 //   BM_ReplayPass/n         one replay pass over n queued "update" rows
 //   BM_SeriesEvents         the stored events of a 3,650-instance series in
 //                           a calendar of 50,000 events
+//   BM_MoveEventsInTime/n   the synchronous stage of moving n events in time
+//                           (rows recorded, one save, the undo step)
+//   BM_DeleteThisAndFollowing/n
+//                           the local stage of deleting this and the
+//                           following occurrences of an n-instance series
 //
 // Per row time is reported as "per_row_us"; compare BM_ReplayPass/10000
 // with /1000 and with BM_RowBaseline of the same run.
@@ -14,8 +19,10 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <chrono>
+#include <coroutine>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -60,10 +67,21 @@ public:
 // Answers event writes the way Google does, at once: an insert or an edit
 // comes back as the event with an id, an etag and a stamp; a delete as 204;
 // a read as a plain confirmed event. Counts what it answered.
+// Resumes its awaiter on the next turn of the event loop, as an answer
+// from the network would.
+struct NextTurn {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const {
+        QTimer::singleShot(0, [handle] { handle.resume(); });
+    }
+    void await_resume() const noexcept {}
+};
+
 class InstantGoogle : public HttpTransport {
 public:
     QCoro::Task<HttpResponse> send(HttpRequest request, CancellationToken) override {
         ++requests;
+        co_await NextTurn{};
         const QStringList parts = request.url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
         HttpResponse response;
         response.status = 200;
@@ -83,12 +101,15 @@ public:
         if (!event.contains("id")) event["id"] = "g" + std::to_string(requests);
         event["etag"] = "\"" + std::to_string(requests) + "\"";
         event["status"] = "confirmed";
+        if (!event.contains("eventType")) event["eventType"] = "default";
         event["updated"] = "2026-01-01T00:00:00.000Z";
         if (!event.contains("start")) {
             event["start"] = {{"dateTime", "2026-01-05T09:00:00Z"}};
             event["end"] = {{"dateTime", "2026-01-05T10:00:00Z"}};
         }
         response.body = QByteArray::fromStdString(event.dump());
+        if (qEnvironmentVariableIsSet("WQB_DEBUG"))
+            qWarning() << request.method << request.url.toString() << request.body << response.body;
         co_return response;
     }
     qint64 requests = 0;
@@ -147,6 +168,7 @@ struct World {
         init.endDate = start.addingSeconds(1800);
         init.recurringEventID = std::move(series);
         init.recurrenceRule = std::move(rule);
+        init.eventType = QStringLiteral("default");
         init.lastModified = clock->now().addingSeconds(-kDay);
         auto event = std::make_shared<Event>(init);
         mainContext->insert(event);
@@ -189,7 +211,7 @@ void BM_RowBaseline(benchmark::State& state) {
             request.url = QUrl(QStringLiteral("%1/calendar/v3/calendars/primary/events/%2")
                                    .arg(kOrigin, events[i]->googleEventID()));
             request.body = QByteArray(R"({"summary":"Base"})");
-            auto send = world.google->send(request);
+            auto send = world.google->send(request, CancellationToken());
             const HttpResponse response = test::run(std::move(send));
             benchmark::DoNotOptimize(response.status);
             events[i]->setSyncState(SyncState::synced);
@@ -267,9 +289,71 @@ void BM_SeriesEvents(benchmark::State& state) {
     state.counters["found"] = double(found);
 }
 
+// Runs the event loop until every background send of the repository ended.
+void drainBackgroundWrites(World& world) {
+    for (int i = 0; i < 10'000'000 && world.repository->backgroundWritesInFlight() > 0; ++i)
+        QCoreApplication::processEvents();
+}
+
+void BM_MoveEventsInTime(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    World world;
+    std::vector<std::shared_ptr<Event>> events;
+    for (int i = 0; i < count; ++i)
+        events.push_back(world.addEvent(QStringLiteral("m%1").arg(i), world.dayStart(i % 30), "Move"));
+    world.mainContext->save();
+    double shift = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shift += 1800;
+        QList<CalendarRepository::EventTimeMove> moves;
+        for (const auto& event : events) {
+            const Date oldStart = event->startDate();
+            const Date oldEnd = event->endDate();
+            event->setStartDate(oldStart.addingSeconds(1800));
+            event->setEndDate(oldEnd.addingSeconds(1800));
+            moves.append({event, oldStart, oldEnd});
+        }
+        state.ResumeTiming();
+        world.repository->moveEventsInTime(moves, QStringLiteral("none"));
+        state.PauseTiming();
+        drainBackgroundWrites(world);
+        state.ResumeTiming();
+    }
+    state.counters["rows_left"] = double(world.mainContext->fetchCount<PendingSyncMutation>());
+    state.counters["requests"] = double(world.google->requests);
+}
+
+void BM_DeleteThisAndFollowing(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<World>();
+        const QString series = QStringLiteral("daily");
+        world->addEvent(series, world->dayStart(0), "Daily", std::nullopt,
+                        QStringLiteral("RRULE:FREQ=DAILY;COUNT=%1").arg(count));
+        std::shared_ptr<Event> cut;
+        for (int i = 0; i < count; ++i) {
+            auto occurrence =
+                world->addEvent(QStringLiteral("daily_%1").arg(i), world->dayStart(i), "Daily", series);
+            if (i == 1) cut = occurrence;
+        }
+        world->mainContext->save();
+        state.ResumeTiming();
+        world->repository->deleteThisAndFollowing(cut, cut->startDate(), QStringLiteral("none"));
+        state.PauseTiming();
+        state.counters["stored_after"] = double(world->mainContext->fetchCount<Event>());
+        drainBackgroundWrites(*world);
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_RowBaseline)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReplayPass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReplayPass)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SeriesEvents)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MoveEventsInTime)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DeleteThisAndFollowing)->Arg(3650)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace orvu
