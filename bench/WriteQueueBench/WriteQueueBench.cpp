@@ -32,7 +32,7 @@
 #include "OrvuCore/Store/OrvuMigrationPlan.h"
 #include "OrvuCore/Store/OrvuSchemaVersions.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
-#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
@@ -108,20 +108,18 @@ public:
             event["end"] = {{"dateTime", "2026-01-05T10:00:00Z"}};
         }
         response.body = QByteArray::fromStdString(event.dump());
-        if (qEnvironmentVariableIsSet("WQB_DEBUG"))
-            qWarning() << request.method << request.url.toString() << request.body << response.body;
         co_return response;
     }
     qint64 requests = 0;
 };
 
-// A repository over a fresh store in a temp dir, on the manual clock, whose
+// A repository over a fresh store in a temp dir, on the system clock, whose
 // Google is InstantGoogle.
 struct World {
     QTemporaryDir dir;
     std::shared_ptr<ModelContainer> container;
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    std::shared_ptr<Clock> clock = makeSystemClock();
     std::shared_ptr<InstantGoogle> google = std::make_shared<InstantGoogle>();
     NotificationCenter center;
     std::shared_ptr<ModelContext> mainContext;
@@ -350,7 +348,13 @@ void BM_DeleteThisAndFollowing(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RowBaseline)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReplayPass)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReplayPass)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 BENCHMARK(BM_SeriesEvents)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_MoveEventsInTime)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DeleteThisAndFollowing)->Arg(3650)->Unit(benchmark::kMillisecond)->Iterations(3);
