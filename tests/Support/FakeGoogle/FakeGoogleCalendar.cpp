@@ -14,6 +14,14 @@ namespace orvu::test {
 
 namespace {
 
+// Google's calendar colours, by colour id.
+FakeGoogleCalendar::Json calendarPalette() {
+    return {{"1", {{"background", "#ac725e"}, {"foreground", "#1d1d1d"}}},
+            {"2", {{"background", "#d06b64"}, {"foreground", "#1d1d1d"}}},
+            {"3", {{"background", "#f83a22"}, {"foreground", "#1d1d1d"}}},
+            {"4", {{"background", "#fa573c"}, {"foreground", "#1d1d1d"}}}};
+}
+
 // A recurring series' instance as Google shows it: the master's fields
 // without its rules, under the instance's own id, times and series ties.
 template <typename Instance>
@@ -142,7 +150,7 @@ void FakeGoogleCalendar::installRoutes() {
     route("GET", kColorsPath, [](const RecordedRequest&, const std::vector<std::string>&) {
         const Json colors = {{"kind", "calendar#colors"},
                              {"updated", "2026-01-01T00:00:00.000Z"},
-                             {"calendar", {{"1", {{"background", "#ac725e"}, {"foreground", "#1d1d1d"}}}}},
+                             {"calendar", calendarPalette()},
                              {"event", {{"1", {{"background", "#a4bdfc"}, {"foreground", "#1d1d1d"}}}}}};
         return Reply::json(200, colors.dump());
     });
@@ -165,6 +173,15 @@ void FakeGoogleCalendar::installRoutes() {
               if (!patch) return parseError();
               if (auto refusal = staleEtag(request, it->second.entry)) return *refusal;
               it->second.entry.merge_patch(*patch);
+              // A colour id sets the entry's colours from the palette, as Google does.
+              if (patch->contains("colorId") && (*patch)["colorId"].is_string()) {
+                  const Json palette = calendarPalette();
+                  const std::string colorID = (*patch)["colorId"];
+                  if (palette.contains(colorID)) {
+                      it->second.entry["backgroundColor"] = palette[colorID]["background"];
+                      it->second.entry["foregroundColor"] = palette[colorID]["foreground"];
+                  }
+              }
               it->second.entry["etag"] = "\"" + std::to_string(++m_version) + "\"";
               return Reply::json(200, it->second.entry.dump());
           });
