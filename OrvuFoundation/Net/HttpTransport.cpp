@@ -142,6 +142,9 @@ public:
         const quint64 handler = cancellation.onCancel([transfer] { abortForCancel(transfer); });
 
         co_await reply;
+        // The awaiter stays connected to `finished`, and an aborted reply can
+        // still emit it again from a queued call; this frame may be gone by then.
+        QObject::disconnect(reply, &QNetworkReply::finished, nullptr, nullptr);
 
         QObject::disconnect(reply, &QNetworkReply::readyRead, reply, nullptr);
         QObject::disconnect(reply, &QNetworkReply::downloadProgress, reply, nullptr);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
+#include <optional>
 #include <thread>
 
 #include "OrvuFoundation/Async/ManualClock.h"
@@ -149,6 +151,25 @@ TEST_F(HttpTransportTest, AttemptTimeoutAgainstAHangingRouteThrowsTimedOutAndClo
     }
     EXPECT_TRUE(m_server.waitForClientClosed(1));
     EXPECT_EQ(m_clock->pendingTimerCount(), 0u);
+}
+
+// Qt may emit `finished` of an aborted reply once more from a queued call;
+// by then the sending coroutine has ended and must not be resumed again.
+TEST_F(HttpTransportTest, ALateSecondFinishedOfAnAbortedReplyResumesNothing) {
+    m_server.route("GET", "/hang").respond(Reply::hang());
+    HttpRequest request = get("/hang");
+    request.timeout = 15s;
+    std::optional<QCoro::Task<HttpResponse>> sending = m_transport->send(request);
+    ASSERT_TRUE(serverReceived(1));
+    const auto replies = m_manager.findChildren<QNetworkReply*>();
+    ASSERT_EQ(replies.size(), 1);
+    QNetworkReply* const reply = replies.front();
+
+    m_clock->advance(15s);  // the idle limit aborts the reply
+    ASSERT_TRUE(sending->isReady());
+    sending.reset();  // the coroutine's frame goes; the reply awaits its deferred deletion
+    Q_EMIT reply->finished();
+    SUCCEED();
 }
 
 // The request timeout is an idle limit: an answer whose bytes keep coming
