@@ -732,11 +732,7 @@ TEST_P(RandomWriteSequenceTest, GoogleAndTheStoreEndAsTheModelOfTheUsersWritesSa
         if (shard == 0) runSequence(only.toUInt());
         return;
     }
-    // The sequences run only when asked for (ORVU_WRITE_SEQUENCES=1): run one
-    // after another in one process, some end in a memory fault inside the
-    // network stack (a reply's "finished" resumes a coroutine whose frame is
-    // gone), seen with seeds 287 and 339 alone and within the shard of seeds
-    // 100 to 149.
+    // The sequences run only when asked for (ORVU_WRITE_SEQUENCES=1).
     if (!qEnvironmentVariableIsSet("ORVU_WRITE_SEQUENCES"))
         GTEST_SKIP() << "set ORVU_WRITE_SEQUENCES=1 to run the write sequences";
     for (int i = 0; i < kSeedsPerShard; ++i) {
