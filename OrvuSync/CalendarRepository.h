@@ -837,6 +837,10 @@ private:
     // After Google refused the deletion: the event (and its travel block)
     // come back as they were, unless the store holds them again already.
     void putBackDeletedEvent(const DeletedEvent& deleted);
+    // After Google refused a queued deletion (no snapshot is left): the event
+    // is read from Google and merged back; when it cannot be read, the
+    // calendar's checkpoint is reset so its next fetch is a full one.
+    QCoro::Task<void> restoreRefusedDeletion(QString googleEventID, QString calendarID, QString accountEmail);
     void respondToSingleEvent(const std::shared_ptr<Event>& event, const QString& status,
                               const std::optional<QString>& remoteEventID);
     QCoro::Task<void> sendPendingResponse(QString rowID);

@@ -10,6 +10,7 @@
 #include "OrvuSync/FocusLinkStore.h"
 #include "OrvuSync/PendingDeletionTombstones.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
+#include "OrvuSync/SyncActor.h"
 #include "OrvuSync/TeamsMeetingProvider.h"
 #include "OrvuSync/ZoomMeetingProvider.h"
 
@@ -43,6 +44,16 @@ bool isStored(ModelContext& context, const QString& eventID) {
     return writes::firstStored<Event>(context, Predicate::field("id") == eventID) != nullptr;
 }
 
+// Whether a deletion of the event is recorded in the queue (queued, or
+// being sent). A tombstone alone does not say so: it is kept apart from the
+// store and outlives a save that never happened.
+bool hasRecordedDeletion(ModelContext& context, const QString& eventID) {
+    return writes::firstStored<PendingSyncMutation>(
+               context, Predicate::field("eventID") == eventID &&
+                            Predicate::field("operation") ==
+                                QString::fromLatin1(PendingChangeQueue::kDelete)) != nullptr;
+}
+
 }  // namespace
 
 void CalendarRepository::deleteEvent(std::shared_ptr<Event> event, QString sendUpdates) {
@@ -70,7 +81,8 @@ void CalendarRepository::deleteEvent(std::shared_ptr<Event> event, QString sendU
     PendingDeletionTombstones tombstones(m_defaults, m_clock);
     std::optional<QString> rowID;
     if (!deleted.temporary) {
-        if (tombstones.hasPendingDeletionTombstone(deleted.googleEventID, deleted.calendarID)) {
+        if (tombstones.hasPendingDeletionTombstone(deleted.googleEventID, deleted.calendarID) &&
+            hasRecordedDeletion(*m_modelContext, event->id())) {
             // This event's deletion is on its way already.
             if (removeDeletedEvent(event, travelBlock)) {
                 removeReminders(removedIDs);
@@ -361,10 +373,47 @@ QCoro::Task<void> CalendarRepository::replayPendingDeletion(PendingChange change
         requeuePendingMutation(*claimed);
         co_return;
     }
-    // Refused for good: the next fetch may bring the event back.
+    // Refused for good: Google keeps the event, so the store gets it back.
     if (!completePendingMutation(*claimed)) co_return;
     PendingDeletionTombstones(m_defaults, m_clock).removePendingDeletionTombstone(remoteID, calendarID);
     setLastSyncError(AppError::sync(QString::fromLatin1(kDeleteFailedPrefix) + writes::description(failure)));
+    auto restore = restoreRefusedDeletion(remoteID, calendarID, claimed->change().accountEmail);
+    co_await std::move(restore);
+}
+
+QCoro::Task<void> CalendarRepository::restoreRefusedDeletion(QString googleEventID, QString calendarID,
+                                                             QString accountEmail) {
+    const std::weak_ptr<bool> alive = m_alive;
+    const std::shared_ptr<SyncActor> actor = m_syncActor;
+    // A change fetch never returns an unchanged event: it is read by its id
+    // and merged as a change, keeping the calendar's sync token.
+    try {
+        auto service = calendarService(accountEmail);
+        auto fetch = service->fetchEvent(googleEventID, calendarID);
+        const GoogleEvent kept = co_await std::move(fetch);
+        if (alive.expired()) co_return;
+        auto snapshotTask = actor->checkpointSnapshot(calendarID, accountEmail);
+        const CalendarSyncCheckpointSnapshot snapshot = co_await std::move(snapshotTask);
+        if (alive.expired()) co_return;
+        auto merge = actor->applyCalendarChanges(QList<GoogleEvent>{kept}, snapshot.committedSyncToken,
+                                                 calendarID, accountEmail);
+        co_await std::move(merge);
+        co_return;
+    } catch (...) {
+        qCCritical(writes::log()).noquote()
+            << QStringLiteral("Could not read back an event whose deletion was refused error=%1")
+                   .arg(logSummary(std::current_exception()));
+    }
+    if (alive.expired()) co_return;
+    // Unread: the calendar's next fetch is a full one, which brings it.
+    try {
+        auto reset = actor->resetCheckpoint(calendarID, accountEmail);
+        co_await std::move(reset);
+    } catch (...) {
+        qCCritical(writes::log()).noquote()
+            << QStringLiteral("Could not reset the calendar's sync checkpoint error=%1")
+                   .arg(logSummary(std::current_exception()));
+    }
 }
 
 }  // namespace orvu

@@ -1,3 +1,5 @@
+#include <QtCore/QCryptographicHash>
+
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/LogSummary.h"
 #include "OrvuCore/Store/Calendar.h"
@@ -7,6 +9,27 @@
 #include "OrvuSync/RepositoryWriteSupport.h"
 
 namespace orvu {
+
+namespace {
+
+// The id the copy of a cross-account move is inserted under, the same for
+// every attempt of the same move: the temporary form of a hex digest of the
+// source and the target, which the insert turns into its durable id, so a
+// repeated insert meets the copy an earlier attempt made.
+QString crossMoveCopyID(const QString& sourceAccountEmail, const QString& sourceCalendarID,
+                        const QString& sourceGoogleEventID, const QString& targetCalendarID) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& part :
+         {sourceAccountEmail, sourceCalendarID, sourceGoogleEventID, targetCalendarID}) {
+        const QByteArray bytes = part.toUtf8();
+        QByteArray field = QByteArray::number(bytes.size());
+        field.append(':').append(bytes);
+        hash.addData(field);
+    }
+    return QLatin1String(Event::kTemporaryIDPrefix) + QString::fromLatin1(hash.result().toHex());
+}
+
+}  // namespace
 
 QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> event, QString toCalendarID,
                                                       QString sourceAccountEmail, QString targetAccountEmail,
@@ -79,7 +102,9 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
     }
 
     event->setSyncState(SyncState::pending);
+    if (!sameAccount) crashPoint("crossMove.beforeSave");
     saveChanges();
+    if (!sameAccount) crashPoint("crossMove.afterSave");
     std::optional<GoogleEvent> moved;
     std::exception_ptr failure;
     if (sameAccount) {
@@ -94,25 +119,56 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
     } else {
         // The copy exists before the source goes, so no failure loses the event.
         std::optional<GoogleEvent> copy;
+        bool sending = false;
         try {
             auto copyEvent = EventSnapshot::capture(*event).makeEvent();
             copyEvent->setCalendarID(toCalendarID);
+            copyEvent->setGoogleEventID(
+                crossMoveCopyID(sourceAccountEmail, sourceCalendarID, googleEventID, toCalendarID));
             auto target = calendarService(targetAccountEmail);
+            crashPoint("crossMove.beforeGoogle");
+            sending = true;
             auto create = target->createEvent(copyEvent, std::nullopt);
-            copy = co_await std::move(create);
+            const GoogleEvent created = co_await std::move(create);
+            sending = false;
+            crashPoint("crossMove.afterGoogle");
+            if (created.status == u"cancelled") {
+                // An earlier attempt's copy, taken back since: its id is
+                // spent, so this copy is inserted under a new one.
+                copyEvent->setGoogleEventID(googleEventID);
+                crashPoint("crossMove.beforeGoogle");
+                sending = true;
+                auto again = target->createEvent(copyEvent, std::nullopt);
+                copy = co_await std::move(again);
+                sending = false;
+                crashPoint("crossMove.afterGoogle");
+            } else {
+                copy = created;
+            }
             auto source = calendarService(sourceAccountEmail);
+            crashPoint("crossMove.beforeGoogle");
+            sending = true;
             auto remove = source->deleteEvent(googleEventID, sourceCalendarID, QStringLiteral("none"));
             co_await std::move(remove);
+            sending = false;
+            crashPoint("crossMove.afterGoogle");
             moved = copy;
         } catch (...) {
             failure = std::current_exception();
+            if (sending) crashPoint("crossMove.afterGoogle");
         }
         if (failure && copy) {
+            sending = false;
             try {
                 auto target = calendarService(targetAccountEmail);
+                crashPoint("crossMove.beforeGoogle");
+                sending = true;
                 auto undoCopy = target->deleteEvent(copy->id, toCalendarID, QStringLiteral("none"));
                 co_await std::move(undoCopy);
+                sending = false;
+                crashPoint("crossMove.afterGoogle");
             } catch (const std::exception& error) {
+                if (sending) crashPoint("crossMove.afterGoogle");
                 qCCritical(writes::log()).noquote()
                     << "moveSingleEvent could not remove the copy error=" << logSummary(error);
             }
@@ -129,7 +185,9 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
             event->setGoogleEventID(googleEventID);
             event->setId(Event::compoundID(sourceCalendarID, googleEventID));
             event->setSyncState(SyncState::failed);
+            if (!sameAccount) crashPoint("crossMove.beforeSave");
             saveChanges();
+            if (!sameAccount) crashPoint("crossMove.afterSave");
         }
         postEventActionFailure(event->title(), organizerMoveFailureMessage(failure, event->title()));
         co_return false;
@@ -141,7 +199,9 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
     event->hydrateGoogleEventTypeMetadata(*moved);
     event->setEtag(moved->etag);
     event->setSyncState(SyncState::synced);
+    if (!sameAccount) crashPoint("crossMove.beforeSave");
     saveChanges();
+    if (!sameAccount) crashPoint("crossMove.afterSave");
     refreshRemindersAfterChange();
     if (afterMove) {
         auto after = afterMove();

@@ -279,8 +279,9 @@ TEST_P(DeleteReplayTest, AQueuedDeletionIsDroppedOnlyWhenGoogleSettledIt) {
         EXPECT_EQ(queued[0]->retryCount(), 2) << c.rule;
     }
     EXPECT_EQ(tombstoned("e1"), c.tombstoneStays) << c.rule;
-    EXPECT_EQ(stored("primary__e1"), nullptr) << "a replay never puts an event back: " << c.rule;
     const bool refused = !c.rowStays && !c.tombstoneStays;
+    EXPECT_EQ(stored("primary__e1") != nullptr, refused)
+        << c.rule << ": only an event Google keeps comes back, read from Google";
     EXPECT_EQ(errorText().has_value(), refused) << c.rule;
     if (refused) {
         EXPECT_TRUE(errorText()->startsWith("Failed to delete event: "));
@@ -292,6 +293,29 @@ INSTANTIATE_TEST_SUITE_P(Statuses, DeleteReplayTest,
                                            ReplayCase{"already gone", 404, false, true},
                                            ReplayCase{"forbidden", 403, false, false},
                                            ReplayCase{"rate limited", 429, true, true}));
+
+TEST_F(CalendarRepositoryDeleteTest, ARefusedQueuedDeletionThatCannotBeReadBackMakesTheNextFetchFull) {
+    drive(repository->fullSyncCalendar("primary", "a@x"));
+    answerDeletes(503);
+    repository->deleteEvent(event);
+    settleWrites();
+    ASSERT_EQ(rows().size(), 1u);
+
+    answerDeletes(403);
+    google.server()
+        .route("GET", FakeGoogleCalendar::kEventPath)
+        .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+    clock->advance(1min);
+    drive(repository->replayPendingMutations());
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(stored("primary__e1"), nullptr);
+    ASSERT_TRUE(errorText().has_value());
+    EXPECT_TRUE(errorText()->startsWith("Failed to delete event: "));
+
+    // A change fetch would never name the unchanged event.
+    drive(repository->syncCalendar("primary", "a@x"));
+    EXPECT_NE(stored("primary__e1"), nullptr);
+}
 
 TEST_F(CalendarRepositoryDeleteTest, AQueuedDeletionThatLostItsGoogleIdIsDroppedWithoutARequest) {
     mainContext->insert(std::make_shared<PendingSyncMutation>(
@@ -492,14 +516,20 @@ TEST_F(CalendarRepositoryDeleteTest, ADeletionAlreadyOnItsWayAndADemoDeletionCha
         bool tombstoneFirst;
         bool localCommit;
     };
-    const Case cases[] = {{"a live tombstone", true, false}, {"local commits", false, true}};
+    const Case cases[] = {{"a queued deletion", true, false}, {"local commits", false, true}};
     int n = 0;
     for (const Case& c : cases) {
         const QString id = QStringLiteral("x%1").arg(++n);
         auto target = putEvent(id, "Call");
         mainContext->save();
-        if (c.tombstoneFirst)
+        if (c.tombstoneFirst) {
             PendingDeletionTombstones(m_defaults, clock).recordPendingDeletionTombstone(id, "primary");
+            mainContext->insert(std::make_shared<PendingSyncMutation>(
+                "d" + id, "primary", "a@x", target->id(), "delete",
+                QStringLiteral(R"({"version":1,"sendUpdates":"none","remoteEventID":"%1"})").arg(id),
+                std::nullopt, "queued", 0, clock->now(), clock->now()));
+            mainContext->save();
+        }
         if (c.localCommit) repository->localCommitDate = [this] { return clock->now(); };
         repository->undoManager().removeAllActions();
 
@@ -508,11 +538,27 @@ TEST_F(CalendarRepositoryDeleteTest, ADeletionAlreadyOnItsWayAndADemoDeletionCha
         repository->localCommitDate = nullptr;
 
         EXPECT_EQ(stored(target->id()), nullptr) << c.rule;
-        EXPECT_TRUE(rows().empty()) << c.rule;
+        const auto rowsOfTarget =
+            mainContext->fetch<PendingSyncMutation>({Predicate::field("eventID") == target->id()});
+        EXPECT_EQ(rowsOfTarget.size(), c.tombstoneFirst ? 1u : 0u) << c.rule << ": nothing more is recorded";
         EXPECT_EQ(tombstoned(id), c.tombstoneFirst) << c.rule;
         EXPECT_FALSE(repository->undoManager().canUndo()) << c.rule;
     }
     EXPECT_EQ(requestCount("DELETE"), 0u);
+}
+
+TEST_F(CalendarRepositoryDeleteTest, ATombstoneWithoutARecordedDeletionDoesNotStopTheDeletion) {
+    // What a death before the deletion's save leaves behind: the tombstone,
+    // and neither the row nor the removal.
+    PendingDeletionTombstones(m_defaults, clock).recordPendingDeletionTombstone("e1", "primary");
+
+    repository->deleteEvent(event);
+    settleWrites();
+
+    EXPECT_EQ(stored("primary__e1"), nullptr);
+    EXPECT_EQ(deletesOf("e1").size(), 1u);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(calendars.event("primary", "e1")->value("status", ""), "cancelled");
 }
 
 TEST_F(CalendarRepositoryDeleteTest, OnlyDeletionsOfKnownTypesCanBeUndone) {

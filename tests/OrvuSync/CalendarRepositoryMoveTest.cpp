@@ -108,6 +108,38 @@ TEST_F(CalendarRepositoryMoveTest, AFailedSourceDeleteRemovesTheCopyAndKeepsTheS
     EXPECT_EQ(calendars.event("primary", "e1")->value("status", ""), "confirmed");
 }
 
+TEST_F(CalendarRepositoryMoveTest, ARepeatedMoveAcrossAccountsTakesTheCopyAnEarlierAttemptMade) {
+    // The first attempt leaves its copy behind: the source stays, and the
+    // copy cannot be taken back.
+    google.server()
+        .route("DELETE", FakeGoogleCalendar::kEventPath)
+        .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"))
+        .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+    EXPECT_FALSE(drive(repository->moveSingleEvent(event, "team", "a@x", "b@x")));
+    EXPECT_TRUE(drive(repository->moveSingleEvent(event, "team", "a@x", "b@x")));
+
+    const auto inserts = google.server().requests("POST", "/calendar/v3/calendars/team/events");
+    ASSERT_EQ(inserts.size(), 2u);
+    const std::string first = Json::parse(inserts[0].body).value("id", "");
+    EXPECT_EQ(Json::parse(inserts[1].body).value("id", ""), first) << "every attempt names the same copy";
+    EXPECT_TRUE(first.rfind("orvu", 0) == 0) << first;
+    EXPECT_EQ(event->googleEventID().toStdString(), first);
+    EXPECT_EQ(calendars.event("team", first)->value("status", ""), "confirmed");
+    EXPECT_EQ(calendars.event("primary", "e1")->value("status", ""), "cancelled");
+}
+
+TEST_F(CalendarRepositoryMoveTest, AMoveAcrossAccountsWhoseCopyWasTakenBackSucceedsWithAFreshCopy) {
+    google.server()
+        .route("DELETE", FakeGoogleCalendar::kEventPath)
+        .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+    EXPECT_FALSE(drive(repository->moveSingleEvent(event, "team", "a@x", "b@x")));
+    EXPECT_TRUE(drive(repository->moveSingleEvent(event, "team", "a@x", "b@x")));
+    EXPECT_EQ(event->calendarID(), "team");
+    EXPECT_EQ(calendars.event("team", event->googleEventID().toStdString())->value("status", ""),
+              "confirmed");
+    EXPECT_EQ(calendars.event("primary", "e1")->value("status", ""), "cancelled");
+}
+
 TEST_F(CalendarRepositoryMoveTest, AnEditNamingAnotherCalendarMovesTheEventThereOnlyWhenNeeded) {
     PendingMutationPayload none;
     EXPECT_TRUE(drive(repository->moveToTargetCalendarIfNeeded(event, none)));

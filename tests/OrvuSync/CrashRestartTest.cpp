@@ -309,12 +309,7 @@ std::vector<CrashCase> cases() {
                         lunch.calendar = "b-team";
                         lunch.googleID = "orvu*";
                     },
-                    false,
-                    // The copy in the other account gets a new id on every attempt: dying
-                    // after Google made it and before the source is deleted, the replay
-                    // makes a second copy.
-                    {"crash after Google answered request POST /calendar/v3/calendars/b-team/events #1",
-                     "crash before sending request DELETE /calendar/v3/calendars/primary/events/lunch #1"}});
+                    false});
     return list;
 }
 
