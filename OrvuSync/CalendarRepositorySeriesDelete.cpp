@@ -191,6 +191,14 @@ void CalendarRepository::deleteThisAndFollowing(std::shared_ptr<Event> event, Da
     }
     auto journal = std::make_shared<SeriesTrimJournal>();
     QString masterRowID;
+    // The end of the series is journaled here whether or not the master is
+    // stored: the row names the series and the cut, so a replay can finish
+    // the trim from Google alone (replayTrimJournal).
+    const QString seriesID = master ? master->googleEventID() : seriesGoogleID(*event);
+    PendingMutationPayload update;
+    update.sendUpdates = sendUpdates;
+    update.trimSeriesEventID = seriesID;
+    update.trimFrom = from.iso8601();
     if (master && !followingIDs.contains(master->id()) && master->recurrenceLinesJSON().has_value() &&
         !master->requiresGoogleEventTypeMetadataHydration() &&
         !master->recurrenceRule().value_or(QString()).isEmpty()) {
@@ -202,9 +210,17 @@ void CalendarRepository::deleteThisAndFollowing(std::shared_ptr<Event> event, Da
             *journal->oldRule, from.addingSeconds(-1), master->isAllDay(), GregorianCalendar::current()));
         master->setSyncState(SyncState::pending);
         master->setLastModified(m_clock->now());
-        PendingMutationPayload update;
-        update.sendUpdates = sendUpdates;
         const auto row = recordPendingMutation(*master, accountEmail(*master),
+                                               QString::fromLatin1(PendingChangeQueue::kUpdate), update);
+        if (!row) return;
+        masterRowID = row->id();
+    } else if (!wholeSeries && !seriesID.isEmpty()) {
+        Event::Init init;
+        init.id = Event::compoundID(calendarID, seriesID);
+        init.googleEventID = seriesID;
+        init.calendarID = calendarID;
+        const Event unstored(init);
+        const auto row = recordPendingMutation(unstored, account,
                                                QString::fromLatin1(PendingChangeQueue::kUpdate), update);
         if (!row) return;
         masterRowID = row->id();

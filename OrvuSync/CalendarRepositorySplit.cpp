@@ -160,6 +160,19 @@ std::vector<std::shared_ptr<Event>> storedSeries(ModelContext& context, const QS
     }
 }
 
+// Removes the stored occurrences of the old series from the split point on:
+// once Google's series ends before it they are the new series' now. Done in
+// the save that settles the journal, so no restart can leave them behind.
+void removeOccurrencesFrom(ModelContext& context, const QString& calendarID, const QString& seriesID,
+                           Date splitPoint, Date now) {
+    for (const std::shared_ptr<Event>& stored : storedSeries(context, calendarID, seriesID)) {
+        if (stored->recurringEventID().value_or(QString()).isEmpty()) continue;
+        const Date key = stored->originalStartTime() ? readGoogleDate(*stored->originalStartTime(), now)
+                                                     : stored->startDate();
+        if (key >= splitPoint) context.remove(stored);
+    }
+}
+
 bool isGone(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -609,7 +622,9 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
         cancelSeriesExceptions(service, calendarID, exceptions, run->sendUpdates, &failedCancellations);
     co_await std::move(cancel);
     if (alive.expired() || m_crashed) co_return;
-    completePendingMutation(*claimed);
+    completePendingMutation(*claimed, [&] {
+        removeOccurrencesFrom(*m_modelContext, calendarID, masterID, run->splitPoint, m_clock->now());
+    });
     claimed.reset();
     auto refresh = refreshRecurringSeriesAfterMutation(calendarID, around, account, masterID);
     co_await std::move(refresh);
@@ -893,7 +908,8 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
         requeuePendingMutation(*claimed);
         co_return;
     }
-    completePendingMutation(*claimed);
+    completePendingMutation(
+        *claimed, [&] { removeOccurrencesFrom(*m_modelContext, calendarID, masterID, *splitStart, now); });
     claimed.reset();
     auto refresh = refreshRecurringSeriesAfterMutation(calendarID, *splitStart, account, masterID);
     co_await std::move(refresh);

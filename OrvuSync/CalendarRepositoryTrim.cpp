@@ -2,6 +2,7 @@
 #include "OrvuCore/EventHelpers/RRuleHelpers.h"
 #include "OrvuCore/GoogleWire/GoogleEvent.h"
 #include "OrvuCore/Preferences/LogSummary.h"
+#include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Logging/Log.h"
@@ -118,6 +119,8 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
         // series goes as a whole, journaled like a deletion of all events.
         QStringList rows;
         for (const auto& [googleID, claimed] : journal->deletions) rows.append(claimed.id());
+        if (journal->masterUpdate) rows.append(journal->masterUpdate->id());
+        journal->masterUpdate.reset();
         tombstones.recordPendingDeletionTombstones({masterID}, calendarID);
         dropPendingMutations(rows);
         PendingMutationPayload payload;
@@ -177,15 +180,21 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
             *oldRule, from.addingSeconds(-1), master->isAllDay(), GregorianCalendar::current()));
         master->setSyncState(SyncState::pending);
         master->setLastModified(m_clock->now());
-        PendingMutationPayload update;
-        update.sendUpdates = sendUpdates;
-        const auto row =
-            recordPendingMutation(*master, account, QString::fromLatin1(PendingChangeQueue::kUpdate), update);
-        if (!row) {
-            giveUp(QString::fromLatin1(kSaveFailedMessage));
-            co_return;
+        // The removal journaled the end of the series already (its row is
+        // claimed here): it sends the master trimmed now.
+        if (!journal->masterUpdate) {
+            PendingMutationPayload update;
+            update.sendUpdates = sendUpdates;
+            update.trimSeriesEventID = masterID;
+            update.trimFrom = from.iso8601();
+            const auto row = recordPendingMutation(*master, account,
+                                                   QString::fromLatin1(PendingChangeQueue::kUpdate), update);
+            if (!row) {
+                giveUp(QString::fromLatin1(kSaveFailedMessage));
+                co_return;
+            }
+            masterRowID = row->id();
         }
-        masterRowID = row->id();
         trimmedHere = true;
     }
     PendingMutationPayload deletion;
@@ -215,8 +224,10 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
         crashPoint("trim.afterSave");
         if (trimmedHere) {
             journal->master = master;
-            if (auto claimed = beginPendingMutation(masterRowID))
-                journal->masterUpdate.emplace(std::move(*claimed));
+            if (!masterRowID.isEmpty()) {
+                if (auto claimed = beginPendingMutation(masterRowID))
+                    journal->masterUpdate.emplace(std::move(*claimed));
+            }
         }
         for (auto it = deletionRows.constBegin(); it != deletionRows.constEnd(); ++it) {
             if (auto claimed = beginPendingMutation(it.value()))
@@ -371,6 +382,152 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
     if (!hasCrashedForTesting())
         setLastSyncError(AppError::sync(QStringLiteral("Failed to trim recurring series: ") +
                                         writes::description(failure)));
+}
+
+// The journal of a series' end, replayed from Google alone: Google's master
+// and instances are read again, every customised occurrence from the cut on
+// is cancelled (one already gone counts as cancelled), then the master is
+// sent with its rule ending just before the cut (the same rule on every
+// pass). The row stays queued until all of it has reached Google.
+QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarRepository* repository,
+                                                                PendingChange change) {
+    auto write = repository->beginBackgroundWrite();
+    const std::weak_ptr<bool> alive = repository->m_alive;
+    std::optional<ClaimedChange> claimed = repository->beginPendingMutation(change.id);
+    ClaimKeeper keeper{claimed, alive};
+    if (!claimed) co_return;
+    const QString calendarID = change.calendarID;
+    const QString account = change.accountEmail;
+    const QString masterID = change.payload.trimSeriesEventID.value_or(QString());
+    const std::optional<Date> from = Date::fromIso8601(change.payload.trimFrom.value_or(QString()));
+    const QString sendUpdates = change.payload.sendUpdates.value_or(QStringLiteral("none"));
+    if (masterID.isEmpty() || !from) {
+        qCWarning(writes::log()) << "A series end journal without its series was dropped";
+        repository->completePendingMutation(*claimed);
+        co_return;
+    }
+    const std::shared_ptr<GoogleCalendarService> service = repository->calendarService(account);
+
+    // A series gone on Google has nothing left to end.
+    std::optional<GoogleEvent> googleMaster;
+    std::exception_ptr failure;
+    try {
+        auto fetch = service->fetchEvent(masterID, calendarID);
+        googleMaster = co_await std::move(fetch);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.expired() || repository->m_crashed) co_return;
+    if (failure && !isGoneOnGoogle(failure)) {
+        repository->requeuePendingMutation(*claimed);
+        co_return;
+    }
+    if (failure || googleMaster->status == QLatin1String("cancelled")) {
+        repository->completePendingMutation(*claimed);
+        co_return;
+    }
+
+    // The master, stored from Google when the store has none.
+    std::shared_ptr<Event> master =
+        writes::firstStored<Event>(*repository->m_modelContext, Predicate::field("id") == change.eventID);
+    if (!master || !master->isRecurring()) {
+        Event::Init init;
+        init.id = Event::compoundID(calendarID, masterID + QStringLiteral("_trim"));
+        init.googleEventID = masterID + QStringLiteral("_trim");
+        init.calendarID = calendarID;
+        init.recurringEventID = masterID;
+        auto occurrence = std::make_shared<Event>(init);
+        occurrence->setCalendar(writes::firstStored<Calendar>(
+            *repository->m_modelContext,
+            Predicate::field("googleID") == calendarID && Predicate::field("accountEmail") == account));
+        auto load = repository->loadSeriesMaster(occurrence);
+        master = co_await std::move(load);
+        if (alive.expired() || repository->m_crashed) co_return;
+    }
+    const std::optional<QString> rule = master ? master->recurrenceRule() : std::nullopt;
+    if (!master || rule.value_or(QString()).isEmpty()) {
+        repository->requeuePendingMutation(*claimed);
+        co_return;
+    }
+
+    if (master->startDate() >= *from) {
+        // The cut is at the series' own start: the series goes as a whole.
+        try {
+            auto remove = service->deleteEvent(masterID, calendarID, sendUpdates);
+            co_await std::move(remove);
+        } catch (...) {
+            if (!isGoneOnGoogle(std::current_exception())) failure = std::current_exception();
+        }
+        if (alive.expired() || repository->m_crashed) co_return;
+        if (failure) {
+            repository->requeuePendingMutation(*claimed);
+            co_return;
+        }
+        repository->completePendingMutation(*claimed, [&] {
+            FocusLinkStore::deleteLinks(master->id(), *repository->m_modelContext);
+            repository->m_modelContext->remove(master);
+        });
+        co_return;
+    }
+
+    // Exceptions first: on Google they outlive a master that ends before them.
+    QStringList cancelList;
+    try {
+        auto fetch = service->fetchInstances(masterID, calendarID, std::nullopt, 250, false);
+        const GoogleEventsResponse instances = co_await std::move(fetch);
+        const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
+        QSet<QString> ids = seriesExceptionIDs(instances.items.value_or(QList<GoogleEvent>()), *master, *from,
+                                               readers, repository->m_clock->now());
+        ids.remove(masterID);
+        cancelList = sortedList(ids);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.expired() || repository->m_crashed) co_return;
+    if (failure) {
+        repository->requeuePendingMutation(*claimed);
+        co_return;
+    }
+    for (const QString& googleID : cancelList) {
+        try {
+            auto cancel = service->deleteEvent(googleID, calendarID, sendUpdates);
+            co_await std::move(cancel);
+        } catch (...) {
+            if (!isGoneOnGoogle(std::current_exception())) failure = std::current_exception();
+        }
+        if (alive.expired() || repository->m_crashed) co_return;
+        if (failure) {
+            repository->requeuePendingMutation(*claimed);
+            co_return;
+        }
+    }
+
+    master->replaceRecurrenceRule(RRuleHelpers::setUntil(*rule, from->addingSeconds(-1), master->isAllDay(),
+                                                         GregorianCalendar::current()));
+    master->setSyncState(SyncState::pending);
+    master->setLastModified(repository->m_clock->now());
+    repository->saveChanges();
+    GoogleEvent answered;
+    try {
+        auto update = service->updateEvent(master, sendUpdates, std::nullopt);
+        answered = co_await std::move(update);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.expired() || repository->m_crashed) co_return;
+    if (failure && !isGoneOnGoogle(failure)) {
+        repository->requeuePendingMutation(*claimed);
+        co_return;
+    }
+    repository->completePendingMutation(*claimed, [&] {
+        if (failure) return;
+        master->hydrateGoogleEventTypeMetadata(answered);
+        master->setEtag(answered.etag);
+        master->setSyncState(SyncState::synced);
+    });
+    claimed.reset();
+    auto refresh = repository->refreshRecurringSeriesAfterMutation(calendarID, *from, account, masterID);
+    co_await std::move(refresh);
 }
 
 }  // namespace orvu

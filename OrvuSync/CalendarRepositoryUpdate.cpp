@@ -11,6 +11,7 @@
 #include "OrvuSync/GoogleEventConversions.h"
 #include "OrvuSync/GoogleEventFieldMapping.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
+#include "OrvuSync/SeriesTrimJournal.h"
 #include "OrvuSync/TeamsMeetingProvider.h"
 #include "OrvuSync/TeamsMeetingResult.h"
 #include "OrvuSync/ZoomMeetingPayload.h"
@@ -473,6 +474,11 @@ QCoro::Task<bool> CalendarRepository::settleUpdateGoneFromGoogle(std::shared_ptr
 
 // Sends one queued "update" row.
 QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) {
+    if (change.payload.trimFrom) {
+        auto journal = SeriesTrimJournal::replay(this, std::move(change));
+        co_await std::move(journal);
+        co_return;
+    }
     const std::weak_ptr<bool> alive = m_alive;
     {
         // An event still waiting for its Google id cannot be updated yet;

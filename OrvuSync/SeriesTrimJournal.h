@@ -24,6 +24,10 @@ struct CalendarRepository::SeriesTrimJournal {
     std::optional<ClaimedChange> masterUpdate;
     // Claimed "delete" rows of exceptions, by their Google id.
     std::map<QString, ClaimedChange> deletions;
+
+    // The replay of an "update" row that journals the end of a series (its
+    // payload names the series and the cut), finished from Google alone.
+    static QCoro::Task<void> replay(CalendarRepository* repository, PendingChange change);
 };
 
 }  // namespace orvu

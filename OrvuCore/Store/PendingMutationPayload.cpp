@@ -22,6 +22,8 @@ QString PendingMutationPayload::encodedJsonText() const {
     requireExactText("organizerCalendarID", organizerCalendarID);
     requireExactText("splitMasterEventID", splitMasterEventID);
     requireExactText("splitStart", splitStart);
+    requireExactText("trimSeriesEventID", trimSeriesEventID);
+    requireExactText("trimFrom", trimFrom);
     if (privateProperties) {
         for (auto it = privateProperties->cbegin(); it != privateProperties->cend(); ++it) {
             requireExactText("privateProperties", it.key());
@@ -44,6 +46,8 @@ QString PendingMutationPayload::encodedJsonText() const {
     json::putIfPresent(object, "organizerCalendarID", organizerCalendarID);
     json::putIfPresent(object, "splitMasterEventID", splitMasterEventID);
     json::putIfPresent(object, "splitStart", splitStart);
+    json::putIfPresent(object, "trimSeriesEventID", trimSeriesEventID);
+    json::putIfPresent(object, "trimFrom", trimFrom);
     return QString::fromUtf8(json::encode(object));
 }
 
@@ -79,6 +83,8 @@ PendingMutationPayload PendingMutationPayload::fromJsonText(const QString& text)
         payload.organizerCalendarID = json::optionalString(*object, "organizerCalendarID");
         payload.splitMasterEventID = json::optionalString(*object, "splitMasterEventID");
         payload.splitStart = json::optionalString(*object, "splitStart");
+        payload.trimSeriesEventID = json::optionalString(*object, "trimSeriesEventID");
+        payload.trimFrom = json::optionalString(*object, "trimFrom");
         return payload;
     } catch (const json::DecodeError&) {
         return {};

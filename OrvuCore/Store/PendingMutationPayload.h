@@ -24,6 +24,13 @@ struct PendingMutationPayload {
     // the split or undoes it locally.
     std::optional<QString> splitMasterEventID;
     std::optional<QString> splitStart;
+    // An "update" row that journals the end of a series at one occurrence:
+    // the Google id of the series master, and the first start that goes
+    // (ISO 8601, UTC). A replay reads the master and its instances, cancels
+    // the customised occurrences from that start on and ends the rule just
+    // before it.
+    std::optional<QString> trimSeriesEventID;
+    std::optional<QString> trimFrom;
 
     // Compact UTF-8 JSON text. Throws json::EncodeError when a text member
     // (private properties included) is not valid UTF-16, such as a lone

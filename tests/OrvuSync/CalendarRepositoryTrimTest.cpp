@@ -341,5 +341,50 @@ TEST_F(CalendarRepositoryTrimTest, AfterAQuitAtAnyPointTheReplayFinishesTheTrim)
     }
 }
 
+// The removal's own save journals the end of the series, master stored or
+// not: a restart before the master or its instances were read still ends
+// the rule on Google and cancels every customised occurrence from the cut
+// on, a retitled one at its own time included.
+TEST_F(CalendarRepositoryTrimTest, AQuitBeforeTheMasterAndInstancesAreReadIsFinishedByTheReplay) {
+    struct Case {
+        bool masterStored;
+        const char* point;
+        int nth;
+    };
+    for (const Case& quit : {Case{false, "trim.afterSave", 1}, Case{false, "trim.beforeSave", 2},
+                             Case{true, "trim.afterSave", 1}, Case{true, "trim.beforeSave", 2}}) {
+        SCOPED_TRACE(std::string(quit.masterStored ? "master stored, " : "master only on Google, ") +
+                     quit.point + " #" + std::to_string(quit.nth));
+        putTimedSeries();
+        putException(9, true);
+        putException(10, false);
+        loadSeries(QStringLiteral("primary__standup_20260106T100000Z"), quit.masterStored);
+        int reached = 0;
+        repository->crashHookForTesting = [this, quit, &reached](const QString& point) {
+            if (point == QLatin1String(quit.point) && ++reached == quit.nth)
+                repository->simulateCrashForTesting();
+        };
+        repository->deleteRecurringEvent(storedOccurrence(8), RecurrentScope::thisAndFuture);
+        settleWrites();
+        ASSERT_EQ(reached, quit.nth);
+        EXPECT_TRUE(writes().empty());
+
+        makeRepository();
+        drive(repository->replayPendingMutations());
+        settleWrites();
+        EXPECT_TRUE(rows().empty());
+        EXPECT_EQ(fakeRecurrence(), Json::array({"RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20260108T095959Z"}));
+        EXPECT_EQ(calendars.event("primary", instance(9))->value("status", ""), "cancelled");
+        EXPECT_EQ(calendars.event("primary", instance(10))->value("status", ""), "cancelled");
+        clock->advance(std::chrono::seconds(1000));
+        drive(repository->syncDateRange(clock->now(), "a@x", "primary"));
+        const QStringList kept = {"standup", "standup_20260106T100000Z", "standup_20260107T100000Z"};
+        EXPECT_EQ(storedSeriesIDs(), kept);
+
+        for (const auto& event : mainContext->fetch<Event>()) mainContext->remove(event);
+        mainContext->save();
+    }
+}
+
 }  // namespace
 }  // namespace orvu::test

@@ -220,48 +220,29 @@ std::vector<CrashCase> cases() {
          [](VisibleState& state) {
              removeWhere(state, [](const VisibleEvent& event) { return event.series == "series"; });
          }});
-    list.push_back(
-        {"Trim",
-         nullptr,
-         [](CrashWorld& world) {
-             auto third = occurrence(world, 2);
-             world.repository().deleteThisAndFollowing(third, third->startDate(), QStringLiteral("none"));
-         },
-         [](VisibleState& state) {
-             removeWhere(state, [](const VisibleEvent& event) { return ofSeriesFrom(event, 2); });
-         },
-         false,
-         // Between the save of the removal and the save that journals the
-         // master read from Google, nothing durable says the series ends:
-         // after a restart Google keeps every removed occurrence and the
-         // store never shows them again.
-         {"crash at point trim.afterSave #1",
-          "crash before sending request GET /calendar/v3/calendars/primary/events/series #1",
-          "crash after Google answered request GET /calendar/v3/calendars/primary/events/series #1",
-          "crash before sending request GET /calendar/v3/calendars/primary/events/series/instances #1",
-          "crash after Google answered request GET /calendar/v3/calendars/primary/events/series/instances #1",
-          "crash at point trim.beforeSave #2"}});
-    list.push_back(
-        {"TrimWithStoredMaster",
-         loadMaster,
-         [](CrashWorld& world) {
-             auto third = occurrence(world, 2);
-             world.repository().deleteThisAndFollowing(third, third->startDate(), QStringLiteral("none"));
-         },
-         [](VisibleState& state) {
-             removeWhere(state, [](const VisibleEvent& event) { return ofSeriesFrom(event, 2); });
-         },
-         false,
-         // The removal's save journals the master's end, but an exception
-         // after the cut whose time is unchanged is known only from the
-         // instances read later: before that second save, a restart leaves
-         // it on Google ("Daily (moved room)") and out of the store.
-         {"crash at point trim.afterSave #1",
-          "crash before sending request GET /calendar/v3/calendars/primary/events/series/instances #1",
-          "crash after Google answered request GET /calendar/v3/calendars/primary/events/series/instances #1",
-          "crash at point trim.beforeSave #2"}});
-    list.push_back({"Split",
-                    loadMaster,
+    list.push_back({
+        "Trim",
+        nullptr,
+        [](CrashWorld& world) {
+            auto third = occurrence(world, 2);
+            world.repository().deleteThisAndFollowing(third, third->startDate(), QStringLiteral("none"));
+        },
+        [](VisibleState& state) {
+            removeWhere(state, [](const VisibleEvent& event) { return ofSeriesFrom(event, 2); });
+        },
+    });
+    list.push_back({
+        "TrimWithStoredMaster",
+        loadMaster,
+        [](CrashWorld& world) {
+            auto third = occurrence(world, 2);
+            world.repository().deleteThisAndFollowing(third, third->startDate(), QStringLiteral("none"));
+        },
+        [](VisibleState& state) {
+            removeWhere(state, [](const VisibleEvent& event) { return ofSeriesFrom(event, 2); });
+        },
+    });
+    list.push_back({"Split", loadMaster,
                     [](CrashWorld& world) {
                         auto third = occurrence(world, 2);
                         const Date start = third->startDate(), end = third->endDate();
@@ -283,12 +264,7 @@ std::vector<CrashCase> cases() {
                                              "orvu*"});
                         }
                     },
-                    true,
-                    // Once Google has the split, only the refresh prunes the old
-                    // series' moved occurrences from the store; dying before it
-                    // leaves them there for good, beside the new series.
-                    {"crash before sending request GET /calendar/v3/calendars/primary/events #1",
-                     "crash after Google answered request GET /calendar/v3/calendars/primary/events #1"}});
+                    true});
     list.push_back({"MoveToAnotherCalendar", nullptr,
                     [](CrashWorld& world) {
                         auto lunch = stored(world, "lunch");

@@ -25,6 +25,13 @@ TEST(PendingMutationPayload, WritesMembersInOrderAndLeavesAbsentOnesOut) {
     EXPECT_EQ(split.jsonText(),
               R"({"version":1,"splitMasterEventID":"weekly","splitStart":"2026-03-04T09:00:00Z"})");
     EXPECT_EQ(PendingMutationPayload::fromJsonText(split.jsonText()), split);
+
+    PendingMutationPayload trim;
+    trim.trimSeriesEventID = "daily";
+    trim.trimFrom = "2026-03-06T08:00:00Z";
+    EXPECT_EQ(trim.jsonText(),
+              R"({"version":1,"trimSeriesEventID":"daily","trimFrom":"2026-03-06T08:00:00Z"})");
+    EXPECT_EQ(PendingMutationPayload::fromJsonText(trim.jsonText()), trim);
 }
 
 TEST(PendingMutationPayload, UndecodableTextReadsAsTheDefaultPayload) {
