@@ -42,9 +42,12 @@ QList<std::shared_ptr<Event>> CalendarRepository::seriesEvents(const Event& even
     if (!series) return events;
     try {
         FetchDescriptor descriptor;
-        descriptor.predicate =
-            Predicate::field("calendarID") == event.calendarID() &&
-            (Predicate::field("googleEventID") == *series || Predicate::field("recurringEventID") == *series);
+        // Each branch names the calendar so that both are answered from the
+        // (calendarID, googleEventID) and (calendarID, recurringEventID) indexes.
+        descriptor.predicate = (Predicate::field("calendarID") == event.calendarID() &&
+                                Predicate::field("googleEventID") == *series) ||
+                               (Predicate::field("calendarID") == event.calendarID() &&
+                                Predicate::field("recurringEventID") == *series);
         for (auto& row : m_modelContext->fetch<Event>(descriptor)) events.append(std::move(row));
     } catch (const std::exception&) {
         events.clear();

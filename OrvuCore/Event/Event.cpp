@@ -130,7 +130,7 @@ const EntitySchema& Event::entitySchema() {
         };
         // Per-calendar reads and the time-range reads of the grids and agenda;
         // the occurrences of a series within a calendar (the merge's re-keying
-        // of moved occurrences); the travel blocks made for an event. A lookup
+        // of moved occurrences) and its master; the travel blocks made for an event. A lookup
         // by `id` uses the unique key's own index.
         s.compoundIndexes = {
             {QStringLiteral("calendarID")},
@@ -139,6 +139,7 @@ const EntitySchema& Event::entitySchema() {
             {QStringLiteral("calendarID"), QStringLiteral("startDate")},
             {QStringLiteral("calendarID"), QStringLiteral("endDate")},
             {QStringLiteral("calendarID"), QStringLiteral("recurringEventID")},
+            {QStringLiteral("calendarID"), QStringLiteral("googleEventID")},
             {QStringLiteral("travelSourceEventID")},
         };
         s.makeRecord = &makeRestoredRecord<Event>;

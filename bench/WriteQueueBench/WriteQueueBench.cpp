@@ -36,7 +36,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
-#include "OrvuGoogleAPI/GoogleCalendarAccountRateLimiter.h"
+#include "OrvuGoogleAPI/AccountRateLimiter.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
@@ -114,7 +114,7 @@ public:
 };
 
 // A repository over a fresh store in a temp dir, on the system clock, whose
-// Google is InstantGoogle.
+// Google is InstantGoogle behind a limiter that never waits.
 struct World {
     QTemporaryDir dir;
     std::shared_ptr<ModelContainer> container;
@@ -136,7 +136,9 @@ struct World {
         environment.defaults = defaults;
         environment.notificationCenter = &center;
         environment.session = google;
-        environment.calendarService = {clock, std::make_shared<GoogleCalendarAccountRateLimiter>(clock),
+        // The product's per-account limit (8 requests a second) would make the
+        // replay measure the limiter's waits; the bench measures the queue.
+        environment.calendarService = {clock, std::make_shared<AccountRateLimiter>(1e9, 1e9, clock),
                                        QUrl(QString::fromLatin1(kOrigin)), defaults, false};
         repository = std::make_unique<CalendarRepository>(
             mainContext, calendarStore, std::make_shared<FixedTokens>(), std::make_shared<OneAccount>(),
@@ -243,6 +245,9 @@ void BM_ReplayPass(benchmark::State& state) {
             world.repository->recordPendingMutation(
                 *event, "a@x", QString::fromLatin1(PendingChangeQueue::kUpdate), payload);
             events.push_back(std::move(event));
+            // Each recording reads the unsaved rows of the context: saving
+            // now and then keeps the untimed set-up linear.
+            if (i % 200 == 199) world.mainContext->save();
         }
         world.mainContext->save();
         state.ResumeTiming();
