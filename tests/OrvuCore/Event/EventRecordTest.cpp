@@ -502,6 +502,7 @@ TEST(EventSchema, PublishesEveryFieldAndIndexInOrder) {
                                                                 {"calendarID", "startDate"},
                                                                 {"calendarID", "endDate"},
                                                                 {"calendarID", "recurringEventID"},
+                                                                {"calendarID", "googleEventID"},
                                                                 {"travelSourceEventID"}}));
     // A saved deletion removes the zone overrides through the hook that asks
     // the saving context whether a record still holds the id.
