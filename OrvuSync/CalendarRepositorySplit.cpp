@@ -173,17 +173,6 @@ void removeOccurrencesFrom(ModelContext& context, const QString& calendarID, con
     }
 }
 
-bool isGone(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& appError) {
-        return appError.kind() == AppError::Case::api &&
-               (appError.statusCode() == 404 || appError.statusCode() == 410);
-    } catch (...) {
-        return false;
-    }
-}
-
 QString earlyEndMessage(const QString& title) {
     return QStringLiteral("Couldn't update ") + writes::quoted(title) +
            QStringLiteral(", and the series may now end early. Sync to check it.");
@@ -777,7 +766,7 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
         failure = std::current_exception();
     }
     if (alive.expired() || m_crashed) co_return;
-    if (failure && !isGone(failure)) {
+    if (failure && !CalendarRepository::isGoneFromGoogle(failure)) {
         requeuePendingMutation(*claimed);
         co_return;
     }

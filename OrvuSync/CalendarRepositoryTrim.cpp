@@ -30,18 +30,6 @@ QStringList sortedList(const QSet<QString>& ids) {
     return list;
 }
 
-// Whether Google answered that the event no longer exists.
-bool isGoneOnGoogle(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& appError) {
-        return appError.kind() == AppError::Case::api &&
-               (appError.statusCode() == 404 || appError.statusCode() == 410);
-    } catch (...) {
-        return false;
-    }
-}
-
 // The repository went away while a call was out: its claim set went with it,
 // so the journal's claims must never be released into it. The journal is
 // left behind on purpose.
@@ -275,7 +263,7 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
         const GoogleEvent current = co_await std::move(check);
         gone = current.status == QLatin1String("cancelled");
     } catch (...) {
-        gone = isGoneOnGoogle(std::current_exception());
+        gone = CalendarRepository::isGoneFromGoogle(std::current_exception());
         if (!gone)
             qCCritical(writes::log()).noquote()
                 << "truncateRecurringSeries: failed to verify master pre-patch error="
@@ -418,7 +406,7 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
         failure = std::current_exception();
     }
     if (alive.expired() || repository->m_crashed) co_return;
-    if (failure && !isGoneOnGoogle(failure)) {
+    if (failure && !CalendarRepository::isGoneFromGoogle(failure)) {
         repository->requeuePendingMutation(*claimed);
         co_return;
     }
@@ -456,7 +444,8 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
             auto remove = service->deleteEvent(masterID, calendarID, sendUpdates);
             co_await std::move(remove);
         } catch (...) {
-            if (!isGoneOnGoogle(std::current_exception())) failure = std::current_exception();
+            if (!CalendarRepository::isGoneFromGoogle(std::current_exception()))
+                failure = std::current_exception();
         }
         if (alive.expired() || repository->m_crashed) co_return;
         if (failure) {
@@ -493,7 +482,8 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
             auto cancel = service->deleteEvent(googleID, calendarID, sendUpdates);
             co_await std::move(cancel);
         } catch (...) {
-            if (!isGoneOnGoogle(std::current_exception())) failure = std::current_exception();
+            if (!CalendarRepository::isGoneFromGoogle(std::current_exception()))
+                failure = std::current_exception();
         }
         if (alive.expired() || repository->m_crashed) co_return;
         if (failure) {
@@ -515,7 +505,7 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
         failure = std::current_exception();
     }
     if (alive.expired() || repository->m_crashed) co_return;
-    if (failure && !isGoneOnGoogle(failure)) {
+    if (failure && !CalendarRepository::isGoneFromGoogle(failure)) {
         repository->requeuePendingMutation(*claimed);
         co_return;
     }
