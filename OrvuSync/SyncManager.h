@@ -13,6 +13,7 @@
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuSync/SyncCycleTrigger.h"
+#include "OrvuSync/SyncDiagnosticsRow.h"
 
 namespace orvu {
 
@@ -182,6 +183,49 @@ public:
     // Unset: a waiting date is dropped when its turn comes.
     std::function<QCoro::Task<void>(Date)> dateSyncRunner;
 
+    // ---- Data maintenance and the on-demand date sync ----
+    // The settings' repairs. Each first checks that it may run and throws
+    // DataMaintenanceSyncError, before changing anything, when the manager
+    // is busy, has no repository, no account or no network (in that order);
+    // then it reports progress (a fraction of 0...1) to the optional
+    // callback, keeps the observed state in step and throws what failed as
+    // an AppError, which the three besides syncNow() also leave in
+    // lastSyncError(). None of them runs alongside a cycle or another of
+    // them; each ends by draining deferred work.
+    using MaintenanceProgress = std::function<void(double fraction)>;
+    static constexpr const char* kForcedRefreshStampPrefix = "ensureDateSynced.lastForcedRefresh.";
+    static constexpr double kForcedRefreshSpacingSeconds = 30.0;
+    static constexpr int kEmptinessWindowDays = 14;
+
+    // A `manual` cycle; throws its error, or notConfigured when no sync has
+    // ever succeeded.
+    QCoro::Task<void> syncNow(MaintenanceProgress progress = {});
+    // Loads every shown calendar's history again.
+    QCoro::Task<void> reloadEventHistory(MaintenanceProgress progress = {});
+    // Forgets every calendar's cursor and fetches them all again; a calendar
+    // that could not be refreshed fails the operation.
+    QCoro::Task<void> forceResyncAllCalendars(MaintenanceProgress progress = {});
+    // Throws the event cache away and fills it again, history included. The
+    // queued changes are sent first, and the events of the ones still queued
+    // stay with their rows, so no unsent edit is lost; a successful rebuild
+    // ends a rate-limit pause.
+    QCoro::Task<void> rebuildLocalCalendarCache(MaintenanceProgress progress = {});
+    // The repository's diagnostics rows; none without a repository.
+    QCoro::Task<QList<SyncDiagnosticsRow>> diagnosticsRows();
+    // The attached repository, or the refusal of a maintenance operation.
+    std::shared_ptr<CalendarRepository> checkDataMaintenanceAvailability() const;
+
+    // Makes sure the store holds the events around `date`: every shown
+    // calendar of every account whose fetched range does not hold the date
+    // has the months around it fetched; one whose range holds it but that
+    // has no event within kEmptinessWindowDays of it is fetched again, at
+    // most once every kForcedRefreshSpacingSeconds (stamped in the defaults
+    // under kForcedRefreshStampPrefix + its Google id). Asked while busy,
+    // the date waits (a later one replaces it) and runs afterwards; offline
+    // or without a repository nothing happens. Never throws: a calendar
+    // that fails is logged and the next one is done.
+    QCoro::Task<void> ensureDateSynced(Date date);
+
     // Tests only: when set and it returns an error, a cycle's calendar fetch
     // fails as a whole with that error instead of asking the repository,
     // whose own pass records such failures per calendar.
@@ -265,6 +309,13 @@ private:
     // The loop's current sleep, which a wake interrupts for a re-check.
     CancellationToken m_loopSleep;
     std::optional<Date> m_nextScheduledCycle;
+
+    // Data maintenance and the on-demand date sync.
+    // Fetches the months around `date` of one calendar; false (logged) when that failed.
+    static QCoro::Task<bool> syncDateWindow(std::shared_ptr<CalendarRepository> repository, Date date,
+                                            QString accountEmail, QString calendarID);
+    bool looksEmptyAround(CalendarRepository& repository, const QString& calendarID, Date date) const;
+    void reportProgress(const MaintenanceProgress& progress, double fraction) const;
 };
 
 }  // namespace orvu
