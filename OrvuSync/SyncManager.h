@@ -200,7 +200,7 @@ public:
     // A `manual` cycle; throws its error, or notConfigured when no sync has
     // ever succeeded.
     QCoro::Task<void> syncNow(MaintenanceProgress progress = {});
-    // Loads every shown calendar's history again.
+    // Loads the history of every visible calendar again.
     QCoro::Task<void> reloadEventHistory(MaintenanceProgress progress = {});
     // Forgets every calendar's cursor and fetches them all again; a calendar
     // that could not be refreshed fails the operation.

@@ -93,20 +93,35 @@ TEST_F(SyncManagerDateSyncTest, DatesAskedDuringACycleWaitAndOnlyTheLaterOneIsSy
     EXPECT_TRUE(snapshotOf("primary").covers(later));
 }
 
-TEST_F(SyncManagerDateSyncTest, ADateAskedOfflineOrWithoutARepositoryIsDroppedNotRemembered) {
+TEST_F(SyncManagerDateSyncTest,
+       ADateAskedOfflineOrWithoutARepositoryIsDroppedAndWithoutAccountsFetchesNothing) {
     storeCalendars({"primary"});
     const Date date = clock->now().addingSeconds(300 * kDay);
-    for (const bool withRepository : {true, false}) {
-        makeManager(withRepository);
-        online = !withRepository;
-        int rangeWrites = 0;
+    struct Case {
+        const char* name;
+        bool repository, network, accounts;
+        int rangeWrites;
+    };
+    const Case cases[] = {
+        {"offline", true, false, true, 0},
+        {"no repository", false, true, true, 0},
+        {"no account", true, true, false, 2},
+    };
+    int rangeWrites = 0;
+    for (const Case& c : cases) {
+        makeManager(c.repository);
+        online = c.network;
+        if (!c.accounts) accounts->list.clear();
+        rangeWrites = 0;
         QObject::connect(manager.get(), &SyncManager::isSyncingDateRangeChanged, [&] { ++rangeWrites; });
         drive(manager->ensureDateSynced(date));
-        EXPECT_FALSE(manager->pendingDateSyncRequest().has_value());
-        EXPECT_EQ(rangeWrites, 0);
+        EXPECT_FALSE(manager->pendingDateSyncRequest().has_value()) << c.name;
+        EXPECT_EQ(rangeWrites, c.rangeWrites) << c.name;
+        EXPECT_FALSE(manager->isSyncingDateRange()) << c.name;
         online = true;
+        accounts->list = {QStringLiteral("a@x")};
         settle();
-        EXPECT_TRUE(google.server().requests().empty());
+        EXPECT_TRUE(google.server().requests().empty()) << c.name;
     }
 }
 
