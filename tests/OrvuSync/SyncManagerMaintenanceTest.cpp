@@ -3,6 +3,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuSync/CalendarSyncCheckpointSnapshot.h"
 #include "OrvuSync/DataMaintenanceSyncError.h"
 #include "OrvuSync/SyncActor.h"
 #include "SyncManagerTestFixture.h"
@@ -154,6 +155,30 @@ TEST_F(SyncManagerMaintenanceTest,
     }
     online = true;
     EXPECT_EQ(refusalOf(manager->syncNow()), std::nullopt) << "with every reason gone it runs";
+}
+
+TEST_F(SyncManagerMaintenanceTest, WhileAnOperationRunsTheOthersAreRefusedAndADateWaitsForItsEnd) {
+    storeCalendars({"primary"});
+    const Date date = clock->now().addingSeconds(300 * 86400.0);
+    auto rebuild = manager->rebuildLocalCalendarCache();
+    ASSERT_FALSE(rebuild.isReady());
+    ASSERT_TRUE(manager->isSyncing());
+    for (const Operation& operation : kOperations)
+        EXPECT_EQ(refusalOf(operation.run(*manager, {})), Refusal::operationInProgress) << operation.name;
+    auto dateSync = manager->ensureDateSynced(date);
+    EXPECT_TRUE(dateSync.isReady());
+    EXPECT_EQ(manager->pendingDateSyncRequest(), date);
+
+    drive(std::move(rebuild));
+    settle();
+    EXPECT_FALSE(manager->pendingDateSyncRequest().has_value());
+    const Date from = CalendarRepository::dateRangeAround(date).first;
+    const CalendarSyncCheckpointSnapshot snapshot =
+        drive(repository->syncActor().checkpointSnapshot("primary", "a@x"));
+    ASSERT_TRUE(snapshot.rangeEnd.has_value());
+    EXPECT_TRUE(snapshot.covers(date)) << "the waiting date was fetched after the rebuild";
+    EXPECT_LE(*snapshot.rangeStart, from);
+    EXPECT_EQ(delegate->count("start"), 1);
 }
 
 TEST_F(SyncManagerMaintenanceTest, SyncNowRunsAManualCycleAndThrowsTheCyclesPartialFailure) {
