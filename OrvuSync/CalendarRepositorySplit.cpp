@@ -173,6 +173,33 @@ void removeOccurrencesFrom(ModelContext& context, const QString& calendarID, con
     }
 }
 
+// Puts back what the split changed of the master (its recurrence, times and
+// colour); an edit the user made meanwhile stays.
+void restoreSplitFields(const EventSnapshot& snapshot, Event& master) {
+    master.setRecurrenceLinesJSON(snapshot.recurrenceLinesJSON);
+    master.setRecurrenceRule(snapshot.recurrenceRule);
+    master.setStartDate(snapshot.startDate);
+    master.setEndDate(snapshot.endDate);
+    master.setColorID(snapshot.colorID);
+}
+
+// One Google call of the split between its crash points: the answer, or
+// none with `failure` set. `call` starts the request.
+template <typename T, typename Call>
+QCoro::Task<std::optional<T>> callGoogle(CalendarRepository* repository, std::weak_ptr<bool> alive, Call call,
+                                         std::exception_ptr* failure) {
+    std::optional<T> answer;
+    repository->crashPoint("split.beforeGoogle");
+    try {
+        auto request = call();
+        answer = co_await std::move(request);
+    } catch (...) {
+        *failure = std::current_exception();
+    }
+    if (!alive.expired()) repository->crashPoint("split.afterGoogle");
+    co_return answer;
+}
+
 QString earlyEndMessage(const QString& title) {
     return QStringLiteral("Couldn't update ") + writes::quoted(title) +
            QStringLiteral(", and the series may now end early. Sync to check it.");
@@ -181,17 +208,8 @@ QString earlyEndMessage(const QString& title) {
 }  // namespace
 
 QString CalendarRepository::seriesChangeFailureMessage(std::exception_ptr error, const QString& title) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& appError) {
-        if (appError.kind() == AppError::Case::api &&
-            appError.message().contains(QStringLiteral("cannotChangeOrganizer")))
-            return QStringLiteral("Can't change ") + writes::quoted(title) +
-                   QStringLiteral(" — you're not the organizer.");
-    } catch (...) {
-    }
-    return QStringLiteral("Couldn't update ") + writes::quoted(title) + QStringLiteral(": ") +
-           writes::description(error);
+    return writeFailureMessage(error, title, QStringLiteral("Can't change"),
+                               QStringLiteral("Couldn't update"));
 }
 
 void CalendarRepository::splitRecurringSeries(std::shared_ptr<Event> event, Date originalStart,
@@ -218,15 +236,15 @@ void CalendarRepository::splitRecurringSeries(std::shared_ptr<Event> event, Date
     if (recurring.isEmpty() && !isMaster) return refuse(QString::fromLatin1(kNoMasterMessage));
     const QString masterID = isMaster ? event->googleEventID() : recurring;
 
-    auto run = std::make_shared<SeriesSplitRun>();
-    run->event = event;
-    run->originalStart = originalStart;
-    run->originalEnd = originalEnd;
-    run->change = change;
-    run->sendUpdates = sendUpdates;
     const Date now = m_clock->now();
-    run->splitPoint =
-        event->originalStartTime() ? readGoogleDate(*event->originalStartTime(), now) : originalStart;
+    auto run = std::make_shared<SeriesSplitRun>(SeriesSplitRun{
+        .event = event,
+        .originalStart = originalStart,
+        .originalEnd = originalEnd,
+        .change = change,
+        .sendUpdates = sendUpdates,
+        .splitPoint =
+            event->originalStartTime() ? readGoogleDate(*event->originalStartTime(), now) : originalStart});
 
     run->rows.push_back({event, originalStart, originalEnd, event->colorID(), event->lastModified()});
     for (const std::shared_ptr<Event>& other : seriesEvents(*event)) {
@@ -377,7 +395,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
 
     // Google refused the change of the master: Google holds the series as it was.
     const auto rollBackMaster = [&](std::exception_ptr error) {
-        snapshot.apply(*master);
+        restoreSplitFields(snapshot, *master);
         discardSplitJournal(*run);
         saveChanges();
         const QString message = seriesChangeFailureMessage(error, title);
@@ -394,6 +412,13 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
             this);
     };
 
+    const auto sendMaster = [&] { return service->updateEvent(master, run->sendUpdates, std::nullopt); };
+    const auto saveBetweenCrashPoints = [this] {
+        crashPoint("split.beforeSave");
+        saveChanges();
+        crashPoint("split.afterSave");
+    };
+
     if (std::abs(run->splitPoint.secondsSince(master->startDate())) < 1.0) {
         // The first occurrence: the whole series changes and nothing is split.
         if (change.isTime()) {
@@ -406,32 +431,21 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
             master->setColorID(change.colorID);
         }
         master->setLastModified(m_clock->now());
-        std::optional<GoogleEvent> updated;
         std::exception_ptr failure;
-        crashPoint("split.beforeGoogle");
-        try {
-            auto update = service->updateEvent(master, run->sendUpdates, std::nullopt);
-            updated = co_await std::move(update);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        crashPoint("split.afterGoogle");
+        auto update = callGoogle<GoogleEvent>(this, alive, sendMaster, &failure);
+        const std::optional<GoogleEvent> updated = co_await std::move(update);
         if (alive.expired() || m_crashed) co_return;
         if (failure) {
             qCCritical(splitLog()).noquote()
                 << "splitRecurringSeries: series update failed error=" << logSummary(failure);
-            {
-                rollBackMaster(failure);
-                co_return;
-            }
+            rollBackMaster(failure);
+            co_return;
         }
         master->hydrateGoogleEventTypeMetadata(*updated);
         master->setEtag(updated->etag);
         master->setSyncState(SyncState::synced);
         discardSplitJournal(*run);
-        crashPoint("split.beforeSave");
-        saveChanges();
-        crashPoint("split.afterSave");
+        saveBetweenCrashPoints();
         auto refresh = refreshRecurringSeriesAfterMutation(calendarID, around, account, masterID);
         co_await std::move(refresh);
         if (alive.expired() || m_crashed) co_return;
@@ -442,24 +456,19 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
     QList<GoogleEvent> instances;
     {
         std::exception_ptr failure;
-        crashPoint("split.beforeGoogle");
-        try {
-            auto fetch = service->fetchInstances(masterID, calendarID, std::nullopt, 250, true);
-            const GoogleEventsResponse response = co_await std::move(fetch);
-            instances = response.items.value_or(QList<GoogleEvent>());
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        crashPoint("split.afterGoogle");
+        const auto fetchInstances = [&] {
+            return service->fetchInstances(masterID, calendarID, std::nullopt, 250, true);
+        };
+        auto fetch = callGoogle<GoogleEventsResponse>(this, alive, fetchInstances, &failure);
+        const std::optional<GoogleEventsResponse> response = co_await std::move(fetch);
         if (alive.expired() || m_crashed) co_return;
         if (failure) {
             qCCritical(splitLog()).noquote()
                 << "splitRecurringSeries: instances failed error=" << logSummary(failure);
-            {
-                rollBackLocally(QStringLiteral("Couldn't read the series from Google. Nothing was changed."));
-                co_return;
-            }
+            rollBackLocally(QStringLiteral("Couldn't read the series from Google. Nothing was changed."));
+            co_return;
         }
+        instances = response->items.value_or(QList<GoogleEvent>());
     }
     const Date now = m_clock->now();
     const qint64 prior = priorInstanceCount(run->splitPoint, instances, now);
@@ -519,49 +528,33 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
     master->setRecurrenceLines(split.previous);
     master->setLastModified(m_clock->now());
     {
-        std::optional<GoogleEvent> updated;
         std::exception_ptr failure;
-        crashPoint("split.beforeGoogle");
-        try {
-            auto update = service->updateEvent(master, run->sendUpdates, std::nullopt);
-            updated = co_await std::move(update);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        crashPoint("split.afterGoogle");
+        auto update = callGoogle<GoogleEvent>(this, alive, sendMaster, &failure);
+        const std::optional<GoogleEvent> updated = co_await std::move(update);
         if (alive.expired() || m_crashed) co_return;
         if (failure) {
             qCCritical(splitLog()).noquote()
                 << "splitRecurringSeries: ending the series failed error=" << logSummary(failure);
-            {
-                rollBackMaster(failure);
-                co_return;
-            }
+            rollBackMaster(failure);
+            co_return;
         }
         master->setEtag(updated->etag);
         master->setSyncState(SyncState::synced);
-        crashPoint("split.beforeSave");
-        saveChanges();
-        crashPoint("split.afterSave");
+        saveBetweenCrashPoints();
     }
 
     std::optional<GoogleEvent> created;
     {
         std::exception_ptr failure;
-        crashPoint("split.beforeGoogle");
-        try {
-            auto create = service->createEvent(newSeries, std::nullopt);
-            created = co_await std::move(create);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        crashPoint("split.afterGoogle");
+        const auto createSeries = [&] { return service->createEvent(newSeries, std::nullopt); };
+        auto create = callGoogle<GoogleEvent>(this, alive, createSeries, &failure);
+        created = co_await std::move(create);
         if (alive.expired() || m_crashed) co_return;
         if (failure) {
             qCCritical(splitLog()).noquote()
                 << "splitRecurringSeries: creating the new series failed error=" << logSummary(failure);
             // The old series is ended on Google: send it back as it was.
-            snapshot.apply(*master);
+            restoreSplitFields(snapshot, *master);
             std::optional<GoogleEvent> restored;
             std::exception_ptr rollbackFailure;
             try {
@@ -602,9 +595,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
     adoptInsertedGoogleEvent(*created, *newSeries);
     newSeries->setSyncState(SyncState::synced);
     newSeries->setLastModified(m_clock->now());
-    crashPoint("split.beforeSave");
-    saveChanges();
-    crashPoint("split.afterSave");
+    saveBetweenCrashPoints();
 
     int failedCancellations = 0;
     auto cancel =

@@ -39,6 +39,12 @@ void abandon(std::shared_ptr<CalendarRepository::SeriesTrimJournal> journal) {
 
 }  // namespace
 
+bool CalendarRepository::endsSeriesLater(const ClaimedChange& masterUpdate) {
+    if (isPendingMutationUnchanged(masterUpdate.id(), masterUpdate.version())) return false;
+    const auto row = pendingMutation(masterUpdate.id());
+    return row && decodedPayload(*row).trimFrom.has_value();
+}
+
 void CalendarRepository::restoreRemovedEvents(const QList<EventSnapshot>& snapshots) {
     reinsertRemovedEvents(snapshots, SyncState::failed);
     saveChanges();
@@ -316,15 +322,9 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
     crashPoint("trim.afterGoogle");
     if (m_crashed) co_return;
 
-    if (!failure) {
-        completePendingMutation(*journal->masterUpdate, [&] {
-            master->hydrateGoogleEventTypeMetadata(answered);
-            master->setEtag(answered.etag);
-            master->setSyncState(SyncState::synced);
-        });
-        journal->masterUpdate.reset();
-        // Exceptions Google did not cancel stay for the queue to retry; one
-        // it refused for good is given up.
+    // Exceptions Google did not cancel stay for the queue to retry; one it
+    // refused for good is given up.
+    const auto settleDeletions = [&] {
         for (auto& [googleID, claimed] : journal->deletions) {
             const auto failed = cancelFailures.find(googleID);
             if (failed != cancelFailures.end() && isPermanentDeleteFailure(failed->second))
@@ -333,8 +333,27 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
                 requeuePendingMutation(claimed);
         }
         journal->deletions.clear();
+    };
+    if (!failure) {
+        completePendingMutation(*journal->masterUpdate, [&] {
+            master->hydrateGoogleEventTypeMetadata(answered);
+            master->setEtag(answered.etag);
+            master->setSyncState(SyncState::synced);
+        });
+        journal->masterUpdate.reset();
+        settleDeletions();
         auto refresh = refreshRecurringSeriesAfterMutation(calendarID, from, account, masterID);
         co_await std::move(refresh);
+        co_return;
+    }
+    if (endsSeriesLater(*journal->masterUpdate)) {
+        // An edit of the master took the row over and keeps ending the
+        // series: its sender finishes the trim, nothing comes back.
+        qCWarning(writes::log()).noquote()
+            << "truncateRecurringSeries: master update failed; a later edit carries the trim. error="
+            << logSummary(failure);
+        journal->masterUpdate.reset();
+        settleDeletions();
         co_return;
     }
 
@@ -440,15 +459,10 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
 
     if (master->startDate() >= *from) {
         // The cut is at the series' own start: the series goes as a whole.
-        try {
-            auto remove = service->deleteEvent(masterID, calendarID, sendUpdates);
-            co_await std::move(remove);
-        } catch (...) {
-            if (!CalendarRepository::isGoneFromGoogle(std::current_exception()))
-                failure = std::current_exception();
-        }
+        auto remove = deleteAllOnGoogle(service, QStringList{masterID}, calendarID, sendUpdates, alive);
+        const bool removed = co_await std::move(remove);
         if (alive.expired() || repository->m_crashed) co_return;
-        if (failure) {
+        if (!removed) {
             repository->requeuePendingMutation(*claimed);
             co_return;
         }
@@ -477,19 +491,12 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
         repository->requeuePendingMutation(*claimed);
         co_return;
     }
-    for (const QString& googleID : cancelList) {
-        try {
-            auto cancel = service->deleteEvent(googleID, calendarID, sendUpdates);
-            co_await std::move(cancel);
-        } catch (...) {
-            if (!CalendarRepository::isGoneFromGoogle(std::current_exception()))
-                failure = std::current_exception();
-        }
-        if (alive.expired() || repository->m_crashed) co_return;
-        if (failure) {
-            repository->requeuePendingMutation(*claimed);
-            co_return;
-        }
+    auto cancel = deleteAllOnGoogle(service, cancelList, calendarID, sendUpdates, alive);
+    const bool cancelledAll = co_await std::move(cancel);
+    if (alive.expired() || repository->m_crashed) co_return;
+    if (!cancelledAll) {
+        repository->requeuePendingMutation(*claimed);
+        co_return;
     }
 
     master->replaceRecurrenceRule(RRuleHelpers::setUntil(*rule, from->addingSeconds(-1), master->isAllDay(),

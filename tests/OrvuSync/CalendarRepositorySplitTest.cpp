@@ -1,6 +1,8 @@
 #include <QtCore/QDateTime>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
@@ -142,6 +144,36 @@ protected:
         for (const auto& row : pendingRows()) ADD_FAILURE() << "row left: " << row->operation().toStdString();
         EXPECT_EQ(mainContext->fetchCount<Event>(Predicate::field("syncState") == QStringLiteral("pending")),
                   0);
+    }
+
+    // Edits the master's title while Google holds the split's end of the
+    // series, then lets Google take or refuse that end.
+    void editMasterWhileTheEndIsSent(bool refused) {
+        std::atomic<bool> hold{true};
+        std::atomic<int> arrived{0};
+        google.server().route("PATCH", FakeGoogleCalendar::kEventPath).guard([&](const RecordedRequest&) {
+            const bool first = ++arrived == 1;
+            while (first && hold) std::this_thread::yield();  // Google holds the end of the series
+            if (first && refused)
+                return std::optional<Reply>(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+            return std::optional<Reply>();
+        });
+        splitOneHourLater(2);
+        ASSERT_TRUE(spinUntil([&] { return arrived == 1; }));
+        const auto master = storedEvent("primary__series");
+        ASSERT_NE(master, nullptr);
+        master->setTitle("Daily sync");
+        repository->updateEvent(master, "none");
+        hold = false;
+        settleWrites();
+        drive(repository->replayPendingMutations());
+        settleWrites();
+        google.server().route("PATCH", FakeGoogleCalendar::kEventPath).guard({});
+
+        EXPECT_TRUE(pendingRows().empty());
+        EXPECT_EQ(calendars.event("primary", "series")->value("summary", ""), "Daily sync");
+        EXPECT_EQ(storedEvent("primary__series")->title(), "Daily sync");
+        EXPECT_EQ(storedEvent("primary__series")->syncState(), SyncState::synced);
     }
 
     bool online = true;
@@ -559,6 +591,53 @@ TEST_F(CalendarRepositorySplitTest, WhenTheRollbackFailsTooTheJournalStaysAndALa
     EXPECT_TRUE(pendingRows().empty());
     ASSERT_EQ(createdSeries().size(), 1u);
     EXPECT_EQ(calendars.event("primary", instanceID(6))->value("status", ""), "cancelled");
+}
+
+// Google's series ended early and the split is still journaled when the
+// user edits the master: the edit waits for the split, so it neither undoes
+// the end on Google nor is lost.
+TEST_F(CalendarRepositorySplitTest, AMasterEditWhileTheSplitIsJournaledWaitsForItAndKeepsTheSplit) {
+    google.server()
+        .route("POST", FakeGoogleCalendar::kEventsPath)
+        .enqueue(FakeGoogle::googleError(400, "invalid", "Invalid recurrence"));
+    int ended = 0;
+    repository->crashHookForTesting = [&](const QString& point) {
+        if (point == "split.afterGoogle" && ++ended == 2)
+            google.server()
+                .route("PATCH", FakeGoogleCalendar::kEventPath)
+                .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+    };
+    splitOneHourLater(2);
+    settleWrites();
+    ASSERT_EQ(pendingRows().size(), 1u);
+    const auto master = storedEvent("primary__series");
+    ASSERT_NE(master, nullptr);
+
+    master->setTitle("Daily sync");
+    repository->updateEvent(master, "none");
+    settleWrites();
+    EXPECT_NE(masterRule().find("UNTIL="), std::string::npos);
+    clock->advance(std::chrono::minutes(5));
+    drive(repository->replayPendingMutations());
+    settleWrites();
+
+    EXPECT_TRUE(pendingRows().empty());
+    EXPECT_NE(masterRule().find("UNTIL="), std::string::npos);
+    EXPECT_EQ(calendars.event("primary", "series")->value("summary", ""), "Daily sync");
+    ASSERT_EQ(createdSeries().size(), 1u);
+    EXPECT_EQ(storedEvent("primary__series")->syncState(), SyncState::synced);
+}
+
+TEST_F(CalendarRepositorySplitTest, AMasterEditWhileGoogleTakesTheSeriesEndFollowsTheSplit) {
+    editMasterWhileTheEndIsSent(false);
+    EXPECT_NE(masterRule().find("UNTIL="), std::string::npos);
+    EXPECT_EQ(createdSeries().size(), 1u);
+}
+
+TEST_F(CalendarRepositorySplitTest, AMasterEditWhileGoogleRefusesTheSeriesEndOutlivesTheRollback) {
+    editMasterWhileTheEndIsSent(true);
+    EXPECT_EQ(masterRule(), kRule);
+    EXPECT_TRUE(createdSeries().empty());
 }
 
 }  // namespace
