@@ -404,7 +404,7 @@ TEST_F(CalendarRepositoryTrimTest, AMasterEditWhileTheTrimIsSentKeepsTheSeriesEn
             const bool first = ++arrived == 1;
             while (first && hold) std::this_thread::yield();  // Google holds the trim's send
             if (first && trimRefused)
-                return std::optional<Reply>(FakeGoogle::googleError(503, "backendError", "Backend Error"));
+                return std::optional<Reply>(FakeGoogle::googleError(400, "invalid", "Invalid"));
             return std::optional<Reply>();
         });
 
@@ -417,6 +417,10 @@ TEST_F(CalendarRepositoryTrimTest, AMasterEditWhileTheTrimIsSentKeepsTheSeriesEn
         repository->updateEvent(master, "none");
         hold = false;
         settleWrites();
+        // Nothing removed comes back, and no failure is told: the edit's row finishes the trim.
+        EXPECT_EQ(storedOccurrence(8), nullptr);
+        EXPECT_EQ(storedOccurrence(11), nullptr);
+        EXPECT_FALSE(repository->lastSyncError().has_value());
         clock->advance(std::chrono::minutes(5));
         drive(repository->replayPendingMutations());
         settleWrites();
@@ -443,6 +447,7 @@ TEST_F(CalendarRepositoryTrimTest, AMasterEditWhileTheTrimIsSentKeepsTheSeriesEn
 // edited before the trim reached Google: the edit's send carries the end.
 TEST_F(CalendarRepositoryTrimTest, AnEditOfAMasterFetchedAfterAnUnsentTrimSendsTheSeriesEnd) {
     putTimedSeries();
+    putException(10, false);
     loadSeries(QStringLiteral("primary__standup_20260106T100000Z"), false);
     repository->crashHookForTesting = [this](const QString& point) {
         if (point == "trim.afterSave") repository->simulateCrashForTesting();
@@ -462,6 +467,7 @@ TEST_F(CalendarRepositoryTrimTest, AnEditOfAMasterFetchedAfterAnUnsentTrimSendsT
     EXPECT_TRUE(rows().empty());
     EXPECT_EQ(fakeRecurrence(), Json::array({"RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20260108T095959Z"}));
     EXPECT_EQ(calendars.event("primary", kSeries)->value("summary", ""), "Daily sync");
+    EXPECT_EQ(calendars.event("primary", instance(10))->value("status", ""), "cancelled");
     for (const RecordedRequest& r :
          google.server().requests("PATCH", "/calendar/v3/calendars/primary/events/standup")) {
         EXPECT_NE(r.body.find("UNTIL="), std::string::npos) << r.body;
