@@ -12,6 +12,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/CrashPointedCall.h"
 #include "OrvuSync/GoogleEventDateReaders.h"
 #include "OrvuSync/RecurringSeriesChange.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
@@ -73,6 +74,8 @@ const QLoggingCategory& splitLog() {
     return log::category("CalendarRepository.RecurringSplit");
 }
 
+constexpr const char* kBeforeGoogle = "split.beforeGoogle";
+constexpr const char* kAfterGoogle = "split.afterGoogle";
 constexpr const char* kOfflineSplitMessage =
     "You're offline. Changing this and following events needs a connection, so nothing was changed.";
 constexpr const char* kOfflineUndoMessage =
@@ -181,23 +184,6 @@ void restoreSplitFields(const EventSnapshot& snapshot, Event& master) {
     master.setStartDate(snapshot.startDate);
     master.setEndDate(snapshot.endDate);
     master.setColorID(snapshot.colorID);
-}
-
-// One Google call of the split between its crash points: the answer, or
-// none with `failure` set. `call` starts the request.
-template <typename T, typename Call>
-QCoro::Task<std::optional<T>> callGoogle(CalendarRepository* repository, std::weak_ptr<bool> alive, Call call,
-                                         std::exception_ptr* failure) {
-    std::optional<T> answer;
-    repository->crashPoint("split.beforeGoogle");
-    try {
-        auto request = call();
-        answer = co_await std::move(request);
-    } catch (...) {
-        *failure = std::current_exception();
-    }
-    if (!alive.expired()) repository->crashPoint("split.afterGoogle");
-    co_return answer;
 }
 
 QString earlyEndMessage(const QString& title) {
@@ -394,7 +380,9 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
     const QString masterID = master->googleEventID();
 
     // Google refused the change of the master: Google holds the series as it was.
-    const auto rollBackMaster = [&](std::exception_ptr error) {
+    const auto rollBackMaster = [&](std::exception_ptr error, const char* step) {
+        qCCritical(splitLog()).noquote()
+            << "splitRecurringSeries:" << step << "failed error=" << logSummary(error);
         restoreSplitFields(snapshot, *master);
         discardSplitJournal(*run);
         saveChanges();
@@ -432,13 +420,12 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
         }
         master->setLastModified(m_clock->now());
         std::exception_ptr failure;
-        auto update = callGoogle<GoogleEvent>(this, alive, sendMaster, &failure);
+        auto update = callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle,
+                                                          sendMaster, &failure);
         const std::optional<GoogleEvent> updated = co_await std::move(update);
         if (alive.expired() || m_crashed) co_return;
         if (failure) {
-            qCCritical(splitLog()).noquote()
-                << "splitRecurringSeries: series update failed error=" << logSummary(failure);
-            rollBackMaster(failure);
+            rollBackMaster(failure, "series update");
             co_return;
         }
         master->hydrateGoogleEventTypeMetadata(*updated);
@@ -459,7 +446,8 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
         const auto fetchInstances = [&] {
             return service->fetchInstances(masterID, calendarID, std::nullopt, 250, true);
         };
-        auto fetch = callGoogle<GoogleEventsResponse>(this, alive, fetchInstances, &failure);
+        auto fetch = callBetweenCrashPoints<GoogleEventsResponse>(this, alive, kBeforeGoogle, kAfterGoogle,
+                                                                  fetchInstances, &failure);
         const std::optional<GoogleEventsResponse> response = co_await std::move(fetch);
         if (alive.expired() || m_crashed) co_return;
         if (failure) {
@@ -529,13 +517,12 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
     master->setLastModified(m_clock->now());
     {
         std::exception_ptr failure;
-        auto update = callGoogle<GoogleEvent>(this, alive, sendMaster, &failure);
+        auto update = callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle,
+                                                          sendMaster, &failure);
         const std::optional<GoogleEvent> updated = co_await std::move(update);
         if (alive.expired() || m_crashed) co_return;
         if (failure) {
-            qCCritical(splitLog()).noquote()
-                << "splitRecurringSeries: ending the series failed error=" << logSummary(failure);
-            rollBackMaster(failure);
+            rollBackMaster(failure, "ending the series");
             co_return;
         }
         master->setEtag(updated->etag);
@@ -547,7 +534,8 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
     {
         std::exception_ptr failure;
         const auto createSeries = [&] { return service->createEvent(newSeries, std::nullopt); };
-        auto create = callGoogle<GoogleEvent>(this, alive, createSeries, &failure);
+        auto create = callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle,
+                                                          createSeries, &failure);
         created = co_await std::move(create);
         if (alive.expired() || m_crashed) co_return;
         if (failure) {

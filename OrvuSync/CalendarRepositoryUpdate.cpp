@@ -8,6 +8,7 @@
 #include "OrvuGoogleAPI/OrganizerCopyRejection.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/CrashPointedCall.h"
 #include "OrvuSync/GoogleEventConversions.h"
 #include "OrvuSync/GoogleEventFieldMapping.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
@@ -23,6 +24,8 @@ namespace orvu {
 namespace {
 
 const QString kUpdate = QString::fromLatin1(PendingChangeQueue::kUpdate);
+constexpr const char* kBeforeGoogle = "update.beforeGoogle";
+constexpr const char* kAfterGoogle = "update.afterGoogle";
 
 // Why a calendar change of the event is refused, or none.
 std::optional<QString> calendarChangeRefusal(const Event& event, const QString& account,
@@ -365,18 +368,15 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
         co_return;
     }
 
-    std::optional<GoogleEvent> answer;
     std::exception_ptr failure;
-    crashPoint("update.beforeGoogle");
-    try {
-        auto service = calendarService(accountEmail);
-        auto update = service->updateEvent(event, sendUpdates, payload.organizerCalendarID);
-        answer = co_await std::move(update);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::shared_ptr<GoogleCalendarService> service = calendarService(accountEmail);
+    const auto sendEdit = [&] {
+        return service->updateEvent(event, sendUpdates, payload.organizerCalendarID);
+    };
+    auto send =
+        callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle, sendEdit, &failure);
+    const std::optional<GoogleEvent> answer = co_await std::move(send);
     if (alive.expired()) co_return;
-    crashPoint("update.afterGoogle");
 
     if (failure) {
         if (!isPendingMutationUnchanged(mutationID, version)) co_return;
@@ -563,19 +563,16 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
     const QString keptAccount = claimed->change().accountEmail;
     const bool wasRecurring = event->isRecurring();
 
-    std::optional<GoogleEvent> answer;
     std::exception_ptr failure;
-    crashPoint("update.beforeGoogle");
-    try {
-        auto service = calendarService(keptAccount);
-        auto update = service->updateEvent(event, payload.sendUpdates.value_or(QStringLiteral("none")),
-                                           payload.organizerCalendarID);
-        answer = co_await std::move(update);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::shared_ptr<GoogleCalendarService> service = calendarService(keptAccount);
+    const auto sendEdit = [&] {
+        return service->updateEvent(event, payload.sendUpdates.value_or(QStringLiteral("none")),
+                                    payload.organizerCalendarID);
+    };
+    auto send =
+        callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle, sendEdit, &failure);
+    const std::optional<GoogleEvent> answer = co_await std::move(send);
     if (alive.expired()) co_return;
-    crashPoint("update.afterGoogle");
 
     if (failure) {
         if (!isPendingMutationUnchanged(rowID, version)) co_return;
