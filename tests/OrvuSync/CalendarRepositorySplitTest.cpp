@@ -146,6 +146,26 @@ protected:
                   0);
     }
 
+    // Splits at the third occurrence while Google refuses the new series and
+    // then, the master once ended, also its way back: the series ends early
+    // and the split stays journaled.
+    void splitEndingTheSeriesOnly() {
+        google.server()
+            .route("POST", FakeGoogleCalendar::kEventsPath)
+            .enqueue(FakeGoogle::googleError(400, "invalid", "Invalid recurrence"));
+        int ended = 0;
+        repository->crashHookForTesting = [this, ended](const QString& point) mutable {
+            // Once the master is ended, Google stops taking changes of it for a while.
+            if (point == "split.afterGoogle" && ++ended == 2)
+                google.server()
+                    .route("PATCH", FakeGoogleCalendar::kEventPath)
+                    .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+        };
+        splitOneHourLater(2);
+        settleWrites();
+        repository->crashHookForTesting = nullptr;
+    }
+
     // Edits the master's title while Google holds the split's end of the
     // series, then lets Google take or refuse that end.
     void editMasterWhileTheEndIsSent(bool refused) {
@@ -565,19 +585,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CrashCase{"split.afterGoogle", 4, true}));  // one exception cancelled
 
 TEST_F(CalendarRepositorySplitTest, WhenTheRollbackFailsTooTheJournalStaysAndALaterPassFinishesTheSplit) {
-    google.server()
-        .route("POST", FakeGoogleCalendar::kEventsPath)
-        .enqueue(FakeGoogle::googleError(400, "invalid", "Invalid recurrence"));
-    int ended = 0;
-    repository->crashHookForTesting = [&](const QString& point) {
-        // Once the master is ended, Google stops taking changes of it for a while.
-        if (point == "split.afterGoogle" && ++ended == 2)
-            google.server()
-                .route("PATCH", FakeGoogleCalendar::kEventPath)
-                .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
-    };
-    splitOneHourLater(2);
-    settleWrites();
+    splitEndingTheSeriesOnly();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0]["message"],
               "Couldn't update \"Standup\", and the series may now end early. Sync to check it.");
@@ -597,18 +605,7 @@ TEST_F(CalendarRepositorySplitTest, WhenTheRollbackFailsTooTheJournalStaysAndALa
 // user edits the master: the edit waits for the split, so it neither undoes
 // the end on Google nor is lost.
 TEST_F(CalendarRepositorySplitTest, AMasterEditWhileTheSplitIsJournaledWaitsForItAndKeepsTheSplit) {
-    google.server()
-        .route("POST", FakeGoogleCalendar::kEventsPath)
-        .enqueue(FakeGoogle::googleError(400, "invalid", "Invalid recurrence"));
-    int ended = 0;
-    repository->crashHookForTesting = [&](const QString& point) {
-        if (point == "split.afterGoogle" && ++ended == 2)
-            google.server()
-                .route("PATCH", FakeGoogleCalendar::kEventPath)
-                .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
-    };
-    splitOneHourLater(2);
-    settleWrites();
+    splitEndingTheSeriesOnly();
     ASSERT_EQ(pendingRows().size(), 1u);
     const auto master = storedEvent("primary__series");
     ASSERT_NE(master, nullptr);
