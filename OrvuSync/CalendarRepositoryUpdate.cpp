@@ -232,7 +232,8 @@ std::optional<PendingMutationPayload> CalendarRepository::queuedUpdatePayload(co
 }
 
 bool CalendarRepository::awaitsSeriesSplit(const Event& master) {
-    if (!master.recurringEventID().value_or(QString()).isEmpty() || master.googleEventID().isEmpty())
+    if (!master.isRecurring() || !master.recurringEventID().value_or(QString()).isEmpty() ||
+        master.googleEventID().isEmpty())
         return false;
     try {
         for (const auto& row : m_modelContext->fetch<PendingSyncMutation>(FetchDescriptor{
