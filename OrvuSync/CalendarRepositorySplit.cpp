@@ -17,6 +17,7 @@
 #include "OrvuSync/RecurringSeriesChange.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
 #include "OrvuSync/SeriesExceptions.h"
+#include "OrvuSync/SeriesTrimJournal.h"
 
 // The split of a series at one occurrence ("this and following").
 //
@@ -710,25 +711,21 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
     ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
-    const QString calendarID = change.calendarID;
-    const QString account = change.accountEmail;
-    const QString masterID = change.payload.splitMasterEventID.value_or(QString());
-    const std::optional<Date> splitStart = Date::fromIso8601(change.payload.splitStart.value_or(QString()));
-    const QString sendUpdates = change.payload.sendUpdates.value_or(QStringLiteral("none"));
+    const SeriesJournalKeys keys = SeriesJournalKeys::of(change);
     std::shared_ptr<Event> newSeries =
         writes::firstStored<Event>(*m_modelContext, Predicate::field("id") == change.eventID);
     // Google may have taken the new series already: then it carries its durable id.
-    const QString prefix = calendarID + QStringLiteral("__");
+    const QString prefix = keys.calendarID + QStringLiteral("__");
     if (!newSeries && change.eventID.startsWith(prefix)) {
         if (const auto durable = Event::durableGoogleInsertID(change.eventID.mid(prefix.size())))
             newSeries = writes::firstStored<Event>(
-                *m_modelContext, Predicate::field("id") == Event::compoundID(calendarID, *durable));
+                *m_modelContext, Predicate::field("id") == Event::compoundID(keys.calendarID, *durable));
     }
     const QString title = newSeries ? newSeries->title() : QString();
-    const std::shared_ptr<GoogleCalendarService> service = calendarService(account);
+    const std::shared_ptr<GoogleCalendarService> service = calendarService(keys.account);
 
     // A journal that names no series or split point has nothing to finish.
-    if (masterID.isEmpty() || !splitStart || !newSeries) {
+    if (!keys.namesSeries() || !newSeries) {
         qCWarning(splitLog()) << "A series split journal without its series was dropped";
         completePendingMutation(*claimed, [&] {
             if (newSeries) m_modelContext->remove(newSeries);
@@ -739,7 +736,7 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     std::optional<GoogleEvent> googleMaster;
     std::exception_ptr failure;
     try {
-        auto fetch = service->fetchEvent(masterID, calendarID);
+        auto fetch = service->fetchEvent(keys.seriesID, keys.calendarID);
         googleMaster = co_await std::move(fetch);
     } catch (...) {
         failure = std::current_exception();
@@ -750,7 +747,7 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
         co_return;
     }
     const bool seriesGone = failure || isCancelled(*googleMaster);
-    const bool ended = !seriesGone && endsBefore(*googleMaster, *splitStart);
+    const bool ended = !seriesGone && endsBefore(*googleMaster, *keys.from);
     const Date now = m_clock->now();
 
     if (!ended) {
@@ -758,10 +755,10 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
         QHash<QString, GoogleEvent> instances;
         if (!seriesGone) {
             try {
-                auto fetch = service->fetchInstances(masterID, calendarID, std::nullopt, 250, true);
+                auto fetch = service->fetchInstances(keys.seriesID, keys.calendarID, std::nullopt, 250, true);
                 const GoogleEventsResponse response = co_await std::move(fetch);
                 for (const GoogleEvent& instance : response.items.value_or(QList<GoogleEvent>()))
-                    instances.insert(Event::compoundID(calendarID, instance.id), instance);
+                    instances.insert(Event::compoundID(keys.calendarID, instance.id), instance);
             } catch (...) {
                 failure = std::current_exception();
             }
@@ -773,7 +770,8 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
         }
         completePendingMutation(*claimed, [&] {
             if (!newSeries->isDeleted()) m_modelContext->remove(newSeries);
-            for (const std::shared_ptr<Event>& stored : storedSeries(*m_modelContext, calendarID, masterID)) {
+            for (const std::shared_ptr<Event>& stored :
+                 storedSeries(*m_modelContext, keys.calendarID, keys.seriesID)) {
                 if (stored->recurringEventID().value_or(QString()).isEmpty()) {
                     if (googleMaster && !seriesGone) {
                         stored->setRecurrenceLines(googleMaster->recurrence);
@@ -785,7 +783,7 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
                 const Date key = stored->originalStartTime()
                                      ? readGoogleDate(*stored->originalStartTime(), now)
                                      : stored->startDate();
-                if (key < *splitStart) continue;
+                if (key < *keys.from) continue;
                 const auto instance = instances.constFind(stored->id());
                 if (instance != instances.constEnd() && instance->start) {
                     stored->setStartDate(readGoogleDate(*instance->start, now));
@@ -798,7 +796,8 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
         });
         claimed.reset();
         if (!seriesGone) {
-            auto refresh = refreshRecurringSeriesAfterMutation(calendarID, *splitStart, account, masterID);
+            auto refresh =
+                refreshRecurringSeriesAfterMutation(keys.calendarID, *keys.from, keys.account, keys.seriesID);
             co_await std::move(refresh);
             if (alive.expired() || m_crashed) co_return;
         }
@@ -830,7 +829,8 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
             if (!newSeries->isDeleted()) m_modelContext->remove(newSeries);
         });
         claimed.reset();
-        auto refresh = refreshRecurringSeriesAfterMutation(calendarID, *splitStart, account, masterID);
+        auto refresh =
+            refreshRecurringSeriesAfterMutation(keys.calendarID, *keys.from, keys.account, keys.seriesID);
         co_await std::move(refresh);
         if (alive.expired() || m_crashed) co_return;
         postEventActionFailure(title, earlyEndMessage(title));
@@ -839,9 +839,9 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     if (created) adoptInsertedGoogleEvent(*created, *newSeries);
     newSeries->setSyncState(SyncState::synced);
     newSeries->setLastModified(now);
-    if (const std::shared_ptr<Event> master =
-            writes::firstStored<Event>(*m_modelContext, Predicate::field("calendarID") == calendarID &&
-                                                            Predicate::field("googleEventID") == masterID)) {
+    if (const std::shared_ptr<Event> master = writes::firstStored<Event>(
+            *m_modelContext, Predicate::field("calendarID") == keys.calendarID &&
+                                 Predicate::field("googleEventID") == keys.seriesID)) {
         master->setRecurrenceLines(googleMaster->recurrence);
         master->setEtag(googleMaster->etag);
         master->setSyncState(SyncState::synced);
@@ -852,12 +852,12 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     // the split point on. The journal stays until they are cancelled.
     QStringList leftovers;
     try {
-        auto fetch = service->fetchInstances(masterID, calendarID, std::nullopt, 250, true);
+        auto fetch = service->fetchInstances(keys.seriesID, keys.calendarID, std::nullopt, 250, true);
         const GoogleEventsResponse response = co_await std::move(fetch);
         for (const GoogleEvent& instance : response.items.value_or(QList<GoogleEvent>())) {
-            if (isCancelled(instance) || instance.id == masterID) continue;
+            if (isCancelled(instance) || instance.id == keys.seriesID) continue;
             const std::optional<Date> key = instanceKey(instance, now);
-            if (key && *key >= *splitStart) leftovers.append(instance.id);
+            if (key && *key >= *keys.from) leftovers.append(instance.id);
         }
     } catch (...) {
         failure = std::current_exception();
@@ -869,17 +869,20 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     }
     std::sort(leftovers.begin(), leftovers.end());
     int failedCancellations = 0;
-    auto cancel = cancelSeriesExceptions(service, calendarID, leftovers, sendUpdates, &failedCancellations);
+    auto cancel =
+        cancelSeriesExceptions(service, keys.calendarID, leftovers, keys.sendUpdates, &failedCancellations);
     co_await std::move(cancel);
     if (alive.expired() || m_crashed) co_return;
     if (failedCancellations > 0) {
         requeuePendingMutation(*claimed);
         co_return;
     }
-    completePendingMutation(
-        *claimed, [&] { removeOccurrencesFrom(*m_modelContext, calendarID, masterID, *splitStart, now); });
+    completePendingMutation(*claimed, [&] {
+        removeOccurrencesFrom(*m_modelContext, keys.calendarID, keys.seriesID, *keys.from, now);
+    });
     claimed.reset();
-    auto refresh = refreshRecurringSeriesAfterMutation(calendarID, *splitStart, account, masterID);
+    auto refresh =
+        refreshRecurringSeriesAfterMutation(keys.calendarID, *keys.from, keys.account, keys.seriesID);
     co_await std::move(refresh);
 }
 

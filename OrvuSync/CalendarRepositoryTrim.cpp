@@ -403,23 +403,19 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
     std::optional<ClaimedChange> claimed = repository->beginPendingMutation(change.id);
     ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
-    const QString calendarID = change.calendarID;
-    const QString account = change.accountEmail;
-    const QString masterID = change.payload.trimSeriesEventID.value_or(QString());
-    const std::optional<Date> from = Date::fromIso8601(change.payload.trimFrom.value_or(QString()));
-    const QString sendUpdates = change.payload.sendUpdates.value_or(QStringLiteral("none"));
-    if (masterID.isEmpty() || !from) {
+    const SeriesJournalKeys keys = SeriesJournalKeys::of(change);
+    if (!keys.namesSeries()) {
         qCWarning(writes::log()) << "A series end journal without its series was dropped";
         repository->completePendingMutation(*claimed);
         co_return;
     }
-    const std::shared_ptr<GoogleCalendarService> service = repository->calendarService(account);
+    const std::shared_ptr<GoogleCalendarService> service = repository->calendarService(keys.account);
 
     // A series gone on Google has nothing left to end.
     std::optional<GoogleEvent> googleMaster;
     std::exception_ptr failure;
     try {
-        auto fetch = service->fetchEvent(masterID, calendarID);
+        auto fetch = service->fetchEvent(keys.seriesID, keys.calendarID);
         googleMaster = co_await std::move(fetch);
     } catch (...) {
         failure = std::current_exception();
@@ -439,14 +435,14 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
         writes::firstStored<Event>(*repository->m_modelContext, Predicate::field("id") == change.eventID);
     if (!master || !master->isRecurring()) {
         Event::Init init;
-        init.id = Event::compoundID(calendarID, masterID + QStringLiteral("_trim"));
-        init.googleEventID = masterID + QStringLiteral("_trim");
-        init.calendarID = calendarID;
-        init.recurringEventID = masterID;
+        init.id = Event::compoundID(keys.calendarID, keys.seriesID + QStringLiteral("_trim"));
+        init.googleEventID = keys.seriesID + QStringLiteral("_trim");
+        init.calendarID = keys.calendarID;
+        init.recurringEventID = keys.seriesID;
         auto occurrence = std::make_shared<Event>(init);
         occurrence->setCalendar(writes::firstStored<Calendar>(
-            *repository->m_modelContext,
-            Predicate::field("googleID") == calendarID && Predicate::field("accountEmail") == account));
+            *repository->m_modelContext, Predicate::field("googleID") == keys.calendarID &&
+                                             Predicate::field("accountEmail") == keys.account));
         auto load = repository->loadSeriesMaster(occurrence);
         master = co_await std::move(load);
         if (alive.expired() || repository->m_crashed) co_return;
@@ -457,9 +453,10 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
         co_return;
     }
 
-    if (master->startDate() >= *from) {
+    if (master->startDate() >= *keys.from) {
         // The cut is at the series' own start: the series goes as a whole.
-        auto remove = deleteAllOnGoogle(service, QStringList{masterID}, calendarID, sendUpdates, alive);
+        auto remove =
+            deleteAllOnGoogle(service, QStringList{keys.seriesID}, keys.calendarID, keys.sendUpdates, alive);
         const bool removed = co_await std::move(remove);
         if (alive.expired() || repository->m_crashed) co_return;
         if (!removed) {
@@ -476,12 +473,12 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
     // Exceptions first: on Google they outlive a master that ends before them.
     QStringList cancelList;
     try {
-        auto fetch = service->fetchInstances(masterID, calendarID, std::nullopt, 250, false);
+        auto fetch = service->fetchInstances(keys.seriesID, keys.calendarID, std::nullopt, 250, false);
         const GoogleEventsResponse instances = co_await std::move(fetch);
         const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
-        QSet<QString> ids = seriesExceptionIDs(instances.items.value_or(QList<GoogleEvent>()), *master, *from,
-                                               readers, repository->m_clock->now());
-        ids.remove(masterID);
+        QSet<QString> ids = seriesExceptionIDs(instances.items.value_or(QList<GoogleEvent>()), *master,
+                                               *keys.from, readers, repository->m_clock->now());
+        ids.remove(keys.seriesID);
         cancelList = sortedList(ids);
     } catch (...) {
         failure = std::current_exception();
@@ -491,7 +488,7 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
         repository->requeuePendingMutation(*claimed);
         co_return;
     }
-    auto cancel = deleteAllOnGoogle(service, cancelList, calendarID, sendUpdates, alive);
+    auto cancel = deleteAllOnGoogle(service, cancelList, keys.calendarID, keys.sendUpdates, alive);
     const bool cancelledAll = co_await std::move(cancel);
     if (alive.expired() || repository->m_crashed) co_return;
     if (!cancelledAll) {
@@ -499,14 +496,14 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
         co_return;
     }
 
-    master->replaceRecurrenceRule(RRuleHelpers::setUntil(*rule, from->addingSeconds(-1), master->isAllDay(),
-                                                         GregorianCalendar::current()));
+    master->replaceRecurrenceRule(RRuleHelpers::setUntil(*rule, keys.from->addingSeconds(-1),
+                                                         master->isAllDay(), GregorianCalendar::current()));
     master->setSyncState(SyncState::pending);
     master->setLastModified(repository->m_clock->now());
     repository->saveChanges();
     GoogleEvent answered;
     try {
-        auto update = service->updateEvent(master, sendUpdates, std::nullopt);
+        auto update = service->updateEvent(master, keys.sendUpdates, std::nullopt);
         answered = co_await std::move(update);
     } catch (...) {
         failure = std::current_exception();
@@ -523,7 +520,8 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
         master->setSyncState(SyncState::synced);
     });
     claimed.reset();
-    auto refresh = repository->refreshRecurringSeriesAfterMutation(calendarID, *from, account, masterID);
+    auto refresh = repository->refreshRecurringSeriesAfterMutation(keys.calendarID, *keys.from, keys.account,
+                                                                   keys.seriesID);
     co_await std::move(refresh);
 }
 
