@@ -11,8 +11,8 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/AwaitedCall.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "OrvuSync/CrashPointedCall.h"
 #include "OrvuSync/GoogleEventDateReaders.h"
 #include "OrvuSync/RecurringSeriesChange.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
@@ -733,14 +733,10 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
         co_return;
     }
 
-    std::optional<GoogleEvent> googleMaster;
     std::exception_ptr failure;
-    try {
-        auto fetch = service->fetchEvent(keys.seriesID, keys.calendarID);
-        googleMaster = co_await std::move(fetch);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const auto readMaster = [&] { return service->fetchEvent(keys.seriesID, keys.calendarID); };
+    auto fetch = awaitCall<GoogleEvent>(readMaster, &failure);
+    const std::optional<GoogleEvent> googleMaster = co_await std::move(fetch);
     if (alive.expired() || m_crashed) co_return;
     if (failure && !CalendarRepository::isGoneFromGoogle(failure)) {
         requeuePendingMutation(*claimed);

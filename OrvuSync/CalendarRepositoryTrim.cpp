@@ -9,6 +9,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/AwaitedCall.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/FocusLinkStore.h"
 #include "OrvuSync/GoogleEventDateReaders.h"
@@ -412,14 +413,10 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
     const std::shared_ptr<GoogleCalendarService> service = repository->calendarService(keys.account);
 
     // A series gone on Google has nothing left to end.
-    std::optional<GoogleEvent> googleMaster;
     std::exception_ptr failure;
-    try {
-        auto fetch = service->fetchEvent(keys.seriesID, keys.calendarID);
-        googleMaster = co_await std::move(fetch);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const auto readMaster = [&] { return service->fetchEvent(keys.seriesID, keys.calendarID); };
+    auto fetch = awaitCall<GoogleEvent>(readMaster, &failure);
+    const std::optional<GoogleEvent> googleMaster = co_await std::move(fetch);
     if (alive.expired() || repository->m_crashed) co_return;
     if (failure && !CalendarRepository::isGoneFromGoogle(failure)) {
         repository->requeuePendingMutation(*claimed);
@@ -501,13 +498,9 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
     master->setSyncState(SyncState::pending);
     master->setLastModified(repository->m_clock->now());
     repository->saveChanges();
-    GoogleEvent answered;
-    try {
-        auto update = service->updateEvent(master, keys.sendUpdates, std::nullopt);
-        answered = co_await std::move(update);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const auto sendMaster = [&] { return service->updateEvent(master, keys.sendUpdates, std::nullopt); };
+    auto update = awaitCall<GoogleEvent>(sendMaster, &failure);
+    const std::optional<GoogleEvent> answered = co_await std::move(update);
     if (alive.expired() || repository->m_crashed) co_return;
     if (failure && !CalendarRepository::isGoneFromGoogle(failure)) {
         repository->requeuePendingMutation(*claimed);
@@ -515,8 +508,8 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
     }
     repository->completePendingMutation(*claimed, [&] {
         if (failure) return;
-        master->hydrateGoogleEventTypeMetadata(answered);
-        master->setEtag(answered.etag);
+        master->hydrateGoogleEventTypeMetadata(*answered);
+        master->setEtag(answered->etag);
         master->setSyncState(SyncState::synced);
     });
     claimed.reset();

@@ -9,24 +9,32 @@
 
 namespace orvu {
 
-// One awaited Google call of a write, between the write's two crash points
-// (CalendarRepository::crashPoint): `call` starts the request after
-// `before`; `after` is passed once it answered or threw, unless the
-// repository (`alive`) went away meanwhile. The answer, or none with
-// `failure` set.
+// Awaits the request `call` starts: its answer, or none with `failure` set
+// to what it threw.
 template <typename T, typename Call>
-QCoro::Task<std::optional<T>> callBetweenCrashPoints(CalendarRepository* repository,
-                                                     std::weak_ptr<bool> alive, const char* before,
-                                                     const char* after, Call call,
-                                                     std::exception_ptr* failure) {
+QCoro::Task<std::optional<T>> awaitCall(Call call, std::exception_ptr* failure) {
     std::optional<T> answer;
-    repository->crashPoint(before);
     try {
         auto request = call();
         answer = co_await std::move(request);
     } catch (...) {
         *failure = std::current_exception();
     }
+    co_return answer;
+}
+
+// One awaited Google call of a write, between the write's two crash points
+// (CalendarRepository::crashPoint): `call` starts the request after
+// `before`; `after` is passed once it answered or threw, unless the
+// repository (`alive`) went away meanwhile.
+template <typename T, typename Call>
+QCoro::Task<std::optional<T>> callBetweenCrashPoints(CalendarRepository* repository,
+                                                     std::weak_ptr<bool> alive, const char* before,
+                                                     const char* after, Call call,
+                                                     std::exception_ptr* failure) {
+    repository->crashPoint(before);
+    auto request = awaitCall<T>(call, failure);
+    std::optional<T> answer = co_await std::move(request);
     if (!alive.expired()) repository->crashPoint(after);
     co_return answer;
 }
