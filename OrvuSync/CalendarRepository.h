@@ -844,6 +844,33 @@ private:
     void respondToSingleEvent(const std::shared_ptr<Event>& event, const QString& status,
                               const std::optional<QString>& remoteEventID);
     QCoro::Task<void> sendPendingResponse(QString rowID);
+
+    // ---- Event writes: shared send steps and the journals of a series ----
+    // The user's text for a failed write of an event: "<refused> "title" —
+    // you're not the organizer." when Google refused a change of organizer,
+    // else "<failed> "title": <reason>".
+    static QString writeFailureMessage(std::exception_ptr error, const QString& title, const QString& refused,
+                                       const QString& failed);
+    // The payload of the event's "update" row for the account, if one is queued.
+    std::optional<PendingMutationPayload> queuedUpdatePayload(const Event& event, const QString& account);
+    // Whether a split of the series this master heads is journaled and not
+    // settled yet: until it is, the master's own edits wait for it.
+    bool awaitsSeriesSplit(const Event& master);
+    // Whether the trim's claimed master row was recorded again by a later
+    // edit that still ends the series.
+    bool endsSeriesLater(const ClaimedChange& masterUpdate);
+    // Google took a claimed update: the event moves to the payload's calendar
+    // when it names another one and the row follows the event; then the row
+    // is sent again by a replay pass when an edit recorded it meanwhile,
+    // queued again when the move failed, else removed with the event synced
+    // (true).
+    QCoro::Task<bool> settleAcceptedUpdate(std::shared_ptr<Event> event, std::optional<ClaimedChange>* claimed,
+                                           PendingMutationPayload payload);
+    // Google answered a claimed update 404 or 410: settleUpdateGoneFromGoogle,
+    // and when it adopted a move Google had made, the claim ends and the row
+    // is sent again (true).
+    QCoro::Task<bool> resendAfterAdoptedMove(std::shared_ptr<Event> event,
+                                             std::optional<ClaimedChange>* claimed, std::exception_ptr error);
 };
 
 }  // namespace orvu

@@ -96,6 +96,44 @@ ZoomMeetingPayload meetingPayload(const Event& event) {
     return ZoomMeetingPayload{event.title(), event.startDate(), event.endDate(), event.timeZone()};
 }
 
+// A meeting of one provider for an event Google has just taken: made and
+// linked (`apply`, then the link sent to Google) when the account is
+// connected, else the event names the provider so the user can connect it.
+// A provider's failure is told and the create still stands. False when the
+// send must end: the repository or the event went away meanwhile.
+template <typename Result, typename Provider, typename Apply>
+QCoro::Task<bool> addNewMeeting(CalendarRepository* repository, std::weak_ptr<bool> alive,
+                                std::shared_ptr<Provider> provider, std::shared_ptr<Event> event,
+                                QString account, QString name, QString label, Apply apply) {
+    auto connectedCheck = provider->isConnected(account);
+    const bool connected = co_await std::move(connectedCheck);
+    if (alive.expired() || event->isDeleted()) co_return false;
+    if (!connected) {
+        if (event->conferenceLink().value_or(QString()).isEmpty()) event->setConferenceName(name);
+        co_return true;
+    }
+    std::optional<Result> meeting;
+    std::exception_ptr failure;
+    try {
+        auto creation = provider->createMeeting(account, meetingPayload(*event));
+        meeting = co_await std::move(creation);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.expired() || event->isDeleted()) co_return false;
+    if (!meeting) {
+        const QString reason = writes::description(failure);
+        repository->setLastSyncError(AppError::sync(label + QStringLiteral(" create failed: ") + reason));
+        repository->postEventActionFailure(event->title(), QStringLiteral("Couldn't create ") + label +
+                                                               QStringLiteral(" meeting: ") + reason);
+        co_return true;
+    }
+    apply(*meeting, *event);
+    auto patch = repository->patchConferenceLink(event, account);
+    co_await std::move(patch);
+    co_return !alive.expired() && !event->isDeleted();
+}
+
 }  // namespace
 
 bool CalendarRepository::hasValidStatusTimedRange(const Event& event) {
@@ -215,17 +253,16 @@ void CalendarRepository::createEvent(std::shared_ptr<Event> event, std::optional
     crashPoint("create.afterSave");
     if (!statusEvent) registerCreateUndo(event);
 
-    auto send = std::make_shared<NewEventSend>();
-    send->accountEmail = account;
-    send->event = event;
-    send->privateProperties = privateProperties;
-    send->rowID = rowID;
-    send->isStatusEvent = statusEvent;
-    send->touchesSeries = touchesSeries(*event);
-    send->calendarID = event->calendarID();
-    send->startDate = event->startDate();
-    send->taskLink = std::move(taskLink);
-    send->label = statusLabel(*event);
+    auto send = std::make_shared<NewEventSend>(NewEventSend{.accountEmail = account,
+                                                            .event = event,
+                                                            .privateProperties = privateProperties,
+                                                            .rowID = rowID,
+                                                            .isStatusEvent = statusEvent,
+                                                            .touchesSeries = touchesSeries(*event),
+                                                            .calendarID = event->calendarID(),
+                                                            .startDate = event->startDate(),
+                                                            .taskLink = std::move(taskLink),
+                                                            .label = statusLabel(*event)});
     // Runs by itself; the caller does not wait for Google.
     sendNewEvent(std::move(send));
 }
@@ -315,69 +352,29 @@ QCoro::Task<void> CalendarRepository::sendNewEvent(std::shared_ptr<NewEventSend>
 
     bool meetingsChanged = false;
     if (wantsZoom) {
-        auto provider = m_zoomMeetingProvider;
-        auto connectedCheck = provider->isConnected(send->accountEmail);
-        const bool connected = co_await std::move(connectedCheck);
-        if (alive.expired() || event->isDeleted()) co_return;
-        if (connected) {
-            std::optional<ZoomMeetingResult> meeting;
-            std::exception_ptr meetingFailure;
-            try {
-                auto creation = provider->createMeeting(send->accountEmail, meetingPayload(*event));
-                meeting = co_await std::move(creation);
-            } catch (...) {
-                meetingFailure = std::current_exception();
-            }
-            if (alive.expired() || event->isDeleted()) co_return;
-            if (meeting) {
-                applyZoomMeeting(*meeting, *event);
-                auto patch = patchConferenceLink(event, send->accountEmail);
-                co_await std::move(patch);
-                if (alive.expired() || event->isDeleted()) co_return;
-            } else {
-                const QString reason = writes::description(meetingFailure);
-                setLastSyncError(AppError::sync(QStringLiteral("Zoom create failed: ") + reason));
-                postEventActionFailure(event->title(),
-                                       QStringLiteral("Couldn't create Zoom meeting: ") + reason);
-            }
-        } else if (event->conferenceLink().value_or(QString()).isEmpty()) {
-            event->setConferenceName(QStringLiteral("Zoom"));
-        }
+        const auto applyZoom = [this](const ZoomMeetingResult& meeting, Event& target) {
+            applyZoomMeeting(meeting, target);
+        };
+        auto add =
+            addNewMeeting<ZoomMeetingResult>(this, alive, m_zoomMeetingProvider, event, send->accountEmail,
+                                             QStringLiteral("Zoom"), QStringLiteral("Zoom"), applyZoom);
+        const bool carryOn = co_await std::move(add);
+        if (!carryOn) co_return;
         meetingsChanged = true;
     }
     if (wantsTeams) {
-        auto provider = m_teamsMeetingProvider;
-        auto connectedCheck = provider->isConnected(send->accountEmail);
-        const bool connected = co_await std::move(connectedCheck);
-        if (alive.expired() || event->isDeleted()) co_return;
-        if (connected) {
-            std::optional<TeamsMeetingResult> meeting;
-            std::exception_ptr meetingFailure;
-            try {
-                auto creation = provider->createMeeting(send->accountEmail, meetingPayload(*event));
-                meeting = co_await std::move(creation);
-            } catch (...) {
-                meetingFailure = std::current_exception();
-            }
-            if (alive.expired() || event->isDeleted()) co_return;
-            if (meeting) {
-                event->setTeamsMeetingID(meeting->meetingID);
-                event->setTeamsJoinURL(meeting->joinURL);
-                event->setTeamsLastSyncedAt(m_clock->now());
-                event->setConferenceName(QStringLiteral("Microsoft Teams"));
-                event->setConferenceLink(meeting->joinURL);
-                auto patch = patchConferenceLink(event, send->accountEmail);
-                co_await std::move(patch);
-                if (alive.expired() || event->isDeleted()) co_return;
-            } else {
-                const QString reason = writes::description(meetingFailure);
-                setLastSyncError(AppError::sync(QStringLiteral("Teams create failed: ") + reason));
-                postEventActionFailure(event->title(),
-                                       QStringLiteral("Couldn't create Teams meeting: ") + reason);
-            }
-        } else if (event->conferenceLink().value_or(QString()).isEmpty()) {
-            event->setConferenceName(QStringLiteral("Microsoft Teams"));
-        }
+        const auto applyTeams = [this](const TeamsMeetingResult& meeting, Event& target) {
+            target.setTeamsMeetingID(meeting.meetingID);
+            target.setTeamsJoinURL(meeting.joinURL);
+            target.setTeamsLastSyncedAt(m_clock->now());
+            target.setConferenceName(QStringLiteral("Microsoft Teams"));
+            target.setConferenceLink(meeting.joinURL);
+        };
+        auto add = addNewMeeting<TeamsMeetingResult>(this, alive, m_teamsMeetingProvider, event,
+                                                     send->accountEmail, QStringLiteral("Microsoft Teams"),
+                                                     QStringLiteral("Teams"), applyTeams);
+        const bool carryOn = co_await std::move(add);
+        if (!carryOn) co_return;
         meetingsChanged = true;
     }
     if (meetingsChanged) saveChanges();

@@ -11,11 +11,13 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/AwaitedCall.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/GoogleEventDateReaders.h"
 #include "OrvuSync/RecurringSeriesChange.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
 #include "OrvuSync/SeriesExceptions.h"
+#include "OrvuSync/SeriesTrimJournal.h"
 
 // The split of a series at one occurrence ("this and following").
 //
@@ -73,6 +75,8 @@ const QLoggingCategory& splitLog() {
     return log::category("CalendarRepository.RecurringSplit");
 }
 
+constexpr const char* kBeforeGoogle = "split.beforeGoogle";
+constexpr const char* kAfterGoogle = "split.afterGoogle";
 constexpr const char* kOfflineSplitMessage =
     "You're offline. Changing this and following events needs a connection, so nothing was changed.";
 constexpr const char* kOfflineUndoMessage =
@@ -173,6 +177,16 @@ void removeOccurrencesFrom(ModelContext& context, const QString& calendarID, con
     }
 }
 
+// Puts back what the split changed of the master (its recurrence, times and
+// colour); an edit the user made meanwhile stays.
+void restoreSplitFields(const EventSnapshot& snapshot, Event& master) {
+    master.setRecurrenceLinesJSON(snapshot.recurrenceLinesJSON);
+    master.setRecurrenceRule(snapshot.recurrenceRule);
+    master.setStartDate(snapshot.startDate);
+    master.setEndDate(snapshot.endDate);
+    master.setColorID(snapshot.colorID);
+}
+
 QString earlyEndMessage(const QString& title) {
     return QStringLiteral("Couldn't update ") + writes::quoted(title) +
            QStringLiteral(", and the series may now end early. Sync to check it.");
@@ -181,17 +195,8 @@ QString earlyEndMessage(const QString& title) {
 }  // namespace
 
 QString CalendarRepository::seriesChangeFailureMessage(std::exception_ptr error, const QString& title) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& appError) {
-        if (appError.kind() == AppError::Case::api &&
-            appError.message().contains(QStringLiteral("cannotChangeOrganizer")))
-            return QStringLiteral("Can't change ") + writes::quoted(title) +
-                   QStringLiteral(" — you're not the organizer.");
-    } catch (...) {
-    }
-    return QStringLiteral("Couldn't update ") + writes::quoted(title) + QStringLiteral(": ") +
-           writes::description(error);
+    return writeFailureMessage(error, title, QStringLiteral("Can't change"),
+                               QStringLiteral("Couldn't update"));
 }
 
 void CalendarRepository::splitRecurringSeries(std::shared_ptr<Event> event, Date originalStart,
@@ -218,15 +223,15 @@ void CalendarRepository::splitRecurringSeries(std::shared_ptr<Event> event, Date
     if (recurring.isEmpty() && !isMaster) return refuse(QString::fromLatin1(kNoMasterMessage));
     const QString masterID = isMaster ? event->googleEventID() : recurring;
 
-    auto run = std::make_shared<SeriesSplitRun>();
-    run->event = event;
-    run->originalStart = originalStart;
-    run->originalEnd = originalEnd;
-    run->change = change;
-    run->sendUpdates = sendUpdates;
     const Date now = m_clock->now();
-    run->splitPoint =
-        event->originalStartTime() ? readGoogleDate(*event->originalStartTime(), now) : originalStart;
+    auto run = std::make_shared<SeriesSplitRun>(SeriesSplitRun{
+        .event = event,
+        .originalStart = originalStart,
+        .originalEnd = originalEnd,
+        .change = change,
+        .sendUpdates = sendUpdates,
+        .splitPoint =
+            event->originalStartTime() ? readGoogleDate(*event->originalStartTime(), now) : originalStart});
 
     run->rows.push_back({event, originalStart, originalEnd, event->colorID(), event->lastModified()});
     for (const std::shared_ptr<Event>& other : seriesEvents(*event)) {
@@ -376,8 +381,10 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
     const QString masterID = master->googleEventID();
 
     // Google refused the change of the master: Google holds the series as it was.
-    const auto rollBackMaster = [&](std::exception_ptr error) {
-        snapshot.apply(*master);
+    const auto rollBackMaster = [&](std::exception_ptr error, const char* step) {
+        qCCritical(splitLog()).noquote()
+            << "splitRecurringSeries:" << step << "failed error=" << logSummary(error);
+        restoreSplitFields(snapshot, *master);
         discardSplitJournal(*run);
         saveChanges();
         const QString message = seriesChangeFailureMessage(error, title);
@@ -394,6 +401,13 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
             this);
     };
 
+    const auto sendMaster = [&] { return service->updateEvent(master, run->sendUpdates, std::nullopt); };
+    const auto saveBetweenCrashPoints = [this] {
+        crashPoint("split.beforeSave");
+        saveChanges();
+        crashPoint("split.afterSave");
+    };
+
     if (std::abs(run->splitPoint.secondsSince(master->startDate())) < 1.0) {
         // The first occurrence: the whole series changes and nothing is split.
         if (change.isTime()) {
@@ -406,32 +420,20 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
             master->setColorID(change.colorID);
         }
         master->setLastModified(m_clock->now());
-        std::optional<GoogleEvent> updated;
         std::exception_ptr failure;
-        crashPoint("split.beforeGoogle");
-        try {
-            auto update = service->updateEvent(master, run->sendUpdates, std::nullopt);
-            updated = co_await std::move(update);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        crashPoint("split.afterGoogle");
+        auto update = callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle,
+                                                          sendMaster, &failure);
+        const std::optional<GoogleEvent> updated = co_await std::move(update);
         if (alive.expired() || m_crashed) co_return;
         if (failure) {
-            qCCritical(splitLog()).noquote()
-                << "splitRecurringSeries: series update failed error=" << logSummary(failure);
-            {
-                rollBackMaster(failure);
-                co_return;
-            }
+            rollBackMaster(failure, "series update");
+            co_return;
         }
         master->hydrateGoogleEventTypeMetadata(*updated);
         master->setEtag(updated->etag);
         master->setSyncState(SyncState::synced);
         discardSplitJournal(*run);
-        crashPoint("split.beforeSave");
-        saveChanges();
-        crashPoint("split.afterSave");
+        saveBetweenCrashPoints();
         auto refresh = refreshRecurringSeriesAfterMutation(calendarID, around, account, masterID);
         co_await std::move(refresh);
         if (alive.expired() || m_crashed) co_return;
@@ -442,24 +444,20 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
     QList<GoogleEvent> instances;
     {
         std::exception_ptr failure;
-        crashPoint("split.beforeGoogle");
-        try {
-            auto fetch = service->fetchInstances(masterID, calendarID, std::nullopt, 250, true);
-            const GoogleEventsResponse response = co_await std::move(fetch);
-            instances = response.items.value_or(QList<GoogleEvent>());
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        crashPoint("split.afterGoogle");
+        const auto fetchInstances = [&] {
+            return service->fetchInstances(masterID, calendarID, std::nullopt, 250, true);
+        };
+        auto fetch = callBetweenCrashPoints<GoogleEventsResponse>(this, alive, kBeforeGoogle, kAfterGoogle,
+                                                                  fetchInstances, &failure);
+        const std::optional<GoogleEventsResponse> response = co_await std::move(fetch);
         if (alive.expired() || m_crashed) co_return;
         if (failure) {
             qCCritical(splitLog()).noquote()
                 << "splitRecurringSeries: instances failed error=" << logSummary(failure);
-            {
-                rollBackLocally(QStringLiteral("Couldn't read the series from Google. Nothing was changed."));
-                co_return;
-            }
+            rollBackLocally(QStringLiteral("Couldn't read the series from Google. Nothing was changed."));
+            co_return;
         }
+        instances = response->items.value_or(QList<GoogleEvent>());
     }
     const Date now = m_clock->now();
     const qint64 prior = priorInstanceCount(run->splitPoint, instances, now);
@@ -519,49 +517,33 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
     master->setRecurrenceLines(split.previous);
     master->setLastModified(m_clock->now());
     {
-        std::optional<GoogleEvent> updated;
         std::exception_ptr failure;
-        crashPoint("split.beforeGoogle");
-        try {
-            auto update = service->updateEvent(master, run->sendUpdates, std::nullopt);
-            updated = co_await std::move(update);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        crashPoint("split.afterGoogle");
+        auto update = callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle,
+                                                          sendMaster, &failure);
+        const std::optional<GoogleEvent> updated = co_await std::move(update);
         if (alive.expired() || m_crashed) co_return;
         if (failure) {
-            qCCritical(splitLog()).noquote()
-                << "splitRecurringSeries: ending the series failed error=" << logSummary(failure);
-            {
-                rollBackMaster(failure);
-                co_return;
-            }
+            rollBackMaster(failure, "ending the series");
+            co_return;
         }
         master->setEtag(updated->etag);
         master->setSyncState(SyncState::synced);
-        crashPoint("split.beforeSave");
-        saveChanges();
-        crashPoint("split.afterSave");
+        saveBetweenCrashPoints();
     }
 
     std::optional<GoogleEvent> created;
     {
         std::exception_ptr failure;
-        crashPoint("split.beforeGoogle");
-        try {
-            auto create = service->createEvent(newSeries, std::nullopt);
-            created = co_await std::move(create);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        crashPoint("split.afterGoogle");
+        const auto createSeries = [&] { return service->createEvent(newSeries, std::nullopt); };
+        auto create = callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle,
+                                                          createSeries, &failure);
+        created = co_await std::move(create);
         if (alive.expired() || m_crashed) co_return;
         if (failure) {
             qCCritical(splitLog()).noquote()
                 << "splitRecurringSeries: creating the new series failed error=" << logSummary(failure);
             // The old series is ended on Google: send it back as it was.
-            snapshot.apply(*master);
+            restoreSplitFields(snapshot, *master);
             std::optional<GoogleEvent> restored;
             std::exception_ptr rollbackFailure;
             try {
@@ -602,9 +584,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
     adoptInsertedGoogleEvent(*created, *newSeries);
     newSeries->setSyncState(SyncState::synced);
     newSeries->setLastModified(m_clock->now());
-    crashPoint("split.beforeSave");
-    saveChanges();
-    crashPoint("split.afterSave");
+    saveBetweenCrashPoints();
 
     int failedCancellations = 0;
     auto cancel =
@@ -731,25 +711,21 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
     ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
-    const QString calendarID = change.calendarID;
-    const QString account = change.accountEmail;
-    const QString masterID = change.payload.splitMasterEventID.value_or(QString());
-    const std::optional<Date> splitStart = Date::fromIso8601(change.payload.splitStart.value_or(QString()));
-    const QString sendUpdates = change.payload.sendUpdates.value_or(QStringLiteral("none"));
+    const SeriesJournalKeys keys = SeriesJournalKeys::of(change);
     std::shared_ptr<Event> newSeries =
         writes::firstStored<Event>(*m_modelContext, Predicate::field("id") == change.eventID);
     // Google may have taken the new series already: then it carries its durable id.
-    const QString prefix = calendarID + QStringLiteral("__");
+    const QString prefix = keys.calendarID + QStringLiteral("__");
     if (!newSeries && change.eventID.startsWith(prefix)) {
         if (const auto durable = Event::durableGoogleInsertID(change.eventID.mid(prefix.size())))
             newSeries = writes::firstStored<Event>(
-                *m_modelContext, Predicate::field("id") == Event::compoundID(calendarID, *durable));
+                *m_modelContext, Predicate::field("id") == Event::compoundID(keys.calendarID, *durable));
     }
     const QString title = newSeries ? newSeries->title() : QString();
-    const std::shared_ptr<GoogleCalendarService> service = calendarService(account);
+    const std::shared_ptr<GoogleCalendarService> service = calendarService(keys.account);
 
     // A journal that names no series or split point has nothing to finish.
-    if (masterID.isEmpty() || !splitStart || !newSeries) {
+    if (!keys.namesSeries() || !newSeries) {
         qCWarning(splitLog()) << "A series split journal without its series was dropped";
         completePendingMutation(*claimed, [&] {
             if (newSeries) m_modelContext->remove(newSeries);
@@ -757,21 +733,17 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
         co_return;
     }
 
-    std::optional<GoogleEvent> googleMaster;
     std::exception_ptr failure;
-    try {
-        auto fetch = service->fetchEvent(masterID, calendarID);
-        googleMaster = co_await std::move(fetch);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const auto readMaster = [&] { return service->fetchEvent(keys.seriesID, keys.calendarID); };
+    auto fetch = awaitCall<GoogleEvent>(readMaster, &failure);
+    const std::optional<GoogleEvent> googleMaster = co_await std::move(fetch);
     if (alive.expired() || m_crashed) co_return;
     if (failure && !CalendarRepository::isGoneFromGoogle(failure)) {
         requeuePendingMutation(*claimed);
         co_return;
     }
     const bool seriesGone = failure || isCancelled(*googleMaster);
-    const bool ended = !seriesGone && endsBefore(*googleMaster, *splitStart);
+    const bool ended = !seriesGone && endsBefore(*googleMaster, *keys.from);
     const Date now = m_clock->now();
 
     if (!ended) {
@@ -779,10 +751,10 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
         QHash<QString, GoogleEvent> instances;
         if (!seriesGone) {
             try {
-                auto fetch = service->fetchInstances(masterID, calendarID, std::nullopt, 250, true);
+                auto fetch = service->fetchInstances(keys.seriesID, keys.calendarID, std::nullopt, 250, true);
                 const GoogleEventsResponse response = co_await std::move(fetch);
                 for (const GoogleEvent& instance : response.items.value_or(QList<GoogleEvent>()))
-                    instances.insert(Event::compoundID(calendarID, instance.id), instance);
+                    instances.insert(Event::compoundID(keys.calendarID, instance.id), instance);
             } catch (...) {
                 failure = std::current_exception();
             }
@@ -794,7 +766,8 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
         }
         completePendingMutation(*claimed, [&] {
             if (!newSeries->isDeleted()) m_modelContext->remove(newSeries);
-            for (const std::shared_ptr<Event>& stored : storedSeries(*m_modelContext, calendarID, masterID)) {
+            for (const std::shared_ptr<Event>& stored :
+                 storedSeries(*m_modelContext, keys.calendarID, keys.seriesID)) {
                 if (stored->recurringEventID().value_or(QString()).isEmpty()) {
                     if (googleMaster && !seriesGone) {
                         stored->setRecurrenceLines(googleMaster->recurrence);
@@ -806,7 +779,7 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
                 const Date key = stored->originalStartTime()
                                      ? readGoogleDate(*stored->originalStartTime(), now)
                                      : stored->startDate();
-                if (key < *splitStart) continue;
+                if (key < *keys.from) continue;
                 const auto instance = instances.constFind(stored->id());
                 if (instance != instances.constEnd() && instance->start) {
                     stored->setStartDate(readGoogleDate(*instance->start, now));
@@ -819,7 +792,8 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
         });
         claimed.reset();
         if (!seriesGone) {
-            auto refresh = refreshRecurringSeriesAfterMutation(calendarID, *splitStart, account, masterID);
+            auto refresh =
+                refreshRecurringSeriesAfterMutation(keys.calendarID, *keys.from, keys.account, keys.seriesID);
             co_await std::move(refresh);
             if (alive.expired() || m_crashed) co_return;
         }
@@ -851,7 +825,8 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
             if (!newSeries->isDeleted()) m_modelContext->remove(newSeries);
         });
         claimed.reset();
-        auto refresh = refreshRecurringSeriesAfterMutation(calendarID, *splitStart, account, masterID);
+        auto refresh =
+            refreshRecurringSeriesAfterMutation(keys.calendarID, *keys.from, keys.account, keys.seriesID);
         co_await std::move(refresh);
         if (alive.expired() || m_crashed) co_return;
         postEventActionFailure(title, earlyEndMessage(title));
@@ -860,9 +835,9 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     if (created) adoptInsertedGoogleEvent(*created, *newSeries);
     newSeries->setSyncState(SyncState::synced);
     newSeries->setLastModified(now);
-    if (const std::shared_ptr<Event> master =
-            writes::firstStored<Event>(*m_modelContext, Predicate::field("calendarID") == calendarID &&
-                                                            Predicate::field("googleEventID") == masterID)) {
+    if (const std::shared_ptr<Event> master = writes::firstStored<Event>(
+            *m_modelContext, Predicate::field("calendarID") == keys.calendarID &&
+                                 Predicate::field("googleEventID") == keys.seriesID)) {
         master->setRecurrenceLines(googleMaster->recurrence);
         master->setEtag(googleMaster->etag);
         master->setSyncState(SyncState::synced);
@@ -873,12 +848,12 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     // the split point on. The journal stays until they are cancelled.
     QStringList leftovers;
     try {
-        auto fetch = service->fetchInstances(masterID, calendarID, std::nullopt, 250, true);
+        auto fetch = service->fetchInstances(keys.seriesID, keys.calendarID, std::nullopt, 250, true);
         const GoogleEventsResponse response = co_await std::move(fetch);
         for (const GoogleEvent& instance : response.items.value_or(QList<GoogleEvent>())) {
-            if (isCancelled(instance) || instance.id == masterID) continue;
+            if (isCancelled(instance) || instance.id == keys.seriesID) continue;
             const std::optional<Date> key = instanceKey(instance, now);
-            if (key && *key >= *splitStart) leftovers.append(instance.id);
+            if (key && *key >= *keys.from) leftovers.append(instance.id);
         }
     } catch (...) {
         failure = std::current_exception();
@@ -890,17 +865,20 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     }
     std::sort(leftovers.begin(), leftovers.end());
     int failedCancellations = 0;
-    auto cancel = cancelSeriesExceptions(service, calendarID, leftovers, sendUpdates, &failedCancellations);
+    auto cancel =
+        cancelSeriesExceptions(service, keys.calendarID, leftovers, keys.sendUpdates, &failedCancellations);
     co_await std::move(cancel);
     if (alive.expired() || m_crashed) co_return;
     if (failedCancellations > 0) {
         requeuePendingMutation(*claimed);
         co_return;
     }
-    completePendingMutation(
-        *claimed, [&] { removeOccurrencesFrom(*m_modelContext, calendarID, masterID, *splitStart, now); });
+    completePendingMutation(*claimed, [&] {
+        removeOccurrencesFrom(*m_modelContext, keys.calendarID, keys.seriesID, *keys.from, now);
+    });
     claimed.reset();
-    auto refresh = refreshRecurringSeriesAfterMutation(calendarID, *splitStart, account, masterID);
+    auto refresh =
+        refreshRecurringSeriesAfterMutation(keys.calendarID, *keys.from, keys.account, keys.seriesID);
     co_await std::move(refresh);
 }
 

@@ -9,6 +9,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/AwaitedCall.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/FocusLinkStore.h"
 #include "OrvuSync/GoogleEventDateReaders.h"
@@ -38,6 +39,12 @@ void abandon(std::shared_ptr<CalendarRepository::SeriesTrimJournal> journal) {
 }
 
 }  // namespace
+
+bool CalendarRepository::endsSeriesLater(const ClaimedChange& masterUpdate) {
+    if (isPendingMutationUnchanged(masterUpdate.id(), masterUpdate.version())) return false;
+    const auto row = pendingMutation(masterUpdate.id());
+    return row && decodedPayload(*row).trimFrom.has_value();
+}
 
 void CalendarRepository::restoreRemovedEvents(const QList<EventSnapshot>& snapshots) {
     reinsertRemovedEvents(snapshots, SyncState::failed);
@@ -316,15 +323,9 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
     crashPoint("trim.afterGoogle");
     if (m_crashed) co_return;
 
-    if (!failure) {
-        completePendingMutation(*journal->masterUpdate, [&] {
-            master->hydrateGoogleEventTypeMetadata(answered);
-            master->setEtag(answered.etag);
-            master->setSyncState(SyncState::synced);
-        });
-        journal->masterUpdate.reset();
-        // Exceptions Google did not cancel stay for the queue to retry; one
-        // it refused for good is given up.
+    // Exceptions Google did not cancel stay for the queue to retry; one it
+    // refused for good is given up.
+    const auto settleDeletions = [&] {
         for (auto& [googleID, claimed] : journal->deletions) {
             const auto failed = cancelFailures.find(googleID);
             if (failed != cancelFailures.end() && isPermanentDeleteFailure(failed->second))
@@ -333,8 +334,27 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
                 requeuePendingMutation(claimed);
         }
         journal->deletions.clear();
+    };
+    if (!failure) {
+        completePendingMutation(*journal->masterUpdate, [&] {
+            master->hydrateGoogleEventTypeMetadata(answered);
+            master->setEtag(answered.etag);
+            master->setSyncState(SyncState::synced);
+        });
+        journal->masterUpdate.reset();
+        settleDeletions();
         auto refresh = refreshRecurringSeriesAfterMutation(calendarID, from, account, masterID);
         co_await std::move(refresh);
+        co_return;
+    }
+    if (endsSeriesLater(*journal->masterUpdate)) {
+        // An edit of the master took the row over and keeps ending the
+        // series: its sender finishes the trim, nothing comes back.
+        qCWarning(writes::log()).noquote()
+            << "truncateRecurringSeries: master update failed; a later edit carries the trim. error="
+            << logSummary(failure);
+        journal->masterUpdate.reset();
+        settleDeletions();
         co_return;
     }
 
@@ -384,27 +404,19 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
     std::optional<ClaimedChange> claimed = repository->beginPendingMutation(change.id);
     ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
-    const QString calendarID = change.calendarID;
-    const QString account = change.accountEmail;
-    const QString masterID = change.payload.trimSeriesEventID.value_or(QString());
-    const std::optional<Date> from = Date::fromIso8601(change.payload.trimFrom.value_or(QString()));
-    const QString sendUpdates = change.payload.sendUpdates.value_or(QStringLiteral("none"));
-    if (masterID.isEmpty() || !from) {
+    const SeriesJournalKeys keys = SeriesJournalKeys::of(change);
+    if (!keys.namesSeries()) {
         qCWarning(writes::log()) << "A series end journal without its series was dropped";
         repository->completePendingMutation(*claimed);
         co_return;
     }
-    const std::shared_ptr<GoogleCalendarService> service = repository->calendarService(account);
+    const std::shared_ptr<GoogleCalendarService> service = repository->calendarService(keys.account);
 
     // A series gone on Google has nothing left to end.
-    std::optional<GoogleEvent> googleMaster;
     std::exception_ptr failure;
-    try {
-        auto fetch = service->fetchEvent(masterID, calendarID);
-        googleMaster = co_await std::move(fetch);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const auto readMaster = [&] { return service->fetchEvent(keys.seriesID, keys.calendarID); };
+    auto fetch = awaitCall<GoogleEvent>(readMaster, &failure);
+    const std::optional<GoogleEvent> googleMaster = co_await std::move(fetch);
     if (alive.expired() || repository->m_crashed) co_return;
     if (failure && !CalendarRepository::isGoneFromGoogle(failure)) {
         repository->requeuePendingMutation(*claimed);
@@ -420,14 +432,14 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
         writes::firstStored<Event>(*repository->m_modelContext, Predicate::field("id") == change.eventID);
     if (!master || !master->isRecurring()) {
         Event::Init init;
-        init.id = Event::compoundID(calendarID, masterID + QStringLiteral("_trim"));
-        init.googleEventID = masterID + QStringLiteral("_trim");
-        init.calendarID = calendarID;
-        init.recurringEventID = masterID;
+        init.id = Event::compoundID(keys.calendarID, keys.seriesID + QStringLiteral("_trim"));
+        init.googleEventID = keys.seriesID + QStringLiteral("_trim");
+        init.calendarID = keys.calendarID;
+        init.recurringEventID = keys.seriesID;
         auto occurrence = std::make_shared<Event>(init);
         occurrence->setCalendar(writes::firstStored<Calendar>(
-            *repository->m_modelContext,
-            Predicate::field("googleID") == calendarID && Predicate::field("accountEmail") == account));
+            *repository->m_modelContext, Predicate::field("googleID") == keys.calendarID &&
+                                             Predicate::field("accountEmail") == keys.account));
         auto load = repository->loadSeriesMaster(occurrence);
         master = co_await std::move(load);
         if (alive.expired() || repository->m_crashed) co_return;
@@ -438,17 +450,13 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
         co_return;
     }
 
-    if (master->startDate() >= *from) {
+    if (master->startDate() >= *keys.from) {
         // The cut is at the series' own start: the series goes as a whole.
-        try {
-            auto remove = service->deleteEvent(masterID, calendarID, sendUpdates);
-            co_await std::move(remove);
-        } catch (...) {
-            if (!CalendarRepository::isGoneFromGoogle(std::current_exception()))
-                failure = std::current_exception();
-        }
+        auto remove =
+            deleteAllOnGoogle(service, QStringList{keys.seriesID}, keys.calendarID, keys.sendUpdates, alive);
+        const bool removed = co_await std::move(remove);
         if (alive.expired() || repository->m_crashed) co_return;
-        if (failure) {
+        if (!removed) {
             repository->requeuePendingMutation(*claimed);
             co_return;
         }
@@ -462,12 +470,12 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
     // Exceptions first: on Google they outlive a master that ends before them.
     QStringList cancelList;
     try {
-        auto fetch = service->fetchInstances(masterID, calendarID, std::nullopt, 250, false);
+        auto fetch = service->fetchInstances(keys.seriesID, keys.calendarID, std::nullopt, 250, false);
         const GoogleEventsResponse instances = co_await std::move(fetch);
         const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
-        QSet<QString> ids = seriesExceptionIDs(instances.items.value_or(QList<GoogleEvent>()), *master, *from,
-                                               readers, repository->m_clock->now());
-        ids.remove(masterID);
+        QSet<QString> ids = seriesExceptionIDs(instances.items.value_or(QList<GoogleEvent>()), *master,
+                                               *keys.from, readers, repository->m_clock->now());
+        ids.remove(keys.seriesID);
         cancelList = sortedList(ids);
     } catch (...) {
         failure = std::current_exception();
@@ -477,33 +485,22 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
         repository->requeuePendingMutation(*claimed);
         co_return;
     }
-    for (const QString& googleID : cancelList) {
-        try {
-            auto cancel = service->deleteEvent(googleID, calendarID, sendUpdates);
-            co_await std::move(cancel);
-        } catch (...) {
-            if (!CalendarRepository::isGoneFromGoogle(std::current_exception()))
-                failure = std::current_exception();
-        }
-        if (alive.expired() || repository->m_crashed) co_return;
-        if (failure) {
-            repository->requeuePendingMutation(*claimed);
-            co_return;
-        }
+    auto cancel = deleteAllOnGoogle(service, cancelList, keys.calendarID, keys.sendUpdates, alive);
+    const bool cancelledAll = co_await std::move(cancel);
+    if (alive.expired() || repository->m_crashed) co_return;
+    if (!cancelledAll) {
+        repository->requeuePendingMutation(*claimed);
+        co_return;
     }
 
-    master->replaceRecurrenceRule(RRuleHelpers::setUntil(*rule, from->addingSeconds(-1), master->isAllDay(),
-                                                         GregorianCalendar::current()));
+    master->replaceRecurrenceRule(RRuleHelpers::setUntil(*rule, keys.from->addingSeconds(-1),
+                                                         master->isAllDay(), GregorianCalendar::current()));
     master->setSyncState(SyncState::pending);
     master->setLastModified(repository->m_clock->now());
     repository->saveChanges();
-    GoogleEvent answered;
-    try {
-        auto update = service->updateEvent(master, sendUpdates, std::nullopt);
-        answered = co_await std::move(update);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const auto sendMaster = [&] { return service->updateEvent(master, keys.sendUpdates, std::nullopt); };
+    auto update = awaitCall<GoogleEvent>(sendMaster, &failure);
+    const std::optional<GoogleEvent> answered = co_await std::move(update);
     if (alive.expired() || repository->m_crashed) co_return;
     if (failure && !CalendarRepository::isGoneFromGoogle(failure)) {
         repository->requeuePendingMutation(*claimed);
@@ -511,12 +508,13 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
     }
     repository->completePendingMutation(*claimed, [&] {
         if (failure) return;
-        master->hydrateGoogleEventTypeMetadata(answered);
-        master->setEtag(answered.etag);
+        master->hydrateGoogleEventTypeMetadata(*answered);
+        master->setEtag(answered->etag);
         master->setSyncState(SyncState::synced);
     });
     claimed.reset();
-    auto refresh = repository->refreshRecurringSeriesAfterMutation(calendarID, *from, account, masterID);
+    auto refresh = repository->refreshRecurringSeriesAfterMutation(keys.calendarID, *keys.from, keys.account,
+                                                                   keys.seriesID);
     co_await std::move(refresh);
 }
 

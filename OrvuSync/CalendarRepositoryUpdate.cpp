@@ -7,6 +7,7 @@
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuGoogleAPI/OrganizerCopyRejection.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/AwaitedCall.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/GoogleEventConversions.h"
 #include "OrvuSync/GoogleEventFieldMapping.h"
@@ -23,6 +24,8 @@ namespace orvu {
 namespace {
 
 const QString kUpdate = QString::fromLatin1(PendingChangeQueue::kUpdate);
+constexpr const char* kBeforeGoogle = "update.beforeGoogle";
+constexpr const char* kAfterGoogle = "update.afterGoogle";
 
 // Why a calendar change of the event is refused, or none.
 std::optional<QString> calendarChangeRefusal(const Event& event, const QString& account,
@@ -142,6 +145,16 @@ QCoro::Task<void> keepMeetingsInStep(CalendarRepository* repository, std::weak_p
     }
 }
 
+bool isOrganizerCopyRejection(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const OrganizerCopyRejection&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 // Writes what Google answered to an accepted update into the event.
 void takeGoogleAnswer(Event& event, const GoogleEvent& answer, const Clock& clock) {
     event.hydrateGoogleEventTypeMetadata(answer);
@@ -184,16 +197,7 @@ bool CalendarRepository::isGoneFromGoogle(std::exception_ptr error) {
 }
 
 QString CalendarRepository::updateFailureMessage(std::exception_ptr error, const QString& title) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& appError) {
-        if (appError.kind() == AppError::Case::api && appError.message().contains(u"cannotChangeOrganizer"))
-            return QStringLiteral("Can't move ") + writes::quoted(title) +
-                   QStringLiteral(" — you're not the organizer.");
-    } catch (...) {
-    }
-    return QStringLiteral("Couldn't update ") + writes::quoted(title) + QStringLiteral(": ") +
-           writes::description(error);
+    return writeFailureMessage(error, title, QStringLiteral("Can't move"), QStringLiteral("Couldn't update"));
 }
 
 std::map<std::pair<QString, QString>, QString> CalendarRepository::pendingTargetCalendarRowIDs(
@@ -212,6 +216,35 @@ std::map<std::pair<QString, QString>, QString> CalendarRepository::pendingTarget
         qCWarning(writes::log()).noquote() << "Pending rows could not be read:" << logSummary(error);
     }
     return targets;
+}
+
+std::optional<PendingMutationPayload> CalendarRepository::queuedUpdatePayload(const Event& event,
+                                                                              const QString& account) {
+    try {
+        const auto rows = m_modelContext->fetch<PendingSyncMutation>(FetchDescriptor{
+            Predicate::field("operation") == kUpdate && Predicate::field("eventID") == event.id() &&
+            Predicate::field("accountEmail") == account});
+        if (!rows.empty()) return decodedPayload(*rows.front());
+    } catch (const std::exception& error) {
+        qCWarning(writes::log()).noquote() << "Pending rows could not be read:" << logSummary(error);
+    }
+    return std::nullopt;
+}
+
+bool CalendarRepository::awaitsSeriesSplit(const Event& master) {
+    if (!master.isRecurring() || !master.recurringEventID().value_or(QString()).isEmpty() ||
+        master.googleEventID().isEmpty())
+        return false;
+    try {
+        for (const auto& row : m_modelContext->fetch<PendingSyncMutation>(FetchDescriptor{
+                 Predicate::field("operation") == QString::fromLatin1(PendingChangeQueue::kCreate) &&
+                 Predicate::field("calendarID") == master.calendarID()})) {
+            if (decodedPayload(*row).splitMasterEventID == master.googleEventID()) return true;
+        }
+    } catch (const std::exception& error) {
+        qCWarning(writes::log()).noquote() << "Pending rows could not be read:" << logSummary(error);
+    }
+    return false;
 }
 
 void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
@@ -251,13 +284,17 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
     event->setLastModified(m_clock->now());
     PendingMutationPayload payload;
     payload.sendUpdates = sendUpdates;
+    const std::optional<PendingMutationPayload> queued = queuedUpdatePayload(*event, account);
     // An edit without a calendar change keeps a move that has not reached Google yet.
-    if (destination) {
+    if (destination)
         payload.targetCalendarRowID = destination->id();
-    } else {
-        const auto targets = pendingTargetCalendarRowIDs({event});
-        if (const auto found = targets.find({event->id(), account}); found != targets.end())
-            payload.targetCalendarRowID = found->second;
+    else if (queued)
+        payload.targetCalendarRowID = queued->targetCalendarRowID;
+    // The edit takes the place of the row that still ends the series: the
+    // row goes on ending it, and sends the edit with the end.
+    if (queued && queued->trimFrom) {
+        payload.trimSeriesEventID = queued->trimSeriesEventID;
+        payload.trimFrom = queued->trimFrom;
     }
     const auto row = recordPendingMutation(*event, account, kUpdate, std::move(payload));
     if (!row) return;
@@ -301,10 +338,20 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
                                                        std::optional<EventSnapshot> previous) {
     auto write = beginBackgroundWrite();
     const std::weak_ptr<bool> alive = m_alive;
+    // The split of its series goes first: it decides the master's rule.
+    if (awaitsSeriesSplit(*event)) co_return;
     std::optional<ClaimedChange> claimed = beginPendingMutation(mutationID);
     if (!claimed) co_return;  // another sender has the row, or it is gone
     const ClaimKeeper keeper{claimed, alive};
     const PendingMutationPayload payload = claimed->change().payload;
+    if (payload.trimFrom) {
+        // The row ends the series too: it is sent as the series' end.
+        const PendingChange change = claimed->change();
+        claimed.reset();
+        auto journal = SeriesTrimJournal::replay(this, change);
+        co_await std::move(journal);
+        co_return;
+    }
     const Date version = claimed->version();
 
     auto wait = waitForRealGoogleEventID(event);
@@ -322,43 +369,29 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
         co_return;
     }
 
-    std::optional<GoogleEvent> answer;
     std::exception_ptr failure;
-    crashPoint("update.beforeGoogle");
-    try {
-        auto service = calendarService(accountEmail);
-        auto update = service->updateEvent(event, sendUpdates, payload.organizerCalendarID);
-        answer = co_await std::move(update);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::shared_ptr<GoogleCalendarService> service = calendarService(accountEmail);
+    const auto sendEdit = [&] {
+        return service->updateEvent(event, sendUpdates, payload.organizerCalendarID);
+    };
+    auto send =
+        callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle, sendEdit, &failure);
+    const std::optional<GoogleEvent> answer = co_await std::move(send);
     if (alive.expired()) co_return;
-    crashPoint("update.afterGoogle");
 
     if (failure) {
         if (!isPendingMutationUnchanged(mutationID, version)) co_return;
         qCCritical(writes::log()).noquote() << "updateEvent failed error=" << logSummary(failure);
         if (isGoneFromGoogle(failure)) {
-            auto settle = settleUpdateGoneFromGoogle(event, &*claimed, failure);
-            const bool adopted = co_await std::move(settle);
-            if (alive.expired()) co_return;
-            if (adopted) {
-                claimed.reset();
-                const auto row = pendingMutation(mutationID);
-                if (!row) co_return;
-                auto again = replayPendingUpdate(PendingChange::of(*row));
-                co_await std::move(again);
-                co_return;
-            }
+            auto resend = resendAfterAdoptedMove(event, &claimed, failure);
+            const bool adopted = co_await std::move(resend);
+            if (alive.expired() || adopted) co_return;
             postEventActionFailure(event->title(), updateFailureMessage(failure, event->title()));
             co_return;
         }
-        try {
-            std::rethrow_exception(failure);
-        } catch (const OrganizerCopyRejection&) {
+        if (isOrganizerCopyRejection(failure)) {
             revertFailedGoogleUpdate(event, mutationID, previous, failure);
             co_return;
-        } catch (...) {
         }
         requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
         setLastSyncError(
@@ -379,28 +412,9 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
     co_await std::move(meetings);
     if (alive.expired()) co_return;
     event->setRequestConference(false);
-    auto move = moveToTargetCalendarIfNeeded(event, payload);
-    const bool moved = co_await std::move(move);
-    if (alive.expired()) co_return;
-
-    if (const auto row = pendingMutation(mutationID)) {
-        // A move may have changed the event's id, calendar and account.
-        row->setEventID(event->id());
-        row->setCalendarID(event->calendarID());
-        row->setAccountEmail(this->accountEmail(*event));
-    }
-    if (!isPendingMutationUnchanged(mutationID, version)) {
-        saveChanges();
-        claimed.reset();
-        auto replay = replayPendingMutations();
-        co_await std::move(replay);
-        co_return;
-    }
-    if (!moved) {
-        requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
-        co_return;
-    }
-    if (!completePendingMutation(*claimed, [&] { event->setSyncState(SyncState::synced); })) co_return;
+    auto settle = settleAcceptedUpdate(event, &claimed, payload);
+    const bool completed = co_await std::move(settle);
+    if (alive.expired() || !completed) co_return;
     m_notificationCenter->post(QString::fromLatin1(kUserValueActionSucceeded));
     if (!touchesSeries) co_return;
 
@@ -414,6 +428,53 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
             event->calendarID(), startDate, this->accountEmail(*event), event->googleEventID());
         co_await std::move(refreshMoved);
     }
+}
+
+QCoro::Task<bool> CalendarRepository::settleAcceptedUpdate(std::shared_ptr<Event> event,
+                                                           std::optional<ClaimedChange>* claimed,
+                                                           PendingMutationPayload payload) {
+    const std::weak_ptr<bool> alive = m_alive;
+    const QString rowID = (*claimed)->id();
+    const Date version = (*claimed)->version();
+    auto move = moveToTargetCalendarIfNeeded(event, payload);
+    const bool moved = co_await std::move(move);
+    if (alive.expired()) co_return false;
+
+    if (const auto row = pendingMutation(rowID)) {
+        // A move may have changed the event's id, calendar and account.
+        row->setEventID(event->id());
+        row->setCalendarID(event->calendarID());
+        row->setAccountEmail(accountEmail(*event));
+    }
+    if (!isPendingMutationUnchanged(rowID, version)) {
+        // A newer edit re-recorded the row: a replay pass sends it.
+        saveChanges();
+        claimed->reset();
+        auto replay = replayPendingMutations();
+        co_await std::move(replay);
+        co_return false;
+    }
+    if (!moved) {
+        requeuePendingMutation(**claimed, [&] { event->setSyncState(SyncState::failed); });
+        co_return false;
+    }
+    co_return completePendingMutation(**claimed, [&] { event->setSyncState(SyncState::synced); });
+}
+
+QCoro::Task<bool> CalendarRepository::resendAfterAdoptedMove(std::shared_ptr<Event> event,
+                                                             std::optional<ClaimedChange>* claimed,
+                                                             std::exception_ptr error) {
+    const std::weak_ptr<bool> alive = m_alive;
+    const QString rowID = (*claimed)->id();
+    auto settle = settleUpdateGoneFromGoogle(event, &**claimed, error);
+    const bool adopted = co_await std::move(settle);
+    if (alive.expired() || !adopted) co_return adopted;
+    claimed->reset();
+    const auto row = pendingMutation(rowID);
+    if (!row) co_return true;
+    auto again = replayPendingUpdate(PendingChange::of(*row));
+    co_await std::move(again);
+    co_return true;
 }
 
 QCoro::Task<bool> CalendarRepository::settleUpdateGoneFromGoogle(std::shared_ptr<Event> event,
@@ -486,6 +547,8 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
         const auto waiting =
             writes::firstStored<Event>(*m_modelContext, Predicate::field("id") == change.eventID);
         if (waiting && Event::isTemporaryGoogleID(waiting->googleEventID())) co_return;
+        // Nor a master whose split is still journaled: the split goes first.
+        if (waiting && awaitsSeriesSplit(*waiting)) co_return;
     }
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
     if (!claimed) co_return;
@@ -501,40 +564,28 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
     const QString keptAccount = claimed->change().accountEmail;
     const bool wasRecurring = event->isRecurring();
 
-    std::optional<GoogleEvent> answer;
     std::exception_ptr failure;
-    crashPoint("update.beforeGoogle");
-    try {
-        auto service = calendarService(keptAccount);
-        auto update = service->updateEvent(event, payload.sendUpdates.value_or(QStringLiteral("none")),
-                                           payload.organizerCalendarID);
-        answer = co_await std::move(update);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::shared_ptr<GoogleCalendarService> service = calendarService(keptAccount);
+    const auto sendEdit = [&] {
+        return service->updateEvent(event, payload.sendUpdates.value_or(QStringLiteral("none")),
+                                    payload.organizerCalendarID);
+    };
+    auto send =
+        callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle, sendEdit, &failure);
+    const std::optional<GoogleEvent> answer = co_await std::move(send);
     if (alive.expired()) co_return;
-    crashPoint("update.afterGoogle");
 
     if (failure) {
         if (!isPendingMutationUnchanged(rowID, version)) co_return;
         qCWarning(writes::log()).noquote() << "Replayed update failed error=" << logSummary(failure);
         if (isGoneFromGoogle(failure)) {
-            auto settle = settleUpdateGoneFromGoogle(event, &*claimed, failure);
-            const bool adopted = co_await std::move(settle);
-            if (alive.expired() || !adopted) co_return;
-            claimed.reset();
-            const auto adoptedRow = pendingMutation(rowID);
-            if (!adoptedRow) co_return;
-            auto again = replayPendingUpdate(PendingChange::of(*adoptedRow));
-            co_await std::move(again);
+            auto resend = resendAfterAdoptedMove(event, &claimed, failure);
+            co_await std::move(resend);
             co_return;
         }
-        try {
-            std::rethrow_exception(failure);
-        } catch (const OrganizerCopyRejection&) {
+        if (isOrganizerCopyRejection(failure)) {
             revertFailedGoogleUpdate(event, rowID, std::nullopt, failure);
             co_return;
-        } catch (...) {
         }
         requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
         co_return;
@@ -543,26 +594,9 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
     if (!isPendingMutationUnchanged(rowID, version)) co_return;
     event->hydrateGoogleEventTypeMetadata(*answer);
     event->setEtag(answer->etag);
-    auto move = moveToTargetCalendarIfNeeded(event, payload);
-    const bool moved = co_await std::move(move);
-    if (alive.expired()) co_return;
-    if (const auto current = pendingMutation(rowID)) {
-        current->setEventID(event->id());
-        current->setCalendarID(event->calendarID());
-        current->setAccountEmail(accountEmail(*event));
-    }
-    if (!isPendingMutationUnchanged(rowID, version)) {
-        saveChanges();
-        claimed.reset();
-        auto replay = replayPendingMutations();
-        co_await std::move(replay);
-        co_return;
-    }
-    if (!moved) {
-        requeuePendingMutation(*claimed, [&] { event->setSyncState(SyncState::failed); });
-        co_return;
-    }
-    if (!completePendingMutation(*claimed, [&] { event->setSyncState(SyncState::synced); })) co_return;
+    auto settle = settleAcceptedUpdate(event, &claimed, payload);
+    const bool completed = co_await std::move(settle);
+    if (alive.expired() || !completed) co_return;
     if (wasRecurring && event->calendarID() != keptCalendarID) {
         auto refreshOld = refreshRecurringSeriesAfterMutation(keptCalendarID, event->startDate(), keptAccount,
                                                               event->googleEventID());

@@ -92,17 +92,22 @@ void CalendarRepository::rejectTimingChange(const std::shared_ptr<Event>& event,
     postEventActionFailure(event->title(), event->timingFailureMessage());
 }
 
-QString CalendarRepository::organizerMoveFailureMessage(std::exception_ptr error, const QString& title) {
+QString CalendarRepository::writeFailureMessage(std::exception_ptr error, const QString& title,
+                                                const QString& refused, const QString& failed) {
     try {
         std::rethrow_exception(error);
     } catch (const AppError& appError) {
         if (appError.kind() == AppError::Case::api && appError.message().contains(u"cannotChangeOrganizer"))
-            return QStringLiteral("Can't move ") + writes::quoted(title) +
+            return refused + QLatin1Char(' ') + writes::quoted(title) +
                    QStringLiteral(" — you're not the organizer.");
     } catch (...) {
     }
-    return QStringLiteral("Couldn't move ") + writes::quoted(title) + QStringLiteral(": ") +
+    return failed + QLatin1Char(' ') + writes::quoted(title) + QStringLiteral(": ") +
            writes::description(error);
+}
+
+QString CalendarRepository::organizerMoveFailureMessage(std::exception_ptr error, const QString& title) {
+    return writeFailureMessage(error, title, QStringLiteral("Can't move"), QStringLiteral("Couldn't move"));
 }
 
 QString CalendarRepository::crossCalendarMoveRefusalMessage(const Event& event) {

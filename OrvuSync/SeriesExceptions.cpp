@@ -4,6 +4,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/GoogleWire/GoogleEvent.h"
+#include "OrvuGoogleAPI/GoogleCalendarService.h"
 #include "OrvuSync/GoogleEventDateReaders.h"
 
 namespace orvu {
@@ -40,6 +41,22 @@ QSet<QString> seriesExceptionIDs(const QList<GoogleEvent>& instances, const Even
         if (customised) ids.insert(instance.id);
     }
     return ids;
+}
+
+QCoro::Task<bool> deleteAllOnGoogle(std::shared_ptr<GoogleCalendarService> service, QStringList eventIDs,
+                                    QString calendarID, QString sendUpdates, std::weak_ptr<bool> alive) {
+    for (const QString& eventID : eventIDs) {
+        // The client takes Google's 404 and 410 for a deletion as done.
+        bool deleted = true;
+        try {
+            auto remove = service->deleteEvent(eventID, calendarID, sendUpdates);
+            co_await std::move(remove);
+        } catch (...) {
+            deleted = false;
+        }
+        if (!deleted || alive.expired()) co_return false;
+    }
+    co_return true;
 }
 
 }  // namespace orvu

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QString>
+#include <memory>
 
 #include "OrvuFoundation/Time/Date.h"
 
 namespace orvu {
 
 class Event;
+class GoogleCalendarService;
 struct GoogleEvent;
 struct GoogleEventDateReaders;
 
@@ -21,5 +24,11 @@ struct GoogleEventDateReaders;
 // Unreadable times read as `now`.
 QSet<QString> seriesExceptionIDs(const QList<GoogleEvent>& instances, const Event& master, Date from,
                                  const GoogleEventDateReaders& readers, Date now);
+
+// Deletes the events on Google one after the other, an event Google no
+// longer has counting as deleted; stops at the first other failure, or when
+// `alive` expires. True when every one is gone.
+QCoro::Task<bool> deleteAllOnGoogle(std::shared_ptr<GoogleCalendarService> service, QStringList eventIDs,
+                                    QString calendarID, QString sendUpdates, std::weak_ptr<bool> alive);
 
 }  // namespace orvu

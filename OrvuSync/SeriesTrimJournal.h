@@ -9,6 +9,28 @@
 
 namespace orvu {
 
+// What a journal row of a series change names, a trim's and a split's alike:
+// the calendar and account, the series, the point the change starts at (the
+// cut, the split point) and whom Google notifies. A row that names no series
+// or no point has nothing to finish.
+struct SeriesJournalKeys {
+    QString calendarID;
+    QString account;
+    QString seriesID;
+    std::optional<Date> from;
+    QString sendUpdates;
+
+    bool namesSeries() const { return !seriesID.isEmpty() && from.has_value(); }
+    static SeriesJournalKeys of(const PendingChange& change) {
+        const PendingMutationPayload& payload = change.payload;
+        const bool trim = payload.trimSeriesEventID.has_value() || payload.trimFrom.has_value();
+        return {change.calendarID, change.accountEmail,
+                (trim ? payload.trimSeriesEventID : payload.splitMasterEventID).value_or(QString()),
+                Date::fromIso8601((trim ? payload.trimFrom : payload.splitStart).value_or(QString())),
+                payload.sendUpdates.value_or(QStringLiteral("none"))};
+    }
+};
+
 // What the end of a series has journaled so far, shared by the deletion of
 // this and following occurrences and its trim. Each row is claimed by the
 // trim from its recording on, so no replay pass sends it meanwhile; a claim

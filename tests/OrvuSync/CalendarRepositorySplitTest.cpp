@@ -1,6 +1,8 @@
 #include <QtCore/QDateTime>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
@@ -142,6 +144,56 @@ protected:
         for (const auto& row : pendingRows()) ADD_FAILURE() << "row left: " << row->operation().toStdString();
         EXPECT_EQ(mainContext->fetchCount<Event>(Predicate::field("syncState") == QStringLiteral("pending")),
                   0);
+    }
+
+    // Splits at the third occurrence while Google refuses the new series and
+    // then, the master once ended, also its way back: the series ends early
+    // and the split stays journaled.
+    void splitEndingTheSeriesOnly() {
+        google.server()
+            .route("POST", FakeGoogleCalendar::kEventsPath)
+            .enqueue(FakeGoogle::googleError(400, "invalid", "Invalid recurrence"));
+        int ended = 0;
+        repository->crashHookForTesting = [this, ended](const QString& point) mutable {
+            // Once the master is ended, Google stops taking changes of it for a while.
+            if (point == "split.afterGoogle" && ++ended == 2)
+                google.server()
+                    .route("PATCH", FakeGoogleCalendar::kEventPath)
+                    .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+        };
+        splitOneHourLater(2);
+        settleWrites();
+        repository->crashHookForTesting = nullptr;
+    }
+
+    // Edits the master's title while Google holds the split's end of the
+    // series, then lets Google take or refuse that end.
+    void editMasterWhileTheEndIsSent(bool refused) {
+        std::atomic<bool> hold{true};
+        std::atomic<int> arrived{0};
+        google.server().route("PATCH", FakeGoogleCalendar::kEventPath).guard([&](const RecordedRequest&) {
+            const bool first = ++arrived == 1;
+            while (first && hold) std::this_thread::yield();  // Google holds the end of the series
+            if (first && refused)
+                return std::optional<Reply>(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
+            return std::optional<Reply>();
+        });
+        splitOneHourLater(2);
+        ASSERT_TRUE(spinUntil([&] { return arrived == 1; }));
+        const auto master = storedEvent("primary__series");
+        ASSERT_NE(master, nullptr);
+        master->setTitle("Daily sync");
+        repository->updateEvent(master, "none");
+        hold = false;
+        settleWrites();
+        drive(repository->replayPendingMutations());
+        settleWrites();
+        google.server().route("PATCH", FakeGoogleCalendar::kEventPath).guard({});
+
+        EXPECT_TRUE(pendingRows().empty());
+        EXPECT_EQ(calendars.event("primary", "series")->value("summary", ""), "Daily sync");
+        EXPECT_EQ(storedEvent("primary__series")->title(), "Daily sync");
+        EXPECT_EQ(storedEvent("primary__series")->syncState(), SyncState::synced);
     }
 
     bool online = true;
@@ -533,19 +585,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CrashCase{"split.afterGoogle", 4, true}));  // one exception cancelled
 
 TEST_F(CalendarRepositorySplitTest, WhenTheRollbackFailsTooTheJournalStaysAndALaterPassFinishesTheSplit) {
-    google.server()
-        .route("POST", FakeGoogleCalendar::kEventsPath)
-        .enqueue(FakeGoogle::googleError(400, "invalid", "Invalid recurrence"));
-    int ended = 0;
-    repository->crashHookForTesting = [&](const QString& point) {
-        // Once the master is ended, Google stops taking changes of it for a while.
-        if (point == "split.afterGoogle" && ++ended == 2)
-            google.server()
-                .route("PATCH", FakeGoogleCalendar::kEventPath)
-                .enqueue(FakeGoogle::googleError(403, "forbidden", "Forbidden"));
-    };
-    splitOneHourLater(2);
-    settleWrites();
+    splitEndingTheSeriesOnly();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0]["message"],
               "Couldn't update \"Standup\", and the series may now end early. Sync to check it.");
@@ -559,6 +599,42 @@ TEST_F(CalendarRepositorySplitTest, WhenTheRollbackFailsTooTheJournalStaysAndALa
     EXPECT_TRUE(pendingRows().empty());
     ASSERT_EQ(createdSeries().size(), 1u);
     EXPECT_EQ(calendars.event("primary", instanceID(6))->value("status", ""), "cancelled");
+}
+
+// Google's series ended early and the split is still journaled when the
+// user edits the master: the edit waits for the split, so it neither undoes
+// the end on Google nor is lost.
+TEST_F(CalendarRepositorySplitTest, AMasterEditWhileTheSplitIsJournaledWaitsForItAndKeepsTheSplit) {
+    splitEndingTheSeriesOnly();
+    ASSERT_EQ(pendingRows().size(), 1u);
+    const auto master = storedEvent("primary__series");
+    ASSERT_NE(master, nullptr);
+
+    master->setTitle("Daily sync");
+    repository->updateEvent(master, "none");
+    settleWrites();
+    EXPECT_NE(masterRule().find("UNTIL="), std::string::npos);
+    clock->advance(std::chrono::minutes(5));
+    drive(repository->replayPendingMutations());
+    settleWrites();
+
+    EXPECT_TRUE(pendingRows().empty());
+    EXPECT_NE(masterRule().find("UNTIL="), std::string::npos);
+    EXPECT_EQ(calendars.event("primary", "series")->value("summary", ""), "Daily sync");
+    ASSERT_EQ(createdSeries().size(), 1u);
+    EXPECT_EQ(storedEvent("primary__series")->syncState(), SyncState::synced);
+}
+
+TEST_F(CalendarRepositorySplitTest, AMasterEditWhileGoogleTakesTheSeriesEndFollowsTheSplit) {
+    editMasterWhileTheEndIsSent(false);
+    EXPECT_NE(masterRule().find("UNTIL="), std::string::npos);
+    EXPECT_EQ(createdSeries().size(), 1u);
+}
+
+TEST_F(CalendarRepositorySplitTest, AMasterEditWhileGoogleRefusesTheSeriesEndOutlivesTheRollback) {
+    editMasterWhileTheEndIsSent(true);
+    EXPECT_EQ(masterRule(), kRule);
+    EXPECT_TRUE(createdSeries().empty());
 }
 
 }  // namespace

@@ -1,58 +1,14 @@
 #include <atomic>
 
+#include "EventWriteTest.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
-#include "RepositoryTest.h"
 
 namespace orvu::test {
 namespace {
 
-class CalendarRepositoryTimeMoveTest : public RepositoryTest {
+class CalendarRepositoryTimeMoveTest : public EventWriteTest {
 protected:
-    void SetUp() override {
-        RepositoryTest::SetUp();
-        calendars.addCalendar("primary", {{"summary", "Me"}, {"primary", true}, {"accessRole", "owner"}});
-        calendars.addCalendar("team", {{"summary", "Team"}, {"accessRole", "owner"}});
-        source = insertCalendar("primary", "a@x", "Me");
-        target = insertCalendar("team", "a@x", "Team");
-        start = clock->now().addingSeconds(86400);
-        event = addEvent("e1", "Lunch");
-        mainContext->save();
-        failureToken = center.addObserver(QString::fromLatin1(CalendarRepository::kEventActionFailed),
-                                          [this](const Notification& n) { failures.push_back(n.userInfo); });
-        successToken = center.addObserver(QString::fromLatin1(CalendarRepository::kUserValueActionSucceeded),
-                                          [this](const Notification&) { ++successes; });
-        google.server().clearRequests();
-    }
-
-    // An event stored here and, unless its id is temporary, on Google.
-    std::shared_ptr<Event> addEvent(const QString& googleID, const QString& title,
-                                    std::optional<QString> recurringEventID = std::nullopt) {
-        if (!Event::isTemporaryGoogleID(googleID)) {
-            nlohmann::ordered_json body = {
-                {"id", googleID.toStdString()},
-                {"summary", title.toStdString()},
-                {"eventType", "default"},
-                {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
-                {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(3600))}}}};
-            if (recurringEventID) body["recurringEventId"] = recurringEventID->toStdString();
-            calendars.putEvent("primary", body);
-        }
-        Event::Init init;
-        init.id = Event::compoundID("primary", googleID);
-        init.googleEventID = googleID;
-        init.calendarID = "primary";
-        init.title = title;
-        init.startDate = start;
-        init.endDate = start.addingSeconds(3600);
-        init.eventType = "default";
-        auto stored = std::make_shared<Event>(init);
-        stored->setRecurringEventID(recurringEventID);
-        stored->setCalendar(source);
-        mainContext->insert(stored);
-        return stored;
-    }
-
     // Moves the event by `seconds` as a grid drag does, and hands the move over.
     CalendarRepository::EventTimeMove shifted(const std::shared_ptr<Event>& moved, double seconds) {
         CalendarRepository::EventTimeMove move{moved, moved->startDate(), moved->endDate()};
@@ -61,9 +17,6 @@ protected:
         return move;
     }
 
-    std::vector<std::shared_ptr<PendingSyncMutation>> rows() {
-        return mainContext->fetch<PendingSyncMutation>();
-    }
     std::string googleStart(const std::string& calendarID = "primary") {
         return calendars.event(calendarID, "e1")->at("start").value("dateTime", "");
     }
@@ -73,13 +26,6 @@ protected:
         if (const auto millis = text.find(".000"); millis != std::string::npos) text.erase(millis, 4);
         return text;
     }
-
-    std::shared_ptr<Calendar> source, target;
-    Date start;
-    std::shared_ptr<Event> event;
-    NotificationCenter::Token failureToken, successToken;
-    std::vector<QVariantMap> failures;
-    int successes = 0;
 };
 
 TEST_F(CalendarRepositoryTimeMoveTest, AMoveReachesGoogleAndUndoAndRedoAlternateMoveEvent) {

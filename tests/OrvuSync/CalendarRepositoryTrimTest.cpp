@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuSync/PendingDeletionTombstones.h"
@@ -383,6 +386,91 @@ TEST_F(CalendarRepositoryTrimTest, AQuitBeforeTheMasterAndInstancesAreReadIsFini
 
         for (const auto& event : mainContext->fetch<Event>()) mainContext->remove(event);
         mainContext->save();
+    }
+}
+
+// An edit of the master while the trim's own send of it is still out is
+// recorded on the trim's row: the series keeps its end whether Google took
+// or refused the trim's send, and the edit reaches Google with it.
+TEST_F(CalendarRepositoryTrimTest, AMasterEditWhileTheTrimIsSentKeepsTheSeriesEndAndReachesGoogle) {
+    for (const bool trimRefused : {false, true}) {
+        SCOPED_TRACE(trimRefused ? "the trim's send refused" : "the trim's send taken");
+        putTimedSeries();
+        putException(9, true);
+        loadSeries(QStringLiteral("primary__standup_20260106T100000Z"));
+        std::atomic<bool> hold{true};
+        std::atomic<int> arrived{0};
+        google.server().route("PATCH", FakeGoogleCalendar::kEventPath).guard([&](const RecordedRequest&) {
+            const bool first = ++arrived == 1;
+            while (first && hold) std::this_thread::yield();  // Google holds the trim's send
+            if (first && trimRefused)
+                return std::optional<Reply>(FakeGoogle::googleError(400, "invalid", "Invalid"));
+            return std::optional<Reply>();
+        });
+
+        repository->deleteRecurringEvent(storedOccurrence(8), RecurrentScope::thisAndFuture);
+        ASSERT_TRUE(spinUntil([&] { return arrived == 1; }));
+        clock->advance(std::chrono::seconds(2));
+        const auto master = stored("primary__standup");
+        ASSERT_NE(master, nullptr);
+        master->setTitle("Daily sync");
+        repository->updateEvent(master, "none");
+        hold = false;
+        settleWrites();
+        // Nothing removed comes back, and no failure is told: the edit's row finishes the trim.
+        EXPECT_EQ(storedOccurrence(8), nullptr);
+        EXPECT_EQ(storedOccurrence(11), nullptr);
+        EXPECT_FALSE(repository->lastSyncError().has_value());
+        clock->advance(std::chrono::minutes(5));
+        drive(repository->replayPendingMutations());
+        settleWrites();
+
+        EXPECT_TRUE(rows().empty());
+        EXPECT_EQ(fakeRecurrence(), Json::array({"RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20260108T095959Z"}));
+        EXPECT_EQ(calendars.event("primary", kSeries)->value("summary", ""), "Daily sync");
+        EXPECT_EQ(calendars.event("primary", instance(9))->value("status", ""), "cancelled");
+        clock->advance(std::chrono::seconds(1000));
+        drive(repository->syncDateRange(clock->now(), "a@x", "primary"));
+        const QStringList kept = {"standup", "standup_20260106T100000Z", "standup_20260107T100000Z"};
+        EXPECT_EQ(storedSeriesIDs(), kept);
+        EXPECT_EQ(stored("primary__standup")->title(), "Daily sync");
+        EXPECT_EQ(stored("primary__standup")->syncState(), SyncState::synced);
+
+        google.server().route("PATCH", FakeGoogleCalendar::kEventPath).guard({});
+        for (const auto& event : mainContext->fetch<Event>()) mainContext->remove(event);
+        mainContext->save();
+        google.server().clearRequests();
+    }
+}
+
+// A master known only on Google when the series was trimmed, fetched and
+// edited before the trim reached Google: the edit's send carries the end.
+TEST_F(CalendarRepositoryTrimTest, AnEditOfAMasterFetchedAfterAnUnsentTrimSendsTheSeriesEnd) {
+    putTimedSeries();
+    putException(10, false);
+    loadSeries(QStringLiteral("primary__standup_20260106T100000Z"), false);
+    repository->crashHookForTesting = [this](const QString& point) {
+        if (point == "trim.afterSave") repository->simulateCrashForTesting();
+    };
+    repository->deleteRecurringEvent(storedOccurrence(8), RecurrentScope::thisAndFuture);
+    settleWrites();
+    makeRepository();
+    const auto master = drive(repository->loadSeriesMaster(storedOccurrence(6)));
+    ASSERT_NE(master, nullptr);
+
+    master->setTitle("Daily sync");
+    repository->updateEvent(master, "none");
+    settleWrites();
+    drive(repository->replayPendingMutations());
+    settleWrites();
+
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(fakeRecurrence(), Json::array({"RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20260108T095959Z"}));
+    EXPECT_EQ(calendars.event("primary", kSeries)->value("summary", ""), "Daily sync");
+    EXPECT_EQ(calendars.event("primary", instance(10))->value("status", ""), "cancelled");
+    for (const RecordedRequest& r :
+         google.server().requests("PATCH", "/calendar/v3/calendars/primary/events/standup")) {
+        EXPECT_NE(r.body.find("UNTIL="), std::string::npos) << r.body;
     }
 }
 

@@ -2,13 +2,13 @@
 #include <atomic>
 #include <thread>
 
+#include "EventWriteTest.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuSync/TeamsMeetingProvider.h"
 #include "OrvuSync/TeamsMeetingResult.h"
 #include "OrvuSync/ZoomMeetingProvider.h"
 #include "OrvuSync/ZoomMeetingResult.h"
-#include "RepositoryTest.h"
 
 namespace orvu::test {
 namespace {
@@ -57,53 +57,8 @@ public:
     std::vector<ZoomMeetingPayload> created;
 };
 
-class CalendarRepositoryUpdateTest : public RepositoryTest {
+class CalendarRepositoryUpdateTest : public EventWriteTest {
 protected:
-    void SetUp() override {
-        RepositoryTest::SetUp();
-        calendars.addCalendar("primary", {{"summary", "Me"}, {"primary", true}, {"accessRole", "owner"}});
-        calendars.addCalendar("team", {{"summary", "Team"}, {"accessRole", "owner"}});
-        source = insertCalendar("primary", "a@x", "Me");
-        target = insertCalendar("team", "a@x", "Team");
-        other = insertCalendar("team", "b@x", "Team of B");
-        start = clock->now().addingSeconds(86400);
-        calendars.putEvent("primary",
-                           {{"id", "e1"},
-                            {"summary", "Lunch"},
-                            {"eventType", "default"},
-                            {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
-                            {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(3600))}}}});
-        event = storedEvent("e1", "Lunch");
-        mainContext->save();
-        observeNotices();
-        google.server().clearRequests();
-    }
-
-    void observeNotices() {
-        failureToken = center.addObserver(QString::fromLatin1(CalendarRepository::kEventActionFailed),
-                                          [this](const Notification& n) { failures.push_back(n.userInfo); });
-        successToken = center.addObserver(QString::fromLatin1(CalendarRepository::kUserValueActionSucceeded),
-                                          [this](const Notification&) { ++successes; });
-    }
-
-    std::shared_ptr<Event> storedEvent(const QString& googleID, const QString& title) {
-        Event::Init init;
-        init.id = Event::compoundID("primary", googleID);
-        init.googleEventID = googleID;
-        init.calendarID = "primary";
-        init.title = title;
-        init.startDate = start;
-        init.endDate = start.addingSeconds(3600);
-        init.eventType = "default";
-        auto stored = std::make_shared<Event>(init);
-        stored->setCalendar(source);
-        mainContext->insert(stored);
-        return stored;
-    }
-
-    std::vector<std::shared_ptr<PendingSyncMutation>> rows() {
-        return mainContext->fetch<PendingSyncMutation>();
-    }
     std::vector<RecordedRequest> patches() {
         std::vector<RecordedRequest> found;
         for (const RecordedRequest& r : google.server().requests())
@@ -118,10 +73,6 @@ protected:
     std::string googleTitle(const std::string& calendarID = "primary") {
         return calendars.event(calendarID, "e1")->value("summary", "");
     }
-    std::shared_ptr<Event> reloaded(const QString& id) {
-        const auto found = mainContext->fetch<Event>(FetchDescriptor{Predicate::field("id") == id});
-        return found.empty() ? nullptr : found.front();
-    }
     // Google answers every event PATCH with `status` while `down` holds.
     void failPatchesWhileDown(int status) {
         google.server()
@@ -132,12 +83,6 @@ protected:
             });
     }
 
-    std::shared_ptr<Calendar> source, target, other;
-    Date start;
-    std::shared_ptr<Event> event;
-    NotificationCenter::Token failureToken, successToken;
-    std::vector<QVariantMap> failures;
-    int successes = 0;
     std::atomic<bool> down{false};
 };
 

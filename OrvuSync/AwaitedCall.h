@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include "OrvuSync/CalendarRepository.h"
+
+namespace orvu {
+
+// Awaits the request `call` starts: its answer, or none with `failure` set
+// to what it threw.
+template <typename T, typename Call>
+QCoro::Task<std::optional<T>> awaitCall(Call call, std::exception_ptr* failure) {
+    std::optional<T> answer;
+    try {
+        auto request = call();
+        answer = co_await std::move(request);
+    } catch (...) {
+        *failure = std::current_exception();
+    }
+    co_return answer;
+}
+
+// One awaited Google call of a write, between the write's two crash points
+// (CalendarRepository::crashPoint): `call` starts the request after
+// `before`; `after` is passed once it answered or threw, unless the
+// repository (`alive`) went away meanwhile.
+template <typename T, typename Call>
+QCoro::Task<std::optional<T>> callBetweenCrashPoints(CalendarRepository* repository,
+                                                     std::weak_ptr<bool> alive, const char* before,
+                                                     const char* after, Call call,
+                                                     std::exception_ptr* failure) {
+    repository->crashPoint(before);
+    auto request = awaitCall<T>(call, failure);
+    std::optional<T> answer = co_await std::move(request);
+    if (!alive.expired()) repository->crashPoint(after);
+    co_return answer;
+}
+
+}  // namespace orvu
