@@ -154,18 +154,22 @@ void CalendarRepository::adoptInsertedGoogleEvent(const GoogleEvent& googleEvent
 
 QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken cancellation) {
     if (m_crashed) co_return;
-    std::vector<PendingChange> due;
+    // Only the ids are kept across the sends: each row is read again when its
+    // turn comes, as it may have changed meanwhile.
+    std::vector<QString> due;
     try {
         // Sends a crash left "inFlight" are no one's now: they replay like queued ones.
         PendingChangeQueue::releaseInterruptedSends(*m_modelContext, m_pendingMutationClaims);
-        due = PendingChangeQueue::dueChanges(*m_modelContext, m_pendingMutationClaims, *m_clock);
+        for (PendingChange& listed :
+             PendingChangeQueue::dueChanges(*m_modelContext, m_pendingMutationClaims, *m_clock))
+            due.push_back(std::move(listed.id));
     } catch (const std::exception& error) {
         qCWarning(writes::log()) << "Pending changes could not be read" << error.what();
         co_return;
     }
-    for (const PendingChange& listed : due) {
+    for (const QString& rowID : due) {
         if (cancellation.isCancelled() || m_crashed) co_return;
-        const std::shared_ptr<PendingSyncMutation> row = pendingMutation(listed.id);
+        const std::shared_ptr<PendingSyncMutation> row = pendingMutation(rowID);
         if (!row) continue;
         const PendingChange change = PendingChange::of(*row);
         const QString& operation = change.operation;
