@@ -403,7 +403,8 @@ public:
     // of the local change itself; a sender claims the row, calls Google and
     // applies the answer only while the row is still at the version it sent.
     // All of these work on the main context; the saves among them publish and
-    // announce like saveChanges(), and a failed one is reported the same way.
+    // announce like saveChanges() (a claim's save excepted: it changes nothing
+    // shown), and a failed one is reported the same way.
 
     // A row claimed by one sender and marked "inFlight" (saved). The claim
     // ends when this is destroyed, on every way out of the sender.
@@ -672,6 +673,14 @@ public:
     // sends them to Google one after the other in the background; the first
     // failure of a run is told once, at its end. Never throws.
     void moveEventsInTime(QList<EventTimeMove> moves, QString sendUpdates);
+
+    // ---- Pending changes recorded in batches ----
+    // recordPendingMutation() of every recording in turn with one read of
+    // their existing rows; the rows come back in the recordings' order. A
+    // payload that cannot be encoded records none of them: the context is
+    // rolled back, lastSyncError says so and the result is empty.
+    std::vector<std::shared_ptr<PendingSyncMutation>> recordPendingMutations(
+        const QString& operation, std::vector<PendingChangeQueue::Recording> recordings);
 
     // ---- Crash points (tests only) ----
     // Named points before and after each save and each Google call of the

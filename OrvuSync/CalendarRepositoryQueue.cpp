@@ -53,25 +53,46 @@ std::shared_ptr<PendingSyncMutation> CalendarRepository::recordPendingCreate(
                                  std::move(payload));
 }
 
+std::vector<std::shared_ptr<PendingSyncMutation>> CalendarRepository::recordPendingMutations(
+    const QString& operation, std::vector<PendingChangeQueue::Recording> recordings) {
+    try {
+        return PendingChangeQueue::recordAll(*m_modelContext, operation, std::move(recordings), *m_clock);
+    } catch (const std::exception& error) {
+        setLastSyncError(AppError::sync(QString::fromLatin1(kSaveFailedMessage)));
+        qCCritical(writes::log()) << "Pending changes could not be recorded" << error.what();
+        return {};
+    }
+}
+
 std::shared_ptr<PendingSyncMutation> CalendarRepository::pendingMutation(const QString& rowID) {
-    return writes::firstStored<PendingSyncMutation>(*m_modelContext, Predicate::field("id") == rowID);
+    try {
+        return PendingChangeQueue::row(*m_modelContext, rowID, m_pendingMutationClaims);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 std::optional<CalendarRepository::ClaimedChange> CalendarRepository::beginPendingMutation(
     const QString& rowID) {
     if (m_crashed) return std::nullopt;
+    // A claim changes only the row's state and version, which nothing shown
+    // reads: its save is not announced.
     std::optional<PendingChangeSend> send;
-    if (!queueSave([&] {
-            send = PendingChangeQueue::claim(*m_modelContext, m_pendingMutationClaims, rowID, *m_clock);
-        }))
+    try {
+        send = PendingChangeQueue::claim(*m_modelContext, m_pendingMutationClaims, rowID, *m_clock);
+    } catch (const std::exception& error) {
+        // The queue has rolled the context back already.
+        setLastSyncError(AppError::sync(QString::fromLatin1(kSaveFailedMessage)));
+        qCCritical(writes::log()) << "Pending change save failed" << error.what();
         return std::nullopt;
+    }
     if (!send) return std::nullopt;
     return ClaimedChange(m_pendingMutationClaims, std::move(*send));
 }
 
 bool CalendarRepository::isPendingMutationUnchanged(const QString& rowID, Date version) {
     try {
-        return PendingChangeQueue::isUnchanged(*m_modelContext, rowID, version);
+        return PendingChangeQueue::isUnchanged(*m_modelContext, rowID, version, &m_pendingMutationClaims);
     } catch (const std::exception&) {
         return false;
     }
@@ -82,7 +103,7 @@ bool CalendarRepository::completePendingMutation(const ClaimedChange& claimed,
     bool completed = false;
     const bool saved = queueSave([&] {
         completed = PendingChangeQueue::completeIfUnchanged(*m_modelContext, claimed.id(), claimed.version(),
-                                                            alongside);
+                                                            alongside, &m_pendingMutationClaims);
     });
     return saved && completed;
 }
@@ -92,7 +113,7 @@ PendingChangeFailure CalendarRepository::requeuePendingMutation(const ClaimedCha
     PendingChangeFailure failure;
     queueSave([&] {
         failure = PendingChangeQueue::failIfUnchanged(*m_modelContext, claimed.id(), claimed.version(),
-                                                      *m_clock, alongside);
+                                                      *m_clock, alongside, &m_pendingMutationClaims);
     });
     if (failure.noticeDue) {
         const std::shared_ptr<Event> event =
@@ -133,18 +154,22 @@ void CalendarRepository::adoptInsertedGoogleEvent(const GoogleEvent& googleEvent
 
 QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken cancellation) {
     if (m_crashed) co_return;
-    std::vector<PendingChange> due;
+    // Only the ids are kept across the sends: each row is read again when its
+    // turn comes, as it may have changed meanwhile.
+    std::vector<QString> due;
     try {
         // Sends a crash left "inFlight" are no one's now: they replay like queued ones.
         PendingChangeQueue::releaseInterruptedSends(*m_modelContext, m_pendingMutationClaims);
-        due = PendingChangeQueue::dueChanges(*m_modelContext, m_pendingMutationClaims, *m_clock);
+        for (PendingChange& listed :
+             PendingChangeQueue::dueChanges(*m_modelContext, m_pendingMutationClaims, *m_clock))
+            due.push_back(std::move(listed.id));
     } catch (const std::exception& error) {
         qCWarning(writes::log()) << "Pending changes could not be read" << error.what();
         co_return;
     }
-    for (const PendingChange& listed : due) {
+    for (const QString& rowID : due) {
         if (cancellation.isCancelled() || m_crashed) co_return;
-        const std::shared_ptr<PendingSyncMutation> row = pendingMutation(listed.id);
+        const std::shared_ptr<PendingSyncMutation> row = pendingMutation(rowID);
         if (!row) continue;
         const PendingChange change = PendingChange::of(*row);
         const QString& operation = change.operation;

@@ -83,7 +83,8 @@ void CalendarRepository::moveEventsInTime(QList<EventTimeMove> moves, QString se
     for (const EventTimeMove& move : accepted) acceptedEvents.append(move.event);
     // Read before any row is recorded: one read, not one per move.
     const auto targets = pendingTargetCalendarRowIDs(acceptedEvents);
-    QList<PendingMove> pending;
+    std::vector<PendingChangeQueue::Recording> recordings;
+    recordings.reserve(size_t(accepted.size()));
     for (const EventTimeMove& move : accepted) {
         const QString account = accountEmail(*move.event);
         move.event->setSyncState(SyncState::pending);
@@ -93,15 +94,18 @@ void CalendarRepository::moveEventsInTime(QList<EventTimeMove> moves, QString se
         // A calendar move still on its way stays part of the row.
         if (const auto found = targets.find({move.event->id(), account}); found != targets.end())
             payload.targetCalendarRowID = found->second;
-        const auto row = recordPendingMutation(
-            *move.event, account, QString::fromLatin1(PendingChangeQueue::kUpdate), std::move(payload));
-        if (!row) {
-            // Rolled back and reported: nothing of the moves is kept.
-            tellRefusals();
-            return;
-        }
-        pending.append(PendingMove{move, account, row->id()});
+        recordings.push_back({move.event.get(), account, std::move(payload)});
     }
+    const auto rows =
+        recordPendingMutations(QString::fromLatin1(PendingChangeQueue::kUpdate), std::move(recordings));
+    if (rows.size() != size_t(accepted.size())) {
+        // Rolled back and reported: nothing of the moves is kept.
+        tellRefusals();
+        return;
+    }
+    QList<PendingMove> pending;
+    for (qsizetype i = 0; i < accepted.size(); ++i)
+        pending.append(PendingMove{accepted[i], rows[size_t(i)]->accountEmail(), rows[size_t(i)]->id()});
     crashPoint("timeMove.beforeSave");
     const bool saved = saveChanges();
     tellRefusals();

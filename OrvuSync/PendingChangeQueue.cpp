@@ -1,7 +1,9 @@
 #include "OrvuSync/PendingChangeQueue.h"
 
+#include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <algorithm>
+#include <map>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
@@ -19,6 +21,7 @@ namespace {
 using P = Predicate;
 
 constexpr double kVersionStepSeconds = 0.001;
+constexpr qsizetype kRecordAllSlice = 500;
 
 const QLoggingCategory& queueLog() {
     return log::category("CalendarRepository.CRUD");
@@ -33,13 +36,26 @@ Date nextVersion(std::optional<Date> previous, const Clock& clock) {
     return now;
 }
 
-std::shared_ptr<PendingSyncMutation> rowWithID(ModelContext& context, const QString& rowID) {
+// The row with that id. A remembered row key finds it through the context's
+// own record (read again only when the store changed since); anything but a
+// live record with that id falls back to the search by id.
+std::shared_ptr<PendingSyncMutation> rowWithID(ModelContext& context, const QString& rowID,
+                                               const PendingChangeQueueClaims* known) {
+    if (const qint64 key = known ? known->rowKey(rowID) : 0; key > 0) {
+        auto held = std::dynamic_pointer_cast<PendingSyncMutation>(
+            context.model(PersistentIdentifier{PendingSyncMutation::entitySchema().name, key}));
+        if (held && !held->isDeleted() && held->id() == rowID) return held;
+        known->forgetRowKey(rowID);
+    }
     auto rows = context.fetch<PendingSyncMutation>(FetchDescriptor{P::field("id") == rowID});
-    return rows.empty() ? nullptr : rows.front();
+    if (rows.empty()) return nullptr;
+    if (known) known->rememberRowKey(rowID, rows.front()->persistentIdentifier().rowKey);
+    return rows.front();
 }
 
-std::shared_ptr<PendingSyncMutation> unchangedRow(ModelContext& context, const QString& rowID, Date version) {
-    auto row = rowWithID(context, rowID);
+std::shared_ptr<PendingSyncMutation> unchangedRow(ModelContext& context, const QString& rowID, Date version,
+                                                  const PendingChangeQueueClaims* known) {
+    auto row = rowWithID(context, rowID, known);
     return row && row->updatedAt() == version ? row : nullptr;
 }
 
@@ -93,6 +109,54 @@ std::shared_ptr<PendingSyncMutation> PendingChangeQueue::record(ModelContext& co
     });
 }
 
+std::vector<std::shared_ptr<PendingSyncMutation>> PendingChangeQueue::recordAll(
+    ModelContext& context, const QString& operation, std::vector<Recording> recordings, const Clock& clock) {
+    return rollingBackOnFailure(context, [&] {
+        QList<Value> eventIDs;
+        QSet<QString> listed;
+        for (const Recording& recording : recordings)
+            if (!listed.contains(recording.event->id())) {
+                listed.insert(recording.event->id());
+                eventIDs.append(Value(recording.event->id()));
+            }
+        // The first stored row of each (event, account), as record() reads it;
+        // read in slices that stay far below the store's parameter limit.
+        std::map<std::pair<QString, QString>, std::shared_ptr<PendingSyncMutation>> existing;
+        for (qsizetype first = 0; first < eventIDs.size(); first += kRecordAllSlice)
+            for (auto& row : context.fetch<PendingSyncMutation>(
+                     FetchDescriptor{P::field("eventID").in(eventIDs.mid(first, kRecordAllSlice)) &&
+                                     P::field("operation") == operation}))
+                existing.try_emplace({row->eventID(), row->accountEmail()}, std::move(row));
+
+        std::vector<std::shared_ptr<PendingSyncMutation>> recorded;
+        recorded.reserve(recordings.size());
+        for (Recording& recording : recordings) {
+            const Event& event = *recording.event;
+            PendingMutationPayload& payload = recording.payload;
+            if (operation == QLatin1String(kUpdate) && !payload.organizerCalendarID)
+                payload.organizerCalendarID = event.guestEditOrganizerCalendarID(recording.accountEmail);
+            const QString payloadJSON = payload.encodedJsonText();
+            auto& row = existing[{event.id(), recording.accountEmail}];
+            if (row) {
+                row->setCalendarID(event.calendarID());
+                row->setPayloadJSON(payloadJSON);
+                row->setBaseETag(event.etag());
+                row->setState(kInFlight);
+                row->setUpdatedAt(nextVersion(row->updatedAt(), clock));
+            } else {
+                const Date now = clock.now();
+                row = std::make_shared<PendingSyncMutation>(
+                    QUuid::createUuid().toString(QUuid::WithoutBraces), event.calendarID(),
+                    recording.accountEmail, event.id(), operation, payloadJSON, event.etag(), kInFlight, 0,
+                    now, now);
+                context.insert(row);
+            }
+            recorded.push_back(row);
+        }
+        return recorded;
+    });
+}
+
 std::shared_ptr<PendingSyncMutation> PendingChangeQueue::recordCreate(
     ModelContext& context, const Event& event, const QString& accountEmail,
     const std::optional<QMap<QString, QString>>& privateProperties, const Clock& clock) {
@@ -101,9 +165,15 @@ std::shared_ptr<PendingSyncMutation> PendingChangeQueue::recordCreate(
     return record(context, event, accountEmail, kCreate, std::move(payload), clock);
 }
 
-std::optional<PendingChange> PendingChangeQueue::find(ModelContext& context, const QString& rowID) {
-    const auto row = rollingBackOnFailure(context, [&] { return rowWithID(context, rowID); });
+std::optional<PendingChange> PendingChangeQueue::find(ModelContext& context, const QString& rowID,
+                                                      const PendingChangeQueueClaims* known) {
+    const auto row = rollingBackOnFailure(context, [&] { return rowWithID(context, rowID, known); });
     return row ? std::optional<PendingChange>(PendingChange::of(*row)) : std::nullopt;
+}
+
+std::shared_ptr<PendingSyncMutation> PendingChangeQueue::row(ModelContext& context, const QString& rowID,
+                                                             const PendingChangeQueueClaims& known) {
+    return rollingBackOnFailure(context, [&] { return rowWithID(context, rowID, &known); });
 }
 
 std::vector<PendingChange> PendingChangeQueue::dueChanges(ModelContext& context,
@@ -119,6 +189,7 @@ std::vector<PendingChange> PendingChangeQueue::dueChanges(ModelContext& context,
     for (const auto& row : rows) {
         if (claimed.contains(row->id())) continue;
         if (nextAttemptAt(row->retryCount(), row->updatedAt()) > now) continue;
+        claims.rememberRowKey(row->id(), row->persistentIdentifier().rowKey);
         due.push_back(PendingChange::of(*row));
     }
     std::stable_sort(due.begin(), due.end(), [](const PendingChange& a, const PendingChange& b) {
@@ -135,7 +206,7 @@ std::optional<PendingChangeSend> PendingChangeQueue::claim(ModelContext& context
     try {
         rollingBackOnFailure(context, [&] {
             context.writeTransaction([&] {
-                const auto row = rowWithID(context, rowID);
+                const auto row = rowWithID(context, rowID, &claims);
                 if (!row) return;
                 row->setState(kInFlight);
                 row->setUpdatedAt(clock.now());
@@ -151,16 +222,19 @@ std::optional<PendingChangeSend> PendingChangeQueue::claim(ModelContext& context
     return send;
 }
 
-bool PendingChangeQueue::isUnchanged(ModelContext& context, const QString& rowID, Date version) {
-    return rollingBackOnFailure(context, [&] { return unchangedRow(context, rowID, version) != nullptr; });
+bool PendingChangeQueue::isUnchanged(ModelContext& context, const QString& rowID, Date version,
+                                     const PendingChangeQueueClaims* known) {
+    return rollingBackOnFailure(context,
+                                [&] { return unchangedRow(context, rowID, version, known) != nullptr; });
 }
 
 bool PendingChangeQueue::completeIfUnchanged(ModelContext& context, const QString& rowID, Date version,
-                                             const std::function<void()>& alongside) {
+                                             const std::function<void()>& alongside,
+                                             const PendingChangeQueueClaims* known) {
     bool completed = false;
     rollingBackOnFailure(context, [&] {
         context.writeTransaction([&] {
-            const auto row = unchangedRow(context, rowID, version);
+            const auto row = unchangedRow(context, rowID, version, known);
             if (!row) return;
             if (alongside) alongside();
             context.remove(row);
@@ -168,16 +242,18 @@ bool PendingChangeQueue::completeIfUnchanged(ModelContext& context, const QStrin
             completed = true;
         });
     });
+    if (completed && known) known->forgetRowKey(rowID);
     return completed;
 }
 
 PendingChangeFailure PendingChangeQueue::failIfUnchanged(ModelContext& context, const QString& rowID,
                                                          Date version, const Clock& clock,
-                                                         const std::function<void()>& alongside) {
+                                                         const std::function<void()>& alongside,
+                                                         const PendingChangeQueueClaims* known) {
     PendingChangeFailure failure;
     rollingBackOnFailure(context, [&] {
         context.writeTransaction([&] {
-            const auto row = unchangedRow(context, rowID, version);
+            const auto row = unchangedRow(context, rowID, version, known);
             if (!row) return;
             row->setState(kQueued);
             row->setRetryCount(row->retryCount() + 1);

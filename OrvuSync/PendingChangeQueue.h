@@ -125,15 +125,38 @@ public:
     static std::shared_ptr<PendingSyncMutation> record(ModelContext& context, const Event& event,
                                                        const QString& accountEmail, const QString& operation,
                                                        PendingMutationPayload payload, const Clock& clock);
+    // One recording of recordAll(): the event, its account and its payload.
+    struct Recording {
+        const Event* event = nullptr;
+        QString accountEmail;
+        PendingMutationPayload payload;
+    };
+    // record() of every recording in turn, with one read of the events'
+    // existing rows of `operation` in place of one read each. The rows come
+    // back in the recordings' order. A payload that cannot be encoded throws
+    // json::EncodeError after the rollback: none of them is recorded.
+    static std::vector<std::shared_ptr<PendingSyncMutation>> recordAll(ModelContext& context,
+                                                                       const QString& operation,
+                                                                       std::vector<Recording> recordings,
+                                                                       const Clock& clock);
     // The "create" form: version 1 with the given private properties.
     static std::shared_ptr<PendingSyncMutation> recordCreate(
         ModelContext& context, const Event& event, const QString& accountEmail,
         const std::optional<QMap<QString, QString>>& privateProperties, const Clock& clock);
 
-    static std::optional<PendingChange> find(ModelContext& context, const QString& rowID);
+    // Look-ups by row id below take an optional `known`: the claims object
+    // whose remembered row keys (rememberRowKey) find a row without a search.
+    // With or without it the answer is the same.
+    static std::optional<PendingChange> find(ModelContext& context, const QString& rowID,
+                                             const PendingChangeQueueClaims* known = nullptr);
+    // The row itself, unsaved changes included; null when gone. Remembers
+    // where it lives in `known`.
+    static std::shared_ptr<PendingSyncMutation> row(ModelContext& context, const QString& rowID,
+                                                    const PendingChangeQueueClaims& known);
 
     // The rows a replay pass sends now, oldest createdAt first (rows of equal
     // createdAt in store order): "queued" or "inFlight", not claimed, and due.
+    // Remembers where each of them lives in `claims`.
     static std::vector<PendingChange> dueChanges(ModelContext& context,
                                                  const PendingChangeQueueClaims& claims, const Clock& clock);
 
@@ -144,21 +167,24 @@ public:
                                                   const QString& rowID, const Clock& clock);
 
     // Whether the row still exists at exactly that version.
-    static bool isUnchanged(ModelContext& context, const QString& rowID, Date version);
+    static bool isUnchanged(ModelContext& context, const QString& rowID, Date version,
+                            const PendingChangeQueueClaims* known = nullptr);
 
     // Google accepted the send (or refused it for good): when the row is
     // unchanged, runs `alongside` (the caller's changes for the same save),
     // deletes the row and saves, all in one transaction; true then. False,
     // and nothing written, when the row is gone or was recorded again.
     static bool completeIfUnchanged(ModelContext& context, const QString& rowID, Date version,
-                                    const std::function<void()>& alongside = {});
+                                    const std::function<void()>& alongside = {},
+                                    const PendingChangeQueueClaims* known = nullptr);
 
     // The send failed and may be retried: when the row is unchanged, state
     // "queued", retryCount + 1 and a new version, then `alongside`, saved in
     // one transaction. The row is kept whatever its count.
     static PendingChangeFailure failIfUnchanged(ModelContext& context, const QString& rowID, Date version,
                                                 const Clock& clock,
-                                                const std::function<void()>& alongside = {});
+                                                const std::function<void()>& alongside = {},
+                                                const PendingChangeQueueClaims* known = nullptr);
 
     // Re-points the rows of an event whose id changed (a temporary event that
     // received its Google id), each with a new version; "create" rows keep

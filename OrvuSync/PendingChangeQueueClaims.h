@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <mutex>
@@ -21,9 +22,17 @@ public:
     bool isClaimed(const QString& rowID) const;
     QSet<QString> claimedRowIDs() const;
 
+    // Where rows were last seen in the store (row id to row key), so that a
+    // row is found again without a search. A store never gives a row key to a
+    // second row: a remembered key denotes that row or nothing. 0: not known.
+    void rememberRowKey(const QString& rowID, qint64 rowKey) const;
+    qint64 rowKey(const QString& rowID) const;
+    void forgetRowKey(const QString& rowID) const;
+
 private:
     mutable std::mutex m_mutex;
     QSet<QString> m_rowIDs;
+    mutable QHash<QString, qint64> m_rowKeys;
 };
 
 }  // namespace orvu

@@ -199,6 +199,8 @@ void BM_RowBaseline(benchmark::State& state) {
             payload.remoteEventID = event->googleEventID();
             rows.push_back(world.repository->recordPendingMutation(
                 *event, "a@x", QString::fromLatin1(PendingChangeQueue::kUpdate), payload));
+            // As in BM_ReplayPass: saving now and then keeps the untimed set-up linear.
+            if (rows.size() % 200 == 0) world.mainContext->save();
         }
         world.mainContext->save();
         state.ResumeTiming();

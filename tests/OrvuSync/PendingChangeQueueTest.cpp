@@ -3,6 +3,7 @@
 #include <QtCore/QChar>
 #include <QtCore/QUuid>
 #include <chrono>
+#include <functional>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
@@ -181,6 +182,125 @@ TEST_F(PendingChangeQueueTest, PayloadThatCannotBeEncodedRecordsNothingAndDropsT
     EXPECT_EQ(rows.front()->payload().remoteEventID, "e1");
     EXPECT_EQ(rows.front()->payloadJSON(), R"({"version":1,"remoteEventID":"e1"})");
     EXPECT_EQ(rows.front()->id(), id);
+}
+
+TEST_F(PendingChangeQueueTest, RecordingManyAtOnceMatchesRecordingEachInTurn) {
+    const QString stored = recordSaved("update", sendUpdates("all"));
+    const auto send = Queue::claim(context(), m_claims, stored, m_clock);
+    ASSERT_TRUE(send);
+    ASSERT_TRUE(Queue::failIfUnchanged(context(), stored, send->version, m_clock).requeued);
+    m_claims.release(stored);
+    const Date failedAt = m_clock.now();
+    const auto second = test::seedEvent(context(), kWork, kWork + "__e2");
+    context().save();
+
+    // The clock does not move: each recording of one row still gets a newer version.
+    std::vector<Queue::Recording> recordings;
+    recordings.push_back({m_event.get(), kMe, sendUpdates("none")});
+    recordings.push_back({second.get(), kMe, sendUpdates("all")});
+    recordings.push_back({m_event.get(), kOther, {}});
+    recordings.push_back({m_event.get(), kMe, sendUpdates("externalOnly")});
+    const auto rows = Queue::recordAll(context(), "update", std::move(recordings), m_clock);
+    context().save();
+
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0]->id(), stored);
+    EXPECT_EQ(rows[3]->id(), stored) << "one row per event, account and operation";
+    EXPECT_NE(rows[1]->id(), stored);
+    EXPECT_NE(rows[2]->id(), stored);
+    const auto row = Queue::find(*std::make_unique<ModelContext>(m_container), stored);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->payload.sendUpdates, "externalOnly");
+    EXPECT_EQ(row->state, "inFlight");
+    EXPECT_EQ(row->retryCount, 1);
+    EXPECT_GT(row->updatedAt, failedAt);
+    EXPECT_FALSE(Queue::isUnchanged(context(), stored, failedAt));
+    const auto added = Queue::find(context(), rows[1]->id());
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->eventID, kWork + "__e2");
+    EXPECT_EQ(added->retryCount, 0);
+    EXPECT_EQ(added->createdAt, m_clock.now());
+    EXPECT_EQ(Queue::find(context(), rows[2]->id())->accountEmail, kOther);
+    EXPECT_EQ(storedRows().size(), 3u);
+}
+
+TEST_F(PendingChangeQueueTest, RecordingManyAtOnceWithOnePayloadThatCannotBeEncodedRecordsNone) {
+    const QString stored = recordSaved("update", sendUpdates("all"));
+    const auto second = test::seedEvent(context(), kWork, kWork + "__e2");
+    context().save();
+    PendingMutationPayload bad;
+    bad.sendUpdates = QString(QChar(0xD800));
+    m_event->setTitle("Moved locally");
+    std::vector<Queue::Recording> recordings;
+    recordings.push_back({second.get(), kMe, sendUpdates("none")});
+    recordings.push_back({m_event.get(), kMe, sendUpdates("none")});
+    recordings.push_back({second.get(), kOther, bad});
+
+    EXPECT_THROW(Queue::recordAll(context(), "update", std::move(recordings), m_clock), json::EncodeError);
+    EXPECT_FALSE(context().hasChanges());
+    EXPECT_EQ(m_event->title(), "Event " + kWork + "__e1");
+    const auto rows = storedRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front()->id(), stored);
+    EXPECT_EQ(rows.front()->payload().sendUpdates, "all");
+}
+
+TEST_F(PendingChangeQueueTest, RowsFoundThroughRememberedKeysReadWhatTheStoreHolds) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString& id)> change;
+        bool unchanged;
+        bool rowStays;
+    };
+    const Case cases[] = {
+        {"nothing happened", [](const QString&) {}, true, false},
+        {"another context recorded a newer version",
+         [&](const QString& id) {
+             ModelContext editor(m_container);
+             auto row = editor.fetch<PendingSyncMutation>(FetchDescriptor{P::field("id") == id}).front();
+             row->setUpdatedAt(row->updatedAt().addingSeconds(0.001));
+             editor.save();
+         },
+         false, true},
+        {"another context removed the row",
+         [&](const QString& id) {
+             ModelContext remover(m_container);
+             remover.removeAll<PendingSyncMutation>(P::field("id") == id);
+             remover.save();
+         },
+         false, false},
+        {"another connection of the file removed the row",
+         [&](const QString& id) {
+             auto other = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV5::schema(),
+                                               OrvuMigrationPlan::plan());
+             ModelContext remover(other);
+             remover.removeAll<PendingSyncMutation>(P::field("id") == id);
+             remover.save();
+         },
+         false, false},
+        {"this context marked the row deleted",
+         [&](const QString& id) { context().remove(Queue::row(context(), id, m_claims)); }, false, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString id = QStringLiteral("row-%1").arg(++n);
+        storeRow(id, m_clock.now());
+        ASSERT_EQ(ids(Queue::dueChanges(context(), m_claims, m_clock)), QStringList{id}) << c.what;
+        ASSERT_GT(m_claims.rowKey(id), 0) << c.what;
+        const auto send = Queue::claim(context(), m_claims, id, m_clock);
+        ASSERT_TRUE(send) << c.what;
+
+        c.change(id);
+        EXPECT_EQ(Queue::isUnchanged(context(), id, send->version, &m_claims), c.unchanged) << c.what;
+        EXPECT_EQ(Queue::isUnchanged(context(), id, send->version), c.unchanged) << c.what;
+        EXPECT_EQ(Queue::completeIfUnchanged(context(), id, send->version, {}, &m_claims), c.unchanged)
+            << c.what;
+        EXPECT_EQ(Queue::row(context(), id, m_claims) != nullptr, c.rowStays) << c.what;
+        m_claims.release(id);
+        context().rollback();
+        context().removeAll<PendingSyncMutation>();
+        context().save();
+    }
 }
 
 TEST_F(PendingChangeQueueTest, ClaimedRowIsSentByOneSenderOnly) {
