@@ -228,10 +228,13 @@ void RowImage::packRow(sqlite3_context* context, int argumentCount, sqlite3_valu
     size_t byteCount = 0;
     for (const PackPlan::Argument& a : plan->text) {
         sqlite3_value* value = arguments[a.argument];
-        if (plan->utf8Store && sqlite3_value_type(value) == SQLITE_TEXT) {
-            const void* text = sqlite3_value_blob(value);  // null when empty
+        if (plan->utf8Store) {
+            // Another storage class converts as sqlite3_value_text would;
+            // null for NULL and for empty text.
+            const void* text = sqlite3_value_blob(value);
             const quint32 size = text ? static_cast<quint32>(sqlite3_value_bytes(value)) : 0u;
-            bytes[byteFields++] = {text ? text : plan, size, a.field, Kind::Text};
+            if (!text && sqlite3_value_type(value) != SQLITE_NULL) text = plan;  // present, empty
+            bytes[byteFields++] = {text, size, a.field, Kind::Text};
             byteCount += size;
             continue;
         }
