@@ -493,15 +493,21 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
     const EntityTable& table = tableFor(*m_state, entity);
     const persistence::CompiledPredicate compiled =
         persistence::compilePredicate(entity, descriptor.predicate);
-    const std::string order = persistence::compileOrder(entity, descriptor.sortBy);
     const auto pendingIt = m_state->pending.find(&entity);
     const bool withPending =
         descriptor.includePendingChanges && pendingIt != m_state->pending.end() && !pendingIt->second.empty();
+    const bool sqlLimit = !withPending && (descriptor.fetchLimit || descriptor.fetchOffset > 0);
+    // Without sort keys, offset or limit the order is that of the row keys,
+    // and the rows are put in it here: SQLite then takes the plan that
+    // serves the filter best, and never sorts whole rows (for a filter that
+    // several indexes answer, it would copy every packed row through a
+    // temporary sorter, spilling a large result to disk) where this sorts
+    // pointers.
+    const bool keyOrderHere = descriptor.sortBy.empty() && !sqlLimit;
 
     std::string sql = "SELECT " + table.selectColumns + " FROM " + table.quotedName.toStdString();
     if (!compiled.where.empty()) sql += " WHERE " + compiled.where;
-    sql += order;
-    const bool sqlLimit = !withPending && (descriptor.fetchLimit || descriptor.fetchOffset > 0);
+    if (!keyOrderHere) sql += persistence::compileOrder(entity, descriptor.sortBy);
     if (sqlLimit) sql += " LIMIT ? OFFSET ?";
 
     std::vector<std::shared_ptr<PersistentModel>> rows;
@@ -526,6 +532,13 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
                 rows.push_back(materialize(*m_state, table, statement, registered, scratch));
             } while (statement.step());
         }
+    }
+    // With unsaved work the sort below puts them in order.
+    if (keyOrderHere && !withPending) {
+        const auto byKey = [](const auto& x, const auto& y) {
+            return backingOf(*x).rowKey < backingOf(*y).rowKey;
+        };
+        if (!std::is_sorted(rows.begin(), rows.end(), byKey)) std::sort(rows.begin(), rows.end(), byKey);
     }
     if (!withPending) return rows;
 
@@ -703,13 +716,39 @@ void ModelContext::save() {
                 }
             }
         }
+        // The rows of one record type go in one statement, the types in the
+        // order of their first deletion (the store's cascades do the same).
+        std::vector<std::pair<const EntityTable*, std::vector<qint64>>> deletedKeys;
         for (const Deletion& deletion : deletions) {
             const EntityTable& table = tableFor(state, deletion.record->entitySchema());
-            SqliteStatement& statement = state.statement(table.deleteSql);
-            StatementUse use{statement};
-            statement.bindInteger(1, deletion.backing->rowKey);
-            statement.step();
+            auto group = std::find_if(deletedKeys.begin(), deletedKeys.end(),
+                                      [&](const auto& entry) { return entry.first == &table; });
+            if (group == deletedKeys.end()) group = deletedKeys.insert(deletedKeys.end(), {&table, {}});
+            group->second.push_back(deletion.backing->rowKey);
             commit->of(table.entity).deleted.push_back(deletion.backing->rowKey);
+        }
+        for (const auto& [table, keys] : deletedKeys) {
+            if (keys.size() == 1) {
+                SqliteStatement& statement = state.statement(table->deleteSql);
+                StatementUse use{statement};
+                statement.bindInteger(1, keys.front());
+                statement.step();
+                continue;
+            }
+            QByteArray list;
+            list.reserve(static_cast<qsizetype>(keys.size() * 8 + 2));
+            list += '[';
+            for (size_t i = 0; i < keys.size(); ++i) {
+                if (i > 0) list += ',';
+                list += QByteArray::number(keys[i]);
+            }
+            list += ']';
+            SqliteStatement& statement =
+                state.statement("DELETE FROM " + table->quotedName.toStdString() + " WHERE \"" +
+                                persistence::kRowKeyColumn + "\" IN (SELECT value FROM json_each(?))");
+            StatementUse use{statement};
+            statement.bindText(1, QString::fromLatin1(list));
+            statement.step();
         }
 
         // Changes of stored records before inserts, so an insert meets each

@@ -773,6 +773,17 @@ private:
     QSet<QString> reinsertRemovedEvents(const QList<EventSnapshot>& snapshots, SyncState state);
     // Removes the rows (by id) from the main context; does not save.
     void dropPendingMutations(const QStringList& rowIDs);
+    // The local stage of a series deletion: records the tombstones (one load,
+    // one write), removes `removed` with their focus links and `blocks`, and
+    // saves once, passing the crash points "<op>.beforeSave" and
+    // "<op>.afterSave". A failed save takes the tombstones back (not after a
+    // simulated crash) and returns false. Once saved: the removed events'
+    // reminders go and `undoAction` is registered (tombstones removed and
+    // `snapshots` put back `pending`).
+    bool removeSeriesEvents(const QList<std::shared_ptr<Event>>& removed, const QSet<QString>& removedIDs,
+                            const QList<std::shared_ptr<Event>>& blocks, const QStringList& tombstoned,
+                            const QString& calendarID, const QList<EventSnapshot>& snapshots,
+                            const QByteArray& op, const char* undoAction);
 
     // Event updates and moves in time.
     struct PendingMove {

@@ -48,7 +48,9 @@ QList<std::shared_ptr<Event>> CalendarRepository::seriesEvents(const Event& even
                                 Predicate::field("googleEventID") == *series) ||
                                (Predicate::field("calendarID") == event.calendarID() &&
                                 Predicate::field("recurringEventID") == *series);
-        for (auto& row : m_modelContext->fetch<Event>(descriptor)) events.append(std::move(row));
+        auto rows = m_modelContext->fetch<Event>(descriptor);
+        events.reserve(static_cast<qsizetype>(rows.size()));
+        for (auto& row : rows) events.append(std::move(row));
     } catch (const std::exception&) {
         events.clear();
     }

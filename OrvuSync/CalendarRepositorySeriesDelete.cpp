@@ -93,6 +93,41 @@ void CalendarRepository::dropPendingMutations(const QStringList& rowIDs) {
     }
 }
 
+bool CalendarRepository::removeSeriesEvents(const QList<std::shared_ptr<Event>>& removed,
+                                            const QSet<QString>& removedIDs,
+                                            const QList<std::shared_ptr<Event>>& blocks,
+                                            const QStringList& tombstoned, const QString& calendarID,
+                                            const QList<EventSnapshot>& snapshots, const QByteArray& op,
+                                            const char* undoAction) {
+    PendingDeletionTombstones tombstones(m_defaults, m_clock);
+    tombstones.recordPendingDeletionTombstones(tombstoned, calendarID);
+    removeFocusLinks(*m_modelContext, removedIDs);
+    for (const auto& member : removed) m_modelContext->remove(member);
+    for (const auto& block : blocks) m_modelContext->remove(block);
+
+    crashPoint(QByteArray(op + ".beforeSave").constData());
+    if (!saveChanges()) {
+        if (!m_crashed) tombstones.removePendingDeletionTombstones(tombstoned, calendarID);
+        return false;
+    }
+    crashPoint(QByteArray(op + ".afterSave").constData());
+
+    if (!removedIDs.isEmpty()) removeReminders(removedIDs);
+    refreshRemindersAfterChange();
+
+    m_undoManager.registerUndo(
+        QString::fromLatin1(undoAction),
+        [this, calendarID, tombstoned, snapshots] {
+            PendingDeletionTombstones(m_defaults, m_clock)
+                .removePendingDeletionTombstones(tombstoned, calendarID);
+            reinsertRemovedEvents(snapshots, SyncState::pending);
+            saveChanges();
+        },
+        this);
+    m_undoManager.setActionName(QString::fromLatin1(undoAction));
+    return true;
+}
+
 void CalendarRepository::deleteRecurringEvent(std::shared_ptr<Event> event, RecurrentScope scope,
                                               QString sendUpdates) {
     if (!event) return;
@@ -144,6 +179,9 @@ void CalendarRepository::deleteThisAndFollowing(std::shared_ptr<Event> event, Da
     QSet<QString> followingIDs;
     QSet<QString> followingGoogleIDs;
     QSet<QString> movedGoogleIDs;
+    following.reserve(series.size());
+    followingIDs.reserve(series.size());
+    followingGoogleIDs.reserve(series.size());
     for (const auto& member : series) {
         if (member->startDate() < from) continue;
         following.append(member);
@@ -153,6 +191,7 @@ void CalendarRepository::deleteThisAndFollowing(std::shared_ptr<Event> event, Da
     }
     const QList<std::shared_ptr<Event>> blocks = travelBlocks(followingIDs);
     QList<EventSnapshot> snapshots;
+    snapshots.reserve(following.size() + blocks.size());
     for (const auto& member : following) snapshots.append(EventSnapshot::capture(*member));
     for (const auto& block : blocks) snapshots.append(EventSnapshot::capture(*block));
 
@@ -226,19 +265,10 @@ void CalendarRepository::deleteThisAndFollowing(std::shared_ptr<Event> event, Da
         masterRowID = row->id();
     }
 
-    PendingDeletionTombstones tombstones(m_defaults, m_clock);
     const QStringList tombstoned = sortedList(followingGoogleIDs);
-    tombstones.recordPendingDeletionTombstones(tombstoned, calendarID);
-    removeFocusLinks(*m_modelContext, followingIDs);
-    for (const auto& member : following) m_modelContext->remove(member);
-    for (const auto& block : blocks) m_modelContext->remove(block);
-
-    crashPoint("trim.beforeSave");
-    if (!saveChanges()) {
-        if (!m_crashed) tombstones.removePendingDeletionTombstones(tombstoned, calendarID);
+    if (!removeSeriesEvents(following, followingIDs, blocks, tombstoned, calendarID, snapshots, "trim",
+                            kDeleteThisAndFollowingAction))
         return;
-    }
-    crashPoint("trim.afterSave");
 
     for (auto it = deletionRows.constBegin(); it != deletionRows.constEnd(); ++it) {
         if (auto claimed = beginPendingMutation(it.value()))
@@ -248,20 +278,6 @@ void CalendarRepository::deleteThisAndFollowing(std::shared_ptr<Event> event, Da
         if (auto claimed = beginPendingMutation(masterRowID))
             journal->masterUpdate.emplace(std::move(*claimed));
     }
-
-    if (!followingIDs.isEmpty()) removeReminders(followingIDs);
-    refreshRemindersAfterChange();
-
-    m_undoManager.registerUndo(
-        QString::fromLatin1(kDeleteThisAndFollowingAction),
-        [this, calendarID, tombstoned, snapshots] {
-            PendingDeletionTombstones(m_defaults, m_clock)
-                .removePendingDeletionTombstones(tombstoned, calendarID);
-            reinsertRemovedEvents(snapshots, SyncState::pending);
-            saveChanges();
-        },
-        this);
-    m_undoManager.setActionName(QString::fromLatin1(kDeleteThisAndFollowingAction));
 
     if (wholeSeries)
         syncDeletedSeries(account, master->googleEventID(), calendarID, sendUpdates, seriesRowID);
@@ -288,6 +304,7 @@ void CalendarRepository::deleteRecurringSeries(std::shared_ptr<Event> event, QSt
     }
     const QList<std::shared_ptr<Event>> blocks = travelBlocks(ids);
     QList<EventSnapshot> snapshots;
+    snapshots.reserve(series.size() + blocks.size());
     for (const auto& member : series) snapshots.append(EventSnapshot::capture(*member));
     for (const auto& block : blocks) snapshots.append(EventSnapshot::capture(*block));
 
@@ -300,33 +317,10 @@ void CalendarRepository::deleteRecurringSeries(std::shared_ptr<Event> event, QSt
     const QString rowID = row->id();
 
     // Until Google has deleted the series, a fetch must not bring it back.
-    PendingDeletionTombstones tombstones(m_defaults, m_clock);
     const QStringList tombstoned = sortedList(googleIDs);
-    tombstones.recordPendingDeletionTombstones(tombstoned, calendarID);
-    removeFocusLinks(*m_modelContext, ids);
-    for (const auto& member : series) m_modelContext->remove(member);
-    for (const auto& block : blocks) m_modelContext->remove(block);
-
-    crashPoint("seriesDelete.beforeSave");
-    if (!saveChanges()) {
-        if (!m_crashed) tombstones.removePendingDeletionTombstones(tombstoned, calendarID);
+    if (!removeSeriesEvents(series, ids, blocks, tombstoned, calendarID, snapshots, "seriesDelete",
+                            kDeleteRecurringEventAction))
         return;
-    }
-    crashPoint("seriesDelete.afterSave");
-
-    if (!ids.isEmpty()) removeReminders(ids);
-    refreshRemindersAfterChange();
-
-    m_undoManager.registerUndo(
-        QString::fromLatin1(kDeleteRecurringEventAction),
-        [this, calendarID, tombstoned, snapshots] {
-            PendingDeletionTombstones(m_defaults, m_clock)
-                .removePendingDeletionTombstones(tombstoned, calendarID);
-            reinsertRemovedEvents(snapshots, SyncState::pending);
-            saveChanges();
-        },
-        this);
-    m_undoManager.setActionName(QString::fromLatin1(kDeleteRecurringEventAction));
 
     syncDeletedSeries(account, seriesID, calendarID, sendUpdates, rowID);
 }

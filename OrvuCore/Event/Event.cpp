@@ -17,10 +17,15 @@ namespace {
 // holds the same id once the save is done (a new event stored under it in the
 // same save, or a temporary event that took its Google twin's id): the
 // overrides are theirs then.
+// Most events have no overrides: those cost one preference look-up, no read
+// of the store.
 void removeZoneOverridesOfDeletedEvent(const PersistentModel& record, ModelContext& context) {
+    const auto defaults = UserDefaults::standard();
+    if (!defaults) return;
     const QString eventID = record.value(Event::kId).toText();
+    if (!defaults->object(EventTimeZoneOverrides::key(eventID)).isValid()) return;
     if (context.fetchCount<Event>(Predicate::field(QStringLiteral("id")) == eventID) > 0) return;
-    if (const auto defaults = UserDefaults::standard()) EventTimeZoneOverrides::remove(eventID, *defaults);
+    EventTimeZoneOverrides::remove(eventID, *defaults);
 }
 
 bool isBase32HexDigit(QChar c) {

@@ -139,7 +139,24 @@ struct PackPlan {
     size_t fieldCount = 0;
     int argumentCount = 1;  // the layout, then one per column
     std::vector<Argument> text, data, integer, real;
+    // The store keeps text as UTF-8 (SQLite's default, and every store this
+    // runtime makes): a text argument's bytes are then taken as they stand,
+    // without the terminated copy sqlite3_value_text makes of text that
+    // comes straight from a page.
+    bool utf8Store = false;
 };
+
+bool storesUtf8(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    bool utf8 = false;
+    if (db && sqlite3_prepare_v2(db, "PRAGMA encoding", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        utf8 = name && std::strcmp(name, "UTF-8") == 0;
+    }
+    sqlite3_finalize(statement);
+    return utf8;
+}
 
 std::unique_ptr<PackPlan> parsePackPlan(const char* layout, size_t fieldCount) {
     auto plan = std::make_unique<PackPlan>();
@@ -186,6 +203,7 @@ void RowImage::packRow(sqlite3_context* context, int argumentCount, sqlite3_valu
             sqlite3_result_error(context, "orvu_row: no valid layout", -1);
             return;
         }
+        parsed->utf8Store = storesUtf8(sqlite3_context_db_handle(context));
         plan = parsed.get();
         sqlite3_set_auxdata(context, 0, new PackPlan(*parsed),
                             [](void* kept) { delete static_cast<PackPlan*>(kept); });
@@ -210,6 +228,16 @@ void RowImage::packRow(sqlite3_context* context, int argumentCount, sqlite3_valu
     size_t byteCount = 0;
     for (const PackPlan::Argument& a : plan->text) {
         sqlite3_value* value = arguments[a.argument];
+        if (plan->utf8Store) {
+            // Another storage class converts as sqlite3_value_text would;
+            // null for NULL and for empty text.
+            const void* text = sqlite3_value_blob(value);
+            const quint32 size = text ? static_cast<quint32>(sqlite3_value_bytes(value)) : 0u;
+            if (!text && sqlite3_value_type(value) != SQLITE_NULL) text = plan;  // present, empty
+            bytes[byteFields++] = {text, size, a.field, Kind::Text};
+            byteCount += size;
+            continue;
+        }
         const unsigned char* text = sqlite3_value_text(value);
         const quint32 size = text ? static_cast<quint32>(sqlite3_value_bytes(value)) : 0u;
         bytes[byteFields++] = {text, size, a.field, Kind::Text};

@@ -6,6 +6,9 @@
 //   BM_ReplayPass/n         one replay pass over n queued "update" rows
 //   BM_SeriesEvents         the stored events of a 3,650-instance series in
 //                           a calendar of 50,000 events
+//   BM_SeriesEventsColumnFloor
+//                           SQLite alone reading every column of those rows:
+//                           the least any read of them costs
 //   BM_MoveEventsInTime/n   the synchronous stage of moving n events in time
 //                           (rows recorded, one save, the undo step)
 //   BM_DeleteThisAndFollowing/n
@@ -16,6 +19,7 @@
 // with /1000 and with BM_RowBaseline of the same run.
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
@@ -269,13 +273,11 @@ void BM_ReplayPass(benchmark::State& state) {
     state.counters["requests"] = double(world.google->requests);
 }
 
-// The stored events of one daily series of 3,650 instances among 50,000
-// events of the calendar.
-void BM_SeriesEvents(benchmark::State& state) {
-    World world;
+// A calendar of 50,000 events holding one daily series "daily" of 3,650
+// instances and its master.
+void seedSeriesCalendar(World& world) {
     const QString series = QStringLiteral("daily");
-    auto master =
-        world.addEvent(series, world.dayStart(0), "Daily", std::nullopt, QStringLiteral("RRULE:FREQ=DAILY"));
+    world.addEvent(series, world.dayStart(0), "Daily", std::nullopt, QStringLiteral("RRULE:FREQ=DAILY"));
     for (int i = 0; i < 3650; ++i)
         world.addEvent(QStringLiteral("daily_%1").arg(i), world.dayStart(i), "Daily", series);
     for (int i = 0; i < 50000 - 3651; ++i)
@@ -283,6 +285,13 @@ void BM_SeriesEvents(benchmark::State& state) {
             QStringLiteral("other%1").arg(i), world.dayStart(i % 3650), "Other",
             i % 10 == 0 ? std::optional<QString>(QStringLiteral("s%1").arg(i % 500)) : std::nullopt);
     world.mainContext->save();
+}
+
+// The stored events of one daily series of 3,650 instances among 50,000
+// events of the calendar.
+void BM_SeriesEvents(benchmark::State& state) {
+    World world;
+    seedSeriesCalendar(world);
     const auto occurrence =
         world.mainContext->fetch<Event>({Predicate::field("googleEventID") == QStringLiteral("daily_1800")});
     qint64 found = 0;
@@ -291,6 +300,60 @@ void BM_SeriesEvents(benchmark::State& state) {
         found = events.size();
         benchmark::DoNotOptimize(found);
     }
+    state.counters["found"] = double(found);
+}
+
+// The least any read of those rows costs: SQLite alone, on its own
+// connection, looks the same rows up through the same indexes and reads
+// every stored column of each into a function that does nothing with them.
+// BM_SeriesEvents minus this is what making the records costs.
+void BM_SeriesEventsColumnFloor(benchmark::State& state) {
+    World world;
+    seedSeriesCalendar(world);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(world.dir.filePath("bench.store").toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
+                        nullptr) != SQLITE_OK) {
+        state.SkipWithError("the store does not open");
+        sqlite3_close(db);
+        return;
+    }
+    const auto ignore = [](sqlite3_context* context, int count, sqlite3_value** values) {
+        int types = 0;
+        for (int i = 0; i < count; ++i) types += sqlite3_value_type(values[i]);
+        sqlite3_result_int(context, types);
+    };
+    sqlite3_create_function_v2(db, "ignore_all", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, ignore,
+                               nullptr, nullptr, nullptr);
+    QStringList columns;
+    for (const FieldSpec& field : Event::entitySchema().fields)
+        if (field.hasColumn()) columns << QLatin1Char('"') + field.name + QLatin1Char('"');
+    const QByteArray sql = QStringLiteral(
+                               "SELECT \"_pk\", ignore_all(%1) FROM \"Event\" WHERE "
+                               "(\"calendarID\"=?1 AND \"googleEventID\"=?2) OR "
+                               "(\"calendarID\"=?3 AND \"recurringEventID\"=?4)")
+                               .arg(columns.join(QLatin1Char(',')))
+                               .toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return;
+    }
+    // Four parameters, as the store binds them: one repeated parameter would
+    // let SQLite answer the calendar test alone through the calendarID index.
+    for (const int calendar : {1, 3}) {
+        sqlite3_bind_text(statement, calendar, "primary", -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, calendar + 1, "daily", -1, SQLITE_STATIC);
+    }
+    qint64 found = 0;
+    for (auto _ : state) {
+        found = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) found += sqlite3_column_int64(statement, 0) > 0;
+        sqlite3_reset(statement);
+        benchmark::DoNotOptimize(found);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
     state.counters["found"] = double(found);
 }
 
@@ -363,6 +426,7 @@ BENCHMARK(BM_ReplayPass)
     ->Iterations(1)
     ->UseRealTime();
 BENCHMARK(BM_SeriesEvents)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SeriesEventsColumnFloor)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_MoveEventsInTime)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DeleteThisAndFollowing)->Arg(3650)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -386,6 +386,37 @@ TEST_F(ModelContextTest, FetchSortsOffsetsAndLimitsAndCountsWithAFilter) {
     EXPECT_EQ(m_context->fetchCount<Note>(P::field("title") == "t"), 4);
 }
 
+TEST_F(ModelContextTest, WithoutSortKeysRowsComeInInsertionOrderWhicheverIndexesServeTheFilter) {
+    // Every index the filters below can use orders these rows against their
+    // insertion order.
+    for (int i = 0; i < 40; ++i)
+        addNote(QStringLiteral("n%1").arg(99 - i, 2, 10, QLatin1Char('0')), "t", 100 - i);
+    m_context->save();
+    auto expected = [&](const std::function<bool(int)>& keep) {
+        QStringList ids;
+        for (int i = 0; i < 40; ++i)
+            if (keep(i)) ids << QStringLiteral("n%1").arg(99 - i, 2, 10, QLatin1Char('0'));
+        return ids;
+    };
+    struct Case {
+        const char* rule;
+        Predicate predicate;
+        QStringList ids;
+    };
+    const Case cases[] = {
+        {"one index, range", P::field("start") >= Date(70), expected([](int i) { return i <= 30; })},
+        {"two indexes, or", P::field("id") == "n61" || P::field("start") > Date(95),
+         expected([](int i) { return i < 5 || i == 38; })},
+        {"unique index, in list", P::field("id").in({"n60", "n75", "n99"}),
+         expected([](int i) { return i == 0 || i == 24 || i == 39; })},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(noteIds({c.predicate}), c.ids) << c.rule;
+        auto other = freshContext();
+        EXPECT_EQ(noteIds({c.predicate}, other.get()), c.ids) << c.rule << " (fresh context)";
+    }
+}
+
 TEST_F(ModelContextTest, UnknownFieldsAndMisusedTestsAreRefused) {
     const Predicate bad[] = {
         P::field("nope") == 1,
@@ -468,6 +499,32 @@ TEST_F(ModelContextTest, DeletingAFolderDeletesItsNotesAndRunsTheirDeleteHooksAf
     m_context->save();
     EXPECT_EQ(m_context->fetchCount<Folder>(), 1);
     EXPECT_EQ(Note::deletedIds.last(), "h1");
+}
+
+TEST_F(ModelContextTest, ASaveDeletingManyRowsRemovesExactlyThoseAndEveryContextLearnsIt) {
+    std::vector<std::shared_ptr<Note>> notes;
+    for (int i = 0; i < 300; ++i) notes.push_back(addNote(QStringLiteral("n%1").arg(i), "t", i));
+    m_context->save();
+    auto other = freshContext();
+    const auto held = other->fetch<Note>();
+    ASSERT_EQ(held.size(), 300u);
+
+    QStringList removed;
+    QStringList left;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 == 0) {
+            m_context->remove(notes[static_cast<size_t>(i)]);
+            removed << notes[static_cast<size_t>(i)]->id();
+        } else {
+            left << notes[static_cast<size_t>(i)]->id();
+        }
+    }
+    m_context->save();
+
+    EXPECT_EQ(Note::deletedIds, removed);
+    EXPECT_EQ(noteIds({}, freshContext().get()), left);
+    other->processPendingChanges();
+    for (size_t i = 0; i < held.size(); ++i) EXPECT_EQ(held[i]->isDeleted(), i % 3 == 0) << held[i]->id().toStdString();
 }
 
 TEST_F(ModelContextTest, FetchSeesUnsavedInsertsChangesAndDeletionsUntilRollbackDropsThem) {

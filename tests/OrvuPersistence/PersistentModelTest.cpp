@@ -215,7 +215,7 @@ TEST_F(PersistentModelTest, AColumnOfAnotherStorageClassReadsAsItsColumnWouldInT
     saveFullSample();
     executeOutside(
         "UPDATE Sample SET count='many', ratio='x', \"when\"='y', flag='yes', name=X'4142', blob=12, "
-        "maybeCount=2.75, maybeRatio=3 WHERE id='other'");
+        "maybeCount=2.75, maybeRatio=3, maybeName=-42.5 WHERE id='other'");
     auto context = m_container->makeContext();
     auto sample = fetchSample(*context, "other");
     ASSERT_NE(sample, nullptr);
@@ -228,6 +228,7 @@ TEST_F(PersistentModelTest, AColumnOfAnotherStorageClassReadsAsItsColumnWouldInT
                               {Sample::kBlob, QByteArray("12")},
                               {Sample::kMaybeCount, qint64(2)},
                               {Sample::kMaybeRatio, 3.0},
+                              {Sample::kMaybeName, QStringLiteral("-42.5")},
                           });
 }
 
