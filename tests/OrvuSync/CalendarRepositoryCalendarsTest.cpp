@@ -26,11 +26,11 @@ public:
             });
     }
     ~HeldListEntryPatches() { release(); }
-    // Runs the event loop until the first change reached the fake.
-    bool waitForFirst() {
+    // Runs the event loop until `count` changes reached the fake.
+    bool waitFor(int count) {
         QDeadlineTimer guard(5000);
-        while (m_state->held.load() == 0 && !guard.hasExpired()) QCoreApplication::processEvents();
-        return m_state->held.load() == 1;
+        while (m_state->held.load() < count && !guard.hasExpired()) QCoreApplication::processEvents();
+        return m_state->held.load() == count;
     }
     void release() {
         {
@@ -128,7 +128,7 @@ TEST_F(CalendarRepositoryCalendarsTest, ARefusedLatestRenameBringsTheOldNameBack
 TEST_F(CalendarRepositoryCalendarsTest, ARenameProtectsTheTypedNameOnlyUntilGoogleAcceptedIt) {
     std::optional<HeldListEntryPatches> held(google);
     repository->renameCalendar(team, "Mine");
-    ASSERT_TRUE(held->waitForFirst());
+    ASSERT_TRUE(held->waitFor(1));
     // A list asked for while the rename is on its way still shows the old
     // name: the typed one stays.
     drive(repository->syncCalendarList("a@x"));
@@ -211,7 +211,7 @@ TEST_F(CalendarRepositoryCalendarsTest, SendsThatOutliveTheRepositoryEndWithoutE
     repository->renameCalendar(team, "A");
     repository->renameCalendar(team, "B");  // waits for the first
     repository->setCalendarColor(team, QStringLiteral("5"));
-    ASSERT_TRUE(held->waitForFirst());
+    ASSERT_TRUE(held->waitFor(2));  // the first rename and the colour
     repository.reset();
     held->release();
     ASSERT_TRUE(spinUntil([&] { return transport->inFlight() == 0; }));
