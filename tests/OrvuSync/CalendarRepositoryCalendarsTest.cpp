@@ -1,54 +1,13 @@
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDeadlineTimer>
-#include <condition_variable>
-#include <mutex>
 
 #include "OrvuCore/Preferences/ColorPaletteCache.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuSync/TaskSyncCoordinator.h"
 #include "RepositoryTest.h"
+#include "Support/HeldRoute.h"
 
 namespace orvu::test {
 namespace {
-
-// Holds every change of a calendar-list entry on the fake until released, so
-// a test can act while a send is on its way.
-class HeldListEntryPatches {
-public:
-    explicit HeldListEntryPatches(FakeGoogle& google) {
-        google.server()
-            .route("PATCH", FakeGoogleCalendar::kCalendarListEntryPath)
-            .guard([state = m_state](const RecordedRequest&) -> std::optional<Reply> {
-                ++state->held;
-                std::unique_lock lock(state->mutex);
-                state->opened.wait(lock, [&] { return state->open; });
-                return std::nullopt;
-            });
-    }
-    ~HeldListEntryPatches() { release(); }
-    // Runs the event loop until `count` changes reached the fake.
-    bool waitFor(int count) {
-        QDeadlineTimer guard(5000);
-        while (m_state->held.load() < count && !guard.hasExpired()) QCoreApplication::processEvents();
-        return m_state->held.load() == count;
-    }
-    void release() {
-        {
-            std::lock_guard lock(m_state->mutex);
-            m_state->open = true;
-        }
-        m_state->opened.notify_all();
-    }
-
-private:
-    struct State {
-        std::atomic<int> held{0};
-        std::mutex mutex;
-        std::condition_variable opened;
-        bool open = false;
-    };
-    std::shared_ptr<State> m_state = std::make_shared<State>();
-};
 
 class CalendarRepositoryCalendarsTest : public RepositoryTest {
 protected:
@@ -126,16 +85,16 @@ TEST_F(CalendarRepositoryCalendarsTest, ARefusedLatestRenameBringsTheOldNameBack
 }
 
 TEST_F(CalendarRepositoryCalendarsTest, ARenameProtectsTheTypedNameOnlyUntilGoogleAcceptedIt) {
-    std::optional<HeldListEntryPatches> held(google);
+    HeldRoute held(google.server(), "PATCH", FakeGoogleCalendar::kCalendarListEntryPath);
     repository->renameCalendar(team, "Mine");
-    ASSERT_TRUE(held->waitFor(1));
+    ASSERT_TRUE(held.waitFor(1));
     // A list asked for while the rename is on its way still shows the old
     // name: the typed one stays.
     drive(repository->syncCalendarList("a@x"));
     EXPECT_EQ(storedName(), "Mine");
     EXPECT_EQ(repository->calendarName("team"), std::optional<QString>("Mine"));
 
-    held->release();
+    held.release();
     settleWrites();
     EXPECT_EQ(listEntryPatches().size(), 1u);
     // Once Google has the rename, a later rename made elsewhere wins at the
@@ -205,15 +164,15 @@ TEST_F(CalendarRepositoryCalendarsTest, CalendarListEntrySendsCountAsBackgroundW
 
 TEST_F(CalendarRepositoryCalendarsTest, SendsThatOutliveTheRepositoryEndWithoutEffect) {
     savePalette();
-    std::optional<HeldListEntryPatches> held(google);
+    HeldRoute held(google.server(), "PATCH", FakeGoogleCalendar::kCalendarListEntryPath);
     refuseNextListEntryPatch();
     refuseNextListEntryPatch();
     repository->renameCalendar(team, "A");
     repository->renameCalendar(team, "B");  // waits for the first
     repository->setCalendarColor(team, QStringLiteral("5"));
-    ASSERT_TRUE(held->waitFor(2));  // the first rename and the colour
+    ASSERT_TRUE(held.waitFor(2));  // the first rename and the colour
     repository.reset();
-    held->release();
+    held.release();
     ASSERT_TRUE(spinUntil([&] { return transport->inFlight() == 0; }));
     for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
     EXPECT_TRUE(failures.empty());
