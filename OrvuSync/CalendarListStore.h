@@ -54,7 +54,9 @@ public:
     // purge is saved; listed calendars are created or updated; stored calendars
     // of the account that the list no longer holds are removed (see above),
     // except those whose Google id is among `pendingCreations`. A pending
-    // rename (Google id -> name) wins over Google's name and override. Local
+    // rename (Google id -> the name the user gave; the caller passes those
+    // Google had not accepted when the list was asked for) wins over
+    // Google's name and override. Local
     // choices (visibility, sort order, menu-bar and notification settings,
     // showing events of non-primary calendars) survive; a primary calendar
     // shows its events again. New calendars take the next sort order over all

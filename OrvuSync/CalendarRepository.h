@@ -66,8 +66,8 @@ struct CalendarRepositoryEnvironment {
     GoogleRestRequester::Environment tasksService;
 };
 
-// One calendar rename on its way to Google; the next rename of the same
-// calendar waits until it is done.
+// One calendar rename or colour change on its way to Google; the next change
+// of the same kind of the same calendar waits until it is done.
 struct RenameTurn;
 // One series split on its way to Google (CalendarRepositorySplit.cpp).
 struct SeriesSplitRun;
@@ -170,6 +170,16 @@ public:
     // The last rename sent for each calendar, under renameKey(); the next
     // rename of the calendar waits for it. Cleared once the latest is done.
     QHash<QString, std::shared_ptr<RenameTurn>> calendarRenameTasks;
+    // Renames Google accepted, under renameKey(), with their generation. A
+    // calendar list asked for after that shows Google's own name (the user's,
+    // or a later one given elsewhere), so it no longer keeps the pending name.
+    QHash<QString, quint64> acceptedCalendarRenames;
+    // Colour changes of one calendar reach Google in request order (each waits
+    // for the previous task under renameKey()); only the outcome of the latest
+    // change of the calendar touches the store.
+    quint64 calendarColorGeneration = 0;
+    QHash<QString, quint64> latestCalendarColorChanges;
+    QHash<QString, std::shared_ptr<RenameTurn>> calendarColorTasks;
     std::chrono::milliseconds pendingEventResolutionTimeout{10'000};
 
     // The calendar client of an account: the override's, else a new client
@@ -327,7 +337,9 @@ public:
     // renames of one calendar reach Google in order and only the latest
     // one's outcome touches the store.
     void renameCalendar(const std::shared_ptr<Calendar>& calendar, const QString& name);
-    // Recolours at once from the cached palette; a refusal restores the old colour.
+    // Recolours at once from the cached palette and sends the colour in the
+    // background; colour changes of one calendar reach Google in order and a
+    // refusal of the latest one restores the colour it found.
     void setCalendarColor(const std::shared_ptr<Calendar>& calendar, std::optional<QString> colorID);
     // Google first, the store after Google accepted.
     QCoro::Task<bool> createCalendar(QString name, std::optional<QString> colorID, QString accountEmail);
@@ -711,8 +723,21 @@ private:
                                          std::shared_ptr<Calendar> calendar,
                                          std::shared_ptr<RenameTurn> previous,
                                          std::shared_ptr<RenameTurn> mine);
-    QCoro::Task<void> sendCalendarColor(std::shared_ptr<Calendar> calendar, std::optional<QString> colorID,
-                                        QString oldColor);
+    QCoro::Task<void> sendCalendarColor(QString key, quint64 generation, std::shared_ptr<Calendar> calendar,
+                                        std::optional<QString> colorID, QString oldColor,
+                                        std::shared_ptr<RenameTurn> previous,
+                                        std::shared_ptr<RenameTurn> mine);
+    // Waits for `previous`, then sends one change of the calendar's list
+    // entry; what Google's call threw lands in `*failure`. False when the
+    // repository went away meanwhile.
+    QCoro::Task<bool> sendListEntryInTurn(std::shared_ptr<RenameTurn> previous,
+                                          std::shared_ptr<Calendar> calendar, std::optional<QString> colorID,
+                                          std::optional<QString> summaryOverride,
+                                          std::exception_ptr* failure);
+    // One step of a calendar create or delete: true when it succeeded; a
+    // failure is logged and told as "Couldn't <verb> calendar ..."; false too
+    // when the repository went away meanwhile.
+    QCoro::Task<bool> calendarStepSucceeded(QCoro::Task<void> step, QString verb, QString name);
     QCoro::Task<void> sendNewCalendarColor(QString accountEmail, QString calendarID, QString colorID);
     // Set while the repository lives: tasks it started check it after each wait.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

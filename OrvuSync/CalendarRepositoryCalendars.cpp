@@ -40,6 +40,37 @@ struct AwaitTurn {
     void await_resume() const noexcept {}
 };
 
+// Ends the turn of a send however the send ends, so the next one may go.
+struct FinishTurn {
+    std::shared_ptr<RenameTurn> turn;
+    ~FinishTurn() { turn->finish(); }
+};
+
+// Awaits `step`; what it throws is kept in `*failure` instead.
+QCoro::Task<void> awaitKeepingFailure(QCoro::Task<void> step, std::exception_ptr* failure) {
+    try {
+        co_await std::move(step);
+    } catch (...) {
+        *failure = std::current_exception();
+    }
+}
+
+// Changes the user's list entry of a calendar: its colour or its title.
+QCoro::Task<void> patchListEntry(std::shared_ptr<GoogleCalendarService> service, QString googleID,
+                                 std::optional<QString> colorID, std::optional<QString> summaryOverride,
+                                 std::vector<RetryPolicy> retries) {
+    auto update = service->updateCalendarListEntry(googleID, colorID, summaryOverride, std::nullopt,
+                                                   std::nullopt, retries);
+    co_await std::move(update);
+}
+
+QCoro::Task<void> createOnGoogle(std::shared_ptr<GoogleCalendarService> service, QString name,
+                                 QString* createdID) {
+    auto create = service->createCalendar(name, TimeZone::current().identifier());
+    const GoogleCalendar created = co_await std::move(create);
+    *createdID = created.id;
+}
+
 }  // namespace
 
 QCoro::Task<void> CalendarRepository::setCalendarVisibility(std::shared_ptr<Calendar> calendar,
@@ -50,12 +81,9 @@ QCoro::Task<void> CalendarRepository::setCalendarVisibility(std::shared_ptr<Cale
     calendar->setShowEvents(visible);
     const std::weak_ptr<bool> alive = m_alive;
     std::exception_ptr failure;
-    try {
-        auto write = m_syncActor->setShowEvents(googleID, account, visible);
-        co_await std::move(write);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto showEvents = m_syncActor->setShowEvents(googleID, account, visible);
+    auto write = awaitKeepingFailure(std::move(showEvents), &failure);
+    co_await std::move(write);
     if (alive.expired()) co_return;
     if (failure) {
         calendar->setShowEvents(!calendar->showEvents());
@@ -81,34 +109,38 @@ void CalendarRepository::renameCalendar(const std::shared_ptr<Calendar>& calenda
     sendCalendarRename(key, generation, name, oldName, oldSummaryOverride, calendar, previous, mine);
 }
 
+QCoro::Task<bool> CalendarRepository::sendListEntryInTurn(std::shared_ptr<RenameTurn> previous,
+                                                          std::shared_ptr<Calendar> calendar,
+                                                          std::optional<QString> colorID,
+                                                          std::optional<QString> summaryOverride,
+                                                          std::exception_ptr* failure) {
+    const std::weak_ptr<bool> alive = m_alive;
+    AwaitTurn turn{previous};
+    co_await turn;
+    if (alive.expired()) co_return false;
+    auto patch = patchListEntry(calendarService(calendar->accountEmail()), calendar->googleID(), colorID,
+                                summaryOverride, RetryPolicy::defaultPolicies());
+    auto send = awaitKeepingFailure(std::move(patch), failure);
+    co_await std::move(send);
+    co_return !alive.expired();
+}
+
 QCoro::Task<void> CalendarRepository::sendCalendarRename(QString key, quint64 generation, QString name,
                                                          QString oldName,
                                                          std::optional<QString> oldSummaryOverride,
                                                          std::shared_ptr<Calendar> calendar,
                                                          std::shared_ptr<RenameTurn> previous,
                                                          std::shared_ptr<RenameTurn> mine) {
-    struct Done {
-        std::shared_ptr<RenameTurn> turn;
-        ~Done() { turn->finish(); }
-    } done{mine};
-    const std::weak_ptr<bool> alive = m_alive;
-    AwaitTurn turn{previous};
-    co_await turn;
-    if (alive.expired()) co_return;
+    auto write = beginBackgroundWrite();
+    const FinishTurn done{mine};
     std::exception_ptr failure;
-    try {
-        auto service = calendarService(calendar->accountEmail());
-        auto update = service->updateCalendarListEntry(calendar->googleID(), std::nullopt, name, std::nullopt,
-                                                       std::nullopt, RetryPolicy::defaultPolicies());
-        co_await std::move(update);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (alive.expired()) co_return;
+    auto send = sendListEntryInTurn(previous, calendar, std::nullopt, name, &failure);
+    if (!co_await std::move(send)) co_return;
+    if (calendarRenameTasks.value(key) == mine) calendarRenameTasks.remove(key);
     const auto pending = pendingCalendarRenames.constFind(key);
     if (pending == pendingCalendarRenames.constEnd() || pending->generation != generation) co_return;
-    calendarRenameTasks.remove(key);
     if (!failure) {
+        acceptedCalendarRenames.insert(key, generation);
         calendar->setName(name);
         calendar->setSummaryOverride(name);
         saveChanges();
@@ -118,6 +150,7 @@ QCoro::Task<void> CalendarRepository::sendCalendarRename(QString key, quint64 ge
     calendar->setName(oldName);
     calendar->setSummaryOverride(oldSummaryOverride);
     pendingCalendarRenames.remove(key);
+    acceptedCalendarRenames.remove(key);
     saveChanges();
     invalidateCalendarNameCache();
     qCCritical(writes::log()).noquote() << "Calendar rename failed:" << logSummary(failure);
@@ -128,6 +161,7 @@ QCoro::Task<void> CalendarRepository::sendCalendarRename(QString key, quint64 ge
 void CalendarRepository::setCalendarColor(const std::shared_ptr<Calendar>& calendar,
                                           std::optional<QString> colorID) {
     const QString oldColor = calendar->colorHex();
+    const QString key = renameKey(calendar->accountEmail(), calendar->googleID());
     if (colorID) {
         if (const auto palette = ColorPaletteCache::load(*m_defaults)) {
             if (const auto entry = palette->calendar.find(*colorID); entry != palette->calendar.end()) {
@@ -136,23 +170,30 @@ void CalendarRepository::setCalendarColor(const std::shared_ptr<Calendar>& calen
             }
         }
     }
-    sendCalendarColor(calendar, std::move(colorID), oldColor);
+    const quint64 generation = ++calendarColorGeneration;
+    latestCalendarColorChanges.insert(key, generation);
+    const std::shared_ptr<RenameTurn> previous = calendarColorTasks.value(key);
+    auto mine = std::make_shared<RenameTurn>();
+    calendarColorTasks.insert(key, mine);
+    // Runs by itself; Google is told in the background.
+    sendCalendarColor(key, generation, calendar, std::move(colorID), oldColor, previous, mine);
 }
 
-QCoro::Task<void> CalendarRepository::sendCalendarColor(std::shared_ptr<Calendar> calendar,
-                                                        std::optional<QString> colorID, QString oldColor) {
-    const std::weak_ptr<bool> alive = m_alive;
+QCoro::Task<void> CalendarRepository::sendCalendarColor(QString key, quint64 generation,
+                                                        std::shared_ptr<Calendar> calendar,
+                                                        std::optional<QString> colorID, QString oldColor,
+                                                        std::shared_ptr<RenameTurn> previous,
+                                                        std::shared_ptr<RenameTurn> mine) {
+    auto write = beginBackgroundWrite();
+    const FinishTurn done{mine};
     std::exception_ptr failure;
-    try {
-        auto service = calendarService(calendar->accountEmail());
-        auto update =
-            service->updateCalendarListEntry(calendar->googleID(), colorID, std::nullopt, std::nullopt,
-                                             std::nullopt, RetryPolicy::defaultPolicies());
-        co_await std::move(update);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!failure || alive.expired()) co_return;
+    auto send = sendListEntryInTurn(previous, calendar, colorID, std::nullopt, &failure);
+    if (!co_await std::move(send)) co_return;
+    if (calendarColorTasks.value(key) == mine) calendarColorTasks.remove(key);
+    // A newer colour change of the calendar decides what it shows.
+    if (latestCalendarColorChanges.value(key) != generation) co_return;
+    latestCalendarColorChanges.remove(key);
+    if (!failure) co_return;
     calendar->setColorHex(oldColor);
     saveChanges();
     qCCritical(writes::log()).noquote() << "Calendar color update failed:" << logSummary(failure);
@@ -161,60 +202,49 @@ QCoro::Task<void> CalendarRepository::sendCalendarColor(std::shared_ptr<Calendar
                                                  writes::description(failure));
 }
 
+QCoro::Task<bool> CalendarRepository::calendarStepSucceeded(QCoro::Task<void> step, QString verb,
+                                                            QString name) {
+    const std::weak_ptr<bool> alive = m_alive;
+    std::exception_ptr failure;
+    auto run = awaitKeepingFailure(std::move(step), &failure);
+    co_await std::move(run);
+    if (alive.expired()) co_return false;
+    if (!failure) co_return true;
+    qCCritical(writes::log()).noquote()
+        << QStringLiteral("Calendar %1 failed:").arg(verb) << logSummary(failure);
+    postEventActionFailure(name, QStringLiteral("Couldn't %1 calendar ").arg(verb) + writes::quoted(name) +
+                                     QStringLiteral(": ") + writes::description(failure));
+    co_return false;
+}
+
 QCoro::Task<bool> CalendarRepository::createCalendar(QString name, std::optional<QString> colorID,
                                                      QString accountEmail) {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty()) co_return false;
-    const auto report = [this, trimmed](std::exception_ptr failure) {
-        qCCritical(writes::log()).noquote() << "Calendar create failed:" << logSummary(failure);
-        postEventActionFailure(trimmed, QStringLiteral("Couldn't create calendar ") +
-                                            writes::quoted(trimmed) + QStringLiteral(": ") +
-                                            writes::description(failure));
-    };
-    const std::weak_ptr<bool> alive = m_alive;
-    std::optional<GoogleCalendar> created;
-    std::exception_ptr failure;
-    try {
-        auto service = calendarService(accountEmail);
-        auto create = service->createCalendar(trimmed, TimeZone::current().identifier());
-        created = co_await std::move(create);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (alive.expired()) co_return false;
-    if (failure) {
-        report(failure);
-        co_return false;
-    }
-    pendingCalendarCreations[accountEmail].insert(created->id);
-    if (colorID) sendNewCalendarColor(accountEmail, created->id, *colorID);
+    QString createdID;
+    auto create = createOnGoogle(calendarService(accountEmail), trimmed, &createdID);
+    auto created = calendarStepSucceeded(std::move(create), QStringLiteral("create"), trimmed);
+    if (!co_await std::move(created)) co_return false;
+    pendingCalendarCreations[accountEmail].insert(createdID);
+    if (colorID) sendNewCalendarColor(accountEmail, createdID, *colorID);
     const QString colorHex = ColorPaletteCache::calendarBackground(colorID, *m_defaults)
                                  .value_or(QString::fromLatin1(kDefaultCalendarColor));
-    try {
-        auto insert = m_syncActor->insertCalendar(created->id, trimmed, colorHex, accountEmail);
-        co_await std::move(insert);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (alive.expired()) co_return false;
-    if (failure) {
-        report(failure);
-        co_return false;
-    }
+    auto insert = m_syncActor->insertCalendar(createdID, trimmed, colorHex, accountEmail);
+    auto stored = calendarStepSucceeded(std::move(insert), QStringLiteral("create"), trimmed);
+    if (!co_await std::move(stored)) co_return false;
     notifyDataChanged(RefreshSource::localMutation);
     co_return true;
 }
 
 QCoro::Task<void> CalendarRepository::sendNewCalendarColor(QString accountEmail, QString calendarID,
                                                            QString colorID) {
-    try {
-        auto service = calendarService(accountEmail);
-        auto update = service->updateCalendarListEntry(calendarID, colorID, std::nullopt, std::nullopt,
-                                                       std::nullopt, std::vector<RetryPolicy>{});
-        co_await std::move(update);
-    } catch (const std::exception& error) {
-        qCCritical(writes::log()).noquote() << "New calendar color failed:" << logSummary(error);
-    }
+    auto write = beginBackgroundWrite();
+    std::exception_ptr failure;
+    auto patch = patchListEntry(calendarService(accountEmail), calendarID, colorID, std::nullopt,
+                                std::vector<RetryPolicy>{});
+    auto send = awaitKeepingFailure(std::move(patch), &failure);
+    co_await std::move(send);
+    if (failure) qCCritical(writes::log()).noquote() << "New calendar color failed:" << logSummary(failure);
 }
 
 QCoro::Task<bool> CalendarRepository::deleteCalendar(std::shared_ptr<Calendar> calendar) {
@@ -222,37 +252,14 @@ QCoro::Task<bool> CalendarRepository::deleteCalendar(std::shared_ptr<Calendar> c
     if (!calendar->canDelete()) co_return false;
     const QString googleID = calendar->googleID();
     const QString account = calendar->accountEmail();
-    const auto report = [this, name](std::exception_ptr failure) {
-        qCCritical(writes::log()).noquote() << "Calendar delete failed:" << logSummary(failure);
-        postEventActionFailure(name, QStringLiteral("Couldn't delete calendar ") + writes::quoted(name) +
-                                         QStringLiteral(": ") + writes::description(failure));
-    };
-    const std::weak_ptr<bool> alive = m_alive;
-    std::exception_ptr failure;
-    try {
-        auto service = calendarService(account);
-        auto remove = service->deleteCalendar(googleID);
-        co_await std::move(remove);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (alive.expired()) co_return false;
-    if (failure) {
-        report(failure);
-        co_return false;
-    }
+    const auto service = calendarService(account);
+    auto remove = service->deleteCalendar(googleID);
+    auto removed = calendarStepSucceeded(std::move(remove), QStringLiteral("delete"), name);
+    if (!co_await std::move(removed)) co_return false;
     pendingCalendarDeletions[account].insert(googleID);
-    try {
-        auto local = m_syncActor->deleteCalendar(googleID, account);
-        co_await std::move(local);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (alive.expired()) co_return false;
-    if (failure) {
-        report(failure);
-        co_return false;
-    }
+    auto local = m_syncActor->deleteCalendar(googleID, account);
+    auto removedLocally = calendarStepSucceeded(std::move(local), QStringLiteral("delete"), name);
+    if (!co_await std::move(removedLocally)) co_return false;
     SyncTokenStore::setToken(std::nullopt, googleID, account, *m_defaults);
     SyncRangeStore::clear(googleID, account, *m_defaults);
     notifyDataChanged(RefreshSource::localMutation);

@@ -243,6 +243,19 @@ QCoro::Task<void> CalendarRepository::syncAll(std::chrono::seconds fetchDeadline
 }
 
 QCoro::Task<void> CalendarRepository::syncCalendarList(QString accountEmail, CancellationToken cancellation) {
+    // Renames Google accepted before the list is asked for: the list shows
+    // Google's name of these calendars, whoever gave it, and it holds.
+    QHash<QString, quint64> settledRenames;
+    for (auto it = acceptedCalendarRenames.cbegin(); it != acceptedCalendarRenames.cend(); ++it) {
+        const auto pending = pendingCalendarRenames.constFind(it.key());
+        if (pending != pendingCalendarRenames.constEnd() && pending->accountEmail == accountEmail &&
+            pending->generation == it.value())
+            settledRenames.insert(it.key(), it.value());
+    }
+    const auto isSettled = [&settledRenames](const QString& key, quint64 generation) {
+        const auto settled = settledRenames.constFind(key);
+        return settled != settledRenames.constEnd() && *settled == generation;
+    };
     auto service = calendarService(accountEmail);
     auto listTask = service->fetchCalendars(cancellation);
     const QList<GoogleCalendar> fetched = co_await std::move(listTask);
@@ -256,8 +269,8 @@ QCoro::Task<void> CalendarRepository::syncCalendarList(QString accountEmail, Can
     QList<std::pair<QString, PendingCalendarRename>> collected;
     for (auto it = pendingCalendarRenames.cbegin(); it != pendingCalendarRenames.cend(); ++it) {
         if (it->accountEmail != accountEmail) continue;
-        renames.insert(it->googleID, it->name);
         collected.append({it.key(), it.value()});
+        if (!isSettled(it.key(), it->generation)) renames.insert(it->googleID, it->name);
     }
     QList<GoogleCalendar> kept;
     for (const GoogleCalendar& calendar : fetched)
@@ -277,7 +290,9 @@ QCoro::Task<void> CalendarRepository::syncCalendarList(QString accountEmail, Can
         const bool shown = std::any_of(fetched.begin(), fetched.end(), [&](const GoogleCalendar& calendar) {
             return calendar.id == rename.googleID && calendar.displayName() == rename.name;
         });
-        if (shown) pendingCalendarRenames.remove(key);
+        if (!shown && !isSettled(key, rename.generation)) continue;
+        pendingCalendarRenames.remove(key);
+        acceptedCalendarRenames.remove(key);
     }
 }
 

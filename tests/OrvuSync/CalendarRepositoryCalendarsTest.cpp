@@ -1,7 +1,10 @@
+#include <QtCore/QCoreApplication>
+
 #include "OrvuCore/Preferences/ColorPaletteCache.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuSync/TaskSyncCoordinator.h"
 #include "RepositoryTest.h"
+#include "Support/HeldRoute.h"
 
 namespace orvu::test {
 namespace {
@@ -19,12 +22,31 @@ protected:
     std::vector<RecordedRequest> listEntryPatches() {
         return google.server().requests("PATCH", "/calendar/v3/users/me/calendarList/team");
     }
-    // Lets the background sends run to their end.
-    void settle() {
-        ASSERT_TRUE(spinUntil(
-            [&] { return transport->inFlight() == 0 && repository->calendarRenameTasks.isEmpty(); }));
-        QCoreApplication::processEvents();
+    void savePalette() {
+        ColorPaletteCache::save(
+            {{{"5", {"#fbd75b", "#1d1d1d"}}, {"7", {"#46d6db", "#1d1d1d"}}}, {}, clock->now()}, *m_defaults);
     }
+    void refuseNextListEntryPatch() {
+        google.server()
+            .route("PATCH", FakeGoogleCalendar::kCalendarListEntryPath)
+            .enqueue(FakeGoogle::googleError(400, "invalid", "Invalid value"));
+    }
+    // Someone renames the calendar on Google from another device.
+    void renameOnGoogle(const std::string& name) {
+        FakeGoogleCalendar::Json entry = *calendars.calendar("team");
+        entry["summaryOverride"] = name;
+        calendars.addCalendar("team", entry);
+    }
+    // The calendar's name and colour as the store file holds them, read
+    // through a context of its own.
+    std::pair<QString, QString> stored() {
+        ModelContext reader(m_container);
+        const auto found = reader.fetch<Calendar>({Predicate::field("googleID") == QStringLiteral("team")});
+        if (found.empty()) return {};
+        return {found.front()->name(), found.front()->colorHex()};
+    }
+    QString storedName() { return stored().first; }
+    QString storedColorHex() { return stored().second; }
 
     std::shared_ptr<Calendar> team;
     NotificationCenter::Token failureToken;
@@ -38,7 +60,7 @@ TEST_F(CalendarRepositoryCalendarsTest, TwoQuickRenamesReachGoogleInOrderAndTheF
     repository->renameCalendar(team, "A");
     repository->renameCalendar(team, "B");
     EXPECT_EQ(team->name(), "B");
-    settle();
+    settleWrites();
     const auto patches = listEntryPatches();
     ASSERT_EQ(patches.size(), 2u);
     EXPECT_NE(patches[0].body.find("\"A\""), std::string::npos);
@@ -55,21 +77,117 @@ TEST_F(CalendarRepositoryCalendarsTest, ARefusedLatestRenameBringsTheOldNameBack
         .route("PATCH", FakeGoogleCalendar::kCalendarListEntryPath)
         .enqueue(FakeGoogle::googleError(400, "invalid", "Invalid value"));
     repository->renameCalendar(team, "Renamed");
-    settle();
+    settleWrites();
     EXPECT_EQ(team->name(), "Team");
     EXPECT_FALSE(repository->pendingCalendarRenames.contains(CalendarRepository::renameKey("a@x", "team")));
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_TRUE(failures[0]["message"].toString().startsWith("Couldn't rename calendar \"Team\": "));
 }
 
+TEST_F(CalendarRepositoryCalendarsTest, ARenameProtectsTheTypedNameOnlyUntilGoogleAcceptedIt) {
+    HeldRoute held(google.server(), "PATCH", FakeGoogleCalendar::kCalendarListEntryPath);
+    repository->renameCalendar(team, "Mine");
+    ASSERT_TRUE(held.waitFor(1));
+    // A list asked for while the rename is on its way still shows the old
+    // name: the typed one stays.
+    drive(repository->syncCalendarList("a@x"));
+    EXPECT_EQ(storedName(), "Mine");
+    EXPECT_EQ(repository->calendarName("team"), std::optional<QString>("Mine"));
+
+    held.release();
+    settleWrites();
+    EXPECT_EQ(listEntryPatches().size(), 1u);
+    // Once Google has the rename, a later rename made elsewhere wins at the
+    // next list and the pending rename is over.
+    renameOnGoogle("Phone");
+    drive(repository->syncCalendarList("a@x"));
+    EXPECT_EQ(storedName(), "Phone");
+    EXPECT_EQ(repository->calendarName("team"), std::optional<QString>("Phone"));
+    EXPECT_FALSE(repository->pendingCalendarRenames.contains(CalendarRepository::renameKey("a@x", "team")));
+}
+
+TEST_F(CalendarRepositoryCalendarsTest,
+       TwoQuickColourChangesReachGoogleInOrderAndTheFirstOnesFailureIsSilent) {
+    savePalette();
+    refuseNextListEntryPatch();
+    transport->resetHighWater();
+    repository->setCalendarColor(team, QStringLiteral("5"));
+    repository->setCalendarColor(team, QStringLiteral("7"));
+    EXPECT_EQ(team->colorHex(), "#46d6db");
+    settleWrites();
+    const auto patches = listEntryPatches();
+    ASSERT_EQ(patches.size(), 2u);
+    EXPECT_NE(patches[0].body.find("\"5\""), std::string::npos);
+    EXPECT_NE(patches[1].body.find("\"7\""), std::string::npos);
+    EXPECT_EQ(transport->highWater(), 1);  // the second waited for the first
+    EXPECT_EQ(team->colorHex(), "#46d6db");
+    EXPECT_EQ(storedColorHex(), "#46d6db");
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(CalendarRepositoryCalendarsTest, ARefusedNewestColourBringsBackTheColourBeforeItAndSaysSo) {
+    savePalette();
+    auto seen = std::make_shared<std::atomic<int>>(0);
+    google.server()
+        .route("PATCH", FakeGoogleCalendar::kCalendarListEntryPath)
+        .guard([seen](const RecordedRequest&) -> std::optional<Reply> {
+            if (++*seen == 2) return FakeGoogle::googleError(400, "invalid", "Invalid color");
+            return std::nullopt;
+        });
+    repository->setCalendarColor(team, QStringLiteral("5"));
+    repository->setCalendarColor(team, QStringLiteral("7"));
+    settleWrites();
+    EXPECT_EQ(team->colorHex(), "#fbd75b");
+    EXPECT_EQ(storedColorHex(), "#fbd75b");
+    ASSERT_EQ(failures.size(), 1u);
+}
+
+TEST_F(CalendarRepositoryCalendarsTest, CalendarListEntrySendsCountAsBackgroundWritesUntilTheyEnd) {
+    savePalette();
+    repository->renameCalendar(team, "Mine");
+    repository->setCalendarColor(team, QStringLiteral("5"));
+    EXPECT_EQ(repository->backgroundWritesInFlight(), 2);
+    settleWrites();
+    EXPECT_EQ(listEntryPatches().size(), 2u);
+
+    EXPECT_TRUE(drive(repository->createCalendar("Side project", QStringLiteral("7"), "a@x")));
+    settleWrites();
+    const auto made =
+        mainContext->fetch<Calendar>({Predicate::field("name") == QStringLiteral("Side project")});
+    ASSERT_EQ(made.size(), 1u);
+    const auto colour = google.server().requests(
+        "PATCH", "/calendar/v3/users/me/calendarList/" + made.front()->googleID().toStdString());
+    ASSERT_EQ(colour.size(), 1u);
+    EXPECT_NE(colour[0].body.find("\"7\""), std::string::npos);
+    EXPECT_EQ(repository->backgroundWritesInFlight(), 0);
+}
+
+TEST_F(CalendarRepositoryCalendarsTest, SendsThatOutliveTheRepositoryEndWithoutEffect) {
+    savePalette();
+    HeldRoute held(google.server(), "PATCH", FakeGoogleCalendar::kCalendarListEntryPath);
+    refuseNextListEntryPatch();
+    refuseNextListEntryPatch();
+    repository->renameCalendar(team, "A");
+    repository->renameCalendar(team, "B");  // waits for the first
+    repository->setCalendarColor(team, QStringLiteral("5"));
+    ASSERT_TRUE(held.waitFor(2));  // the first rename and the colour
+    repository.reset();
+    held.release();
+    ASSERT_TRUE(spinUntil([&] { return transport->inFlight() == 0; }));
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(team->name(), "B");
+    EXPECT_EQ(team->colorHex(), "#fbd75b");
+}
+
 TEST_F(CalendarRepositoryCalendarsTest, ARefusedColourRestoresTheOldHex) {
-    ColorPaletteCache::save({{{"5", {"#fbd75b", "#1d1d1d"}}}, {}, clock->now()}, *m_defaults);
+    savePalette();
     google.server()
         .route("PATCH", FakeGoogleCalendar::kCalendarListEntryPath)
         .enqueue(FakeGoogle::googleError(400, "invalid", "Invalid color"));
     repository->setCalendarColor(team, QStringLiteral("5"));
     EXPECT_EQ(team->colorHex(), "#fbd75b");
-    settle();
+    settleWrites();
     EXPECT_EQ(team->colorHex(), "#3366FF");
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_TRUE(
