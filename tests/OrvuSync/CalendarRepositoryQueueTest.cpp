@@ -1,57 +1,13 @@
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDeadlineTimer>
-#include <condition_variable>
-#include <mutex>
-
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuSync/PendingChangeQueue.h"
 #include "RepositoryTest.h"
+#include "Support/HeldRoute.h"
 
 namespace orvu::test {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// Holds every insert on the fake until released, so a test can act while
-// the first send's request is on its way.
-class HeldInserts {
-public:
-    explicit HeldInserts(FakeGoogle& google) {
-        google.server()
-            .route("POST", FakeGoogleCalendar::kEventsPath)
-            .guard([state = m_state](const RecordedRequest&) -> std::optional<Reply> {
-                ++state->held;
-                std::unique_lock lock(state->mutex);
-                state->opened.wait(lock, [&] { return state->open; });
-                return std::nullopt;
-            });
-    }
-    ~HeldInserts() { release(); }
-    // Runs the event loop until the first insert reached the fake.
-    bool waitForFirst() {
-        QDeadlineTimer guard(5000);
-        while (m_state->held.load() == 0 && !guard.hasExpired()) QCoreApplication::processEvents();
-        return m_state->held.load() == 1;
-    }
-    int held() const { return m_state->held.load(); }
-    void release() {
-        {
-            std::lock_guard lock(m_state->mutex);
-            m_state->open = true;
-        }
-        m_state->opened.notify_all();
-    }
-
-private:
-    struct State {
-        std::mutex mutex;
-        std::condition_variable opened;
-        bool open = false;
-        std::atomic<int> held{0};
-    };
-    std::shared_ptr<State> m_state = std::make_shared<State>();
-};
 
 // The replay pass over the durable queue, driven through event creation.
 class CalendarRepositoryQueueTest : public RepositoryTest {
@@ -137,10 +93,10 @@ TEST_F(CalendarRepositoryQueueTest, QueuedRowsReplayOldestFirstAndTheNextSuccess
 }
 
 TEST_F(CalendarRepositoryQueueTest, APassSkipsTheRowThatTheFirstSendIsSending) {
-    HeldInserts hold(google);
+    HeldRoute hold(google.server(), "POST", FakeGoogleCalendar::kEventsPath);
     auto event = newEvent("Lunch");
     repository->createEvent(event);
-    ASSERT_TRUE(hold.waitForFirst());
+    ASSERT_TRUE(hold.waitFor(1));
 
     drive(repository->replayPendingMutations());
     EXPECT_EQ(hold.held(), 1);
@@ -153,10 +109,10 @@ TEST_F(CalendarRepositoryQueueTest, APassSkipsTheRowThatTheFirstSendIsSending) {
 }
 
 TEST_F(CalendarRepositoryQueueTest, RowsRecordedForATemporaryEventFollowItToItsGoogleID) {
-    HeldInserts hold(google);
+    HeldRoute hold(google.server(), "POST", FakeGoogleCalendar::kEventsPath);
     auto event = newEvent("Lunch");
     repository->createEvent(event);
-    ASSERT_TRUE(hold.waitForFirst());
+    ASSERT_TRUE(hold.waitFor(1));
     const QString temporaryID = event->id();
     PendingMutationPayload payload;
     payload.sendUpdates = QStringLiteral("none");
