@@ -76,8 +76,10 @@ public:
                 if (!m_byID.contains(id)) m_byID.insert(id, schedule);
                 m_byTaskGoogleID[schedule->taskGoogleID()].append(schedule);
                 if (m_byTaskFields &&
-                    id != TaskSchedule::makeID(schedule->taskGoogleID(), schedule->taskListGoogleID(),
-                                               schedule->accountEmail()))
+                    (!encodesExactly(schedule->taskGoogleID(), schedule->taskListGoogleID(),
+                                     schedule->accountEmail()) ||
+                     id != TaskSchedule::makeID(schedule->taskGoogleID(), schedule->taskListGoogleID(),
+                                                schedule->accountEmail())))
                     m_byTaskFields = false;
             }
         } catch (const std::exception& error) {
@@ -90,23 +92,29 @@ public:
     bool isEmpty() const { return m_byID.isEmpty(); }
 
     std::shared_ptr<TaskSchedule> find(const TaskItem& task) const {
-        if (!m_byTaskFields)
-            return m_byID.value(
-                TaskSchedule::makeID(task.googleID(), task.taskListGoogleID(), task.accountEmail()));
+        const QString googleID = task.googleID();
+        const QString list = task.taskListGoogleID();
+        const QString account = task.accountEmail();
+        if (!m_byTaskFields || !encodesExactly(googleID, list, account))
+            return m_byID.value(TaskSchedule::makeID(googleID, list, account));
         // Every row's identifier is the one its own task fields give, and
         // distinct tasks give distinct identifiers, so the rows of the task's
         // identifier are exactly the rows naming the task; no identifier
         // needs to be built.
-        const auto candidates = m_byTaskGoogleID.constFind(task.googleID());
+        const auto candidates = m_byTaskGoogleID.constFind(googleID);
         if (candidates == m_byTaskGoogleID.constEnd()) return nullptr;
-        const QString list = task.taskListGoogleID();
-        const QString account = task.accountEmail();
         for (const auto& schedule : *candidates)
             if (schedule->taskListGoogleID() == list && schedule->accountEmail() == account) return schedule;
         return nullptr;
     }
 
 private:
+    // Texts whose UTF-8 form, and so whose identifier part, no other text
+    // shares (a lone surrogate would be encoded as a replacement character).
+    static bool encodesExactly(const QString& a, const QString& b, const QString& c) {
+        return a.isValidUtf16() && b.isValidUtf16() && c.isValidUtf16();
+    }
+
     QHash<QString, std::shared_ptr<TaskSchedule>> m_byID;
     QHash<QString, QList<std::shared_ptr<TaskSchedule>>> m_byTaskGoogleID;  // in lookup order
     bool m_byTaskFields = true;
