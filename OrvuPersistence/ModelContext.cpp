@@ -598,6 +598,52 @@ qint64 ModelContext::fetchCount(const EntitySchema& entity, const Predicate& pre
     return statement.step() ? statement.columnInteger(0) : 0;
 }
 
+std::vector<qint64> ModelContext::fetchCounts(const EntitySchema& entity, const Predicate& predicate,
+                                              const std::vector<Predicate>& tests) {
+    requireThread(*m_state);
+    m_state->receiveCommits();
+    const EntityTable& table = tableFor(*m_state, entity);
+    std::vector<qint64> counts(tests.size() + 1, 0);
+    const auto pendingIt = m_state->pending.find(&entity);
+    if (pendingIt != m_state->pending.end() && !pendingIt->second.empty()) {
+        FetchDescriptor descriptor;
+        descriptor.predicate = predicate;
+        for (const auto& record : fetch(entity, descriptor)) {
+            ++counts[0];
+            for (size_t i = 0; i < tests.size(); ++i)
+                if (persistence::evaluatePredicate(entity, tests[i].node(), backingOf(*record)))
+                    ++counts[i + 1];
+        }
+        return counts;
+    }
+    // Parameters are bound in text order: the tests' first, then the filter's.
+    std::string sql = "SELECT count(*)";
+    std::vector<Value> values;
+    for (const Predicate& test : tests) {
+        persistence::CompiledPredicate compiled = persistence::compilePredicate(entity, test);
+        if (compiled.where.empty()) {
+            sql += ",count(*)";
+            continue;
+        }
+        sql += ",count(CASE WHEN " + compiled.where + " THEN 1 END)";
+        values.insert(values.end(), std::make_move_iterator(compiled.values.begin()),
+                      std::make_move_iterator(compiled.values.end()));
+    }
+    persistence::CompiledPredicate filter = persistence::compilePredicate(entity, predicate);
+    sql += " FROM " + table.quotedName.toStdString();
+    if (!filter.where.empty()) {
+        sql += " WHERE " + filter.where;
+        values.insert(values.end(), std::make_move_iterator(filter.values.begin()),
+                      std::make_move_iterator(filter.values.end()));
+    }
+    SqliteStatement& statement = m_state->statement(sql);
+    StatementUse use{statement};
+    bindAll(statement, values);
+    if (statement.step())
+        for (size_t i = 0; i < counts.size(); ++i) counts[i] = statement.columnInteger(static_cast<int>(i));
+    return counts;
+}
+
 std::shared_ptr<PersistentModel> ModelContext::model(const PersistentIdentifier& identifier) {
     requireThread(*m_state);
     m_state->receiveCommits();

@@ -120,6 +120,16 @@ public:
     qint64 fetchCount(const Predicate& predicate = {}) {
         return fetchCount(T::entitySchema(), predicate);
     }
+    // How many records match `predicate`, then how many of those match each
+    // of `tests`, in that order; unsaved changes included. The store's rows
+    // are read once for all the counts, where a fetchCount per test reads
+    // them once per test.
+    std::vector<qint64> fetchCounts(const EntitySchema& entity, const Predicate& predicate,
+                                    const std::vector<Predicate>& tests);
+    template <typename T>
+    std::vector<qint64> fetchCounts(const Predicate& predicate, const std::vector<Predicate>& tests) {
+        return fetchCounts(T::entitySchema(), predicate, tests);
+    }
     // The record with this identifier, or null when there is no such row.
     std::shared_ptr<PersistentModel> model(const PersistentIdentifier& identifier);
 

@@ -2,9 +2,11 @@
 
 #include <QtCore/QStringList>
 #include <algorithm>
+#include <vector>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Event/EventTypeVisibilityRules.h"
+#include "OrvuCore/Event/OwnReplies.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/CalendarSyncCheckpoint.h"
 #include "OrvuPersistence/ModelContext.h"
@@ -29,7 +31,7 @@ void fillCheckpoint(ModelContext& context, SyncDiagnosticsRow& row, const QStrin
 }
 
 SyncDiagnosticsRow rowFor(ModelContext& context, const Calendar& calendar, const QString& accountEmail,
-                          const QStringList& myAccounts) {
+                          const OwnReplies& ownReplies) {
     SyncDiagnosticsRow row;
     row.calendarID = calendar.googleID();
     row.accountEmail = accountEmail;
@@ -37,18 +39,21 @@ SyncDiagnosticsRow rowFor(ModelContext& context, const Calendar& calendar, const
     row.isSynced = calendar.isVisible() && calendar.showEvents();
     row.accessRole = calendar.accessRole();
 
-    // Counts and bounds come from the store; only events whose guest list
-    // names a reply of interest, or whose notes may link a task, are read.
+    // Counts and bounds come from the store, the counts in one read of the
+    // calendar's rows; only events whose guest list names a reply of
+    // interest are read.
     const Predicate inCalendar = P::field("calendarID") == row.calendarID;
-    row.storedEventCount = context.fetchCount<Event>(inCalendar);
+    const std::vector<qint64> counts = context.fetchCounts<Event>(
+        inCalendar, {P::field("isAllDay") == true,
+                     P::field("eventDescription")
+                         .contains(QLatin1String(EventTypeVisibilityRules::kGoogleTaskLinkText))});
+    row.storedEventCount = counts[0];
     if (row.storedEventCount == 0) {
         fillCheckpoint(context, row, accountEmail);
         return row;
     }
-    row.allDayCount = context.fetchCount<Event>(inCalendar && P::field("isAllDay") == true);
-    row.taskMirrorCount = context.fetchCount<Event>(
-        inCalendar &&
-        P::field("eventDescription").contains(QLatin1String(EventTypeVisibilityRules::kGoogleTaskLinkText)));
+    row.allDayCount = counts[1];
+    row.taskMirrorCount = counts[2];
     const auto boundary = [&](SortDescriptor order) {
         FetchDescriptor descriptor{inCalendar};
         descriptor.sortBy = {std::move(order)};
@@ -63,8 +68,9 @@ SyncDiagnosticsRow rowFor(ModelContext& context, const Calendar& calendar, const
         {inCalendar && (P::field("attendeesJSON").contains(QStringLiteral("needsAction")) ||
                         P::field("attendeesJSON").contains(QStringLiteral("declined")))});
     for (const auto& event : replies) {
-        if (event->isPendingInvitation(myAccounts)) ++row.hiddenPendingCount;
-        if (event->isDeclinedByCurrentUser(myAccounts)) ++row.hiddenDeclinedCount;
+        const OwnReplies::Of own = ownReplies.of(*event);
+        if (own.pending) ++row.hiddenPendingCount;
+        if (own.declined) ++row.hiddenDeclinedCount;
     }
 
     fillCheckpoint(context, row, accountEmail);
@@ -77,9 +83,10 @@ QList<SyncDiagnosticsRow> SyncDiagnosticsReader::rows(ModelContext& context, con
                                                       const QSet<QString>& connectedAccounts) {
     QStringList myAccounts(connectedAccounts.begin(), connectedAccounts.end());
     myAccounts.sort();
+    const OwnReplies ownReplies(myAccounts);
     QList<SyncDiagnosticsRow> rows;
     for (const auto& calendar : context.fetch<Calendar>({P::field("accountEmail") == accountEmail}))
-        rows.append(rowFor(context, *calendar, accountEmail, myAccounts));
+        rows.append(rowFor(context, *calendar, accountEmail, ownReplies));
     return rows;
 }
 

@@ -14,6 +14,7 @@
 #include "OrvuCore/Store/TaskSchedule.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/Predicate.h"
 
@@ -60,24 +61,64 @@ std::vector<std::shared_ptr<TaskItem>> fetchTasks(ModelContext& context, const P
     }
 }
 
-// Every schedule row by identifier; of rows sharing one, the row that
-// TaskScheduleStore::schedule would return.
-QHash<QString, std::shared_ptr<TaskSchedule>> schedulesByID(ModelContext& context) {
-    QHash<QString, std::shared_ptr<TaskSchedule>> byID;
-    FetchDescriptor descriptor = TaskSchedule::lookupDescriptor(QString());
-    descriptor.predicate = Predicate::all();
-    descriptor.fetchLimit.reset();
-    try {
-        for (const auto& schedule : context.fetch<TaskSchedule>(descriptor)) {
-            const QString id = schedule->scheduleID();
-            if (!byID.contains(id)) byID.insert(id, schedule);
+// The schedule rows, found for a task as TaskScheduleStore::schedule finds
+// them: by the identifier the task gives, the first row in the store's
+// lookup order winning among rows that share one.
+class ScheduleIndex {
+public:
+    explicit ScheduleIndex(ModelContext& context) {
+        FetchDescriptor descriptor = TaskSchedule::lookupDescriptor(QString());
+        descriptor.predicate = Predicate::all();
+        descriptor.fetchLimit.reset();
+        try {
+            for (const auto& schedule : context.fetch<TaskSchedule>(descriptor)) {
+                const QString id = schedule->scheduleID();
+                if (!m_byID.contains(id)) m_byID.insert(id, schedule);
+                m_byTaskGoogleID[schedule->taskGoogleID()].append(schedule);
+                if (m_byTaskFields &&
+                    (!encodesExactly(schedule->taskGoogleID(), schedule->taskListGoogleID(),
+                                     schedule->accountEmail()) ||
+                     id != TaskSchedule::makeID(schedule->taskGoogleID(), schedule->taskListGoogleID(),
+                                                schedule->accountEmail())))
+                    m_byTaskFields = false;
+            }
+        } catch (const std::exception& error) {
+            qCWarning(lcTasks()) << "Task schedules could not be read for the calendar:" << error.what();
+            m_byID.clear();
+            m_byTaskGoogleID.clear();
         }
-    } catch (const std::exception& error) {
-        qCWarning(lcTasks()) << "Task schedules could not be read for the calendar:" << error.what();
-        return {};
     }
-    return byID;
-}
+
+    bool isEmpty() const { return m_byID.isEmpty(); }
+
+    std::shared_ptr<TaskSchedule> find(const TaskItem& task) const {
+        const QString googleID = task.googleID();
+        const QString list = task.taskListGoogleID();
+        const QString account = task.accountEmail();
+        if (!m_byTaskFields || !encodesExactly(googleID, list, account))
+            return m_byID.value(TaskSchedule::makeID(googleID, list, account));
+        // Every row's identifier is the one its own task fields give, and
+        // distinct tasks give distinct identifiers, so the rows of the task's
+        // identifier are exactly the rows naming the task; no identifier
+        // needs to be built.
+        const auto candidates = m_byTaskGoogleID.constFind(googleID);
+        if (candidates == m_byTaskGoogleID.constEnd()) return nullptr;
+        for (const auto& schedule : *candidates)
+            if (schedule->taskListGoogleID() == list && schedule->accountEmail() == account) return schedule;
+        return nullptr;
+    }
+
+private:
+    // Texts whose UTF-8 form, and so whose identifier part, no other text
+    // shares (a lone surrogate would be encoded as a replacement character).
+    static bool encodesExactly(const QString& a, const QString& b, const QString& c) {
+        return a.isValidUtf16() && b.isValidUtf16() && c.isValidUtf16();
+    }
+
+    QHash<QString, std::shared_ptr<TaskSchedule>> m_byID;
+    QHash<QString, QList<std::shared_ptr<TaskSchedule>>> m_byTaskGoogleID;  // in lookup order
+    bool m_byTaskFields = true;
+};
 
 }  // namespace
 
@@ -114,14 +155,15 @@ TaskChipsByDay TaskCalendarQuery::chipsByDay(Date from, Date to, ModelContext& c
                  std::make_move_iterator(dueInWindow.end()));
     if (tasks.empty()) return {};
 
-    const QHash<QString, std::shared_ptr<TaskSchedule>> schedules = schedulesByID(context);
+    const ScheduleIndex schedules(context);
+    const GregorianCalendar utc(TimeZone::utc(), calendar.locale());
 
     // Many tasks share a due date; each distinct one is turned into a day once.
     QHash<double, Date> dueDays;
     auto localDayOf = [&](Date due) {
         const auto found = dueDays.constFind(due.secondsSinceReferenceDate());
         if (found != dueDays.constEnd()) return *found;
-        const Date day = TaskDueLabel::localDay(due, calendar);
+        const Date day = TaskDueLabel::localDay(due, calendar, utc);
         dueDays.insert(due.secondsSinceReferenceDate(), day);
         return day;
     };
@@ -137,11 +179,9 @@ TaskChipsByDay TaskCalendarQuery::chipsByDay(Date from, Date to, ModelContext& c
             continue;
 
         std::optional<TaskScheduleStore::Placement> placement;
-        if (!schedules.isEmpty()) {
-            const auto schedule = schedules.value(
-                TaskSchedule::makeID(task->googleID(), task->taskListGoogleID(), task->accountEmail()));
-            if (schedule) placement = TaskScheduleStore::placement(dueDay, *schedule, calendar);
-        }
+        if (!schedules.isEmpty())
+            if (const auto schedule = schedules.find(*task))
+                placement = TaskScheduleStore::placement(dueDay, *schedule, calendar);
 
         Date day = dueDay;
         if (placement)

@@ -1,4 +1,5 @@
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Event/OwnReplies.h"
 #include "OrvuCore/Preferences/AccountAliasStore.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -8,20 +9,27 @@ namespace orvu {
 
 namespace {
 
+QSet<QString> ownAddresses(const QStringList& myAccounts) {
+    if (const auto defaults = UserDefaults::standard())
+        return AccountAliasStore::addresses(myAccounts, *defaults);
+    return {};
+}
+
+// The guest entry is the user's: one of the user's addresses, or the entry
+// Google marks as the calendar's own on a calendar the user owns.
+bool isOwnEntry(const Event& event, const Event::Attendee& guest, const QSet<QString>& own) {
+    if (own.contains(text::lowercased(guest.email()))) return true;
+    if (!guest.isSelf.value_or(false)) return false;
+    const auto calendar = event.calendar();
+    return calendar && calendar->accessRole() == QLatin1String("owner");
+}
+
 bool hasOwnEntryWithReply(const Event& event, const QStringList& myAccounts, const char* reply) {
     const auto guests = event.attendees();
     if (guests.isEmpty()) return false;
-    QSet<QString> own;
-    if (const auto defaults = UserDefaults::standard())
-        own = AccountAliasStore::addresses(myAccounts, *defaults);
-    for (const auto& guest : guests) {
-        if (guest.responseStatus != QLatin1String(reply)) continue;
-        if (own.contains(text::lowercased(guest.email()))) return true;
-        if (guest.isSelf.value_or(false)) {
-            const auto calendar = event.calendar();
-            if (calendar && calendar->accessRole() == QLatin1String("owner")) return true;
-        }
-    }
+    const QSet<QString> own = ownAddresses(myAccounts);
+    for (const auto& guest : guests)
+        if (guest.responseStatus == QLatin1String(reply) && isOwnEntry(event, guest, own)) return true;
     return false;
 }
 
@@ -51,6 +59,20 @@ bool Event::isPendingInvitation(const QStringList& myAccounts) const {
 
 bool Event::isDeclinedByCurrentUser(const QStringList& myAccounts) const {
     return hasOwnEntryWithReply(*this, myAccounts, "declined");
+}
+
+OwnReplies::OwnReplies(const QStringList& myAccounts) : m_ownAddresses(ownAddresses(myAccounts)) {}
+
+OwnReplies::Of OwnReplies::of(const Event& event) const {
+    Of replies;
+    for (const auto& guest : event.attendees()) {
+        if (!guest.responseStatus) continue;
+        if (!replies.pending && *guest.responseStatus == QLatin1String("needsAction"))
+            replies.pending = isOwnEntry(event, guest, m_ownAddresses);
+        else if (!replies.declined && *guest.responseStatus == QLatin1String("declined"))
+            replies.declined = isOwnEntry(event, guest, m_ownAddresses);
+    }
+    return replies;
 }
 
 }  // namespace orvu

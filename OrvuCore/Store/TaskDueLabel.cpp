@@ -7,7 +7,10 @@
 namespace orvu {
 
 Date TaskDueLabel::localDay(Date due, const GregorianCalendar& calendar) {
-    const GregorianCalendar utc(TimeZone::utc(), calendar.locale());
+    return localDay(due, calendar, GregorianCalendar(TimeZone::utc(), calendar.locale()));
+}
+
+Date TaskDueLabel::localDay(Date due, const GregorianCalendar& calendar, const GregorianCalendar& utc) {
     const DateComponents parts =
         utc.components(CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, due);
     DateComponents local;

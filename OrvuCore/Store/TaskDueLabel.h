@@ -14,6 +14,9 @@ class TaskDueLabel {
 public:
     // 00:00 in the calendar's zone of the due date's UTC year, month and day.
     static Date localDay(Date due, const GregorianCalendar& calendar);
+    // The same, reading the UTC date with `utc`, a calendar of the UTC zone
+    // and `calendar`'s locale, for callers that convert many due dates.
+    static Date localDay(Date due, const GregorianCalendar& calendar, const GregorianCalendar& utc);
     // "Today", "Yesterday", "Tomorrow", "<n> days ago", the weekday name for
     // 2 to 6 days ahead, or day and abbreviated month from 7 days on.
     static QString text(Date due, Date now, const GregorianCalendar& calendar);

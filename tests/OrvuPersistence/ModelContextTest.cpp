@@ -415,6 +415,38 @@ TEST_F(ModelContextTest, WithoutSortKeysRowsComeInInsertionOrderWhicheverIndexes
         auto other = freshContext();
         EXPECT_EQ(noteIds({c.predicate}, other.get()), c.ids) << c.rule << " (fresh context)";
     }
+TEST_F(ModelContextTest, CountsOfSeveralTestsInOneReadEqualACountPerTestWithOrWithoutUnsavedChanges) {
+    auto work = std::make_shared<Folder>("work", "Work");
+    m_context->insert(work);
+    addNote("a", "Standup", 100, work);
+    addNote("b", "standup notes", 200, work);
+    addNote("c", "Lunch", 300, work);
+    addNote("d", "x' OR '1'='1", 400);
+    m_context->save();
+
+    const Predicate inWork = P::field("folder").isRecord(work);
+    const std::vector<Predicate> tests{P::field("title").contains("standup", Qt::CaseInsensitive),
+                                       P::field("start") >= Date(200) && P::field("start") < Date(400),
+                                       P::field("title") == "x' OR '1'='1", Predicate::all()};
+    auto oneCountPerTest = [&](ModelContext& context) {
+        std::vector<qint64> counts{context.fetchCount<Note>(inWork)};
+        for (const Predicate& test : tests) counts.push_back(context.fetchCount<Note>(inWork && test));
+        return counts;
+    };
+    EXPECT_EQ(m_context->fetchCounts<Note>(inWork, tests), (std::vector<qint64>{3, 2, 2, 0, 3}));
+    EXPECT_EQ(m_context->fetchCounts<Note>(inWork, tests), oneCountPerTest(*m_context));
+    EXPECT_EQ(m_context->fetchCounts<Note>(Predicate::all(), {}), (std::vector<qint64>{4}));
+    EXPECT_EQ(m_context->fetchCounts<Note>(P::field("id") == "zz", tests),
+              (std::vector<qint64>{0, 0, 0, 0, 0}));
+
+    // Unsaved work counts as it will be stored: an insert, a change that
+    // moves a record from one test to another, and a deletion.
+    addNote("e", "Standup again", 250, work);
+    m_context->fetch<Note>({P::field("id") == "b"}).front()->setTitle("x' OR '1'='1");
+    m_context->remove(m_context->fetch<Note>({P::field("id") == "c"}).front());
+    EXPECT_EQ(m_context->fetchCounts<Note>(inWork, tests), (std::vector<qint64>{3, 2, 2, 1, 3}));
+    EXPECT_EQ(m_context->fetchCounts<Note>(inWork, tests), oneCountPerTest(*m_context));
+    EXPECT_EQ(freshContext()->fetchCounts<Note>(inWork, tests), (std::vector<qint64>{3, 2, 2, 0, 3}));
 }
 
 TEST_F(ModelContextTest, UnknownFieldsAndMisusedTestsAreRefused) {

@@ -141,6 +141,36 @@ TEST_F(TaskScheduleStoreTest, LookupAndChipsUseTheMostRecentlyUpdatedOfDuplicate
         (TaskScheduleStore::Placement{instant("2026-02-10T08:00:00Z"), instant("2026-02-10T09:00:00Z")}));
 }
 
+TEST_F(TaskScheduleStoreTest, ChipsFindARowByItsIdentifierEvenWhenItsTaskFieldsNameAnotherTask) {
+    auto other = std::make_shared<TaskItem>(QStringLiteral("t2"), kInbox, kAda, QStringLiteral("Other"),
+                                            std::nullopt, QString::fromLatin1(TaskItem::kStatusNeedsAction),
+                                            instant("2026-02-10T00:00:00Z"), std::nullopt, false, false,
+                                            std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    context().insert(other);
+    auto row =
+        std::make_shared<TaskSchedule>(kAda, kInbox, QStringLiteral("t1"), instant("2026-01-20T08:00:00Z"),
+                                       60, instant("2026-02-01T00:00:00Z"));
+    row->setTaskGoogleID(QStringLiteral("t2"));  // the identifier still names t1
+    context().insert(row);
+    context().save();
+    ASSERT_EQ(TaskScheduleStore::schedule(*m_task, context()), row);
+    ASSERT_EQ(TaskScheduleStore::schedule(*other, context()), nullptr);
+
+    const TaskChipsByDay chips =
+        TaskCalendarQuery::chipsByDay(instant("2026-02-09T23:00:00Z"), instant("2026-02-10T23:00:00Z"),
+                                      context(), m_calendar, *m_defaults, m_clock->now());
+    ASSERT_EQ(chips.size(), 1u);
+    const QList<TaskCalendarChip>& day = chips.begin()->second;
+    ASSERT_EQ(day.size(), 2);
+    for (const TaskCalendarChip& chip : day) {
+        if (chip.googleID == QStringLiteral("t1"))
+            EXPECT_EQ(chip.placement, (TaskScheduleStore::Placement{instant("2026-02-10T08:00:00Z"),
+                                                                    instant("2026-02-10T09:00:00Z")}));
+        else
+            EXPECT_EQ(chip.placement, std::nullopt) << chip.googleID.toStdString();
+    }
+}
+
 TEST_F(TaskScheduleStoreTest, FailedSaveKeepsTheScheduleForTheNextSave) {
     execOnFile(
         "CREATE TRIGGER refuse_insert BEFORE INSERT ON TaskSchedule BEGIN SELECT RAISE(ABORT, 'refused'); "

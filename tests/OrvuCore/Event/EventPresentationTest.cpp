@@ -1,5 +1,7 @@
 #include "OrvuCore/Event/EventTypeVisibilityRules.h"
+#include "OrvuCore/Event/OwnReplies.h"
 #include "OrvuCore/Preferences/AccountAliasStore.h"
+#include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/GoogleEventColor.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -162,6 +164,48 @@ TEST_F(EventPresentationTest, ReplyStateAndVisibility) {
     EXPECT_TRUE(EventTypeVisibilityRules::isGoogleTaskMirror(event));
     event.setEventDescription(QString("See https://TASKS.GOOGLE.COM/TASK/abc"));
     EXPECT_FALSE(EventTypeVisibilityRules::isGoogleTaskMirror(event));
+}
+
+TEST_F(EventPresentationTest, OwnRepliesOfManyEventsAnswerAsEachEventsOwnTests) {
+    AccountAliasStore::setAliases({"alias@other.com"}, "me@x.com", *m_defaults);
+    const QStringList accounts{"me@x.com", "second@y.com"};
+    const OwnReplies replies(accounts);
+    auto owned = std::make_shared<Calendar>("cal__me@x.com", "cal", "Cal", "#123456", true, false, "owner", 0,
+                                            "me@x.com");
+    struct Case {
+        const char* rule;
+        QList<Event::Attendee> guests;
+        bool ownedCalendar = false;
+    };
+    const Case cases[] = {
+        {"no guests", {}},
+        {"own address pending", {guest("me@x.com", QString("needsAction"))}},
+        {"alias in other case declined", {guest("ALIAS@other.com", QString("declined"))}},
+        {"second account pending, first declined",
+         {guest("me@x.com", QString("declined")), guest("second@y.com", QString("needsAction"))}},
+        {"someone else's replies",
+         {guest("boss@x.com", QString("needsAction")), guest("b@x.com", QString("declined"))}},
+        {"own entry without a reply", {guest("me@x.com")}},
+        {"self flag on a calendar not owned", {guest("cal@group", QString("declined"), std::nullopt, true)}},
+        {"self flag on an owned calendar",
+         {guest("cal@group", QString("needsAction"), std::nullopt, true)},
+         true},
+        {"a stranger's pending before own pending",
+         {guest("boss@x.com", QString("needsAction")), guest("alias@other.com", QString("needsAction"))}},
+    };
+    for (const Case& c : cases) {
+        Event event(baseInit());
+        if (c.ownedCalendar) event.setCalendar(owned);
+        ASSERT_TRUE(event.setAttendees(c.guests)) << c.rule;
+        const OwnReplies::Of of = replies.of(event);
+        EXPECT_EQ(of.pending, event.isPendingInvitation(accounts)) << c.rule;
+        EXPECT_EQ(of.declined, event.isDeclinedByCurrentUser(accounts)) << c.rule;
+    }
+    Event mixed(baseInit());
+    ASSERT_TRUE(mixed.setAttendees(
+        {guest("me@x.com", QString("declined")), guest("alias@other.com", QString("needsAction"))}));
+    EXPECT_TRUE(replies.of(mixed).pending);
+    EXPECT_TRUE(replies.of(mixed).declined);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace orvu {
+
+class Event;
+
+// The user's own replies to many events, tested against one resolution of
+// the user's addresses (the accounts and their aliases in the standard
+// defaults) and one read of each event's guest list. For each event the
+// answers equal Event::isPendingInvitation and
+// Event::isDeclinedByCurrentUser with the same accounts.
+class OwnReplies {
+public:
+    explicit OwnReplies(const QStringList& myAccounts);
+
+    struct Of {
+        bool pending = false;   // an own guest entry awaits the user's reply
+        bool declined = false;  // an own guest entry declined
+    };
+    Of of(const Event& event) const;
+
+private:
+    QSet<QString> m_ownAddresses;
+};
+
+}  // namespace orvu
