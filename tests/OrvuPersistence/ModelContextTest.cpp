@@ -415,6 +415,8 @@ TEST_F(ModelContextTest, WithoutSortKeysRowsComeInInsertionOrderWhicheverIndexes
         auto other = freshContext();
         EXPECT_EQ(noteIds({c.predicate}, other.get()), c.ids) << c.rule << " (fresh context)";
     }
+}
+
 TEST_F(ModelContextTest, CountsOfSeveralTestsInOneReadEqualACountPerTestWithOrWithoutUnsavedChanges) {
     auto work = std::make_shared<Folder>("work", "Work");
     m_context->insert(work);
