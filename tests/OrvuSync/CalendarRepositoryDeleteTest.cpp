@@ -670,15 +670,21 @@ TEST_F(CalendarRepositoryDeleteTest, UndoBringsTheEventBackWhereTheUserMovedItBe
     calendars.addCalendar("team", {{"summary", "Team"}, {"accessRole", "owner"}});
     const auto team = insertCalendar("team", "a@x", "Team");
     mainContext->save();
-    // The move's first send fails: it waits in the queue when the event is deleted.
+    // Google is unavailable for the move: it waits in the queue when the event is deleted.
+    bool unavailable = true;
     google.server()
         .route("PATCH", FakeGoogleCalendar::kEventPath)
-        .enqueue(FakeGoogle::googleError(503, "backendError", "Service Unavailable"));
+        .guard([&unavailable](const RecordedRequest&) {
+            return unavailable
+                       ? std::optional<Reply>(FakeGoogle::googleError(503, "backendError", "Unavailable"))
+                       : std::nullopt;
+        });
     repository->updateEvent(event, "none", EventSnapshot::capture(*event), team);
     settleWrites();
     ASSERT_EQ(event->calendarID(), "primary");
     repository->deleteEvent(event);
     settleWrites();
+    unavailable = false;
 
     ASSERT_TRUE(repository->undoManager().undo());
     settleWrites();
