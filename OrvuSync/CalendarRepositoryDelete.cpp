@@ -1,6 +1,7 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuCore/Preferences/LogSummary.h"
+#include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Logging/Log.h"
@@ -76,6 +77,13 @@ void CalendarRepository::deleteEvent(std::shared_ptr<Event> event, QString sendU
     deleted.taskLink = focusTaskLink(event->id(), *m_modelContext);
     deleted.temporary = Event::isTemporaryGoogleID(deleted.googleEventID);
     const bool undoable = isUndoableDeletion(*event);
+    // A move to another calendar that had not reached Google yet.
+    std::shared_ptr<Calendar> movedTo;
+    if (undoable) {
+        const auto targets = pendingTargetCalendarRowIDs({event});
+        if (const auto found = targets.find({event->id(), deleted.accountEmail}); found != targets.end())
+            movedTo = writes::firstStored<Calendar>(*m_modelContext, Predicate::field("id") == found->second);
+    }
     const QSet<QString> removedIDs{event->id()};
 
     PendingDeletionTombstones tombstones(m_defaults, m_clock);
@@ -116,9 +124,13 @@ void CalendarRepository::deleteEvent(std::shared_ptr<Event> event, QString sendU
     refreshRemindersAfterChange();
 
     if (undoable) {
+        // The undo brings the event back where the user last put it, also
+        // when that move had not reached Google before the deletion.
+        DeletedEvent restoring = deleted;
+        if (movedTo) restoring.snapshot.calendarID = movedTo->googleID();
         m_undoManager.registerUndo(
-            QString::fromLatin1(kDeleteEventActionName), [this, deleted] { restoreDeletedEvent(deleted); },
-            this);
+            QString::fromLatin1(kDeleteEventActionName),
+            [this, restoring] { restoreDeletedEvent(restoring); }, this);
     }
     // Runs by itself; Google is told in the background.
     syncDeletedEvent(std::move(deleted), std::move(rowID), std::move(sendUpdates));

@@ -666,6 +666,42 @@ TEST_F(CalendarRepositoryDeleteTest, UndoCreatesTheEventAnewAndRedoDeletesThatOn
     EXPECT_TRUE(rows().empty());
 }
 
+TEST_F(CalendarRepositoryDeleteTest, UndoBringsTheEventBackWhereTheUserMovedItBeforeGoogleHeardOfTheMove) {
+    calendars.addCalendar("team", {{"summary", "Team"}, {"accessRole", "owner"}});
+    const auto team = insertCalendar("team", "a@x", "Team");
+    mainContext->save();
+    // Google is unavailable for the move: it waits in the queue when the event is deleted.
+    bool unavailable = true;
+    google.server()
+        .route("PATCH", FakeGoogleCalendar::kEventPath)
+        .guard([&unavailable](const RecordedRequest&) {
+            return unavailable
+                       ? std::optional<Reply>(FakeGoogle::googleError(503, "backendError", "Unavailable"))
+                       : std::nullopt;
+        });
+    repository->updateEvent(event, "none", EventSnapshot::capture(*event), team);
+    settleWrites();
+    ASSERT_EQ(event->calendarID(), "primary");
+    repository->deleteEvent(event);
+    settleWrites();
+    unavailable = false;
+
+    ASSERT_TRUE(repository->undoManager().undo());
+    settleWrites();
+    clock->advance(std::chrono::minutes(5));
+    drive(repository->replayPendingMutations());
+    settleWrites();
+
+    const auto lunches = mainContext->fetch<Event>({Predicate::field("title") == QStringLiteral("Lunch")});
+    ASSERT_EQ(lunches.size(), 1u);
+    EXPECT_EQ(lunches[0]->calendarID(), "team");
+    const std::string newID = lunches[0]->googleEventID().toStdString();
+    ASSERT_TRUE(calendars.event("team", newID).has_value());
+    EXPECT_EQ(calendars.event("team", newID)->value("summary", ""), "Lunch");
+    EXPECT_EQ(calendars.event("primary", "e1")->value("status", ""), "cancelled");
+    EXPECT_TRUE(rows().empty());
+}
+
 TEST_F(CalendarRepositoryDeleteTest, UndoAfterTheEventWasPutBackMakesNoSecondCopy) {
     answerDeletes(403);
     repository->deleteEvent(event);

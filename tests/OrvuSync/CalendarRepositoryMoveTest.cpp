@@ -1,5 +1,6 @@
 #include "OrvuCore/Event/Event.h"
 #include "RepositoryTest.h"
+#include "Support/SyncDriver.h"
 
 namespace orvu::test {
 namespace {
@@ -62,6 +63,26 @@ TEST_F(CalendarRepositoryMoveTest, AMoveWithinOneAccountUsesGooglesMoveAndTakesT
     EXPECT_EQ(event->calendar(), target);
     EXPECT_EQ(event->syncState(), SyncState::synced);
     EXPECT_TRUE(calendars.event("team", "e1").has_value());
+}
+
+// The application may go while a move waits for Google (a quit); the move
+// then ends at its next step without touching the repository it came from.
+TEST_F(CalendarRepositoryMoveTest, AMoveWhoseRepositoryWentMeanwhileEndsWithoutTouchingIt) {
+    for (const char* targetAccount : {"a@x", "b@x"}) {
+        SCOPED_TRACE(targetAccount);
+        google.server().route("POST", FakeGoogleCalendar::kMovePath).enqueue(Reply::hang());
+        google.server().route("POST", FakeGoogleCalendar::kEventsPath).enqueue(Reply::hang());
+        auto move = repository->moveSingleEvent(event, "team", "a@x", QString::fromLatin1(targetAccount));
+        SyncDriver driver(clock, transport, *store->syncActor());
+        driver.heldRequests = [this] { return transport->inFlight(); };
+        driver.settle([this] { return transport->inFlight() == 1; });
+        repository.reset();
+        // The held request gives up on the client's deadline and the move resumes.
+        EXPECT_FALSE(driver.run(std::move(move)));
+        repository = std::make_unique<CalendarRepository>(
+            mainContext, store, tokens, accounts, nullptr, nullptr,
+            fakeGoogleEnvironment(google, clock, m_defaults, center, transport, limiter));
+    }
 }
 
 TEST_F(CalendarRepositoryMoveTest, OccurrencesAndEventsOfAnotherOrganizerAreRefusedWithoutARequest) {
