@@ -176,6 +176,8 @@ struct FirstSendCase {
     int status;
     enum Outcome { deleted, putBack, queued } outcome;
 };
+// Cases print as their rule, so test listings stay readable and stable.
+void PrintTo(const FirstSendCase& c, std::ostream* out) { *out << c.rule; }
 
 class DeleteFirstSendTest : public CalendarRepositoryDeleteTest,
                             public ::testing::WithParamInterface<FirstSendCase> {};
@@ -257,6 +259,7 @@ struct ReplayCase {
     bool rowStays;
     bool tombstoneStays;
 };
+void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.rule; }
 
 class DeleteReplayTest : public CalendarRepositoryDeleteTest,
                          public ::testing::WithParamInterface<ReplayCase> {};

@@ -532,6 +532,8 @@ struct CrashCase {
     int occurrence;  // which time the point is reached
     bool finished;   // whether the split ends finished (else undone)
 };
+// Cases print as their point, so test listings stay readable and stable.
+void PrintTo(const CrashCase& c, std::ostream* out) { *out << c.point << " #" << c.occurrence; }
 
 class CalendarRepositorySplitCrashTest : public CalendarRepositorySplitTest,
                                          public ::testing::WithParamInterface<CrashCase> {};

@@ -19,6 +19,7 @@ struct KillCase {
     // Google stores the insert before it holds the request (only the answer is lost).
     bool googleAppliesTheInsert;
 };
+void PrintTo(const KillCase& c, std::ostream* out) { *out << c.name; }
 
 class KillRestartTest : public ::testing::TestWithParam<KillCase> {};
 
