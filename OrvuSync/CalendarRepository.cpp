@@ -103,8 +103,13 @@ CalendarRepository::CalendarRepository(std::shared_ptr<ModelContext> modelContex
         .mainContext = m_modelContext.get(),
         .onDataChanged = [this](RefreshSource source) { notifyDataChanged(source); },
     });
-    m_calendarListObservation =
-        m_modelContext->observe<Calendar>([this](const EntityChange&) { m_calendarListStale = true; });
+    try {
+        m_calendarListObservation =
+            m_modelContext->observe<Calendar>([this](const EntityChange&) { m_calendarListStale = true; });
+    } catch (const std::exception& error) {
+        // Unobserved, the list is read again at every refresh.
+        qCWarning(lcRepository()) << "Calendar changes cannot be observed:" << error.what();
+    }
     m_calendarListStale = m_modelContext->hasChanges();
     m_calendarListFingerprint = computeCalendarListFingerprint();
 }
@@ -212,7 +217,7 @@ void CalendarRepository::refreshCalendarListVersion() {
     // any, and after a read that failed.
     m_modelContext->processPendingChanges();
     const bool unsaved = m_modelContext->hasChanges();
-    if (!m_calendarListStale && !unsaved) return;
+    if (!m_calendarListStale && !unsaved && m_calendarListObservation.isActive()) return;
     m_calendarListStale = unsaved;
     const qint64 fingerprint = computeCalendarListFingerprint();
     if (m_calendarListFingerprint && *m_calendarListFingerprint == fingerprint) return;
