@@ -50,7 +50,8 @@ private:
     std::shared_ptr<std::atomic<bool>> m_closed;
 };
 
-QList<std::shared_ptr<Calendar>> fetchCalendars(ModelContext& context, const Predicate& predicate = {}) {
+QList<std::shared_ptr<Calendar>> fetchCalendars(ModelContext& context, const Predicate& predicate = {},
+                                                bool* failed = nullptr) {
     try {
         FetchDescriptor descriptor;
         descriptor.predicate = predicate;
@@ -58,6 +59,7 @@ QList<std::shared_ptr<Calendar>> fetchCalendars(ModelContext& context, const Pre
         return QList<std::shared_ptr<Calendar>>(rows.begin(), rows.end());
     } catch (const std::exception& error) {
         qCWarning(lcRepository()) << "Calendar fetch failed:" << error.what();
+        if (failed) *failed = true;
         return {};
     }
 }
@@ -101,6 +103,14 @@ CalendarRepository::CalendarRepository(std::shared_ptr<ModelContext> modelContex
         .mainContext = m_modelContext.get(),
         .onDataChanged = [this](RefreshSource source) { notifyDataChanged(source); },
     });
+    try {
+        m_calendarListObservation =
+            m_modelContext->observe<Calendar>([this](const EntityChange&) { m_calendarListStale = true; });
+    } catch (const std::exception& error) {
+        // Unobserved, the list is read again at every refresh.
+        qCWarning(lcRepository()) << "Calendar changes cannot be observed:" << error.what();
+    }
+    m_calendarListStale = m_modelContext->hasChanges();
     m_calendarListFingerprint = computeCalendarListFingerprint();
 }
 
@@ -201,6 +211,14 @@ void CalendarRepository::performRefresh() {
 }
 
 void CalendarRepository::refreshCalendarListVersion() {
+    // Commits of every context touching calendars mark the list stale once
+    // taken in. Unsaved changes may hold calendars no commit announced (nor
+    // will, if they are rolled back): the list is read again while there are
+    // any, and after a read that failed.
+    m_modelContext->processPendingChanges();
+    const bool unsaved = m_modelContext->hasChanges();
+    if (!m_calendarListStale && !unsaved && m_calendarListObservation.isActive()) return;
+    m_calendarListStale = unsaved;
     const qint64 fingerprint = computeCalendarListFingerprint();
     if (m_calendarListFingerprint && *m_calendarListFingerprint == fingerprint) return;
     m_calendarListFingerprint = fingerprint;
@@ -210,7 +228,10 @@ void CalendarRepository::refreshCalendarListVersion() {
 
 qint64 CalendarRepository::computeCalendarListFingerprint() {
     QStringList ids;
-    for (const auto& calendar : fetchCalendars(*m_modelContext)) ids.append(calendar->googleID());
+    bool failed = false;
+    for (const auto& calendar : fetchCalendars(*m_modelContext, {}, &failed))
+        ids.append(calendar->googleID());
+    if (failed) m_calendarListStale = true;
     std::sort(ids.begin(), ids.end());
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const QString& id : ids) {

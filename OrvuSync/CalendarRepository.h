@@ -21,6 +21,7 @@
 #include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuGoogleAPI/GoogleCalendarService.h"
 #include "OrvuGoogleAPI/GoogleRestRequester.h"
+#include "OrvuPersistence/ModelObservation.h"
 #include "OrvuSync/AccountLocalDataRemovalSummary.h"
 #include "OrvuSync/CalendarRepositorySyncSummary.h"
 #include "OrvuSync/CalendarSyncProgress.h"
@@ -776,6 +777,11 @@ private:
     bool m_hasDeferredUIRefresh = false;
     qint64 m_calendarListVersion = 0;
     std::optional<qint64> m_calendarListFingerprint;
+    // The fingerprint above is recomputed only when a commit of any context
+    // of the container touched a Calendar row since (or the context holds
+    // unsaved changes, which no commit announces).
+    bool m_calendarListStale = true;
+    ObservationToken m_calendarListObservation;
     std::optional<QHash<QString, QString>> m_calendarNameCache;
 
     // Series split: one run shared by its stages and rollbacks.

@@ -440,13 +440,17 @@ QCoro::Task<bool> CalendarRepository::settleAcceptedUpdate(std::shared_ptr<Event
     const bool moved = co_await std::move(move);
     if (alive.expired()) co_return false;
 
-    if (const auto row = pendingMutation(rowID)) {
-        // A move may have changed the event's id, calendar and account.
+    const auto row = pendingMutation(rowID);
+    const bool unchanged = row && row->updatedAt() == version;
+    // A move may have changed the event's id, calendar and account: a row
+    // that stays (recorded again, or requeued) follows it. A completed row
+    // is deleted in the same save, so it is left as it is.
+    if (row && !(unchanged && moved)) {
         row->setEventID(event->id());
         row->setCalendarID(event->calendarID());
         row->setAccountEmail(accountEmail(*event));
     }
-    if (!isPendingMutationUnchanged(rowID, version)) {
+    if (!unchanged) {
         // A newer edit re-recorded the row: a replay pass sends it.
         saveChanges();
         claimed->reset();
@@ -541,22 +545,26 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
         co_return;
     }
     const std::weak_ptr<bool> alive = m_alive;
-    {
-        // An event still waiting for its Google id cannot be updated yet;
-        // its create is sent first and re-points the row.
-        const auto waiting =
-            writes::firstStored<Event>(*m_modelContext, Predicate::field("id") == change.eventID);
-        if (waiting && Event::isTemporaryGoogleID(waiting->googleEventID())) co_return;
-        // Nor a master whose split is still journaled: the split goes first.
-        if (waiting && awaitsSeriesSplit(*waiting)) co_return;
-    }
+    // An event still waiting for its Google id cannot be updated yet; its
+    // create is sent first and re-points the row.
+    const std::shared_ptr<Event> waiting =
+        writes::firstStored<Event>(*m_modelContext, Predicate::field("id") == change.eventID);
+    if (waiting && Event::isTemporaryGoogleID(waiting->googleEventID())) co_return;
+    // Nor a master whose split is still journaled: the split goes first.
+    if (waiting && awaitsSeriesSplit(*waiting)) co_return;
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
     if (!claimed) co_return;
     const ClaimKeeper keeper{claimed, alive};
-    const auto row = pendingMutation(change.id);
-    if (!row) co_return;
-    const std::shared_ptr<Event> event = eventForPendingMutation(row);
-    if (!event) co_return;
+    // The event read above is the claimed row's unless the claim took in a
+    // commit that deleted it or re-pointed the row; then it is read again.
+    std::shared_ptr<Event> event =
+        waiting && !waiting->isDeleted() && waiting->id() == claimed->change().eventID ? waiting : nullptr;
+    if (!event) {
+        const auto row = pendingMutation(change.id);
+        if (!row) co_return;
+        event = eventForPendingMutation(row);
+        if (!event) co_return;
+    }
     const QString rowID = claimed->id();
     const Date version = claimed->version();
     const PendingMutationPayload payload = claimed->change().payload;

@@ -92,6 +92,43 @@ TEST_F(CalendarRepositoryCoreTest, OnlyAddingOrRemovingACalendarRaisesTheListVer
     EXPECT_EQ(repository->calendarListVersion(), 2);
 }
 
+TEST_F(CalendarRepositoryCoreTest, TheListVersionFollowsCalendarCommitsOfOtherContextsAndUnsavedOnes) {
+    insertCalendar("work@x", "a@x");
+    repository->saveChanges();
+    ASSERT_EQ(repository->calendarListVersion(), 1);
+    SyncActor& actor = repository->syncActor();
+    const auto onActor = [&](const std::function<void(ModelContext&)>& job) {
+        run(actor.perform([job](ModelContext& context) {
+            job(context);
+            context.save();
+        }));
+        repository->notifyDataChanged(RefreshSource::sync);
+    };
+    // A sync on another context adds, renames and removes calendars.
+    onActor([](ModelContext& context) {
+        context.insert(std::make_shared<Calendar>("home@x__a@x", "home@x", "Home", "#fff", true, false,
+                                                  "owner", 0, "a@x"));
+    });
+    EXPECT_EQ(repository->calendarListVersion(), 2);
+    onActor([](ModelContext& context) {
+        for (const auto& calendar : context.fetch<Calendar>()) calendar->setName("Renamed");
+    });
+    EXPECT_EQ(repository->calendarListVersion(), 2);
+    onActor([](ModelContext& context) {
+        context.removeAll<Calendar>(Predicate::field("googleID") == QStringLiteral("home@x"));
+    });
+    EXPECT_EQ(repository->calendarListVersion(), 3);
+    // An unsaved calendar counts while it is held, and its rollback counts too.
+    insertCalendar("draft@x", "a@x");
+    repository->notifyDataChanged(RefreshSource::sync);
+    EXPECT_EQ(repository->calendarListVersion(), 4);
+    mainContext->rollback();
+    repository->notifyDataChanged(RefreshSource::sync);
+    EXPECT_EQ(repository->calendarListVersion(), 5);
+    repository->notifyDataChanged(RefreshSource::sync);
+    EXPECT_EQ(repository->calendarListVersion(), 5);
+}
+
 TEST_F(CalendarRepositoryCoreTest, TheAccountOfACalendarIsItsOneOwnerElseTheFirstConnectedAccount) {
     accounts->list = {"first@x", "second@x"};
     insertCalendar("solo@x", "  b@x \n");
