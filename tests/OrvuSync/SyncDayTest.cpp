@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -108,6 +109,10 @@ struct UserEvent {
     std::string title;
     Date start;
     bool deleted = false;
+    // A death lost its deletion's save but not the deletion's tombstone, which
+    // makes the next deletion within the tombstone's life local only; the
+    // script does not delete it again.
+    bool deletionLost = false;
     // An invitation of this account: only answered, with `response`.
     std::string invitee;
     std::string response = "needsAction";
@@ -191,8 +196,10 @@ public:
 
     // ---- The seeded world ----
 
+    // On a whole minute, as the user and Google set times.
     Date randomStart() {
-        return clock->now().addingSeconds(pick(30) * kDay - 7 * kDay + (8 + pick(10)) * 3600.0);
+        const Date start = clock->now().addingSeconds(pick(30) * kDay - 7 * kDay + (8 + pick(10)) * 3600.0);
+        return Date(std::floor(start.secondsSinceReferenceDate() / 60.0) * 60.0);
     }
     static Json timed(Date start) { return {{"dateTime", FakeGoogle::rfc3339(start)}}; }
     static Json body(const std::string& id, const std::string& title, Date start) {
@@ -240,6 +247,12 @@ public:
         repository = std::make_shared<CalendarRepository>(mainContext, store, tokens, accounts, nullptr,
                                                           nullptr, std::move(environment));
         repository->isNetworkAvailable = [offline = offline] { return !*offline; };
+        repository->crashHookForTesting = [this](const QString& point) {
+            if (crashAt && !repository->hasCrashedForTesting() && point.toStdString() == *crashAt) {
+                crashedAt = *crashAt;
+                repository->simulateCrashForTesting();
+            }
+        };
         SyncManager::Environment managerEnvironment;
         managerEnvironment.clock = clock;
         managerEnvironment.defaults = defaults;
@@ -262,7 +275,7 @@ public:
     // is on the wire lands. A new process opens the file and starts its loop.
     void crash() {
         note("crash");
-        repository->simulateCrashForTesting();
+        if (!repository->hasCrashedForTesting()) repository->simulateCrashForTesting();
         manager->stopSyncLoop();
         manager->cancelPendingPushSync();
         letRequestsLand();
@@ -420,13 +433,41 @@ public:
         }
     }
     // A stored event of the user's, plain (not an invitation) or an invitation.
-    UserEvent* pickUserEvent(bool invitation) {
+    UserEvent* pickUserEvent(bool invitation, bool deleting = false) {
         adoptCreatedEvents();
         std::vector<UserEvent*> candidates;
         for (UserEvent& event : user)
-            if (!event.deleted && event.invitee.empty() != invitation && stored(event))
+            if (!event.deleted && event.invitee.empty() != invitation && !(deleting && event.deletionLost) &&
+                stored(event))
                 candidates.push_back(&event);
         return candidates.empty() ? nullptr : pickOf(candidates);
+    }
+
+    // Runs one write of the user's, perhaps with the process dying at one of
+    // the write's named points (its save, its Google call); a death restarts
+    // the process. True when the write's save stands: only a death right
+    // before the save, inside the call, loses it.
+    template <typename Write>
+    bool write(const std::string& operation, Write&& run) {
+        std::optional<std::string> armed;
+        if (chance(15)) {
+            static const char* points[] = {"beforeSave", "afterSave", "beforeGoogle", "afterGoogle"};
+            armed = operation + "." + points[pick(4)];
+            crashAt = armed;
+        }
+        run();
+        if (!armed) return true;
+        const bool crashedInCall = repository->hasCrashedForTesting();
+        if (!crashedInCall)
+            driver()->settle([this] {
+                return repository->hasCrashedForTesting() || repository->backgroundWritesInFlight() == 0;
+            });
+        crashAt.reset();
+        if (!repository->hasCrashedForTesting()) return true;
+        const bool lost = crashedInCall && crashedAt == *armed && armed->ends_with(".beforeSave");
+        note("dies at " + crashedAt + (lost ? " (the write is lost)" : ""));
+        crash();
+        return !lost;
     }
 
     void userCreate() {
@@ -447,19 +488,21 @@ public:
         init.lastModified = clock->now();
         auto event = std::make_shared<Event>(init);
         event->setCalendar(owner);
-        repository->createEvent(event);
-        user.push_back({calendar, "", init.title.toStdString(), init.startDate});
         note("create " + init.title.toStdString() + " in " + calendar + " as " + account);
+        if (write("create", [&] { repository->createEvent(event); }))
+            user.push_back({calendar, "", init.title.toStdString(), init.startDate});
     }
     void userEdit() {
         UserEvent* target = pickUserEvent(false);
         if (!target) return;
         const auto event = stored(*target);
         const std::string title = "L" + std::to_string(++counter);
-        event->setTitle(QString::fromStdString(title));
-        repository->updateEvent(event, QStringLiteral("none"));
         note("edit " + target->googleID + " to " + title);
-        target->title = title;
+        if (write("update", [&] {
+                event->setTitle(QString::fromStdString(title));
+                repository->updateEvent(event, QStringLiteral("none"));
+            }))
+            target->title = title;
     }
     void userMove() {
         UserEvent* target = pickUserEvent(false);
@@ -467,28 +510,35 @@ public:
         const auto event = stored(*target);
         const Date oldStart = event->startDate(), oldEnd = event->endDate();
         const double by = (pick(9) - 4) * 3600.0 + 1800.0;
-        event->setStartDate(oldStart.addingSeconds(by));
-        event->setEndDate(oldEnd.addingSeconds(by));
-        repository->moveEvent(event, oldStart, oldEnd, QStringLiteral("none"));
         note("move " + target->googleID + " by " + std::to_string(qint64(by)) + " s");
-        target->start = oldStart.addingSeconds(by);
+        if (write("timeMove", [&] {
+                event->setStartDate(oldStart.addingSeconds(by));
+                event->setEndDate(oldEnd.addingSeconds(by));
+                repository->moveEvent(event, oldStart, oldEnd, QStringLiteral("none"));
+            }))
+            target->start = oldStart.addingSeconds(by);
     }
     void userDelete() {
-        UserEvent* target = pickUserEvent(false);
+        UserEvent* target = pickUserEvent(false, true);
         if (!target) return;
-        repository->deleteEvent(stored(*target), QStringLiteral("none"));
         note("delete " + target->googleID);
-        target->deleted = true;
+        const auto event = stored(*target);
+        if (write("delete", [&] { repository->deleteEvent(event, QStringLiteral("none")); }))
+            target->deleted = true;
+        else
+            target->deletionLost = true;
     }
     void userRespond() {
         UserEvent* target = pickUserEvent(true);
         if (!target) return;
         static const std::vector<std::string> answers = {"accepted", "declined", "tentative"};
         const std::string answer = pickOf(answers);
-        repository->respondToEvent(stored(*target), QString::fromStdString(answer),
-                                   RecurrentScope::thisEvent);
         note("answer " + target->googleID + " " + answer);
-        target->response = answer;
+        const auto event = stored(*target);
+        if (write("rsvp", [&] {
+                repository->respondToEvent(event, QString::fromStdString(answer), RecurrentScope::thisEvent);
+            }))
+            target->response = answer;
     }
 
     // ---- Faults, the network, push ----
@@ -688,6 +738,8 @@ public:
     std::shared_ptr<CalendarRepository> repository;
     std::unique_ptr<SyncManager> manager;
     std::vector<QCoro::Task<void>> pushes;
+    std::optional<std::string> crashAt;
+    std::string crashedAt;
     bool pushActive = true;
     Date dayStart;
     Date onlineAt;
