@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <atomic>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -106,6 +107,7 @@ struct FaultScript {
 struct UserEvent {
     std::string calendar;
     std::string googleID;  // empty until the store shows the created event under Google's id
+    std::string key;       // a created event's location, which nothing changes
     std::string title;
     Date start;
     bool deleted = false;
@@ -216,7 +218,7 @@ public:
                 const std::string id = "u" + std::to_string(++counter);
                 const Date start = randomStart();
                 calendars.putEvent(calendar, body(id, "U" + std::to_string(counter), start));
-                user.push_back({calendar, id, "U" + std::to_string(counter), start});
+                user.push_back({calendar, id, "", "U" + std::to_string(counter), start});
             }
         }
         // An invitation for each account in its own calendar, and one for
@@ -230,7 +232,7 @@ public:
             event["attendees"] = {{{"email", "boss@y"}, {"organizer", true}, {"responseStatus", "accepted"}},
                                   {{"email", invitee}, {"responseStatus", "needsAction"}}};
             calendars.putEvent(calendar, event);
-            UserEvent invitation{calendar, id, "I" + std::to_string(counter), start};
+            UserEvent invitation{calendar, id, "", "I" + std::to_string(counter), start};
             invitation.invitee = invitee;
             user.push_back(invitation);
         }
@@ -259,6 +261,9 @@ public:
         managerEnvironment.connectivity = [offline = offline] { return !*offline; };
         manager = std::make_unique<SyncManager>(managerEnvironment);
         manager->setSyncDelegate(delegate);
+        QObject::connect(manager.get(), &SyncManager::rateLimitedUntilChanged, [this] {
+            if (manager && manager->rateLimitedUntil()) note("paused for a minute");
+        });
         manager->attach(repository);
         manager->setPushActive(pushActive);
         manager->startSyncLoop(false);
@@ -281,6 +286,23 @@ public:
         letRequestsLand();
         close();
         open();
+    }
+
+    // Google tells of a change, and the process dies inside the merge of
+    // what the push cycle fetched, before one of its commits: from then on no
+    // merge of this life commits.
+    void crashInsideAMerge() {
+        remoteChange();
+        const auto left = std::make_shared<std::atomic<int>>(1 + pick(3));
+        repository->syncActor().setMergeHookForTesting([left] {
+            if (--*left <= 0) throw std::runtime_error("the process dies");
+        });
+        pushes.push_back(manager->requestPushSync());
+        driver()->settle([this, left] {
+            return *left <= 0 || (!manager->isBusy() && !manager->hasPushSyncDebounceTask());
+        });
+        note(*left <= 0 ? "dies inside a merge" : "no merge to die in");
+        crash();
     }
 
     void checkCycleStart() {
@@ -406,13 +428,21 @@ public:
 
     // ---- The user's writes ----
 
+    // The stored event: a created one by its key, under its temporary id
+    // until Google took it.
     std::shared_ptr<Event> stored(const UserEvent& event) {
-        if (event.googleID.empty()) return nullptr;
         mainContext->processPendingChanges();
         const auto rows = mainContext->fetch<Event>(
-            {Predicate::field("id") == Event::compoundID(QString::fromStdString(event.calendar),
-                                                         QString::fromStdString(event.googleID))});
-        return rows.empty() || rows.front()->isDeleted() ? nullptr : rows.front();
+            {event.key.empty()
+                 ? Predicate::field("id") == Event::compoundID(QString::fromStdString(event.calendar),
+                                                               QString::fromStdString(event.googleID))
+                 : Predicate::field("location") == QString::fromStdString(event.key)});
+        for (const auto& row : rows)
+            if (!row->isDeleted()) return row;
+        return nullptr;
+    }
+    std::string label(const UserEvent& event) const {
+        return event.calendar + "/" + (event.key.empty() ? event.googleID : event.key);
     }
     std::shared_ptr<Calendar> storedCalendar(const std::string& account, const std::string& calendar) {
         const auto rows = mainContext->fetch<Calendar>(
@@ -424,9 +454,9 @@ public:
     void adoptCreatedEvents() {
         mainContext->processPendingChanges();
         for (UserEvent& event : user) {
-            if (!event.googleID.empty()) continue;
-            const auto rows =
-                mainContext->fetch<Event>({Predicate::field("title") == QString::fromStdString(event.title)});
+            if (!event.googleID.empty() || event.key.empty()) continue;
+            const auto rows = mainContext->fetch<Event>(
+                {Predicate::field("location") == QString::fromStdString(event.key)});
             for (const auto& row : rows)
                 if (!Event::isTemporaryGoogleID(row->googleEventID()))
                     event.googleID = row->googleEventID().toStdString();
@@ -486,18 +516,20 @@ public:
         init.endDate = init.startDate.addingSeconds(3600);
         init.eventType = QStringLiteral("default");
         init.lastModified = clock->now();
+        const std::string key = "K" + std::to_string(counter);
+        init.location = QString::fromStdString(key);
         auto event = std::make_shared<Event>(init);
         event->setCalendar(owner);
-        note("create " + init.title.toStdString() + " in " + calendar + " as " + account);
+        note("create " + key + " in " + calendar + " as " + account);
         if (write("create", [&] { repository->createEvent(event); }))
-            user.push_back({calendar, "", init.title.toStdString(), init.startDate});
+            user.push_back({calendar, "", key, init.title.toStdString(), init.startDate});
     }
     void userEdit() {
         UserEvent* target = pickUserEvent(false);
         if (!target) return;
         const auto event = stored(*target);
         const std::string title = "L" + std::to_string(++counter);
-        note("edit " + target->googleID + " to " + title);
+        note("edit " + label(*target) + " to " + title);
         if (write("update", [&] {
                 event->setTitle(QString::fromStdString(title));
                 repository->updateEvent(event, QStringLiteral("none"));
@@ -510,7 +542,7 @@ public:
         const auto event = stored(*target);
         const Date oldStart = event->startDate(), oldEnd = event->endDate();
         const double by = (pick(9) - 4) * 3600.0 + 1800.0;
-        note("move " + target->googleID + " by " + std::to_string(qint64(by)) + " s");
+        note("move " + label(*target) + " by " + std::to_string(qint64(by)) + " s");
         if (write("timeMove", [&] {
                 event->setStartDate(oldStart.addingSeconds(by));
                 event->setEndDate(oldEnd.addingSeconds(by));
@@ -521,7 +553,7 @@ public:
     void userDelete() {
         UserEvent* target = pickUserEvent(false, true);
         if (!target) return;
-        note("delete " + target->googleID);
+        note("delete " + label(*target));
         const auto event = stored(*target);
         if (write("delete", [&] { repository->deleteEvent(event, QStringLiteral("none")); }))
             target->deleted = true;
@@ -533,7 +565,7 @@ public:
         if (!target) return;
         static const std::vector<std::string> answers = {"accepted", "declined", "tentative"};
         const std::string answer = pickOf(answers);
-        note("answer " + target->googleID + " " + answer);
+        note("answer " + label(*target) + " " + answer);
         const auto event = stored(*target);
         if (write("rsvp", [&] {
                 repository->respondToEvent(event, QString::fromStdString(answer), RecurrentScope::thisEvent);
@@ -623,7 +655,10 @@ public:
                     offlineSpell();
                     break;
                 case 15:
-                    crash();
+                    if (chance(50))
+                        crash();
+                    else
+                        crashInsideAMerge();
                     break;
                 case 16:
                     togglePush();
@@ -670,9 +705,10 @@ public:
         }
 
         for (const UserEvent& expected : user) {
-            const std::string label = expected.calendar + "/" + expected.title;
+            const std::string label = this->label(expected);
             if (expected.googleID.empty()) {
-                ADD_FAILURE() << "created " << label << " never reached Google";
+                // Deleted before Google took it: checked below.
+                if (!expected.deleted) ADD_FAILURE() << "created " << label << " never reached Google";
                 continue;
             }
             const auto atGoogle = calendars.event(expected.calendar, expected.googleID);
@@ -691,8 +727,8 @@ public:
                 EXPECT_EQ(response, expected.response) << "Google's answer of " << label;
             }
         }
-        // One Google event per created one.
-        std::map<std::string, int> titles;
+        // One Google event per created one, none for one deleted.
+        std::map<std::string, int> keys;
         for (const std::string& calendar : kCalendars) {
             GoogleCalendarService service(QString::fromStdString(calendar == "b-cal" ? kB : kA), tokens,
                                           transport, GoogleRequestTimeoutPolicy::defaultPolicy,
@@ -701,13 +737,13 @@ public:
                                                                        dayStart.addingSeconds(-60 * kDay),
                                                                        dayStart.addingSeconds(90 * kDay)));
             for (const GoogleEvent& event : all.items.value_or(QList<GoogleEvent>{}))
-                if (event.status != QStringLiteral("cancelled"))
-                    ++titles[calendar + "/" + event.resolvedTitle().toStdString()];
+                if (event.status != QStringLiteral("cancelled") && event.location)
+                    ++keys[calendar + "/" + event.location->toStdString()];
         }
         for (const UserEvent& expected : user) {
-            if (expected.deleted) continue;
-            EXPECT_EQ(titles[expected.calendar + "/" + expected.title], 1)
-                << "Google's events titled " << expected.title;
+            if (expected.key.empty()) continue;
+            EXPECT_EQ(keys[label(expected)], expected.deleted ? 0 : 1)
+                << "Google's events of " << label(expected);
         }
     }
 
