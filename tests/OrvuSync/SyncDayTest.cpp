@@ -76,6 +76,13 @@ public:
     }
 };
 
+// The account whose token a request carries.
+std::string accountOf(const RecordedRequest& request) {
+    const std::string header = request.header("Authorization");
+    const std::string prefix = "Bearer token-";
+    return header.starts_with(prefix) ? header.substr(prefix.size()) : std::string();
+}
+
 // Google's faults waiting for the next requests: the lists' and the
 // writes' (event reads before a write included) apart, as a write never
 // meets a refused sync token. A refused sync token waits for a list of changes.
@@ -84,9 +91,15 @@ struct FaultScript {
     std::deque<int> reads;
     std::deque<int> writes;
     int hangsPlayed = 0;
+    // Rate-limit storms: until its end, every request of the account meets
+    // one of Google's rate limits (kinds 2 to 5 in turn).
+    std::map<std::string, Date> storms;
+    int stormReplies = 0;
 
-    std::optional<Reply> next(bool write, bool changeList) {
+    std::optional<Reply> next(const RecordedRequest& request, bool write, bool changeList, Date now) {
         std::lock_guard lock(mutex);
+        if (const auto storm = storms.find(accountOf(request)); storm != storms.end() && now < storm->second)
+            return googleFault(2 + stormReplies++ % 4);
         std::deque<int>& queue = write ? writes : reads;
         if (queue.empty()) return std::nullopt;
         if (queue.front() < kSyncTokenFaultKinds && !changeList) return std::nullopt;
@@ -100,6 +113,7 @@ struct FaultScript {
         std::lock_guard lock(mutex);
         reads.clear();
         writes.clear();
+        storms.clear();
     }
 };
 
@@ -155,11 +169,6 @@ public:
 
     // ---- Google ----
 
-    static std::string accountOf(const RecordedRequest& request) {
-        const std::string header = request.header("Authorization");
-        const std::string prefix = "Bearer token-";
-        return header.starts_with(prefix) ? header.substr(prefix.size()) : std::string();
-    }
     // Each account's calendar list: its own calendar (its primary) and the
     // shared one, which b@x may write to.
     Reply calendarList(const std::string& account) {
@@ -178,22 +187,23 @@ public:
         auto& server = google.server();
         server.route("GET", FakeGoogleCalendar::kCalendarListPath)
             .guard([this](const RecordedRequest& request) -> std::optional<Reply> {
-                if (auto fault = faults.next(false, false)) return fault;
+                if (auto fault = faults.next(request, false, false, google.now())) return fault;
                 const std::string account = accountOf(request);
                 if (account != kA && account != kB) return FakeGoogle::unauthorized();
                 return calendarList(account);
             });
         for (const char* path : {FakeGoogleCalendar::kEventsPath, FakeGoogleCalendar::kSettingsPath})
             server.route("GET", path).guard([this](const RecordedRequest& request) {
-                return faults.next(false, request.hasQueryItem("syncToken"));
+                return faults.next(request, false, request.hasQueryItem("syncToken"), google.now());
             });
-        server.route("POST", FakeGoogleCalendar::kEventsPath).guard([this](const RecordedRequest&) {
-            return faults.next(true, false);
+        server.route("POST", FakeGoogleCalendar::kEventsPath).guard([this](const RecordedRequest& request) {
+            return faults.next(request, true, false, google.now());
         });
         for (const char* method : {"GET", "PATCH", "PUT", "DELETE"})
-            server.route(method, FakeGoogleCalendar::kEventPath).guard([this](const RecordedRequest&) {
-                return faults.next(true, false);
-            });
+            server.route(method, FakeGoogleCalendar::kEventPath)
+                .guard([this](const RecordedRequest& request) {
+                    return faults.next(request, true, false, google.now());
+                });
     }
 
     // ---- The seeded world ----
@@ -588,6 +598,15 @@ public:
         note("faults: " + std::to_string(faults.reads.size()) + " reads, " +
              std::to_string(faults.writes.size()) + " writes");
     }
+    void rateLimitStorm() {
+        const std::string account = chance(50) ? kA : kB;
+        const int minutes = 5 + pick(40);
+        {
+            std::lock_guard lock(faults.mutex);
+            faults.storms[account] = google.now().addingSeconds(minutes * 60.0);
+        }
+        note("rate limits for " + account + " for " + std::to_string(minutes) + " min");
+    }
     void offlineSpell() {
         if (*offline) return;
         *offline = true;
@@ -648,8 +667,13 @@ public:
                     break;
                 case 11:
                 case 12:
-                case 13:
                     faultSpell();
+                    break;
+                case 13:
+                    if (chance(50))
+                        faultSpell();
+                    else
+                        rateLimitStorm();
                     break;
                 case 14:
                     offlineSpell();
