@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <atomic>
 #include <cmath>
 #include <deque>
@@ -270,9 +271,18 @@ public:
         managerEnvironment.defaults = defaults;
         managerEnvironment.connectivity = [offline = offline] { return !*offline; };
         manager = std::make_unique<SyncManager>(managerEnvironment);
+        pausedUntil.reset();  // a pause lives in the process
         manager->setSyncDelegate(delegate);
+        // Google's pushes keep coming during a pause.
         QObject::connect(manager.get(), &SyncManager::rateLimitedUntilChanged, [this] {
-            if (manager && manager->rateLimitedUntil()) note("paused for a minute");
+            if (!manager || !manager->rateLimitedUntil()) return;
+            pausedUntil = manager->rateLimitedUntil();
+            note("paused for a minute");
+            QTimer::singleShot(0, manager.get(), [this] {
+                note(std::string("push during the pause") + (manager->isBusy() ? " busy" : "") +
+                     (manager->hasPushSyncDebounceTask() ? " joins" : ""));
+                pushes.push_back(manager->requestPushSync());
+            });
         });
         manager->attach(repository);
         manager->setPushActive(pushActive);
@@ -317,9 +327,10 @@ public:
 
     void checkCycleStart() {
         ++cycles;
+        if (trace) note("cycle starts");
         const double at = clock->now().secondsSince(dayStart);
         if (*offline) violations.push_back("a cycle started offline at " + std::to_string(at));
-        if (manager && manager->rateLimitedUntil() && *manager->rateLimitedUntil() > clock->now())
+        if (pausedUntil && clock->now() < *pausedUntil)
             violations.push_back("a cycle started during a pause at " + std::to_string(at));
     }
 
@@ -357,8 +368,12 @@ public:
         return items[static_cast<size_t>(pick(static_cast<int>(items.size())))];
     }
     void note(const std::string& text) {
-        const auto minutes = qint64(clock->now().secondsSince(dayStart) / 60);
-        steps.push_back(std::to_string(minutes) + " min: " + text);
+        const auto seconds = qint64(clock->now().secondsSince(dayStart));
+        steps.push_back(QStringLiteral("%1:%2 ")
+                            .arg(seconds / 60)
+                            .arg(seconds % 60, 2, 10, QLatin1Char('0'))
+                            .toStdString() +
+                        text);
         if (trace) qInfo().noquote() << QString::fromStdString(steps.back());
     }
 
@@ -799,6 +814,8 @@ public:
     std::unique_ptr<SyncManager> manager;
     std::vector<QCoro::Task<void>> pushes;
     std::optional<std::string> crashAt;
+    // The manager's last pause (none of its cycles is manual).
+    std::optional<Date> pausedUntil;
     std::string crashedAt;
     bool pushActive = true;
     Date dayStart;
