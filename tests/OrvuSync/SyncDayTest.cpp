@@ -2,8 +2,8 @@
 // ORVU_DAY_TRACE=1.
 //
 // A simulated day of two accounts that share one calendar and have one of
-// their own each. Only the sync manager's loop and push requests talk to
-// Google for the store; meanwhile Google changes under a seeded script, the
+// their own each. Only the sync manager's loop and push requests read
+// Google into the store; meanwhile Google changes under a seeded script, the
 // user creates, edits, moves, deletes and answers events through the
 // repository, Google faults on every route, the network goes away for a
 // while and the process dies and starts again. Once the faults stop and the
