@@ -31,6 +31,7 @@
 #include "OrvuSync/CalendarStore.h"
 #include "OrvuSync/SyncActor.h"
 #include "RepositoryTest.h"
+#include "SequenceSupport.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "Support/FakeGoogle/FakeGoogleRecurrence.h"
@@ -130,31 +131,7 @@ public:
     int pick(int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); }
     bool chance(int percent) { return pick(100) < percent; }
 
-    Reply randomFault() {
-        switch (pick(10)) {
-            case 0:
-                return FakeGoogle::googleError(410, "fullSyncRequired",
-                                               "Sync token is no longer valid, a full sync is required.");
-            case 1:
-                return FakeGoogle::googleError(400, "invalid", "Invalid sync token value.");
-            case 2:
-                return FakeGoogle::rateLimitError(FakeGoogle::RateLimit::RateLimitExceeded);
-            case 3:
-                return FakeGoogle::rateLimitError(FakeGoogle::RateLimit::UserRateLimitExceeded);
-            case 4:
-                return FakeGoogle::rateLimitError(FakeGoogle::RateLimit::QuotaExceeded);
-            case 5:
-                return FakeGoogle::googleError(429, "rateLimitExceeded", "Rate Limit Exceeded");
-            case 6:
-                return FakeGoogle::googleError(500, "backendError", "Backend Error");
-            case 7:
-                return FakeGoogle::googleError(503, "backendError", "Service Unavailable");
-            case 8:
-                return Reply::hang();
-            default:
-                return Reply::reset();
-        }
-    }
+    Reply randomFault() { return googleFault(pick(kGoogleFaultKinds)); }
 
     std::string calendarOf() { return chance(70) ? "primary" : "team"; }
     Date randomStart() {
@@ -309,43 +286,12 @@ public:
             EXPECT_EQ(found->second->title(), local.title) << id.toStdString();
             EXPECT_EQ(found->second->startDate(), local.start) << id.toStdString();
         }
-        const QStringList shown = drive(repository->syncActor().calendarIDs("a@x"));
-        for (const QString& calendarID : shown) {
-            const CalendarSyncCheckpointSnapshot snapshot =
-                drive(repository->syncActor().checkpointSnapshot(calendarID, "a@x"));
-            if (snapshot.committedSyncToken) {
-                EXPECT_TRUE(snapshot.rangeStart && snapshot.rangeEnd) << "a token without its window";
-            }
-            if (!snapshot.rangeStart || !snapshot.rangeEnd) continue;
-            GoogleCalendarService service("a@x", std::make_shared<FixedTokenProvider>(), transport,
-                                          GoogleRequestTimeoutPolicy::defaultPolicy,
-                                          {clock, limiter, google.origin(), defaults, true});
-            const GoogleEventsResponse truth =
-                drive(service.fetchEvents(calendarID, snapshot.rangeStart->addingSeconds(-kDay),
-                                          snapshot.rangeEnd->addingSeconds(kDay)));
-            std::map<std::string, std::string> expected;
-            for (const GoogleEvent& event : truth.items.value_or(QList<GoogleEvent>{})) {
-                if (event.status == QStringLiteral("cancelled") || !event.start || !event.start->dateTime)
-                    continue;
-                const Date start = *Date::fromIso8601(*event.start->dateTime);
-                if (!snapshot.covers(start)) continue;
-                const QString id = Event::compoundID(calendarID, event.id);
-                if (locals.count(id)) continue;
-                expected[id.toStdString()] = event.resolvedTitle().toStdString() + " @" +
-                                             std::to_string(qint64(start.secondsSinceReferenceDate()));
-            }
-            std::map<std::string, std::string> stored;
-            for (const auto& row : rows) {
-                if (row->calendarID() != calendarID || locals.count(row->id())) continue;
-                if (!snapshot.covers(row->startDate())) continue;
-                stored[row->id().toStdString()] =
-                    row->title().toStdString() + " @" +
-                    std::to_string(qint64(row->startDate().secondsSinceReferenceDate()));
-            }
-            EXPECT_EQ(stored, expected) << "calendar " << calendarID.toStdString() << " range "
-                                        << qint64(snapshot.rangeStart->secondsSinceReferenceDate()) << " .. "
-                                        << qint64(snapshot.rangeEnd->secondsSinceReferenceDate());
-        }
+        GoogleCalendarService service("a@x", std::make_shared<FixedTokenProvider>(), transport,
+                                      GoogleRequestTimeoutPolicy::defaultPolicy,
+                                      {clock, limiter, google.origin(), defaults, true});
+        expectStoreEqualsGoogleOverCoveredRanges([this](auto task) { return drive(std::move(task)); },
+                                                 *repository, "a@x", service, rows,
+                                                 [this](const QString& id) { return locals.count(id) > 0; });
     }
 
     QTemporaryDir dir;

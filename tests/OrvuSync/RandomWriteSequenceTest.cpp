@@ -50,6 +50,7 @@
 #include "OrvuSync/RecurringSeriesChange.h"
 #include "OrvuSync/SyncActor.h"
 #include "RepositoryTest.h"
+#include "SequenceSupport.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "Support/SyncDriver.h"
@@ -70,28 +71,6 @@ constexpr int kSeriesLength = 5;
 const std::vector<std::string> kCalendarIDs = {"primary", "team"};
 const std::map<std::string, std::string> kPalette = {
     {"1", "#ac725e"}, {"2", "#d06b64"}, {"3", "#f83a22"}, {"4", "#fa573c"}};
-
-// Fails every request while the switch is off, as a machine without network.
-class SwitchableTransport : public HttpTransport {
-public:
-    SwitchableTransport(std::shared_ptr<HttpTransport> inner, std::shared_ptr<bool> offline)
-        : m_inner(std::move(inner)), m_offline(std::move(offline)) {}
-    QCoro::Task<HttpResponse> send(HttpRequest request, CancellationToken cancellation = {}) override {
-        return sendVia(m_inner, m_offline, std::move(request), std::move(cancellation));
-    }
-
-private:
-    static QCoro::Task<HttpResponse> sendVia(std::shared_ptr<HttpTransport> inner,
-                                             std::shared_ptr<bool> offline, HttpRequest request,
-                                             CancellationToken cancellation) {
-        if (*offline)
-            throw HttpTransportError(HttpTransportError::Kind::NotConnected, QStringLiteral("offline"));
-        auto send = inner->send(std::move(request), std::move(cancellation));
-        co_return co_await std::move(send);
-    }
-    std::shared_ptr<HttpTransport> m_inner;
-    std::shared_ptr<bool> m_offline;
-};
 
 // The fate of one write at Google: some transient faults first, then either
 // accepted or refused for good. Keyed by what the write's body carries.
@@ -461,11 +440,7 @@ public:
                 std::lock_guard lock(faults.mutex);
                 hung = faults.hangsPlayed;
             }
-            // A hung request the client gave up on reaches the server's
-            // count a moment later; until then it is not in flight either.
-            if (hung - google.server().clientClosedCount() > transport->inFlight())
-                google.server().waitForClientClosed(hung - transport->inFlight(), std::chrono::seconds(5));
-            return hung - google.server().clientClosedCount();
+            return heldHungRequests(hung, google.server(), *transport);
         };
         return made;
     }

@@ -123,7 +123,7 @@ public:
                 state->loop = nullptr;
                 throw std::runtime_error("SyncDriver: the work neither ended nor waited on the clock");
             }
-            if (quiet()) m_clock->advanceToNextDeadline();
+            if (quiet()) advanceWhenTimersRan([&] { return state->done; });
         }
         QObject::disconnect(check);
         state->loop = nullptr;
@@ -155,13 +155,22 @@ public:
                 throw std::runtime_error(
                     "SyncDriver: the background work neither ended nor waited on the clock");
             }
-            if (quiet()) m_clock->advanceToNextDeadline();
+            if (quiet()) advanceWhenTimersRan(done);
         }
         QObject::disconnect(check);
         QCoreApplication::processEvents();
     }
 
 private:
+    // Timers already due (a zero-delay one the work just started) run
+    // before the clock moves on; the clock moves only if the work is still
+    // quiet and not finished after them.
+    template <typename Finished>
+    void advanceWhenTimersRan(const Finished& finished) {
+        QCoreApplication::processEvents();
+        if (!finished() && quiet()) m_clock->advanceToNextDeadline();
+    }
+
     std::shared_ptr<ManualClock> m_clock;
     std::shared_ptr<CountingTransport> m_transport;
     const SyncActor& m_actor;

@@ -1,0 +1,141 @@
+#pragma once
+
+// What the seeded sequence tests share: a network that can go away, the count
+// of requests a fake holds on purpose, and the comparison of the store with
+// Google over the ranges the store says it covers.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QStringList>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuGoogleAPI/GoogleCalendarService.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/CalendarSyncCheckpointSnapshot.h"
+#include "OrvuSync/SyncActor.h"
+#include "Support/FakeGoogle/FakeGoogle.h"
+#include "Support/SyncDriver.h"
+#include "Support/TestHttpServer.h"
+
+namespace orvu::test {
+
+// Fails every request while the switch is off, as a machine without network.
+class SwitchableTransport : public HttpTransport {
+public:
+    SwitchableTransport(std::shared_ptr<HttpTransport> inner, std::shared_ptr<bool> offline)
+        : m_inner(std::move(inner)), m_offline(std::move(offline)) {}
+    QCoro::Task<HttpResponse> send(HttpRequest request, CancellationToken cancellation = {}) override {
+        return sendVia(m_inner, m_offline, std::move(request), std::move(cancellation));
+    }
+
+private:
+    static QCoro::Task<HttpResponse> sendVia(std::shared_ptr<HttpTransport> inner,
+                                             std::shared_ptr<bool> offline, HttpRequest request,
+                                             CancellationToken cancellation) {
+        if (*offline)
+            throw HttpTransportError(HttpTransportError::Kind::NotConnected, QStringLiteral("offline"));
+        auto send = inner->send(std::move(request), std::move(cancellation));
+        co_return co_await std::move(send);
+    }
+    std::shared_ptr<HttpTransport> m_inner;
+    std::shared_ptr<bool> m_offline;
+};
+
+// Google's faults by kind, 0 to kGoogleFaultKinds - 1: the refusals of a
+// sync token (kinds below kSyncTokenFaultKinds, met only by a list of
+// changes), then the ones any request may meet: rate limits, server errors,
+// a hang and a reset.
+constexpr int kGoogleFaultKinds = 10;
+constexpr int kSyncTokenFaultKinds = 2;
+inline Reply googleFault(int kind) {
+    switch (kind) {
+        case 0:
+            return FakeGoogle::googleError(410, "fullSyncRequired",
+                                           "Sync token is no longer valid, a full sync is required.");
+        case 1:
+            return FakeGoogle::googleError(400, "invalid", "Invalid sync token value.");
+        case 2:
+            return FakeGoogle::rateLimitError(FakeGoogle::RateLimit::RateLimitExceeded);
+        case 3:
+            return FakeGoogle::rateLimitError(FakeGoogle::RateLimit::UserRateLimitExceeded);
+        case 4:
+            return FakeGoogle::rateLimitError(FakeGoogle::RateLimit::QuotaExceeded);
+        case 5:
+            return FakeGoogle::googleError(429, "rateLimitExceeded", "Rate Limit Exceeded");
+        case 6:
+            return FakeGoogle::googleError(500, "backendError", "Backend Error");
+        case 7:
+            return FakeGoogle::googleError(503, "backendError", "Service Unavailable");
+        case 8:
+            return Reply::hang();
+        default:
+            return Reply::reset();
+    }
+}
+
+// The requests a fake holds without answering (`hangsPlayed` of them so far)
+// that the client has not given up on yet: a SyncDriver's heldRequests. A
+// hung request the client gave up on reaches the server's count a moment
+// later; until then it is not in flight either.
+inline int heldHungRequests(int hangsPlayed, const TestHttpServer& server,
+                            const CountingTransport& transport) {
+    if (hangsPlayed - server.clientClosedCount() > transport.inFlight())
+        server.waitForClientClosed(hangsPlayed - transport.inFlight(), std::chrono::seconds(5));
+    return hangsPlayed - server.clientClosedCount();
+}
+
+// Expects the store's rows of every calendar `account` shows to equal what
+// Google lists (visible timed events, by title and start) over the range the
+// calendar's checkpoint says the store covers, and no sync token without its
+// range. Rows whose id `skip` names are left out on both sides. `drive` runs
+// a task to its end: drive(QCoro::Task<T>) -> T.
+template <typename Drive>
+void expectStoreEqualsGoogleOverCoveredRanges(Drive&& drive, CalendarRepository& repository,
+                                              const QString& account, GoogleCalendarService& google,
+                                              const std::vector<std::shared_ptr<Event>>& rows,
+                                              const std::function<bool(const QString&)>& skip) {
+    constexpr double kDay = 86400.0;
+    const QStringList shown = drive(repository.syncActor().calendarIDs(account));
+    for (const QString& calendarID : shown) {
+        const CalendarSyncCheckpointSnapshot snapshot =
+            drive(repository.syncActor().checkpointSnapshot(calendarID, account));
+        if (snapshot.committedSyncToken) {
+            EXPECT_TRUE(snapshot.rangeStart && snapshot.rangeEnd) << "a token without its window";
+        }
+        if (!snapshot.rangeStart || !snapshot.rangeEnd) continue;
+        const GoogleEventsResponse truth = drive(google.fetchEvents(
+            calendarID, snapshot.rangeStart->addingSeconds(-kDay), snapshot.rangeEnd->addingSeconds(kDay)));
+        std::map<std::string, std::string> expected;
+        for (const GoogleEvent& event : truth.items.value_or(QList<GoogleEvent>{})) {
+            if (event.status == QStringLiteral("cancelled") || !event.start || !event.start->dateTime)
+                continue;
+            const Date start = *Date::fromIso8601(*event.start->dateTime);
+            if (!snapshot.covers(start)) continue;
+            const QString id = Event::compoundID(calendarID, event.id);
+            if (skip(id)) continue;
+            expected[id.toStdString()] = event.resolvedTitle().toStdString() + " @" +
+                                         std::to_string(qint64(start.secondsSinceReferenceDate()));
+        }
+        std::map<std::string, std::string> stored;
+        for (const auto& row : rows) {
+            if (row->calendarID() != calendarID || skip(row->id())) continue;
+            if (!snapshot.covers(row->startDate())) continue;
+            stored[row->id().toStdString()] =
+                row->title().toStdString() + " @" +
+                std::to_string(qint64(row->startDate().secondsSinceReferenceDate()));
+        }
+        EXPECT_EQ(stored, expected) << "calendar " << calendarID.toStdString() << " of "
+                                    << account.toStdString() << " range "
+                                    << qint64(snapshot.rangeStart->secondsSinceReferenceDate()) << " .. "
+                                    << qint64(snapshot.rangeEnd->secondsSinceReferenceDate());
+    }
+}
+
+}  // namespace orvu::test
