@@ -296,6 +296,7 @@ TEST_F(CalendarRepositoryTimeMoveTest, AMoveInTimeOfAnEventWithAnUnsentCalendarM
     EXPECT_FALSE(calendars.event("primary", "e1").has_value() &&
                  calendars.event("primary", "e1")->value("status", "") != "cancelled");
     EXPECT_TRUE(failures.empty());
+    google.server().route("PATCH", FakeGoogleCalendar::kEventPath).guard({});
 }
 
 }  // namespace

@@ -515,7 +515,9 @@ TEST_F(CalendarRepositoryTrimTest, AMasterMovedInTimeWhileItsSeriesEndIsQueuedSt
 // when Google keeps the series whole, the edit alone stays queued and is sent.
 class CalendarRepositoryTrimOfEditedMasterTest : public CalendarRepositoryTrimTest {
 protected:
-    void cutWithQueuedEdit(bool trimRefused) {
+    enum class Trim { taken, refused, replayedAfterQuit };
+    void cutWithQueuedEdit(Trim trim) {
+        const bool trimRefused = trim == Trim::refused;
         calendars.addCalendar("team", {{"summary", "Team"}, {"accessRole", "owner"}});
         const auto team = insertCalendar("team", "a@x", "Team");
         mainContext->save();
@@ -540,8 +542,19 @@ protected:
                 .route("PATCH", FakeGoogleCalendar::kEventPath)
                 .enqueue(FakeGoogle::googleError(400, "invalid", "Invalid"));
 
+        if (trim == Trim::replayedAfterQuit) {
+            repository->crashHookForTesting = [this](const QString& point) {
+                if (point == "trim.afterSave") repository->simulateCrashForTesting();
+            };
+        }
         repository->deleteRecurringEvent(storedOccurrence(8), RecurrentScope::thisAndFuture);
         settleWrites();
+        if (trim == Trim::replayedAfterQuit) {
+            makeRepository();
+            clock->advance(std::chrono::minutes(5));
+            drive(repository->replayPendingMutations());
+            settleWrites();
+        }
         if (trimRefused) {
             EXPECT_EQ(fakeRecurrence(), Json::array({"RRULE:FREQ=DAILY;COUNT=6;INTERVAL=1"}));
             ASSERT_EQ(rows().size(), 1u);
@@ -564,15 +577,20 @@ protected:
         ASSERT_NE(moved, nullptr);
         EXPECT_EQ(moved->title(), "Daily sync");
         EXPECT_EQ(moved->syncState(), SyncState::synced);
+        google.server().route("PATCH", FakeGoogleCalendar::kEventPath).guard({});
     }
 };
 
 TEST_F(CalendarRepositoryTrimOfEditedMasterTest, TheSeriesEndsAtTheCutAndKeepsTheQueuedEdit) {
-    cutWithQueuedEdit(false);
+    cutWithQueuedEdit(Trim::taken);
+}
+
+TEST_F(CalendarRepositoryTrimOfEditedMasterTest, AfterAQuitTheReplayedSeriesEndKeepsTheQueuedEdit) {
+    cutWithQueuedEdit(Trim::replayedAfterQuit);
 }
 
 TEST_F(CalendarRepositoryTrimOfEditedMasterTest, ASeriesGoogleKeepsWholeStillGetsTheQueuedEdit) {
-    cutWithQueuedEdit(true);
+    cutWithQueuedEdit(Trim::refused);
 }
 
 // The master's row recorded again by an edit while the trim still reads the
