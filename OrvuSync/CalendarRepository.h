@@ -835,9 +835,9 @@ private:
     // adopted and should be sent again.
     QCoro::Task<bool> settleUpdateGoneFromGoogle(std::shared_ptr<Event> event, const ClaimedChange* claimed,
                                                  std::exception_ptr error);
-    // The calendar moves that unsent "update" rows of the events still
-    // carry, by event id and account; one read for all.
-    std::map<std::pair<QString, QString>, QString> pendingTargetCalendarRowIDs(
+    // The payloads of the events' unsent "update" rows, by event id and
+    // account; one read for all.
+    std::map<std::pair<QString, QString>, PendingMutationPayload> queuedUpdatePayloads(
         const QList<std::shared_ptr<Event>>& events);
     // An api 404 or 410: the event is not where the update was sent.
     static bool isGoneFromGoogle(std::exception_ptr error);
@@ -904,12 +904,21 @@ private:
                                        const QString& failed);
     // The payload of the event's "update" row for the account, if one is queued.
     std::optional<PendingMutationPayload> queuedUpdatePayload(const Event& event, const QString& account);
+    // The payload a write records in place of the queued one: what the queued
+    // row carries and the write does not set goes on with it - a calendar
+    // move not sent yet, and the end of the series the row journals (the row
+    // goes on ending it and sends the write with the end).
+    static PendingMutationPayload keepingQueuedUpdate(PendingMutationPayload payload,
+                                                      const std::optional<PendingMutationPayload>& queued);
     // Whether a split of the series this master heads is journaled and not
     // settled yet: until it is, the master's own edits wait for it.
     bool awaitsSeriesSplit(const Event& master);
     // Whether the trim's claimed master row was recorded again by a later
     // edit that still ends the series.
     bool endsSeriesLater(const ClaimedChange& masterUpdate);
+    // The row no longer journals the end of a series; what else it carries
+    // stays queued. Saved with the caller's next save.
+    void keepEditWithoutSeriesEnd(const QString& rowID);
     // Google took a claimed update: the event moves to the payload's calendar
     // when it names another one and the row follows the event; then the row
     // is sent again by a replay pass when an edit recorded it meanwhile,

@@ -249,8 +249,12 @@ void CalendarRepository::deleteThisAndFollowing(std::shared_ptr<Event> event, Da
             *journal->oldRule, from.addingSeconds(-1), master->isAllDay(), GregorianCalendar::current()));
         master->setSyncState(SyncState::pending);
         master->setLastModified(m_clock->now());
-        const auto row = recordPendingMutation(*master, accountEmail(*master),
-                                               QString::fromLatin1(PendingChangeQueue::kUpdate), update);
+        // An edit of the master not sent yet stays part of the row: the
+        // series ends and the edit is kept.
+        const QString masterAccount = accountEmail(*master);
+        const auto row =
+            recordPendingMutation(*master, masterAccount, QString::fromLatin1(PendingChangeQueue::kUpdate),
+                                  keepingQueuedUpdate(update, queuedUpdatePayload(*master, masterAccount)));
         if (!row) return;
         masterRowID = row->id();
     } else if (!wholeSeries && !seriesID.isEmpty()) {
@@ -259,8 +263,9 @@ void CalendarRepository::deleteThisAndFollowing(std::shared_ptr<Event> event, Da
         init.googleEventID = seriesID;
         init.calendarID = calendarID;
         const Event unstored(init);
-        const auto row = recordPendingMutation(unstored, account,
-                                               QString::fromLatin1(PendingChangeQueue::kUpdate), update);
+        const auto row =
+            recordPendingMutation(unstored, account, QString::fromLatin1(PendingChangeQueue::kUpdate),
+                                  keepingQueuedUpdate(update, queuedUpdatePayload(unstored, account)));
         if (!row) return;
         masterRowID = row->id();
     }

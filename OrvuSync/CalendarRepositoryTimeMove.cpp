@@ -11,6 +11,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
+#include "OrvuSync/SeriesTrimJournal.h"
 
 namespace orvu {
 
@@ -82,7 +83,7 @@ void CalendarRepository::moveEventsInTime(QList<EventTimeMove> moves, QString se
     QList<std::shared_ptr<Event>> acceptedEvents;
     for (const EventTimeMove& move : accepted) acceptedEvents.append(move.event);
     // Read before any row is recorded: one read, not one per move.
-    const auto targets = pendingTargetCalendarRowIDs(acceptedEvents);
+    const auto queued = queuedUpdatePayloads(acceptedEvents);
     std::vector<PendingChangeQueue::Recording> recordings;
     recordings.reserve(size_t(accepted.size()));
     for (const EventTimeMove& move : accepted) {
@@ -91,9 +92,9 @@ void CalendarRepository::moveEventsInTime(QList<EventTimeMove> moves, QString se
         move.event->setLastModified(now);
         PendingMutationPayload payload;
         payload.sendUpdates = sendUpdates;
-        // A calendar move still on its way stays part of the row.
-        if (const auto found = targets.find({move.event->id(), account}); found != targets.end())
-            payload.targetCalendarRowID = found->second;
+        // A calendar move still on its way and the end of a series stay part of the row.
+        if (const auto found = queued.find({move.event->id(), account}); found != queued.end())
+            payload = keepingQueuedUpdate(std::move(payload), found->second);
         recordings.push_back({move.event.get(), account, std::move(payload)});
     }
     const auto rows =
@@ -144,10 +145,23 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
     for (const PendingMove& pendingMove : moves) {
         const std::shared_ptr<Event> event = pendingMove.move.event;
         const QString& rowID = pendingMove.mutationID;
+        // The split of its series goes first: it decides the master's rule.
+        if (awaitsSeriesSplit(*event)) continue;
         std::optional<ClaimedChange> claimed = beginPendingMutation(rowID);
         if (!claimed) continue;  // another sender has the row, or it is gone
         const ClaimKeeper keeper{claimed, alive};
         const Date version = claimed->version();
+        const PendingMutationPayload payload = claimed->change().payload;
+        if (payload.trimFrom) {
+            // The row ends the series too: it is sent as the series' end,
+            // the master with its new times.
+            const PendingChange change = claimed->change();
+            claimed.reset();
+            auto journal = SeriesTrimJournal::replay(this, change);
+            co_await std::move(journal);
+            if (alive.expired()) co_return;
+            continue;
+        }
 
         auto wait = waitForRealGoogleEventID(event);
         const bool resolved = co_await std::move(wait);
@@ -204,13 +218,14 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
                 replayNeeded = true;
                 continue;
             }
-            const bool completed = completePendingMutation(*claimed, [&] {
-                event->hydrateGoogleEventTypeMetadata(*answer);
-                event->setEtag(answer->etag);
-                event->setRecurrenceLines(answer->recurrence);
-                event->setOriginalStartTime(answer->originalStartTime);
-                event->setSyncState(SyncState::synced);
-            });
+            event->hydrateGoogleEventTypeMetadata(*answer);
+            event->setEtag(answer->etag);
+            event->setRecurrenceLines(answer->recurrence);
+            event->setOriginalStartTime(answer->originalStartTime);
+            // A calendar move the row carries is made before the row goes.
+            auto settle = settleAcceptedUpdate(event, &claimed, payload);
+            const bool completed = co_await std::move(settle);
+            if (alive.expired()) co_return;
             if (!completed) continue;
             m_notificationCenter->post(QString::fromLatin1(kUserValueActionSucceeded));
             if (touchesRecurringSeries(*event)) {

@@ -46,6 +46,15 @@ bool CalendarRepository::endsSeriesLater(const ClaimedChange& masterUpdate) {
     return row && decodedPayload(*row).trimFrom.has_value();
 }
 
+void CalendarRepository::keepEditWithoutSeriesEnd(const QString& rowID) {
+    const auto row = pendingMutation(rowID);
+    if (!row) return;
+    PendingMutationPayload payload = decodedPayload(*row);
+    payload.trimSeriesEventID.reset();
+    payload.trimFrom.reset();
+    row->setPayloadJSON(payload.jsonText());
+}
+
 void CalendarRepository::restoreRemovedEvents(const QList<EventSnapshot>& snapshots) {
     reinsertRemovedEvents(snapshots, SyncState::failed);
     saveChanges();
@@ -69,12 +78,19 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
         if (m_crashed) return;
         QStringList rows;
         for (const auto& [googleID, claimed] : journal->deletions) rows.append(claimed.id());
-        if (journal->masterUpdate) rows.append(journal->masterUpdate->id());
-        if (journal->master && journal->masterUpdate &&
-            isPendingMutationUnchanged(journal->masterUpdate->id(), journal->masterUpdate->version())) {
-            journal->master->replaceRecurrenceRule(journal->oldRule);
-            journal->master->setSyncState(journal->oldSyncState);
-            journal->master->setLastModified(journal->oldLastModified);
+        if (journal->masterUpdate) {
+            if (isPendingMutationUnchanged(journal->masterUpdate->id(), journal->masterUpdate->version())) {
+                rows.append(journal->masterUpdate->id());
+                if (journal->master) {
+                    journal->master->replaceRecurrenceRule(journal->oldRule);
+                    journal->master->setSyncState(journal->oldSyncState);
+                    journal->master->setLastModified(journal->oldLastModified);
+                }
+            } else {
+                // An edit of the master recorded the row again meanwhile: the
+                // edit stays queued, without the end of the series.
+                keepEditWithoutSeriesEnd(journal->masterUpdate->id());
+            }
         }
         tombstones.removePendingDeletionTombstones(sortedList(tombstonedIDs), event->calendarID());
         dropPendingMutations(rows);
@@ -182,8 +198,9 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
             update.sendUpdates = sendUpdates;
             update.trimSeriesEventID = masterID;
             update.trimFrom = from.iso8601();
-            const auto row = recordPendingMutation(*master, account,
-                                                   QString::fromLatin1(PendingChangeQueue::kUpdate), update);
+            const auto row =
+                recordPendingMutation(*master, account, QString::fromLatin1(PendingChangeQueue::kUpdate),
+                                      keepingQueuedUpdate(update, queuedUpdatePayload(*master, account)));
             if (!row) {
                 giveUp(QString::fromLatin1(kSaveFailedMessage));
                 co_return;
@@ -336,13 +353,28 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
         journal->deletions.clear();
     };
     if (!failure) {
-        completePendingMutation(*journal->masterUpdate, [&] {
+        const PendingMutationPayload sent = journal->masterUpdate->change().payload;
+        if (sent.targetCalendarRowID) {
+            // The row carries a calendar move of an edit too: the master
+            // moves before the row goes.
+            settleDeletions();
             master->hydrateGoogleEventTypeMetadata(answered);
             master->setEtag(answered.etag);
-            master->setSyncState(SyncState::synced);
-        });
+            auto settle = settleAcceptedUpdate(master, &journal->masterUpdate, sent);
+            co_await std::move(settle);
+            if (alive.expired()) {
+                abandon(std::move(journal));
+                co_return;
+            }
+        } else {
+            completePendingMutation(*journal->masterUpdate, [&] {
+                master->hydrateGoogleEventTypeMetadata(answered);
+                master->setEtag(answered.etag);
+                master->setSyncState(SyncState::synced);
+            });
+            settleDeletions();
+        }
         journal->masterUpdate.reset();
-        settleDeletions();
         auto refresh = refreshRecurringSeriesAfterMutation(calendarID, from, account, masterID);
         co_await std::move(refresh);
         co_return;
@@ -370,11 +402,23 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
         dropPendingMutations(rows);
         reinsertRemovedEvents(putBack, SyncState::failed);
     };
-    const bool masterRestored = completePendingMutation(*journal->masterUpdate, [&] {
+    const auto restoreMaster = [&] {
         master->replaceRecurrenceRule(journal->oldRule);
         master->setSyncState(SyncState::failed);
         rollBack();
-    });
+    };
+    // A calendar move or an edit of the master not sent before the trim
+    // stays queued, without the end of the series.
+    const bool carriesEdit = journal->masterUpdate->change().payload.targetCalendarRowID.has_value() ||
+                             journal->oldSyncState != SyncState::synced;
+    const bool masterRestored =
+        carriesEdit ? requeuePendingMutation(*journal->masterUpdate,
+                                             [&] {
+                                                 restoreMaster();
+                                                 keepEditWithoutSeriesEnd(journal->masterUpdate->id());
+                                             })
+                          .requeued
+                    : completePendingMutation(*journal->masterUpdate, restoreMaster);
     if (!masterRestored) {
         rollBack();
         saveChanges();
@@ -506,12 +550,23 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
         repository->requeuePendingMutation(*claimed);
         co_return;
     }
-    repository->completePendingMutation(*claimed, [&] {
-        if (failure) return;
+    const PendingMutationPayload sent = claimed->change().payload;
+    if (!failure && sent.targetCalendarRowID) {
+        // The row carries a calendar move of an edit too: the master moves
+        // before the row goes.
         master->hydrateGoogleEventTypeMetadata(*answered);
         master->setEtag(answered->etag);
-        master->setSyncState(SyncState::synced);
-    });
+        auto settle = repository->settleAcceptedUpdate(master, &claimed, sent);
+        co_await std::move(settle);
+        if (alive.expired() || repository->m_crashed) co_return;
+    } else {
+        repository->completePendingMutation(*claimed, [&] {
+            if (failure) return;
+            master->hydrateGoogleEventTypeMetadata(*answered);
+            master->setEtag(answered->etag);
+            master->setSyncState(SyncState::synced);
+        });
+    }
     claimed.reset();
     auto refresh = repository->refreshRecurringSeriesAfterMutation(keys.calendarID, *keys.from, keys.account,
                                                                    keys.seriesID);

@@ -200,22 +200,31 @@ QString CalendarRepository::updateFailureMessage(std::exception_ptr error, const
     return writeFailureMessage(error, title, QStringLiteral("Can't move"), QStringLiteral("Couldn't update"));
 }
 
-std::map<std::pair<QString, QString>, QString> CalendarRepository::pendingTargetCalendarRowIDs(
+std::map<std::pair<QString, QString>, PendingMutationPayload> CalendarRepository::queuedUpdatePayloads(
     const QList<std::shared_ptr<Event>>& events) {
-    std::map<std::pair<QString, QString>, QString> targets;
+    std::map<std::pair<QString, QString>, PendingMutationPayload> payloads;
     QList<Value> ids;
     for (const auto& event : events) ids.append(Value(event->id()));
-    if (ids.isEmpty()) return targets;
+    if (ids.isEmpty()) return payloads;
     try {
         for (const auto& row : m_modelContext->fetch<PendingSyncMutation>(FetchDescriptor{
-                 Predicate::field("operation") == kUpdate && Predicate::field("eventID").in(ids)})) {
-            if (const auto target = decodedPayload(*row).targetCalendarRowID)
-                targets.emplace(std::pair(row->eventID(), row->accountEmail()), *target);
-        }
+                 Predicate::field("operation") == kUpdate && Predicate::field("eventID").in(ids)}))
+            payloads.emplace(std::pair(row->eventID(), row->accountEmail()), decodedPayload(*row));
     } catch (const std::exception& error) {
         qCWarning(writes::log()).noquote() << "Pending rows could not be read:" << logSummary(error);
     }
-    return targets;
+    return payloads;
+}
+
+PendingMutationPayload CalendarRepository::keepingQueuedUpdate(
+    PendingMutationPayload payload, const std::optional<PendingMutationPayload>& queued) {
+    if (!queued) return payload;
+    if (!payload.targetCalendarRowID) payload.targetCalendarRowID = queued->targetCalendarRowID;
+    if (!payload.trimFrom && queued->trimFrom) {
+        payload.trimSeriesEventID = queued->trimSeriesEventID;
+        payload.trimFrom = queued->trimFrom;
+    }
+    return payload;
 }
 
 std::optional<PendingMutationPayload> CalendarRepository::queuedUpdatePayload(const Event& event,
@@ -284,18 +293,10 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
     event->setLastModified(m_clock->now());
     PendingMutationPayload payload;
     payload.sendUpdates = sendUpdates;
-    const std::optional<PendingMutationPayload> queued = queuedUpdatePayload(*event, account);
-    // An edit without a calendar change keeps a move that has not reached Google yet.
-    if (destination)
-        payload.targetCalendarRowID = destination->id();
-    else if (queued)
-        payload.targetCalendarRowID = queued->targetCalendarRowID;
-    // The edit takes the place of the row that still ends the series: the
-    // row goes on ending it, and sends the edit with the end.
-    if (queued && queued->trimFrom) {
-        payload.trimSeriesEventID = queued->trimSeriesEventID;
-        payload.trimFrom = queued->trimFrom;
-    }
+    if (destination) payload.targetCalendarRowID = destination->id();
+    // An edit without a calendar change keeps a move that has not reached
+    // Google yet, and an edit of a master the end of its series.
+    payload = keepingQueuedUpdate(std::move(payload), queuedUpdatePayload(*event, account));
     const auto row = recordPendingMutation(*event, account, kUpdate, std::move(payload));
     if (!row) return;
     const QString mutationID = row->id();

@@ -267,5 +267,37 @@ TEST_F(CalendarRepositoryTimeMoveTest, AfterACrashAtAnyPointOfAMoveTheReplayLeav
     }
 }
 
+TEST_F(CalendarRepositoryTimeMoveTest, AMoveInTimeOfAnEventWithAnUnsentCalendarMoveMakesBothMoves) {
+    std::atomic<bool> down{true};
+    google.server().route("PATCH", FakeGoogleCalendar::kEventPath).guard([&](const RecordedRequest&) {
+        if (!down) return std::optional<Reply>();
+        return std::optional<Reply>(FakeGoogle::googleError(503, "backendError", "Backend Error"));
+    });
+    const auto before = EventSnapshot::capture(*event);
+    repository->updateEvent(event, "none", before, target);
+    settleWrites();
+    ASSERT_EQ(rows().size(), 1u);
+    ASSERT_EQ(rows()[0]->state(), "queued");
+    failures.clear();
+    down = false;
+
+    const Date later = start.addingSeconds(3600);
+    const auto move = shifted(event, 3600);
+    repository->moveEvent(move.event, move.oldStart, move.oldEnd, "none");
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0]->payload().targetCalendarRowID, std::optional<QString>(target->id()));
+    settleWrites();
+
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(event->id(), "team__e1");
+    EXPECT_EQ(event->calendar(), target);
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_EQ(googleStart("team"), wire(later));
+    EXPECT_FALSE(calendars.event("primary", "e1").has_value() &&
+                 calendars.event("primary", "e1")->value("status", "") != "cancelled");
+    EXPECT_TRUE(failures.empty());
+    google.server().route("PATCH", FakeGoogleCalendar::kEventPath).guard({});
+}
+
 }  // namespace
 }  // namespace orvu::test

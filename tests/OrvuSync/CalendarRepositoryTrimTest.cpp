@@ -474,5 +474,172 @@ TEST_F(CalendarRepositoryTrimTest, AnEditOfAMasterFetchedAfterAnUnsentTrimSendsT
     }
 }
 
+// A master moved in time while the end of its series is still queued: the
+// move's row goes on ending the series, and the master keeps its new times.
+TEST_F(CalendarRepositoryTrimTest, AMasterMovedInTimeWhileItsSeriesEndIsQueuedStillEndsTheSeries) {
+    putTimedSeries();
+    putException(10, false);
+    loadSeries(QStringLiteral("primary__standup_20260106T100000Z"));
+    repository->crashHookForTesting = [this](const QString& point) {
+        if (point == "trim.afterSave") repository->simulateCrashForTesting();
+    };
+    repository->deleteRecurringEvent(storedOccurrence(8), RecurrentScope::thisAndFuture);
+    settleWrites();
+    makeRepository();
+
+    const auto master = stored("primary__standup");
+    ASSERT_NE(master, nullptr);
+    const Date oldStart = master->startDate();
+    const Date oldEnd = master->endDate();
+    master->setStartDate(oldStart.addingSeconds(1800));
+    master->setEndDate(oldEnd.addingSeconds(1800));
+    repository->moveEvent(master, oldStart, oldEnd, "none");
+    const auto row = mainContext->fetch<PendingSyncMutation>(
+        FetchDescriptor{Predicate::field("eventID") == QStringLiteral("primary__standup")});
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_TRUE(row[0]->payload().trimFrom.has_value());
+    settleWrites();
+    drive(repository->replayPendingMutations());
+    settleWrites();
+
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(fakeRecurrence(), Json::array({"RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20260108T095959Z"}));
+    EXPECT_EQ(calendars.event("primary", instance(10))->value("status", ""), "cancelled");
+    const std::string movedStart = calendars.event("primary", kSeries)->at("start").value("dateTime", "");
+    EXPECT_NE(movedStart.find("10:30:00"), std::string::npos) << movedStart;
+    EXPECT_EQ(stored("primary__standup")->syncState(), SyncState::synced);
+}
+
+// An edit of the master still queued (a new title and a calendar move) when
+// the series is cut: the series ends at the cut and the edit reaches Google;
+// when Google keeps the series whole, the edit alone stays queued and is sent.
+class CalendarRepositoryTrimOfEditedMasterTest : public CalendarRepositoryTrimTest {
+protected:
+    enum class Trim { taken, refused, replayedAfterQuit };
+    void cutWithQueuedEdit(Trim trim) {
+        const bool trimRefused = trim == Trim::refused;
+        calendars.addCalendar("team", {{"summary", "Team"}, {"accessRole", "owner"}});
+        const auto team = insertCalendar("team", "a@x", "Team");
+        mainContext->save();
+        putTimedSeries();
+        loadSeries(QStringLiteral("primary__standup_20260106T100000Z"));
+        std::atomic<bool> down{true};
+        google.server().route("PATCH", FakeGoogleCalendar::kEventPath).guard([&](const RecordedRequest&) {
+            if (!down) return std::optional<Reply>();
+            return std::optional<Reply>(FakeGoogle::googleError(503, "backendError", "Backend Error"));
+        });
+        const auto master = stored("primary__standup");
+        ASSERT_NE(master, nullptr);
+        const auto before = EventSnapshot::capture(*master);
+        master->setTitle("Daily sync");
+        repository->updateEvent(master, "none", before, team);
+        settleWrites();
+        ASSERT_EQ(rows().size(), 1u);
+        ASSERT_EQ(rows()[0]->state(), "queued");
+        down = false;
+        if (trimRefused)
+            google.server()
+                .route("PATCH", FakeGoogleCalendar::kEventPath)
+                .enqueue(FakeGoogle::googleError(400, "invalid", "Invalid"));
+
+        if (trim == Trim::replayedAfterQuit) {
+            repository->crashHookForTesting = [this](const QString& point) {
+                if (point == "trim.afterSave") repository->simulateCrashForTesting();
+            };
+        }
+        repository->deleteRecurringEvent(storedOccurrence(8), RecurrentScope::thisAndFuture);
+        settleWrites();
+        if (trim == Trim::replayedAfterQuit) {
+            makeRepository();
+            clock->advance(std::chrono::minutes(5));
+            drive(repository->replayPendingMutations());
+            settleWrites();
+        }
+        if (trimRefused) {
+            EXPECT_EQ(fakeRecurrence(), Json::array({"RRULE:FREQ=DAILY;COUNT=6;INTERVAL=1"}));
+            ASSERT_EQ(rows().size(), 1u);
+            const PendingMutationPayload kept = rows()[0]->payload();
+            EXPECT_EQ(kept.targetCalendarRowID, std::optional<QString>(team->id()));
+            EXPECT_FALSE(kept.trimFrom.has_value());
+            clock->advance(std::chrono::minutes(5));
+            drive(repository->replayPendingMutations());
+            settleWrites();
+        }
+
+        EXPECT_TRUE(rows().empty());
+        const auto onGoogle = calendars.event("team", kSeries);
+        ASSERT_TRUE(onGoogle.has_value());
+        EXPECT_EQ(onGoogle->value("summary", ""), "Daily sync");
+        const Json rule = trimRefused ? Json::array({"RRULE:FREQ=DAILY;COUNT=6;INTERVAL=1"})
+                                      : Json::array({"RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20260108T095959Z"});
+        EXPECT_EQ(onGoogle->value("recurrence", Json::array()), rule);
+        const auto moved = stored("team__standup");
+        ASSERT_NE(moved, nullptr);
+        EXPECT_EQ(moved->title(), "Daily sync");
+        EXPECT_EQ(moved->syncState(), SyncState::synced);
+        google.server().route("PATCH", FakeGoogleCalendar::kEventPath).guard({});
+    }
+};
+
+TEST_F(CalendarRepositoryTrimOfEditedMasterTest, TheSeriesEndsAtTheCutAndKeepsTheQueuedEdit) {
+    cutWithQueuedEdit(Trim::taken);
+}
+
+TEST_F(CalendarRepositoryTrimOfEditedMasterTest, AfterAQuitTheReplayedSeriesEndKeepsTheQueuedEdit) {
+    cutWithQueuedEdit(Trim::replayedAfterQuit);
+}
+
+TEST_F(CalendarRepositoryTrimOfEditedMasterTest, ASeriesGoogleKeepsWholeStillGetsTheQueuedEdit) {
+    cutWithQueuedEdit(Trim::refused);
+}
+
+// The master's row recorded again by an edit while the trim still reads the
+// master: when the trim gives up, the edit stays queued and reaches Google.
+TEST_F(CalendarRepositoryTrimTest, AnEditRecordedWhileTheTrimReadsTheMasterOutlivesTheTrimGivingUp) {
+    putTimedSeries();
+    loadSeries(QStringLiteral("primary__standup_20260106T100000Z"), false);
+    std::atomic<bool> hold{true};
+    std::atomic<int> arrived{0};
+    google.server().route("GET", FakeGoogleCalendar::kEventPath).guard([&](const RecordedRequest& request) {
+        if (request.path.find("/instances") != std::string::npos) return std::optional<Reply>();
+        if (++arrived != 1) return std::optional<Reply>();
+        while (hold) std::this_thread::yield();  // Google holds the master's read, then fails it
+        return std::optional<Reply>(FakeGoogle::googleError(404, "notFound", "Not Found"));
+    });
+
+    const auto first = storedOccurrence(6);
+    ASSERT_NE(first, nullptr);
+    repository->deleteRecurringEvent(storedOccurrence(8), RecurrentScope::thisAndFuture);
+    ASSERT_TRUE(spinUntil([&] { return arrived == 1; }));
+    // Meanwhile the master arrived by another read, and the user edits it.
+    Event::Init init;
+    init.id = Event::compoundID("primary", kSeries);
+    init.googleEventID = kSeries;
+    init.calendarID = "primary";
+    init.title = "Daily sync";
+    init.startDate = first->startDate();
+    init.endDate = first->endDate();
+    init.eventType = "default";
+    auto master = std::make_shared<Event>(init);
+    master->setRecurrenceLines(QStringList{"RRULE:FREQ=DAILY;COUNT=6;INTERVAL=1"});
+    master->setCalendar(first->calendar());
+    mainContext->insert(master);
+    repository->updateEvent(master, "none");
+    hold = false;
+    settleWrites();
+
+    ASSERT_TRUE(repository->lastSyncError().has_value());
+    EXPECT_EQ(repository->lastSyncError()->message(), "Couldn't trim series — master event unavailable.");
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0]->eventID(), master->id());
+    EXPECT_FALSE(rows()[0]->payload().trimFrom.has_value());
+    clock->advance(std::chrono::minutes(5));
+    drive(repository->replayPendingMutations());
+    settleWrites();
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(calendars.event("primary", kSeries)->value("summary", ""), "Daily sync");
+    EXPECT_EQ(fakeRecurrence(), Json::array({"RRULE:FREQ=DAILY;COUNT=6;INTERVAL=1"}));
+}
+
 }  // namespace
 }  // namespace orvu::test
