@@ -80,9 +80,11 @@ void CalendarRepository::deleteEvent(std::shared_ptr<Event> event, QString sendU
     // A move to another calendar that had not reached Google yet.
     std::shared_ptr<Calendar> movedTo;
     if (undoable) {
-        const auto targets = pendingTargetCalendarRowIDs({event});
-        if (const auto found = targets.find({event->id(), deleted.accountEmail}); found != targets.end())
-            movedTo = writes::firstStored<Calendar>(*m_modelContext, Predicate::field("id") == found->second);
+        const auto queued = queuedUpdatePayloads({event});
+        if (const auto found = queued.find({event->id(), deleted.accountEmail});
+            found != queued.end() && found->second.targetCalendarRowID)
+            movedTo = writes::firstStored<Calendar>(*m_modelContext,
+                                                    Predicate::field("id") == *found->second.targetCalendarRowID);
     }
     const QSet<QString> removedIDs{event->id()};
 
