@@ -585,19 +585,7 @@ public:
         if (!qEnvironmentVariableIsSet("ORVU_WRITE_ABANDON")) letRequestsLand();
         close();
         open();
-        // Excluded for now: an insert Google made whose answer was lost is
-        // stored twice when a window fetch comes before the replay sends it
-        // again. The restarted process replays first.
-        if (crashedAt == "create.afterGoogle") insertUnanswered = true;
-        replayUnansweredInsert();
         return lostSave;
-    }
-    void replayUnansweredInsert() {
-        if (!insertUnanswered || *offline) return;
-        insertUnanswered = false;
-        note("replay the unanswered insert");
-        drive(repository->replayPendingMutations());
-        settleWrites();
     }
     // Runs a write, with a crash perhaps; true when its save stands.
     template <typename Write>
@@ -676,7 +664,6 @@ public:
         settleWrites();
         *offline = !*offline;
         note(*offline ? "offline" : "online");
-        replayUnansweredInsert();
     }
     // The process dies once the sends on their way ended, and starts again.
     void crashWhenQuiet() {
@@ -1230,7 +1217,6 @@ public:
     bool hangs = !qEnvironmentVariableIsSet("ORVU_WRITE_NO_HANGS");
     bool resets = !qEnvironmentVariableIsSet("ORVU_WRITE_NO_RESETS");
     bool crashedSynchronously = false;
-    bool insertUnanswered = false;
     int life = 0;       // the processes started so far
     int writeLife = 0;  // the process the last write started in
 
