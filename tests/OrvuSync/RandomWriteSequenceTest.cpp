@@ -763,12 +763,8 @@ public:
         if (saved) events.at(*handle).title = title;
         registered(before, saved);
     }
-    // Excluded for now: an event moved to the other account keeps the
-    // organizer of the account it left, and its times are then refused.
     void moveInTime(std::optional<std::string> handle = std::nullopt) {
-        if (!handle)
-            handle = pickEvent(
-                [](const EventModel& event) { return !event.invitation && event.account == kAccount; });
+        if (!handle) handle = pickEvent([](const EventModel& event) { return !event.invitation; });
         if (!handle) return;
         assignFate(*handle);
         const auto event = storedEvent(*handle);
