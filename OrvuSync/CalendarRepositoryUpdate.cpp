@@ -296,6 +296,14 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
         payload.trimSeriesEventID = queued->trimSeriesEventID;
         payload.trimFrom = queued->trimFrom;
     }
+    // The undo takes the event back to the calendar it was headed for before
+    // this edit: a move still on its way stays, a move this edit made goes.
+    std::shared_ptr<Calendar> undoCalendar = sourceCalendar;
+    if (queued && queued->targetCalendarRowID) {
+        if (auto headedFor = writes::firstStored<Calendar>(
+                *m_modelContext, Predicate::field("id") == *queued->targetCalendarRowID))
+            undoCalendar = std::move(headedFor);
+    }
     const auto row = recordPendingMutation(*event, account, kUpdate, std::move(payload));
     if (!row) return;
     const QString mutationID = row->id();
@@ -305,8 +313,8 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
 
     m_undoManager.registerUndo(
         QStringLiteral("Edit Event"),
-        [this, event, snapshot, sourceCalendar, sendUpdates] {
-            revertEventEdit(event, snapshot, sourceCalendar, sendUpdates);
+        [this, event, snapshot, undoCalendar, sendUpdates] {
+            revertEventEdit(event, snapshot, undoCalendar, sendUpdates);
         },
         this);
 

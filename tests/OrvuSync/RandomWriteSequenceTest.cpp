@@ -176,7 +176,6 @@ struct EventModel {
     // which makes the next deletion within the tombstone's life local only;
     // the script does not delete it again.
     bool deletionLost = false;
-    bool movedBetweenCalendars = false;
     // Bumped by every deletion and every restore: an undo step keeps the
     // object it was made with, and does nothing once that object is gone.
     int incarnation = 0;
@@ -814,7 +813,6 @@ public:
         if (saved) {
             model.account = account;
             model.calendar = calendarID;
-            model.movedBetweenCalendars = true;
         }
         registered(before, saved);
     }
@@ -1010,10 +1008,6 @@ public:
         // Taking an event back to the account it left is a move of its own,
         // which the script leaves out.
         if (step.kind == UndoStep::Kind::edit && step.account != event.account) return false;
-        // Excluded for now: the undo (and redo) of an edit goes back to the
-        // calendar the event is stored in, which is not yet the one a queued
-        // move takes it to; such an undo cancels the move.
-        if (step.kind == UndoStep::Kind::edit && event.movedBetweenCalendars) return false;
         if (step.kind != UndoStep::Kind::deletion) return !event.uncertain();
         return !event.refused && step.incarnation == event.incarnation && !storedEvent(step.handle);
     }
