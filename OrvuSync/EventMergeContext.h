@@ -57,10 +57,10 @@ struct EventMergeContext {
 
 // What the per-event step did.
 enum class FetchedEventMerge {
-    applied,              // an existing row went through applyGoogleEvent
-    adopted,              // a temporary row took the event's identity, then was applied
-    inserted,             // a new row was inserted
-    heldBackByTombstone,  // no row: the user's deletion is still on its way to Google
+    applied,               // an existing row went through applyGoogleEvent
+    adopted,               // a temporary row took the event's identity, then was applied
+    inserted,              // a new row was inserted
+    heldBackByTombstone,   // no row: the user's deletion is still on its way to Google
     heldBackForItsCreate,  // no row: the event is the insert of a local create still on its way
 };
 

@@ -292,8 +292,8 @@ void EventMergeEngine::prepareMatcher(Run& run) {
             // not walk every row of a large calendar.
             rows = m_context.fetch<Event>(
                 {.predicate = P::field(QStringLiteral("id"))
-                                  .beginsWith(Event::compoundID(
-                                      run.calendarID, QLatin1String(Event::kTemporaryIDPrefix)))});
+                                  .beginsWith(Event::compoundID(run.calendarID,
+                                                                QLatin1String(Event::kTemporaryIDPrefix)))});
             std::erase_if(rows,
                           [&](const std::shared_ptr<Event>& row) { return !inCandidateScope(run, *row); });
             run.openCandidates.emplace();

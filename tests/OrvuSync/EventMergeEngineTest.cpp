@@ -407,7 +407,7 @@ TEST_F(EventMergeEngineTest, InsertOfALocalCreateStillWaitingIsNeitherCopiedNorA
 TEST_F(EventMergeEngineTest, LiveTombstoneHoldsATwinBackUntil900SecondsHavePassedAlsoAfterReopening) {
     Event::Init init;
     init.googleEventID = "orvu-temp-1";
-        init.id = temporaryRowID();
+    init.id = temporaryRowID();
     init.calendarID = kWork;
     init.title = "Lunch";
     init.startDate = daysFromNow(1).addingSeconds(10);
@@ -781,7 +781,7 @@ TEST_F(EventMergeEngineTest, UserEditCommittedWhileAChunkHoldsItsRowSurvivesTheM
 TEST_F(EventMergeEngineTest, FailedSaveRollsBackAndTheNextMergeWritesNoneOfIt) {
     Event::Init init;
     init.googleEventID = "orvu-temp-1";
-        init.id = temporaryRowID();
+    init.id = temporaryRowID();
     init.calendarID = kWork;
     init.title = "Lunch";
     init.startDate = daysFromNow(1);

@@ -593,7 +593,8 @@ Reply FakeGoogleCalendar::insertEvent(const RecordedRequest& request, const std:
     // A plain insert is organized by the calendar it goes into, whatever the
     // body names.
     const Json& calendarEntry = m_calendars.at(s[1]).entry;
-    body["organizer"] = {{"email", s[1]}, {"displayName", calendarEntry.value("summary", s[1])}, {"self", true}};
+    body["organizer"] = {
+        {"email", s[1]}, {"displayName", calendarEntry.value("summary", s[1])}, {"self", true}};
     const std::string id = body["id"];
     if (m_calendars.at(s[1]).events.count(id))
         return FakeGoogle::googleError(409, "duplicate", "The requested identifier already exists.");
