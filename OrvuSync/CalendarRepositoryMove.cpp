@@ -210,6 +210,16 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
     event->setId(Event::compoundID(toCalendarID, moved->id));
     event->hydrateGoogleEventTypeMetadata(*moved);
     event->setEtag(moved->etag);
+    // Who organizes the event and who made it is Google's to say: in another
+    // account the copy belongs to the target calendar's owner.
+    if (moved->organizer) {
+        event->setOrganizerEmail(moved->organizer->email);
+        event->setOrganizerDisplayName(moved->organizer->displayName);
+    }
+    if (moved->creator) {
+        event->setCreatorEmail(moved->creator->email);
+        event->setCreatorDisplayName(moved->creator->displayName);
+    }
     event->setSyncState(SyncState::synced);
     if (!sameAccount) crashPoint("crossMove.beforeSave");
     saveChanges();

@@ -294,9 +294,18 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
     PendingMutationPayload payload;
     payload.sendUpdates = sendUpdates;
     if (destination) payload.targetCalendarRowID = destination->id();
+    const std::optional<PendingMutationPayload> queued = queuedUpdatePayload(*event, account);
     // An edit without a calendar change keeps a move that has not reached
     // Google yet, and an edit of a master the end of its series.
-    payload = keepingQueuedUpdate(std::move(payload), queuedUpdatePayload(*event, account));
+    payload = keepingQueuedUpdate(std::move(payload), queued);
+    // The undo takes the event back to the calendar it was headed for before
+    // this edit: a move still on its way stays, a move this edit made goes.
+    std::shared_ptr<Calendar> undoCalendar = sourceCalendar;
+    if (queued && queued->targetCalendarRowID) {
+        if (auto headedFor = writes::firstStored<Calendar>(
+                *m_modelContext, Predicate::field("id") == *queued->targetCalendarRowID))
+            undoCalendar = std::move(headedFor);
+    }
     const auto row = recordPendingMutation(*event, account, kUpdate, std::move(payload));
     if (!row) return;
     const QString mutationID = row->id();
@@ -306,8 +315,8 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
 
     m_undoManager.registerUndo(
         QStringLiteral("Edit Event"),
-        [this, event, snapshot, sourceCalendar, sendUpdates] {
-            revertEventEdit(event, snapshot, sourceCalendar, sendUpdates);
+        [this, event, snapshot, undoCalendar, sendUpdates] {
+            revertEventEdit(event, snapshot, undoCalendar, sendUpdates);
         },
         this);
 

@@ -105,8 +105,15 @@ FetchedEventMerge mergeFetchedEvent(const GoogleEvent& googleEvent, const QStrin
 
     std::shared_ptr<Event> twin;
     if (merge.matcher) {
-        twin = merge.matcher->match(merge.calendarID, googleEvent.resolvedTitle(), timing.start);
-        if (twin) merge.takenCandidateIDs.insert(twin->id());
+        twin = merge.matcher->takeInsert(merge.calendarID, googleEvent.id);
+        if (twin) {
+            merge.takenCandidateIDs.insert(twin->id());
+            // Adopting here would leave the queued create without its row.
+            if (twin->syncState() != SyncState::synced) return FetchedEventMerge::heldBackForItsCreate;
+        } else {
+            twin = merge.matcher->match(merge.calendarID, googleEvent.resolvedTitle(), timing.start);
+            if (twin) merge.takenCandidateIDs.insert(twin->id());
+        }
     }
     if (merge.hasLiveTombstone(googleEvent)) return FetchedEventMerge::heldBackByTombstone;
 

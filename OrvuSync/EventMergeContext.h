@@ -57,16 +57,22 @@ struct EventMergeContext {
 
 // What the per-event step did.
 enum class FetchedEventMerge {
-    applied,              // an existing row went through applyGoogleEvent
-    adopted,              // a temporary row took the event's identity, then was applied
-    inserted,             // a new row was inserted
-    heldBackByTombstone,  // no row: the user's deletion is still on its way to Google
+    applied,               // an existing row went through applyGoogleEvent
+    adopted,               // a temporary row took the event's identity, then was applied
+    inserted,              // a new row was inserted
+    heldBackByTombstone,   // no row: the user's deletion is still on its way to Google
+    heldBackForItsCreate,  // no row: the event is the insert of a local create still on its way
 };
 
 // The one per-event step of every merge, for an event that is not cancelled
 // and has a start:
 // - with `existingRow` (the stored row whose id is `rowID`), applyGoogleEvent
 //   decides what is written;
+// - a temporary row whose create proposed the event's id as its insert id
+//   and still waits for Google keeps the event: the create's answer (or its
+//   replay, answered with the event already inserted) gives the row its id,
+//   so nothing is written here; a temporary row that no longer waits is
+//   adopted as below;
 // - otherwise the matcher is asked for a temporary twin (same calendar, exact
 //   title, start less than 60 s away; the candidate is taken whatever follows);
 //   with a live tombstone nothing is written and the twin stays as it is;

@@ -291,8 +291,9 @@ void EventMergeEngine::prepareMatcher(Run& run) {
             // id's own index and their scope is tested here, so the read does
             // not walk every row of a large calendar.
             rows = m_context.fetch<Event>(
-                {.predicate =
-                     P::field(QStringLiteral("id")).beginsWith(QLatin1String(Event::kTemporaryIDPrefix))});
+                {.predicate = P::field(QStringLiteral("id"))
+                                  .beginsWith(Event::compoundID(run.calendarID,
+                                                                QLatin1String(Event::kTemporaryIDPrefix)))});
             std::erase_if(rows,
                           [&](const std::shared_ptr<Event>& row) { return !inCandidateScope(run, *row); });
             run.openCandidates.emplace();
@@ -373,7 +374,8 @@ void EventMergeEngine::mergeEvent(Run& run, const GoogleEvent& googleEvent) {
     if (run.mode == Mode::fullList) run.seen.insert(rowID);
     if (!existing) prepareMatcher(run);
     const FetchedEventMerge outcome = mergeFetchedEvent(googleEvent, rowID, existing, run.merge, m_context);
-    if (run.mode == Mode::dateRange && outcome != FetchedEventMerge::heldBackByTombstone)
+    if (run.mode == Mode::dateRange && outcome != FetchedEventMerge::heldBackByTombstone &&
+        outcome != FetchedEventMerge::heldBackForItsCreate)
         run.mergedIDs.insert(rowID);
 }
 

@@ -23,11 +23,35 @@ PendingEventMatcher::PendingEventMatcher(const std::vector<std::shared_ptr<Event
     for (const auto& event : events) {
         if (!event || !isCandidate(*event)) continue;
         m_candidatesByKey[Key{event->calendarID(), event->title()}].push_back(event);
+        if (const auto insertID = Event::durableGoogleInsertID(event->googleEventID()))
+            m_candidatesByInsert.insert(Event::compoundID(event->calendarID(), *insertID), event);
+    }
+}
+
+std::shared_ptr<Event> PendingEventMatcher::takeInsert(const QString& calendarID,
+                                                       const QString& googleEventID) {
+    const auto found = m_candidatesByInsert.constFind(Event::compoundID(calendarID, googleEventID));
+    if (found == m_candidatesByInsert.cend()) return nullptr;
+    std::shared_ptr<Event> taken = found.value();
+    m_candidatesByInsert.erase(found);
+    const auto key = m_candidatesByKey.find(Key{taken->calendarID(), taken->title()});
+    if (key != m_candidatesByKey.end()) {
+        std::erase(key.value(), taken);
+        if (key.value().empty()) m_candidatesByKey.erase(key);
+    }
+    return taken;
+}
+
+void PendingEventMatcher::forgetInsert(const Event& event) {
+    if (const auto insertID = Event::durableGoogleInsertID(event.googleEventID())) {
+        const auto found = m_candidatesByInsert.constFind(Event::compoundID(event.calendarID(), *insertID));
+        if (found != m_candidatesByInsert.cend() && found.value().get() == &event)
+            m_candidatesByInsert.erase(found);
     }
 }
 
 bool PendingEventMatcher::isTemporaryEvent(const Event& event) {
-    return event.id().startsWith(QLatin1String(Event::kTemporaryIDPrefix));
+    return Event::isTemporaryGoogleID(event.googleEventID());
 }
 
 std::shared_ptr<Event> PendingEventMatcher::match(const QString& calendarID, const QString& title,
@@ -41,6 +65,7 @@ std::shared_ptr<Event> PendingEventMatcher::match(const QString& calendarID, con
         std::shared_ptr<Event> matched = *it;
         candidates.erase(it);
         if (candidates.empty()) m_candidatesByKey.erase(found);
+        forgetInsert(*matched);
         return matched;
     }
     return nullptr;

@@ -13,9 +13,11 @@ namespace orvu {
 class Event;
 
 // Pairs a fetched Google event that has no stored row with at most one
-// locally created row still under a temporary id ("orvu-temp-..."), by
-// calendar, exact title and a start less than 60 seconds away, so that a
-// merge does not insert a second copy of an event the user just created.
+// locally created row whose Google id is still temporary ("orvu-temp-...",
+// stored under "<calendar>__orvu-temp-..."), so that a merge does not insert a
+// second copy of an event the user just created: by the insert id the row's
+// create proposes to Google (takeInsert), else by calendar, exact title and a
+// start less than 60 seconds away (match).
 //
 // One merge pass builds one matcher from the rows it loaded, consults it for
 // every fetched event it cannot find by id, and drops it at the end; a
@@ -39,9 +41,15 @@ public:
     PendingEventMatcher(const std::vector<std::shared_ptr<Event>>& events,
                         const std::function<bool(const Event&)>& isCandidate);
 
-    // The stored row's id begins with "orvu-temp-" (case-sensitive); its sync
-    // state does not matter.
+    // The row's Google id begins with "orvu-temp-" (case-sensitive), as a
+    // local create leaves it until Google answers; its sync state does not
+    // matter.
     static bool isTemporaryEvent(const Event& event);
+
+    // The candidate of the calendar whose create proposes `googleEventID` as
+    // its insert id (Event::durableGoogleInsertID), taken out of the matcher:
+    // the fetched event is that create's own insert. Null when none.
+    std::shared_ptr<Event> takeInsert(const QString& calendarID, const QString& googleEventID);
 
     // The first candidate of the key, in list order, whose start lies less
     // than 60 seconds from `start` (the first such, not the closest); it is
@@ -56,7 +64,11 @@ public:
     bool isEmpty() const { return m_candidatesByKey.isEmpty(); }
 
 private:
+    void forgetInsert(const Event& event);
+
     QHash<Key, std::vector<std::shared_ptr<Event>>> m_candidatesByKey;
+    // By calendar id and "__" and the candidate's insert id.
+    QHash<QString, std::shared_ptr<Event>> m_candidatesByInsert;
 };
 
 size_t qHash(const PendingEventMatcher::Key& key, size_t seed = 0) noexcept;

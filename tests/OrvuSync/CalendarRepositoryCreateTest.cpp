@@ -225,6 +225,30 @@ TEST_F(CalendarRepositoryCreateTest, AReplayAfterACrashSendsTheSameIDAndGoogleKe
     }
 }
 
+// The insert reached Google but its answer was lost; after the restart a
+// full read meets the event before the replay does.
+TEST_F(CalendarRepositoryCreateTest, AReadBeforeTheReplayOfAnUnansweredInsertKeepsTheEventOnce) {
+    repository->crashHookForTesting = [this](const QString& reached) {
+        if (reached == "create.afterGoogle") repository->simulateCrashForTesting();
+    };
+    auto event = newEvent("Lunch");
+    const std::string durableID = Event::durableGoogleInsertID(event->googleEventID())->toStdString();
+    repository->createEvent(event);
+    settleWrites();
+    ASSERT_TRUE(calendars.event("primary", durableID).has_value());
+
+    makeRepository();
+    drive(repository->forceResyncAllCalendars());
+    drive(repository->replayPendingMutations());
+
+    EXPECT_TRUE(mainContext->fetch<PendingSyncMutation>().empty());
+    const auto rows = mainContext->fetch<Event>({.predicate = Predicate::field("title") == "Lunch"});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front()->id(), QString::fromStdString("primary__" + durableID));
+    EXPECT_EQ(rows.front()->syncState(), SyncState::synced);
+    EXPECT_TRUE(calendars.event("primary", durableID).has_value());
+}
+
 TEST_F(CalendarRepositoryCreateTest, EventsWithoutATemporaryIDGetOneSoEveryAttemptNamesOneGoogleEvent) {
     auto event = newEvent("Restored");
     event->setGoogleEventID(QStringLiteral("e1"));

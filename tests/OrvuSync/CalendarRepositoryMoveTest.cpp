@@ -110,6 +110,21 @@ TEST_F(CalendarRepositoryMoveTest, AcrossAccountsTheCopyIsMadeBeforeTheSourceGoe
     EXPECT_TRUE(event->id().startsWith("team__"));
 }
 
+// The copy in the other account is organized by the calendar it went into,
+// as Google's answer to the insert says, not by the account it left.
+TEST_F(CalendarRepositoryMoveTest, AcrossAccountsTheEventTakesTheOrganizerGoogleGaveTheCopy) {
+    event->setOrganizerEmail(QStringLiteral("a@x"));
+    event->setOrganizerDisplayName(QStringLiteral("Me"));
+    ASSERT_TRUE(event->isOrganizedBy("a@x"));
+    EXPECT_TRUE(drive(repository->moveSingleEvent(event, "team", "a@x", "b@x")));
+    const auto copy = calendars.event("team", event->googleEventID().toStdString());
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(event->organizerEmail(), QString::fromStdString((*copy)["organizer"]["email"]));
+    EXPECT_EQ(event->organizerEmail(), "team");
+    EXPECT_EQ(event->organizerDisplayName(), "Team");
+    EXPECT_TRUE(event->isOrganizedBy("b@x"));
+}
+
 TEST_F(CalendarRepositoryMoveTest, AFailedSourceDeleteRemovesTheCopyAndKeepsTheSourceIdentity) {
     google.server()
         .route("DELETE", FakeGoogleCalendar::kEventPath)

@@ -343,6 +343,40 @@ TEST_F(CalendarRepositoryUpdateTest, ACalendarChangeUsesGooglesMoveAndUndoAndRed
     EXPECT_TRUE(failures.empty());
 }
 
+// A later edit keeps a calendar move that has not reached Google yet; its
+// undo and redo take back only that edit, not the move.
+TEST_F(CalendarRepositoryUpdateTest, UndoAndRedoOfAnEditKeepACalendarMoveStillOnItsWay) {
+    failPatchesWhileDown(503);
+    down = true;
+    repository->updateEvent(event, "none", EventSnapshot::capture(*event), target);
+    settleWrites();
+    const auto before = EventSnapshot::capture(*event);
+    event->setTitle("Team lunch");
+    repository->updateEvent(event, "none", before);
+    settleWrites();
+    const auto headsForTarget = [&] {
+        return rows().size() == 1u &&
+               rows()[0]->payload().targetCalendarRowID == std::optional<QString>(target->id());
+    };
+    ASSERT_TRUE(headsForTarget());
+
+    ASSERT_TRUE(repository->undoManager().undo());
+    settleWrites();
+    EXPECT_EQ(event->title(), "Lunch");
+    EXPECT_TRUE(headsForTarget());
+    ASSERT_TRUE(repository->undoManager().redo());
+    settleWrites();
+    EXPECT_EQ(event->title(), "Team lunch");
+    EXPECT_TRUE(headsForTarget());
+
+    down = false;
+    clock->advance(std::chrono::hours(2));
+    drive(repository->replayPendingMutations());
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(event->calendar(), target);
+    EXPECT_EQ(googleTitle("team"), "Team lunch");
+}
+
 TEST_F(CalendarRepositoryUpdateTest, AGuestEditTheOrganizersCopyRefusesIsTakenBackAndTheRowRemoved) {
     event->setOrganizerEmail(QStringLiteral("boss@elsewhere.com"));
     event->setGuestsCanModify(true);

@@ -91,6 +91,8 @@ protected:
     QString rowID(const QString& googleID, const QString& calendarID = kWork) const {
         return Event::compoundID(calendarID, googleID);
     }
+    // The row id a local create gives its event until Google answers.
+    QString temporaryRowID() const { return rowID("orvu-temp-1"); }
 
     // Stores one row directly, as an earlier merge or the user left it.
     std::shared_ptr<Event> storeRow(const QString& id, Date start, SyncState state = SyncState::synced,
@@ -325,7 +327,8 @@ TEST_F(EventMergeEngineTest, TemporaryTwinLessThan60SecondsAwayIsAdoptedWithItsL
         context().save();
         const Date start = daysFromNow(1);
         Event::Init init;
-        init.id = init.googleEventID.emplace("orvu-temp-1");
+        init.googleEventID = "orvu-temp-1";
+        init.id = temporaryRowID();
         init.calendarID = kWork;
         init.title = "Lunch";
         init.startDate = start.addingSeconds(c.secondsAway);
@@ -336,12 +339,12 @@ TEST_F(EventMergeEngineTest, TemporaryTwinLessThan60SecondsAwayIsAdoptedWithItsL
         init.lastModified = now();
         context().insert(std::make_shared<Event>(init));
         context().save();
-        storeLink("orvu-temp-1");
+        storeLink(temporaryRowID());
 
         engine()->applyFullEventList({timed("g1", "Lunch", start)}, "t", kWork, kMe, false);
 
         EXPECT_EQ(fileRows().size(), c.adopted ? 1u : 2u);
-        EXPECT_EQ(fileRow("orvu-temp-1") == nullptr, c.adopted);
+        EXPECT_EQ(fileRow(temporaryRowID()) == nullptr, c.adopted);
         const auto adopted = fileRow(rowID("g1"));
         ASSERT_NE(adopted, nullptr);
         EXPECT_EQ(adopted->googleEventID(), "g1");
@@ -361,20 +364,50 @@ TEST_F(EventMergeEngineTest, ChangePagesAdoptOnlyPendingTwinsWhileOtherModesAdop
             SCOPED_TRACE(syncStateRawValue(state).toStdString());
             context().removeAll<Event>();
             context().save();
-            storeRow("orvu-temp-1", daysFromNow(1).addingSeconds(30), state, now(), "Lunch");
+            storeRow(temporaryRowID(), daysFromNow(1).addingSeconds(30), state, now(), "Lunch");
 
             merge(mode, {timed("g1", "Lunch", daysFromNow(1))});
 
             const bool adopted = mode != Mode::changePage || state == SyncState::pending;
-            EXPECT_EQ(fileRow("orvu-temp-1") == nullptr, adopted);
+            EXPECT_EQ(fileRow(temporaryRowID()) == nullptr, adopted);
             EXPECT_EQ(fileRows().size(), adopted ? 1u : 2u);
+        }
+    }
+}
+
+// Google answers a create's insert with the id the create proposed: while the
+// create waits, only its answer (or its replay) may give the local row that id,
+// so a merge that meets the insert first neither copies nor adopts it.
+TEST_F(EventMergeEngineTest, InsertOfALocalCreateStillWaitingIsNeitherCopiedNorAdoptedInAnyMode) {
+    const QString insertID = *Event::durableGoogleInsertID("orvu-temp-1");
+    for (const Mode mode : {Mode::fullList, Mode::changePage, Mode::history, Mode::dateRange}) {
+        for (const SyncState state : {SyncState::pending, SyncState::failed, SyncState::synced}) {
+            if (mode == Mode::changePage && state != SyncState::pending) continue;
+            SCOPED_TRACE(nameOf(mode));
+            SCOPED_TRACE(syncStateRawValue(state).toStdString());
+            context().removeAll<Event>();
+            context().save();
+            // Renamed here after the insert went out: the id alone pairs them.
+            storeRow(temporaryRowID(), daysFromNow(1), state, now(), "Renamed");
+
+            const QSet<QString> merged =
+                merge(mode, {timed(insertID, "Lunch", daysFromNow(1).addingSeconds(3600))});
+
+            const bool waits = state != SyncState::synced;
+            EXPECT_EQ(fileRows().size(), 1u);
+            EXPECT_EQ(fileRow(temporaryRowID()) != nullptr, waits);
+            EXPECT_EQ(fileRow(rowID(insertID)) != nullptr, !waits);
+            if (mode == Mode::dateRange) {
+                EXPECT_EQ(merged.contains(rowID(insertID)), !waits);
+            }
         }
     }
 }
 
 TEST_F(EventMergeEngineTest, LiveTombstoneHoldsATwinBackUntil900SecondsHavePassedAlsoAfterReopening) {
     Event::Init init;
-    init.id = init.googleEventID.emplace("orvu-temp-1");
+    init.googleEventID = "orvu-temp-1";
+    init.id = temporaryRowID();
     init.calendarID = kWork;
     init.title = "Lunch";
     init.startDate = daysFromNow(1).addingSeconds(10);
@@ -388,7 +421,7 @@ TEST_F(EventMergeEngineTest, LiveTombstoneHoldsATwinBackUntil900SecondsHavePasse
 
     m_clock->advance(std::chrono::seconds(900));
     engine()->applyChangePage(page, "t", kWork, kMe);
-    EXPECT_NE(fileRow("orvu-temp-1"), nullptr);
+    EXPECT_NE(fileRow(temporaryRowID()), nullptr);
     EXPECT_EQ(fileRow(rowID("g1")), nullptr);
 
     // The store file is opened again; the tombstones live in the preferences.
@@ -399,12 +432,12 @@ TEST_F(EventMergeEngineTest, LiveTombstoneHoldsATwinBackUntil900SecondsHavePasse
     m_context = std::make_unique<ModelContext>(m_container);
     m_reader = std::make_unique<ModelContext>(m_container);
     engine()->applyFullEventList(page, "t", kWork, kMe, false);
-    EXPECT_NE(fileRow("orvu-temp-1"), nullptr);
+    EXPECT_NE(fileRow(temporaryRowID()), nullptr);
     EXPECT_EQ(fileRow(rowID("g1")), nullptr);
 
     m_clock->advance(std::chrono::milliseconds(1));
     engine()->applyFullEventList(page, "t", kWork, kMe, false);
-    EXPECT_EQ(fileRow("orvu-temp-1"), nullptr);
+    EXPECT_EQ(fileRow(temporaryRowID()), nullptr);
     EXPECT_NE(fileRow(rowID("g1")), nullptr);
     EXPECT_EQ(fileRows().size(), 1u);
 }
@@ -747,7 +780,8 @@ TEST_F(EventMergeEngineTest, UserEditCommittedWhileAChunkHoldsItsRowSurvivesTheM
 
 TEST_F(EventMergeEngineTest, FailedSaveRollsBackAndTheNextMergeWritesNoneOfIt) {
     Event::Init init;
-    init.id = init.googleEventID.emplace("orvu-temp-1");
+    init.googleEventID = "orvu-temp-1";
+    init.id = temporaryRowID();
     init.calendarID = kWork;
     init.title = "Lunch";
     init.startDate = daysFromNow(1);
@@ -767,12 +801,12 @@ TEST_F(EventMergeEngineTest, FailedSaveRollsBackAndTheNextMergeWritesNoneOfIt) {
     EXPECT_THROW(engine()->applyFullEventList(list, "t", kWork, kMe, false), PersistenceError);
 
     EXPECT_FALSE(context().hasChanges());
-    EXPECT_TRUE(EventTimeZoneOverrides::value("orvu-temp-1", *m_defaults).has_value());
+    EXPECT_TRUE(EventTimeZoneOverrides::value(temporaryRowID(), *m_defaults).has_value());
     EXPECT_FALSE(EventTimeZoneOverrides::value(rowID("g1"), *m_defaults).has_value());
     execRaw("DROP TRIGGER refuse_checkpoint;");
     engine()->applyChangePage({}, "other", "other@group.calendar.google.com", kMe);
     EXPECT_EQ(fileRows().size(), 1u);
-    EXPECT_NE(fileRow("orvu-temp-1"), nullptr);
+    EXPECT_NE(fileRow(temporaryRowID()), nullptr);
     EXPECT_EQ(fileCheckpoint(), nullptr);
 
     engine()->applyFullEventList(list, "t", kWork, kMe, false);

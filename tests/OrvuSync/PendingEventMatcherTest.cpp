@@ -107,6 +107,30 @@ TEST_F(PendingEventMatcherTest, OnlyRowsUnderATemporaryIdBecomeCandidates) {
     EXPECT_EQ(withTemporary.match("work", "Lunch", kStart), synced);
 }
 
+// A local create stores its event as "<calendar>__orvu-temp-..." and proposes
+// "orvu..." to Google as the insert's id.
+TEST_F(PendingEventMatcherTest, LocalCreatesUnderTheirStoredIdAreCandidatesAndTheirInsertIsTakenById) {
+    const QString temporaryID = Event::makeTemporaryGoogleID();
+    const QString insertID = *Event::durableGoogleInsertID(temporaryID);
+    const auto created = [&](const QString& calendarID, const QString& title) {
+        auto event = row(Event::compoundID(calendarID, temporaryID), calendarID, title, kStart);
+        event->setGoogleEventID(temporaryID);
+        return event;
+    };
+    const auto lunch = created("work", "Lunch");
+    auto matcher = matcherOf({lunch, created("home", "Gym")});
+    EXPECT_EQ(matcher.takeInsert("work", temporaryID), nullptr);
+    EXPECT_EQ(matcher.takeInsert("other", insertID), nullptr);
+    EXPECT_EQ(matcher.takeInsert("work", insertID), lunch);
+    // Taken by its insert, it is no one's twin any more.
+    EXPECT_EQ(matcher.takeInsert("work", insertID), nullptr);
+    EXPECT_EQ(matcher.match("work", "Lunch", kStart), nullptr);
+    EXPECT_NE(matcher.match("home", "Gym", kStart), nullptr);
+    // Matched as a twin, it no longer answers to its insert id.
+    EXPECT_EQ(matcher.takeInsert("home", insertID), nullptr);
+    EXPECT_TRUE(matcher.isEmpty());
+}
+
 TEST_F(PendingEventMatcherTest, EmptyInputGivesAnEmptyMatcher) {
     auto matcher = matcherOf({});
     EXPECT_TRUE(matcher.isEmpty());

@@ -155,7 +155,6 @@ struct EventModel {
     // which makes the next deletion within the tombstone's life local only;
     // the script does not delete it again.
     bool deletionLost = false;
-    bool movedBetweenCalendars = false;
     // Bumped by every deletion and every restore: an undo step keeps the
     // object it was made with, and does nothing once that object is gone.
     int incarnation = 0;
@@ -560,19 +559,7 @@ public:
         if (!qEnvironmentVariableIsSet("ORVU_WRITE_ABANDON")) letRequestsLand();
         close();
         open();
-        // Excluded for now: an insert Google made whose answer was lost is
-        // stored twice when a window fetch comes before the replay sends it
-        // again. The restarted process replays first.
-        if (crashedAt == "create.afterGoogle") insertUnanswered = true;
-        replayUnansweredInsert();
         return lostSave;
-    }
-    void replayUnansweredInsert() {
-        if (!insertUnanswered || *offline) return;
-        insertUnanswered = false;
-        note("replay the unanswered insert");
-        drive(repository->replayPendingMutations());
-        settleWrites();
     }
     // Runs a write, with a crash perhaps; true when its save stands.
     template <typename Write>
@@ -651,7 +638,6 @@ public:
         settleWrites();
         *offline = !*offline;
         note(*offline ? "offline" : "online");
-        replayUnansweredInsert();
     }
     // The process dies once the sends on their way ended, and starts again.
     void crashWhenQuiet() {
@@ -751,12 +737,8 @@ public:
         if (saved) events.at(*handle).title = title;
         registered(before, saved);
     }
-    // Excluded for now: an event moved to the other account keeps the
-    // organizer of the account it left, and its times are then refused.
     void moveInTime(std::optional<std::string> handle = std::nullopt) {
-        if (!handle)
-            handle = pickEvent(
-                [](const EventModel& event) { return !event.invitation && event.account == kAccount; });
+        if (!handle) handle = pickEvent([](const EventModel& event) { return !event.invitation; });
         if (!handle) return;
         assignFate(*handle);
         const auto event = storedEvent(*handle);
@@ -806,7 +788,6 @@ public:
         if (saved) {
             model.account = account;
             model.calendar = calendarID;
-            model.movedBetweenCalendars = true;
         }
         registered(before, saved);
     }
@@ -1002,10 +983,6 @@ public:
         // Taking an event back to the account it left is a move of its own,
         // which the script leaves out.
         if (step.kind == UndoStep::Kind::edit && step.account != event.account) return false;
-        // Excluded for now: the undo (and redo) of an edit goes back to the
-        // calendar the event is stored in, which is not yet the one a queued
-        // move takes it to; such an undo cancels the move.
-        if (step.kind == UndoStep::Kind::edit && event.movedBetweenCalendars) return false;
         if (step.kind != UndoStep::Kind::deletion) return !event.uncertain();
         return !event.refused && step.incarnation == event.incarnation && !storedEvent(step.handle);
     }
@@ -1205,7 +1182,6 @@ public:
     bool hangs = !qEnvironmentVariableIsSet("ORVU_WRITE_NO_HANGS");
     bool resets = !qEnvironmentVariableIsSet("ORVU_WRITE_NO_RESETS");
     bool crashedSynchronously = false;
-    bool insertUnanswered = false;
     int life = 0;       // the processes started so far
     int writeLife = 0;  // the process the last write started in
 

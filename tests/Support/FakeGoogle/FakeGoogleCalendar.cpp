@@ -590,6 +590,11 @@ Reply FakeGoogleCalendar::insertEvent(const RecordedRequest& request, const std:
     if (auto refusal = invalidTimes(body)) return *refusal;
     // Google names the type of every event it stores.
     if (!body.contains("eventType")) body["eventType"] = "default";
+    // A plain insert is organized by the calendar it goes into, whatever the
+    // body names.
+    const Json& calendarEntry = m_calendars.at(s[1]).entry;
+    body["organizer"] = {
+        {"email", s[1]}, {"displayName", calendarEntry.value("summary", s[1])}, {"self", true}};
     const std::string id = body["id"];
     if (m_calendars.at(s[1]).events.count(id))
         return FakeGoogle::googleError(409, "duplicate", "The requested identifier already exists.");

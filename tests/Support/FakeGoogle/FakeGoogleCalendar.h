@@ -42,6 +42,8 @@ namespace orvu::test {
 //   lists show them under showDeleted=true (cancelled instances also when
 //   singleEvents and showDeleted are both false), and an insert of their
 //   identifier answers 409.
+// - An inserted event is organized by its calendar: "organizer" becomes the
+//   calendar's id and summary with "self" true, whatever the body said.
 // - Inserted identifiers must be base32hex, 5 to 1024 characters; PATCH
 //   merges nested objects (RFC 7396), and a "start" or "end" left holding
 //   both "date" and "dateTime" is refused with 400 "Invalid start time." /
