@@ -884,6 +884,10 @@ private:
     // Whether the "create" row of that (temporary) event is claimed by its sender.
     bool isCreateBeingSent(const QString& eventID);
     // The undo of a deletion: the event comes back as a new event.
+    // Undoes a deletion Google has not been sent yet: the row goes and the
+    // event comes back as it was. False (nothing done) when the deletion is
+    // on its way or sent, or the event would come back elsewhere.
+    bool callOffUnsentDeletion(const DeletedEvent& deleted);
     void restoreDeletedEvent(const DeletedEvent& deleted);
     // After Google refused the deletion: the event (and its travel block)
     // come back as they were, unless the store holds them again already.

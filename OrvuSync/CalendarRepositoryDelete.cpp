@@ -9,6 +9,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/DeleteRejection.h"
 #include "OrvuSync/FocusLinkStore.h"
+#include "OrvuSync/FocusLinkStore.h"
 #include "OrvuSync/PendingDeletionTombstones.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
 #include "OrvuSync/SyncActor.h"
@@ -329,12 +330,40 @@ void CalendarRepository::putBackDeletedEvent(const DeletedEvent& deleted) {
         m_modelContext->insert(deleted.travelBlock->makeEvent());
 }
 
+bool CalendarRepository::callOffUnsentDeletion(const DeletedEvent& deleted) {
+    const EventSnapshot& snapshot = deleted.snapshot;
+    // Only an event that comes back where it was deleted keeps its identity.
+    if (snapshot.id != Event::compoundID(snapshot.calendarID, snapshot.googleEventID)) return false;
+    const auto row = writes::firstStored<PendingSyncMutation>(
+        *m_modelContext, Predicate::field("eventID") == snapshot.id &&
+                             Predicate::field("operation") == QString::fromLatin1(PendingChangeQueue::kDelete));
+    if (!row) return false;
+    // A deletion on its way to Google cannot be called back.
+    std::optional<ClaimedChange> claimed = beginPendingMutation(row->id());
+    if (!claimed) return false;
+    std::shared_ptr<Event> restored;
+    const bool calledOff = completePendingMutation(*claimed, [&] {
+        restored = snapshot.makeEvent();
+        restored->setSyncState(SyncState::synced);
+        m_modelContext->insert(restored);
+        if (deleted.taskLink)
+            FocusLinkStore::upsertLink(restored->id(), deleted.accountEmail, restored->calendarID(),
+                                       deleted.taskLink->taskGoogleID, deleted.taskLink->taskListGoogleID,
+                                       m_clock->now(), *m_modelContext);
+    });
+    if (!calledOff) return false;
+    // Redone, the event is deleted again, as a new event would be.
+    registerCreateUndo(restored);
+    refreshRemindersAfterChange();
+    return true;
+}
+
 void CalendarRepository::restoreDeletedEvent(const DeletedEvent& deleted) {
     const EventSnapshot& snapshot = deleted.snapshot;
     PendingDeletionTombstones(m_defaults, m_clock)
         .removePendingDeletionTombstone(snapshot.googleEventID, snapshot.calendarID);
     // Put back after Google refused the deletion: there is nothing to restore.
-    if (!isStored(*m_modelContext, snapshot.id)) {
+    if (!isStored(*m_modelContext, snapshot.id) && !callOffUnsentDeletion(deleted)) {
         // A new event on Google: the old one stays deleted there.
         const std::shared_ptr<Event> restored = snapshot.makeEvent();
         const QString temporaryID = Event::makeTemporaryGoogleID();

@@ -669,6 +669,39 @@ TEST_F(CalendarRepositoryDeleteTest, UndoCreatesTheEventAnewAndRedoDeletesThatOn
     EXPECT_TRUE(rows().empty());
 }
 
+TEST_F(CalendarRepositoryDeleteTest, UndoOfADeletionGoogleWasNotSentYetCallsItOffAndKeepsTheEvent) {
+    answerDeletes(503);
+    repository->deleteEvent(event);
+    settleWrites();
+    ASSERT_EQ(rows().size(), 1u);
+    ASSERT_TRUE(tombstoned("e1"));
+
+    ASSERT_TRUE(repository->undoManager().undo());
+    settleWrites();
+    // The event is back as it was, under its own Google id, and nothing waits.
+    const auto back = stored("primary__e1");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->syncState(), SyncState::synced);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_FALSE(tombstoned("e1"));
+    EXPECT_EQ(repository->undoManager().redoActionName(), "Create Event");
+
+    // Google answers again: nothing is deleted or created there.
+    answerDeletes(0);
+    clock->advance(std::chrono::hours(2));
+    drive(repository->replayPendingMutations());
+    settleWrites();
+    EXPECT_EQ(calendars.event("primary", "e1")->value("status", "confirmed"), "confirmed");
+    EXPECT_EQ(requestCount("POST"), 0u);
+    EXPECT_EQ(mainContext->fetch<Event>({Predicate::field("title") == QStringLiteral("Lunch")}).size(), 1u);
+
+    // Redone, the deletion goes to Google.
+    ASSERT_TRUE(repository->undoManager().redo());
+    settleWrites();
+    EXPECT_EQ(stored("primary__e1"), nullptr);
+    EXPECT_EQ(calendars.event("primary", "e1")->value("status", ""), "cancelled");
+}
+
 TEST_F(CalendarRepositoryDeleteTest, UndoBringsTheEventBackWhereTheUserMovedItBeforeGoogleHeardOfTheMove) {
     calendars.addCalendar("team", {{"summary", "Team"}, {"accessRole", "owner"}});
     const auto team = insertCalendar("team", "a@x", "Team");
