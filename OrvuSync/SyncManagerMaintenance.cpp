@@ -36,6 +36,14 @@ double historyFraction(qint64 done, qint64 total) {
     return std::clamp(static_cast<double>(done) / static_cast<double>(total), 0.0, 1.0);
 }
 
+// Replans every reminder after a maintenance run changed the store.
+QCoro::Task<void> replanAllReminders(std::shared_ptr<SyncDelegate> delegate,
+                                     std::shared_ptr<CalendarRepository> repository) {
+    if (!delegate) co_return;
+    auto reschedule = delegate->rescheduleNotifications(&repository->modelContext(), true);
+    co_await std::move(reschedule);
+}
+
 }  // namespace
 
 std::shared_ptr<CalendarRepository> SyncManager::checkDataMaintenanceAvailability() const {
@@ -92,11 +100,9 @@ QCoro::Task<void> SyncManager::reloadEventHistory(MaintenanceProgress progress) 
         throw error;
     }
     repository->notifyDataChanged(RefreshSource::historySync);
-    if (const auto delegate = m_syncDelegate.lock()) {
-        auto reschedule = delegate->rescheduleNotifications(&repository->modelContext(), true);
-        co_await std::move(reschedule);
-        if (!lock(self)) throw CancelledError();
-    }
+    auto replan = replanAllReminders(m_syncDelegate.lock(), repository);
+    co_await std::move(replan);
+    if (!lock(self)) throw CancelledError();
     const Date now = m_clock->now();
     setLastSyncDate(now);
     setLastSuccessfulSyncDate(now);
@@ -127,11 +133,9 @@ QCoro::Task<void> SyncManager::forceResyncAllCalendars(MaintenanceProgress progr
             failure = std::make_exception_ptr(partialRefreshError(failed));
     }
     if (!failure) {
-        if (const auto delegate = m_syncDelegate.lock()) {
-            auto reschedule = delegate->rescheduleNotifications(&repository->modelContext(), true);
-            co_await std::move(reschedule);
-            if (!lock(self)) throw CancelledError();
-        }
+        auto replan = replanAllReminders(m_syncDelegate.lock(), repository);
+        co_await std::move(replan);
+        if (!lock(self)) throw CancelledError();
         const Date now = m_clock->now();
         setLastSyncDate(now);
         setLastSuccessfulSyncDate(now);
@@ -217,11 +221,9 @@ QCoro::Task<void> SyncManager::rebuildLocalCalendarCache(MaintenanceProgress pro
         setIsLoadingHistory(false);
         repository->notifyDataChanged(RefreshSource::historySync);
         reportProgress(progress, 0.92);
-        if (const auto delegate = m_syncDelegate.lock()) {
-            auto reschedule = delegate->rescheduleNotifications(&repository->modelContext(), true);
-            co_await std::move(reschedule);
-            if (!lock(self)) throw CancelledError();
-        }
+        auto replan = replanAllReminders(m_syncDelegate.lock(), repository);
+        co_await std::move(replan);
+        if (!lock(self)) throw CancelledError();
         if (const auto delegate = m_syncDelegate.lock()) {
             auto processing = delegate->processInvitations(repository->modelContainer(), invitations);
             co_await std::move(processing);

@@ -374,20 +374,7 @@ void runSequence(unsigned seed) {
 class RandomSyncSequenceTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomSyncSequenceTest, SettledPassesLeaveTheStoreEqualToGoogleOverEveryCoveredRange) {
-    const int shard = GetParam();
-    // ORVU_SYNC_SEED=n runs that one sequence (in the first shard only).
-    if (const QByteArray only = qgetenv("ORVU_SYNC_SEED"); !only.isEmpty()) {
-        if (shard == 0) runSequence(only.toUInt());
-        return;
-    }
-    for (int i = 0; i < kSeedsPerShard; ++i) {
-        const unsigned seed = static_cast<unsigned>(shard * kSeedsPerShard + i);
-        runSequence(seed);
-        if (HasFailure()) {
-            ADD_FAILURE() << "failing seed: " << seed;
-            return;
-        }
-    }
+    runSeedShard(GetParam(), kSeedsPerShard, "ORVU_SYNC_SEED", [](unsigned seed) { runSequence(seed); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSyncSequenceTest, ::testing::Range(0, kShards));

@@ -26,6 +26,25 @@
 
 namespace orvu::test {
 
+// Runs the seeds of one shard (shard * seedsPerShard onwards) and stops at the
+// first that fails, naming it; `onlyVariable`=n in the environment runs that
+// one seed instead, in the first shard only.
+inline void runSeedShard(int shard, int seedsPerShard, const char* onlyVariable,
+                         const std::function<void(unsigned)>& run) {
+    if (const QByteArray only = qgetenv(onlyVariable); !only.isEmpty()) {
+        if (shard == 0) run(only.toUInt());
+        return;
+    }
+    for (int i = 0; i < seedsPerShard; ++i) {
+        const unsigned seed = static_cast<unsigned>(shard * seedsPerShard + i);
+        run(seed);
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << "failing seed: " << seed;
+            return;
+        }
+    }
+}
+
 // Fails every request while the switch is off, as a machine without network.
 class SwitchableTransport : public HttpTransport {
 public:

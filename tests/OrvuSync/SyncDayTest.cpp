@@ -847,20 +847,7 @@ void runDay(unsigned seed) {
 class SyncDayTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(SyncDayTest, ADayOfTwoAccountsWithFaultsAndCrashesEndsWithTheStoreEqualToGoogleAndNoEditLost) {
-    const int shard = GetParam();
-    // ORVU_DAY_SEED=n runs that one day (in the first shard only).
-    if (const QByteArray only = qgetenv("ORVU_DAY_SEED"); !only.isEmpty()) {
-        if (shard == 0) runDay(only.toUInt());
-        return;
-    }
-    for (int i = 0; i < kSeedsPerShard; ++i) {
-        const unsigned seed = static_cast<unsigned>(shard * kSeedsPerShard + i);
-        runDay(seed);
-        if (HasFailure()) {
-            ADD_FAILURE() << "failing seed: " << seed;
-            return;
-        }
-    }
+    runSeedShard(GetParam(), kSeedsPerShard, "ORVU_DAY_SEED", [](unsigned seed) { runDay(seed); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SyncDayTest, ::testing::Range(0, kShards));
