@@ -190,12 +190,7 @@ public:
         const auto instances = FakeGoogleRecurrence::expand(master, "UTC", std::nullopt, std::nullopt, 10);
         if (instances.empty()) return;
         const auto& instance = instances[static_cast<size_t>(pick(static_cast<int>(instances.size())))];
-        Json exception = {{"id", instance.id},
-                          {"recurringEventId", master["id"]},
-                          {"originalStartTime", instance.originalStartTime},
-                          {"summary", "X" + std::to_string(++counter)},
-                          {"start", instance.start},
-                          {"end", instance.end}};
+        Json exception = occurrenceException(master, instance, ++counter);
         if (chance(50)) exception["status"] = "cancelled";
         calendars.putEvent(calendarID, exception);
     }

@@ -432,16 +432,7 @@ public:
     // ---- Driving ----
 
     std::unique_ptr<SyncDriver> driver() {
-        auto made = std::make_unique<SyncDriver>(clock, transport, repository->syncActor());
-        made->heldRequests = [this] {
-            int hung = 0;
-            {
-                std::lock_guard lock(faults.mutex);
-                hung = faults.hangsPlayed;
-            }
-            return heldHungRequests(hung, google.server(), *transport);
-        };
-        return made;
+        return sequenceDriver(clock, transport, repository->syncActor(), faults, google.server());
     }
     template <typename T>
     T drive(QCoro::Task<T> task) {

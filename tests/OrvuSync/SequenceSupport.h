@@ -21,6 +21,7 @@
 #include "OrvuSync/CalendarSyncCheckpointSnapshot.h"
 #include "OrvuSync/SyncActor.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
+#include "Support/FakeGoogle/FakeGoogleRecurrence.h"
 #include "Support/SyncDriver.h"
 #include "Support/TestHttpServer.h"
 
@@ -108,6 +109,37 @@ inline int heldHungRequests(int hangsPlayed, const TestHttpServer& server,
     if (hangsPlayed - server.clientClosedCount() > transport.inFlight())
         server.waitForClientClosed(hangsPlayed - transport.inFlight(), std::chrono::seconds(5));
     return hangsPlayed - server.clientClosedCount();
+}
+
+// A driver for a world whose fault script hangs some requests on purpose
+// (`faults.hangsPlayed` of them, counted under `faults.mutex`): those do not
+// keep the work from being quiet.
+template <typename Faults>
+std::unique_ptr<SyncDriver> sequenceDriver(std::shared_ptr<ManualClock> clock,
+                                           std::shared_ptr<CountingTransport> transport, const SyncActor& actor,
+                                           Faults& faults, const TestHttpServer& server) {
+    auto made = std::make_unique<SyncDriver>(std::move(clock), transport, actor);
+    made->heldRequests = [&faults, &server, transport] {
+        int hung = 0;
+        {
+            std::lock_guard lock(faults.mutex);
+            hung = faults.hangsPlayed;
+        }
+        return heldHungRequests(hung, server, *transport);
+    };
+    return made;
+}
+
+// Another device's change of one occurrence of `master`: its exception,
+// titled "X<number>".
+inline nlohmann::ordered_json occurrenceException(const nlohmann::ordered_json& master,
+                                                  const FakeGoogleRecurrence::Instance& instance, int number) {
+    return {{"id", instance.id},
+            {"recurringEventId", master["id"]},
+            {"originalStartTime", instance.originalStartTime},
+            {"summary", "X" + std::to_string(number)},
+            {"start", instance.start},
+            {"end", instance.end}};
 }
 
 // Expects the store's rows of every calendar `account` shows to equal what

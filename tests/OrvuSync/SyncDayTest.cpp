@@ -337,16 +337,7 @@ public:
     // ---- Driving ----
 
     std::unique_ptr<SyncDriver> driver() {
-        auto made = std::make_unique<SyncDriver>(clock, transport, repository->syncActor());
-        made->heldRequests = [this] {
-            int hung = 0;
-            {
-                std::lock_guard lock(faults.mutex);
-                hung = faults.hangsPlayed;
-            }
-            return heldHungRequests(hung, google.server(), *transport);
-        };
-        return made;
+        return sequenceDriver(clock, transport, repository->syncActor(), faults, google.server());
     }
     template <typename T>
     T drive(QCoro::Task<T> task) {
@@ -440,12 +431,7 @@ public:
         const auto instances = FakeGoogleRecurrence::expand(master, "UTC", std::nullopt, std::nullopt, 10);
         if (instances.empty()) return;
         const auto& instance = instances[static_cast<size_t>(pick(static_cast<int>(instances.size())))];
-        Json exception = {{"id", instance.id},
-                          {"recurringEventId", master["id"]},
-                          {"originalStartTime", instance.originalStartTime},
-                          {"summary", "X" + std::to_string(++counter)},
-                          {"start", instance.start},
-                          {"end", instance.end}};
+        Json exception = occurrenceException(master, instance, ++counter);
         if (chance(50)) exception["status"] = "cancelled";
         calendars.putEvent(calendar, exception);
         note("remote instance change " + instance.id);
