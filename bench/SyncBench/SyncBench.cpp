@@ -31,6 +31,7 @@
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuGoogleAPI/GoogleCalendarAccountRateLimiter.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
+#include "bench/Support/FixedTokens.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/AccountProvider.h"
@@ -51,12 +52,7 @@ using Json = nlohmann::ordered_json;
 using Clock_ = std::chrono::steady_clock;
 constexpr double kDay = 86400.0;
 
-class FixedTokens : public TokenProvider {
-public:
-    QCoro::Task<QString> accessToken(QString) override {
-        co_return QString::fromLatin1(test::FakeGoogle::kDefaultToken);
-    }
-};
+using bench::FixedTokens;
 
 class OneAccount : public AccountProvider {
 public:

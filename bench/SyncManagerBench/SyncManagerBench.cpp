@@ -34,6 +34,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuGoogleAPI/GoogleCalendarAccountRateLimiter.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
+#include "bench/Support/FixedTokens.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/AccountProvider.h"
@@ -190,12 +191,7 @@ void BM_DiagnosticsReport(benchmark::State& state) {
 
 // ---- The idle cycle ----
 
-class FixedTokens : public TokenProvider {
-public:
-    QCoro::Task<QString> accessToken(QString) override {
-        co_return QString::fromLatin1(test::FakeGoogle::kDefaultToken);
-    }
-};
+using bench::FixedTokens;
 
 class TwoAccounts : public AccountProvider {
 public:
