@@ -16,7 +16,7 @@
 #include <csignal>
 #include <functional>
 
-#include "ChildProcess.h"
+#include "Support/ChildProcess.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuCore/Focus/FocusSession.h"

@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "Support/ChildProcess.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
