@@ -28,16 +28,22 @@ function(orvu_module target)
         <vector> <string> <optional> <memory> <functional>)
 endfunction()
 
-# orvu_test(<target> DIRECTORY <dir under tests/> LINK <libs...>)
-# One GoogleTest program of every test source under the directory.
+# orvu_test(<target> DIRECTORY <dir under tests/> LINK <libs...> [GUI])
+# One GoogleTest program of every test source under the directory; GUI runs
+# it inside a QApplication (for widget checks) instead of a QCoreApplication.
 function(orvu_test target)
-    cmake_parse_arguments(ARG "" "DIRECTORY" "LINK" ${ARGN})
+    cmake_parse_arguments(ARG "GUI" "DIRECTORY" "LINK" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIRECTORY}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIRECTORY}/*.h")
     if(NOT sources)
         return()
     endif()
-    add_executable(${target} ${sources})
+    if(ARG_GUI)
+        set(test_main orvu_test_main_gui)
+    else()
+        set(test_main orvu_test_main)
+    endif()
+    add_executable(${target} ${sources} $<TARGET_OBJECTS:${test_main}>)
     target_link_libraries(${target} PRIVATE ${ARG_LINK} orvu_test_support GTest::gtest GTest::gmock)
     orvu_target_settings(${target})
     target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <QtCore/QString> <QtCore/QVariant> <vector> <string>)

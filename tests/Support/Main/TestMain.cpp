@@ -2,9 +2,10 @@
 // timers and network replies have an event loop to run on), then GoogleTest
 // and GoogleMock with their command-line flags.
 
-#include <QtCore/QCoreApplication>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
 
 int main(int argc, char** argv) {
     // GoogleTest removes its own flags first, so Qt sees the remaining ones.

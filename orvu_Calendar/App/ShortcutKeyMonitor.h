@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QVariantMap>
+#include <optional>
+
+namespace orvu {
+
+class NotificationCenter;
+
+// The application's single-key shortcuts ("t" today, "w" week, "c" new event,
+// ...), which work in every Orvu window except where the user types or edits
+// a value. The monitor only turns a key into a command name (AppCommandNames)
+// and says whether the key goes on to the focused widget; the views that act
+// observe the commands.
+//
+// Modifiers: Ctrl plays the role of Command, Alt of Option, Meta of Control.
+class ShortcutKeyMonitor : public QObject {
+    Q_OBJECT
+
+public:
+    // What has the keyboard focus.
+    enum class Focus { None, TextEntry, ValueEditor, Button, Other };
+    // The window the key arrived in: a sheet is a modal dialog, a popover a
+    // Qt::Popup window, the main window the one named "main".
+    enum class Window { None, Main, Popover, Sheet, Other };
+
+    struct Key {
+        int key = 0;  // Qt::Key
+        Qt::KeyboardModifiers modifiers;
+        QString text;  // the typed characters, modifiers applied ("T" for Shift+t)
+    };
+
+    struct Decision {
+        std::optional<QString> command;
+        QVariantMap userInfo;
+        bool consumed = false;
+    };
+
+    // The pure rule: which command a key means where it arrived, and whether
+    // it is consumed.
+    static Decision decide(const Key& key, Window window, Focus focus);
+
+    // Watches every key press of the application (install with
+    // qApp->installEventFilter) and posts on `center`. Main thread only.
+    explicit ShortcutKeyMonitor(NotificationCenter& center, QObject* parent = nullptr);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    static Focus classifyFocus(const QObject* widget);
+    static Window classifyWindow(const QObject* window);
+
+private:
+    NotificationCenter& m_center;
+};
+
+}  // namespace orvu
