@@ -46,10 +46,12 @@ private:
     QByteArray m_oldData;
 };
 
-// What a preferences file holds on disk, read through a suite object of its
-// own (the object is dropped again, so a later read sees the file anew).
+// What a preferences file holds on disk (a suite object of the file that is
+// alive in this process reads the file again first).
 QVariantMap readFile(const QString& path) {
-    return UserDefaults::atPath(path)->snapshot();
+    const auto suite = UserDefaults::atPath(path);
+    suite->reload();
+    return suite->snapshot();
 }
 
 QVariantMap presentationValuesIn(const QVariantMap& values) {
