@@ -73,6 +73,17 @@ TEST(LargeDatasetSeeder, OnlyAnInternalOrStagingBuildOpensTheLargeStoreWhenAsked
     }
 }
 
+TEST(LargeDatasetSeeder, ThisProcessOpensTheUsersOwnStoreUnlessTheBuildAllowsTheLargeOne) {
+    const DemoBuildSettings current = DemoBuildSettings::current();
+    if (LargeDatasetSeeder::buildAllows(current.distributionChannel, current.deploymentEnvironment))
+        GTEST_SKIP() << "this build may use the large store";
+    EXPECT_FALSE(LargeDatasetSeeder::isEnabled());
+    EXPECT_TRUE(LargeDatasetSeeder::storeURL().endsWith(QStringLiteral("/orvu/default.store")))
+        << LargeDatasetSeeder::storeURL().toStdString();
+    EXPECT_THROW(LargeDatasetSeeder::openContainer(LargeDatasetSeeder::storePath(true), kNow),
+                 LargeStoreUnsupportedError);
+}
+
 TEST(LargeDatasetSeeder, AReleaseBuildRefusesToOpenAStoreAndCreatesNoFile) {
     TemporaryDataHome dataHome;
     const QString path = LargeDatasetSeeder::storePath(true);
