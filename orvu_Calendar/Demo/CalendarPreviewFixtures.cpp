@@ -8,6 +8,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/StoreConfiguration.h"
 #include "orvu_Calendar/Demo/CalendarPreviewFixturesBuilder.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
 
 namespace orvu {
 
@@ -122,7 +123,7 @@ std::shared_ptr<Event> buildWeekFixture(const WeekFixture& row, const FixtureTim
 }  // namespace preview_fixtures
 
 const QString& CalendarPreviewFixtures::accountEmail() {
-    static const QString email = QStringLiteral("wren@orvu-demo.example");
+    static const QString email = DemoMode::primaryAccountEmail();
     return email;
 }
 
