@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -182,6 +183,12 @@ TEST_F(OAuthClientSettingsTest, UnsafeOrMalformedFilesAreRefused) {
         SCOPED_TRACE(c.name);
         write(userFile(), c.json, c.mode);
         EXPECT_EQ(OAuthClientSettings::load(environment()).hasGoogle(), c.accepted);
+    }
+
+    // A file of another user (only a privileged test run can make one).
+    write(userFile(), valid, 0600);
+    if (::chown(QFile::encodeName(userFile()).constData(), 65534, 65534) == 0) {
+        EXPECT_FALSE(OAuthClientSettings::load(environment()).hasGoogle());
     }
 
     // A symbolic link is not followed, even to a safe file.
