@@ -149,5 +149,3 @@ BENCHMARK(BM_DescriptionSummaryAdversarial)->Arg(0)->Arg(1)->Unit(benchmark::kMi
 
 }  // namespace
 }  // namespace orvu
-
-BENCHMARK_MAIN();

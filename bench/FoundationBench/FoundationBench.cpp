@@ -86,5 +86,3 @@ BENCHMARK(BM_UserDefaultsWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace orvu
-
-BENCHMARK_MAIN();

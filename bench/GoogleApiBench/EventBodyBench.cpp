@@ -115,4 +115,3 @@ void BM_EventBody(benchmark::State& state) {
 BENCHMARK(BM_EventBody)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The one main() of the GoogleApiBench program.
-BENCHMARK_MAIN();

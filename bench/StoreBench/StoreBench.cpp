@@ -420,11 +420,3 @@ BENCHMARK(BM_CountByIds)->Arg(64)->Arg(65)->Arg(1000)->Arg(100000)->Unit(benchma
 
 }  // namespace
 }  // namespace orvu
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

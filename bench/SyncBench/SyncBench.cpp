@@ -288,11 +288,3 @@ BENCHMARK(BM_FanOut)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3)->Use
 
 }  // namespace
 }  // namespace orvu
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

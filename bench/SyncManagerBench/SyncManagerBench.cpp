@@ -300,12 +300,3 @@ BENCHMARK(BM_DiagnosticsReport)->Arg(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvu
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

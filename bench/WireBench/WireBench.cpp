@@ -70,5 +70,3 @@ BENCHMARK(BM_DecodeWidePage)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_ParseOnly)->Arg(2500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

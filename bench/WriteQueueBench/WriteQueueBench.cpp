@@ -432,11 +432,3 @@ BENCHMARK(BM_DeleteThisAndFollowing)->Arg(3650)->Unit(benchmark::kMillisecond)->
 
 }  // namespace
 }  // namespace orvu
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -79,6 +79,14 @@ QString sampleEmail(const char* localPart) {
     return QLatin1String(localPart) + QLatin1Char('@') + QLatin1String(CalendarPreviewFixtures::kMailDomain);
 }
 
+std::vector<std::shared_ptr<Event>> buildWeekFixtures(std::span<const WeekFixture> rows,
+                                                      const FixtureTime& time) {
+    std::vector<std::shared_ptr<Event>> events;
+    events.reserve(rows.size());
+    for (const WeekFixture& row : rows) events.push_back(buildWeekFixture(row, time));
+    return events;
+}
+
 std::shared_ptr<Event> buildWeekFixture(const WeekFixture& row, const FixtureTime& time) {
     Event::Init init;
     init.startDate = time.date(row.day, row.startHour, row.startMinute);

@@ -237,10 +237,7 @@ std::vector<std::shared_ptr<Event>> basicEvents(const FixtureTime& time) {
          .endMinute = 30},
     };
 
-    std::vector<std::shared_ptr<Event>> events;
-    events.reserve(std::size(rows));
-    for (const WeekFixture& row : rows) events.push_back(buildWeekFixture(row, time));
-    return events;
+    return buildWeekFixtures(rows, time);
 }
 
 }  // namespace orvu::preview_fixtures

@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "OrvuFoundation/Async/Clock.h"
@@ -80,6 +81,9 @@ struct WeekFixture {
 // The event of one row: start, then end, then the moment of building as
 // lastModified; then conference, blocking, guests and organiser.
 std::shared_ptr<Event> buildWeekFixture(const WeekFixture& row, const FixtureTime& time);
+// The events of a table of rows, in row order.
+std::vector<std::shared_ptr<Event>> buildWeekFixtures(std::span<const WeekFixture> rows,
+                                                      const FixtureTime& time);
 
 // The groups, placed in one time frame.
 std::vector<std::shared_ptr<Event>> basicEvents(const FixtureTime& time);

@@ -112,10 +112,7 @@ std::vector<std::shared_ptr<Event>> comboEvents(const QString& workID, const QSt
          .attendees = {me("accepted"), {"Writer", "writer", "accepted", true}}},
     };
 
-    std::vector<std::shared_ptr<Event>> events;
-    events.reserve(std::size(rows));
-    for (const WeekFixture& row : rows) events.push_back(buildWeekFixture(row, time));
-    return events;
+    return buildWeekFixtures(rows, time);
 }
 
 }  // namespace orvu::preview_fixtures
