@@ -51,9 +51,15 @@ EventAttendee caspar(const QString& response, bool optional) {
 // ---- Calendar, hash, addresses, texts ----
 
 GregorianCalendar demoCalendar() {
-    GregorianCalendar calendar(warsaw());
-    calendar.setFirstWeekday(2);
-    calendar.setMinimumDaysInFirstWeek(4);
+    // Built once: making a calendar loads locale data, and its const members
+    // are safe from any thread. The locale only names months and weekdays;
+    // week rules are fixed here, so no identifier or date depends on it.
+    static const GregorianCalendar calendar = [] {
+        GregorianCalendar made(warsaw());
+        made.setFirstWeekday(2);
+        made.setMinimumDaysInFirstWeek(4);
+        return made;
+    }();
     return calendar;
 }
 
