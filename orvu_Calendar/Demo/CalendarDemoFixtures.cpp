@@ -1,6 +1,7 @@
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/DirectoryRoom.h"
@@ -12,6 +13,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
 
 namespace orvu {
 
@@ -49,30 +51,29 @@ QString taskLink(const QString& googleID) {
 // ---- Accounts and anchor ----
 
 Date demoAnchor() {
-    static const Date anchor = [] {
-        DateComponents parts;
-        parts.year = 2027;
-        parts.month = 4;
-        parts.day = 1;
-        parts.hour = 9;
-        parts.minute = 41;
-        const auto date = demoCalendar().date(parts);
-        if (!date) throw std::logic_error("the demo anchor has no instant");
-        return *date;
-    }();
-    return anchor;
+    return DemoMode::referenceDate();
 }
 
+namespace {
+
+QString accountEmail(std::size_t index) {
+    const auto& profiles = DemoMode::accountProfiles();
+    if (profiles.size() <= index) throw std::logic_error("demo mode has fewer than three accounts");
+    return profiles[index].email;
+}
+
+}  // namespace
+
 const QString& workEmail() {
-    static const QString email = QStringLiteral("wren@halloway.example");
+    static const QString email = accountEmail(0);
     return email;
 }
 const QString& personalEmail() {
-    static const QString email = QStringLiteral("wren.personal@halloway.example");
+    static const QString email = accountEmail(1);
     return email;
 }
 const QString& familyEmail() {
-    static const QString email = QStringLiteral("wren.family@halloway.example");
+    static const QString email = accountEmail(2);
     return email;
 }
 
