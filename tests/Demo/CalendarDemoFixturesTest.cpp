@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
@@ -7,6 +8,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -438,6 +440,50 @@ TEST_F(CalendarDemoFixturesTest, IdentifiersAndDatesIgnoreTheProcessZoneAndLangu
         EXPECT_EQ(result, QByteArray(reference).append("overdue 2027-03-30T00:00:00Z"))
             << c.variable << "=" << c.value;
     }
+}
+
+// A translation table for the demo texts: every "DemoContent" entry gets a
+// marker in front, every other table is left alone.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override {
+        if (QByteArray(context) != "DemoContent") return {};
+        return QStringLiteral("[pl] ") + QString::fromUtf8(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(CalendarDemoFixturesTest, TranslatedTextsLeaveIdsColoursAndAddressesAlone) {
+    MarkingTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    const auto calendars = Demo::makeCalendars();
+    const auto tasks = Demo::makeTasks();
+    const auto rooms = Demo::makeRooms(clock);
+    const Date monday = warsaw("2027-03-29T00:00:00+02:00");
+    const auto mondayRows = Demo::mondayEvents(monday, 14);
+    const QString filled =
+        Demo::demoText(QStringLiteral("Customer discovery \u00b7 %1"), QStringLiteral("Linear"));
+    QCoreApplication::removeTranslator(&translator);
+
+    EXPECT_EQ(calendars[0]->name(), QStringLiteral("[pl] Meetings"));
+    EXPECT_EQ(calendars[0]->id(), QStringLiteral("wren-primary__") + Demo::workEmail());
+    EXPECT_EQ(calendars[0]->colorHex(), QStringLiteral("#4285F4"));
+    EXPECT_EQ(tasks[1]->title(), QStringLiteral("[pl] Review the launch brief"));
+    EXPECT_EQ(tasks[1]->notes(), QStringLiteral("[pl] Three sections left: pricing, rollout, support."));
+    EXPECT_EQ(tasks[1]->googleID(), QStringLiteral("demo-task-brief"));
+    EXPECT_EQ(rooms[0]->name(), QStringLiteral("[pl] Aula"));
+    EXPECT_EQ(rooms[0]->buildingID(), QStringLiteral("[pl] Warsaw HQ"));
+    EXPECT_EQ(rooms[0]->email(), QStringLiteral("warsaw-aula@resource.calendar.google.com"));
+    EXPECT_EQ(filled, QStringLiteral("[pl] Customer discovery \u00b7 Linear"));
+
+    ASSERT_EQ(mondayRows.size(), 6u);
+    EXPECT_EQ(mondayRows[2]->title(), QStringLiteral("[pl] Lunch with Lotte"));
+    EXPECT_EQ(mondayRows[2]->location(), QStringLiteral("Bistro Wrzos, Plac Klonowy"));  // a real place, kept
+    EXPECT_EQ(mondayRows[2]->id(), QStringLiteral("wren-personal-lunch-20270329"));
+    EXPECT_EQ(mondayRows[3]->focusTimeDeclineMessage(),
+              QStringLiteral("[pl] I'm protecting this time for focused work."));
+    EXPECT_EQ(mondayRows[5]->location(), QStringLiteral("[pl] Studio Rytm, Warsaw"));
+    EXPECT_EQ(mondayRows[4]->conferenceName(), QStringLiteral("Microsoft Teams"));
 }
 
 // ---- Builders, colours, links, attendees ----
