@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 
+#include "OrvuFoundation/Net/ContentDecoding.h"
 #include "OrvuFoundation/Net/NetworkErrorKind.h"
 
 namespace orvu {
@@ -46,6 +47,9 @@ std::optional<QByteArray> HttpResponse::header(const QByteArray& name) const {
 }
 
 namespace {
+
+// The most a compressed answer may expand to; no answer Orvu asks for comes near it.
+constexpr qsizetype kMaxDecodedBodyBytes = qsizetype(256) * 1024 * 1024;
 
 // The host part of a URL, for error details: never the query or user info.
 QString safeLocation(const QUrl& url) {
@@ -105,6 +109,10 @@ public:
 
         QNetworkRequest networkRequest(request.url);
         for (const auto& [name, value] : request.headers) networkRequest.setRawHeader(name, value);
+        // Compressed answers are decoded here (see ContentDecoding.h); a caller
+        // that names its own codings gets the body as it came.
+        const bool decodesContent = !networkRequest.hasRawHeader("Accept-Encoding");
+        if (decodesContent) networkRequest.setRawHeader("Accept-Encoding", "gzip, deflate");
         networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                     request.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
                                                             : QNetworkRequest::ManualRedirectPolicy);
@@ -157,11 +165,11 @@ public:
         }
         cancellation.removeHandler(handler);
         reply->deleteLater();
-        co_return outcome(*transfer, request);
+        co_return outcome(*transfer, request, decodesContent);
     }
 
 private:
-    static HttpResponse outcome(const Transfer& transfer, const HttpRequest& request) {
+    static HttpResponse outcome(const Transfer& transfer, const HttpRequest& request, bool decodesContent) {
         QNetworkReply* reply = transfer.reply;
         if (transfer.cancelled) throw CancelledError();
         const QString where = safeLocation(request.url);
@@ -181,6 +189,17 @@ private:
         response.status = status.toInt();
         response.headers = reply->rawHeaderPairs();
         response.body = reply->readAll();
+        if (decodesContent) {
+            if (std::optional<QByteArray> decoded = decodeContent(
+                    response.body, reply->rawHeader("Content-Encoding"), kMaxDecodedBodyBytes)) {
+                response.body = std::move(*decoded);
+                // Both described the coded body.
+                response.headers.removeIf([](const QPair<QByteArray, QByteArray>& header) {
+                    return header.first.compare("Content-Encoding", Qt::CaseInsensitive) == 0 ||
+                           header.first.compare("Content-Length", Qt::CaseInsensitive) == 0;
+                });
+            }
+        }
         return response;
     }
 

@@ -331,3 +331,30 @@ TEST(NetworkErrorKind, MapsQtNetworkErrorsToTransportKinds) {
 
 }  // namespace
 }  // namespace orvu
+
+namespace orvu {
+namespace {
+
+// A body of repeated text compresses more than a thousandfold; Qt's own
+// decoding returned only its first 4 MiB and reported success.
+TEST_F(HttpTransportTest, ALargeCompressedAnswerArrivesWholeAndDecoded) {
+    const std::string body(5 * 1024 * 1024 + 611, 'a');
+    m_server.route("GET", "/large").respond(Reply::text(200, body));
+    const HttpResponse response = test::run(m_transport->send(get(QStringLiteral("/large"))));
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body.size(), qsizetype(body.size()));
+    EXPECT_TRUE(response.body == QByteArray(body.data(), qsizetype(body.size())));
+    for (const auto& [name, value] : response.headers)
+        EXPECT_NE(name.toLower(), QByteArray("content-encoding")) << "the header described the coded body";
+}
+
+TEST_F(HttpTransportTest, ACallerThatNamesItsCodingsGetsTheBodyAsItCame) {
+    m_server.route("GET", "/plain").respond(Reply::text(200, std::string(64 * 1024, 'b')));
+    HttpRequest request = get(QStringLiteral("/plain"));
+    request.headers.append(qMakePair(QByteArray("Accept-Encoding"), QByteArray("identity")));
+    const HttpResponse response = test::run(m_transport->send(request));
+    EXPECT_EQ(response.body, QByteArray(64 * 1024, 'b'));
+}
+
+}  // namespace
+}  // namespace orvu
