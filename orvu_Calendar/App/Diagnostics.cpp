@@ -141,14 +141,22 @@ struct Replacement {
     QString replacement;
 };
 
+// Longer texts, and texts an expression cannot finish within its time
+// limit, are withheld whole.
+RegexLimits redactionLimits() {
+    RegexLimits limits;
+    limits.maxInputLength = 64 * 1024;
+    return limits;
+}
+
 const std::vector<Replacement>& redactionRules() {
     using Option = RegularExpression::Option;
     static const std::vector<Replacement> rules = [] {
         std::vector<Replacement> r;
         const auto add = [&r](const char* pattern, const char* replacement,
                               RegularExpression::Options options = {}) {
-            r.push_back(
-                {RegularExpression(QString::fromLatin1(pattern), options), QString::fromLatin1(replacement)});
+            r.push_back({RegularExpression(QString::fromLatin1(pattern), options, redactionLimits()),
+                         QString::fromLatin1(replacement)});
         };
         // The quoted key of a duplicate-key message, up to the last quote on the line.
         add(R"((Duplicate values for key: )'.*')", "$1'<key>'");
@@ -444,7 +452,8 @@ QString Diagnostics::redact(const QString& text, const QString& homeDirectory) {
             // The home folder goes right before the general /home rule.
             if (rules[i].replacement == QLatin1String("<path>") && homeDirectory.size() > 1) {
                 const RegularExpression home(RegularExpression::escapedPattern(homeDirectory) +
-                                             QStringLiteral(R"((?![^/\s'"<>])[^\s'"<>]*)"));
+                                                 QStringLiteral(R"((?![^/\s'"<>])[^\s'"<>]*)"),
+                                             {}, redactionLimits());
                 result = home.replaceAll(result, QStringLiteral("<path>"));
             }
             result = rules[i].expression.replaceAll(result, rules[i].replacement);

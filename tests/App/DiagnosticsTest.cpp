@@ -289,6 +289,11 @@ TEST(Diagnostics, RedactionHidesSecretLookingValuesAndKeepsPlainText) {
         EXPECT_EQ(Diagnostics::redact(QString::fromUtf8(c.text), QStringLiteral("/srv/people/ada")),
                   QString::fromUtf8(c.expected))
             << c.text;
+
+    const QString huge = QString(70000, QLatin1Char('x')) + QStringLiteral(" ada@example.com");
+    EXPECT_EQ(Diagnostics::redact(huge, {}), QStringLiteral("<redacted>"));
+    EXPECT_EQ(Diagnostics::redact(QStringLiteral("open /etc/orvu.conf"), QStringLiteral("/")),
+              QStringLiteral("open /etc/orvu.conf"));
 }
 
 TEST(Diagnostics, CodeOriginFollowsTheAppFramesOfTheChosenStack) {
