@@ -1,4 +1,6 @@
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Store/OrvuStoreOpenError.h"
@@ -237,6 +239,23 @@ TEST(Diagnostics, PreparedEventKeepsOnlyTheUserIdentifierAndRedactedTexts) {
     plain.message =
         CrashReportMessage{QStringLiteral("Index out of range"), QStringLiteral("Index %@"), {"x"}};
     EXPECT_EQ(h.diagnostics->prepareEvent(plain).message->templateText, QStringLiteral("Index %@"));
+}
+
+TEST(Diagnostics, EventsPreparedOnManyThreadsShareOneUserIdentifier) {
+    constexpr int kRounds = 25;
+    constexpr int kThreads = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        Harness h;
+        std::vector<QString> ids(kThreads);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kThreads; ++i)
+            threads.emplace_back([&h, &ids, i] { ids[i] = h.diagnostics->prepareEvent({}).user->id; });
+        h.diagnostics->finishLaunch(Diagnostics::LaunchOutcome::storeOpened);
+        for (std::thread& thread : threads) thread.join();
+        const std::optional<QString> stored =
+            h.defaults->string(QString::fromLatin1(Diagnostics::kUserIDKey));
+        for (const QString& id : ids) ASSERT_EQ(id, stored) << "round " << round;
+    }
 }
 
 TEST(Diagnostics, TransactionLosesExtraDataAndSpansAndGetsNoTags) {
