@@ -34,6 +34,7 @@ public:
 
     static constexpr const char* kUsageCountsKey = "anonymousUsageCountsEnabled";
 
+    // `defaults` is the suite `diagnostics` reads (the standard suite in the app).
     ConsentWriters(std::shared_ptr<UserDefaults> defaults, Diagnostics& diagnostics, Services services);
 
     // What the switches show: on exactly when the consent is 1 (any other
