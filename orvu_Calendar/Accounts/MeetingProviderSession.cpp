@@ -4,6 +4,7 @@
 #include <QtCore/QUrl>
 
 #include "OrvuFoundation/Json/Json.h"
+#include "orvu_Calendar/Accounts/ServerMessageText.h"
 
 namespace orvu::meetingsession {
 
@@ -100,24 +101,15 @@ QString formEncoded(const QList<QPair<QString, QString>>& fields) {
     return pairs.join(QLatin1Char('&'));
 }
 
-std::optional<QString> serverText(const QByteArray& body) {
+std::optional<QString> serverText(const QByteArray& body, const QStringList& secrets) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(body);
     if (decoder.hasError()) return std::nullopt;
-    return boundedServerText(text);
+    return serverMessageText(body, secrets);
 }
 
 QString boundedServerText(const QString& text) {
-    QString bounded;
-    bounded.reserve(std::min(text.size(), kMaxServerTextLength));
-    for (qsizetype index = 0; index < text.size() && bounded.size() < kMaxServerTextLength; ++index) {
-        const QChar character = text.at(index);
-        const QChar::Category category = character.category();
-        const bool control = category == QChar::Other_Control || category == QChar::Other_Format ||
-                             category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
-        bounded.append(control ? QChar(u' ') : character);
-    }
-    return bounded;
+    return serverMessageText(text.toUtf8());
 }
 
 }  // namespace orvu::meetingsession

@@ -4,6 +4,7 @@
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <optional>
 
 #include "OrvuFoundation/Time/Date.h"
@@ -60,16 +61,15 @@ QByteArray encode(const MicrosoftSession& session);
 std::optional<ZoomSession> decodeZoomSession(const QByteArray& json);
 std::optional<MicrosoftSession> decodeMicrosoftSession(const QByteArray& json);
 
-// A server's answer body made fit for an error message: read as UTF-8 (not
-// valid UTF-8 gives nullopt), control characters replaced by spaces, and cut
-// to kMaxServerTextLength characters.
-// "name=value" pairs joined by "&", every byte of the UTF-8 values
+// "name=value" pairs joined by "&", every byte of the UTF-8 names and values
 // percent-encoded except letters, digits and "-._~": a query or an
 // application/x-www-form-urlencoded body.
 QString formEncoded(const QList<QPair<QString, QString>>& fields);
 
-inline constexpr qsizetype kMaxServerTextLength = 300;
-std::optional<QString> serverText(const QByteArray& body);
+// A server's answer body made fit for an error message (serverMessageText:
+// control characters become spaces, `secrets` are redacted, at most 300
+// characters); nullopt when the body is not valid UTF-8.
+std::optional<QString> serverText(const QByteArray& body, const QStringList& secrets = {});
 // The same for a text taken from a decoded answer.
 QString boundedServerText(const QString& text);
 

@@ -31,8 +31,8 @@ const QLoggingCategory& logCategory() {
     return log::category("MeetingIntegrationAuth");
 }
 
-QString bodyOrUnknown(const QByteArray& body) {
-    return meetingsession::serverText(body).value_or(QStringLiteral("unknown"));
+QString bodyOrUnknown(const QByteArray& body, const QStringList& secrets = {}) {
+    return meetingsession::serverText(body, secrets).value_or(QStringLiteral("unknown"));
 }
 
 HttpRequest formPost(const QUrl& url, const Fields& fields) {
@@ -94,7 +94,7 @@ QCoro::Task<MicrosoftTokenResponse> refreshWith(std::shared_ptr<const State> sta
     const HttpResponse response = co_await std::move(sending);
     if (response.status < 200 || response.status > 299)
         throw AppError::authentication(QLatin1String("Microsoft token refresh failed: ") +
-                                       bodyOrUnknown(response.body));
+                                       bodyOrUnknown(response.body, {refreshToken}));
     co_return MicrosoftTokenResponse::decode(response.body);
 }
 
@@ -106,7 +106,7 @@ QCoro::Task<MicrosoftUserResponse> fetchUserWith(std::shared_ptr<const State> st
     const HttpResponse response = co_await std::move(sending);
     if (response.status < 200 || response.status > 299)
         throw AppError::authentication(QLatin1String("Microsoft user fetch failed: ") +
-                                       bodyOrUnknown(response.body));
+                                       bodyOrUnknown(response.body, {accessToken}));
     co_return MicrosoftUserResponse::decode(response.body);
 }
 

@@ -17,8 +17,8 @@ struct Target {
     std::shared_ptr<HttpTransport> transport;
 };
 
-QString bodyOrUnknown(const QByteArray& body) {
-    return meetingsession::serverText(body).value_or(QStringLiteral("unknown"));
+QString bodyOrUnknown(const QByteArray& body, const QStringList& secrets) {
+    return meetingsession::serverText(body, secrets).value_or(QStringLiteral("unknown"));
 }
 
 bool isDecimalID(const QString& meetingID) {
@@ -83,7 +83,7 @@ QCoro::Task<ZoomMeetingResult> create(Target target, QString accessToken, ZoomMe
     auto sending = target.transport->send(request);
     const HttpResponse response = co_await std::move(sending);
     if (response.status < 200 || response.status > 299)
-        throw ZoomMeetingsServiceError::invalidResponse(bodyOrUnknown(response.body));
+        throw ZoomMeetingsServiceError::invalidResponse(bodyOrUnknown(response.body, {accessToken}));
     const json::Value meeting = decodeMeeting(response.body);
     const std::optional<QString> joinURL = json::optionalString(meeting, "join_url");
     if (!joinURL)
@@ -101,7 +101,7 @@ QCoro::Task<std::optional<ZoomMeetingResult>> update(Target target, QString acce
     auto sending = target.transport->send(request);
     const HttpResponse response = co_await std::move(sending);
     if (response.status < 200 || response.status > 299)
-        throw ZoomMeetingsServiceError::invalidResponse(bodyOrUnknown(response.body));
+        throw ZoomMeetingsServiceError::invalidResponse(bodyOrUnknown(response.body, {accessToken}));
     if (response.body.isEmpty()) co_return std::nullopt;
     try {
         const json::Value meeting = decodeMeeting(response.body);
@@ -119,7 +119,7 @@ QCoro::Task<void> remove(Target target, QString accessToken, QString meetingID) 
     auto sending = target.transport->send(request);
     const HttpResponse response = co_await std::move(sending);
     if ((response.status >= 200 && response.status <= 299) || response.status == 404) co_return;
-    throw ZoomMeetingsServiceError::invalidResponse(bodyOrUnknown(response.body));
+    throw ZoomMeetingsServiceError::invalidResponse(bodyOrUnknown(response.body, {accessToken}));
 }
 
 }  // namespace

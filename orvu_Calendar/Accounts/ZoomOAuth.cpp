@@ -67,8 +67,8 @@ QString label(const ZoomUserResponse& user) {
     return user.id;
 }
 
-QString bodyOrUnknown(const QByteArray& body) {
-    return meetingsession::serverText(body).value_or(QStringLiteral("unknown"));
+QString bodyOrUnknown(const QByteArray& body, const QStringList& secrets = {}) {
+    return meetingsession::serverText(body, secrets).value_or(QStringLiteral("unknown"));
 }
 
 QCoro::Task<ZoomTokenResponse> refreshWith(std::shared_ptr<const State> state, QString refreshToken) {
@@ -78,7 +78,7 @@ QCoro::Task<ZoomTokenResponse> refreshWith(std::shared_ptr<const State> state, Q
     const HttpResponse response = co_await std::move(sending);
     if (response.status < 200 || response.status > 299)
         throw AppError::authentication(QLatin1String("Zoom token refresh failed: ") +
-                                       bodyOrUnknown(response.body));
+                                       bodyOrUnknown(response.body, {refreshToken}));
     co_return ZoomTokenResponse::decode(response.body);
 }
 
@@ -94,7 +94,7 @@ QCoro::Task<ZoomUserResponse> fetchUserWith(std::shared_ptr<const State> state, 
     const HttpResponse response = co_await std::move(sending);
     if (response.status < 200 || response.status > 299)
         throw AppError::authentication(QLatin1String("Zoom user fetch failed: ") +
-                                       bodyOrUnknown(response.body));
+                                       bodyOrUnknown(response.body, {accessToken}));
     co_return ZoomUserResponse::decode(response.body);
 }
 

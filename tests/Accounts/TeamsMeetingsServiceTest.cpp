@@ -103,7 +103,7 @@ TEST_F(TeamsMeetingsServiceTest, GraphRefusalsBecomeOneReadableMessage) {
          QStringLiteral("Microsoft Graph request failed")},
         {"control characters and length",
          nlohmann::json{{"error", {{"message", "a\tb" + std::string(500, 'm')}}}}.dump(),
-         QStringLiteral("a b") + QString(297, QLatin1Char('m'))},
+         QStringLiteral("a b") + QString(296, QLatin1Char('m')) + QChar(0x2026)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

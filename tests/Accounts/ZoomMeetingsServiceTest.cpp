@@ -132,7 +132,7 @@ TEST_F(ZoomMeetingsServiceTest, CreateAnswersDecideTheResult) {
          QStringLiteral("unknown")},
         {"empty error body", Reply::empty(500), std::nullopt, QString()},
         {"long error body is cut", Reply::text(400, std::string(1000, 'e')), std::nullopt,
-         QString(300, QLatin1Char('e'))},
+         QString(299, QLatin1Char('e')) + QChar(0x2026)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

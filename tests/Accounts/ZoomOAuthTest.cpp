@@ -128,7 +128,7 @@ TEST_F(ZoomOAuthTest, BrokerPollAnswersDecideTheConnect) {
          QStringLiteral("Zoom OAuth authorization failed")},
         {"a long message is cut and cleaned",
          {Reply::json(200, nlohmann::json{{"status", "failed"}, {"errorMessage", longMessage}}.dump())},
-         QString::fromStdString(std::string(3, 'x') + " " + std::string(296, 'x'))},
+         QString::fromStdString(std::string(3, 'x') + " " + std::string(295, 'x')) + QChar(0x2026)},
     };
     zoom.seedTokens("zoom-access-scripted", "zoom-refresh-scripted");
     for (const Case& c : cases) {
@@ -308,7 +308,7 @@ TEST_F(ZoomOAuthTest, RefreshFailuresCarryTheBoundedBodyAndKeepTheSession) {
         {Reply::text(502, std::string("bad\xff\xfe", 5)),
          QStringLiteral("Zoom token refresh failed: unknown")},
         {Reply::text(502, "line one\r\nline two"),
-         QStringLiteral("Zoom token refresh failed: line one  line two")},
+         QStringLiteral("Zoom token refresh failed: line one line two")},
     };
     storeSession("zoom-access-old", "zoom-refresh-old", 0);
     const ZoomSession before = *stored();
