@@ -5,8 +5,10 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Json/Json.h"
 #include "Support/FakeOAuth/FakeMicrosoft.h"
+#include "Support/FakeOAuth/ScriptedBrowser.h"
 #include "orvu_Calendar/Accounts/MeetingProviderSessionPkce.h"
 #include "orvu_Calendar/Accounts/MicrosoftOAuth.h"
+#include "orvu_Calendar/Accounts/WebAuthenticator.h"
 #include "tests/Accounts/MeetingTestSupport.h"
 
 namespace orvu {
@@ -117,6 +119,45 @@ TEST_F(MicrosoftOAuthTest, ConnectSendsNoClientSecretAndReadsTheTenant) {
     EXPECT_EQ(session->tokenType, QStringLiteral("Bearer"));
     EXPECT_EQ(session->expiresAt, rig.clock->now().addingSeconds(3599));
     EXPECT_FALSE(session->refreshToken.isEmpty());
+}
+
+TEST_F(MicrosoftOAuthTest, SignInThroughTheLoopbackWebAuthenticator) {
+    struct Case {
+        test::ScriptedBrowser::Mode mode;
+        std::optional<QString> failure;  // nullopt: connected
+    };
+    const std::vector<Case> cases = {
+        {test::ScriptedBrowser::Mode::Follow, std::nullopt},
+        {test::ScriptedBrowser::Mode::Deny, QStringLiteral("Microsoft OAuth failed: access_denied")},
+        // A forged state never ends the wait; the sign-in times out.
+        {test::ScriptedBrowser::Mode::TamperState, QStringLiteral("Sign-in timed out. Please try again.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        test::run(rig.keychainManager->deleteToken(meetingsession::microsoftSessionKey(kAccount)));
+        test::ScriptedBrowser browser(c.mode);
+        auto authenticator = std::make_shared<WebAuthenticator>(browser, *rig.clock);
+        const LoopbackWebAuthentication web = [authenticator](std::function<QUrl(const QUrl&)> makeURL) {
+            return authenticator->performWebAuthentication(std::move(makeURL));
+        };
+        auto connecting = oauth(settings(), web).connect(kAccount);
+        if (!c.failure) {
+            EXPECT_EQ(test::runAdvancing(std::move(connecting), *rig.clock), QStringLiteral("Grace Hopper"));
+            EXPECT_TRUE(stored());
+        } else {
+            if (c.mode == test::ScriptedBrowser::Mode::TamperState) {
+                ASSERT_TRUE(browser.waitUntilIdle());
+                rig.clock->advance(WebAuthenticator::kTimeout);
+            }
+            const AppError error =
+                test::errorOf<AppError>([&] { test::runAdvancing(std::move(connecting), *rig.clock); });
+            EXPECT_EQ(error.message(), *c.failure);
+            EXPECT_FALSE(stored());
+        }
+        browser.waitUntilIdle();
+        const std::string redirect = microsoft.authorizations().back().redirectURI;
+        EXPECT_EQ(redirect.rfind("http://127.0.0.1:", 0), 0u) << redirect;
+    }
 }
 
 TEST_F(MicrosoftOAuthTest, APublicClientThatSendsASecretIsRefusedByTheFake) {
