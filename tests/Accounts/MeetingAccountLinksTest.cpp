@@ -186,6 +186,15 @@ TEST_F(MeetingAccountLinksTest, AvatarOutsideTheZoomDomainNeverGetsTheBearer) {
         EXPECT_FALSE(run(links().zoomAvatarImage(kAccount)));
     }
     for (const auto& request : elsewhere.requests()) EXPECT_FALSE(request.hasHeader("Authorization"));
+    // A redirect of the authorised request is not followed.
+    zoom.server()
+        .route("GET", "/p/moved.png")
+        .respond(Reply::empty(302).withHeader(
+            "Location", elsewhere.url(QStringLiteral("/p/ada.png")).toString().toStdString()));
+    elsewhere.clearRequests();
+    maps->set(Map::zoomAvatarURLs, kAccount, zoom.url("/p/moved.png").toString());
+    EXPECT_FALSE(run(links().zoomAvatarImage(kAccount)));
+    EXPECT_TRUE(elsewhere.requests().empty());
     // A refusal on the authorised path gives nothing too.
     maps->set(Map::zoomAvatarURLs, kAccount, zoom.url("/p/missing.png").toString());
     EXPECT_FALSE(run(links().zoomAvatarImage(kAccount)));

@@ -222,6 +222,15 @@ TEST_F(ZoomMeetingsServiceTest, AnAPIRootOutsideTheZoomDomainGetsNoToken) {
                  ZoomMeetingsServiceError);
     EXPECT_THROW(test::run(outside.deleteMeeting(kToken, QStringLiteral("7"))), ZoomMeetingsServiceError);
     EXPECT_TRUE(elsewhere.requests().empty());
+    // A redirect from Zoom is not followed: the token stays with Zoom.
+    elsewhere.route("POST", "/.*").respond(Reply::json(201, R"({"id":1,"join_url":"https://j"})"));
+    zoom.server()
+        .route("POST", FakeZoom::kCreatePath)
+        .enqueue(Reply::empty(307).withHeader(
+            "Location", elsewhere.url(QStringLiteral("/v2/users/me/meetings")).toString().toStdString()));
+    EXPECT_THROW(test::run(service().createMeeting(kToken, payload(QStringLiteral("T"), 30))),
+                 ZoomMeetingsServiceError);
+    EXPECT_TRUE(elsewhere.requests().empty());
 }
 
 }  // namespace
