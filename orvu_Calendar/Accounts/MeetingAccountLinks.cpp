@@ -83,16 +83,18 @@ QCoro::Task<std::optional<QString>> microsoftLabel(std::shared_ptr<const Service
     co_return session->email.value_or(session->userID);
 }
 
-QCoro::Task<void> connectZoomLink(std::shared_ptr<const Services> services, QString googleAccount) {
-    auto connecting = services->zoom->connect(googleAccount);
+QCoro::Task<void> connectZoomLink(std::shared_ptr<const Services> services, QString googleAccount,
+                                  CancellationToken cancellation) {
+    auto connecting = services->zoom->connect(googleAccount, cancellation);
     const ZoomConnection connection = co_await std::move(connecting);
     services->maps->set(Map::zoomAccounts, googleAccount, connection.label);
     if (connection.avatarURL && !connection.avatarURL->isEmpty())
         services->maps->set(Map::zoomAvatarURLs, googleAccount, connection.avatarURL);
 }
 
-QCoro::Task<void> connectMicrosoftLink(std::shared_ptr<const Services> services, QString googleAccount) {
-    auto connecting = services->microsoft->connect(googleAccount);
+QCoro::Task<void> connectMicrosoftLink(std::shared_ptr<const Services> services, QString googleAccount,
+                                       CancellationToken cancellation) {
+    auto connecting = services->microsoft->connect(googleAccount, cancellation);
     const QString label = co_await std::move(connecting);
     services->maps->set(Map::microsoftAccounts, googleAccount, label);
 }
@@ -176,16 +178,18 @@ QCoro::Task<std::optional<QImage>> MeetingAccountLinks::zoomAvatarImage(QString 
     return avatar(m_services, googleAccount);
 }
 
-QCoro::Task<void> MeetingAccountLinks::connectZoom(QString googleAccount) const {
-    return connectZoomLink(m_services, googleAccount);
+QCoro::Task<void> MeetingAccountLinks::connectZoom(QString googleAccount,
+                                                   CancellationToken cancellation) const {
+    return connectZoomLink(m_services, googleAccount, cancellation);
 }
 
 QCoro::Task<void> MeetingAccountLinks::disconnectZoom(QString googleAccount) const {
     return disconnectZoomLink(m_services, googleAccount);
 }
 
-QCoro::Task<void> MeetingAccountLinks::connectMicrosoft(QString googleAccount) const {
-    return connectMicrosoftLink(m_services, googleAccount);
+QCoro::Task<void> MeetingAccountLinks::connectMicrosoft(QString googleAccount,
+                                                        CancellationToken cancellation) const {
+    return connectMicrosoftLink(m_services, googleAccount, cancellation);
 }
 
 QCoro::Task<void> MeetingAccountLinks::disconnectMicrosoft(QString googleAccount) const {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "OrvuFoundation/Async/CancellationToken.h"
+
 namespace orvu {
 
 class HttpTransport;
@@ -76,9 +78,10 @@ public:
     QCoro::Task<std::optional<QString>> microsoftAccount(QString googleAccount) const;
     QCoro::Task<std::optional<QImage>> zoomAvatarImage(QString googleAccount) const;
 
-    QCoro::Task<void> connectZoom(QString googleAccount) const;
+    // `cancellation` ends a sign-in that waits for the broker (CancelledError).
+    QCoro::Task<void> connectZoom(QString googleAccount, CancellationToken cancellation = {}) const;
     QCoro::Task<void> disconnectZoom(QString googleAccount) const;
-    QCoro::Task<void> connectMicrosoft(QString googleAccount) const;
+    QCoro::Task<void> connectMicrosoft(QString googleAccount, CancellationToken cancellation = {}) const;
     QCoro::Task<void> disconnectMicrosoft(QString googleAccount) const;
 
 private:

@@ -17,10 +17,13 @@ namespace orvu {
 // twice or store a spent one; later callers instead await the running
 // refresh and get its access token or its error.
 //
-//   if (auto waiter = refreshes.join(key)) co_return co_await *waiter;   (named, see below)
+//   if (auto running = refreshes.join(key)) {
+//       MeetingProviderSessionRefresh::Waiter waiter = *running;
+//       const QString token = co_await waiter;
+//       co_return token;
+//   }
 //   MeetingProviderSessionRefresh::Flight flight = refreshes.begin(key);
-//   ... refresh and save ...
-//   flight.succeed(token);
+//   ... refresh and save, then flight.succeed(token) or flight.fail(error) ...
 //
 // Main thread only: begin, join and the completion run on one thread, so no
 // lock is held across a suspension. A Flight that is destroyed without

@@ -110,7 +110,8 @@ QCoro::Task<MicrosoftUserResponse> fetchUserWith(std::shared_ptr<const State> st
     co_return MicrosoftUserResponse::decode(response.body);
 }
 
-QCoro::Task<QString> hostedCode(std::shared_ptr<const State> state, QUrl authorization, QString stateValue) {
+QCoro::Task<QString> hostedCode(std::shared_ptr<const State> state, QUrl authorization, QString stateValue,
+                                CancellationToken cancellation) {
     QUrl resultURL = state->settings.resultURL;
     resultURL.setQuery(meetingsession::formEncoded({{QStringLiteral("state"), stateValue}}),
                        QUrl::StrictMode);
@@ -124,6 +125,7 @@ QCoro::Task<QString> hostedCode(std::shared_ptr<const State> state, QUrl authori
     poll.authorizationURL = authorization;
     poll.pollRequest.url = resultURL;
     poll.provider = kProvider;
+    poll.cancellation = cancellation;
     auto polling = meetingsession::pollHostedAuthorization(poll);
     const QByteArray approved = co_await std::move(polling);
     const HostedOAuthResult result = HostedOAuthResult::decode(approved);
@@ -162,7 +164,8 @@ QString label(const MicrosoftUserResponse& user) {
     return user.id;
 }
 
-QCoro::Task<QString> connectWith(std::shared_ptr<const State> state, QString account) {
+QCoro::Task<QString> connectWith(std::shared_ptr<const State> state, QString account,
+                                 CancellationToken cancellation) {
     const MicrosoftOAuthSettings& settings = state->settings;
     if (settings.clientID.isEmpty())
         throw AppError::authentication(
@@ -174,7 +177,7 @@ QCoro::Task<QString> connectWith(std::shared_ptr<const State> state, QString acc
     Authorization authorization;
     if (settings.isHosted()) {
         const QUrl page = authorizationURL(settings, settings.redirectURI, stateValue, challenge);
-        auto polling = hostedCode(state, page, stateValue);
+        auto polling = hostedCode(state, page, stateValue, cancellation);
         authorization.code = co_await std::move(polling);
         authorization.redirectURI = settings.redirectURI;
     } else {
@@ -285,8 +288,8 @@ MicrosoftUserResponse MicrosoftUserResponse::decode(const QByteArray& body) {
 MicrosoftOAuth::MicrosoftOAuth(MicrosoftOAuthSettings settings, Services services)
     : m_state(std::make_shared<const State>(State{std::move(settings), std::move(services)})) {}
 
-QCoro::Task<QString> MicrosoftOAuth::connect(QString account) const {
-    return connectWith(m_state, account);
+QCoro::Task<QString> MicrosoftOAuth::connect(QString account, CancellationToken cancellation) const {
+    return connectWith(m_state, account, cancellation);
 }
 
 QCoro::Task<QString> MicrosoftOAuth::validAccessToken(QString account) const {

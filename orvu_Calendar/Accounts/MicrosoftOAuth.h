@@ -80,7 +80,10 @@ public:
 
     // The whole sign-in; returns the account's display label and stores the
     // session (a failed save fails the connect; an earlier session stays).
-    QCoro::Task<QString> connect(QString account) const;
+    // Cancelling `cancellation` ends the wait for the broker of a hosted
+    // sign-in with CancelledError (the loopback sign-in is cancelled through
+    // its web authenticator).
+    QCoro::Task<QString> connect(QString account, CancellationToken cancellation = {}) const;
     // The stored access token, refreshed first when it expires within 30 s.
     QCoro::Task<QString> validAccessToken(QString account) const;
     QCoro::Task<std::optional<MicrosoftSession>> loadSession(QString account) const;

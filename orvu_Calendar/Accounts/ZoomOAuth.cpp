@@ -152,7 +152,8 @@ QCoro::Task<QString> validTokenWith(std::shared_ptr<const State> state, QString 
     }
 }
 
-QCoro::Task<ZoomConnection> connectWith(std::shared_ptr<const State> state, QString account) {
+QCoro::Task<ZoomConnection> connectWith(std::shared_ptr<const State> state, QString account,
+                                        CancellationToken cancellation) {
     const ZoomOAuthSettings& settings = state->settings;
     if (settings.clientID.isEmpty())
         throw AppError::authentication(
@@ -183,6 +184,7 @@ QCoro::Task<ZoomConnection> connectWith(std::shared_ptr<const State> state, QStr
     poll.pollRequest = jsonPost(settings.hostedURL(QStringLiteral("/api/oauth/zoom/token")),
                                 {{"state", stateValue}, {"code_verifier", verifier}});
     poll.provider = kProvider;
+    poll.cancellation = cancellation;
     auto polling = meetingsession::pollHostedAuthorization(poll);
     const QByteArray approved = co_await std::move(polling);
     const ZoomTokenResponse tokens = ZoomTokenResponse::decode(approved);
@@ -233,8 +235,8 @@ ZoomUserResponse ZoomUserResponse::decode(const QByteArray& body) {
 ZoomOAuth::ZoomOAuth(ZoomOAuthSettings settings, Services services)
     : m_state(std::make_shared<const State>(State{std::move(settings), std::move(services)})) {}
 
-QCoro::Task<ZoomConnection> ZoomOAuth::connect(QString account) const {
-    return connectWith(m_state, account);
+QCoro::Task<ZoomConnection> ZoomOAuth::connect(QString account, CancellationToken cancellation) const {
+    return connectWith(m_state, account, cancellation);
 }
 
 QCoro::Task<QString> ZoomOAuth::validAccessToken(QString account) const {

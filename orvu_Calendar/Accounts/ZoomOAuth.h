@@ -78,7 +78,9 @@ public:
     // The whole sign-in; stores the session (a failed save fails the connect
     // and leaves any earlier session as it was). "Zoom integration is
     // disabled. Set Zoom OAuth secrets first." without a client id.
-    QCoro::Task<ZoomConnection> connect(QString account) const;
+    // Cancelling `cancellation` ends the wait for the broker with
+    // CancelledError (the user gave up on the browser).
+    QCoro::Task<ZoomConnection> connect(QString account, CancellationToken cancellation = {}) const;
     // The stored access token, refreshed first when it expires within 30 s.
     // "Zoom account is not connected for <account>" without a session. A
     // refresh whose save fails still returns the new token (logged once).

@@ -164,6 +164,20 @@ TEST_F(ZoomOAuthTest, PollingStopsAfter180SecondsFromOpeningTheBrowser) {
     EXPECT_FALSE(stored());
 }
 
+TEST_F(ZoomOAuthTest, CancellingTheWaitEndsTheConnectAndStoresNothing) {
+    const CancellationToken cancellation = CancellationToken::create();
+    const ZoomOAuth flow = oauth(settings(), [](const QUrl&) { return true; });
+    auto connecting = flow.connect(kAccount, cancellation);
+    ASSERT_TRUE(test::spinUntil([&] { return rig.clock->pendingSleepCount() > 0; }));
+    rig.clock->advance(std::chrono::seconds(10));
+    cancellation.cancel();
+    EXPECT_THROW(test::run(std::move(connecting)), CancelledError);
+    const std::size_t polls = zoom.server().requests("POST", FakeZoom::kPollPath).size();
+    rig.clock->advance(std::chrono::seconds(10));
+    EXPECT_EQ(zoom.server().requests("POST", FakeZoom::kPollPath).size(), polls);
+    EXPECT_FALSE(stored());
+}
+
 TEST_F(ZoomOAuthTest, ConnectRefusalsBeforeAnythingIsSent) {
     struct Case {
         const char* name;
