@@ -187,6 +187,7 @@ QCoro::Task<QString> connectWith(std::shared_ptr<const State> state, QString acc
 
     auto exchanging = exchangeCode(state, authorization.code, verifier, authorization.redirectURI);
     const MicrosoftTokenResponse tokens = co_await std::move(exchanging);
+    const Date answeredAt = state->services.clock->now();
     if (!tokens.refreshToken || tokens.refreshToken->isEmpty())
         throw AppError::authentication(
             QStringLiteral("Microsoft token response did not include refresh token"));
@@ -197,7 +198,7 @@ QCoro::Task<QString> connectWith(std::shared_ptr<const State> state, QString acc
     session.accessToken = tokens.accessToken;
     session.refreshToken = *tokens.refreshToken;
     session.tokenType = tokens.tokenType;
-    session.expiresAt = state->services.clock->now().addingSeconds(static_cast<double>(tokens.expiresIn));
+    session.expiresAt = answeredAt.addingSeconds(static_cast<double>(tokens.expiresIn));
     session.scope = tokens.scope;
     session.userID = user.id;
     session.email = user.mail ? user.mail : user.userPrincipalName;

@@ -187,6 +187,7 @@ QCoro::Task<ZoomConnection> connectWith(std::shared_ptr<const State> state, QStr
     poll.cancellation = cancellation;
     auto polling = meetingsession::pollHostedAuthorization(poll);
     const QByteArray approved = co_await std::move(polling);
+    const Date answeredAt = state->services.clock->now();
     const ZoomTokenResponse tokens = ZoomTokenResponse::decode(approved);
 
     auto fetching = fetchUserWith(state, tokens.accessToken);
@@ -196,7 +197,7 @@ QCoro::Task<ZoomConnection> connectWith(std::shared_ptr<const State> state, QStr
     session.accessToken = tokens.accessToken;
     session.refreshToken = tokens.refreshToken;
     session.tokenType = tokens.tokenType.value_or(QStringLiteral("Bearer"));
-    session.expiresAt = state->services.clock->now().addingSeconds(static_cast<double>(tokens.expiresIn));
+    session.expiresAt = answeredAt.addingSeconds(static_cast<double>(tokens.expiresIn));
     session.scope = tokens.scope;
     session.zoomUserID = user.id;
     session.zoomEmail = user.email;
