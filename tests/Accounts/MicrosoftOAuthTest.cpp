@@ -376,6 +376,8 @@ TEST_F(MicrosoftOAuthTest, RefreshReplacesTheRefreshTokenAndKeepsWhatTheAnswerLa
         EXPECT_EQ(form.at("grant_type"), "refresh_token");
         EXPECT_EQ(form.at("refresh_token"), "ms-refresh-old");
         EXPECT_EQ(form.count("client_secret"), 0u);
+        // The loopback sign-in's redirect, without the port of the listener long gone.
+        EXPECT_EQ(form.at("redirect_uri"), "http://127.0.0.1/oauth2redirect");
     }
     // 31 s ahead: the stored token as it is.
     storeSession("ms-access-fresh", "ms-refresh-fresh", 31);
