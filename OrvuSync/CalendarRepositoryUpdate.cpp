@@ -83,6 +83,9 @@ QCoro::Task<void> keepMeetingsInStep(CalendarRepository* repository, std::weak_p
                 auto patch = repository->patchConferenceLink(event, account);
                 co_await std::move(patch);
                 if (alive.expired()) co_return;
+            } else if (!failure) {
+                // Zoom took the change without sending the meeting back.
+                event->setZoomLastSyncedAt(repository->clock()->now());
             } else {
                 const QString reason = writes::description(failure);
                 repository->setLastSyncError(AppError::sync(QStringLiteral("Zoom update failed: ") + reason));
@@ -124,7 +127,10 @@ QCoro::Task<void> keepMeetingsInStep(CalendarRepository* repository, std::weak_p
             failure = std::current_exception();
         }
         if (alive.expired()) co_return;
-        if (meeting) {
+        if (!meeting && !failure) {
+            // The service took the change without sending the meeting back.
+            event->setTeamsLastSyncedAt(repository->clock()->now());
+        } else if (meeting) {
             event->setTeamsMeetingID(meeting->meetingID);
             event->setTeamsJoinURL(meeting->joinURL);
             event->setTeamsLastSyncedAt(repository->clock()->now());

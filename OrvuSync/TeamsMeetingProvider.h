@@ -22,9 +22,11 @@ public:
     // Creates the meeting of a new event.
     virtual QCoro::Task<TeamsMeetingResult> createMeeting(QString accountEmail,
                                                           ZoomMeetingPayload payload) = 0;
-    // Moves or renames the meeting `meetingID` when its event changed.
-    virtual QCoro::Task<TeamsMeetingResult> updateMeeting(QString meetingID, QString accountEmail,
-                                                          ZoomMeetingPayload payload) = 0;
+    // Moves or renames the meeting `meetingID` when its event changed; the
+    // meeting's new details when the service answers with them, else nothing.
+    virtual QCoro::Task<std::optional<TeamsMeetingResult>> updateMeeting(QString meetingID,
+                                                                         QString accountEmail,
+                                                                         ZoomMeetingPayload payload) = 0;
     // Removes the meeting `meetingID` when its event is deleted.
     virtual QCoro::Task<void> deleteMeeting(QString meetingID, QString accountEmail) = 0;
 };

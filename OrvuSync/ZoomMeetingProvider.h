@@ -23,9 +23,12 @@ public:
     // Creates the meeting of a new event.
     virtual QCoro::Task<ZoomMeetingResult> createMeeting(QString accountEmail,
                                                          ZoomMeetingPayload payload) = 0;
-    // Moves or renames the meeting `meetingID` when its event changed.
-    virtual QCoro::Task<ZoomMeetingResult> updateMeeting(QString meetingID, QString accountEmail,
-                                                         ZoomMeetingPayload payload) = 0;
+    // Moves or renames the meeting `meetingID` when its event changed; the
+    // meeting's new details when the service answers with them, else nothing
+    // (Zoom answers an update with no body).
+    virtual QCoro::Task<std::optional<ZoomMeetingResult>> updateMeeting(QString meetingID,
+                                                                        QString accountEmail,
+                                                                        ZoomMeetingPayload payload) = 0;
     // Removes the meeting `meetingID` when its event is deleted.
     virtual QCoro::Task<void> deleteMeeting(QString meetingID, QString accountEmail) = 0;
 };

@@ -24,16 +24,13 @@ QCoro::Task<TeamsMeetingResult> create(OAuth oauth, Meetings meetings, QString a
     co_return co_await std::move(creating);
 }
 
-QCoro::Task<TeamsMeetingResult> update(OAuth oauth, Meetings meetings, QString meetingID, QString account,
-                                       ZoomMeetingPayload payload) {
+QCoro::Task<std::optional<TeamsMeetingResult>> update(OAuth oauth, Meetings meetings, QString meetingID,
+                                                      QString account, ZoomMeetingPayload payload) {
     auto tokenFetch = oauth->validAccessToken(account);
     const QString token = co_await std::move(tokenFetch);
     auto updating = meetings->updateMeeting(token, meetingID, payload);
-    const std::optional<TeamsMeetingResult> result = co_await std::move(updating);
-    if (!result)
-        throw TeamsMeetingsServiceError::invalidResponse(
-            QStringLiteral("Microsoft Graph updated the meeting without returning it"));
-    co_return *result;
+    std::optional<TeamsMeetingResult> result = co_await std::move(updating);
+    co_return result;
 }
 
 QCoro::Task<void> remove(OAuth oauth, Meetings meetings, QString meetingID, QString account) {
@@ -58,9 +55,8 @@ QCoro::Task<TeamsMeetingResult> AppTeamsMeetingProvider::createMeeting(QString a
     return create(m_oauth, m_meetings, accountEmail, payload);
 }
 
-QCoro::Task<TeamsMeetingResult> AppTeamsMeetingProvider::updateMeeting(QString meetingID,
-                                                                       QString accountEmail,
-                                                                       ZoomMeetingPayload payload) {
+QCoro::Task<std::optional<TeamsMeetingResult>> AppTeamsMeetingProvider::updateMeeting(
+    QString meetingID, QString accountEmail, ZoomMeetingPayload payload) {
     return update(m_oauth, m_meetings, meetingID, accountEmail, payload);
 }
 

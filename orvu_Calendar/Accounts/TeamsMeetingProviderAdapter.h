@@ -25,8 +25,8 @@ public:
 
     QCoro::Task<bool> isConnected(QString accountEmail) override;
     QCoro::Task<TeamsMeetingResult> createMeeting(QString accountEmail, ZoomMeetingPayload payload) override;
-    QCoro::Task<TeamsMeetingResult> updateMeeting(QString meetingID, QString accountEmail,
-                                                  ZoomMeetingPayload payload) override;
+    QCoro::Task<std::optional<TeamsMeetingResult>> updateMeeting(QString meetingID, QString accountEmail,
+                                                                 ZoomMeetingPayload payload) override;
     QCoro::Task<void> deleteMeeting(QString meetingID, QString accountEmail) override;
 
 private:

@@ -24,16 +24,13 @@ QCoro::Task<ZoomMeetingResult> create(OAuth oauth, Meetings meetings, QString ac
     co_return co_await std::move(creating);
 }
 
-QCoro::Task<ZoomMeetingResult> update(OAuth oauth, Meetings meetings, QString meetingID, QString account,
-                                      ZoomMeetingPayload payload) {
+QCoro::Task<std::optional<ZoomMeetingResult>> update(OAuth oauth, Meetings meetings, QString meetingID,
+                                                     QString account, ZoomMeetingPayload payload) {
     auto tokenFetch = oauth->validAccessToken(account);
     const QString token = co_await std::move(tokenFetch);
     auto updating = meetings->updateMeeting(token, meetingID, payload);
-    const std::optional<ZoomMeetingResult> result = co_await std::move(updating);
-    if (!result)
-        throw ZoomMeetingsServiceError::invalidResponse(
-            QStringLiteral("Zoom updated the meeting without returning it"));
-    co_return *result;
+    std::optional<ZoomMeetingResult> result = co_await std::move(updating);
+    co_return result;
 }
 
 QCoro::Task<void> remove(OAuth oauth, Meetings meetings, QString meetingID, QString account) {
@@ -58,8 +55,8 @@ QCoro::Task<ZoomMeetingResult> AppZoomMeetingProvider::createMeeting(QString acc
     return create(m_oauth, m_meetings, accountEmail, payload);
 }
 
-QCoro::Task<ZoomMeetingResult> AppZoomMeetingProvider::updateMeeting(QString meetingID, QString accountEmail,
-                                                                     ZoomMeetingPayload payload) {
+QCoro::Task<std::optional<ZoomMeetingResult>> AppZoomMeetingProvider::updateMeeting(
+    QString meetingID, QString accountEmail, ZoomMeetingPayload payload) {
     return update(m_oauth, m_meetings, meetingID, accountEmail, payload);
 }
 

@@ -24,8 +24,8 @@ public:
 
     QCoro::Task<bool> isConnected(QString accountEmail) override;
     QCoro::Task<ZoomMeetingResult> createMeeting(QString accountEmail, ZoomMeetingPayload payload) override;
-    QCoro::Task<ZoomMeetingResult> updateMeeting(QString meetingID, QString accountEmail,
-                                                 ZoomMeetingPayload payload) override;
+    QCoro::Task<std::optional<ZoomMeetingResult>> updateMeeting(QString meetingID, QString accountEmail,
+                                                                ZoomMeetingPayload payload) override;
     QCoro::Task<void> deleteMeeting(QString meetingID, QString accountEmail) override;
 
 private:

@@ -131,18 +131,17 @@ TEST_F(MeetingProviderAdapterTest,
     EXPECT_EQ(zoom.server().requests("POST", FakeZoom::kRefreshPath).size(), 2u);
 }
 
-TEST_F(MeetingProviderAdapterTest, UpdatesPassResultsThroughAndAnAnswerWithoutAMeetingFails) {
+TEST_F(MeetingProviderAdapterTest, UpdatesPassResultsAndAnswersWithoutAMeetingThrough) {
     storeZoomSession("zoom-access-1", "zoom-refresh-1", 3600);
     storeMicrosoftSession("ms-access-1", "ms-refresh-1", 3600);
     const ZoomMeetingResult zoomMeeting = test::run(zoomProvider()->createMeeting(kAccount, payload()));
-    // Zoom answers updates with 204 and no meeting.
-    const auto zoomError = test::errorOf<ZoomMeetingsServiceError>(
-        [&] { test::run(zoomProvider()->updateMeeting(zoomMeeting.meetingID, kAccount, payload())); });
-    EXPECT_EQ(zoomError.kind(), ZoomMeetingsServiceError::Case::invalidResponse);
+    // Zoom answers updates with 204 and no meeting: a success without details.
+    EXPECT_EQ(test::run(zoomProvider()->updateMeeting(zoomMeeting.meetingID, kAccount, payload())),
+              std::nullopt);
     zoom.server()
         .route("PATCH", FakeZoom::kMeetingPath)
         .enqueue(Reply::json(200, R"({"id":7,"join_url":"https://zoom.example/j/7"})"));
-    EXPECT_EQ(test::run(zoomProvider()->updateMeeting(QStringLiteral("7"), kAccount, payload())).joinURL,
+    EXPECT_EQ(test::run(zoomProvider()->updateMeeting(QStringLiteral("7"), kAccount, payload()))->joinURL,
               QStringLiteral("https://zoom.example/j/7"));
 
     const TeamsMeetingResult teamsMeeting = test::run(teamsProvider()->createMeeting(kAccount, payload()));
@@ -155,8 +154,8 @@ TEST_F(MeetingProviderAdapterTest, UpdatesPassResultsThroughAndAnAnswerWithoutAM
         body.dump(),
         R"({"endDateTime":"2026-03-05T13:30:00Z","startDateTime":"2026-03-05T13:00:00Z","subject":"Plan"})");
     microsoft.server().route("PATCH", FakeMicrosoft::kMeetingPath).enqueue(Reply::empty(204));
-    EXPECT_THROW(test::run(teamsProvider()->updateMeeting(teamsMeeting.meetingID, kAccount, payload())),
-                 TeamsMeetingsServiceError);
+    EXPECT_EQ(test::run(teamsProvider()->updateMeeting(teamsMeeting.meetingID, kAccount, payload())),
+              std::nullopt);
     test::run(teamsProvider()->deleteMeeting(teamsMeeting.meetingID, kAccount));
     EXPECT_FALSE(microsoft.meeting(teamsMeeting.meetingID.toStdString()));
 }

@@ -29,7 +29,9 @@ public:
         if (refusal) throw AppError::api(503, *refusal);
         co_return result;
     }
-    QCoro::Task<Result> updateMeeting(QString, QString, ZoomMeetingPayload) override { co_return result; }
+    QCoro::Task<std::optional<Result>> updateMeeting(QString, QString, ZoomMeetingPayload) override {
+        co_return result;
+    }
     QCoro::Task<void> deleteMeeting(QString, QString) override { co_return; }
 
     bool connected = true;

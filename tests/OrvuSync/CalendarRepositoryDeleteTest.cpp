@@ -25,7 +25,9 @@ class FakeMeetings : public Provider {
 public:
     QCoro::Task<bool> isConnected(QString) override { co_return connected; }
     QCoro::Task<Result> createMeeting(QString, ZoomMeetingPayload) override { co_return Result{}; }
-    QCoro::Task<Result> updateMeeting(QString, QString, ZoomMeetingPayload) override { co_return Result{}; }
+    QCoro::Task<std::optional<Result>> updateMeeting(QString, QString, ZoomMeetingPayload) override {
+        co_return Result{};
+    }
     QCoro::Task<void> deleteMeeting(QString meetingID, QString accountEmail) override {
         deleted.append(meetingID + "/" + accountEmail);
         if (refuses) throw AppError::sync(QStringLiteral("meeting service down"));
@@ -177,7 +179,9 @@ struct FirstSendCase {
     enum Outcome { deleted, putBack, queued } outcome;
 };
 // Cases print as their rule, so test listings stay readable and stable.
-void PrintTo(const FirstSendCase& c, std::ostream* out) { *out << c.rule; }
+void PrintTo(const FirstSendCase& c, std::ostream* out) {
+    *out << c.rule;
+}
 
 class DeleteFirstSendTest : public CalendarRepositoryDeleteTest,
                             public ::testing::WithParamInterface<FirstSendCase> {};
@@ -259,7 +263,9 @@ struct ReplayCase {
     bool rowStays;
     bool tombstoneStays;
 };
-void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.rule; }
+void PrintTo(const ReplayCase& c, std::ostream* out) {
+    *out << c.rule;
+}
 
 class DeleteReplayTest : public CalendarRepositoryDeleteTest,
                          public ::testing::WithParamInterface<ReplayCase> {};

@@ -24,10 +24,11 @@ public:
         co_return ZoomMeetingResult{QStringLiteral("z-new"), QStringLiteral("https://zoom.us/j/2"),
                                     std::nullopt, std::nullopt};
     }
-    QCoro::Task<ZoomMeetingResult> updateMeeting(QString meetingID, QString,
-                                                 ZoomMeetingPayload payload) override {
+    QCoro::Task<std::optional<ZoomMeetingResult>> updateMeeting(QString meetingID, QString,
+                                                                ZoomMeetingPayload payload) override {
         updated.push_back({meetingID, payload});
         if (refuses) throw AppError::api(500, QStringLiteral("Zoom is down"));
+        if (answersWithoutMeeting) co_return std::nullopt;
         co_return ZoomMeetingResult{meetingID, QStringLiteral("https://zoom.us/j/1"), std::nullopt,
                                     std::nullopt};
     }
@@ -35,6 +36,7 @@ public:
 
     bool connected = true;
     bool refuses = false;
+    bool answersWithoutMeeting = false;
     std::vector<ZoomMeetingPayload> created;
     std::vector<std::pair<QString, ZoomMeetingPayload>> updated;
 };
@@ -47,7 +49,8 @@ public:
         co_return TeamsMeetingResult{QStringLiteral("t1"),
                                      QStringLiteral("https://teams.microsoft.com/l/meetup-join/t1")};
     }
-    QCoro::Task<TeamsMeetingResult> updateMeeting(QString meetingID, QString, ZoomMeetingPayload) override {
+    QCoro::Task<std::optional<TeamsMeetingResult>> updateMeeting(QString meetingID, QString,
+                                                                 ZoomMeetingPayload) override {
         co_return TeamsMeetingResult{meetingID,
                                      QStringLiteral("https://teams.microsoft.com/l/meetup-join/x")};
     }
@@ -486,6 +489,24 @@ TEST_F(CalendarRepositoryUpdateTest, AttachedMeetingsFollowTheEditAndTheirFailur
     EXPECT_EQ(zoom->updated.size(), 1u);
     EXPECT_TRUE(zoom->created.empty());
     EXPECT_EQ(zoomed->conferenceName(), std::optional<QString>("Zoom"));
+    EXPECT_EQ(zoomed->syncState(), SyncState::synced);
+
+    // Zoom takes an update without sending the meeting back: that is no
+    // failure; the meeting keeps its details and is marked as synced now.
+    zoom->connected = true;
+    zoom->refuses = false;
+    zoom->answersWithoutMeeting = true;
+    failures.clear();
+    repository->setLastSyncError(std::nullopt);
+    clock->advance(std::chrono::minutes(5));
+    zoomed->setTitle("Sync at noon");
+    repository->updateEvent(zoomed, "none");
+    settleWrites();
+    ASSERT_EQ(zoom->updated.size(), 2u);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_FALSE(repository->lastSyncError().has_value());
+    EXPECT_EQ(zoomed->zoomMeetingID(), std::optional<QString>("z1-meeting"));
+    EXPECT_EQ(zoomed->zoomLastSyncedAt(), std::optional<Date>(clock->now()));
     EXPECT_EQ(zoomed->syncState(), SyncState::synced);
 }
 

@@ -15,7 +15,8 @@ class NoZoom : public ZoomMeetingProvider {
 public:
     QCoro::Task<bool> isConnected(QString) override { co_return false; }
     QCoro::Task<ZoomMeetingResult> createMeeting(QString, ZoomMeetingPayload) override { co_return {}; }
-    QCoro::Task<ZoomMeetingResult> updateMeeting(QString, QString, ZoomMeetingPayload) override {
+    QCoro::Task<std::optional<ZoomMeetingResult>> updateMeeting(QString, QString,
+                                                                ZoomMeetingPayload) override {
         co_return {};
     }
     QCoro::Task<void> deleteMeeting(QString, QString) override { co_return; }
