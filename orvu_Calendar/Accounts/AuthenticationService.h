@@ -7,7 +7,6 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
-
 #include <exception>
 #include <functional>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "OrvuGoogleAPI/KeychainManager.h"
 #include "orvu_Calendar/Accounts/GoogleAccountRegistry.h"
 #include "orvu_Calendar/Accounts/GoogleOIDCClient.h"
+#include "orvu_Calendar/Accounts/OAuthClientSettings.h"
 #include "orvu_Calendar/Accounts/OAuthSessionStore.h"
 #include "orvu_Calendar/Accounts/SessionRecoveryCoordinator.h"
 #include "orvu_Calendar/Accounts/TokenRefreshCoordinator.h"
@@ -55,27 +55,21 @@ public:
     using WebAuthentication =
         std::function<QCoro::Task<QUrl>(std::function<QUrl(const QUrl& redirectUri)> makeAuthorizationUrl)>;
 
-    struct DemoProfile {
-        QString email;
-        QString displayName;
-        QString avatarSourceURL;
-    };
-
     struct Environment {
         std::shared_ptr<Clock> clock;
         std::shared_ptr<HttpTransport> transport;
         std::shared_ptr<UserDefaults> defaults;
         std::shared_ptr<Keychain> keychain;
-        // Absent when the client id or secret is not configured; signIn()
-        // then fails with `configurationProblem` before any browser or port.
-        std::optional<GoogleOAuthSettings> google;
-        QString configurationProblem;
+        // The client registration; signIn() refuses to start (before any
+        // port or browser) when the Google id or secret is missing.
+        OAuthClientSettings clients;
+        // Google's endpoints; the client id and secret are taken from `clients`.
+        GoogleOAuthSettings google;
         WebAuthentication webAuthentication;
         std::shared_ptr<PushAuthInterface> push;  // absent: PushAuthActions over `defaults`
         bool demoMode = false;
         bool largeDebugStore = false;  // the open store is "large-debug.store"
         bool previewHost = false;
-        QList<DemoProfile> demoProfiles;  // the first is the primary demo account
         // Told when an account is removed (the search index forgets it).
         std::function<void(const QString& account)> accountRemoved;
     };
@@ -89,6 +83,10 @@ public:
     // first use from the process environment (AuthenticationServiceProcess.cpp).
     static std::shared_ptr<AuthenticationService> shared();
     static void setShared(std::shared_ptr<AuthenticationService> service);
+    // The process's collaborators: system clock (the demo clock in demo
+    // mode), network transport, standard defaults, the user's keyring, the
+    // configured clients and endpoints, and the default browser.
+    static Environment processEnvironment();
 
     // ---- Registry ----
     const QStringList& accounts() const { return m_registry.accounts; }
@@ -111,9 +109,10 @@ public:
     // refresh token (its failure is thrown and stops the removal), clears
     // granted scopes and sessions, and forgets the account.
     QCoro::Task<void> removeAccount(QString account);
-    // Sends the stored refresh token to Google's revocation endpoint; the
-    // request's error, or null. The registry is not changed.
-    QCoro::Task<std::exception_ptr> revokeGoogleAccess(QString account);
+    // Unregisters push and sends the stored refresh token to Google's
+    // revocation endpoint; the request's error is thrown, no token is no
+    // error. The registry is not changed.
+    QCoro::Task<void> revokeGoogleAccess(QString account);
     void applyDemoAccounts();
     void removeDemoAccounts();
 

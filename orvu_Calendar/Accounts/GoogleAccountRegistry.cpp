@@ -7,14 +7,22 @@ namespace orvu {
 
 const char* GoogleAccountRegistry::storeKey(Map map) {
     switch (map) {
-        case Map::displayNames: return "accountDisplayNames";
-        case Map::avatarURLs: return "accountAvatarURLs";
-        case Map::subjects: return "googleOpenIDSubjectsByAccount";
-        case Map::currentEmails: return "googleOpenIDCurrentEmailsByAccount";
-        case Map::workspaceDomains: return "workspaceDomainsByAccount";
-        case Map::zoomAccounts: return "zoomAccountsByGoogleAccount";
-        case Map::zoomAvatarURLs: return "zoomAvatarURLsByGoogleAccount";
-        case Map::microsoftAccounts: return "microsoftAccountsByGoogleAccount";
+        case Map::displayNames:
+            return "accountDisplayNames";
+        case Map::avatarURLs:
+            return "accountAvatarURLs";
+        case Map::subjects:
+            return "googleOpenIDSubjectsByAccount";
+        case Map::currentEmails:
+            return "googleOpenIDCurrentEmailsByAccount";
+        case Map::workspaceDomains:
+            return "workspaceDomainsByAccount";
+        case Map::zoomAccounts:
+            return "zoomAccountsByGoogleAccount";
+        case Map::zoomAvatarURLs:
+            return "zoomAvatarURLsByGoogleAccount";
+        case Map::microsoftAccounts:
+            return "microsoftAccountsByGoogleAccount";
     }
     return "";
 }
@@ -25,14 +33,22 @@ QMap<QString, QString>& GoogleAccountRegistry::map(Map which) {
 
 const QMap<QString, QString>& GoogleAccountRegistry::map(Map which) const {
     switch (which) {
-        case Map::displayNames: return displayNames;
-        case Map::avatarURLs: return avatarURLs;
-        case Map::subjects: return subjects;
-        case Map::currentEmails: return currentEmails;
-        case Map::workspaceDomains: return workspaceDomains;
-        case Map::zoomAccounts: return zoomAccounts;
-        case Map::zoomAvatarURLs: return zoomAvatarURLs;
-        case Map::microsoftAccounts: return microsoftAccounts;
+        case Map::displayNames:
+            return displayNames;
+        case Map::avatarURLs:
+            return avatarURLs;
+        case Map::subjects:
+            return subjects;
+        case Map::currentEmails:
+            return currentEmails;
+        case Map::workspaceDomains:
+            return workspaceDomains;
+        case Map::zoomAccounts:
+            return zoomAccounts;
+        case Map::zoomAvatarURLs:
+            return zoomAvatarURLs;
+        case Map::microsoftAccounts:
+            return microsoftAccounts;
     }
     return displayNames;
 }

@@ -3,7 +3,6 @@
 #include <QtCore/QMap>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-
 #include <memory>
 
 namespace orvu {
@@ -26,9 +25,9 @@ struct GoogleAccountRegistry {
         zoomAvatarURLs,
         microsoftAccounts
     };
-    static constexpr Map kAllMaps[] = {Map::displayNames,     Map::avatarURLs,   Map::subjects,
-                                       Map::currentEmails,    Map::workspaceDomains, Map::zoomAccounts,
-                                       Map::zoomAvatarURLs,   Map::microsoftAccounts};
+    static constexpr Map kAllMaps[] = {Map::displayNames,   Map::avatarURLs,       Map::subjects,
+                                       Map::currentEmails,  Map::workspaceDomains, Map::zoomAccounts,
+                                       Map::zoomAvatarURLs, Map::microsoftAccounts};
 
     static constexpr const char* kAccountsKey = "accounts";
     static constexpr const char* kIdentityRefreshDateKey = "googleOpenIDLastIdentityRefresh";

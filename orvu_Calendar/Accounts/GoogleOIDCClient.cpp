@@ -5,13 +5,14 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QUrlQuery>
 #include <QtNetwork/QHostAddress>
-
 #include <array>
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Json/Json.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
+#include "orvu_Calendar/Accounts/OAuthClientSettings.h"
+#include "orvu_Calendar/Accounts/OAuthConfiguration.h"
 
 namespace orvu {
 
@@ -31,12 +32,14 @@ QString randomToken() {
     std::array<quint32, 8> words{};  // 256 bits
     QRandomGenerator::system()->fillRange(words.data(), words.size());
     const QByteArray bytes(reinterpret_cast<const char*>(words.data()), sizeof(words));
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return QString::fromLatin1(
+        bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 QString challengeFor(const QString& verifier) {
     const QByteArray digest = QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256);
-    return QString::fromLatin1(digest.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return QString::fromLatin1(
+        digest.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 // application/x-www-form-urlencoded with every character but letters, digits
@@ -63,7 +66,8 @@ HttpRequest formPost(const QUrl& url, QByteArray body, std::chrono::milliseconds
 void requireAllowed(const QUrl& url, const char* what) {
     if (!GoogleOAuthSettings::isAllowedEndpoint(url))
         throw AppError::authentication(
-            QStringLiteral("The %1 address must use https (or http to this computer)").arg(QLatin1String(what)));
+            QStringLiteral("The %1 address must use https (or http to this computer)")
+                .arg(QLatin1String(what)));
 }
 
 std::optional<QString> optionalText(const json::Value& object, const char* key) {
@@ -136,21 +140,23 @@ QCoro::Task<OIDCConfiguration> discoverConfiguration(std::shared_ptr<GoogleOIDCC
         throw AppError::authentication(QStringLiteral("Google sign-in configuration names another issuer"));
     if (!configuration.authorizationEndpoint.isValid() ||
         !GoogleOAuthSettings::isAllowedEndpoint(configuration.authorizationEndpoint))
-        throw AppError::authentication(QStringLiteral("Google sign-in configuration has no usable sign-in page"));
+        throw AppError::authentication(
+            QStringLiteral("Google sign-in configuration has no usable sign-in page"));
     co_return configuration;
 }
 
 QCoro::Task<OAuthTokenResponse> exchange(std::shared_ptr<GoogleOIDCClient::Shared> shared,
                                          AuthorizationRequest authorization, QString code) {
     requireAllowed(shared->settings.tokenURL, "token endpoint");
-    const HttpRequest request = formPost(shared->settings.tokenURL,
-                                         formBody({{QStringLiteral("grant_type"), QStringLiteral("authorization_code")},
-                                                   {QStringLiteral("code"), code},
-                                                   {QStringLiteral("redirect_uri"), authorization.redirectUri.toString()},
-                                                   {QStringLiteral("client_id"), shared->settings.clientId},
-                                                   {QStringLiteral("client_secret"), shared->settings.clientSecret},
-                                                   {QStringLiteral("code_verifier"), authorization.codeVerifier}}),
-                                         kRequestTimeout);
+    const HttpRequest request =
+        formPost(shared->settings.tokenURL,
+                 formBody({{QStringLiteral("grant_type"), QStringLiteral("authorization_code")},
+                           {QStringLiteral("code"), code},
+                           {QStringLiteral("redirect_uri"), authorization.redirectUri.toString()},
+                           {QStringLiteral("client_id"), shared->settings.clientId},
+                           {QStringLiteral("client_secret"), shared->settings.clientSecret},
+                           {QStringLiteral("code_verifier"), authorization.codeVerifier}}),
+                 kRequestTimeout);
     auto sending = shared->transport->send(request);
     const HttpResponse response = co_await std::move(sending);
     if (response.status < 200 || response.status > 299)
@@ -166,12 +172,13 @@ QCoro::Task<OAuthTokenResponse> exchange(std::shared_ptr<GoogleOIDCClient::Share
 QCoro::Task<GoogleOIDCClient::RefreshResult> refreshGrant(std::shared_ptr<GoogleOIDCClient::Shared> shared,
                                                           QString refreshToken) {
     requireAllowed(shared->settings.tokenURL, "token endpoint");
-    const HttpRequest request = formPost(shared->settings.tokenURL,
-                                         formBody({{QStringLiteral("client_id"), shared->settings.clientId},
-                                                   {QStringLiteral("client_secret"), shared->settings.clientSecret},
-                                                   {QStringLiteral("refresh_token"), refreshToken},
-                                                   {QStringLiteral("grant_type"), QStringLiteral("refresh_token")}}),
-                                         kRequestTimeout);
+    const HttpRequest request =
+        formPost(shared->settings.tokenURL,
+                 formBody({{QStringLiteral("client_id"), shared->settings.clientId},
+                           {QStringLiteral("client_secret"), shared->settings.clientSecret},
+                           {QStringLiteral("refresh_token"), refreshToken},
+                           {QStringLiteral("grant_type"), QStringLiteral("refresh_token")}}),
+                 kRequestTimeout);
     auto sending = shared->transport->send(request);
     const HttpResponse response = co_await std::move(sending);
     if (response.status < 200 || response.status > 299)
@@ -205,8 +212,8 @@ QCoro::Task<GoogleOpenIDProfile> profileRequest(std::shared_ptr<GoogleOIDCClient
 
 QCoro::Task<void> revokeToken(std::shared_ptr<GoogleOIDCClient::Shared> shared, QString token) {
     requireAllowed(shared->settings.revocationURL, "token revocation");
-    HttpRequest request = formPost(shared->settings.revocationURL,
-                                   "token=" + QUrl::toPercentEncoding(token), kRevocationTimeout);
+    HttpRequest request = formPost(shared->settings.revocationURL, "token=" + QUrl::toPercentEncoding(token),
+                                   kRevocationTimeout);
     request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
     auto sending = shared->transport->send(request);
     const HttpResponse response = co_await std::move(sending);
@@ -216,15 +223,19 @@ QCoro::Task<void> revokeToken(std::shared_ptr<GoogleOIDCClient::Shared> shared, 
 
 }  // namespace
 
-QString GoogleOAuthSettings::scopes() {
-    return QStringLiteral(
-        "openid https://www.googleapis.com/auth/calendar "
-        "https://www.googleapis.com/auth/calendar.settings.readonly "
-        "https://www.googleapis.com/auth/contacts.other.readonly "
-        "https://www.googleapis.com/auth/contacts.readonly "
-        "https://www.googleapis.com/auth/directory.readonly "
-        "https://www.googleapis.com/auth/admin.directory.resource.calendar.readonly "
-        "https://www.googleapis.com/auth/tasks email profile");
+GoogleOAuthSettings GoogleOAuthSettings::fromConfiguration(const OAuthClientSettings& clients,
+                                                           const QProcessEnvironment& environment) {
+    GoogleOAuthSettings settings;
+    settings.clientId = clients.googleClientID;
+    settings.clientSecret = clients.googleClientSecret;
+    settings.issuer = OAuthConfiguration::googleIssuerURL(environment);
+    settings.tokenURL = OAuthConfiguration::googleTokenURL(environment);
+    settings.revocationURL = OAuthConfiguration::googleRevokeURL(environment);
+    settings.userInfoURL = OAuthConfiguration::googleUserInfoURL(environment);
+    QUrl legacy = OAuthConfiguration::googleUserInfoOrigin(environment);
+    legacy.setPath(legacy.path() + QStringLiteral("/oauth2/v2/userinfo"));
+    settings.legacyUserInfoURL = legacy;
+    return settings;
 }
 
 bool GoogleOAuthSettings::isAllowedEndpoint(const QUrl& url) {
@@ -283,13 +294,19 @@ GoogleOpenIDProfile GoogleOpenIDProfile::decode(const QByteArray& body) {
 
 GoogleOIDCClient::GoogleOIDCClient(GoogleOAuthSettings settings, std::shared_ptr<HttpTransport> transport,
                                    std::shared_ptr<Clock> clock)
-    : m_shared(std::make_shared<Shared>(Shared{std::move(settings), std::move(transport), std::move(clock)})) {}
+    : m_shared(
+          std::make_shared<Shared>(Shared{std::move(settings), std::move(transport), std::move(clock)})) {}
 
-const GoogleOAuthSettings& GoogleOIDCClient::settings() const { return m_shared->settings; }
+const GoogleOAuthSettings& GoogleOIDCClient::settings() const {
+    return m_shared->settings;
+}
 
-QCoro::Task<OIDCConfiguration> GoogleOIDCClient::discover() const { return discoverConfiguration(m_shared); }
+QCoro::Task<OIDCConfiguration> GoogleOIDCClient::discover() const {
+    return discoverConfiguration(m_shared);
+}
 
-AuthorizationRequest GoogleOIDCClient::makeAuthorizationRequest(QString scope, bool includeGrantedScopes) const {
+AuthorizationRequest GoogleOIDCClient::makeAuthorizationRequest(QString scope,
+                                                                bool includeGrantedScopes) const {
     AuthorizationRequest request;
     request.clientId = m_shared->settings.clientId;
     request.scope = std::move(scope);
@@ -305,13 +322,16 @@ QString GoogleOIDCClient::authorizationCode(const QUrl& callback, const Authoriz
     for (const auto& [name, value] : QUrlQuery(callback).queryItems(QUrl::FullyDecoded))
         if (!value.isEmpty()) items.insert(name, value);
     const auto state = items.constFind(QStringLiteral("state"));
-    const bool stateMatches = state != items.constEnd() && request.state.size() > 0 && *state == request.state;
-    if (!stateMatches || items.contains(QStringLiteral("error")) || items.value(QStringLiteral("code")).isEmpty())
+    const bool stateMatches =
+        state != items.constEnd() && request.state.size() > 0 && *state == request.state;
+    if (!stateMatches || items.contains(QStringLiteral("error")) ||
+        items.value(QStringLiteral("code")).isEmpty())
         throw AppError::authentication(QLatin1String(kFailedExchangeRequest));
     return items.value(QStringLiteral("code"));
 }
 
-QCoro::Task<OAuthTokenResponse> GoogleOIDCClient::exchangeCode(AuthorizationRequest request, QString code) const {
+QCoro::Task<OAuthTokenResponse> GoogleOIDCClient::exchangeCode(AuthorizationRequest request,
+                                                               QString code) const {
     return exchange(m_shared, std::move(request), std::move(code));
 }
 
@@ -323,6 +343,8 @@ QCoro::Task<GoogleOpenIDProfile> GoogleOIDCClient::fetchProfile(QString accessTo
     return profileRequest(m_shared, std::move(accessToken), std::move(endpoint));
 }
 
-QCoro::Task<void> GoogleOIDCClient::revoke(QString token) const { return revokeToken(m_shared, std::move(token)); }
+QCoro::Task<void> GoogleOIDCClient::revoke(QString token) const {
+    return revokeToken(m_shared, std::move(token));
+}
 
 }  // namespace orvu

@@ -3,9 +3,9 @@
 #include <QCoro/QCoroTask>
 #include <QtCore/QList>
 #include <QtCore/QPair>
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
-
 #include <memory>
 #include <optional>
 
@@ -15,6 +15,7 @@ namespace orvu {
 
 class Clock;
 class HttpTransport;
+class OAuthClientSettings;
 
 // Where Google's OAuth 2.0 / OpenID Connect services are and who the client
 // is. The client id and secret come from the user's configuration, never
@@ -29,9 +30,11 @@ struct GoogleOAuthSettings {
     QUrl userInfoURL{QStringLiteral("https://openidconnect.googleapis.com/v1/userinfo")};
     QUrl legacyUserInfoURL{QStringLiteral("https://www.googleapis.com/oauth2/v2/userinfo")};
 
-    // "openid", the calendar, settings, contacts, directory, resources and
-    // tasks scopes, "email", "profile", separated by single spaces.
-    static QString scopes();
+    // The endpoints of OAuthConfiguration for `environment`, the older
+    // userinfo form at <userinfo origin>/oauth2/v2/userinfo, and the
+    // client id and secret of `clients`.
+    static GoogleOAuthSettings fromConfiguration(const OAuthClientSettings& clients,
+                                                 const QProcessEnvironment& environment);
     // Whether `url` may carry OAuth traffic: https, or http to a loopback
     // address (127.0.0.1, ::1, localhost) for local test servers.
     static bool isAllowedEndpoint(const QUrl& url);

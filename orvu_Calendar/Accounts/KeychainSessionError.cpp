@@ -13,11 +13,16 @@ QString KeychainSessionError::description() const {
 
 const char* toString(KeychainSessionError::Kind kind) {
     switch (kind) {
-        case KeychainSessionError::Kind::notFound: return "notFound";
-        case KeychainSessionError::Kind::unreadable: return "unreadable";
-        case KeychainSessionError::Kind::malformed: return "malformed";
-        case KeychainSessionError::Kind::writeFailed: return "writeFailed";
-        case KeychainSessionError::Kind::removeFailed: return "removeFailed";
+        case KeychainSessionError::Kind::notFound:
+            return "notFound";
+        case KeychainSessionError::Kind::unreadable:
+            return "unreadable";
+        case KeychainSessionError::Kind::malformed:
+            return "malformed";
+        case KeychainSessionError::Kind::writeFailed:
+            return "writeFailed";
+        case KeychainSessionError::Kind::removeFailed:
+            return "removeFailed";
     }
     return "unknown";
 }

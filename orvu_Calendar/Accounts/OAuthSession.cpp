@@ -33,7 +33,8 @@ QByteArray OAuthSession::encode() const {
 OAuthSession OAuthSession::decode(const QByteArray& text) {
     const std::optional<json::Value> parsed = json::tryParse(text);
     if (!parsed || !parsed->is_object())
-        throw KeychainSessionError(KeychainSessionError::Kind::malformed, QStringLiteral("not a JSON object"));
+        throw KeychainSessionError(KeychainSessionError::Kind::malformed,
+                                   QStringLiteral("not a JSON object"));
     const json::Value& object = *parsed;
     OAuthSession session;
     session.refreshToken = textMember(object, "refresh_token");
@@ -51,7 +52,8 @@ OAuthSession OAuthSession::decode(const QByteArray& text) {
     if (!tokenType.isEmpty()) session.tokenType = tokenType;
     session.scope = textMember(object, "scope");
     const auto needsRefresh = object.find("needs_token_refresh");
-    session.needsTokenRefresh = needsRefresh != object.end() && needsRefresh->is_boolean() && needsRefresh->get<bool>();
+    session.needsTokenRefresh =
+        needsRefresh != object.end() && needsRefresh->is_boolean() && needsRefresh->get<bool>();
     return session;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
-
 #include <optional>
 
 #include "OrvuFoundation/Time/Date.h"

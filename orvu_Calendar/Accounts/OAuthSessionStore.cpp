@@ -22,7 +22,8 @@ QCoro::Task<OAuthSession> readItem(std::shared_ptr<Keychain> keychain, QString i
     } catch (const KeychainError& error) {
         throw KeychainSessionError(KeychainSessionError::Kind::unreadable, statusDetail(error));
     }
-    if (!stored) throw KeychainSessionError(KeychainSessionError::Kind::notFound, QStringLiteral("no session"));
+    if (!stored)
+        throw KeychainSessionError(KeychainSessionError::Kind::notFound, QStringLiteral("no session"));
     co_return OAuthSession::decode(*stored);
 }
 
@@ -63,7 +64,9 @@ QString OAuthSessionStore::currentItemName(const QString& account) {
     return QLatin1String(kCurrentPrefix) + account;
 }
 
-QString OAuthSessionStore::legacyItemName(const QString& account) { return QLatin1String(kLegacyPrefix) + account; }
+QString OAuthSessionStore::legacyItemName(const QString& account) {
+    return QLatin1String(kLegacyPrefix) + account;
+}
 
 QCoro::Task<OAuthSession> OAuthSessionStore::read(QString itemName) const {
     return readItem(m_keychain, std::move(itemName));

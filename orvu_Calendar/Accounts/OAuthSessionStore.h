@@ -2,7 +2,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QString>
-
 #include <memory>
 
 #include "orvu_Calendar/Accounts/OAuthSession.h"

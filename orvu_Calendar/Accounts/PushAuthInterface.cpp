@@ -6,7 +6,9 @@ namespace orvu {
 
 PushAuthActions::PushAuthActions(std::shared_ptr<UserDefaults> defaults) : m_defaults(std::move(defaults)) {}
 
-QCoro::Task<void> PushAuthActions::unregisterAccounts(QStringList) { co_return; }
+QCoro::Task<void> PushAuthActions::unregisterAccounts(QStringList) {
+    co_return;
+}
 
 void PushAuthActions::clearAuthBroken(const QString& account) {
     const QString key = QLatin1String(kAuthBrokenAccountsKey);

@@ -3,7 +3,6 @@
 #include <QCoro/QCoroTask>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-
 #include <memory>
 
 namespace orvu {

@@ -25,7 +25,8 @@ struct SessionRecoveryCoordinator::State {
 namespace {
 
 QCoro::Task<void> runRecovery(std::shared_ptr<SessionRecoveryCoordinator::State> state, QString account,
-                              std::shared_ptr<Flight> flight, SessionRecoveryCoordinator::Operation operation) {
+                              std::shared_ptr<Flight> flight,
+                              SessionRecoveryCoordinator::Operation operation) {
     std::exception_ptr error;
     std::optional<QString> token;
     try {
@@ -47,7 +48,8 @@ QCoro::Task<QString> recoverAccount(std::shared_ptr<SessionRecoveryCoordinator::
     const auto recorded = state->lastOutcome.constFind(account);
     if (recorded != state->lastOutcome.constEnd()) {
         const double elapsed = state->clock->now().secondsSince(recorded->reachedAt);
-        if (recorded->error && elapsed < state->failureCooldownSeconds) std::rethrow_exception(recorded->error);
+        if (recorded->error && elapsed < state->failureCooldownSeconds)
+            std::rethrow_exception(recorded->error);
         if (recorded->token && elapsed < state->successReuseSeconds) co_return *recorded->token;
         state->lastOutcome.remove(account);
     }
@@ -77,7 +79,9 @@ QCoro::Task<QString> SessionRecoveryCoordinator::recover(QString account, Operat
     return recoverAccount(m_state, std::move(account), std::move(operation));
 }
 
-void SessionRecoveryCoordinator::forgetOutcome(const QString& account) { m_state->lastOutcome.remove(account); }
+void SessionRecoveryCoordinator::forgetOutcome(const QString& account) {
+    m_state->lastOutcome.remove(account);
+}
 
 bool SessionRecoveryCoordinator::hasOutcome(const QString& account) const {
     return m_state->lastOutcome.contains(account);

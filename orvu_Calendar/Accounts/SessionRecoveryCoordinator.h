@@ -3,7 +3,6 @@
 #include <QCoro/QCoroTask>
 #include <QtCore/QHash>
 #include <QtCore/QString>
-
 #include <chrono>
 #include <exception>
 #include <functional>

@@ -18,8 +18,8 @@ struct TokenRefreshCoordinator::State {
 
 namespace {
 
-QCoro::Task<void> runRefresh(std::shared_ptr<Flight> flight, TokenRefreshCoordinator::RefreshOperation refresh,
-                             bool forced) {
+QCoro::Task<void> runRefresh(std::shared_ptr<Flight> flight,
+                             TokenRefreshCoordinator::RefreshOperation refresh, bool forced) {
     std::exception_ptr error;
     std::optional<AccessTokenGrant> grant;
     try {
@@ -77,7 +77,8 @@ QCoro::Task<QString> requestToken(std::shared_ptr<TokenRefreshCoordinator::State
 
 }  // namespace
 
-TokenRefreshCoordinator::TokenRefreshCoordinator(std::shared_ptr<Clock> clock, std::chrono::seconds refreshLeeway)
+TokenRefreshCoordinator::TokenRefreshCoordinator(std::shared_ptr<Clock> clock,
+                                                 std::chrono::seconds refreshLeeway)
     : m_state(std::make_shared<State>()) {
     m_state->clock = std::move(clock);
     m_state->leewaySeconds = static_cast<double>(refreshLeeway.count());

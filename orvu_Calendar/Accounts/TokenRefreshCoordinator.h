@@ -4,7 +4,6 @@
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtCore/QString>
-
 #include <chrono>
 #include <functional>
 #include <memory>

@@ -4,7 +4,6 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QUrlQuery>
 #include <QtNetwork/QHostAddress>
-
 #include <nlohmann/json.hpp>
 
 #include "Support/FakeGoogle/FakeGoogle.h"
@@ -53,20 +52,25 @@ std::string bearer(const RecordedRequest& request) {
 FakeGoogleOAuth::FakeGoogleOAuth(FakeGoogle* google) : m_google(google) {
     m_server.route("GET", "/\\.well-known/openid-configuration").handle([this](const RecordedRequest&) {
         const std::string origin = this->origin().toString().toStdString();
-        return Reply::json(200, nlohmann::json{{"issuer", origin},
-                                               {"authorization_endpoint", origin + "/o/oauth2/v2/auth"},
-                                               {"token_endpoint", origin + "/token"},
-                                               {"userinfo_endpoint", origin + "/v1/userinfo"},
-                                               {"revocation_endpoint", origin + "/revoke"},
-                                               {"response_types_supported", {"code"}},
-                                               {"code_challenge_methods_supported", {"plain", "S256"}},
-                                               {"grant_types_supported", {"authorization_code", "refresh_token"}}}
-                                        .dump());
+        return Reply::json(200,
+                           nlohmann::json{{"issuer", origin},
+                                          {"authorization_endpoint", origin + "/o/oauth2/v2/auth"},
+                                          {"token_endpoint", origin + "/token"},
+                                          {"userinfo_endpoint", origin + "/v1/userinfo"},
+                                          {"revocation_endpoint", origin + "/revoke"},
+                                          {"response_types_supported", {"code"}},
+                                          {"code_challenge_methods_supported", {"plain", "S256"}},
+                                          {"grant_types_supported", {"authorization_code", "refresh_token"}}}
+                               .dump());
     });
-    m_server.route("GET", "/o/oauth2/v2/auth").handle([this](const RecordedRequest& r) { return authorize(r); });
+    m_server.route("GET", "/o/oauth2/v2/auth").handle([this](const RecordedRequest& r) {
+        return authorize(r);
+    });
     m_server.route("POST", "/token").handle([this](const RecordedRequest& r) { return token(r); });
     m_server.route("POST", "/revoke").handle([this](const RecordedRequest& r) { return revokeRoute(r); });
-    m_server.route("GET", "/v1/userinfo").handle([this](const RecordedRequest& r) { return userInfo(r, false); });
+    m_server.route("GET", "/v1/userinfo").handle([this](const RecordedRequest& r) {
+        return userInfo(r, false);
+    });
     m_server.route("GET", "/oauth2/v2/userinfo").handle([this](const RecordedRequest& r) {
         return userInfo(r, true);
     });
@@ -78,7 +82,9 @@ QUrl FakeGoogleOAuth::origin() const {
     return url;
 }
 
-QUrl FakeGoogleOAuth::url(const std::string& path) const { return m_server.url(QString::fromStdString(path)); }
+QUrl FakeGoogleOAuth::url(const std::string& path) const {
+    return m_server.url(QString::fromStdString(path));
+}
 
 void FakeGoogleOAuth::setUser(User user) {
     std::lock_guard lock(m_mutex);
@@ -114,10 +120,12 @@ std::string FakeGoogleOAuth::issueAccessTokenLocked(const std::string& refreshTo
 
 std::string FakeGoogleOAuth::idTokenFor(const User& user) const {
     const std::string header = base64Url(R"({"alg":"none","typ":"JWT"})");
-    const std::string payload = base64Url(QByteArray::fromStdString(
-        nlohmann::json{{"iss", origin().toString().toStdString()}, {"aud", kClientId}, {"sub", user.subject},
-                       {"email", user.email}, {"email_verified", true}}
-            .dump()));
+    const std::string payload = base64Url(QByteArray::fromStdString(nlohmann::json{
+        {"iss", origin().toString().toStdString()},
+        {"aud", kClientId},
+        {"sub", user.subject},
+        {"email", user.email},
+        {"email_verified", true}}.dump()));
     return header + "." + payload + ".";
 }
 
@@ -154,18 +162,26 @@ std::vector<std::string> FakeGoogleOAuth::secrets() const {
     return all;
 }
 
-TestHttpServer::Route& FakeGoogleOAuth::tokenRoute() { return m_server.route("POST", "/token"); }
-TestHttpServer::Route& FakeGoogleOAuth::userInfoRoute() { return m_server.route("GET", "/v1/userinfo"); }
-TestHttpServer::Route& FakeGoogleOAuth::legacyUserInfoRoute() { return m_server.route("GET", "/oauth2/v2/userinfo"); }
+TestHttpServer::Route& FakeGoogleOAuth::tokenRoute() {
+    return m_server.route("POST", "/token");
+}
+TestHttpServer::Route& FakeGoogleOAuth::userInfoRoute() {
+    return m_server.route("GET", "/v1/userinfo");
+}
+TestHttpServer::Route& FakeGoogleOAuth::legacyUserInfoRoute() {
+    return m_server.route("GET", "/oauth2/v2/userinfo");
+}
 
 Reply FakeGoogleOAuth::authorize(const RecordedRequest& request) {
     std::lock_guard lock(m_mutex);
     const std::string redirectUri = request.queryItem("redirect_uri");
     if (request.queryItem("client_id") != kClientId) return Reply::text(401, "Error 401: invalid_client");
     if (!isLoopbackRedirect(redirectUri)) return Reply::text(400, "Error 400: redirect_uri_mismatch");
-    if (request.queryItem("response_type") != "code") return Reply::text(400, "Error 400: unsupported_response_type");
+    if (request.queryItem("response_type") != "code")
+        return Reply::text(400, "Error 400: unsupported_response_type");
     const std::string challenge = request.queryItem("code_challenge");
-    if (request.queryItem("code_challenge_method") != "S256" || challenge.size() < 43 || challenge.size() > 128)
+    if (request.queryItem("code_challenge_method") != "S256" || challenge.size() < 43 ||
+        challenge.size() > 128)
         return Reply::text(400, "Error 400: invalid_request");
 
     QUrl target(QString::fromStdString(redirectUri));
@@ -203,7 +219,8 @@ Reply FakeGoogleOAuth::token(const RecordedRequest& request) {
         const std::string verifier = field(fields, "code_verifier");
         m_secrets.push_back(verifier);
         const auto pending = m_codes.find(code);
-        if (pending == m_codes.end() || pending->second.used) return oauthError(400, "invalid_grant", "Bad Request");
+        if (pending == m_codes.end() || pending->second.used)
+            return oauthError(400, "invalid_grant", "Bad Request");
         pending->second.used = true;  // a code is spent by its first use, good or bad
         if (field(fields, "redirect_uri") != pending->second.redirectUri)
             return oauthError(400, "redirect_uri_mismatch", "Bad Request");
