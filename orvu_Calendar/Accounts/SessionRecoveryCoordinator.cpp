@@ -59,7 +59,8 @@ QCoro::Task<QString> recoverAccount(std::shared_ptr<SessionRecoveryCoordinator::
         state->inflight.insert(account, flight);
         auto started = runRecovery(state, account, flight, std::move(operation));
     }
-    co_return co_await Flight::Awaiter{flight};
+    Flight::Awaiter awaiter{flight};  // named: see TokenRefreshCoordinator.cpp
+    co_return co_await awaiter;
 }
 
 }  // namespace

@@ -55,8 +55,10 @@ QCoro::Task<QString> requestToken(std::shared_ptr<TokenRefreshCoordinator::State
 
         std::exception_ptr error;
         std::optional<AccessTokenGrant> grant;
+        // A named awaiter: g++ 12 may destroy a temporary of a co_await expression twice.
+        Flight::Awaiter awaiter{flight};
         try {
-            grant.emplace(co_await Flight::Awaiter{flight});
+            grant.emplace(co_await awaiter);
         } catch (...) {
             error = std::current_exception();
         }
