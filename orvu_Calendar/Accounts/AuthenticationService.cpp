@@ -136,7 +136,8 @@ void AuthenticationService::loadDisplayNames() {
 
 QCoro::Task<void> AuthenticationService::restoreAccountsFromKeychain() {
     const auto self = shared_from_this();
-    if (m_environment.previewHost || m_environment.demoMode) co_return;
+    // Offline modes keep their stand-in accounts and read no keychain item.
+    if (m_environment.previewHost || isOffline()) co_return;
     QStringList candidates = m_storedAccountsAtLaunch;
     auto discovering = m_keychainManager.discoverGoogleAccounts();
     candidates += co_await std::move(discovering);
