@@ -46,7 +46,10 @@ struct TokensTest : ::testing::Test {
 };
 
 TEST_F(TokensTest, TenConcurrentRequestsAfterExpiryMakeOneRefresh) {
-    world.seedAccount(test::ada(), "ya29.expired", 60);
+    world.seedAccount(test::ada(), 60);
+    const QString expiring =
+        test::run(OAuthSessionStore(world.keychain).read(OAuthSessionStore::currentItemName(ada)))
+            .accessToken;
     auto auth = service();
     world.oauth.server().clearRequests();
 
@@ -55,7 +58,7 @@ TEST_F(TokensTest, TenConcurrentRequestsAfterExpiryMakeOneRefresh) {
     std::set<QString> tokens;
     for (auto& caller : callers) tokens.insert(test::run(std::move(caller)));
     ASSERT_EQ(tokens.size(), 1u);
-    EXPECT_NE(*tokens.begin(), "ya29.expired");
+    EXPECT_NE(*tokens.begin(), expiring);
     EXPECT_EQ(world.refreshGrants(), 1u);
     const OAuthSession stored =
         test::run(OAuthSessionStore(world.keychain).read(OAuthSessionStore::currentItemName(ada)));
@@ -66,7 +69,7 @@ TEST_F(TokensTest, TenConcurrentRequestsAfterExpiryMakeOneRefresh) {
 }
 
 TEST_F(TokensTest, UnreadableSessionRecoversOnceForThreeCallersAndDropsTheSession) {
-    world.seedAccount(test::ada(), "ya29.unused", 3600);
+    world.seedAccount(test::ada(), 3600);
     breakSession(ada);
     auto auth = service();
     world.oauth.server().clearRequests();
@@ -86,7 +89,7 @@ TEST_F(TokensTest, UnreadableSessionRecoversOnceForThreeCallersAndDropsTheSessio
 }
 
 TEST_F(TokensTest, FailedRecoveryIsReplayedForTwoMinutesThenTriedOnce) {
-    const std::string refreshToken = world.seedAccount(test::ada(), "ya29.unused", 3600);
+    const std::string refreshToken = world.seedAccount(test::ada(), 3600);
     breakSession(ada);
     world.oauth.revoke(refreshToken);
     auto auth = service();
@@ -110,7 +113,7 @@ TEST_F(TokensTest, UnreadableSessionWithoutAnyRefreshTokenAsksForANewSignIn) {
 }
 
 TEST_F(TokensTest, RefreshTokenKeptOnlyInTheSessionIsCopiedToTheKeychainManager) {
-    const std::string refreshToken = world.seedAccount(test::ada(), "ya29.unused", 3600);
+    const std::string refreshToken = world.seedAccount(test::ada(), 3600);
     test::run(KeychainManager(world.keychain).deleteToken(ada));
     auto auth = world.makeService();
     EXPECT_EQ(test::run(auth->storedRefreshToken(ada)), QString::fromStdString(refreshToken));
@@ -173,7 +176,7 @@ TEST_F(TokensTest, OfflineModesFetchNothingAndTouchNoKeychainItem) {
     for (const bool demo : {true, false}) {
         SCOPED_TRACE(demo ? "demo mode" : "large debug store");
         test::GoogleAuthHarness offline;
-        offline.seedAccount(test::ada(), "ya29.valid", 3600);
+        offline.seedAccount(test::ada(), 3600);
         offline.keychain->clearCalls();
         offline.oauth.server().clearRequests();
         auto environment = offline.environment();

@@ -37,6 +37,8 @@ struct GoogleAuthHarness {
 
     GoogleOAuthSettings endpoints() const {
         GoogleOAuthSettings settings;
+        settings.clientId = FakeGoogleOAuth::kClientId;
+        settings.clientSecret = FakeGoogleOAuth::kClientSecret;
         settings.issuer = oauth.origin();
         settings.tokenURL = oauth.url("/token");
         settings.revocationURL = oauth.url("/revoke");
@@ -66,11 +68,13 @@ struct GoogleAuthHarness {
     }
 
     // An account signed in earlier: its refresh token in the keychain, its
-    // session (with `accessToken`, valid for `validFor` seconds) in the
-    // session store and its key in "accounts". Returns the refresh token.
-    std::string seedAccount(const FakeGoogleOAuth::User& user, const QString& accessToken = {},
-                            double validFor = 0) {
+    // session in the session store (with a live access token valid for
+    // `validFor` seconds, none when 0) and its key in "accounts". Returns the
+    // refresh token.
+    std::string seedAccount(const FakeGoogleOAuth::User& user, double validFor = 0) {
         const std::string refreshToken = oauth.issueRefreshToken(user);
+        const QString accessToken =
+            validFor > 0 ? QString::fromStdString(oauth.issueAccessToken(refreshToken)) : QString();
         const QString key = QString::fromStdString(user.email);
         run(KeychainManager(keychain).saveToken(QString::fromStdString(refreshToken), key));
         OAuthSession session;

@@ -110,6 +110,11 @@ std::string FakeGoogleOAuth::issueRefreshToken(const User& user) {
     return refreshToken;
 }
 
+std::string FakeGoogleOAuth::issueAccessToken(const std::string& refreshToken) {
+    std::lock_guard lock(m_mutex);
+    return issueAccessTokenLocked(refreshToken);
+}
+
 std::string FakeGoogleOAuth::issueAccessTokenLocked(const std::string& refreshToken) {
     const std::string accessToken = newToken("ya29.fake-access-");
     m_accessTokens[accessToken] = refreshToken;

@@ -62,6 +62,8 @@ public:
 
     // A refresh token for `user` issued outside any browser flow.
     std::string issueRefreshToken(const User& user);
+    // A live access token of a refresh token, as a refresh grant would issue.
+    std::string issueAccessToken(const std::string& refreshToken);
     // Revokes a refresh or access token as /revoke would.
     bool revoke(const std::string& token);
     bool isRefreshTokenLive(const std::string& token) const;
