@@ -105,12 +105,17 @@ TEST(GoogleOIDCClient, EndpointsMustBeHttpsOrLoopbackHttp) {
         bool allowed;
     };
     const Case cases[] = {
-        {"https://oauth2.googleapis.com/token", true},   {"http://127.0.0.1:8080/token", true},
-        {"http://[::1]:8080/token", true},                {"http://localhost:8080/token", true},
-        {"http://oauth2.googleapis.com/token", false},   {"http://10.0.0.1/token", false},
-        {"https://user:pw@oauth2.googleapis.com", false}, {"ftp://oauth2.googleapis.com", false},
+        {"https://oauth2.googleapis.com/token", true},
+        {"http://127.0.0.1:8080/token", true},
+        {"http://[::1]:8080/token", true},
+        {"http://localhost:8080/token", true},
+        {"http://oauth2.googleapis.com/token", false},
+        {"http://10.0.0.1/token", false},
+        {"https://user:pw@oauth2.googleapis.com", false},
+        {"ftp://oauth2.googleapis.com", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(GoogleOAuthSettings::isAllowedEndpoint(QUrl(c.url)), c.allowed) << c.url;
+    for (const Case& c : cases)
+        EXPECT_EQ(GoogleOAuthSettings::isAllowedEndpoint(QUrl(c.url)), c.allowed) << c.url;
 
     test::GoogleAuthHarness world;
     GoogleOAuthSettings settings = world.endpoints();
@@ -128,7 +133,8 @@ TEST(OAuthSession, RoundTripsAndRefusesRecordsWithoutRefreshToken) {
     session.scope = "openid email";
     session.needsTokenRefresh = true;
     EXPECT_EQ(OAuthSession::decode(session.encode()), session);
-    for (const char* broken : {"", "{not json", "[]", R"({"access_token":"ya29.a"})", R"({"refresh_token":7})"}) {
+    for (const char* broken :
+         {"", "{not json", "[]", R"({"access_token":"ya29.a"})", R"({"refresh_token":7})"}) {
         try {
             OAuthSession::decode(broken);
             ADD_FAILURE() << broken;
