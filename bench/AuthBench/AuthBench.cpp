@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kAccounts = 50;
 
-QString accountName(int index) { return QStringLiteral("user%1@example.com").arg(index); }
+QString accountName(int index) {
+    return QStringLiteral("user%1@example.com").arg(index);
+}
 
 // A service whose 50 accounts hold sessions with access tokens valid for an
 // hour: every request after the first per account is served from the cache.
@@ -68,8 +70,8 @@ void BM_CachedAccessToken(benchmark::State& state) {
         benchmark::DoNotOptimize(test::run(std::move(run)));
     }
     state.counters["per_call"] =
-        benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(calls),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CachedAccessToken)->Arg(10000)->Unit(benchmark::kMillisecond);
 

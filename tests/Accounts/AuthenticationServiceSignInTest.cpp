@@ -7,6 +7,8 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/GrantedScopeStore.h"
 #include "orvu_Calendar/Accounts/AuthenticationFlowError.h"
+#include "orvu_Calendar/Accounts/KeychainSessionError.h"
+#include "orvu_Calendar/Accounts/PushAuthInterface.h"
 #include "tests/Accounts/GoogleAuthHarness.h"
 
 namespace orvu {
@@ -46,7 +48,11 @@ struct SignInTest : ::testing::Test {
 };
 
 TEST_F(SignInTest, BrowserSignInSendsPkceAndStateAndStoresTokensOnlyInTheKeyring) {
+    world.defaults->set(PushAuthInterface::kAuthBrokenAccountsKey,
+                        QStringList{"ada@example.com", "b@x.example"});
     const Credentials credentials = test::run(service->signIn());
+    EXPECT_EQ(world.defaults->stringArray(PushAuthInterface::kAuthBrokenAccountsKey),
+              QStringList{"b@x.example"});
 
     const auto authorizations = world.oauth.server().requests("GET", "/o/oauth2/v2/auth");
     ASSERT_EQ(authorizations.size(), 1u);
@@ -225,6 +231,22 @@ TEST_F(SignInTest, UnavailableKeyringFailsTheSignInWithoutAPlaintextCopy) {
     expectNothingStored();
     for (const auto& [key, value] : world.defaults->snapshot().toStdMap())
         EXPECT_FALSE(value.toString().contains("fake-refresh")) << key.toStdString();
+}
+
+TEST_F(SignInTest, SessionThatCannotBeSavedTwiceFailsTheSignInButKeepsTheRefreshToken) {
+    test::run(KeychainManager(world.keychain).saveToken("earlier-refresh", "ada@example.com"));
+    // The refresh token is updated in place; both adds of the session are refused.
+    world.keychain->failNext(InMemoryKeychain::Operation::Add, KeychainError::Kind::AccessDenied);
+    world.keychain->failNext(InMemoryKeychain::Operation::Add, KeychainError::Kind::AccessDenied);
+    try {
+        test::run(service->signIn());
+        FAIL() << "expected the session store's error";
+    } catch (const KeychainSessionError& error) {
+        EXPECT_EQ(error.kind(), KeychainSessionError::Kind::writeFailed);
+    }
+    EXPECT_NE(test::run(KeychainManager(world.keychain).loadToken("ada@example.com")), "earlier-refresh");
+    EXPECT_TRUE(GrantedScopeStore(world.defaults).scopes("ada@example.com").has_value());
+    EXPECT_TRUE(service->accounts().isEmpty());
 }
 
 }  // namespace

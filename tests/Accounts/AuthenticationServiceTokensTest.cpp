@@ -68,6 +68,18 @@ TEST_F(TokensTest, TenConcurrentRequestsAfterExpiryMakeOneRefresh) {
     EXPECT_EQ(world.refreshGrants(), 1u);
 }
 
+TEST_F(TokensTest, RefreshWhoseSessionCannotBeSavedStillAnswersItsToken) {
+    world.seedAccount(test::ada(), 60);
+    auto auth = service();
+    world.keychain->failNext(InMemoryKeychain::Operation::Update, KeychainError::Kind::AccessDenied);
+    const QString token = test::run(auth->accessToken(ada));
+    EXPECT_FALSE(token.isEmpty());
+    EXPECT_EQ(world.refreshGrants(), 1u);
+    EXPECT_NE(test::run(OAuthSessionStore(world.keychain).read(OAuthSessionStore::currentItemName(ada)))
+                  .accessToken,
+              token);
+}
+
 TEST_F(TokensTest, UnreadableSessionRecoversOnceForThreeCallersAndDropsTheSession) {
     world.seedAccount(test::ada(), 3600);
     breakSession(ada);

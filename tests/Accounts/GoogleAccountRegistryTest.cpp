@@ -94,6 +94,26 @@ TEST(GoogleAccountRegistry, PreviewHostReadsNothing) {
     EXPECT_TRUE(world.defaults->contains("demoMode"));
 }
 
+TEST(GoogleAccountRegistry, DemoAccountsLiveOnlyInMemory) {
+    test::GoogleAuthHarness world;
+    world.defaults->set("accounts", QStringList{"a@x.example"});
+    auto environment = world.environment();
+    environment.demoMode = true;
+    auto service = AuthenticationService::create(environment);
+    QStringList demoEmails;
+    for (const auto& profile : DemoMode::accountProfiles()) demoEmails.append(profile.email);
+    EXPECT_EQ(service->accounts(), demoEmails);
+    EXPECT_EQ(service->displayName(demoEmails.first()), DemoMode::accountProfiles().front().displayName);
+    EXPECT_TRUE(service->registry().zoomAccounts.contains(DemoMode::primaryAccountEmail()));
+    EXPECT_EQ(world.defaults->stringArray("accounts"), QStringList{"a@x.example"});
+    EXPECT_FALSE(world.defaults->contains("accountDisplayNames"));
+
+    service->removeDemoAccounts();
+    EXPECT_TRUE(service->accounts().isEmpty());
+    for (const auto which : GoogleAccountRegistry::kAllMaps)
+        EXPECT_TRUE(service->registry().map(which).isEmpty()) << GoogleAccountRegistry::storeKey(which);
+}
+
 TEST(GoogleAccountRegistry, RevokedAndRemovedAccountLeavesNoTokenSessionOrEntry) {
     test::GoogleAuthHarness world;
     QStringList removed;
