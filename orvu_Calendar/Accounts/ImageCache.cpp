@@ -96,6 +96,9 @@ QCoro::Task<std::optional<QImage>> ImageCache::image(QUrl url) {
 
     HttpRequest request;
     request.url = url;
+    // Images come compressed already; an uncompressed transfer keeps the
+    // size check on the bytes that really arrive.
+    request.headers.append({QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity")});
     HttpResponse response;
     try {
         auto sending = m_transport->send(request);

@@ -109,9 +109,9 @@ public:
     static QUrl microsoftGraphMeURL(const Environment& environment = systemEnvironment());  // <graph>/v1.0/me
     // "offline_access User.Read OnlineMeetings.ReadWrite".
     static QString microsoftScope();
-    // MICROSOFT_REDIRECT_URI when set and acceptable (an https value selects
-    // the hosted sign-in through the broker); nothing: the flow uses the
-    // loopback redirect of its WebAuthenticator.
+    // MICROSOFT_REDIRECT_URI when set and acceptable: the redirect page of
+    // the hosted sign-in, whose result the flow polls at microsoftResultURL().
+    // Nothing: the flow uses the loopback redirect of its WebAuthenticator.
     static std::optional<QUrl> microsoftRedirectURI(const Environment& environment = systemEnvironment());
     // MICROSOFT_OAUTH_RESULT_URL, else <broker>/api/oauth/microsoft/result; nothing when neither is
     // configured.

@@ -11,6 +11,7 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "orvu_Calendar/Demo/DemoAvatars.h"
 #include "orvu_Calendar/Demo/DemoClock.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 
@@ -45,10 +46,12 @@ private:
     QByteArray m_oldData;
 };
 
-// What a preferences file holds on disk, read through a suite object of its
-// own (the object is dropped again, so a later read sees the file anew).
+// What a preferences file holds on disk (a suite object of the file that is
+// alive in this process reads the file again first).
 QVariantMap readFile(const QString& path) {
-    return UserDefaults::atPath(path)->snapshot();
+    const auto suite = UserDefaults::atPath(path);
+    suite->reload();
+    return suite->snapshot();
 }
 
 QVariantMap presentationValuesIn(const QVariantMap& values) {
@@ -216,6 +219,23 @@ TEST(DemoModePeople, AccountsColleaguesAndContactsAreTheFixedCastAtAReservedDoma
     EXPECT_EQ(DemoMode::contacts(), expectedContacts);
 }
 
+// ---- Avatars ----------------------------------------------------------------------
+TEST(DemoAvatars, EveryDemoProfileAvatarLoadsFromTheBundledResources) {
+    for (const DemoMode::AccountProfile& profile : DemoMode::allProfiles()) {
+        const QImage image = DemoAvatars::image(profile.avatarAssetName);
+        ASSERT_FALSE(image.isNull()) << profile.avatarAssetName.toStdString();
+        EXPECT_EQ(image.size(), QSize(256, 256)) << profile.avatarAssetName.toStdString();
+        // Drawn, not blank: the disc's colour at the centre's left, transparency in a corner.
+        EXPECT_EQ(image.pixelColor(24, 128).alpha(), 255) << profile.avatarAssetName.toStdString();
+        EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << profile.avatarAssetName.toStdString();
+    }
+}
+
+TEST(DemoAvatars, NamesOutsideTheSetGiveNoImage) {
+    for (const char* name : {"", "demo-nobody", "../demo-wren", "demo-wren.png"})
+        EXPECT_TRUE(DemoAvatars::image(QString::fromLatin1(name)).isNull()) << name;
+}
+
 // ---- Presentation settings ---------------------------------------------------------
 
 TEST(DemoModePresentation, SettingsHoldTheDemoValuesWithTheirTypes) {
@@ -336,7 +356,7 @@ TEST(DemoModePresentation, WithoutAnApplicationIdEveryKeyIsAbsentAndRestoreRemov
     EXPECT_FALSE(backup->contains(QStringLiteral("presentationBackup.")));
 }
 
-TEST(DemoModePresentation, ABackupOfTheSameKindInPlaceIsNeverOverwrittenByDemoValues) {
+TEST(DemoModePresentation, ABackupAlreadyInPlaceIsNeverOverwrittenByDemoValues) {
     TemporaryXdgTree xdg;
     const auto standard = UserDefaults::atPath(xdg.standardPath());
     seedUserPreferences(*standard);
