@@ -19,6 +19,18 @@ namespace orvu {
 
 namespace {
 
+// Sign-in steps report failures of the OAuth exchange as authentication
+// errors carrying the failure's own description (which names no secret).
+[[noreturn]] void rethrowAsAuthentication(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AppError&) {
+        throw;
+    } catch (const std::exception& other) {
+        throw AppError::authentication(QString::fromUtf8(other.what()));
+    }
+}
+
 constexpr const char* kRoomsUnavailablePrefix = "directory.rooms.unavailable.";
 
 // Builds the browser URL for the listener's redirect and remembers that
@@ -64,18 +76,22 @@ QCoro::Task<Credentials> AuthenticationService::signIn() {
     if (!m_environment.webAuthentication)
         throw AppError::authentication(QStringLiteral("Failed to start authentication session"));
 
-    OIDCConfiguration configuration;
-    {
+    std::optional<OIDCConfiguration> configuration;
+    std::exception_ptr failure;
+    try {
         auto discovering = m_client->discover();
         configuration = co_await std::move(discovering);
+    } catch (...) {
+        failure = std::current_exception();
     }
+    if (failure) rethrowAsAuthentication(failure);
 
     const QString scope = OAuthConfiguration::googleScope();
     auto request = std::make_shared<AuthorizationRequest>(m_client->makeAuthorizationRequest(scope, true));
     QUrl callback;
     {
         auto authenticating = m_environment.webAuthentication(
-            authorizationUrlBuilder(request, configuration.authorizationEndpoint));
+            authorizationUrlBuilder(request, configuration->authorizationEndpoint));
         callback = co_await std::move(authenticating);
     }
 
@@ -85,11 +101,15 @@ QCoro::Task<Credentials> AuthenticationService::signIn() {
     m_usedCodes.insert(code);
     if (replayed) throw AppError::authentication(QStringLiteral("Failed to create token exchange request"));
 
-    OAuthTokenResponse tokens;
-    {
+    std::optional<OAuthTokenResponse> exchanged;
+    try {
         auto exchanging = m_client->exchangeCode(*request, code);
-        tokens = co_await std::move(exchanging);
+        exchanged = co_await std::move(exchanging);
+    } catch (...) {
+        failure = std::current_exception();
     }
+    if (failure) rethrowAsAuthentication(failure);
+    const OAuthTokenResponse& tokens = *exchanged;
     const Date receivedAt = m_environment.clock->now();
     if (tokens.accessToken.isEmpty() || tokens.refreshToken.isEmpty())
         throw AppError::authentication(QStringLiteral("Missing OAuth tokens in authorization response"));

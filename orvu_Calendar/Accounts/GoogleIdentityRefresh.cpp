@@ -21,6 +21,9 @@ constexpr const char* kUnresolvedGroupPrefix = "unresolved:";
 
 QCoro::Task<void> AuthenticationService::refreshGoogleIdentities(bool force) {
     const auto self = shared_from_this();
+    // Demo accounts live only in memory: a pass would fetch nothing for them
+    // and its closing merge would write them over the user's stored registry.
+    if (m_environment.demoMode) co_return;
     const double now = secondsSince1970();
     const double last =
         m_environment.defaults->doubleValue(QLatin1String(GoogleAccountRegistry::kIdentityRefreshDateKey));

@@ -80,6 +80,15 @@ TEST_F(TokensTest, RefreshWhoseSessionCannotBeSavedStillAnswersItsToken) {
               token);
 }
 
+TEST_F(TokensTest, ServiceDroppedDuringARefreshStillFinishesTheCall) {
+    world.seedAccount(test::ada(), 60);
+    auto auth = service();
+    auto requesting = auth->accessToken(ada);
+    auth.reset();
+    EXPECT_FALSE(test::run(std::move(requesting)).isEmpty());
+    EXPECT_EQ(world.refreshGrants(), 1u);
+}
+
 TEST_F(TokensTest, UnreadableSessionRecoversOnceForThreeCallersAndDropsTheSession) {
     world.seedAccount(test::ada(), 3600);
     breakSession(ada);
@@ -206,6 +215,7 @@ TEST_F(TokensTest, OfflineModesFetchNothingAndTouchNoKeychainItem) {
             EXPECT_EQ(error.networkFailure().code, -1009);
         }
         test::run(auth->refreshGoogleIdentities(true));
+        EXPECT_EQ(offline.defaults->stringArray("accounts"), QStringList{ada});  // demo accounts never stored
         EXPECT_EQ(test::run(auth->storedRefreshToken(account)), std::nullopt);
         EXPECT_TRUE(offline.keychain->calls().empty());
         EXPECT_TRUE(offline.oauth.server().requests().empty());
