@@ -151,6 +151,18 @@ TEST_F(SignInTest, HostileOrBrokenCallbacksEndInTheirErrorOrKeepWaiting) {
     }
 }
 
+TEST_F(SignInTest, ReplayedAuthorisationCodeIsRefusedUnsent) {
+    test::run(service->signIn());
+    world.oauth.repeatLastCode();
+    try {
+        test::run(service->signIn());
+        FAIL() << "expected the replayed code to be refused";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.message(), "Failed to create token exchange request");
+    }
+    EXPECT_EQ(world.oauth.server().requests("POST", "/token").size(), 1u);
+}
+
 TEST_F(SignInTest, MissingClientConfigurationFailsBeforeAnyPortOrBrowser) {
     auto environment = world.environment();
     environment.clients = OAuthClientSettings{};

@@ -96,6 +96,11 @@ void FakeGoogleOAuth::denyNextConsent() {
     m_denyNext = true;
 }
 
+void FakeGoogleOAuth::repeatLastCode() {
+    std::lock_guard lock(m_mutex);
+    m_repeatLastCode = true;
+}
+
 std::string FakeGoogleOAuth::newToken(const char* prefix) {
     const quint64 random = QRandomGenerator::global()->generate64();
     std::string token = std::string(prefix) + std::to_string(++m_counter) + "-" + std::to_string(random);
@@ -200,9 +205,16 @@ Reply FakeGoogleOAuth::authorize(const RecordedRequest& request) {
         add("error", "access_denied");
         if (request.hasQueryItem("state")) add("state", request.queryItem("state"));
     } else {
-        const std::string code = newToken("4/fake-code-");
         const std::string scope = request.queryItem("scope");
-        m_codes[code] = PendingCode{redirectUri, challenge, scope, m_user, false};
+        std::string code;
+        if (m_repeatLastCode && !m_lastCode.empty()) {
+            code = m_lastCode;  // the spent code again; the token endpoint would refuse it
+        } else {
+            code = newToken("4/fake-code-");
+            m_codes[code] = PendingCode{redirectUri, challenge, scope, m_user, false};
+        }
+        m_repeatLastCode = false;
+        m_lastCode = code;
         add("code", code);
         if (request.hasQueryItem("state")) add("state", request.queryItem("state"));
         add("scope", scope);

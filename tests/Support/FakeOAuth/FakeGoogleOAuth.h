@@ -59,6 +59,9 @@ public:
     void setUser(User user);
     // The next authorisation answers error=access_denied.
     void denyNextConsent();
+    // The next authorisation hands out the code of the one before again, as
+    // a replayed redirect would carry it.
+    void repeatLastCode();
 
     // A refresh token for `user` issued outside any browser flow.
     std::string issueRefreshToken(const User& user);
@@ -104,6 +107,8 @@ private:
     mutable std::mutex m_mutex;
     User m_user{"108000000000000000001", "ada@example.com", "Ada Lovelace", "", ""};
     bool m_denyNext = false;
+    bool m_repeatLastCode = false;
+    std::string m_lastCode;
     int m_counter = 0;
     std::map<std::string, PendingCode> m_codes;
     std::map<std::string, RefreshGrant> m_refreshTokens;
