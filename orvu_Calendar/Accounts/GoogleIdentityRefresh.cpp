@@ -1,4 +1,5 @@
 #include <QtCore/QHash>
+#include <algorithm>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "orvu_Calendar/Accounts/AccountKey.h"

@@ -9,7 +9,7 @@
 
 namespace orvu::detail {
 
-// One running piece of work whose result any number of coroutines await.
+// One running task whose result any number of coroutines await.
 // Confined to one thread: the flight is finished, and its waiters resume, on
 // the thread that awaits it. A waiter that is destroyed while suspended must
 // not be left in the list; the coordinators keep their waiters alive.
