@@ -101,18 +101,20 @@ TEST_F(SignInTest, BrowserSignInSendsPkceAndStateAndStoresTokensOnlyInTheKeyring
 TEST_F(SignInTest, HostileOrBrokenCallbacksEndInTheirErrorOrKeepWaiting) {
     struct Case {
         ScriptedBrowser::Mode mode;
+        std::size_t visits;    // requests the browser makes, the authorisation page included
         const char* expected;  // nullptr: the sign-in succeeds
     };
+    const char* const timedOut = "Sign-in timed out. Please try again.";
     const Case cases[] = {
-        {ScriptedBrowser::Mode::Deny, "Failed to create token exchange request"},
-        {ScriptedBrowser::Mode::TamperState, "Sign-in timed out. Please try again."},
-        {ScriptedBrowser::Mode::DropState, "Sign-in timed out. Please try again."},
-        {ScriptedBrowser::Mode::RepeatState, "Sign-in timed out. Please try again."},
-        {ScriptedBrowser::Mode::Post, "Sign-in timed out. Please try again."},
-        {ScriptedBrowser::Mode::Stop, "Sign-in timed out. Please try again."},
-        {ScriptedBrowser::Mode::OtherPathFirst, nullptr},
-        {ScriptedBrowser::Mode::TamperThenFollow, nullptr},
-        {ScriptedBrowser::Mode::CallBackTwice, nullptr},
+        {ScriptedBrowser::Mode::Deny, 2, "Failed to create token exchange request"},
+        {ScriptedBrowser::Mode::TamperState, 2, timedOut},
+        {ScriptedBrowser::Mode::DropState, 2, timedOut},
+        {ScriptedBrowser::Mode::RepeatState, 2, timedOut},
+        {ScriptedBrowser::Mode::Post, 2, timedOut},
+        {ScriptedBrowser::Mode::Stop, 1, timedOut},
+        {ScriptedBrowser::Mode::OtherPathFirst, 3, nullptr},
+        {ScriptedBrowser::Mode::TamperThenFollow, 3, nullptr},
+        {ScriptedBrowser::Mode::CallBackTwice, 3, nullptr},
     };
     int caseNumber = 0;
     for (const Case& c : cases) {
@@ -121,16 +123,10 @@ TEST_F(SignInTest, HostileOrBrokenCallbacksEndInTheirErrorOrKeepWaiting) {
         fresh.browser.setMode(c.mode);
         auto signingIn = AuthenticationService::create(fresh.environment());
         auto task = signingIn->signIn();
-        ASSERT_TRUE(test::spinUntil([&] { return !fresh.browser.openedUrls().empty(); }));
-        ASSERT_TRUE(test::spinUntil(
-            [&] {
-                const auto visits = fresh.browser.visits();
-                return !visits.empty() && (c.mode == ScriptedBrowser::Mode::Stop || visits.size() >= 2);
-            },
-            10s));
-        // Let the browser finish what it does; then let a waiting sign-in time out.
-        test::spinUntil([] { return false; }, 200ms);
-        fresh.clock->advance(WebAuthenticator::kTimeout);
+        // The browser has done all it does; then a sign-in still waiting times out.
+        ASSERT_TRUE(test::spinUntil([&] { return fresh.browser.visits().size() >= c.visits; }))
+            << fresh.browser.visits().size();
+        if (c.expected == timedOut) fresh.clock->advance(WebAuthenticator::kTimeout);
         std::exception_ptr failure;
         try {
             test::run(std::move(task));
