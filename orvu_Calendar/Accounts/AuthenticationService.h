@@ -14,6 +14,7 @@
 
 #include "OrvuCore/Store/Credentials.h"
 #include "OrvuGoogleAPI/KeychainManager.h"
+#include "OrvuSync/AccountProvider.h"
 #include "orvu_Calendar/Accounts/GoogleAccountRegistry.h"
 #include "orvu_Calendar/Accounts/GoogleOIDCClient.h"
 #include "orvu_Calendar/Accounts/OAuthClientSettings.h"
@@ -41,7 +42,8 @@ class UserDefaults;
 //
 // Main thread only. Calls keep the service alive while they run. In demo
 // mode and while the large debug store is open no token is fetched and no
-// keychain item is read: token requests fail at once as offline.
+// keychain item is read: token requests fail at once as offline. Demo
+// accounts live only in memory (demo mode runs no identity pass).
 //
 //   auto service = AuthenticationService::create(environment);
 //   co_await service->restoreAccountsFromKeychain();
@@ -176,7 +178,15 @@ private:
     QSet<QString> m_usedCodes;
 };
 
-// The AccountProvider of the sync engine: the accounts of the service.
-QStringList connectedGoogleAccounts(const AuthenticationService& service);
+// The sync engine's account source: the accounts of the given service, or
+// of AuthenticationService::shared() when none is given. Main thread.
+class AuthAccountProvider : public AccountProvider {
+public:
+    explicit AuthAccountProvider(std::shared_ptr<AuthenticationService> service = nullptr);
+    QStringList accounts() const override;
+
+private:
+    std::shared_ptr<AuthenticationService> m_service;
+};
 
 }  // namespace orvu

@@ -49,6 +49,7 @@ TEST(GoogleAccountRegistry, LaunchRestoreKeepsExactlyTheAccountsWithAKeychainTok
         EXPECT_EQ(service->accounts(), c.expected);
         EXPECT_EQ(world.defaults->stringArray("accounts"), c.expected);
         EXPECT_EQ(service->restoredAccountsFromKeychainAtLaunch(), c.restoredFlag);
+        EXPECT_EQ(AuthAccountProvider(service).accounts(), c.expected);
         EXPECT_EQ(service->registry().subjects.value("gone@x.example"), "s-gone");  // maps keep entries
     }
 }
