@@ -233,8 +233,11 @@ void AuthenticationService::removeDemoAccounts() {
     Q_EMIT registryChanged();
 }
 
-QStringList connectedGoogleAccounts(const AuthenticationService& service) {
-    return service.accounts();
+AuthAccountProvider::AuthAccountProvider(std::shared_ptr<AuthenticationService> service)
+    : m_service(std::move(service)) {}
+
+QStringList AuthAccountProvider::accounts() const {
+    return (m_service ? m_service : AuthenticationService::shared())->accounts();
 }
 
 }  // namespace orvu
