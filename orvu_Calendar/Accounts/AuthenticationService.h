@@ -1,0 +1,192 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QMap>
+#include <QtCore/QObject>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QUrl>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "OrvuCore/Store/Credentials.h"
+#include "OrvuGoogleAPI/KeychainManager.h"
+#include "OrvuSync/AccountProvider.h"
+#include "orvu_Calendar/Accounts/GoogleAccountRegistry.h"
+#include "orvu_Calendar/Accounts/GoogleOIDCClient.h"
+#include "orvu_Calendar/Accounts/OAuthClientSettings.h"
+#include "orvu_Calendar/Accounts/OAuthSessionStore.h"
+#include "orvu_Calendar/Accounts/SessionRecoveryCoordinator.h"
+#include "orvu_Calendar/Accounts/TokenRefreshCoordinator.h"
+
+namespace orvu {
+
+class Clock;
+class HttpTransport;
+class Keychain;
+class PushAuthInterface;
+class UserDefaults;
+
+// The one owner of the user's connected Google accounts: the registry of
+// account keys and what Google told us of each (kept in the user defaults,
+// never a secret), the Google sign-in, the access tokens every Google call
+// asks for, and the daily identity refresh that merges keys of one identity.
+//
+// Secrets live only in the keyring: the refresh token under the account key
+// (KeychainManager) and the signed-in session as JSON under
+// OAuthSessionStore's item names. No token, code, verifier or client secret
+// is logged, stored elsewhere or put into an error message.
+//
+// Main thread only. Calls keep the service alive while they run. In demo
+// mode and while the large debug store is open no token is fetched and no
+// keychain item is read: token requests fail at once as offline. Demo
+// accounts live only in memory (demo mode runs no identity pass).
+//
+//   auto service = AuthenticationService::create(environment);
+//   co_await service->restoreAccountsFromKeychain();
+//   const Credentials credentials = co_await service->signIn();
+//   const QString token = co_await service->accessToken(service->accounts().first());
+class AuthenticationService : public QObject, public std::enable_shared_from_this<AuthenticationService> {
+    Q_OBJECT
+public:
+    // Opens the authorisation URL that `makeAuthorizationUrl` builds for the
+    // loopback redirect URI it is given and returns the callback URL.
+    using WebAuthentication =
+        std::function<QCoro::Task<QUrl>(std::function<QUrl(const QUrl& redirectUri)> makeAuthorizationUrl)>;
+
+    struct Environment {
+        std::shared_ptr<Clock> clock;
+        std::shared_ptr<HttpTransport> transport;
+        std::shared_ptr<UserDefaults> defaults;
+        std::shared_ptr<Keychain> keychain;
+        // The client registration; signIn() refuses to start (before any
+        // port or browser) when the Google id or secret is missing.
+        OAuthClientSettings clients;
+        // Google's endpoints; the client id and secret are taken from `clients`.
+        GoogleOAuthSettings google;
+        WebAuthentication webAuthentication;
+        std::shared_ptr<PushAuthInterface> push;  // absent: PushAuthActions over `defaults`
+        bool demoMode = false;
+        bool largeDebugStore = false;  // the open store is "large-debug.store"
+        bool previewHost = false;
+        // Told when an account is removed (the search index forgets it).
+        std::function<void(const QString& account)> accountRemoved;
+    };
+
+    // Builds the service and loads the registry from the user defaults; the
+    // keychain restore is restoreAccountsFromKeychain().
+    static std::shared_ptr<AuthenticationService> create(Environment environment);
+    ~AuthenticationService() override;
+
+    // The process's service: the one given to setShared(), else one made on
+    // first use from the process environment (AuthenticationServiceProcess.cpp).
+    static std::shared_ptr<AuthenticationService> shared();
+    static void setShared(std::shared_ptr<AuthenticationService> service);
+    // The process's collaborators: system clock (the demo clock in demo
+    // mode), network transport, standard defaults, the user's keyring, the
+    // configured clients and endpoints, and the default browser.
+    static Environment processEnvironment();
+
+    // ---- Registry ----
+    const QStringList& accounts() const { return m_registry.accounts; }
+    const GoogleAccountRegistry& registry() const { return m_registry; }
+    bool restoredAccountsFromKeychainAtLaunch() const { return m_restoredAccountsFromKeychainAtLaunch; }
+    bool isRefreshingGoogleIdentities() const { return m_isRefreshingGoogleIdentities; }
+    bool isOffline() const { return m_environment.demoMode || m_environment.largeDebugStore; }
+
+    QString displayName(const QString& account) const;
+    QString currentEmail(const QString& account) const;
+    void setDisplayName(const QString& name, const QString& account);
+    bool isWorkspaceAccount(const QString& account) const;
+    void loadDisplayNames();
+
+    // Adds the stored accounts whose refresh token the keychain holds and the
+    // Google accounts the keychain lists, keeps only those with a token,
+    // writes the list, then refreshes identities when due.
+    QCoro::Task<void> restoreAccountsFromKeychain();
+    // Unregisters push, drops the Zoom and Microsoft links, deletes the
+    // refresh token (its failure is thrown and stops the removal), clears
+    // granted scopes and sessions, and forgets the account.
+    QCoro::Task<void> removeAccount(QString account);
+    // Unregisters push and sends the stored refresh token to Google's
+    // revocation endpoint; the request's error is thrown, no token is no
+    // error. The registry is not changed.
+    QCoro::Task<void> revokeGoogleAccess(QString account);
+    void applyDemoAccounts();
+    void removeDemoAccounts();
+
+    // ---- Sign-in ----
+    // Connects one Google account through the browser (PKCE S256, a 256-bit
+    // state compared exactly, a code or state seen before refused) and
+    // returns its credentials.
+    QCoro::Task<Credentials> signIn();
+
+    // ---- Tokens ----
+    QCoro::Task<QString> accessToken(QString account);
+    QCoro::Task<AccessTokenGrant> fetchAccessToken(QString account, bool forceRefresh);
+    QCoro::Task<std::optional<QString>> storedRefreshToken(QString account);
+    QCoro::Task<void> removeStoredAuthSessions(QString account);
+    TokenRefreshCoordinator& refreshCoordinator() { return m_refreshCoordinator; }
+    SessionRecoveryCoordinator& sessionRecoveryCoordinator() { return m_sessionRecoveryCoordinator; }
+
+    // ---- Identity ----
+    QCoro::Task<void> refreshGoogleIdentities(bool force);
+    QCoro::Task<std::optional<QString>> googleSubject(QString account);
+    void applyOpenIDProfile(const GoogleOpenIDProfile& profile, const QString& account);
+    QCoro::Task<void> consolidateDuplicateAccounts();
+
+Q_SIGNALS:
+    void accountsChanged();
+    void registryChanged();
+
+private:
+    struct LocatedSession {
+        QString itemName;
+        OAuthSession session;
+    };
+
+    explicit AuthenticationService(Environment environment);
+    void loadRegistry();
+    void setAccounts(QStringList accounts);
+    void saveAccounts();
+    void saveMaps(std::initializer_list<GoogleAccountRegistry::Map> maps);
+    [[noreturn]] void throwOffline() const;
+    double secondsSince1970() const;
+
+    QCoro::Task<LocatedSession> authSessionStore(QString account);
+    QCoro::Task<AccessTokenGrant> authorizeAccessToken(LocatedSession located, bool forceRefresh);
+    QCoro::Task<QString> recoverSession(QString account, QString refreshToken);
+    QCoro::Task<GoogleOpenIDProfile> fetchProfileWithFallback(QString accessToken);
+    QCoro::Task<void> storeSignedInSession(QString account, OAuthSession session);
+    void mergeAccountMetadata(const QString& from, const QString& into);
+
+    Environment m_environment;
+    std::shared_ptr<PushAuthInterface> m_push;
+    KeychainManager m_keychainManager;
+    OAuthSessionStore m_sessionStore;
+    std::optional<GoogleOIDCClient> m_client;
+    GoogleAccountRegistry m_registry;
+    QStringList m_storedAccountsAtLaunch;
+    bool m_restoredAccountsFromKeychainAtLaunch = false;
+    bool m_isRefreshingGoogleIdentities = false;
+    TokenRefreshCoordinator m_refreshCoordinator;
+    SessionRecoveryCoordinator m_sessionRecoveryCoordinator;
+    QSet<QString> m_usedStates;
+    QSet<QString> m_usedCodes;
+};
+
+// The sync engine's account source: the accounts of the given service, or
+// of AuthenticationService::shared() when none is given. Main thread.
+class AuthAccountProvider : public AccountProvider {
+public:
+    explicit AuthAccountProvider(std::shared_ptr<AuthenticationService> service = nullptr);
+    QStringList accounts() const override;
+
+private:
+    std::shared_ptr<AuthenticationService> m_service;
+};
+
+}  // namespace orvu
