@@ -27,6 +27,8 @@ using MeetingLinkInTextFinder =
 // Presentation of EventEditorConferenceOption and the reading of an event's
 // choice. Pure; safe from any thread (`linkPrompt` reads the translation
 // tables; `resolve` only reads the event).
+//
+//   const auto shown = EventEditorConferenceOptions::resolve(event, ConferenceLinkResolver::extract);
 struct EventEditorConferenceOptions {
     static constexpr std::array<EventEditorConferenceOption, 5> allCases = {
         EventEditorConferenceOption::none, EventEditorConferenceOption::googleMeet,

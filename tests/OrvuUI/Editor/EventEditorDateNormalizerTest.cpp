@@ -7,6 +7,12 @@
 #include "tests/OrvuUI/Editor/EditorTestSupport.h"
 
 namespace orvu {
+
+// Readable failures: both instants in ISO 8601.
+void PrintTo(const EventEditorDateNormalizer::Dates& dates, std::ostream* out) {
+    *out << QString(dates.start.iso8601() + " - " + dates.end.iso8601()).toStdString();
+}
+
 namespace {
 
 using editor_test::at;
