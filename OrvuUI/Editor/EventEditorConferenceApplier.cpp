@@ -1,7 +1,6 @@
 #include "OrvuUI/Editor/EventEditorConferenceApplier.h"
 
 #include "OrvuCore/Event/Event.h"
-#include "OrvuCore/EventHelpers/ConferenceProvider.h"
 
 namespace orvu {
 namespace {
@@ -38,7 +37,7 @@ void EventEditorConferenceApplier::apply(EventEditorConferenceOption option,
             return;
         case Option::googleMeet: {
             const std::optional<QString> link = event.conferenceLink();
-            if (link && conferenceProvider(*link) != ConferenceProvider::googleMeet) {
+            if (link && EventEditorConferenceOptions::provider(*link) != ConferenceProvider::googleMeet) {
                 event.setConferenceLink(std::nullopt);
                 event.setConferenceName(std::nullopt);
             }

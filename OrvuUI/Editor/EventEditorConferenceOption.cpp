@@ -1,5 +1,7 @@
 #include "OrvuUI/Editor/EventEditorConferenceOption.h"
 
+#include <QtCore/QUrl>
+
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/ConferenceProvider.h"
 #include "OrvuFoundation/Text/Localization.h"
@@ -102,13 +104,19 @@ EventEditorConferenceOption EventEditorConferenceOptions::resolve(
                                          : EventEditorConferenceOption::none;
 
     const std::optional<QString> name = event.conferenceName();
-    const std::optional<ConferenceProvider> provider = conferenceProvider(*link);
+    const std::optional<ConferenceProvider> provider = EventEditorConferenceOptions::provider(*link);
     if (name == kMeetName || provider == ConferenceProvider::googleMeet)
         return EventEditorConferenceOption::googleMeet;
     if (name == kZoomName || provider == ConferenceProvider::zoom) return EventEditorConferenceOption::zoom;
     if (name == kTeamsName || provider == ConferenceProvider::teams)
         return EventEditorConferenceOption::teams;
     return EventEditorConferenceOption::custom;
+}
+
+std::optional<ConferenceProvider> EventEditorConferenceOptions::provider(const QString& link) {
+    const QString trimmed = link.trimmed();
+    if (QUrl(trimmed).scheme().isEmpty()) return conferenceProvider(QStringLiteral("https://") + trimmed);
+    return conferenceProvider(trimmed);
 }
 
 }  // namespace orvu

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "OrvuCore/EventHelpers/ConferenceProvider.h"
+
 namespace orvu {
 
 class Event;
@@ -55,6 +57,9 @@ struct EventEditorConferenceOptions {
     // known meeting host is `custom`.
     static EventEditorConferenceOption resolve(const Event& event,
                                                const MeetingLinkInTextFinder& findLinkInText);
+    // The meeting service a link belongs to by its host (any letter case); a
+    // link pasted without a scheme ("meet.google.com/abc-defg-hij") is read as https.
+    static std::optional<ConferenceProvider> provider(const QString& link);
 };
 
 }  // namespace orvu

@@ -84,6 +84,8 @@ TEST_F(EventEditorConferenceResolveTest, ResolvesByNameThenByTheLinksHost) {
         {"a meeting domain elsewhere in the link is no host",
          QString("https://example.com/?next=meet.google.com/x"), std::nullopt, std::nullopt, std::nullopt,
          false, Option::custom},
+        {"a Meet link pasted without its scheme", QString("meet.google.com/abc-defg-hij"), std::nullopt,
+         std::nullopt, std::nullopt, false, Option::googleMeet},
         {"look-alike host", QString("https://zoom.us.example.com/j/1"), std::nullopt, std::nullopt,
          std::nullopt, false, Option::custom},
         {"second Zoom domain", QString("https://acme.zoom.com/j/1"), std::nullopt, std::nullopt, std::nullopt,
