@@ -232,9 +232,7 @@ GoogleOAuthSettings GoogleOAuthSettings::fromConfiguration(const OAuthClientSett
     settings.tokenURL = OAuthConfiguration::googleTokenURL(environment);
     settings.revocationURL = OAuthConfiguration::googleRevokeURL(environment);
     settings.userInfoURL = OAuthConfiguration::googleUserInfoURL(environment);
-    QUrl legacy = OAuthConfiguration::googleUserInfoOrigin(environment);
-    legacy.setPath(legacy.path() + QStringLiteral("/oauth2/v2/userinfo"));
-    settings.legacyUserInfoURL = legacy;
+    settings.legacyUserInfoURL = OAuthConfiguration::googleLegacyUserInfoURL(environment);
     return settings;
 }
 

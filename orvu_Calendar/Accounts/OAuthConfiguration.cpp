@@ -125,7 +125,7 @@ QUrl OAuthConfiguration::googleUserInfoURL(const Environment& environment) {
     return withPath(googleOpenIDConnectOrigin(environment), QStringLiteral("/v1/userinfo"));
 }
 QUrl OAuthConfiguration::googleLegacyUserInfoURL(const Environment& environment) {
-    return withPath(googleUserInfoOrigin(environment), QStringLiteral("/oauth2/v3/userinfo"));
+    return withPath(googleUserInfoOrigin(environment), QStringLiteral("/oauth2/v2/userinfo"));
 }
 
 QUrl OAuthConfiguration::zoomAuthorizeURL(const Environment& environment) {

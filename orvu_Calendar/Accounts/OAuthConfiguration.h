@@ -82,7 +82,7 @@ public:
     static QUrl googleUserInfoURL(
         const Environment& environment = systemEnvironment());  // <openidconnect>/v1/userinfo
     static QUrl googleLegacyUserInfoURL(
-        const Environment& environment = systemEnvironment());  // <userinfo>/oauth2/v3/userinfo
+        const Environment& environment = systemEnvironment());  // <userinfo>/oauth2/v2/userinfo (the older OAuth 2 form)
 
     // --- Zoom
     static QUrl zoomAuthorizeURL(
