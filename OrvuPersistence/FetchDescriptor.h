@@ -30,12 +30,23 @@ struct SortDescriptor {
 // limit. Without sort keys rows come back in insertion order. Unsaved inserts,
 // changes and deletions of the fetching context are taken into account unless
 // `includePendingChanges` is false.
+//
+// `propertiesToFetch` names the fields a fetch reads from the rows of records
+// it makes (empty: every field). The records are whole all the same: their
+// other fields are read from their rows when one of the records fetched
+// together first uses such a field, for all of those records in one
+// statement (as stored then, or as a later commit of another context wrote
+// them). A record the context already holds keeps every field it read. A
+// record whose row is deleted before its other fields were read reads them
+// as an absent value (the field's initial value when not optional). Naming
+// a field the record type lacks throws PersistenceError(InvalidSchema).
 struct FetchDescriptor {
     Predicate predicate;
     std::vector<SortDescriptor> sortBy;
     std::optional<qint64> fetchLimit;
     qint64 fetchOffset = 0;
     bool includePendingChanges = true;
+    std::vector<QString> propertiesToFetch;
 };
 
 }  // namespace orvu

@@ -244,6 +244,81 @@ void ContextState::receiveCommits() {
     }
 }
 
+void ContextState::forEachRow(const EntityTable& table, const std::vector<qint64>& keys,
+                              const std::function<void(SqliteStatement&)>& row) {
+    if (keys.empty()) return;
+    auto& statement = rowsByKey[table.entity];
+    if (!statement)
+        statement = std::make_unique<SqliteStatement>(
+            *db, "SELECT " + table.selectColumns + " FROM " + table.quotedName.toStdString() + " WHERE \"" +
+                     kRowKeyColumn + "\" IN (SELECT value FROM json_each(?))");
+    QByteArray list;
+    list.reserve(static_cast<qsizetype>(keys.size() * 8 + 2));
+    list += '[';
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0) list += ',';
+        list += QByteArray::number(keys[i]);
+    }
+    list += ']';
+    StatementUse use{*statement};
+    statement->bindText(1, QString::fromLatin1(list));
+    while (statement->step()) row(*statement);
+}
+
+void ContextState::faultIn(const std::shared_ptr<FaultGroup>& group) {
+    if (!group) return;
+    std::vector<std::shared_ptr<RecordBacking>> members;
+    members.reserve(group->members.size());
+    for (const auto& weak : group->members)
+        if (auto b = weak.lock(); b && b->faultGroup == group && b->context == this)
+            members.push_back(std::move(b));
+    group->members.clear();
+    if (members.empty()) return;
+    const auto found = containerState->tables.find(members.front()->schema);
+    if (found == containerState->tables.end()) return;
+    const EntityTable& table = found->second;
+    std::unordered_map<qint64, RecordBacking*> byKey;
+    std::vector<qint64> keys;
+    byKey.reserve(members.size());
+    keys.reserve(members.size());
+    for (const auto& b : members)
+        if (byKey.emplace(b->rowKey, b.get()).second) keys.push_back(b->rowKey);
+    try {
+        RowImage::Scratch scratch;
+        forEachRow(table, keys, [&](SqliteStatement& row) {
+            const auto member = byKey.find(row.columnInteger(0));
+            if (member == byKey.end()) return;
+            RowImage image =
+                table.packedRows ? RowImage::readPacked(row, 1, table) : RowImage::read(row, table, scratch);
+            member->second->fillUnread(&image);
+        });
+    } catch (...) {
+        // The members not read yet keep their unread fields for a later try.
+        for (const auto& b : members)
+            if (b->faultGroup == group) b->faultGroup->members.push_back(b);
+        throw;
+    }
+    for (const auto& b : members) b->fillUnread(nullptr);  // their rows are gone
+}
+
+void ContextState::faultInAll() {
+    std::vector<std::shared_ptr<FaultGroup>> groups;
+    for (auto& [entity, rows] : identity)
+        for (auto& [key, weak] : rows)
+            if (const auto record = weak.lock()) {
+                const auto& group = backingOf(*record).faultGroup;
+                if (group && std::find(groups.begin(), groups.end(), group) == groups.end())
+                    groups.push_back(group);
+            }
+    for (const auto& group : groups) {
+        try {
+            faultIn(group);
+        } catch (const std::exception& error) {
+            qCWarning(lcStore) << "Rows could not be read:" << error.what();
+        }
+    }
+}
+
 }  // namespace persistence
 
 ModelContext::ModelContext(std::shared_ptr<ModelContainer> container)
@@ -276,6 +351,9 @@ ModelContext::ModelContext(std::shared_ptr<ModelContainer> container)
 }
 
 ModelContext::~ModelContext() {
+    // Records outlive their context: they read what they have not read yet
+    // while the connection is theirs.
+    m_state->faultInAll();
     // No commit reaches the inbox from here on; wake-ups already posted die
     // with the thread anchor.
     m_state->containerState->detach(m_state->mailbox.get());
@@ -295,6 +373,7 @@ ModelContext::~ModelContext() {
         for (auto& [key, weak] : rows) detach(weak.lock());
     m_state->threadAnchor.reset();
     m_state->dataVersion.reset();
+    m_state->rowsByKey.clear();
     // Every cached statement was reset after its use, so the connection and
     // its statements can serve the next context of the container.
     m_state->containerState->returnConnection({std::move(m_state->db), std::move(m_state->statements)});
@@ -342,20 +421,95 @@ void refresh(ContextState& state, const EntityTable& table, RecordBacking& b, Sq
         if (b.applyCommitted(f, latest.storedValue(f)) && b.observers) state.observation->noteField(b, f);
 }
 
+// The columns a fetch naming `names` reads, built once per context.
+const persistence::Projection& projectionFor(ContextState& state, const EntityTable& table,
+                                             const std::vector<QString>& names) {
+    const EntitySchema& entity = *table.entity;
+    std::string key = entity.name.toStdString();
+    for (const QString& name : names) key += ',' + name.toStdString();
+    if (const auto found = state.projections.find(key); found != state.projections.end())
+        return found->second;
+    std::vector<bool> named(entity.fields.size(), false);
+    for (const QString& name : names) {
+        const auto field = std::find_if(entity.fields.begin(), entity.fields.end(),
+                                        [&](const FieldSpec& f) { return f.name == name; });
+        if (field == entity.fields.end())
+            throw PersistenceError(PersistenceError::Code::InvalidSchema,
+                                   QStringLiteral("%1 has no field %2 to fetch").arg(entity.name, name));
+        named[static_cast<size_t>(field - entity.fields.begin())] = true;
+    }
+    persistence::Projection projection;
+    EntityTable& partial = projection.table;
+    partial.entity = &entity;
+    partial.quotedName = table.quotedName;
+    partial.quotedColumns = table.quotedColumns;
+    projection.unread.assign((entity.fields.size() + 63) / 64, 0);
+    std::string columns = std::string("\"") + persistence::kRowKeyColumn + '"';
+    for (const int f : table.columnFields) {
+        const size_t i = static_cast<size_t>(f);
+        if (!named[i]) {
+            projection.unread[i / 64] |= quint64(1) << (i % 64);
+            continue;
+        }
+        partial.columnFields.push_back(f);
+        const EntityTable::ReadColumn read{static_cast<int>(partial.columnFields.size()), f};
+        switch (entity.fields[i].type) {
+            case FieldType::Text:
+                partial.textColumns.push_back(read);
+                break;
+            case FieldType::Bool:
+            case FieldType::Integer:
+            case FieldType::ToOne:
+                partial.integerColumns.push_back(read);
+                break;
+            case FieldType::Double:
+            case FieldType::Date:
+                partial.realColumns.push_back(read);
+                break;
+            case FieldType::Data:
+                partial.dataColumns.push_back(read);
+                break;
+            case FieldType::ToMany:
+                break;
+        }
+        columns += ',' + table.quotedColumns[i];
+    }
+    partial.selectColumns = std::move(columns);
+    projection.whole = partial.columnFields.size() == table.columnFields.size();
+    if (state.projections.size() >= kStatementCacheLimit) state.projections.clear();
+    return state.projections.emplace(std::move(key), std::move(projection)).first->second;
+}
+
 // The context's object for the current row: the registered one when alive
 // (refreshed when read in an older store generation), otherwise a new record
 // restored from the row. `registered` is the identity map of the row's record
 // type; `scratch` is reused from row to row.
+//
+// A fetch naming its fields passes `partial`: new records then hold those
+// fields and join `group` for the others, and held records read in an older
+// generation are put in `stale` (their whole rows are read after the fetch).
+struct PartialRead {
+    const persistence::Projection& projection;
+    std::shared_ptr<FaultGroup> group;
+    std::vector<std::shared_ptr<PersistentModel>> stale;
+};
+
 std::shared_ptr<PersistentModel> materialize(ContextState& state, const EntityTable& table,
                                              SqliteStatement& row, persistence::IdentityMap& registered,
-                                             persistence::RowImage::Scratch& scratch) {
+                                             persistence::RowImage::Scratch& scratch,
+                                             PartialRead* partial = nullptr) {
     const EntitySchema& entity = *table.entity;
     const qint64 key = row.columnInteger(0);
     const auto [slot, added] = registered.try_emplace(key);
     if (!added) {
         if (auto existing = slot->second.lock()) {
             RecordBacking& b = backingOf(*existing);
-            if (b.generation != state.generation) refresh(state, table, b, row, scratch);
+            if (b.generation != state.generation) {
+                if (partial)
+                    partial->stale.push_back(existing);
+                else
+                    refresh(state, table, b, row, scratch);
+            }
             return existing;
         }
     }
@@ -363,7 +517,17 @@ std::shared_ptr<PersistentModel> materialize(ContextState& state, const EntityTa
     std::shared_ptr<PersistentModel> record = entity.makeRecord();
     RecordBacking& b = backingOf(*record);
     // Values and references stay in the row's copy until the record first uses them.
-    b.restoreRow(readRow(table, row, scratch));
+    if (partial) {
+        if (!partial->group) {
+            partial->group = std::make_shared<FaultGroup>();
+            partial->group->unread = partial->projection.unread;
+        }
+        b.restorePartialRow(persistence::RowImage::read(row, partial->projection.table, scratch),
+                            partial->group);
+        partial->group->members.push_back(ModelAccess::backingPointer(*record));
+    } else {
+        b.restoreRow(readRow(table, row, scratch));
+    }
     b.rowKey = key;
     b.context = &state;
     b.state = RecordState::Saved;
@@ -504,8 +668,15 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
     // temporary sorter, spilling a large result to disk) where this sorts
     // pointers.
     const bool keyOrderHere = descriptor.sortBy.empty() && !sqlLimit;
+    const persistence::Projection* projection =
+        descriptor.propertiesToFetch.empty() ? nullptr
+                                             : &projectionFor(*m_state, table, descriptor.propertiesToFetch);
+    if (projection && projection->whole) projection = nullptr;
+    std::optional<PartialRead> partial;
+    if (projection) partial.emplace(PartialRead{*projection, nullptr, {}});
 
-    std::string sql = "SELECT " + table.selectColumns + " FROM " + table.quotedName.toStdString();
+    std::string sql = "SELECT " + (projection ? projection->table.selectColumns : table.selectColumns) +
+                      " FROM " + table.quotedName.toStdString();
     if (!compiled.where.empty()) sql += " WHERE " + compiled.where;
     if (!keyOrderHere) sql += persistence::compileOrder(entity, descriptor.sortBy);
     if (sqlLimit) sql += " LIMIT ? OFFSET ?";
@@ -529,9 +700,23 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
             // The read is open now: the data version is that of the rows it returns.
             m_state->checkGeneration();
             do {
-                rows.push_back(materialize(*m_state, table, statement, registered, scratch));
+                rows.push_back(materialize(*m_state, table, statement, registered, scratch,
+                                           partial ? &*partial : nullptr));
             } while (statement.step());
         }
+    }
+    // Held records read in an older generation are brought up to their whole rows.
+    if (partial && !partial->stale.empty()) {
+        std::unordered_map<qint64, RecordBacking*> stale;
+        std::vector<qint64> keys;
+        for (const auto& record : partial->stale)
+            if (stale.emplace(backingOf(*record).rowKey, &backingOf(*record)).second)
+                keys.push_back(backingOf(*record).rowKey);
+        persistence::RowImage::Scratch scratch;
+        m_state->forEachRow(table, keys, [&](SqliteStatement& row) {
+            if (const auto b = stale.find(row.columnInteger(0)); b != stale.end())
+                refresh(*m_state, table, *b->second, row, scratch);
+        });
     }
     // With unsaved work the sort below puts them in order.
     if (keyOrderHere && !withPending) {
@@ -716,6 +901,11 @@ void ModelContext::save() {
             }
         }
     }
+
+    // A deleted record keeps its values after the save: it reads the fields
+    // it has not read yet while its row is there.
+    for (const Deletion& deletion : deletions)
+        if (const auto group = deletion.backing->faultGroup) state.faultIn(group);
 
     // Referenced record types first, so references to new records resolve.
     std::vector<const EntitySchema*> insertOrder;
@@ -1034,6 +1224,9 @@ void ModelContext::writeTransaction(const std::function<void()>& body) {
         state.heldTransaction = nullptr;
         state.heldCommits.clear();
         rollback();
+        // Fields not read yet are read from the rows as rolled back.
+        transaction.rollback();
+        state.faultInAll();
         // What saves inside wrote is gone from the file: no record of this
         // context may keep it. Every held record leaves the context, so the
         // next fetch reads the rows as the store holds them.

@@ -3,6 +3,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/CalendarRepositorySeriesFetch.h"
 #include "OrvuSync/ConferenceLinkPattern.h"
 #include "OrvuSync/EventMergeContext.h"
 #include "OrvuSync/GoogleEventDateReaders.h"
@@ -36,7 +37,8 @@ std::shared_ptr<Event> CalendarRepository::storedSeriesMaster(const Event& event
                                                            Predicate::field("googleEventID") == recurring);
 }
 
-QList<std::shared_ptr<Event>> CalendarRepository::seriesEvents(const Event& event) {
+QList<std::shared_ptr<Event>> series::fetchSeriesEvents(ModelContext& context, const Event& event,
+                                                        const std::vector<QString>& fields) {
     QList<std::shared_ptr<Event>> events;
     const std::optional<QString> series = seriesIdentifier(event);
     if (!series) return events;
@@ -48,13 +50,26 @@ QList<std::shared_ptr<Event>> CalendarRepository::seriesEvents(const Event& even
                                 Predicate::field("googleEventID") == *series) ||
                                (Predicate::field("calendarID") == event.calendarID() &&
                                 Predicate::field("recurringEventID") == *series);
-        auto rows = m_modelContext->fetch<Event>(descriptor);
+        descriptor.propertiesToFetch = fields;
+        auto rows = context.fetch<Event>(descriptor);
         events.reserve(static_cast<qsizetype>(rows.size()));
         for (auto& row : rows) events.append(std::move(row));
     } catch (const std::exception&) {
         events.clear();
     }
     return events;
+}
+
+QList<std::shared_ptr<Event>> CalendarRepository::seriesEvents(const Event& event) {
+    // What the callers go through a series by; a read of any other field
+    // takes it for every event of the series in one statement.
+    static const std::vector<QString> browsed = {QStringLiteral("id"),
+                                                 QStringLiteral("googleEventID"),
+                                                 QStringLiteral("recurringEventID"),
+                                                 QStringLiteral("startDate"),
+                                                 QStringLiteral("endDate"),
+                                                 QStringLiteral("originalStartTimeJSON")};
+    return series::fetchSeriesEvents(*m_modelContext, event, browsed);
 }
 
 QCoro::Task<std::shared_ptr<Event>> CalendarRepository::loadSeriesMaster(std::shared_ptr<Event> event) {

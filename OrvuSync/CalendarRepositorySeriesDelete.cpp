@@ -11,6 +11,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/CalendarRepositorySeriesFetch.h"
 #include "OrvuSync/GoogleEventDateReaders.h"
 #include "OrvuSync/PendingDeletionTombstones.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
@@ -170,7 +171,8 @@ void CalendarRepository::deleteThisAndFollowing(std::shared_ptr<Event> event, Da
                                                 QString sendUpdates) {
     if (!event) return;
     const QString calendarID = event->calendarID();
-    const QList<std::shared_ptr<Event>> series = seriesEvents(*event);
+    // Every field: the following events are all kept whole for undo.
+    const QList<std::shared_ptr<Event>> series = series::fetchSeriesEvents(*m_modelContext, *event, {});
     if (series.isEmpty()) {
         postEventActionFailure(event->title(), QString::fromLatin1(kNoSeriesMessage));
         return;
@@ -295,7 +297,8 @@ void CalendarRepository::deleteRecurringSeries(std::shared_ptr<Event> event, QSt
     if (!event) return;
     const QString calendarID = event->calendarID();
     const QString seriesID = seriesGoogleID(*event);
-    const QList<std::shared_ptr<Event>> series = seriesEvents(*event);
+    // Every field: the whole series is kept for undo.
+    const QList<std::shared_ptr<Event>> series = series::fetchSeriesEvents(*m_modelContext, *event, {});
     if (seriesID.isEmpty() || series.isEmpty()) {
         postEventActionFailure(event->title(), QString::fromLatin1(kNoSeriesMessage));
         return;

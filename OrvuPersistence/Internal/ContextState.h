@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -18,7 +19,20 @@ namespace orvu {
 class ModelContext;
 }
 
+namespace orvu {
+struct FaultGroup;
+}
+
 namespace orvu::persistence {
+
+// How a fetch that names the fields to read reads a record type: a table
+// description whose columns are those fields only, and the fields it leaves
+// unread (one bit per field). `whole` when it names every stored field.
+struct Projection {
+    EntityTable table;
+    std::vector<quint64> unread;
+    bool whole = false;
+};
 
 // The unsaved work of one record type in a context.
 struct EntityPending {
@@ -60,6 +74,11 @@ struct ContextState {
     quint64 generation = 0;
     qint64 lastDataVersion = -1;
     std::unique_ptr<SqliteStatement> dataVersion;  // not cached: runs while a fetch is open
+    // Whole rows by row key, per record type; not cached, as a record may
+    // read its unread fields while another statement of the context runs.
+    std::unordered_map<const EntitySchema*, std::unique_ptr<SqliteStatement>> rowsByKey;
+    // Fetches that name their fields, by record type and field names.
+    std::unordered_map<std::string, Projection> projections;
 
     SqliteStatement& statement(const std::string& sql);
     void noteChange();  // schedules an autosave when enabled
@@ -70,6 +89,18 @@ struct ContextState {
     void receiveCommits();
     // A record of this context whose row another context deleted.
     void dropDeletedRecord(const EntitySchema& entity, const std::shared_ptr<PersistentModel>& record);
+    // Reads the unread fields of every record of `group` that this context
+    // still holds, in one statement; a record whose row is gone reads them as
+    // NULL columns.
+    void faultIn(const std::shared_ptr<FaultGroup>& group);
+    // Reads the unread fields of every held record that has some, so that
+    // none of them needs the context any more.
+    void faultInAll();
+    // Calls `row` with each stored row of `keys` (in no particular order):
+    // the statement's column 0 is the row key, then the columns as in
+    // `table.selectColumns`.
+    void forEachRow(const EntityTable& table, const std::vector<qint64>& keys,
+                    const std::function<void(SqliteStatement&)>& row);
 };
 
 }  // namespace orvu::persistence

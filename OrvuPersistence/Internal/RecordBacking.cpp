@@ -1,11 +1,17 @@
 #include "OrvuPersistence/Internal/RecordBacking.h"
 
+#include <QtCore/QLoggingCategory>
 #include <algorithm>
 #include <bit>
 
+#include "OrvuPersistence/Internal/ContextState.h"
 #include "OrvuPersistence/Internal/ModelAccess.h"
 
 namespace orvu {
+
+namespace {
+Q_LOGGING_CATEGORY(lcFaults, "app.quillet.orvu.Persistence")
+}
 
 void RecordBacking::prepareValues() const {
     const std::vector<FieldSpec>& fields = schema->fields;
@@ -19,6 +25,7 @@ void RecordBacking::prepareValues() const {
 }
 
 const std::vector<Value>& RecordBacking::values() const {
+    if (faultGroup) faultIn();
     if (m_values.empty()) prepareValues();
     const std::vector<FieldSpec>& fields = schema->fields;
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -31,6 +38,7 @@ const std::vector<Value>& RecordBacking::values() const {
 }
 
 RecordBacking::Reference* RecordBacking::reference(int field) const {
+    if (isUnread(field)) faultIn();
     for (Reference& r : references)
         if (r.field == field) return &r;
     const std::vector<FieldSpec>& fields = schema->fields;
@@ -97,6 +105,8 @@ Value RecordBacking::storedValue(int field) const {
 }
 
 bool RecordBacking::applyCommitted(int field, const Value& committed) {
+    // A committed value of an unread field is its value now: no row read.
+    if (isUnread(field)) markRead(field);
     const bool isReference = schema->fields[static_cast<size_t>(field)].type == FieldType::ToOne;
     if (isChanged(field)) {
         for (Original& original : originals) {
@@ -126,6 +136,72 @@ void RecordBacking::restoreRow(persistence::RowImage row) {
     m_values.clear();
     references.clear();
     m_row = std::move(row);
+    faultGroup.reset();
+    m_unread.clear();
+}
+
+void RecordBacking::restorePartialRow(persistence::RowImage row, std::shared_ptr<FaultGroup> group) {
+    restoreRow(std::move(row));
+    faultGroup = std::move(group);
+}
+
+void RecordBacking::markRead(int field) {
+    if (m_unread.empty()) m_unread = faultGroup->unread;
+    const size_t word = static_cast<size_t>(field) / 64;
+    m_unread[word] &= ~(quint64(1) << (field % 64));
+    if (std::none_of(m_unread.begin(), m_unread.end(), [](quint64 w) { return w != 0; })) {
+        m_unread.clear();
+        faultGroup.reset();
+    }
+}
+
+void RecordBacking::fillUnread(persistence::RowImage* full) {
+    if (!faultGroup) return;
+    const std::vector<FieldSpec>& fields = schema->fields;
+    if (m_values.empty()) prepareValues();
+    if (full) {
+        // What the record read already leaves its image, which becomes the
+        // whole row less those fields.
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const int f = static_cast<int>(i);
+            if (isUnread(f) || !m_row.holds(f)) continue;
+            if (fields[i].type == FieldType::ToOne) {
+                const qint64 key = m_row.takeKey(f);
+                if (references.empty()) {
+                    references.reserve(static_cast<size_t>(
+                        std::count_if(fields.begin(), fields.end(),
+                                      [](const FieldSpec& s) { return s.type == FieldType::ToOne; })));
+                }
+                references.push_back({f, nullptr, key});
+            } else {
+                m_values[i] = m_row.take(f, fields[i]);
+            }
+        }
+        m_row = std::move(*full);
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (!isUnread(static_cast<int>(i))) m_row.drop(static_cast<int>(i));
+    } else {
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (!isUnread(static_cast<int>(i)) || fields[i].isRelationship()) continue;
+            m_values[i] = fields[i].optional ? Value() : fields[i].initialValue();
+        }
+    }
+    m_unread.clear();
+    faultGroup.reset();
+}
+
+void RecordBacking::faultIn() const {
+    auto* self = const_cast<RecordBacking*>(this);
+    const std::shared_ptr<FaultGroup> group = faultGroup;
+    if (context) {
+        try {
+            context->faultIn(group);
+        } catch (const std::exception& error) {
+            qCWarning(lcFaults) << "A" << schema->name << "row could not be read:" << error.what();
+        }
+    }
+    // No row to read: detached from its context, or the row is gone.
+    if (faultGroup) self->fillUnread(nullptr);
 }
 
 }  // namespace orvu

@@ -23,6 +23,16 @@ enum class RecordState {
     Removed,   // its deletion was saved
 };
 
+struct RecordBacking;
+
+// The records of one fetch that named the fields to read: the fields it left
+// out are read for all of them together, from their rows, when one of them
+// first uses such a field.
+struct FaultGroup {
+    std::vector<std::weak_ptr<RecordBacking>> members;
+    std::vector<quint64> unread;  // the fields left out, one bit per field
+};
+
 // The backing data of a record. Two record objects that share one backing are
 // the same stored record.
 //
@@ -63,6 +73,10 @@ struct RecordBacking {
         Reference reference;
     };
     std::vector<Original> originals;
+    // Set while some stored fields of a restored record have not been read
+    // from its row yet (a fetch that named the fields to read); they are
+    // read, for every record of the group, when one of them is first used.
+    std::shared_ptr<FaultGroup> faultGroup;
 
     // The value of a field (an index into the schema's fields); absent for a relationship.
     const Value& value(int field) const { return resolved(field); }
@@ -95,6 +109,22 @@ struct RecordBacking {
     // The restore path: the record's values and references are the row's,
     // whatever it held.
     void restoreRow(persistence::RowImage row);
+    // The restore path of a fetch that read some fields only: `row` holds
+    // those, and the fields marked in `unread` (one bit per field) are read
+    // from the record's row on first use, together with the other unread
+    // fields of the group's records.
+    void restorePartialRow(persistence::RowImage row, std::shared_ptr<FaultGroup> group);
+    // True when the field has not been read from the row yet.
+    bool isUnread(int field) const {
+        if (!faultGroup) return false;
+        const std::vector<quint64>& unread = m_unread.empty() ? faultGroup->unread : m_unread;
+        const size_t word = static_cast<size_t>(field) / 64;
+        return word < unread.size() && (unread[word] >> (field % 64) & 1u);
+    }
+    // Gives the unread fields their stored values from `full` (the whole
+    // row as stored now); without it, when the row is gone, they read as a
+    // NULL column would. Fields already read keep what the record holds.
+    void fillUnread(persistence::RowImage* full);
 
     // The reference of a ToOne field, made on first use (a pointer stays
     // valid while the backing lives, until `references` is assigned);
@@ -103,6 +133,7 @@ struct RecordBacking {
 
 private:
     Value& resolved(int field) const {
+        if (isUnread(field)) faultIn();
         if (m_values.empty()) prepareValues();
         Value& v = m_values[static_cast<size_t>(field)];
         if (m_row.holdsAny() && m_row.holds(field)) {
@@ -112,12 +143,17 @@ private:
         return v;
     }
     void prepareValues() const;
+    // Reads the unread fields of this record and of the rest of its group.
+    void faultIn() const;
+    void markRead(int field);
 
     // Empty until a field is first used; then one per field of the schema.
     // While `m_row` holds a field, its entry here is a placeholder.
     mutable std::vector<Value> m_values;
     mutable persistence::RowImage m_row;
     std::vector<quint64> m_changedFields;  // one bit per field
+    // The fields not read from the row yet, once they differ from the group's.
+    std::vector<quint64> m_unread;
 };
 
 }  // namespace orvu

@@ -73,6 +73,10 @@ public:
     // The row key held for a ToOne field (0 for none); the image lets go of
     // it. Only for a held field.
     qint64 takeKey(int field);
+    // Lets go of a field without reading it; nothing when it is not held.
+    void drop(int field) {
+        if (holds(field)) release(field);
+    }
 
 private:
     enum class Kind : quint8 { Taken = 0, Null, Integer, Real, Text, Data };

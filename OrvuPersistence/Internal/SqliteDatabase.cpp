@@ -315,6 +315,11 @@ SqliteTransaction::~SqliteTransaction() {
     if (m_open) sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+void SqliteTransaction::rollback() {
+    if (m_open) sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    m_open = false;
+}
+
 void SqliteTransaction::commit() {
     // Another connection of the store may have met damage since BEGIN.
     m_db.requireUndamaged();

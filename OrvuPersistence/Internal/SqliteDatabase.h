@@ -133,6 +133,8 @@ public:
     explicit SqliteTransaction(SqliteDatabase& db);
     ~SqliteTransaction();
     void commit();
+    // Rolls back now rather than when destroyed.
+    void rollback();
 
 private:
     SqliteDatabase& m_db;

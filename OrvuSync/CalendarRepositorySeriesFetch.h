@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <memory>
+#include <vector>
+
+namespace orvu {
+
+class Event;
+class ModelContext;
+
+namespace series {
+
+// Every stored event of the event's series within its calendar, master and
+// occurrences, in no order, reading the fields `fields` names with the rows
+// (every field when empty; the others are read on first use). Empty for an
+// event without a series id, and on a failed read.
+QList<std::shared_ptr<Event>> fetchSeriesEvents(ModelContext& context, const Event& event,
+                                                const std::vector<QString>& fields);
+
+}  // namespace series
+}  // namespace orvu
