@@ -48,7 +48,8 @@ QCoro::Task<void> AppBootstrap::start() {
         Q_EMIT runChanged();
         runBootstrap(QPointer<AppBootstrap>(this), run, m_queue, m_makeContainer, m_hooks.trace);
     }
-    co_await Run::End{run};
+    Run::End end{run};
+    co_await end;
 }
 
 QCoro::Task<void> AppBootstrap::resetAndRestart() {
