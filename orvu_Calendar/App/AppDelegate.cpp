@@ -75,6 +75,9 @@ void AppDelegate::postLater(double seconds, std::function<void()> action) {
 void AppDelegate::finishLaunching() {
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         app->setQuitOnLastWindowClosed(false);
+        // The desktop matches windows to the launcher entry by this name.
+        if (QGuiApplication::desktopFileName().isEmpty())
+            QGuiApplication::setDesktopFileName(QString::fromLatin1(app_build::applicationID));
     }
     if (m_hooks.updateKeepAlive) m_hooks.updateKeepAlive();
     if (m_hooks.startDatedIcon) m_hooks.startDatedIcon();

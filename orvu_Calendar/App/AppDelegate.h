@@ -142,7 +142,8 @@ public:
 
     // The launch sequence: keep-alive guard, dated icon, software update, the
     // main window is remembered one second later. The application keeps
-    // running when its last window closes.
+    // running when its last window closes, and names its desktop entry
+    // ("app.quillet.orvu") unless a name was set earlier.
     void finishLaunching();
     void applicationDidBecomeActive();
     // The desktop asks to reopen Orvu (a bare second launch, the launcher

@@ -378,6 +378,7 @@ TEST_F(AppDelegateTest, LaunchRemembersTheMainWindowAfterOneSecondWithoutRaising
     m_delegate->finishLaunching();
     EXPECT_EQ(steps, (QStringList{"keep-alive", "icon", "update"}));
     EXPECT_FALSE(qApp->quitOnLastWindowClosed());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "app.quillet.orvu");
 
     auto* window = new QWidget;
     window->setObjectName(AppDelegate::kMainWindowName);
