@@ -76,10 +76,10 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     }
     if (options.hasAccountsQuery) return hasAccountsExitStatus(*UserDefaults::standard());
 
-    static ArgumentStorage* storage = nullptr;
+    static std::unique_ptr<ArgumentStorage> storage;
     std::unique_ptr<QApplication> ownApplication;
     if (!QCoreApplication::instance()) {
-        storage = new ArgumentStorage(arguments);
+        storage = std::make_unique<ArgumentStorage>(arguments);
         ownApplication = std::make_unique<QApplication>(storage->count, storage->pointers.data());
     }
     QCoreApplication* application = QCoreApplication::instance();
