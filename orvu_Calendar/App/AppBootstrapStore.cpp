@@ -9,6 +9,7 @@
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "orvu_Calendar/App/RunModes.h"
+#include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/CalendarPreviewFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
@@ -50,8 +51,8 @@ StoreContainerSources processStoreContainerSources(
         sources.makeDemoContainer = std::move(demoContainer);
     } else {
         sources.makeDemoContainer = [clock] {
-            return CalendarPreviewFixtures::makePreviewContainer(
-                CalendarPreviewFixtures::Environment{DemoMode::makeClock(clock, true), {}});
+            const std::shared_ptr<Clock> demoClock = DemoMode::makeClock(clock, true);
+            return CalendarDemoFixtures::makeContainer(*demoClock);
         };
     }
     return sources;

@@ -32,8 +32,7 @@ std::shared_ptr<ModelContainer> makeStoreContainer(const StoreContainerSources& 
 
 // The sources of this process: DemoMode::isEnabled(), isRunningUnitTests(),
 // LargeDatasetSeeder::storeURL(), the preview fixtures, and `demoContainer`
-// for the demo data set (absent: the preview fixtures on the demo clock, in
-// memory).
+// for the demo data set (absent: the demo fixtures on the demo clock).
 StoreContainerSources processStoreContainerSources(
     std::shared_ptr<Clock> clock, std::function<std::shared_ptr<ModelContainer>()> demoContainer = {});
 

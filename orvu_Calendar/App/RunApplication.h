@@ -51,7 +51,7 @@ struct ApplicationServices {
     std::shared_ptr<TokenProvider> tokens;
     PushChannel* push = nullptr;
     std::weak_ptr<SyncDelegate> syncDelegate;
-    // The demo data set's container (absent: the preview data on the demo clock).
+    // The demo data set's container (absent: the demo fixtures on the demo clock).
     std::function<std::shared_ptr<ModelContainer>()> demoContainer;
     // The notification service receives the open store before it is ready.
     std::function<void(const std::shared_ptr<ModelContainer>&)> containerDidLoad;
