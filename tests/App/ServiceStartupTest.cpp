@@ -181,6 +181,11 @@ TEST_F(ServiceStartupTest, StartUpFollowsTheOrderOfEachKindOfLaunch) {
         {
             ServiceStartup startup(environment(c.mode));
             startup.startServices(container);
+            // Task B waits for the settling delay on the clock.
+            QStringList beforeSettling = c.expected;
+            beforeSettling.removeIf([](const QString& line) { return line.startsWith("taskB."); });
+            EXPECT_EQ(trace, beforeSettling);
+            EXPECT_FALSE(syncManager->isLooping());
             settle();
             EXPECT_EQ(trace, c.expected);
             EXPECT_EQ(syncManager->isLooping(), c.looping);
