@@ -1,0 +1,129 @@
+#include "orvu_Calendar/App/AppBootstrap.h"
+
+#include <coroutine>
+#include <utility>
+#include <vector>
+
+#include "OrvuCore/Store/OrvuStoreOpenError.h"
+#include "OrvuFoundation/Async/SerialQueue.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuSync/CalendarStore.h"
+#include "OrvuSync/CalendarStoreRegistry.h"
+
+namespace orvu {
+
+// One bootstrap run: its end, which any number of coroutines await. Main
+// thread only.
+struct AppBootstrap::Run {
+    bool finished = false;
+    std::vector<std::coroutine_handle<>> waiters;
+
+    void finish() {
+        finished = true;
+        const auto resumed = std::exchange(waiters, {});
+        for (const auto handle : resumed) handle.resume();
+    }
+
+    struct End {
+        std::shared_ptr<Run> run;
+        bool await_ready() const noexcept { return run->finished; }
+        void await_suspend(std::coroutine_handle<> handle) { run->waiters.push_back(handle); }
+        void await_resume() const noexcept {}
+    };
+};
+
+AppBootstrap::AppBootstrap(ContainerFactory makeContainer, Hooks hooks, QObject* parent)
+    : QObject(parent),
+      m_makeContainer(std::move(makeContainer)),
+      m_hooks(std::move(hooks)),
+      m_queue(std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.AppBootstrap"))) {}
+
+AppBootstrap::~AppBootstrap() = default;
+
+QCoro::Task<void> AppBootstrap::start() {
+    std::shared_ptr<Run> run = m_run;
+    if (!run) {
+        run = std::make_shared<Run>();
+        m_run = run;
+        Q_EMIT runChanged();
+        runBootstrap(QPointer<AppBootstrap>(this), run, m_queue, m_makeContainer, m_hooks.trace);
+    }
+    Run::End end{run};
+    co_await end;
+}
+
+QCoro::Task<void> AppBootstrap::resetAndRestart() {
+    if (m_run) {
+        m_run.reset();
+        Q_EMIT runChanged();
+    }
+    m_container.reset();
+    m_calendarStore.reset();
+    m_error = nullptr;
+    setState(State::loading);
+    auto started = start();
+    co_await std::move(started);
+}
+
+QCoro::Task<void> AppBootstrap::runBootstrap(QPointer<AppBootstrap> self, std::shared_ptr<Run> run,
+                                             std::shared_ptr<SerialQueue> queue,
+                                             ContainerFactory makeContainer,
+                                             std::function<void(const QString&)> trace) {
+    if (trace) trace(QStringLiteral("AppBootstrap.runBootstrap start"));
+    std::shared_ptr<ModelContainer> container;
+    std::exception_ptr error;
+    try {
+        auto job = queue->run([makeContainer, trace] {
+            if (trace) trace(QStringLiteral("makeContainer start (off-main)"));
+            std::shared_ptr<ModelContainer> made = makeContainer();
+            if (trace) trace(QStringLiteral("makeContainer end (off-main)"));
+            return made;
+        });
+        container = co_await std::move(job);
+        if (!container) throw std::runtime_error("The store factory returned no container");
+    } catch (...) {
+        error = std::current_exception();
+        container.reset();
+    }
+    // A run that was reset while it worked delivers to nobody.
+    if (self && self->m_run == run) self->applyResult(std::move(container), error);
+    run->finish();
+}
+
+void AppBootstrap::applyResult(std::shared_ptr<ModelContainer> container, std::exception_ptr error) {
+    if (!error) {
+        if (m_hooks.trace) m_hooks.trace(QStringLiteral("AppBootstrap detached result received on main"));
+        m_calendarStore = CalendarStoreRegistry::storeFor(container, m_hooks.clock, m_hooks.defaults);
+        if (m_hooks.containerDidLoad) m_hooks.containerDidLoad(container);
+        m_container = std::move(container);
+        m_error = nullptr;
+        setState(State::ready);
+        if (m_hooks.finishLaunch) m_hooks.finishLaunch(true);
+        if (m_hooks.trace) m_hooks.trace(QStringLiteral("AppBootstrap state=.ready"));
+        return;
+    }
+    if (m_hooks.capture) m_hooks.capture(error, QString::fromLatin1(kStoreOpenArea), storeOpenTags(error));
+    if (m_hooks.finishLaunch) m_hooks.finishLaunch(false);
+    m_container.reset();
+    m_calendarStore.reset();
+    m_error = error;
+    setState(State::failed);
+}
+
+void AppBootstrap::setState(State state) {
+    m_state = state;
+    Q_EMIT stateChanged();
+}
+
+QVariantMap AppBootstrap::storeOpenTags(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const OrvuStoreOpenError& storeError) {
+        return {{QStringLiteral("stage"), OrvuStoreOpenError::rawValue(storeError.stage())},
+                {QStringLiteral("kind"), OrvuStoreOpenError::rawValue(storeError.kind())}};
+    } catch (...) {
+        return {};
+    }
+}
+
+}  // namespace orvu

@@ -1,0 +1,227 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QUrl>
+#include <QtCore/QVariantMap>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "OrvuFoundation/Time/Date.h"
+
+class QFile;
+class QWidget;
+
+namespace orvu {
+
+class Clock;
+class EventClipboard;
+class NotificationCenter;
+class SingleInstance;
+
+// Receives what the push transport delivers. Only Orvu's own push transport
+// may call it: a silent push resets a calendar's sync checkpoints, so no bus
+// method or URL ever reaches these operations.
+class SilentPushReceiver {
+public:
+    virtual ~SilentPushReceiver() = default;
+    // The transport's device token, as lower-case hexadecimal text.
+    virtual void updateDeviceToken(const QString& token) = 0;
+    // Resets the stored sync checkpoints of the Google calendar `calendarId`.
+    virtual void handleSilentPush(const QString& calendarId) = 0;
+    // Asks the sync manager for one push-triggered cycle.
+    virtual void triggerImmediateSyncFromPush() = 0;
+};
+
+// The data-maintenance operation the settings or the launcher menu is running.
+enum class DataMaintenanceOperation {
+    syncNow,
+    reloadEventHistory,
+    rebuildLocalCalendarCache,
+    forceResyncAllCalendars
+};
+
+// What the launcher menu's sync item reads from the data-maintenance controller.
+class LauncherSyncController {
+public:
+    virtual ~LauncherSyncController() = default;
+    virtual std::optional<DataMaintenanceOperation> activeOperation() const = 0;
+    // The sync service syncs, loads history or syncs a date range.
+    virtual bool isSyncServiceBusy() const = 0;
+    // An operation may start now: store ready, no onboarding, accounts, online, nothing running.
+    virtual bool isAvailable() const = 0;
+    // Runs "sync now"; `finished` runs once it ended, with the controller's
+    // error message (empty on success).
+    virtual void performSyncNow(std::function<void(const QString& errorMessage)> finished) = 0;
+};
+
+// The services the delegate calls that other parts of the application own.
+// Every hook may be left empty; an empty hook does nothing (or answers
+// nothing).
+struct AppDelegateHooks {
+    // The signed-in accounts' e-mail addresses (conference links join with one of them).
+    std::function<QStringList()> signedInAccounts;
+    // The conference link to open for a meeting link and an account (a
+    // provider's join address); empty: the meeting link itself. Whatever it
+    // returns opens only when it is http or https.
+    std::function<QUrl(const QUrl& meeting, const QString& accountEmail)> conferenceOpenURL;
+    // Hands an http(s) URL to the desktop (default: QDesktopServices::openUrl).
+    std::function<bool(const QUrl&)> openExternalURL;
+    // The pomodoro starts a fresh focus phase of its default length.
+    std::function<void()> startFocusPhase;
+    // Launch steps owned elsewhere: the keep-alive guard, the dated window
+    // icon, the software-update check.
+    std::function<void()> updateKeepAlive;
+    std::function<void()> startDatedIcon;
+    std::function<void()> startSoftwareUpdate;
+    // The usage count of an active day.
+    std::function<void()> recordActiveDay;
+    // Opens the settings window without changing its tab.
+    std::function<void()> openSettingsWindow;
+    // Shows the critical alert "Data Operation Failed" with `message`.
+    std::function<void(const QString& message)> showDataOperationFailed;
+};
+
+// The application's delegate: what Orvu does at launch, when the desktop
+// activates or reopens it, when it is handed URLs or calendar files (by its
+// own command line or by a later launch through the single-instance bus
+// name), for the edit actions on the selected event and for the launcher
+// menu. Requests that need the main window raise it and are announced a
+// moment later by a notification on the default centre, after the window had
+// time to appear; requests that arrive before the main window exists wait in
+// the two pending values, which the main window takes when it is shown.
+//
+// Input is outside input: every URL and file comes from some process of the
+// user. Only the application's own scheme is handled, conference links open
+// only as http(s) through the desktop, event identifiers are carried as plain
+// text, and a calendar file must be an existing regular file.
+//
+// Main thread only. The short waits (0.2, 0.3, 0.4 s) run on the injected clock.
+class AppDelegate : public QObject {
+    Q_OBJECT
+
+public:
+    // The main window is the top-level widget named "main" or, failing that,
+    // titled "orvu Calendar".
+    static inline const QString kMainWindowName = QStringLiteral("main");
+    static inline const QString kMainWindowTitle = QStringLiteral("orvu Calendar");
+    // The application's own URL scheme.
+    static QString appScheme();
+
+    // An event-opening request: the main window shows `eventID`, at `date`
+    // when given.
+    struct EventRequest {
+        QString eventID;
+        std::optional<Date> date;
+        // {"eventID": text, "date": Date (only when given)}.
+        QVariantMap userInfo() const;
+        bool operator==(const EventRequest&) const = default;
+    };
+
+    // The state of the launcher menu's sync item.
+    struct LauncherSyncItemState {
+        QString title;
+        bool enabled = false;
+        bool operator==(const LauncherSyncItemState&) const = default;
+    };
+
+    enum class EditAction { cut, copy, paste };
+    // The kind of the window that has the keyboard: a sheet is a modal
+    // dialog, a popover a Qt::Popup window.
+    enum class KeyWindowKind { none, sheet, popover, other };
+
+    AppDelegate(std::shared_ptr<Clock> clock, NotificationCenter& center, AppDelegateHooks hooks = {},
+                QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // --- Launch, activation and windows ---
+
+    // The launch sequence: keep-alive guard, dated icon, software update, the
+    // main window is remembered one second later. The application keeps
+    // running when its last window closes, and names its desktop entry
+    // ("app.quillet.orvu") unless a name was set earlier.
+    void finishLaunching();
+    void applicationDidBecomeActive();
+    // The desktop asks to reopen Orvu (a bare second launch, the launcher
+    // icon): raises the main window unless a window is visible. Always true.
+    bool reopen(bool hasVisibleWindows);
+    bool reopen();  // asks the application whether a window is visible
+    // Raises the main window; without one posts "orvu.showMainWindow".
+    void bringMainWindowToFront();
+    QWidget* mainWindow() const;
+
+    // Later launches reach this process through `instance`: Activate is a
+    // reopen, Open hands over URLs and files.
+    void attach(SingleInstance& instance);
+
+    // --- Edit actions on the selected event ---
+    void cut();
+    void copy();
+    void paste();
+    void setEventClipboard(EventClipboard* clipboard);
+    static bool isEditActionEnabled(EditAction action, KeyWindowKind keyWindow, bool hasCopiedEvent);
+    bool isEditActionEnabled(EditAction action) const;  // for the focused window
+    static KeyWindowKind classifyKeyWindow(const QWidget* window);
+
+    // --- URLs and calendar files ---
+
+    // Files first (together), then every other URL in order.
+    void handleOpenedURLs(const QList<QUrl>& urls);
+    // Keeps the local, existing regular files named "*.ics" (any case), queues
+    // them, raises the main window and posts "orvu.openICSFiles" 0.4 s later
+    // unless the main window took them meanwhile.
+    void handleCalendarFiles(const QList<QUrl>& urls);
+    // One URL of the application's own scheme: "today", "focus/start",
+    // "conference?url=...", "event/<id>?date=...". Anything else is ignored.
+    void handleAppURL(const QUrl& url);
+
+    // Remote notifications from the push transport (never from the bus).
+    void setSilentPushReceiver(SilentPushReceiver* receiver);
+    void didRegisterForRemoteNotifications(const QByteArray& deviceToken);
+    void didFailToRegisterForRemoteNotifications(const QString& error);
+    void handleRemoteNotification(const QVariantMap& userInfo);
+
+    // The pending hand-off to the main window.
+    const QList<QUrl>& pendingICSURLs() const { return m_pendingICSURLs; }
+    QList<QUrl> takePendingICSURLs();
+    const std::optional<EventRequest>& pendingEventRequest() const { return m_pendingEventRequest; }
+    std::optional<EventRequest> takePendingEventRequest();
+
+    // --- Launcher menu ---
+    void setLauncherSyncController(LauncherSyncController* controller);
+    static LauncherSyncItemState launcherSyncItemState(std::optional<DataMaintenanceOperation> active,
+                                                       bool syncServiceBusy, bool available);
+    LauncherSyncItemState launcherSyncItemState() const;
+    void launcherNewEvent();
+    void launcherSyncNow();
+    void launcherOpenSettings();
+
+Q_SIGNALS:
+    // The main window was found or raised.
+    void mainWindowChanged(QWidget* window);
+
+private:
+    QWidget* findMainWindow() const;
+    void postLater(double seconds, std::function<void()> action);
+
+    std::shared_ptr<Clock> m_clock;
+    NotificationCenter& m_center;
+    AppDelegateHooks m_hooks;
+    QPointer<QWidget> m_mainWindow;
+    QList<QUrl> m_pendingICSURLs;
+    std::optional<EventRequest> m_pendingEventRequest;
+    EventClipboard* m_clipboard = nullptr;
+    SilentPushReceiver* m_pushReceiver = nullptr;
+    LauncherSyncController* m_syncController = nullptr;
+};
+
+// Opens a calendar file handed to Orvu for import: a local path to an
+// existing regular file (symbolic links are followed), opened read-only.
+// Nothing (and a message in `error`) for anything else.
+std::unique_ptr<QFile> openCalendarFileForImport(const QUrl& url, QString* error = nullptr);
+
+}  // namespace orvu

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QUrl>
+#include <optional>
+
+namespace orvu {
+
+class UserDefaults;
+
+// What a launch was asked to do on its command line:
+//
+//   orvu [options] [URL | FILE]...
+//
+// Options: --has-accounts, --orvu-demo, --orvu-large-debug-store,
+// --orvu-demo-focus-plan, -uiTesting / --uitesting,
+// --disable-telemetry-for-testing, --help, and the Qt platform options
+// (-platform NAME, -style NAME, ...). "--" ends the options. An operand with a
+// scheme ("orvu://event/...", "https://...") is a URL; any other operand is a
+// file, made absolute against the working directory. The switches keep being
+// read where their owners read them (DemoMode, LargeDatasetSeeder, the test-run
+// checks); this parse rejects what no one reads and collects the operands.
+struct CommandLineOptions {
+    bool hasAccountsQuery = false;
+    bool showHelp = false;
+    bool demo = false;
+    bool largeDebugStore = false;
+    bool demoFocusPlan = false;
+    bool uiTesting = false;
+    bool disableTelemetryForTesting = false;
+    // URLs and files (as file URLs), in command-line order.
+    QList<QUrl> targets;
+
+    bool operator==(const CommandLineOptions&) const = default;
+};
+
+struct CommandLineParse {
+    std::optional<CommandLineOptions> options;  // absent: `error` says what is wrong
+    QString error;
+};
+
+// arguments[0] is the program. Pure.
+CommandLineParse parseCommandLine(const QStringList& arguments, const QString& workingDirectory);
+
+// The usage text printed for --help and, on standard error, for a bad command line.
+QString commandLineUsage();
+
+// The exit status of "--has-accounts": 0 when the stored "accounts" list holds
+// at least one entry, else 1.
+int hasAccountsExitStatus(const UserDefaults& defaults);
+
+// Exit status of a command line that cannot be run.
+inline constexpr int kUsageExitStatus = 2;
+
+}  // namespace orvu

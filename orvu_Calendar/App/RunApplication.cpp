@@ -1,0 +1,198 @@
+#include "orvu_Calendar/App/RunApplication.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <cstdio>
+#include <vector>
+
+#include "OrvuCore/Preferences/AppError.h"
+#include "OrvuDesktop/SingleInstance.h"
+#include "OrvuDesktop/UnixSignalQuitter.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuGoogleAPI/TokenProvider.h"
+#include "OrvuSync/AccountProvider.h"
+#include "OrvuSync/SyncManager.h"
+#include "orvu_Calendar/App/AppBootstrapStore.h"
+#include "orvu_Calendar/App/AppBuildConfig.h"
+#include "orvu_Calendar/App/RunModes.h"
+#include "orvu_Calendar/App/ShortcutKeyMonitor.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
+#include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
+
+namespace orvu {
+
+namespace {
+
+// Until the accounts are wired in: no account is connected.
+class NoAccounts : public AccountProvider {
+public:
+    QStringList accounts() const override { return {}; }
+};
+
+class NoTokens : public TokenProvider {
+public:
+    QCoro::Task<QString> accessToken(QString) override {
+        throw AppError::authentication(QStringLiteral("No account is signed in."));
+        co_return QString();
+    }
+};
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+// QApplication keeps references to argc and argv for its whole life.
+struct ArgumentStorage {
+    std::vector<QByteArray> values;
+    std::vector<char*> pointers;
+    int count = 0;
+
+    explicit ArgumentStorage(const QStringList& arguments) {
+        for (const QString& argument : arguments) values.push_back(argument.toLocal8Bit());
+        for (QByteArray& value : values) pointers.push_back(value.data());
+        pointers.push_back(nullptr);
+        count = static_cast<int>(values.size());
+    }
+};
+
+}  // namespace
+
+int runApplication(const QStringList& arguments, const WindowFactory& windowFactory,
+                   ApplicationServices services) {
+    const CommandLineParse parse = parseCommandLine(arguments, QDir::currentPath());
+    if (!parse.options) {
+        print(stderr, QStringLiteral("orvu: %1\n").arg(parse.error) + commandLineUsage());
+        return kUsageExitStatus;
+    }
+    const CommandLineOptions options = *parse.options;
+    if (options.showHelp) {
+        print(stdout, commandLineUsage());
+        return 0;
+    }
+    if (options.hasAccountsQuery) return hasAccountsExitStatus(*UserDefaults::standard());
+
+    static std::unique_ptr<ArgumentStorage> storage;
+    std::unique_ptr<QApplication> ownApplication;
+    if (!QCoreApplication::instance()) {
+        storage = std::make_unique<ArgumentStorage>(arguments);
+        ownApplication = std::make_unique<QApplication>(storage->count, storage->pointers.data());
+    }
+    QCoreApplication* application = QCoreApplication::instance();
+    QCoreApplication::setApplicationName(QStringLiteral("orvu"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(app_build::version));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(app_build::applicationID));
+
+    UnixSignalQuitter quitter;
+
+    SingleInstance instance(QString::fromLatin1(app_build::applicationID));
+    switch (instance.start(options.targets)) {
+        case SingleInstance::Role::Forwarded:
+            if (instance.forwardRefused()) {
+                print(stderr, QStringLiteral("orvu: the running orvu Calendar refused the request\n"));
+                return 1;
+            }
+            return 0;
+        case SingleInstance::Role::Alone:
+            qCWarning(log::category("Launch")) << "No session bus: this orvu runs on its own";
+            break;
+        case SingleInstance::Role::Primary:
+            break;
+    }
+
+    const bool demo = DemoMode::isEnabled();
+    const std::shared_ptr<Clock> clock = DemoMode::makeClock(makeSystemClock(), demo);
+    const std::shared_ptr<UserDefaults> defaults = UserDefaults::standard();
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    const auto trace = services.trace;
+
+    // The launch set-up, before anything reads a preference.
+    LaunchSetupEnvironment launch;
+    launch.defaults = defaults;
+    launch.demoBackup = DemoMode::demoDefaults(defaults);
+    launch.demoModeEnabled = demo;
+    launch.applicationId = QString::fromLatin1(app_build::applicationID);
+    launch.onQuit = [application](std::function<void()> onQuit) {
+        QObject::connect(application, &QCoreApplication::aboutToQuit, application,
+                         [onQuit = std::move(onQuit)] { onQuit(); });
+    };
+    launch.push = services.push;
+    launch.trace = trace;
+    launch.hooks = services.launch;
+    std::unique_ptr<ShortcutKeyMonitor> keyMonitor;
+    if (!launch.hooks.installKeyMonitor) {
+        launch.hooks.installKeyMonitor = [&keyMonitor, &center, application] {
+            keyMonitor = std::make_unique<ShortcutKeyMonitor>(center);
+            application->installEventFilter(keyMonitor.get());
+        };
+    }
+    runLaunchSetup(launch);
+
+    AppDelegate delegate(clock, center, services.delegate);
+    delegate.attach(instance);
+
+    SyncManager syncManager(SyncManager::Environment{clock, defaults, {}});
+
+    AppBootstrap::Hooks bootstrapHooks;
+    bootstrapHooks.containerDidLoad = services.containerDidLoad;
+    bootstrapHooks.trace = trace;
+    bootstrapHooks.capture = services.capture;
+    bootstrapHooks.finishLaunch = services.finishLaunch;
+    bootstrapHooks.clock = clock;
+    bootstrapHooks.defaults = defaults;
+    const StoreContainerSources sources = processStoreContainerSources(clock, services.demoContainer);
+    AppBootstrap bootstrap([sources] { return makeStoreContainer(sources); }, bootstrapHooks);
+
+    ServiceStartupEnvironment startupEnvironment;
+    startupEnvironment.clock = clock;
+    startupEnvironment.defaults = defaults;
+    startupEnvironment.syncManager = &syncManager;
+    startupEnvironment.push = services.push;
+    startupEnvironment.syncDelegate = services.syncDelegate;
+    startupEnvironment.tokens = services.tokens ? services.tokens : std::make_shared<NoTokens>();
+    startupEnvironment.accounts = services.accounts ? services.accounts : std::make_shared<NoAccounts>();
+    startupEnvironment.demoModeEnabled = demo;
+    startupEnvironment.unitTestRun = sources.unitTestRun;
+    startupEnvironment.storePath = sources.storePath;
+    if (demo) startupEnvironment.demoReferenceDate = DemoMode::referenceDate();
+    startupEnvironment.isApplicationActive = [] {
+        return QGuiApplication::applicationState() == Qt::ApplicationActive;
+    };
+    startupEnvironment.trace = trace;
+    startupEnvironment.hooks = services.startup;
+    ServiceStartup startup(startupEnvironment);
+
+    QObject::connect(&bootstrap, &AppBootstrap::stateChanged, &startup, [&bootstrap, &startup] {
+        if (bootstrap.state() == AppBootstrap::State::ready) startup.startServices(bootstrap.container());
+    });
+
+    ApplicationContext context{options,   demo,        clock,   defaults, center,
+                               bootstrap, syncManager, startup, delegate};
+    std::unique_ptr<QObject> windows = windowFactory ? windowFactory(context) : nullptr;
+
+    delegate.finishLaunching();
+    // This launch's own URLs and files, once the event loop runs.
+    if (!options.targets.isEmpty()) {
+        const QList<QUrl> targets = options.targets;
+        QTimer::singleShot(0, &delegate, [&delegate, targets] { delegate.handleOpenedURLs(targets); });
+    }
+    static_cast<void>(bootstrap.start());
+
+    // Quitting: the sync loop stops and the store closes while the event loop
+    // can still deliver their last work.
+    QObject::connect(application, &QCoreApplication::aboutToQuit, &syncManager,
+                     [&syncManager] { syncManager.stopSyncLoop(); });
+
+    const int status = QCoreApplication::exec();
+    windows.reset();
+    syncManager.stopSyncLoop();
+    syncManager.attach(nullptr);
+    if (keyMonitor) application->removeEventFilter(keyMonitor.get());
+    return status;
+}
+
+}  // namespace orvu

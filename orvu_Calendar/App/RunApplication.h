@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QStringList>
+#include <functional>
+#include <memory>
+
+#include "orvu_Calendar/App/AppBootstrap.h"
+#include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/App/CommandLine.h"
+#include "orvu_Calendar/App/LaunchSetup.h"
+#include "orvu_Calendar/App/ServiceStartup.h"
+
+namespace orvu {
+
+class AccountProvider;
+class Clock;
+class ModelContainer;
+class NotificationCenter;
+class PushChannel;
+class SyncDelegate;
+class SyncManager;
+class TokenProvider;
+class UserDefaults;
+
+// What the running application hands its windows: the objects that live as
+// long as the event loop runs. Main thread only.
+struct ApplicationContext {
+    const CommandLineOptions& options;
+    bool demoModeEnabled;
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<UserDefaults> defaults;
+    NotificationCenter& notifications;
+    AppBootstrap& bootstrap;
+    SyncManager& syncManager;
+    ServiceStartup& startup;
+    AppDelegate& delegate;
+};
+
+// Makes the application's windows once the services exist (nothing: a
+// windowless run). What it returns lives until the event loop ends.
+using WindowFactory = std::function<std::unique_ptr<QObject>(ApplicationContext&)>;
+
+// The services that the application's other parts provide; everything absent
+// keeps its step empty (see LaunchSetupHooks, ServiceStartupHooks and
+// AppDelegateHooks for each).
+struct ApplicationServices {
+    // The connected accounts (absent: none, so the sync loop never starts) and
+    // their tokens (absent: every token request fails as a sign-in error).
+    std::shared_ptr<AccountProvider> accounts;
+    std::shared_ptr<TokenProvider> tokens;
+    PushChannel* push = nullptr;
+    std::weak_ptr<SyncDelegate> syncDelegate;
+    // The demo data set's container (absent: the demo fixtures on the demo clock).
+    std::function<std::shared_ptr<ModelContainer>()> demoContainer;
+    // The notification service receives the open store before it is ready.
+    std::function<void(const std::shared_ptr<ModelContainer>&)> containerDidLoad;
+    // Crash reporting's capture of handled errors and the end of its launch transaction.
+    std::function<void(std::exception_ptr, const QString& area, const QVariantMap& tags)> capture;
+    std::function<void(bool ok)> finishLaunch;
+    // Start-up trace lines.
+    std::function<void(const QString&)> trace;
+    LaunchSetupHooks launch;
+    ServiceStartupHooks startup;
+    AppDelegateHooks delegate;
+};
+
+// The program: reads the command line (a bad one prints the usage on standard
+// error and gives kUsageExitStatus; --has-accounts answers from the stored
+// accounts without a bus or a window), creates the QApplication when none
+// exists, becomes the one Orvu of this user on the session bus or hands its
+// URLs and files to the running one and leaves with 0, turns SIGTERM, SIGINT
+// and SIGHUP into a normal quit, runs the launch set-up, opens the store off
+// the main thread, starts the services once it is open, makes the windows and
+// runs the event loop. Returns the exit status.
+int runApplication(const QStringList& arguments, const WindowFactory& windowFactory,
+                   ApplicationServices services = {});
+
+}  // namespace orvu

@@ -1,0 +1,284 @@
+#include <signal.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
+
+#include "OrvuDesktop/PrivateSessionBus.h"  // tests/OrvuDesktop
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/App/LaunchSetup.h"
+#include "orvu_Calendar/App/RunModes.h"
+
+namespace orvu {
+namespace {
+
+// ---- The launch set-up ----
+
+class RecordingPushChannel : public PushChannel {
+public:
+    std::optional<bool> enabled;
+    void setEnabled(bool on) override { enabled = on; }
+    bool isEnabled() const override { return enabled.value_or(false); }
+    void setRepository(std::shared_ptr<CalendarRepository>) override {}
+    void setSyncCoordinator(SyncManager*) override {}
+    QCoro::Task<void> catchUpRegistrations() override { co_return; }
+    void start() override {}
+    bool hasRelayEndpoint() const override { return false; }
+};
+
+LaunchSetupEnvironment launchEnvironment(const std::shared_ptr<UserDefaults>& defaults, bool demo,
+                                         RecordingPushChannel& push, QStringList& trace) {
+    LaunchSetupEnvironment environment;
+    environment.defaults = defaults;
+    environment.demoBackup = UserDefaults::inMemory();
+    environment.demoModeEnabled = demo;
+    environment.applicationId = QStringLiteral("app.quillet.orvu");
+    environment.onQuit = [](std::function<void()>) {};
+    environment.push = &push;
+    environment.trace = [&trace](const QString& line) { trace.append(line); };
+    return environment;
+}
+
+TEST(LaunchSetup, RunsItsStepsInOrderAndRegistersTheSidebarFrames) {
+    auto defaults = UserDefaults::inMemory();
+    RecordingPushChannel push;
+    QStringList trace;
+    runLaunchSetup(launchEnvironment(defaults, false, push, trace));
+    EXPECT_EQ(trace, (QStringList{"splitViewFrames", "demoMode", "liveUpdatesConsent", "usageCounters",
+                                  "crashReporting", "intents", "raycastBridge", "pomodoroStateChanges",
+                                  "authentication", "pushChannel", "keyMonitor"}));
+    const QString key = QString::fromLatin1(kSplitViewFramesKey);
+    EXPECT_EQ(defaults->stringArray(key), defaultSplitViewFrames());
+    EXPECT_TRUE(defaults->snapshot().isEmpty() || !defaults->snapshot().contains(key));
+    // Frames the user saved win over the registered ones.
+    const QStringList saved{QStringLiteral("0, 0, 220, 800, NO, NO"),
+                            QStringLiteral("220, 0, 1220, 800, NO, NO")};
+    defaults->set(key, saved);
+    EXPECT_EQ(defaults->stringArray(key), saved);
+}
+
+TEST(LaunchSetup, ThePushChannelIsOnOnlyOutsideDemoModeWithTheConsentGranted) {
+    struct Case {
+        bool demo;
+        std::optional<qint64> consent;
+        bool expected;
+    };
+    const Case cases[] = {{false, 1, true},
+                          {false, 0, false},
+                          {false, 2, false},
+                          {false, std::nullopt, false},
+                          {true, 1, false}};
+    for (const Case& c : cases) {
+        auto defaults = UserDefaults::inMemory();
+        // An answer is stored, so the consent migration leaves it alone.
+        if (c.consent) defaults->set(QStringLiteral("mervikPushConsentStatus"), *c.consent);
+        RecordingPushChannel push;
+        QStringList trace;
+        runLaunchSetup(launchEnvironment(defaults, c.demo, push, trace));
+        ASSERT_TRUE(push.enabled);
+        EXPECT_EQ(*push.enabled, c.expected) << c.demo << " " << c.consent.value_or(-1);
+    }
+}
+
+// The pomodoro side of the manual-focus hook.
+class FakePomodoro : public PomodoroControl {
+public:
+    bool running = false;
+    int remaining = 1500;
+    int phase = 1500;
+    int resets = 0;
+    bool startsOnReset = true;
+    bool isRunning() const override { return running; }
+    int timeRemainingSeconds() const override { return remaining; }
+    int phaseDurationSeconds() const override { return phase; }
+    void reset() override {
+        ++resets;
+        running = startsOnReset;
+        remaining = phase;
+    }
+};
+
+TEST(LaunchSetup, TheManualFocusHookStartsOnlyAnIdlePomodoroAtTheStartOfItsPhase) {
+    struct Case {
+        const char* name;
+        bool running;
+        int remaining;
+        bool startsOnReset;
+        std::optional<int> expected;
+        int resets;
+    };
+    const Case cases[] = {
+        {"idle at the start of its phase", false, 1500, true, 25, 1},
+        {"running already", true, 1499, true, 24, 0},
+        {"paused part-way", false, 700, true, std::nullopt, 0},
+        {"reset that does not start", false, 1500, false, std::nullopt, 1},
+        {"running with 59 s left", true, 59, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        FakePomodoro pomodoro;
+        pomodoro.running = c.running;
+        pomodoro.remaining = c.remaining;
+        pomodoro.startsOnReset = c.startsOnReset;
+        EXPECT_EQ(startManualFocus(pomodoro), c.expected) << c.name;
+        EXPECT_EQ(pomodoro.resets, c.resets) << c.name;
+    }
+}
+
+// ---- The program, as real processes ----
+
+// One launch of the application's entry (windowless) in a temporary XDG tree.
+class Launch {
+public:
+    Launch(const QString& root, const QStringList& arguments, const QProcessEnvironment& base) {
+        QProcessEnvironment environment = base;
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            environment.insert(QString::fromLatin1(name), QDir(root).filePath(QString::fromLatin1(name)));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("ORVU_UNIT_TESTING"), QStringLiteral("1"));
+        environment.remove(QStringLiteral("ORVU_DEMO_MODE"));
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QStringLiteral(ORVU_APP_PROBE_PATH), arguments);
+    }
+    ~Launch() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+
+    // The next output line that starts with `prefix`; empty when the process
+    // ended or went quiet first.
+    QString waitForLine(const QString& prefix, int timeoutMs = 30000) {
+        while (true) {
+            while (m_process.canReadLine()) {
+                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+                m_lines.append(line);
+                if (line.startsWith(prefix)) return line;
+            }
+            if (!m_process.waitForReadyRead(timeoutMs)) return QString();
+        }
+    }
+    // Waits for the exit; the exit code, or -1 when it crashed or hung.
+    int finish(int timeoutMs = 30000) {
+        if (!m_process.waitForFinished(timeoutMs)) return -1;
+        while (m_process.canReadLine()) m_lines.append(QString::fromUtf8(m_process.readLine()).trimmed());
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+    void signal(int number) { ::kill(static_cast<pid_t>(m_process.processId()), number); }
+    QByteArray standardError() { return m_process.readAllStandardError(); }
+    const QStringList& lines() const { return m_lines; }
+
+private:
+    QProcess m_process;
+    QStringList m_lines;
+};
+
+class ApplicationEntryTest : public ::testing::Test {
+protected:
+    QTemporaryDir root;
+
+    // The standard preferences of the launches, as a file the test writes and reads.
+    std::shared_ptr<UserDefaults> standardDefaults() {
+        return UserDefaults::atPath(QDir(root.path()).filePath("XDG_CONFIG_HOME/orvu/standard.json"));
+    }
+    // No session bus at all.
+    QProcessEnvironment withoutBus() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QStringLiteral("unix:path=") + QDir(root.path()).filePath("no-bus"));
+        return environment;
+    }
+};
+
+TEST_F(ApplicationEntryTest, ABadCommandLineShowsTheUsageAndExitsWithTwo) {
+    for (const QString& bad : {QStringLiteral("--bogus"), QStringLiteral("--orvu-demo=yes")}) {
+        Launch launch(root.path(), {bad}, withoutBus());
+        EXPECT_EQ(launch.finish(), 2) << bad.toStdString();
+        EXPECT_TRUE(launch.standardError().contains("Usage: orvu")) << bad.toStdString();
+        EXPECT_TRUE(launch.lines().isEmpty()) << bad.toStdString();
+    }
+}
+
+TEST_F(ApplicationEntryTest, HasAccountsAnswersFromTheStoredAccountsWithoutAWindow) {
+    struct Case {
+        const char* name;
+        QVariant accounts;
+        int expected;
+    };
+    const Case cases[] = {
+        {"nothing stored", QVariant(), 1},
+        {"an empty list", QVariantList(), 1},
+        {"one account", QVariantList{QStringLiteral("ada@example.com")}, 0},
+    };
+    for (const Case& c : cases) {
+        {
+            auto defaults = standardDefaults();
+            defaults->set(QStringLiteral("accounts"), c.accounts);
+        }
+        Launch launch(root.path(), {QStringLiteral("--has-accounts")}, withoutBus());
+        EXPECT_EQ(launch.finish(), c.expected) << c.name;
+        EXPECT_TRUE(launch.lines().isEmpty()) << c.name;
+    }
+}
+
+TEST_F(ApplicationEntryTest, SigtermToADemoRunRestoresThePresentationValuesAndExitsZero) {
+    {
+        auto defaults = standardDefaults();
+        defaults->set(QStringLiteral("calendarViewMode"), QStringLiteral("Day"));
+        defaults->remove(QStringLiteral("showWeekNumbers"));
+    }
+    Launch launch(root.path(), {QStringLiteral("--orvu-demo")}, withoutBus());
+    ASSERT_EQ(launch.waitForLine(QStringLiteral("state ")), QStringLiteral("state ready"));
+    {
+        auto defaults = standardDefaults();
+        defaults->reload();
+        EXPECT_EQ(defaults->string(QStringLiteral("calendarViewMode")), QStringLiteral("Week"));
+        EXPECT_EQ(defaults->boolean(QStringLiteral("showWeekNumbers")), true);
+    }
+
+    launch.signal(SIGTERM);
+    EXPECT_EQ(launch.finish(), 0);
+    EXPECT_TRUE(launch.lines().contains(QStringLiteral("quit")));
+    auto defaults = standardDefaults();
+    defaults->reload();
+    EXPECT_EQ(defaults->string(QStringLiteral("calendarViewMode")), QStringLiteral("Day"));
+    EXPECT_FALSE(defaults->object(QStringLiteral("showWeekNumbers")).isValid());
+}
+
+TEST_F(ApplicationEntryTest, ASecondLaunchHandsItsEventLinkAndCalendarFileToTheFirstAndExitsZero) {
+    test::PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    const QString icsPath = QDir(root.path()).filePath(QStringLiteral("Team Offsite.ics"));
+    {
+        QFile file(icsPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n");
+    }
+
+    Launch first(root.path(), {}, bus.environment());
+    ASSERT_EQ(first.waitForLine(QStringLiteral("state ")), QStringLiteral("state ready"));
+
+    Launch second(root.path(),
+                  {QStringLiteral("orvu://event/primary__abc?date=2027-04-01T09:00:00Z"), icsPath},
+                  bus.environment());
+    EXPECT_EQ(second.finish(), 0);
+    EXPECT_FALSE(second.lines().contains(QStringLiteral("window")));
+
+    const QString files = first.waitForLine(QStringLiteral("posted orvu.openICSFiles"));
+    EXPECT_TRUE(files.contains(QUrl::fromLocalFile(icsPath).toString())) << files.toStdString();
+    const QString event = first.waitForLine(QStringLiteral("posted orvu.openEventInApp"));
+    EXPECT_TRUE(event.contains(QStringLiteral("primary__abc"))) << event.toStdString();
+
+    // A bare launch asks the first to show its main window, which this windowless run lacks.
+    Launch bare(root.path(), {}, bus.environment());
+    EXPECT_EQ(bare.finish(), 0);
+    EXPECT_FALSE(first.waitForLine(QStringLiteral("posted orvu.showMainWindow")).isEmpty());
+
+    first.signal(SIGTERM);
+    EXPECT_EQ(first.finish(), 0);
+}
+
+}  // namespace
+}  // namespace orvu

@@ -1,0 +1,77 @@
+// The application's entry as a process of its own, without windows, for the
+// tests that launch Orvu for real (second launches on a private session bus,
+// signals). Its arguments are the application's command line:
+//
+//   orvu_app_probe [options] [URL | FILE]...
+//
+// It prints one line per event on standard output:
+//   "window"                 the services exist and windows would be made now
+//   "state ready" / "state failed"   the store bootstrap ended
+//   "posted <name> <user info as JSON>"   one of the main window's notifications
+//   "quit"                   the application is quitting normally
+// and exits with runApplication()'s status.
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <cstdio>
+#include <vector>
+
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "orvu_Calendar/App/RunApplication.h"
+
+namespace {
+
+void say(const QString& line) {
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+QString describe(const QVariantMap& userInfo) {
+    QVariantMap printable;
+    for (auto it = userInfo.cbegin(); it != userInfo.cend(); ++it) {
+        if (it.value().canConvert<QList<QUrl>>() && it.value().metaType().id() != QMetaType::QString) {
+            QStringList urls;
+            for (const QUrl& url : it.value().value<QList<QUrl>>()) urls.append(url.toString());
+            printable.insert(it.key(), urls);
+        } else {
+            printable.insert(it.key(), it.value().toString());
+        }
+    }
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject::fromVariantMap(printable)).toJson(QJsonDocument::Compact));
+}
+
+// Watches the application while it runs; lives as long as its event loop.
+class Watcher : public QObject {
+public:
+    explicit Watcher(orvu::ApplicationContext& context) {
+        for (const char* name : {"orvu.openEventInApp", "orvu.openICSFiles", "orvu.showMainWindow"}) {
+            const QString posted = QString::fromLatin1(name);
+            m_tokens.push_back(
+                context.notifications.addObserver(posted, [posted](const orvu::Notification& notification) {
+                    say(QStringLiteral("posted ") + posted + QLatin1Char(' ') +
+                        describe(notification.userInfo));
+                }));
+        }
+        orvu::AppBootstrap* bootstrap = &context.bootstrap;
+        connect(bootstrap, &orvu::AppBootstrap::stateChanged, this, [bootstrap] {
+            if (bootstrap->state() == orvu::AppBootstrap::State::ready) say(QStringLiteral("state ready"));
+            if (bootstrap->state() == orvu::AppBootstrap::State::failed) say(QStringLiteral("state failed"));
+        });
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                [] { say(QStringLiteral("quit")); });
+        say(QStringLiteral("window"));
+    }
+
+private:
+    std::vector<orvu::NotificationCenter::Token> m_tokens;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return orvu::runApplication(arguments, [](orvu::ApplicationContext& context) -> std::unique_ptr<QObject> {
+        return std::make_unique<Watcher>(context);
+    });
+}
