@@ -126,12 +126,3 @@ BENCHMARK(BM_BootstrapToReady)->Arg(100000)->UseManualTime()->Unit(benchmark::kM
 
 }  // namespace
 }  // namespace orvu
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
