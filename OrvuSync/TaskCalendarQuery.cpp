@@ -53,6 +53,11 @@ std::vector<std::shared_ptr<TaskItem>> fetchTasks(ModelContext& context, const P
         SortDescriptor::forward(QStringLiteral("due")),
         SortDescriptor::forward(QStringLiteral("title"), SortDescriptor::Comparison::LocalizedStandard)};
     descriptor.fetchLimit = TaskCalendarQuery::kMaxTasksPerRead;
+    // The fields a chip is made of; notes, links and positions stay unread.
+    descriptor.propertiesToFetch = {
+        QStringLiteral("id"),           QStringLiteral("googleID"),   QStringLiteral("taskListGoogleID"),
+        QStringLiteral("accountEmail"), QStringLiteral("title"),      QStringLiteral("status"),
+        QStringLiteral("due"),          QStringLiteral("completedAt")};
     try {
         return context.fetch<TaskItem>(descriptor);
     } catch (const std::exception& error) {
