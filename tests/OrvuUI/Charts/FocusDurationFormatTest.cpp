@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "OrvuUI/Charts/FocusDurationFormat.h"
 
@@ -39,6 +41,24 @@ TEST(FocusDurationFormat, UnitWordsFollowTheLocale) {
     EXPECT_NE(FocusDurationFormat::shortText(5400, QStringLiteral("de_DE")), QString());
     EXPECT_NE(FocusDurationFormat::shortText(5400, QStringLiteral("ja_JP")),
               FocusDurationFormat::shortText(5400, QStringLiteral("en_US")));
+}
+
+TEST(FocusDurationFormat, ThreadsFormattingAtOnceGetTheSameText) {
+    const QString locales[] = {QStringLiteral("en_US"), QStringLiteral("fr_FR"), QStringLiteral("ja_JP")};
+    std::vector<QString> expected;
+    for (const QString& locale : locales) expected.push_back(FocusDurationFormat::shortText(5400, locale));
+    std::vector<int> mismatches(8, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i) {
+                const std::size_t which = static_cast<std::size_t>((t + i) % 3);
+                if (FocusDurationFormat::shortText(5400, locales[which]) != expected[which]) ++mismatches[t];
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(mismatches, std::vector<int>(8, 0));
 }
 
 }  // namespace
