@@ -4,7 +4,6 @@
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Time/DateFormat.h"
@@ -42,9 +41,9 @@ double roundStepAtLeast(double minutes) {
 }
 
 QString timeLabelPattern(FocusReportSummary::Scope scope, const GregorianCalendar& calendar) {
-    return scope == FocusReportSummary::Scope::day
-               ? DateFormat::bestPattern(QStringLiteral("j"), calendar.locale())
-               : QStringLiteral("EEEEE");
+    if (scope == FocusReportSummary::Scope::week) return QStringLiteral("EEEEE");
+    const QString hour = DateFormat::bestPattern(QStringLiteral("j"), calendar.locale());
+    return hour.isEmpty() ? QStringLiteral("HH") : hour;
 }
 
 }  // namespace
