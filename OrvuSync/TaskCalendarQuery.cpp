@@ -96,10 +96,8 @@ public:
 
     bool isEmpty() const { return m_byID.isEmpty(); }
 
-    std::shared_ptr<TaskSchedule> find(const TaskItem& task) const {
-        const QString googleID = task.googleID();
-        const QString list = task.taskListGoogleID();
-        const QString account = task.accountEmail();
+    std::shared_ptr<TaskSchedule> find(const QString& googleID, const QString& list,
+                                       const QString& account) const {
         if (!m_byTaskFields || !encodesExactly(googleID, list, account))
             return m_byID.value(TaskSchedule::makeID(googleID, list, account));
         // Every row's identifier is the one its own task fields give, and
@@ -175,7 +173,8 @@ TaskChipsByDay TaskCalendarQuery::chipsByDay(Date from, Date to, ModelContext& c
 
     TaskChipsByDay chips;
     for (const auto& task : tasks) {
-        if (hiddenLists.contains(task->taskListGoogleID())) continue;
+        const QString list = task->taskListGoogleID();
+        if (hiddenLists.contains(list)) continue;
         const std::optional<Date> due = task->due();
         if (!due) continue;
         const Date dueDay = localDayOf(*due);
@@ -183,9 +182,11 @@ TaskChipsByDay TaskCalendarQuery::chipsByDay(Date from, Date to, ModelContext& c
         if (!TaskDisplayPreferences::includes(isCompleted, task->completedAt(), dueDay, visibility, now))
             continue;
 
+        const QString googleID = task->googleID();
+        const QString account = task->accountEmail();
         std::optional<TaskScheduleStore::Placement> placement;
         if (!schedules.isEmpty())
-            if (const auto schedule = schedules.find(*task))
+            if (const auto schedule = schedules.find(googleID, list, account))
                 placement = TaskScheduleStore::placement(dueDay, *schedule, calendar);
 
         Date day = dueDay;
@@ -195,8 +196,8 @@ TaskChipsByDay TaskCalendarQuery::chipsByDay(Date from, Date to, ModelContext& c
             day = today;
         if (day < firstDay || day >= to) continue;
 
-        chips[day].append(TaskCalendarChip{task->id(), task->googleID(), task->taskListGoogleID(),
-                                           task->accountEmail(), task->title(), isCompleted, placement});
+        chips[day].append(
+            TaskCalendarChip{task->id(), googleID, list, account, task->title(), isCompleted, placement});
     }
     return chips;
 }
