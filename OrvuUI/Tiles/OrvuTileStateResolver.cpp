@@ -1,0 +1,75 @@
+#include "OrvuUI/Tiles/OrvuTileStateResolver.h"
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/AccountAliasStore.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+
+namespace orvu {
+
+namespace {
+
+const QString kNeedsAction = QStringLiteral("needsAction");
+const QString kDeclined = QStringLiteral("declined");
+const QString kTentative = QStringLiteral("tentative");
+
+OrvuTileStateResolver::Attendees snapshots(const Event& event) {
+    OrvuTileStateResolver::Attendees result;
+    const auto attendees = event.attendees();
+    result.reserve(attendees.size());
+    for (const auto& attendee : attendees) result.append(CalendarEventAttendeeSnapshot::from(attendee));
+    return result;
+}
+
+bool isBackdropState(TileState state) {
+    return state == TileState::free || state == TileState::declined || state == TileState::cancelled;
+}
+
+}  // namespace
+
+QSet<QString> OrvuTileStateResolver::ownAddresses(const QStringList& accountEmails) {
+    return AccountAliasStore::addresses(accountEmails, *UserDefaults::standard());
+}
+
+TileState OrvuTileStateResolver::resolve(const Attendees& attendees, bool isSelected,
+                                         const QSet<QString>& loweredAccounts, bool isFree) {
+    const TileState fallback = isFree ? TileState::free : TileState::accepted;
+    if (isSelected) return TileState::selected;
+    if (loweredAccounts.isEmpty() || attendees.isEmpty()) return fallback;
+
+    const CalendarEventAttendeeSnapshot* firstOwn = nullptr;
+    for (const auto& attendee : attendees) {
+        if (!loweredAccounts.contains(attendee.email.toLower())) continue;
+        if (attendee.responseStatus == kNeedsAction) return TileState::pending;
+        if (!firstOwn) firstOwn = &attendee;
+    }
+    if (!firstOwn) return fallback;
+    if (firstOwn->responseStatus == kDeclined) return TileState::declined;
+    if (firstOwn->responseStatus == kTentative) return TileState::tentative;
+    return fallback;
+}
+
+TileState OrvuTileStateResolver::resolve(const Attendees& attendees, bool isSelected,
+                                         const QStringList& accountEmails, bool isFree) {
+    return resolve(attendees, isSelected, ownAddresses(accountEmails), isFree);
+}
+
+TileState OrvuTileStateResolver::resolve(const Event& event, bool isSelected,
+                                         const QStringList& accountEmails, bool showsFree) {
+    return resolve(snapshots(event), isSelected, accountEmails,
+                   showsFree && Event::isFree(event.transparency()));
+}
+
+bool OrvuTileStateResolver::isBackdrop(const Attendees& attendees, bool isOutOfOffice, bool isFree,
+                                       const QSet<QString>& loweredAccounts) {
+    return isOutOfOffice || isBackdropState(resolve(attendees, false, loweredAccounts, isFree));
+}
+
+bool OrvuTileStateResolver::isBackdrop(const Event& event, const QStringList& accountEmails) {
+    return isBackdropState(resolve(event, false, accountEmails, true)) || event.isOutOfOffice();
+}
+
+bool OrvuTileStateResolver::isUnanswered(const Attendees& attendees, const QSet<QString>& loweredAccounts) {
+    return resolve(attendees, false, loweredAccounts, false) == TileState::pending;
+}
+
+}  // namespace orvu
