@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "OrvuCore/EventHelpers/EventDescriptionSummary.h"
+#include "OrvuFoundation/Text/RegularExpression.h"
 #include "OrvuUI/Tiles/ConferenceLinkResolver.h"
 
 namespace orvu {
@@ -133,6 +135,73 @@ TEST(ConferenceLinkResolver, ATextPastTheInputCapCountsAsHoldingNoLinkAndTheNext
     EXPECT_EQ(ConferenceLinkResolver::extract({huge}), std::nullopt);
     EXPECT_EQ(ConferenceLinkResolver::extract({huge, QString("https://meet.google.com/abc")}),
               QString("https://meet.google.com/abc"));
+}
+
+}  // namespace
+}  // namespace orvu
+
+namespace orvu {
+namespace {
+
+// The resolver's answer from the two patterns alone, run over whole texts.
+std::optional<QString> fullSearch(const QString& text) {
+    static const RegularExpression meetingUrl(
+        QStringLiteral(
+            R"re(https?://(?:[\w-]+\.)?(?:zoom\.us|zoom\.com|teams\.microsoft\.com|teams\.live\.com)re"
+            R"re(|meet\.google\.com|webex\.com)/\S+)re"),
+        RegularExpression::Option::CaseInsensitive);
+    static const RegularExpression labelled(
+        QStringLiteral(R"re((zoom|teams|webex|meet(?:ing)?|video\s*(?:call|meeting)|conference|join))re"
+                       R"re((?:\s+(?:link|url))?\s*:\s*(https?://[^\s<>"]+))re"),
+        RegularExpression::Option::CaseInsensitive);
+    if (const auto match = meetingUrl.firstMatch(text)) return match->captured(0);
+    const QString plain = EventDescriptionSummary::displayPlainText(text).value_or(text);
+    const auto match = labelled.firstMatch(plain);
+    if (!match) return std::nullopt;
+    QString link = match->captured(2);
+    while (!link.isEmpty() && QStringLiteral(".,;)").contains(link.front())) link.remove(0, 1);
+    while (!link.isEmpty() && QStringLiteral(".,;)").contains(link.back())) link.chop(1);
+    return link;
+}
+
+TEST(ConferenceLinkResolver, QuickScansNeverHideALinkTheFullSearchFinds) {
+    const QString texts[] = {
+        "Zoom<a <br> b>: https://x.example/j",
+        "Zoom&nbsp;:&NBSP;https://x.example/j",
+        "Zoom:&#32;https://x.example/j",
+        "Zoom&amp;#58; https&#58;//x.example/j",
+        "zo<script>x</script>om: https://x.example/j",
+        "zo<STYLE>x</style>om: https://x.example/j",
+        QString::fromUtf8("TEAM\u017F: https://x.example/j"),
+        QString::fromUtf8("http\u017F://zoom.us/j/1"),
+        QString::fromUtf8("https://zoom.u\u017F/j/1"),
+        "https://ZOOM.US/j/1",
+        "https://a_b-c.zoom.us/j/1",
+        "https://a.b.zoom.us/j/1",
+        "https://zoom.us/",
+        "https://zoom.us/ x",
+        "xhttps://zoom.us/j",
+        "https://zoom.us?x=/j",
+        QString::fromUtf8("https://zoom.us/j/1\u000b2 tail"),
+        QString::fromUtf8("https://zoom.us\u00a0/j"),
+        QString::fromUtf8("https://caf\u00e9.zoom.us/j/1"),
+        "video \n call link : https://x.example/j",
+        "join\tURL:\thttps://x.example/j",
+        "<li>Zoom</li>: https://x.example/j",
+        "Zoom:<br>https://x.example/j",
+        "Zoom: <a href=\"https://x.example/j\">here</a>",
+        "meeting url url: https://x.example/j",
+        "meeting url url url: https://x.example/j",
+        "https://docs.example.com/a https://zoom.us/j/9",
+        "https://https://zoom.us/j/9",
+        "Conference room B: https://x.example/r",
+        "Conference room B https://x.example/r",
+        "zoomzoomzoom: https://x.example/j",
+        "Videomeeting:https://x.example/j",
+        "Join the review. Agenda: https://wiki.example.com/p/1",
+    };
+    for (const QString& text : texts)
+        EXPECT_EQ(ConferenceLinkResolver::extract({text}), fullSearch(text)) << text.toStdString();
 }
 
 }  // namespace
