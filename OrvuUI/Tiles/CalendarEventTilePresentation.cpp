@@ -108,7 +108,7 @@ std::optional<TileMetaSuffix> CalendarEventTilePresentation::metaSuffix(TileStat
 std::optional<QString> CalendarEventTilePresentation::rsvpIcon(const QSet<QString>& loweredAccounts) const {
     if (attendees.isEmpty()) return std::nullopt;
     for (const auto& attendee : attendees) {
-        if (!loweredAccounts.contains(attendee.email.toLower())) continue;
+        if (!OrvuTileStateResolver::isOwnAddress(attendee.email, loweredAccounts)) continue;
         if (attendee.responseStatus == u"declined") return QStringLiteral("person.fill.xmark");
         break;
     }

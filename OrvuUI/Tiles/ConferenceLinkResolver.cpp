@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "OrvuCore/EventHelpers/ConferenceHosts.h"
 #include "OrvuCore/EventHelpers/EventDescriptionSummary.h"
 #include "OrvuFoundation/Text/RegularExpression.h"
@@ -151,21 +155,26 @@ qsizetype indexOfSchemeSeparator(QStringView text, qsizetype from) {
 }
 
 // Whether the meeting-URL pattern can match with its "://" at `colon`: an
-// ASCII scheme other than http or https, or an ASCII host that is no known
-// domain with at most one word label in front, rules it out. Anything else
-// (non-ASCII text, whose case folding only the engine knows) is left to the
-// engine.
-bool mayHoldMeetingUrlAt(QStringView token, qsizetype colon, const QStringList& domains) {
+// ASCII scheme other than http or https, no "/" with more after it before the
+// next blank, or an ASCII host that is no known domain with at most one word
+// label in front, rules it out. Anything else (non-ASCII text, whose case
+// folding only the engine knows) is left to the engine.
+bool mayHoldMeetingUrlAt(QStringView text, qsizetype colon, const QStringList& domains) {
     const qsizetype schemeStart = std::max<qsizetype>(0, colon - 5);
-    const QStringView schemeArea = token.mid(schemeStart, colon - schemeStart);
+    if (!isAsciiRange(text.mid(schemeStart, colon - schemeStart))) return true;
+    if (!hasWordAt(text, colon - 4, QLatin1StringView("http")) &&
+        !hasWordAt(text, colon - 5, QLatin1StringView("https")))
+        return false;
     const qsizetype hostStart = colon + 3;
-    const qsizetype slash = token.indexOf(u'/', hostStart);
-    const QStringView host = slash < 0 ? token.mid(hostStart) : token.mid(hostStart, slash - hostStart);
-    if (!isAsciiRange(schemeArea) || !isAsciiRange(host)) return true;
-    const bool http = hasWordAt(token, colon - 4, QLatin1StringView("http"));
-    const bool https = hasWordAt(token, colon - 5, QLatin1StringView("https"));
-    if (!http && !https) return false;
-    if (slash < 0 || slash + 1 >= token.size()) return false;
+    qsizetype slash = hostStart;
+    for (; slash < text.size(); ++slash) {
+        const QChar c = text.at(slash);
+        if (c == u'/') break;
+        if (c.unicode() >= 0x80) return true;
+        if (isSurelyPatternSpace(c)) return false;
+    }
+    if (slash + 1 >= text.size() || isSurelyPatternSpace(text.at(slash + 1))) return false;
+    const QStringView host = text.mid(hostStart, slash - hostStart);
     for (const QString& domain : domains) {
         if (host.size() < domain.size() || !hasWordAt(host, host.size() - domain.size(), QStringView(domain)))
             continue;
@@ -214,32 +223,21 @@ Gap skipGap(QStringView text, qsizetype& at) {
     return Gap::ended;
 }
 
-// After a label stem ending at `at`: whether the rest of a label, blanks, up
-// to two of "link", "url", "call", "meeting", a colon, blanks and "http" may
-// follow. Advances `at` past the stem's letters.
-bool mayIntroduceLink(QStringView text, qsizetype& at) {
-    while (at < text.size() && isAsciiLetter(text.at(at).unicode())) ++at;
-    qsizetype i = at;
-    int words = 0;
-    while (true) {
-        if (skipGap(text, i) == Gap::unknown) return true;
-        if (i >= text.size()) return false;
-        if (text.at(i) == u':') {
-            ++i;
-            if (skipGap(text, i) == Gap::unknown) return true;
-            return hasWordAt(text, i, QLatin1StringView("http"));
+// The same, backwards from `end` (exclusive).
+Gap skipGapBackward(QStringView text, qsizetype& end) {
+    while (end > 0) {
+        const QChar c = text.at(end - 1);
+        if (c.isSpace()) {
+            --end;
+        } else if (c == u';' && hasWordAt(text, end - 6, QLatin1StringView("&nbsp;"))) {
+            end -= 6;
+        } else if (c == u'>') {
+            return Gap::unknown;
+        } else {
+            break;
         }
-        bool follower = false;
-        for (const auto word : kLabelFollowers) {
-            if (words < 2 && hasWordAt(text, i, word)) {
-                i += word.size();
-                ++words;
-                follower = true;
-                break;
-            }
-        }
-        if (!follower) return false;
     }
+    return Gap::ended;
 }
 
 // Whether a label stem ("zoom", "teams", "webex", "meet", "video",
@@ -274,16 +272,102 @@ bool startsLabelStem(QStringView text, qsizetype at) {
     }
 }
 
-// ASCII characters that may start a reference, a script or style element, or
-// a label stem.
-constexpr std::array<bool, 0x80> kWorthALook = [] {
-    std::array<bool, 0x80> table{};
-    for (const char c : {'&', '<', 'z', 't', 'w', 'm', 'v', 'c', 'j'}) {
-        table[static_cast<unsigned char>(c)] = true;
-        if (c >= 'a' && c <= 'z') table[static_cast<unsigned char>(c - 'a' + 'A')] = true;
+// Whether the text before the colon at `colon` may end a label: a run of
+// ASCII letters holding a stem, then up to two of "link", "url", "call",
+// "meeting", with blanks between them.
+bool mayEndLabelBefore(QStringView text, qsizetype colon) {
+    qsizetype end = colon;
+    int followers = 0;
+    while (true) {
+        if (skipGapBackward(text, end) == Gap::unknown) return true;
+        qsizetype start = end;
+        while (start > 0 && isAsciiLetter(text.at(start - 1).unicode())) --start;
+        if (start == end) return false;
+        QStringView run = text.mid(start, end - start);
+        for (qsizetype i = 0; i < run.size(); ++i) {
+            if (startsLabelStem(run, i)) return true;
+        }
+        while (!run.isEmpty()) {
+            const auto follower = std::find_if(
+                std::begin(kLabelFollowers), std::end(kLabelFollowers), [&](QLatin1StringView word) {
+                    return run.size() >= word.size() && hasWordAt(run, run.size() - word.size(), word);
+                });
+            if (follower == std::end(kLabelFollowers) || followers == 2) return false;
+            run.chop(follower->size());
+            ++followers;
+        }
+        end = start;
     }
-    return table;
-}();
+}
+
+// What one pass over a text finds: every colon (where "://" and labels end),
+// and whether it holds a character reference ("&#", also as "&amp;#"), a
+// script or style element, or a character whose full case folding holds an
+// ASCII letter.
+struct TextScan {
+    QList<qsizetype> colons;
+    bool hasReferenceOrScript = false;
+    bool hasSpecialFolding = false;
+};
+
+TextScan scanned(QStringView text) {
+    TextScan scan;
+    const char16_t* data = text.utf16();
+    const qsizetype size = text.size();
+    const auto visit = [&](qsizetype at) {
+        const char16_t c = data[at];
+        const char16_t next = at + 1 < size ? asciiLower(data[at + 1]) : u'\0';
+        if (c == u':') {
+            scan.colons.append(at);
+        } else if (c == u'&') {
+            if (next == u'#' || (next == u'a' && hasWordAt(text, at + 1, QLatin1StringView("amp;#"))))
+                scan.hasReferenceOrScript = true;
+        } else if (c == u'<') {
+            if (next == u's' && (hasWordAt(text, at + 1, QLatin1StringView("script")) ||
+                                 hasWordAt(text, at + 1, QLatin1StringView("style"))))
+                scan.hasReferenceOrScript = true;
+        } else if (foldsToAsciiLetters(c)) {
+            scan.hasSpecialFolding = true;
+        }
+    };
+    constexpr char16_t kFirstSpecial = 0x0130;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time, each with the one after it: most hold no
+    // colon, no "&#" or "&a", no "<s" or "<S" and no character from U+0130 on.
+    const auto splat = [](char16_t c) { return _mm_set1_epi16(static_cast<short>(c)); };
+    const __m128i belowSpecial = splat(kFirstSpecial - 1);
+    const __m128i allOnes = _mm_set1_epi16(-1);
+    const __m128i caseBit = splat(0x20);
+    for (; i + 9 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i following = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
+        const __m128i followingLower = _mm_or_si128(following, caseBit);
+        const __m128i ampersands = _mm_and_si128(_mm_cmpeq_epi16(chunk, splat(u'&')),
+                                                 _mm_or_si128(_mm_cmpeq_epi16(following, splat(u'#')),
+                                                              _mm_cmpeq_epi16(followingLower, splat(u'a'))));
+        const __m128i tags =
+            _mm_and_si128(_mm_cmpeq_epi16(chunk, splat(u'<')), _mm_cmpeq_epi16(followingLower, splat(u's')));
+        const __m128i notSpecial = _mm_cmpeq_epi16(_mm_subs_epu16(chunk, belowSpecial), _mm_setzero_si128());
+        __m128i hits = _mm_or_si128(_mm_cmpeq_epi16(chunk, splat(u':')), _mm_or_si128(ampersands, tags));
+        hits = _mm_or_si128(hits, _mm_xor_si128(notSpecial, allOnes));
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0;) {
+            const int bit = __builtin_ctz(mask);
+            visit(i + bit / 2);
+            mask &= ~(3u << bit);
+        }
+    }
+#endif
+    for (; i < size; ++i) {
+        const char16_t c = data[i];
+        if (c == u':' || c == u'&' || c == u'<' || c >= kFirstSpecial) visit(i);
+    }
+    return scan;
+}
+
+bool isSchemeSeparatorAt(QStringView text, qsizetype colon) {
+    return colon + 2 < text.size() && text.at(colon + 1) == u'/' && text.at(colon + 2) == u'/';
+}
 
 // Whether `text`, reduced to plain text (or searched raw when it cannot be),
 // may hold a labelled link. Plain text keeps the letters, blanks, colons and
@@ -291,31 +375,18 @@ constexpr std::array<bool, 0x80> kWorthALook = [] {
 // tags were, and decodes entities: only character references, removed script
 // and style elements and special case foldings can bring in letters or "://"
 // that the raw text lacks, so those leave the answer to the full search.
-bool mayHoldLabelledLink(QStringView text) {
-    const bool hasSchemeSeparator = indexOfSchemeSeparator(text, 0) >= 0;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const char16_t c = text.at(i).unicode();
-        if (c < 0x80 && !kWorthALook[c]) {
-            ++i;
+// Otherwise a labelled link needs, in the raw text, a colon followed by
+// blanks and "http" (or a tag) and preceded by a label.
+bool mayHoldLabelledLink(QStringView text, const TextScan& scan) {
+    if (scan.hasSpecialFolding || scan.hasReferenceOrScript) return true;
+    if (std::none_of(scan.colons.cbegin(), scan.colons.cend(),
+                     [&](qsizetype colon) { return isSchemeSeparatorAt(text, colon); }))
+        return false;
+    for (const qsizetype colon : scan.colons) {
+        qsizetype after = colon + 1;
+        if (skipGap(text, after) == Gap::ended && !hasWordAt(text, after, QLatin1StringView("http")))
             continue;
-        }
-        if (c >= 0x80) {
-            if (foldsToAsciiLetters(c)) return true;
-        } else if (c == u'&') {
-            if (hasWordAt(text, i + 1, QLatin1StringView("#")) ||
-                hasWordAt(text, i + 1, QLatin1StringView("amp;#")))
-                return true;
-        } else if (c == u'<') {
-            if (hasWordAt(text, i + 1, QLatin1StringView("script")) ||
-                hasWordAt(text, i + 1, QLatin1StringView("style")))
-                return true;
-        } else if (hasSchemeSeparator && startsLabelStem(text, i)) {
-            // Every stem inside the same run of letters ends at the same place.
-            if (mayIntroduceLink(text, i)) return true;
-            continue;
-        }
-        ++i;
+        if (mayEndLabelBefore(text, colon)) return true;
     }
     return false;
 }
@@ -325,32 +396,24 @@ bool mayHoldLabelledLink(QStringView text) {
 // The first meeting URL on a known host. Each run of characters between
 // blanks that holds a "://" worth a look is searched on its own, left to
 // right, so the engine sees only short texts.
-std::optional<QString> knownHostLink(const QString& text, const Patterns& p) {
+std::optional<QString> knownHostLink(const QString& text, const TextScan& scan, const Patterns& p) {
     if (text.size() > ConferenceLinkResolver::kMaxSearchedLength) return std::nullopt;
     const QStringView view(text);
-    qsizetype from = 0;
     qsizetype tokenStart = 0;
     qsizetype tokenEnd = 0;
-    while (true) {
-        const qsizetype colon = indexOfSchemeSeparator(view, from);
-        if (colon < 0) return std::nullopt;
-        if (colon >= tokenEnd) {
-            tokenStart = colon;
-            // The previous run ended at a blank (or this is the first run), so
-            // the scan left never passes that end.
-            while (tokenStart > tokenEnd && !isSurelyPatternSpace(view.at(tokenStart - 1))) --tokenStart;
-            tokenEnd = colon + 3;
-            while (tokenEnd < view.size() && !isSurelyPatternSpace(view.at(tokenEnd))) ++tokenEnd;
-        }
-        const QStringView token = view.mid(tokenStart, tokenEnd - tokenStart);
-        if (!mayHoldMeetingUrlAt(token, colon - tokenStart, p.domains)) {
-            from = colon + 1;
-            continue;
-        }
-        const auto match = p.meetingUrl.firstMatch(token.toString());
-        if (match) return match->captured(0);
-        from = tokenEnd;
+    for (const qsizetype colon : scan.colons) {
+        if (!isSchemeSeparatorAt(view, colon) || !mayHoldMeetingUrlAt(view, colon, p.domains)) continue;
+        if (colon < tokenEnd) continue;  // the engine has searched this run already
+        tokenStart = colon;
+        // The previous run ended at a blank (or this is the first run), so the
+        // scan left never passes that end.
+        while (tokenStart > tokenEnd && !isSurelyPatternSpace(view.at(tokenStart - 1))) --tokenStart;
+        tokenEnd = colon + 3;
+        while (tokenEnd < view.size() && !isSurelyPatternSpace(view.at(tokenEnd))) ++tokenEnd;
+        const QString token = view.mid(tokenStart, tokenEnd - tokenStart).toString();
+        if (const auto match = p.meetingUrl.firstMatch(token)) return match->captured(0);
     }
+    return std::nullopt;
 }
 
 std::optional<Found> search(const ConferenceLinkResolver::Texts& texts) {
@@ -359,15 +422,19 @@ std::optional<Found> search(const ConferenceLinkResolver::Texts& texts) {
         if (text && !text->isEmpty()) present.append(&*text);
     }
     const Patterns& p = patterns();
-    for (const QString* text : present) {
+    QList<TextScan> scans;
+    for (const QString* text : present) scans.append(scanned(*text));
+    for (qsizetype i = 0; i < present.size(); ++i) {
+        const QString* text = present.at(i);
         try {
-            if (auto link = knownHostLink(*text, p)) return Found{std::move(*link), {}};
+            if (auto link = knownHostLink(*text, scans.at(i), p)) return Found{std::move(*link), {}};
         } catch (const RegexLimitError&) {
             continue;
         }
     }
-    for (const QString* text : present) {
-        if (!mayHoldLabelledLink(*text)) continue;
+    for (qsizetype i = 0; i < present.size(); ++i) {
+        const QString* text = present.at(i);
+        if (!mayHoldLabelledLink(*text, scans.at(i))) continue;
         const QString plain = EventDescriptionSummary::displayPlainText(*text).value_or(*text);
         if (indexOfSchemeSeparator(plain, 0) < 0) continue;
         if (const auto match = firstMatchUnderLimits(p.labeledLink, plain)) {

@@ -20,6 +20,21 @@ OrvuTileStateResolver::Attendees snapshots(const Event& event) {
     return result;
 }
 
+// `text` lower-cased as QString::toLower does; ASCII text without capitals
+// comes back as it is, without a copy.
+QString lowered(const QString& text) {
+    bool hasCapital = false;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) return text.toLower();
+        hasCapital = hasCapital || (c >= u'A' && c <= u'Z');
+    }
+    if (!hasCapital) return text;
+    QString result(text.size(), Qt::Uninitialized);
+    QChar* out = result.data();
+    for (const QChar c : text) *out++ = c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
+    return result;
+}
+
 bool isBackdropState(TileState state) {
     return state == TileState::free || state == TileState::declined || state == TileState::cancelled;
 }
@@ -30,6 +45,10 @@ QSet<QString> OrvuTileStateResolver::ownAddresses(const QStringList& accountEmai
     return AccountAliasStore::addresses(accountEmails, *UserDefaults::standard());
 }
 
+bool OrvuTileStateResolver::isOwnAddress(const QString& email, const QSet<QString>& loweredAccounts) {
+    return !loweredAccounts.isEmpty() && loweredAccounts.contains(lowered(email));
+}
+
 TileState OrvuTileStateResolver::resolve(const Attendees& attendees, bool isSelected,
                                          const QSet<QString>& loweredAccounts, bool isFree) {
     const TileState fallback = isFree ? TileState::free : TileState::accepted;
@@ -38,7 +57,7 @@ TileState OrvuTileStateResolver::resolve(const Attendees& attendees, bool isSele
 
     const CalendarEventAttendeeSnapshot* firstOwn = nullptr;
     for (const auto& attendee : attendees) {
-        if (!loweredAccounts.contains(attendee.email.toLower())) continue;
+        if (!isOwnAddress(attendee.email, loweredAccounts)) continue;
         if (attendee.responseStatus == kNeedsAction) return TileState::pending;
         if (!firstOwn) firstOwn = &attendee;
     }

@@ -36,6 +36,8 @@ public:
     // The accounts in lower case (empty ones dropped) plus their aliases from
     // the standard preferences: one read of the alias dictionary.
     static QSet<QString> ownAddresses(const QStringList& accountEmails);
+    // Whether `email`, fully lower-cased (never trimmed), is in the set.
+    static bool isOwnAddress(const QString& email, const QSet<QString>& loweredAccounts);
 
     static TileState resolve(const Attendees& attendees, bool isSelected,
                              const QSet<QString>& loweredAccounts, bool isFree);
