@@ -204,5 +204,24 @@ TEST(ConferenceLinkResolver, QuickScansNeverHideALinkTheFullSearchFinds) {
         EXPECT_EQ(ConferenceLinkResolver::extract({text}), fullSearch(text)) << text.toStdString();
 }
 
+TEST(ConferenceLinkResolver, QuickScansSeeEveryPositionOfTheText) {
+    const QString snippets[] = {
+        "Zoom:&#32;https://x.example/j",
+        "zo<script></script>om: https://x.example/j",
+        QString::fromUtf8("TEAM\u017F: https://x.example/j"),
+        "https://zoom.us/j/1",
+        "Join:\nhttps://x.example/j",
+    };
+    for (const QString& snippet : snippets) {
+        for (int offset = 0; offset < 24; ++offset) {
+            const QString padding(offset, u'.');
+            const QStringList placed{padding + snippet, snippet + padding, padding + snippet.left(offset)};
+            for (const QString& text : placed) {
+                EXPECT_EQ(ConferenceLinkResolver::extract({text}), fullSearch(text)) << text.toStdString();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvu

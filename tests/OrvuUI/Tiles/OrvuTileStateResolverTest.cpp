@@ -75,6 +75,21 @@ TEST_F(OrvuTileStateResolverTest, PrecedenceIsSelectedPendingReplyFreeAccepted) 
     }
 }
 
+TEST(OrvuTileStateResolver, OwnAddressesCompareFullyLowerCasedAndUntrimmed) {
+    const QSet<QString> own{QString::fromUtf8("\u00e9va@work.com"), "me@work.com"};
+    struct Case {
+        QString email;
+        bool own;
+    };
+    const Case cases[] = {
+        {"me@work.com", true},   {"ME@Work.Com", true},   {QString::fromUtf8("\u00c9VA@Work.com"), true},
+        {"eva@work.com", false}, {" me@work.com", false}, {"me@work.com ", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OrvuTileStateResolver::isOwnAddress(c.email, own), c.own) << c.email.toStdString();
+    EXPECT_FALSE(OrvuTileStateResolver::isOwnAddress("me@work.com", {}));
+}
+
 TEST_F(OrvuTileStateResolverTest, NoSignedInAccountsGiveTheFallbackEvenForInvitations) {
     const QList<CalendarEventAttendeeSnapshot> invitations{guest("me@work.com", "needsAction")};
     EXPECT_EQ(OrvuTileStateResolver::resolve(invitations, false, QStringList{}, false), TileState::accepted);
