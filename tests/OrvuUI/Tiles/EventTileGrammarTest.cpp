@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <limits>
 
 #include "OrvuUI/Tiles/EventTileGrammar.h"
 #include "OrvuUI/Tiles/TileBadge.h"
 #include "OrvuUI/Tiles/TileGlyph.h"
+#include "OrvuUI/Tiles/TileMetaLine.h"
 #include "OrvuUI/Tiles/TileMetaSuffix.h"
 
 namespace orvu {
@@ -139,6 +143,51 @@ TEST(TileVocabulary, SuffixLabelsReadInEnglishWithoutTables) {
     EXPECT_EQ(TileMetaSuffix::maybe().label(), "maybe");
     EXPECT_EQ(TileMetaSuffix::free().label(), "free");
     EXPECT_EQ(TileMetaSuffix::declined().label(), "declined");
+}
+
+}  // namespace
+}  // namespace orvu
+
+namespace orvu {
+namespace {
+
+TEST(TileMetaLine, TheFirstVariantThatFitsIsDrawnAndTheEmptyOneAlwaysFits) {
+    const QFont font;
+    const auto variants =
+        EventTileGrammar::metaVariants(true, "9:00 - 10:00", "9:00", true, QString("Focus"));
+    const TileMetaLine line(variants, font, font);
+    for (qsizetype i = 0; i < variants.size(); ++i) {
+        const double width = line.idealWidth(variants.at(i));
+        EXPECT_EQ(line.fittingIndex(width), i) << i;
+        if (i + 1 < variants.size()) {
+            // Each variant is narrower than the one before it.
+            EXPECT_LT(line.idealWidth(variants.at(i + 1)), width) << i;
+        }
+    }
+    EXPECT_EQ(line.idealWidth(variants.last()), 0);
+    EXPECT_EQ(line.fittingIndex(0), variants.size() - 1);
+    EXPECT_EQ(line.fittingIndex(1e9), 0);
+    EXPECT_EQ(TileMetaLine({}, font, font).fittingIndex(100), -1);
+
+    // The full row: "Done", dot, time, dot, moon, label, 3 points apart.
+    const QFontMetricsF metrics(font);
+    const double expected = metrics.horizontalAdvance("Done") + 2 * metrics.horizontalAdvance(u8"\u00b7") +
+                            metrics.horizontalAdvance("9:00 - 10:00") + metrics.height() +
+                            metrics.horizontalAdvance("Focus") + 5 * TileMetaLine::kSpacing;
+    EXPECT_DOUBLE_EQ(line.idealWidth(variants.first()), expected);
+}
+
+TEST(TileMetaLine, PaintsTheMoonThroughTheCallersSymbolPainter) {
+    QImage image(300, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const TileMetaLine line(EventTileGrammar::metaVariants(false, "9:00", "9:00", true, std::nullopt),
+                            QFont(), QFont());
+    int moons = 0;
+    {
+        QPainter painter(&image);
+        line.paint(painter, QRectF(0, 0, 300, 20), Qt::black, [&](QPainter&, const QRectF&) { ++moons; });
+    }
+    EXPECT_EQ(moons, 1);
 }
 
 }  // namespace
