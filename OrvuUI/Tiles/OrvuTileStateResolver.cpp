@@ -1,5 +1,9 @@
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/AccountAliasStore.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -20,15 +24,46 @@ OrvuTileStateResolver::Attendees snapshots(const Event& event) {
     return result;
 }
 
+enum class Letters { lowerAscii, ascii, other };
+
+// Whether `text` is ASCII without capitals, ASCII with capitals, or more.
+Letters letters(QStringView text) {
+    const char16_t* data = text.utf16();
+    const qsizetype size = text.size();
+    bool hasCapital = false;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i lastAscii = _mm_set1_epi16(0x7F);
+    const __m128i beforeA = _mm_set1_epi16(static_cast<short>(u'A' - 1));
+    const __m128i afterZ = _mm_set1_epi16(static_cast<short>(u'Z' + 1));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_subs_epu16(chunk, lastAscii), _mm_setzero_si128());
+        if (_mm_movemask_epi8(ascii) != 0xFFFF) return Letters::other;
+        const __m128i capital =
+            _mm_and_si128(_mm_cmpgt_epi16(chunk, beforeA), _mm_cmplt_epi16(chunk, afterZ));
+        hasCapital = hasCapital || _mm_movemask_epi8(capital) != 0;
+    }
+#endif
+    for (; i < size; ++i) {
+        const char16_t c = data[i];
+        if (c >= 0x80) return Letters::other;
+        hasCapital = hasCapital || (c >= u'A' && c <= u'Z');
+    }
+    return hasCapital ? Letters::ascii : Letters::lowerAscii;
+}
+
 // `text` lower-cased as QString::toLower does; ASCII text without capitals
 // comes back as it is, without a copy.
 QString lowered(const QString& text) {
-    bool hasCapital = false;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80) return text.toLower();
-        hasCapital = hasCapital || (c >= u'A' && c <= u'Z');
+    switch (letters(text)) {
+        case Letters::lowerAscii:
+            return text;
+        case Letters::other:
+            return text.toLower();
+        case Letters::ascii:
+            break;
     }
-    if (!hasCapital) return text;
     QString result(text.size(), Qt::Uninitialized);
     QChar* out = result.data();
     for (const QChar c : text) *out++ = c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;

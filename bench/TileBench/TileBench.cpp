@@ -33,7 +33,7 @@ std::shared_ptr<UserDefaults> benchDefaults() {
 
 // About 10 KB of invitation HTML with ordinary links and no meeting link, so
 // that the known-host pass and the labelled pass both run over all of it.
-QString description(int index) {
+QString description(int index, const QString& tail = QString()) {
     QString html;
     html.reserve(10'500);
     int block = 0;
@@ -47,10 +47,10 @@ QString description(int index) {
                     .arg(index)
                     .arg(block++);
     }
-    return html;
+    return html + tail;
 }
 
-std::vector<std::unique_ptr<Event>> events(int count) {
+std::vector<std::unique_ptr<Event>> events(int count, const QString& tail = QString()) {
     benchDefaults();
     std::vector<std::unique_ptr<Event>> result;
     result.reserve(static_cast<std::size_t>(count));
@@ -61,7 +61,7 @@ std::vector<std::unique_ptr<Event>> events(int count) {
         init.title = QStringLiteral("Planning %1").arg(i);
         init.startDate = Date(800'000'000 + 1800.0 * i);
         init.endDate = init.startDate.addingSeconds(3600);
-        init.eventDescription = description(i);
+        init.eventDescription = description(i, tail);
         init.location = QStringLiteral("Room %1").arg(i % 40);
         auto event = std::make_unique<Event>(init);
         event->setAttendees(
@@ -105,6 +105,25 @@ void BM_TilePresentation(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TilePresentation)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The same with a label and a link on a host outside the meeting services
+// split by markup at the end of each description, so that every description
+// is reduced to plain text and searched by the labelled pattern.
+void BM_TilePresentationLabelledMarkup(benchmark::State& state) {
+    const auto stored =
+        events(static_cast<int>(state.range(0)),
+               QStringLiteral("<p>Join: <a href=\"https://notes.example.com/n\">notes</a></p>"));
+    for (auto _ : state) {
+        int withConference = 0;
+        for (const auto& event : stored) {
+            const CalendarEventTilePresentation tile(*event, false);
+            withConference += tile.hasConference ? 1 : 0;
+        }
+        if (withConference != 0) state.SkipWithError("a description without a meeting link produced one");
+        benchmark::DoNotOptimize(withConference);
+    }
+}
+BENCHMARK(BM_TilePresentationLabelledMarkup)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // A scene build: one read of the alias dictionary, then state and glyph of
 // every tile against the prepared own-address set.
