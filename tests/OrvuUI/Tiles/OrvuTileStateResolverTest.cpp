@@ -76,7 +76,8 @@ TEST_F(OrvuTileStateResolverTest, PrecedenceIsSelectedPendingReplyFreeAccepted) 
 }
 
 TEST(OrvuTileStateResolver, OwnAddressesCompareFullyLowerCasedAndUntrimmed) {
-    const QSet<QString> own{QString::fromUtf8("\u00e9va@work.com"), "me@work.com"};
+    const QSet<QString> own{QString::fromUtf8("\u00e9va@work.com"), "me@work.com", "long.name@example.org",
+                            QString::fromUtf8("long.name@exampl\u00e9.org")};
     struct Case {
         QString email;
         bool own;
