@@ -102,16 +102,6 @@ std::optional<QString> providerName(const QString& label) {
 // holds every match of the meeting-URL pattern that touches it.
 bool isSurelyPatternSpace(QChar c) {
     if (c.unicode() < 0x80) return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
-    switch (c.unicode()) {
-        case u' ':
-        case u'\t':
-        case u'\n':
-        case u'\r':
-        case u'\f':
-            return true;
-        default:
-            break;
-    }
     const auto category = c.category();
     return category == QChar::Separator_Space || category == QChar::Separator_Line ||
            category == QChar::Separator_Paragraph;
