@@ -3,8 +3,8 @@
 #include <QtCore/QUrlQuery>
 
 #include "OrvuFoundation/Text/Base64.h"
-#include "orvu_Calendar/Accounts/MeetingProviderSessionPkce.h"
 #include "orvu_Calendar/Accounts/MeetingProviderSessionStore.h"
+#include "orvu_Calendar/Accounts/OAuthPkce.h"
 
 namespace orvu {
 
@@ -140,9 +140,9 @@ QCoro::Task<QString> connectWith(std::shared_ptr<const State> state, QString acc
     if (settings.clientID.isEmpty())
         throw AppError::authentication(
             QStringLiteral("Microsoft Teams integration is disabled. Set Microsoft OAuth secrets first."));
-    const QString stateValue = meetingsession::makeState();
-    const QString verifier = meetingsession::makeCodeVerifier();
-    const QString challenge = meetingsession::codeChallenge(verifier);
+    const QString stateValue = pkce::makeState();
+    const QString verifier = pkce::makeCodeVerifier();
+    const QString challenge = pkce::codeChallenge(verifier);
 
     Authorization authorization;
     if (settings.isHosted()) {

@@ -1,7 +1,7 @@
 #include "orvu_Calendar/Accounts/ZoomOAuth.h"
 
-#include "orvu_Calendar/Accounts/MeetingProviderSessionPkce.h"
 #include "orvu_Calendar/Accounts/MeetingProviderSessionStore.h"
+#include "orvu_Calendar/Accounts/OAuthPkce.h"
 
 namespace orvu {
 
@@ -110,18 +110,18 @@ QCoro::Task<ZoomConnection> connectWith(std::shared_ptr<const State> state, QStr
             QStringLiteral("Zoom integration is disabled. Set Zoom OAuth secrets first."));
     if (!isAcceptableRedirect(settings.redirectURI))
         throw AppError::authentication(QStringLiteral("Zoom requires an HTTPS redirect URI"));
-    const QString stateValue = meetingsession::makeState();
-    const QString verifier = meetingsession::makeCodeVerifier();
+    const QString stateValue = pkce::makeState();
+    const QString verifier = pkce::makeCodeVerifier();
 
-    const QUrl authorizationURL = meetingsession::authorizationPage(
-        settings.authorizeURL,
-        {{QStringLiteral("response_type"), QStringLiteral("code")},
-         {QStringLiteral("client_id"), settings.clientID},
-         {QStringLiteral("redirect_uri"), settings.redirectURI},
-         {QStringLiteral("state"), stateValue},
-         {QStringLiteral("code_challenge"), meetingsession::codeChallenge(verifier)},
-         {QStringLiteral("code_challenge_method"), QStringLiteral("S256")}},
-        kProvider);
+    const QUrl authorizationURL =
+        meetingsession::authorizationPage(settings.authorizeURL,
+                                          {{QStringLiteral("response_type"), QStringLiteral("code")},
+                                           {QStringLiteral("client_id"), settings.clientID},
+                                           {QStringLiteral("redirect_uri"), settings.redirectURI},
+                                           {QStringLiteral("state"), stateValue},
+                                           {QStringLiteral("code_challenge"), pkce::codeChallenge(verifier)},
+                                           {QStringLiteral("code_challenge_method"), QStringLiteral("S256")}},
+                                          kProvider);
 
     HostedAuthorizationPoll poll =
         meetingsession::hostedPoll(state->services, authorizationURL, kProvider, cancellation);

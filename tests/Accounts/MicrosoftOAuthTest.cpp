@@ -6,8 +6,8 @@
 #include "OrvuFoundation/Json/Json.h"
 #include "Support/FakeOAuth/FakeMicrosoft.h"
 #include "Support/FakeOAuth/ScriptedBrowser.h"
-#include "orvu_Calendar/Accounts/MeetingProviderSessionPkce.h"
 #include "orvu_Calendar/Accounts/MicrosoftOAuth.h"
+#include "orvu_Calendar/Accounts/OAuthPkce.h"
 #include "orvu_Calendar/Accounts/WebAuthenticator.h"
 #include "tests/Accounts/MeetingTestSupport.h"
 
@@ -107,7 +107,7 @@ TEST_F(MicrosoftOAuthTest, ConnectSendsNoClientSecretAndReadsTheTenant) {
     EXPECT_EQ(form.count("scope"), 0u);
     EXPECT_EQ(form.at("grant_type"), "authorization_code");
     EXPECT_EQ(form.at("redirect_uri"), authorization.redirectURI);
-    EXPECT_EQ(meetingsession::codeChallenge(QString::fromStdString(form.at("code_verifier"))).toStdString(),
+    EXPECT_EQ(pkce::codeChallenge(QString::fromStdString(form.at("code_verifier"))).toStdString(),
               authorization.challenge);
     EXPECT_EQ(exchanges.front().header("Content-Type"), "application/x-www-form-urlencoded");
 

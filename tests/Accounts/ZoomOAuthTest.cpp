@@ -5,7 +5,7 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Json/Json.h"
 #include "Support/FakeOAuth/FakeZoom.h"
-#include "orvu_Calendar/Accounts/MeetingProviderSessionPkce.h"
+#include "orvu_Calendar/Accounts/OAuthPkce.h"
 #include "orvu_Calendar/Accounts/ZoomOAuth.h"
 #include "tests/Accounts/MeetingTestSupport.h"
 
@@ -18,7 +18,7 @@ using test::Reply;
 const QString kAccount = QStringLiteral("ada@example.com");
 
 std::string s256(const std::string& verifier) {
-    return meetingsession::codeChallenge(QString::fromStdString(verifier)).toStdString();
+    return pkce::codeChallenge(QString::fromStdString(verifier)).toStdString();
 }
 
 class ZoomOAuthTest : public ::testing::Test {
