@@ -18,20 +18,14 @@ using test::FakeMicrosoft;
 using test::Reply;
 
 const QString kAccount = QStringLiteral("ada@example.com");
-const QUrl kLoopbackRedirect(QStringLiteral("http://127.0.0.1:43117/oauth2redirect"));
+using test::browserOnLoopback;
+using test::kLoopbackRedirect;
 
 std::map<std::string, std::string> formFields(const std::string& body) {
     std::map<std::string, std::string> fields;
     for (const auto& [name, value] : QUrlQuery(QString::fromStdString(body)).queryItems(QUrl::FullyDecoded))
         fields.emplace(name.toStdString(), value.toStdString());
     return fields;
-}
-
-// The loopback sign-in as the browser completes it: the page redirects to
-// the loopback address, whose callback is what the listener would return.
-QCoro::Task<QUrl> browserOnLoopback(std::function<QUrl(const QUrl&)> authorizationURL) {
-    const test::BrowserAnswer answer = test::browserGet(authorizationURL(kLoopbackRedirect), false);
-    co_return QUrl(QString::fromStdString(answer.location));
 }
 
 QCoro::Task<QUrl> closedBrowser(std::function<QUrl(const QUrl&)> authorizationURL) {
@@ -49,12 +43,7 @@ std::string base64Url(const std::string& text) {
 class MicrosoftOAuthTest : public ::testing::Test {
 protected:
     MicrosoftOAuthSettings settings() const {
-        MicrosoftOAuthSettings settings;
-        settings.clientID = QString::fromLatin1(FakeMicrosoft::kClientID);
-        settings.authorizeURL = microsoft.url(FakeMicrosoft::kAuthorizePath);
-        settings.tokenURL = microsoft.url(FakeMicrosoft::kTokenPath);
-        settings.graphMeURL = microsoft.url(FakeMicrosoft::kMePath);
-        settings.graphBaseURL = microsoft.url(FakeMicrosoft::kGraphRoot);
+        MicrosoftOAuthSettings settings = test::fakeMicrosoftSettings(microsoft);
         settings.redirectURI = QStringLiteral("msauth.kestrowan.Orvu://auth");
         settings.resultURL = microsoft.url(FakeMicrosoft::kResultPath);
         return settings;

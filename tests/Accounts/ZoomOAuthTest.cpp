@@ -23,17 +23,7 @@ std::string s256(const std::string& verifier) {
 
 class ZoomOAuthTest : public ::testing::Test {
 protected:
-    ZoomOAuthSettings settings() const {
-        ZoomOAuthSettings settings;
-        settings.clientID = QString::fromLatin1(FakeZoom::kClientID);
-        settings.authorizeURL = zoom.url(FakeZoom::kAuthorizePath);
-        settings.redirectURI = zoom.url(FakeZoom::kCallbackPath).toString();
-        settings.resultURL = zoom.url(FakeZoom::kResultPath);
-        settings.currentUserURL = zoom.url(FakeZoom::kCurrentUserPath);
-        settings.apiBaseURL = zoom.url(FakeZoom::kApiRoot);
-        settings.bearerScope = BearerTokenScope{QStringLiteral("127.0.0.1"), zoom.server().port(), true};
-        return settings;
-    }
+    ZoomOAuthSettings settings() const { return test::fakeZoomSettings(zoom); }
 
     ZoomOAuth oauth(ZoomOAuthSettings settings, OpenInBrowser browser = test::approveInBrowser) const {
         return ZoomOAuth(std::move(settings),
