@@ -86,6 +86,14 @@ inline MicrosoftOAuthSettings fakeMicrosoftSettings(const FakeMicrosoft& microso
     return settings;
 }
 
+// The authorise request carried an S256 challenge and a 256-bit state (both
+// 43 base64url characters).
+inline void expectS256AndState(const FakeOAuthProvider::Authorization& authorization) {
+    EXPECT_EQ(authorization.challengeMethod, "S256");
+    EXPECT_EQ(authorization.challenge.size(), 43u);
+    EXPECT_EQ(authorization.state.size(), 43u);
+}
+
 // Runs `task` to its end, moving the manual clock to the next deadline
 // whenever nothing but a sleep on it is left to wait for.
 template <typename T>

@@ -83,9 +83,7 @@ TEST_F(MicrosoftOAuthTest, ConnectSendsNoClientSecretAndReadsTheTenant) {
     const std::vector<FakeMicrosoft::Authorization> authorizations = microsoft.authorizations();
     ASSERT_EQ(authorizations.size(), 1u);
     const FakeMicrosoft::Authorization& authorization = authorizations.front();
-    EXPECT_EQ(authorization.challengeMethod, "S256");
-    EXPECT_EQ(authorization.challenge.size(), 43u);
-    EXPECT_EQ(authorization.state.size(), 43u);
+    test::expectS256AndState(authorization);
     EXPECT_EQ(authorization.scope, "offline_access User.Read OnlineMeetings.ReadWrite");
     // The custom-scheme redirect became the loopback one, at the page and at the token endpoint.
     EXPECT_EQ(authorization.redirectURI, kLoopbackRedirect.toString().toStdString());

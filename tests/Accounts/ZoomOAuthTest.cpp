@@ -54,9 +54,7 @@ TEST_F(ZoomOAuthTest, ConnectSendsS256AndStateThenPollsTheBrokerWithTheVerifierA
     const std::vector<FakeZoom::Authorization> authorizations = zoom.authorizations();
     ASSERT_EQ(authorizations.size(), 1u);
     const FakeZoom::Authorization& authorization = authorizations.front();
-    EXPECT_EQ(authorization.challengeMethod, "S256");
-    EXPECT_EQ(authorization.challenge.size(), 43u);
-    EXPECT_EQ(authorization.state.size(), 43u);
+    test::expectS256AndState(authorization);
     EXPECT_EQ(authorization.redirectURI, settings().redirectURI.toStdString());
 
     const auto polls = zoom.server().requests("POST", FakeZoom::kPollPath);
