@@ -27,8 +27,8 @@ namespace orvu {
 class MeetingProviderSessionStore;
 
 // What a meeting provider's OAuth client (Zoom, Microsoft) is built on: the
-// network, the clock, the keyring sessions, the refreshes in flight shared
-// by every client of the application, and the browser for hosted sign-ins.
+// network, the clock, the keyring sessions, the registry of refreshes in
+// flight, and the browser for hosted sign-ins.
 struct MeetingOAuthServices {
     std::shared_ptr<HttpTransport> transport;
     std::shared_ptr<Clock> clock;

@@ -316,7 +316,8 @@ TEST(RRuleHelpers, WholeNumberReadsSignAndAsciiDigitsWithinSixtyFourBits) {
         {"0x10", std::nullopt},
         {QStringLiteral("\u0663"), std::nullopt},  // an Arabic-Indic three
     };
-    for (const auto& c : cases) EXPECT_EQ(RRuleHelpers::wholeNumber(c.text), c.expected) << c.text.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(RRuleHelpers::wholeNumber(c.text), c.expected) << c.text.toStdString();
 }
 
 }  // namespace
