@@ -59,20 +59,6 @@ QString withEndPart(const QString& line, QLatin1StringView removed, QLatin1Strin
     return joinRule(rule);
 }
 
-// A whole decimal number: an optional sign and ASCII digits only.
-std::optional<qint64> wholeNumber(const QString& text) {
-    qsizetype i = 0;
-    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) ++i;
-    if (i == text.size()) return std::nullopt;
-    for (qsizetype j = i; j < text.size(); ++j) {
-        if (text.at(j) < u'0' || text.at(j) > u'9') return std::nullopt;
-    }
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok, 10);
-    if (!ok) return std::nullopt;
-    return value;
-}
-
 // a + b and a - b, held at the 64-bit limits instead of overflowing: numbers
 // read from outside text may lie anywhere in the 64-bit range.
 qint64 saturatingAdd(qint64 a, qint64 b) {
@@ -284,7 +270,7 @@ QString shiftedByDay(const QString& items, int dayOffset) {
 QString shiftedByMonthDay(const QString& items, int dayOffset) {
     QStringList result;
     for (const QString& item : items.split(u',', Qt::SkipEmptyParts)) {
-        const auto day = wholeNumber(item);
+        const auto day = RRuleHelpers::wholeNumber(item);
         // Compared before adding, so a day at the 64-bit limits stays as written.
         if (day && *day >= 1 - qint64{dayOffset} && *day <= 31 - qint64{dayOffset})
             result.append(QString::number(*day + dayOffset));
@@ -299,7 +285,7 @@ QString followingRule(const QString& line, qint64 occurrencesBefore, const Shift
     RuleText rule = splitRule(line);
     for (QString& part : rule.parts) {
         if (partIs(part, kCount)) {
-            if (const auto count = wholeNumber(valueOf(part)))
+            if (const auto count = RRuleHelpers::wholeNumber(valueOf(part)))
                 part = kCount +
                        QString::number(std::max<qint64>(1, saturatingSubtract(*count, occurrencesBefore)));
         } else if (partIs(part, kUntil)) {
@@ -341,7 +327,7 @@ QString RRuleHelpers::removeEnd(const QString& rule) {
 RRuleHelpers::End RRuleHelpers::parseEnd(const QString& rule, const GregorianCalendar& calendar) {
     for (const QString& part : splitRule(rule).parts) {
         if (partIs(part, kCount)) {
-            if (const auto count = wholeNumber(valueOf(part)); count && *count > 0)
+            if (const auto count = RRuleHelpers::wholeNumber(valueOf(part)); count && *count > 0)
                 return End::afterCount(*count);
         } else if (partIs(part, kUntil)) {
             const QString value = valueOf(part);
@@ -352,6 +338,19 @@ RRuleHelpers::End RRuleHelpers::parseEnd(const QString& rule, const GregorianCal
         }
     }
     return End::never();
+}
+
+std::optional<qint64> RRuleHelpers::wholeNumber(const QString& text) {
+    qsizetype i = 0;
+    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) ++i;
+    if (i == text.size()) return std::nullopt;
+    for (qsizetype j = i; j < text.size(); ++j) {
+        if (text.at(j) < u'0' || text.at(j) > u'9') return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok, 10);
+    if (!ok) return std::nullopt;
+    return value;
 }
 
 QString RRuleHelpers::ensuringRRulePrefix(const QString& line) {

@@ -63,6 +63,9 @@ public:
     static End parseEnd(const QString& rule, const GregorianCalendar& calendar);
     // Trims the line and puts "RRULE:" before a bare "FREQ=..." rule.
     static QString ensuringRRulePrefix(const QString& line);
+    // A whole decimal number as rule parts write it: an optional sign and
+    // ASCII digits only, within the 64-bit range; nullopt for anything else.
+    static std::optional<qint64> wholeNumber(const QString& text);
 
     // Splits a series at `splitOccurrence` (the occurrence's start before the
     // edit). `newStart` is the start the following series gets (absent:

@@ -34,19 +34,6 @@ bool isDayCode(const QString& item) {
     return EventEditorWeekdays::fromRawValue(item).has_value();
 }
 
-std::optional<qint64> decimalInteger(const QString& text) {
-    if (text.isEmpty()) return std::nullopt;
-    qsizetype i = (text.at(0) == u'+' || text.at(0) == u'-') ? 1 : 0;
-    if (i == text.size()) return std::nullopt;
-    for (qsizetype j = i; j < text.size(); ++j) {
-        if (text.at(j) < u'0' || text.at(j) > u'9') return std::nullopt;
-    }
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok, 10);
-    if (!ok) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 QString EventEditorRecurrenceRules::weekdayCode(Date date, const GregorianCalendar& calendar) {
@@ -159,7 +146,7 @@ EventEditorRecurrenceMode EventEditorRecurrenceRules::mode(const QString& rule, 
     const QHash<QString, QString> parts = components(rule);
     const auto freq = parts.constFind(QStringLiteral("FREQ"));
     if (freq == parts.constEnd()) return Mode::custom;
-    const auto interval = decimalInteger(parts.value(QStringLiteral("INTERVAL")));
+    const auto interval = RRuleHelpers::wholeNumber(parts.value(QStringLiteral("INTERVAL")));
     if (interval && *interval >= 2) return Mode::custom;
 
     const bool hasByDay = parts.contains(QStringLiteral("BYDAY"));

@@ -61,26 +61,36 @@ void GoogleAccountRegistry::saveAccounts(UserDefaults& defaults, const QStringLi
     defaults.set(QLatin1String(kAccountsKey), accounts);
 }
 
-void GoogleAccountRegistry::loadMap(const UserDefaults& defaults, Map which) {
+std::optional<QMap<QString, QString>> GoogleAccountRegistry::readMap(const UserDefaults& defaults,
+                                                                     Map which) {
     const std::optional<QByteArray> data = defaults.data(QLatin1String(storeKey(which)));
-    if (!data) return;
+    if (!data) return std::nullopt;
     const std::optional<json::Value> parsed = json::tryParse(*data);
-    if (!parsed || !parsed->is_object()) return;
+    if (!parsed || !parsed->is_object()) return std::nullopt;
     QMap<QString, QString> decoded;
     for (const auto& [key, value] : parsed->items()) {
-        if (!value.is_string()) return;
+        if (!value.is_string()) return std::nullopt;
         decoded.insert(QString::fromStdString(key), QString::fromStdString(value.get<std::string>()));
     }
-    map(which) = std::move(decoded);
+    return decoded;
 }
 
-void GoogleAccountRegistry::saveMap(UserDefaults& defaults, Map which) const {
+void GoogleAccountRegistry::writeMap(UserDefaults& defaults, Map which,
+                                     const QMap<QString, QString>& entries) {
     json::Value object = json::Value::object();
-    const QMap<QString, QString>& entries = map(which);
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
         object[it.key().toStdString()] = it.value().toStdString();
     if (const std::optional<QByteArray> encoded = json::tryEncode(object))
         defaults.set(QLatin1String(storeKey(which)), *encoded);
+}
+
+void GoogleAccountRegistry::loadMap(const UserDefaults& defaults, Map which) {
+    if (std::optional<QMap<QString, QString>> stored = readMap(defaults, which))
+        map(which) = std::move(*stored);
+}
+
+void GoogleAccountRegistry::saveMap(UserDefaults& defaults, Map which) const {
+    writeMap(defaults, which, map(which));
 }
 
 void GoogleAccountRegistry::saveAllMaps(UserDefaults& defaults) const {

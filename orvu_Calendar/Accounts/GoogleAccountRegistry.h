@@ -4,6 +4,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <memory>
+#include <optional>
 
 namespace orvu {
 
@@ -53,6 +54,11 @@ struct GoogleAccountRegistry {
     // The stored account list; empty when absent or not a list of texts.
     static QStringList loadAccounts(const UserDefaults& defaults);
     static void saveAccounts(UserDefaults& defaults, const QStringList& accounts);
+    // A stored map; nullopt when absent or not a JSON object of texts.
+    static std::optional<QMap<QString, QString>> readMap(const UserDefaults& defaults, Map which);
+    // Writes `entries` whole as the stored map; an encoding failure leaves
+    // the stored value.
+    static void writeMap(UserDefaults& defaults, Map which, const QMap<QString, QString>& entries);
     // Replaces the map with the stored one when it decodes as a JSON object
     // of texts; otherwise leaves it as it is.
     void loadMap(const UserDefaults& defaults, Map which);

@@ -1,11 +1,8 @@
 #include "orvu_Calendar/Accounts/GoogleOIDCClient.h"
 
-#include <QtCore/QCryptographicHash>
 #include <QtCore/QHash>
-#include <QtCore/QRandomGenerator>
 #include <QtCore/QUrlQuery>
 #include <QtNetwork/QHostAddress>
-#include <array>
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Async/Clock.h"
@@ -13,6 +10,7 @@
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "orvu_Calendar/Accounts/OAuthClientSettings.h"
 #include "orvu_Calendar/Accounts/OAuthConfiguration.h"
+#include "orvu_Calendar/Accounts/OAuthPkce.h"
 
 namespace orvu {
 
@@ -27,20 +25,6 @@ namespace {
 constexpr auto kRequestTimeout = std::chrono::seconds(60);
 constexpr auto kRevocationTimeout = std::chrono::seconds(10);
 const char* const kFailedExchangeRequest = "Failed to create token exchange request";
-
-QString randomToken() {
-    std::array<quint32, 8> words{};  // 256 bits
-    QRandomGenerator::system()->fillRange(words.data(), words.size());
-    const QByteArray bytes(reinterpret_cast<const char*>(words.data()), sizeof(words));
-    return QString::fromLatin1(
-        bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-}
-
-QString challengeFor(const QString& verifier) {
-    const QByteArray digest = QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256);
-    return QString::fromLatin1(
-        digest.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-}
 
 // application/x-www-form-urlencoded with every character but letters, digits
 // and "-._~" escaped, so no value can add or split a field.
@@ -308,9 +292,9 @@ AuthorizationRequest GoogleOIDCClient::makeAuthorizationRequest(QString scope,
     AuthorizationRequest request;
     request.clientId = m_shared->settings.clientId;
     request.scope = std::move(scope);
-    request.state = randomToken();
-    request.codeVerifier = randomToken();
-    request.codeChallenge = challengeFor(request.codeVerifier);
+    request.state = pkce::makeState();
+    request.codeVerifier = pkce::makeCodeVerifier();
+    request.codeChallenge = pkce::codeChallenge(request.codeVerifier);
     request.includeGrantedScopes = includeGrantedScopes;
     return request;
 }

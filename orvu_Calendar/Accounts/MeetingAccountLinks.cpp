@@ -4,8 +4,8 @@
 #include <QtGui/QImageReader>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "OrvuFoundation/Json/Json.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
+#include "orvu_Calendar/Accounts/GoogleAccountRegistry.h"
 #include "orvu_Calendar/Accounts/ImageCache.h"
 #include "orvu_Calendar/Accounts/MeetingProviderSessionStore.h"
 #include "orvu_Calendar/Accounts/MicrosoftOAuth.h"
@@ -63,24 +63,28 @@ QCoro::Task<std::optional<QImage>> avatar(std::shared_ptr<const Services> servic
     co_return co_await std::move(authorizing);
 }
 
-QCoro::Task<std::optional<QString>> zoomLabel(std::shared_ptr<const Services> services,
-                                              QString googleAccount) {
-    if (std::optional<QString> label = services->maps->value(Map::zoomAccounts, googleAccount))
-        co_return label;
-    auto loading = services->sessions->loadZoomSession(googleAccount);
-    const std::optional<ZoomSession> session = co_await std::move(loading);
+template <class Session>
+using SessionLoad = QCoro::Task<std::optional<Session>> (MeetingProviderSessionStore::*)(QString) const;
+
+// The label of a linked account: the map's entry, else the name the stored
+// session holds; nullopt when there is neither.
+template <class Session>
+QCoro::Task<std::optional<QString>> linkedLabel(std::shared_ptr<const Services> services, Map map,
+                                                QString googleAccount, SessionLoad<Session> load,
+                                                QString (*sessionLabel)(const Session&)) {
+    if (std::optional<QString> label = services->maps->value(map, googleAccount)) co_return label;
+    auto loading = (*services->sessions.*load)(googleAccount);
+    const std::optional<Session> session = co_await std::move(loading);
     if (!session) co_return std::nullopt;
-    co_return session->zoomEmail.value_or(session->zoomUserID);
+    co_return sessionLabel(*session);
 }
 
-QCoro::Task<std::optional<QString>> microsoftLabel(std::shared_ptr<const Services> services,
-                                                   QString googleAccount) {
-    if (std::optional<QString> label = services->maps->value(Map::microsoftAccounts, googleAccount))
-        co_return label;
-    auto loading = services->sessions->loadMicrosoftSession(googleAccount);
-    const std::optional<MicrosoftSession> session = co_await std::move(loading);
-    if (!session) co_return std::nullopt;
-    co_return session->email.value_or(session->userID);
+QString zoomSessionLabel(const ZoomSession& session) {
+    return session.zoomEmail.value_or(session.zoomUserID);
+}
+
+QString microsoftSessionLabel(const MicrosoftSession& session) {
+    return session.email.value_or(session.userID);
 }
 
 QCoro::Task<void> connectZoomLink(std::shared_ptr<const Services> services, QString googleAccount,
@@ -99,17 +103,13 @@ QCoro::Task<void> connectMicrosoftLink(std::shared_ptr<const Services> services,
     services->maps->set(Map::microsoftAccounts, googleAccount, label);
 }
 
-QCoro::Task<void> disconnectZoomLink(std::shared_ptr<const Services> services, QString googleAccount) {
-    auto deleting = services->sessions->deleteZoomSession(googleAccount);
+// Deletes the keyring session, then the link's map entries.
+QCoro::Task<void> unlink(std::shared_ptr<const Services> services, QString googleAccount,
+                         QCoro::Task<bool> (MeetingProviderSessionStore::*deleteSession)(QString) const,
+                         QList<Map> maps) {
+    auto deleting = (*services->sessions.*deleteSession)(googleAccount);
     co_await std::move(deleting);
-    services->maps->set(Map::zoomAccounts, googleAccount, std::nullopt);
-    services->maps->set(Map::zoomAvatarURLs, googleAccount, std::nullopt);
-}
-
-QCoro::Task<void> disconnectMicrosoftLink(std::shared_ptr<const Services> services, QString googleAccount) {
-    auto deleting = services->sessions->deleteMicrosoftSession(googleAccount);
-    co_await std::move(deleting);
-    services->maps->set(Map::microsoftAccounts, googleAccount, std::nullopt);
+    for (const Map map : maps) services->maps->set(map, googleAccount, std::nullopt);
 }
 
 }  // namespace
@@ -117,29 +117,24 @@ QCoro::Task<void> disconnectMicrosoftLink(std::shared_ptr<const Services> servic
 MeetingAccountLinks::DefaultsMaps::DefaultsMaps(std::shared_ptr<UserDefaults> defaults)
     : m_defaults(std::move(defaults)) {}
 
-const char* MeetingAccountLinks::DefaultsMaps::storeKey(Map map) {
+GoogleAccountRegistry::Map MeetingAccountLinks::DefaultsMaps::registryMap(Map map) {
     switch (map) {
         case Map::zoomAccounts:
-            return "zoomAccountsByGoogleAccount";
+            return GoogleAccountRegistry::Map::zoomAccounts;
         case Map::zoomAvatarURLs:
-            return "zoomAvatarURLsByGoogleAccount";
+            return GoogleAccountRegistry::Map::zoomAvatarURLs;
         case Map::microsoftAccounts:
-            return "microsoftAccountsByGoogleAccount";
+            return GoogleAccountRegistry::Map::microsoftAccounts;
     }
-    return "";
+    return GoogleAccountRegistry::Map::zoomAccounts;
+}
+
+const char* MeetingAccountLinks::DefaultsMaps::storeKey(Map map) {
+    return GoogleAccountRegistry::storeKey(registryMap(map));
 }
 
 QMap<QString, QString> MeetingAccountLinks::DefaultsMaps::load(Map map) const {
-    QMap<QString, QString> entries;
-    const std::optional<QByteArray> data = m_defaults->data(QLatin1String(storeKey(map)));
-    if (!data) return entries;
-    const std::optional<json::Value> parsed = json::tryParse(*data);
-    if (!parsed || !parsed->is_object()) return entries;
-    for (const auto& [key, value] : parsed->items()) {
-        if (!value.is_string()) return {};
-        entries.insert(QString::fromStdString(key), QString::fromStdString(value.get<std::string>()));
-    }
-    return entries;
+    return GoogleAccountRegistry::readMap(*m_defaults, registryMap(map)).value_or(QMap<QString, QString>());
 }
 
 std::optional<QString> MeetingAccountLinks::DefaultsMaps::value(Map map, const QString& googleAccount) const {
@@ -156,22 +151,20 @@ void MeetingAccountLinks::DefaultsMaps::set(Map map, const QString& googleAccoun
         entries.insert(googleAccount, *value);
     else if (entries.remove(googleAccount) == 0)
         return;
-    json::Value object = json::Value::object();
-    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
-        object[it.key().toStdString()] = it.value().toStdString();
-    if (const std::optional<QByteArray> encoded = json::tryEncode(object))
-        m_defaults->set(QLatin1String(storeKey(map)), *encoded);
+    GoogleAccountRegistry::writeMap(*m_defaults, registryMap(map), entries);
 }
 
 MeetingAccountLinks::MeetingAccountLinks(Services services)
     : m_services(std::make_shared<const Services>(std::move(services))) {}
 
 QCoro::Task<std::optional<QString>> MeetingAccountLinks::zoomAccount(QString googleAccount) const {
-    return zoomLabel(m_services, googleAccount);
+    return linkedLabel(m_services, Map::zoomAccounts, googleAccount,
+                       &MeetingProviderSessionStore::loadZoomSession, &zoomSessionLabel);
 }
 
 QCoro::Task<std::optional<QString>> MeetingAccountLinks::microsoftAccount(QString googleAccount) const {
-    return microsoftLabel(m_services, googleAccount);
+    return linkedLabel(m_services, Map::microsoftAccounts, googleAccount,
+                       &MeetingProviderSessionStore::loadMicrosoftSession, &microsoftSessionLabel);
 }
 
 QCoro::Task<std::optional<QImage>> MeetingAccountLinks::zoomAvatarImage(QString googleAccount) const {
@@ -184,7 +177,8 @@ QCoro::Task<void> MeetingAccountLinks::connectZoom(QString googleAccount,
 }
 
 QCoro::Task<void> MeetingAccountLinks::disconnectZoom(QString googleAccount) const {
-    return disconnectZoomLink(m_services, googleAccount);
+    return unlink(m_services, googleAccount, &MeetingProviderSessionStore::deleteZoomSession,
+                  {Map::zoomAccounts, Map::zoomAvatarURLs});
 }
 
 QCoro::Task<void> MeetingAccountLinks::connectMicrosoft(QString googleAccount,
@@ -193,7 +187,8 @@ QCoro::Task<void> MeetingAccountLinks::connectMicrosoft(QString googleAccount,
 }
 
 QCoro::Task<void> MeetingAccountLinks::disconnectMicrosoft(QString googleAccount) const {
-    return disconnectMicrosoftLink(m_services, googleAccount);
+    return unlink(m_services, googleAccount, &MeetingProviderSessionStore::deleteMicrosoftSession,
+                  {Map::microsoftAccounts});
 }
 
 }  // namespace orvu

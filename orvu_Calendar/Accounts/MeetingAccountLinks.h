@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "OrvuFoundation/Async/CancellationToken.h"
+#include "orvu_Calendar/Accounts/GoogleAccountRegistry.h"
 
 namespace orvu {
 
@@ -58,6 +59,7 @@ public:
         static const char* storeKey(Map map);
 
     private:
+        static GoogleAccountRegistry::Map registryMap(Map map);
         QMap<QString, QString> load(Map map) const;
         std::shared_ptr<UserDefaults> m_defaults;
     };

@@ -10,22 +10,37 @@ namespace orvu::meetingsession {
 
 namespace {
 
-json::Value commonFields(const QString& accessToken, const QString& refreshToken, const QString& tokenType,
-                         Date expiresAt, const std::optional<QString>& scope) {
+// The fields every provider's session has.
+template <class Session>
+json::Value commonFields(const Session& session) {
     json::Value object = json::Value::object();
-    object["accessToken"] = json::fromString(accessToken);
-    object["refreshToken"] = json::fromString(refreshToken);
-    object["tokenType"] = json::fromString(tokenType);
-    object["expiresAt"] = json::fromDate(expiresAt);
-    json::putIfPresent(object, "scope", scope);
+    object["accessToken"] = json::fromString(session.accessToken);
+    object["refreshToken"] = json::fromString(session.refreshToken);
+    object["tokenType"] = json::fromString(session.tokenType);
+    object["expiresAt"] = json::fromDate(session.expiresAt);
+    json::putIfPresent(object, "scope", session.scope);
     return object;
 }
 
-// Strict reads: a present key of the wrong type makes the record unreadable.
-std::optional<json::Value> parseObject(const QByteArray& text) {
-    std::optional<json::Value> value = json::tryParse(text);
-    if (!value || !value->is_object()) return std::nullopt;
-    return value;
+// Strict reads: a present key of the wrong type, or a missing required one,
+// makes the record unreadable. `readOwn` reads the provider's own fields and
+// throws json::DecodeError like the common ones.
+template <class Session, class ReadOwn>
+std::optional<Session> decodeSession(const QByteArray& text, ReadOwn readOwn) {
+    const std::optional<json::Value> object = json::tryParse(text);
+    if (!object || !object->is_object()) return std::nullopt;
+    try {
+        Session session;
+        session.accessToken = json::requiredString(*object, "accessToken");
+        session.refreshToken = json::requiredString(*object, "refreshToken");
+        session.tokenType = json::requiredString(*object, "tokenType");
+        session.expiresAt = json::requiredDate(*object, "expiresAt");
+        session.scope = json::optionalString(*object, "scope");
+        readOwn(*object, session);
+        return session;
+    } catch (const json::DecodeError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -39,16 +54,14 @@ QString microsoftSessionKey(const QString& account) {
 }
 
 QByteArray encode(const ZoomSession& session) {
-    json::Value object = commonFields(session.accessToken, session.refreshToken, session.tokenType,
-                                      session.expiresAt, session.scope);
+    json::Value object = commonFields(session);
     object["zoomUserID"] = json::fromString(session.zoomUserID);
     json::putIfPresent(object, "zoomEmail", session.zoomEmail);
     return json::encode(object);
 }
 
 QByteArray encode(const MicrosoftSession& session) {
-    json::Value object = commonFields(session.accessToken, session.refreshToken, session.tokenType,
-                                      session.expiresAt, session.scope);
+    json::Value object = commonFields(session);
     object["userID"] = json::fromString(session.userID);
     json::putIfPresent(object, "email", session.email);
     json::putIfPresent(object, "tenantID", session.tenantID);
@@ -56,40 +69,18 @@ QByteArray encode(const MicrosoftSession& session) {
 }
 
 std::optional<ZoomSession> decodeZoomSession(const QByteArray& text) {
-    const std::optional<json::Value> object = parseObject(text);
-    if (!object) return std::nullopt;
-    try {
-        ZoomSession session;
-        session.accessToken = json::requiredString(*object, "accessToken");
-        session.refreshToken = json::requiredString(*object, "refreshToken");
-        session.tokenType = json::requiredString(*object, "tokenType");
-        session.expiresAt = json::requiredDate(*object, "expiresAt");
-        session.scope = json::optionalString(*object, "scope");
-        session.zoomUserID = json::requiredString(*object, "zoomUserID");
-        session.zoomEmail = json::optionalString(*object, "zoomEmail");
-        return session;
-    } catch (const json::DecodeError&) {
-        return std::nullopt;
-    }
+    return decodeSession<ZoomSession>(text, [](const json::Value& object, ZoomSession& session) {
+        session.zoomUserID = json::requiredString(object, "zoomUserID");
+        session.zoomEmail = json::optionalString(object, "zoomEmail");
+    });
 }
 
 std::optional<MicrosoftSession> decodeMicrosoftSession(const QByteArray& text) {
-    const std::optional<json::Value> object = parseObject(text);
-    if (!object) return std::nullopt;
-    try {
-        MicrosoftSession session;
-        session.accessToken = json::requiredString(*object, "accessToken");
-        session.refreshToken = json::requiredString(*object, "refreshToken");
-        session.tokenType = json::requiredString(*object, "tokenType");
-        session.expiresAt = json::requiredDate(*object, "expiresAt");
-        session.scope = json::optionalString(*object, "scope");
-        session.userID = json::requiredString(*object, "userID");
-        session.email = json::optionalString(*object, "email");
-        session.tenantID = json::optionalString(*object, "tenantID");
-        return session;
-    } catch (const json::DecodeError&) {
-        return std::nullopt;
-    }
+    return decodeSession<MicrosoftSession>(text, [](const json::Value& object, MicrosoftSession& session) {
+        session.userID = json::requiredString(object, "userID");
+        session.email = json::optionalString(object, "email");
+        session.tenantID = json::optionalString(object, "tenantID");
+    });
 }
 
 QString formEncoded(const QList<QPair<QString, QString>>& fields) {

@@ -2,15 +2,9 @@
 
 #include <QtCore/QUrlQuery>
 
-#include "OrvuCore/Preferences/AppError.h"
-#include "OrvuFoundation/Async/Clock.h"
-#include "OrvuFoundation/Json/Json.h"
-#include "OrvuFoundation/Logging/Log.h"
-#include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuFoundation/Text/Base64.h"
-#include "orvu_Calendar/Accounts/MeetingProviderSessionPkce.h"
-#include "orvu_Calendar/Accounts/MeetingProviderSessionRefresh.h"
 #include "orvu_Calendar/Accounts/MeetingProviderSessionStore.h"
+#include "orvu_Calendar/Accounts/OAuthPkce.h"
 
 namespace orvu {
 
@@ -22,18 +16,11 @@ struct MicrosoftOAuth::State {
 namespace {
 
 using State = MicrosoftOAuth::State;
-using Refresh = MeetingProviderSessionRefresh;
 using Fields = QList<QPair<QString, QString>>;
 
 const QLatin1String kProvider("Microsoft");
-
-const QLoggingCategory& logCategory() {
-    return log::category("MeetingIntegrationAuth");
-}
-
-QString bodyOrUnknown(const QByteArray& body, const QStringList& secrets = {}) {
-    return meetingsession::serverText(body, secrets).value_or(QStringLiteral("unknown"));
-}
+// The redirect named when refreshing a session from a loopback sign-in.
+const QLatin1String kLoopbackRefreshRedirect("http://127.0.0.1/oauth2redirect");
 
 HttpRequest formPost(const QUrl& url, const Fields& fields) {
     HttpRequest request;
@@ -46,26 +33,22 @@ HttpRequest formPost(const QUrl& url, const Fields& fields) {
 
 QUrl authorizationURL(const MicrosoftOAuthSettings& settings, const QString& redirectURI,
                       const QString& state, const QString& challenge) {
-    QUrl url = settings.authorizeURL;
-    url.setQuery(
-        meetingsession::formEncoded({{QStringLiteral("client_id"), settings.clientID},
-                                     {QStringLiteral("response_type"), QStringLiteral("code")},
-                                     {QStringLiteral("redirect_uri"), redirectURI},
-                                     {QStringLiteral("response_mode"), QStringLiteral("query")},
-                                     {QStringLiteral("scope"), settings.scope},
-                                     {QStringLiteral("state"), state},
-                                     {QStringLiteral("prompt"), QStringLiteral("select_account")},
-                                     {QStringLiteral("code_challenge"), challenge},
-                                     {QStringLiteral("code_challenge_method"), QStringLiteral("S256")}}),
-        QUrl::StrictMode);
-    if (!url.isValid() || url.scheme().isEmpty())
-        throw AppError::authentication(QStringLiteral("Failed to construct Microsoft authorization URL"));
-    return url;
+    return meetingsession::authorizationPage(
+        settings.authorizeURL,
+        {{QStringLiteral("client_id"), settings.clientID},
+         {QStringLiteral("response_type"), QStringLiteral("code")},
+         {QStringLiteral("redirect_uri"), redirectURI},
+         {QStringLiteral("response_mode"), QStringLiteral("query")},
+         {QStringLiteral("scope"), settings.scope},
+         {QStringLiteral("state"), state},
+         {QStringLiteral("prompt"), QStringLiteral("select_account")},
+         {QStringLiteral("code_challenge"), challenge},
+         {QStringLiteral("code_challenge_method"), QStringLiteral("S256")}},
+        kProvider);
 }
 
 QString refreshRedirect(const MicrosoftOAuthSettings& settings) {
-    return settings.isHosted() ? settings.redirectURI
-                               : QString::fromLatin1(MicrosoftOAuth::kLoopbackRefreshRedirect);
+    return settings.isHosted() ? settings.redirectURI : QString(kLoopbackRefreshRedirect);
 }
 
 QCoro::Task<MicrosoftTokenResponse> exchangeCode(std::shared_ptr<const State> state, QString code,
@@ -85,29 +68,24 @@ QCoro::Task<MicrosoftTokenResponse> exchangeCode(std::shared_ptr<const State> st
 }
 
 QCoro::Task<MicrosoftTokenResponse> refreshWith(std::shared_ptr<const State> state, QString refreshToken) {
-    const HttpRequest request = formPost(
-        state->settings.tokenURL, {{QStringLiteral("client_id"), state->settings.clientID},
-                                   {QStringLiteral("grant_type"), QStringLiteral("refresh_token")},
-                                   {QStringLiteral("refresh_token"), refreshToken},
-                                   {QStringLiteral("redirect_uri"), refreshRedirect(state->settings)}});
-    auto sending = state->services.transport->send(request);
-    const HttpResponse response = co_await std::move(sending);
-    if (response.status < 200 || response.status > 299)
-        throw AppError::authentication(QLatin1String("Microsoft token refresh failed: ") +
-                                       bodyOrUnknown(response.body, {refreshToken}));
-    co_return MicrosoftTokenResponse::decode(response.body);
+    auto sending = meetingsession::sendExpectingSuccess(
+        state->services.transport,
+        formPost(state->settings.tokenURL,
+                 {{QStringLiteral("client_id"), state->settings.clientID},
+                  {QStringLiteral("grant_type"), QStringLiteral("refresh_token")},
+                  {QStringLiteral("refresh_token"), refreshToken},
+                  {QStringLiteral("redirect_uri"), refreshRedirect(state->settings)}}),
+        QStringLiteral("Microsoft token refresh failed"), {refreshToken});
+    const QByteArray body = co_await std::move(sending);
+    co_return MicrosoftTokenResponse::decode(body);
 }
 
 QCoro::Task<MicrosoftUserResponse> fetchUserWith(std::shared_ptr<const State> state, QString accessToken) {
-    HttpRequest request;
-    request.url = state->settings.graphMeURL;
-    request.headers = {{"Authorization", "Bearer " + accessToken.toUtf8()}};
-    auto sending = state->services.transport->send(request);
-    const HttpResponse response = co_await std::move(sending);
-    if (response.status < 200 || response.status > 299)
-        throw AppError::authentication(QLatin1String("Microsoft user fetch failed: ") +
-                                       bodyOrUnknown(response.body, {accessToken}));
-    co_return MicrosoftUserResponse::decode(response.body);
+    auto sending = meetingsession::sendExpectingSuccess(
+        state->services.transport, meetingsession::bearerGet(state->settings.graphMeURL, accessToken),
+        QStringLiteral("Microsoft user fetch failed"), {accessToken});
+    const QByteArray body = co_await std::move(sending);
+    co_return MicrosoftUserResponse::decode(body);
 }
 
 QCoro::Task<QString> hostedCode(std::shared_ptr<const State> state, QUrl authorization, QString stateValue,
@@ -118,14 +96,9 @@ QCoro::Task<QString> hostedCode(std::shared_ptr<const State> state, QUrl authori
     if (!resultURL.isValid() || resultURL.scheme().isEmpty())
         throw AppError::authentication(
             QStringLiteral("Failed to construct hosted Microsoft OAuth result URL"));
-    HostedAuthorizationPoll poll;
-    poll.transport = state->services.transport;
-    poll.clock = state->services.clock;
-    poll.openInBrowser = state->services.openInBrowser;
-    poll.authorizationURL = authorization;
+    HostedAuthorizationPoll poll =
+        meetingsession::hostedPoll(state->services, authorization, kProvider, cancellation);
     poll.pollRequest.url = resultURL;
-    poll.provider = kProvider;
-    poll.cancellation = cancellation;
     auto polling = meetingsession::pollHostedAuthorization(poll);
     const QByteArray approved = co_await std::move(polling);
     const HostedOAuthResult result = HostedOAuthResult::decode(approved);
@@ -155,10 +128,7 @@ QCoro::Task<Authorization> loopbackCode(std::shared_ptr<const State> state, QStr
 }
 
 QString label(const MicrosoftUserResponse& user) {
-    if (user.displayName) {
-        const QString trimmed = user.displayName->trimmed();
-        if (!trimmed.isEmpty()) return trimmed;
-    }
+    if (const std::optional<QString> name = meetingsession::trimmedName(user.displayName)) return *name;
     if (user.mail) return *user.mail;
     if (user.userPrincipalName) return *user.userPrincipalName;
     return user.id;
@@ -170,9 +140,9 @@ QCoro::Task<QString> connectWith(std::shared_ptr<const State> state, QString acc
     if (settings.clientID.isEmpty())
         throw AppError::authentication(
             QStringLiteral("Microsoft Teams integration is disabled. Set Microsoft OAuth secrets first."));
-    const QString stateValue = meetingsession::makeState();
-    const QString verifier = meetingsession::makeCodeVerifier();
-    const QString challenge = meetingsession::codeChallenge(verifier);
+    const QString stateValue = pkce::makeState();
+    const QString verifier = pkce::makeCodeVerifier();
+    const QString challenge = pkce::codeChallenge(verifier);
 
     Authorization authorization;
     if (settings.isHosted()) {
@@ -208,8 +178,9 @@ QCoro::Task<QString> connectWith(std::shared_ptr<const State> state, QString acc
     co_return label(user);
 }
 
-QCoro::Task<QString> refreshSession(std::shared_ptr<const State> state, MicrosoftSession session,
-                                    QString account) {
+// The session after a refresh; Microsoft usually replaces the refresh token,
+// and the tenant follows the new access token when it names one.
+QCoro::Task<MicrosoftSession> renewSession(std::shared_ptr<const State> state, MicrosoftSession session) {
     auto refreshing = refreshWith(state, session.refreshToken);
     const MicrosoftTokenResponse answer = co_await std::move(refreshing);
     MicrosoftSession renewed = session;
@@ -220,52 +191,30 @@ QCoro::Task<QString> refreshSession(std::shared_ptr<const State> state, Microsof
     renewed.scope = answer.scope;
     if (const std::optional<QString> tenant = MicrosoftOAuth::tenantID(answer.accessToken))
         renewed.tenantID = tenant;
-    try {
-        auto saving = state->services.sessions->saveMicrosoftSession(renewed, account);
-        co_await std::move(saving);
-    } catch (const std::exception&) {
-        qCWarning(logCategory()) << "Microsoft session could not be saved after a token refresh for account"
-                                 << log::maskedHash(account);
-    }
-    co_return renewed.accessToken;
+    co_return renewed;
 }
 
-QCoro::Task<QString> validTokenWith(std::shared_ptr<const State> state, QString account) {
-    const Refresh::Key key{Refresh::Provider::microsoft, account};
-    if (auto running = state->services.refreshes->join(key)) {
-        Refresh::Waiter waiter = *running;
-        const QString token = co_await waiter;
-        co_return token;
-    }
-    auto loading = state->services.sessions->loadMicrosoftSession(account);
-    const std::optional<MicrosoftSession> session = co_await std::move(loading);
-    if (!session)
-        throw AppError::authentication(QLatin1String("Work/school Microsoft account is not connected for ") +
-                                       account);
-    const Date refreshBy = state->services.clock->now().addingSeconds(MicrosoftOAuth::kRefreshLeeway.count());
-    if (session->expiresAt > refreshBy) co_return session->accessToken;
-    if (auto running = state->services.refreshes->join(key)) {
-        Refresh::Waiter waiter = *running;
-        const QString token = co_await waiter;
-        co_return token;
-    }
-    Refresh::Flight flight = state->services.refreshes->begin(key);
-    try {
-        auto refreshing = refreshSession(state, *session, account);
-        const QString token = co_await std::move(refreshing);
-        flight.succeed(token);
-        co_return token;
-    } catch (...) {
-        flight.fail(std::current_exception());
-        throw;
-    }
+meetingsession::SessionUpkeep<MicrosoftSession> upkeep(std::shared_ptr<const State> state,
+                                                       const QString& account) {
+    meetingsession::SessionUpkeep<MicrosoftSession> upkeep;
+    upkeep.key = {MeetingProviderSessionRefresh::Provider::microsoft, account};
+    upkeep.provider = kProvider;
+    upkeep.notConnectedMessage =
+        QLatin1String("Work/school Microsoft account is not connected for ") + account;
+    upkeep.clock = state->services.clock;
+    upkeep.refreshes = state->services.refreshes;
+    upkeep.load = [state, account] { return state->services.sessions->loadMicrosoftSession(account); };
+    upkeep.save = [state, account](MicrosoftSession session) {
+        return state->services.sessions->saveMicrosoftSession(std::move(session), account);
+    };
+    upkeep.renew = [state](MicrosoftSession session) { return renewSession(state, std::move(session)); };
+    return upkeep;
 }
 
 }  // namespace
 
 MicrosoftTokenResponse MicrosoftTokenResponse::decode(const QByteArray& body) {
-    const json::Value object = json::parse(body);
-    if (!object.is_object()) throw json::DecodeError(QString(), QStringLiteral("expected an object"));
+    const json::Value object = meetingsession::answerObject(body);
     MicrosoftTokenResponse response;
     response.accessToken = json::requiredString(object, "access_token");
     response.tokenType = json::requiredString(object, "token_type");
@@ -276,8 +225,7 @@ MicrosoftTokenResponse MicrosoftTokenResponse::decode(const QByteArray& body) {
 }
 
 MicrosoftUserResponse MicrosoftUserResponse::decode(const QByteArray& body) {
-    const json::Value object = json::parse(body);
-    if (!object.is_object()) throw json::DecodeError(QString(), QStringLiteral("expected an object"));
+    const json::Value object = meetingsession::answerObject(body);
     MicrosoftUserResponse user;
     user.id = json::requiredString(object, "id");
     user.displayName = json::optionalString(object, "displayName");
@@ -294,7 +242,8 @@ QCoro::Task<QString> MicrosoftOAuth::connect(QString account, CancellationToken 
 }
 
 QCoro::Task<QString> MicrosoftOAuth::validAccessToken(QString account) const {
-    return validTokenWith(m_state, account);
+    meetingsession::SessionUpkeep<MicrosoftSession> sessionUpkeep = upkeep(m_state, account);
+    return meetingsession::validAccessToken(std::move(sessionUpkeep));
 }
 
 QCoro::Task<std::optional<MicrosoftSession>> MicrosoftOAuth::loadSession(QString account) const {

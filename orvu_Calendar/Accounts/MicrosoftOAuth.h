@@ -1,24 +1,9 @@
 #pragma once
 
-#include <QCoro/QCoroTask>
-#include <QtCore/QByteArray>
-#include <QtCore/QString>
-#include <QtCore/QUrl>
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <optional>
-
-#include "orvu_Calendar/Accounts/MeetingProviderSession.h"
-#include "orvu_Calendar/Accounts/MeetingProviderSessionPolling.h"
+#include "orvu_Calendar/Accounts/MeetingProviderOAuth.h"
 #include "orvu_Calendar/Accounts/MicrosoftOAuthSettings.h"
 
 namespace orvu {
-
-class Clock;
-class HttpTransport;
-class MeetingProviderSessionRefresh;
-class MeetingProviderSessionStore;
 
 // The token endpoint's answer; decode() throws json::DecodeError without
 // access_token, token_type or an integer expires_in.
@@ -64,17 +49,11 @@ using LoopbackWebAuthentication =
 // object may go away while calls run.
 class MicrosoftOAuth {
 public:
-    struct Services {
-        std::shared_ptr<HttpTransport> transport;
-        std::shared_ptr<Clock> clock;
-        std::shared_ptr<const MeetingProviderSessionStore> sessions;
-        std::shared_ptr<MeetingProviderSessionRefresh> refreshes;
-        OpenInBrowser openInBrowser;                  // the hosted sign-in
-        LoopbackWebAuthentication webAuthentication;  // the loopback sign-in
+    // The shared services (openInBrowser serves the hosted sign-in) and the
+    // loopback sign-in.
+    struct Services : MeetingOAuthServices {
+        LoopbackWebAuthentication webAuthentication;
     };
-
-    static constexpr std::chrono::seconds kRefreshLeeway{30};
-    static constexpr const char* kLoopbackRefreshRedirect = "http://127.0.0.1/oauth2redirect";
 
     MicrosoftOAuth(MicrosoftOAuthSettings settings, Services services);
 

@@ -75,15 +75,24 @@ json::Value decodeMeeting(const QByteArray& body) {
     return object;
 }
 
-QCoro::Task<ZoomMeetingResult> create(Target target, QString accessToken, ZoomMeetingPayload payload) {
-    HttpRequest request =
-        authorized(target, "POST", endpoint(target.baseURL, "users/me/meetings"), accessToken);
+// Sends the meeting as the request's JSON body; the answer when its status
+// is 2xx, else invalidResponse with Zoom's text (the token redacted).
+QCoro::Task<HttpResponse> sendPayload(Target target, HttpRequest request, QString accessToken,
+                                      ZoomMeetingPayload payload) {
     request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
     request.body = ZoomMeetingsService::requestBody(payload);
     auto sending = target.transport->send(request);
-    const HttpResponse response = co_await std::move(sending);
+    HttpResponse response = co_await std::move(sending);
     if (response.status < 200 || response.status > 299)
         throw ZoomMeetingsServiceError::invalidResponse(bodyOrUnknown(response.body, {accessToken}));
+    co_return response;
+}
+
+QCoro::Task<ZoomMeetingResult> create(Target target, QString accessToken, ZoomMeetingPayload payload) {
+    const HttpRequest request =
+        authorized(target, "POST", endpoint(target.baseURL, "users/me/meetings"), accessToken);
+    auto sending = sendPayload(target, request, accessToken, payload);
+    const HttpResponse response = co_await std::move(sending);
     const json::Value meeting = decodeMeeting(response.body);
     const std::optional<QString> joinURL = json::optionalString(meeting, "join_url");
     if (!joinURL)
@@ -94,14 +103,10 @@ QCoro::Task<ZoomMeetingResult> create(Target target, QString accessToken, ZoomMe
 
 QCoro::Task<std::optional<ZoomMeetingResult>> update(Target target, QString accessToken, QString meetingID,
                                                      ZoomMeetingPayload payload) {
-    HttpRequest request =
+    const HttpRequest request =
         authorized(target, "PATCH", meetingEndpoint(target.baseURL, meetingID), accessToken);
-    request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-    request.body = ZoomMeetingsService::requestBody(payload);
-    auto sending = target.transport->send(request);
+    auto sending = sendPayload(target, request, accessToken, payload);
     const HttpResponse response = co_await std::move(sending);
-    if (response.status < 200 || response.status > 299)
-        throw ZoomMeetingsServiceError::invalidResponse(bodyOrUnknown(response.body, {accessToken}));
     if (response.body.isEmpty()) co_return std::nullopt;
     try {
         const json::Value meeting = decodeMeeting(response.body);

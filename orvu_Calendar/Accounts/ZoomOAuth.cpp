@@ -1,13 +1,7 @@
 #include "orvu_Calendar/Accounts/ZoomOAuth.h"
 
-#include "OrvuCore/Preferences/AppError.h"
-#include "OrvuFoundation/Async/Clock.h"
-#include "OrvuFoundation/Json/Json.h"
-#include "OrvuFoundation/Logging/Log.h"
-#include "OrvuFoundation/Net/HttpTransport.h"
-#include "orvu_Calendar/Accounts/MeetingProviderSessionPkce.h"
-#include "orvu_Calendar/Accounts/MeetingProviderSessionRefresh.h"
 #include "orvu_Calendar/Accounts/MeetingProviderSessionStore.h"
+#include "orvu_Calendar/Accounts/OAuthPkce.h"
 
 namespace orvu {
 
@@ -19,13 +13,8 @@ struct ZoomOAuth::State {
 namespace {
 
 using State = ZoomOAuth::State;
-using Refresh = MeetingProviderSessionRefresh;
 
 const QLatin1String kProvider("Zoom");
-
-const QLoggingCategory& logCategory() {
-    return log::category("MeetingIntegrationAuth");
-}
 
 HttpRequest jsonPost(const QUrl& url, std::initializer_list<std::pair<const char*, QString>> fields) {
     json::Value body = json::Value::object();
@@ -52,34 +41,23 @@ bool isAcceptableRedirect(const QString& redirect) {
 }
 
 QString label(const ZoomUserResponse& user) {
-    if (user.displayName) {
-        const QString trimmed = user.displayName->trimmed();
-        if (!trimmed.isEmpty()) return trimmed;
-    }
+    if (const std::optional<QString> name = meetingsession::trimmedName(user.displayName)) return *name;
     QStringList names;
-    for (const std::optional<QString>* part : {&user.firstName, &user.lastName}) {
-        if (!*part) continue;
-        const QString trimmed = (*part)->trimmed();
-        if (!trimmed.isEmpty()) names.append(trimmed);
-    }
+    for (const std::optional<QString>* part : {&user.firstName, &user.lastName})
+        if (const std::optional<QString> name = meetingsession::trimmedName(*part)) names.append(*name);
     if (!names.isEmpty()) return names.join(QLatin1Char(' '));
     if (user.email) return *user.email;
     return user.id;
 }
 
-QString bodyOrUnknown(const QByteArray& body, const QStringList& secrets = {}) {
-    return meetingsession::serverText(body, secrets).value_or(QStringLiteral("unknown"));
-}
-
 QCoro::Task<ZoomTokenResponse> refreshWith(std::shared_ptr<const State> state, QString refreshToken) {
-    const HttpRequest request = jsonPost(state->settings.hostedURL(QStringLiteral("/api/oauth/zoom/refresh")),
-                                         {{"refresh_token", refreshToken}});
-    auto sending = state->services.transport->send(request);
-    const HttpResponse response = co_await std::move(sending);
-    if (response.status < 200 || response.status > 299)
-        throw AppError::authentication(QLatin1String("Zoom token refresh failed: ") +
-                                       bodyOrUnknown(response.body, {refreshToken}));
-    co_return ZoomTokenResponse::decode(response.body);
+    auto sending = meetingsession::sendExpectingSuccess(
+        state->services.transport,
+        jsonPost(state->settings.hostedURL(QStringLiteral("/api/oauth/zoom/refresh")),
+                 {{"refresh_token", refreshToken}}),
+        QStringLiteral("Zoom token refresh failed"), {refreshToken});
+    const QByteArray body = co_await std::move(sending);
+    co_return ZoomTokenResponse::decode(body);
 }
 
 QCoro::Task<ZoomUserResponse> fetchUserWith(std::shared_ptr<const State> state, QString accessToken) {
@@ -87,21 +65,16 @@ QCoro::Task<ZoomUserResponse> fetchUserWith(std::shared_ptr<const State> state, 
     if (!state->settings.bearerScope.covers(url))
         throw AppError::authentication(
             QStringLiteral("Zoom user fetch failed: the Zoom API address is not a Zoom host"));
-    HttpRequest request;
-    request.url = url;
-    request.headers = {{"Authorization", "Bearer " + accessToken.toUtf8()}};
-    auto sending = state->services.transport->send(request);
-    const HttpResponse response = co_await std::move(sending);
-    if (response.status < 200 || response.status > 299)
-        throw AppError::authentication(QLatin1String("Zoom user fetch failed: ") +
-                                       bodyOrUnknown(response.body, {accessToken}));
-    co_return ZoomUserResponse::decode(response.body);
+    auto sending = meetingsession::sendExpectingSuccess(
+        state->services.transport, meetingsession::bearerGet(url, accessToken),
+        QStringLiteral("Zoom user fetch failed"), {accessToken});
+    const QByteArray body = co_await std::move(sending);
+    co_return ZoomUserResponse::decode(body);
 }
 
-// Refreshes the session, stores the result and returns the new token. The
-// stored item stays as it was when the refresh fails.
-QCoro::Task<QString> refreshSession(std::shared_ptr<const State> state, ZoomSession session,
-                                    QString account) {
+// The session after a refresh through the broker, which always issues a new
+// refresh token.
+QCoro::Task<ZoomSession> renewSession(std::shared_ptr<const State> state, ZoomSession session) {
     auto refreshing = refreshWith(state, session.refreshToken);
     const ZoomTokenResponse answer = co_await std::move(refreshing);
     ZoomSession renewed = session;
@@ -110,46 +83,23 @@ QCoro::Task<QString> refreshSession(std::shared_ptr<const State> state, ZoomSess
     renewed.tokenType = answer.tokenType.value_or(session.tokenType);
     renewed.expiresAt = state->services.clock->now().addingSeconds(static_cast<double>(answer.expiresIn));
     renewed.scope = answer.scope;
-    try {
-        auto saving = state->services.sessions->saveZoomSession(renewed, account);
-        co_await std::move(saving);
-    } catch (const std::exception&) {
-        // The new token is good for this call; the next one refreshes again
-        // with the stored (now spent) refresh token and reports that.
-        qCWarning(logCategory()) << "Zoom session could not be saved after a token refresh for account"
-                                 << log::maskedHash(account);
-    }
-    co_return renewed.accessToken;
+    co_return renewed;
 }
 
-QCoro::Task<QString> validTokenWith(std::shared_ptr<const State> state, QString account) {
-    const Refresh::Key key{Refresh::Provider::zoom, account};
-    if (auto running = state->services.refreshes->join(key)) {
-        Refresh::Waiter waiter = *running;
-        const QString token = co_await waiter;
-        co_return token;
-    }
-    auto loading = state->services.sessions->loadZoomSession(account);
-    const std::optional<ZoomSession> session = co_await std::move(loading);
-    if (!session)
-        throw AppError::authentication(QLatin1String("Zoom account is not connected for ") + account);
-    const Date refreshBy = state->services.clock->now().addingSeconds(ZoomOAuth::kRefreshLeeway.count());
-    if (session->expiresAt > refreshBy) co_return session->accessToken;
-    if (auto running = state->services.refreshes->join(key)) {
-        Refresh::Waiter waiter = *running;
-        const QString token = co_await waiter;
-        co_return token;
-    }
-    Refresh::Flight flight = state->services.refreshes->begin(key);
-    try {
-        auto refreshing = refreshSession(state, *session, account);
-        const QString token = co_await std::move(refreshing);
-        flight.succeed(token);
-        co_return token;
-    } catch (...) {
-        flight.fail(std::current_exception());
-        throw;
-    }
+meetingsession::SessionUpkeep<ZoomSession> upkeep(std::shared_ptr<const State> state,
+                                                  const QString& account) {
+    meetingsession::SessionUpkeep<ZoomSession> upkeep;
+    upkeep.key = {MeetingProviderSessionRefresh::Provider::zoom, account};
+    upkeep.provider = kProvider;
+    upkeep.notConnectedMessage = QLatin1String("Zoom account is not connected for ") + account;
+    upkeep.clock = state->services.clock;
+    upkeep.refreshes = state->services.refreshes;
+    upkeep.load = [state, account] { return state->services.sessions->loadZoomSession(account); };
+    upkeep.save = [state, account](ZoomSession session) {
+        return state->services.sessions->saveZoomSession(std::move(session), account);
+    };
+    upkeep.renew = [state](ZoomSession session) { return renewSession(state, std::move(session)); };
+    return upkeep;
 }
 
 QCoro::Task<ZoomConnection> connectWith(std::shared_ptr<const State> state, QString account,
@@ -160,31 +110,23 @@ QCoro::Task<ZoomConnection> connectWith(std::shared_ptr<const State> state, QStr
             QStringLiteral("Zoom integration is disabled. Set Zoom OAuth secrets first."));
     if (!isAcceptableRedirect(settings.redirectURI))
         throw AppError::authentication(QStringLiteral("Zoom requires an HTTPS redirect URI"));
-    const QString stateValue = meetingsession::makeState();
-    const QString verifier = meetingsession::makeCodeVerifier();
+    const QString stateValue = pkce::makeState();
+    const QString verifier = pkce::makeCodeVerifier();
 
-    QUrl authorizationURL = settings.authorizeURL;
-    authorizationURL.setQuery(
-        meetingsession::formEncoded(
-            {{QStringLiteral("response_type"), QStringLiteral("code")},
-             {QStringLiteral("client_id"), settings.clientID},
-             {QStringLiteral("redirect_uri"), settings.redirectURI},
-             {QStringLiteral("state"), stateValue},
-             {QStringLiteral("code_challenge"), meetingsession::codeChallenge(verifier)},
-             {QStringLiteral("code_challenge_method"), QStringLiteral("S256")}}),
-        QUrl::StrictMode);
-    if (!authorizationURL.isValid() || authorizationURL.scheme().isEmpty())
-        throw AppError::authentication(QStringLiteral("Failed to construct Zoom authorization URL"));
+    const QUrl authorizationURL =
+        meetingsession::authorizationPage(settings.authorizeURL,
+                                          {{QStringLiteral("response_type"), QStringLiteral("code")},
+                                           {QStringLiteral("client_id"), settings.clientID},
+                                           {QStringLiteral("redirect_uri"), settings.redirectURI},
+                                           {QStringLiteral("state"), stateValue},
+                                           {QStringLiteral("code_challenge"), pkce::codeChallenge(verifier)},
+                                           {QStringLiteral("code_challenge_method"), QStringLiteral("S256")}},
+                                          kProvider);
 
-    HostedAuthorizationPoll poll;
-    poll.transport = state->services.transport;
-    poll.clock = state->services.clock;
-    poll.openInBrowser = state->services.openInBrowser;
-    poll.authorizationURL = authorizationURL;
+    HostedAuthorizationPoll poll =
+        meetingsession::hostedPoll(state->services, authorizationURL, kProvider, cancellation);
     poll.pollRequest = jsonPost(settings.hostedURL(QStringLiteral("/api/oauth/zoom/token")),
                                 {{"state", stateValue}, {"code_verifier", verifier}});
-    poll.provider = kProvider;
-    poll.cancellation = cancellation;
     auto polling = meetingsession::pollHostedAuthorization(poll);
     const QByteArray approved = co_await std::move(polling);
     const Date answeredAt = state->services.clock->now();
@@ -209,8 +151,7 @@ QCoro::Task<ZoomConnection> connectWith(std::shared_ptr<const State> state, QStr
 }  // namespace
 
 ZoomTokenResponse ZoomTokenResponse::decode(const QByteArray& body) {
-    const json::Value object = json::parse(body);
-    if (!object.is_object()) throw json::DecodeError(QString(), QStringLiteral("expected an object"));
+    const json::Value object = meetingsession::answerObject(body);
     ZoomTokenResponse response;
     response.accessToken = json::requiredString(object, "access_token");
     response.tokenType = json::optionalString(object, "token_type");
@@ -221,8 +162,7 @@ ZoomTokenResponse ZoomTokenResponse::decode(const QByteArray& body) {
 }
 
 ZoomUserResponse ZoomUserResponse::decode(const QByteArray& body) {
-    const json::Value object = json::parse(body);
-    if (!object.is_object()) throw json::DecodeError(QString(), QStringLiteral("expected an object"));
+    const json::Value object = meetingsession::answerObject(body);
     ZoomUserResponse user;
     user.id = json::requiredString(object, "id");
     user.email = json::optionalString(object, "email");
@@ -241,7 +181,8 @@ QCoro::Task<ZoomConnection> ZoomOAuth::connect(QString account, CancellationToke
 }
 
 QCoro::Task<QString> ZoomOAuth::validAccessToken(QString account) const {
-    return validTokenWith(m_state, account);
+    meetingsession::SessionUpkeep<ZoomSession> sessionUpkeep = upkeep(m_state, account);
+    return meetingsession::validAccessToken(std::move(sessionUpkeep));
 }
 
 QCoro::Task<std::optional<ZoomSession>> ZoomOAuth::loadSession(QString account) const {

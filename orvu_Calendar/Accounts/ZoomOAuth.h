@@ -1,21 +1,9 @@
 #pragma once
 
-#include <QCoro/QCoroTask>
-#include <QtCore/QByteArray>
-#include <QtCore/QString>
-#include <memory>
-#include <optional>
-
-#include "orvu_Calendar/Accounts/MeetingProviderSession.h"
-#include "orvu_Calendar/Accounts/MeetingProviderSessionPolling.h"
+#include "orvu_Calendar/Accounts/MeetingProviderOAuth.h"
 #include "orvu_Calendar/Accounts/ZoomOAuthSettings.h"
 
 namespace orvu {
-
-class Clock;
-class HttpTransport;
-class MeetingProviderSessionRefresh;
-class MeetingProviderSessionStore;
 
 // The token answer the broker gives for a Zoom sign-in or refresh.
 // decode() throws json::DecodeError without access_token, refresh_token or
@@ -63,15 +51,7 @@ struct ZoomConnection {
 // hold what they need).
 class ZoomOAuth {
 public:
-    struct Services {
-        std::shared_ptr<HttpTransport> transport;
-        std::shared_ptr<Clock> clock;
-        std::shared_ptr<const MeetingProviderSessionStore> sessions;
-        std::shared_ptr<MeetingProviderSessionRefresh> refreshes;
-        OpenInBrowser openInBrowser;
-    };
-
-    static constexpr std::chrono::seconds kRefreshLeeway{30};
+    using Services = MeetingOAuthServices;
 
     ZoomOAuth(ZoomOAuthSettings settings, Services services);
 

@@ -27,13 +27,6 @@ using test::FakeZoom;
 using test::Reply;
 
 const QString kAccount = QStringLiteral("ada@example.com");
-const QUrl kLoopbackRedirect(QStringLiteral("http://127.0.0.1:43118/oauth2redirect"));
-
-QCoro::Task<QUrl> browserOnLoopback(std::function<QUrl(const QUrl&)> authorizationURL) {
-    const test::BrowserAnswer answer = test::browserGet(authorizationURL(kLoopbackRedirect), false);
-    co_return QUrl(QString::fromStdString(answer.location));
-}
-
 std::string pngBytes() {
     QImage image(4, 4, QImage::Format_ARGB32);
     image.fill(Qt::red);
@@ -61,35 +54,16 @@ protected:
         });
     }
 
-    ZoomOAuthSettings zoomSettings() const {
-        ZoomOAuthSettings settings;
-        settings.clientID = QString::fromLatin1(FakeZoom::kClientID);
-        settings.authorizeURL = zoom.url(FakeZoom::kAuthorizePath);
-        settings.redirectURI = zoom.url(FakeZoom::kCallbackPath).toString();
-        settings.resultURL = zoom.url(FakeZoom::kResultPath);
-        settings.currentUserURL = zoom.url(FakeZoom::kCurrentUserPath);
-        settings.apiBaseURL = zoom.url(FakeZoom::kApiRoot);
-        settings.bearerScope = BearerTokenScope{QStringLiteral("127.0.0.1"), zoom.server().port(), true};
-        return settings;
-    }
-    MicrosoftOAuthSettings microsoftSettings() const {
-        MicrosoftOAuthSettings settings;
-        settings.clientID = QString::fromLatin1(FakeMicrosoft::kClientID);
-        settings.authorizeURL = microsoft.url(FakeMicrosoft::kAuthorizePath);
-        settings.tokenURL = microsoft.url(FakeMicrosoft::kTokenPath);
-        settings.graphMeURL = microsoft.url(FakeMicrosoft::kMePath);
-        settings.graphBaseURL = microsoft.url(FakeMicrosoft::kGraphRoot);
-        return settings;
-    }
     std::shared_ptr<ZoomOAuth> zoomOAuth() const {
-        return std::make_shared<ZoomOAuth>(
-            zoomSettings(), ZoomOAuth::Services{rig.transport, rig.clock, rig.sessions, rig.refreshes,
-                                                test::approveInBrowser});
+        return std::make_shared<ZoomOAuth>(test::fakeZoomSettings(zoom),
+                                           ZoomOAuth::Services{rig.transport, rig.clock, rig.sessions,
+                                                               rig.refreshes, test::approveInBrowser});
     }
     MeetingAccountLinks links() const {
         auto microsoftOAuth = std::make_shared<MicrosoftOAuth>(
-            microsoftSettings(), MicrosoftOAuth::Services{rig.transport, rig.clock, rig.sessions,
-                                                          rig.refreshes, nullptr, browserOnLoopback});
+            test::fakeMicrosoftSettings(microsoft),
+            MicrosoftOAuth::Services{rig.transport, rig.clock, rig.sessions, rig.refreshes, nullptr,
+                                     test::browserOnLoopback});
         auto images = std::make_shared<ImageCache>(
             rig.transport,
             ImageCache::Options{folder.filePath(QStringLiteral("cache/orvu/OrvuImageCache")), true});
@@ -207,8 +181,9 @@ TEST_F(MeetingAccountLinksTest, NoSecretOfTheFakesIsLeftInDefaultsLogsOrCache) {
     EXPECT_TRUE(run(links().zoomAvatarImage(kAccount)));
     rig.clock->advance(std::chrono::hours(2));
     auto provider = std::make_shared<AppZoomMeetingProvider>(
-        zoomOAuth(), std::make_shared<ZoomMeetingsService>(zoomSettings().apiBaseURL,
-                                                           zoomSettings().bearerScope, rig.transport));
+        zoomOAuth(),
+        std::make_shared<ZoomMeetingsService>(test::fakeZoomSettings(zoom).apiBaseURL,
+                                              test::fakeZoomSettings(zoom).bearerScope, rig.transport));
     const ZoomMeetingResult meeting = run(provider->createMeeting(
         kAccount,
         ZoomMeetingPayload{QStringLiteral("T"), rig.clock->now(), rig.clock->now().addingSeconds(60), {}}));

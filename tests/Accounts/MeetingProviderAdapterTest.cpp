@@ -32,12 +32,7 @@ ZoomMeetingPayload payload() {
 class MeetingProviderAdapterTest : public ::testing::Test {
 protected:
     std::shared_ptr<AppZoomMeetingProvider> zoomProvider() const {
-        ZoomOAuthSettings settings;
-        settings.clientID = QString::fromLatin1(FakeZoom::kClientID);
-        settings.resultURL = zoom.url(FakeZoom::kResultPath);
-        settings.currentUserURL = zoom.url(FakeZoom::kCurrentUserPath);
-        settings.apiBaseURL = zoom.url(FakeZoom::kApiRoot);
-        settings.bearerScope = BearerTokenScope{QStringLiteral("127.0.0.1"), zoom.server().port(), true};
+        const ZoomOAuthSettings settings = test::fakeZoomSettings(zoom);
         auto oauth = std::make_shared<ZoomOAuth>(
             settings, ZoomOAuth::Services{rig.transport, rig.clock, rig.sessions, rig.refreshes, nullptr});
         auto meetings =
@@ -45,11 +40,7 @@ protected:
         return std::make_shared<AppZoomMeetingProvider>(oauth, meetings);
     }
     std::shared_ptr<AppTeamsMeetingProvider> teamsProvider() const {
-        MicrosoftOAuthSettings settings;
-        settings.clientID = QString::fromLatin1(FakeMicrosoft::kClientID);
-        settings.tokenURL = microsoft.url(FakeMicrosoft::kTokenPath);
-        settings.graphMeURL = microsoft.url(FakeMicrosoft::kMePath);
-        settings.graphBaseURL = microsoft.url(FakeMicrosoft::kGraphRoot);
+        const MicrosoftOAuthSettings settings = test::fakeMicrosoftSettings(microsoft);
         auto oauth = std::make_shared<MicrosoftOAuth>(
             settings, MicrosoftOAuth::Services{rig.transport, rig.clock, rig.sessions, rig.refreshes, nullptr,
                                                nullptr});

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Json/Json.h"
 #include "orvu_Calendar/Accounts/MeetingProviderSession.h"
-#include "orvu_Calendar/Accounts/MeetingProviderSessionPkce.h"
 #include "orvu_Calendar/Accounts/MeetingProviderSessionPolling.h"
 #include "orvu_Calendar/Accounts/MicrosoftOAuthSettings.h"
 #include "orvu_Calendar/Accounts/OAuthClientSettings.h"
@@ -42,22 +40,6 @@ TEST(MeetingProviderSession, SessionsAreCompactJSONWithSecondsSince2001AndNoAbse
               QStringLiteral("com.kestrowan.orvu.zoom.oauth.Ada@Example.com"));
     EXPECT_EQ(meetingsession::microsoftSessionKey(QStringLiteral("ada@example.com")),
               QStringLiteral("com.kestrowan.orvu.microsoft.oauth.ada@example.com"));
-}
-
-TEST(MeetingProviderSession, PkceAndStateAreFreshBase64URLOf256Bits) {
-    // SHA-256 of the UTF-8 text, base64url without padding (worked out independently).
-    EXPECT_EQ(meetingsession::codeChallenge(QStringLiteral("dBjftJeZ4CVP-mJ92K27uhbUJU1p1r_wW1gFWFOEjXk")),
-              QStringLiteral("ngF5GsXcbwljx6u133FFr3Xht9xooA_DuaX_3QwODtc"));
-    std::set<QString> seen;
-    for (int index = 0; index < 20; ++index) {
-        for (const QString& value : {meetingsession::makeCodeVerifier(), meetingsession::makeState()}) {
-            EXPECT_EQ(value.size(), 43);
-            for (const QChar c : value)
-                EXPECT_TRUE(c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_'))
-                    << value.toStdString();
-            EXPECT_TRUE(seen.insert(value).second);
-        }
-    }
 }
 
 TEST(MeetingProviderSession, HostedResultStatusesAreReadExactly) {

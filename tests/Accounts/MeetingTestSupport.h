@@ -10,6 +10,7 @@
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +20,12 @@
 #include "OrvuFoundation/Security/InMemoryKeychain.h"
 #include "OrvuGoogleAPI/KeychainManager.h"
 #include "Support/Coro.h"
+#include "Support/FakeOAuth/FakeMicrosoft.h"
+#include "Support/FakeOAuth/FakeZoom.h"
 #include "orvu_Calendar/Accounts/MeetingProviderSessionRefresh.h"
 #include "orvu_Calendar/Accounts/MeetingProviderSessionStore.h"
+#include "orvu_Calendar/Accounts/MicrosoftOAuthSettings.h"
+#include "orvu_Calendar/Accounts/ZoomOAuthSettings.h"
 
 namespace orvu::test {
 
@@ -44,6 +49,49 @@ inline BrowserAnswer browserGet(const QUrl& url, bool followRedirects) {
 // the broker's page, as the user approving the sign-in.
 inline bool approveInBrowser(const QUrl& url) {
     return browserGet(url, true).status == 200;
+}
+
+// The loopback redirect the stand-in browser below hands to the sign-in.
+inline const QUrl kLoopbackRedirect(QStringLiteral("http://127.0.0.1:43117/oauth2redirect"));
+
+// The loopback sign-in as the browser completes it: the page redirects to
+// the loopback address, whose callback is what the listener would return.
+inline QCoro::Task<QUrl> browserOnLoopback(std::function<QUrl(const QUrl&)> authorizationURL) {
+    const BrowserAnswer answer = browserGet(authorizationURL(kLoopbackRedirect), false);
+    co_return QUrl(QString::fromStdString(answer.location));
+}
+
+// Zoom settings whose every address is the fake's, the bearer admitted to
+// its loopback origin only.
+inline ZoomOAuthSettings fakeZoomSettings(const FakeZoom& zoom) {
+    ZoomOAuthSettings settings;
+    settings.clientID = QString::fromLatin1(FakeZoom::kClientID);
+    settings.authorizeURL = zoom.url(FakeZoom::kAuthorizePath);
+    settings.redirectURI = zoom.url(FakeZoom::kCallbackPath).toString();
+    settings.resultURL = zoom.url(FakeZoom::kResultPath);
+    settings.currentUserURL = zoom.url(FakeZoom::kCurrentUserPath);
+    settings.apiBaseURL = zoom.url(FakeZoom::kApiRoot);
+    settings.bearerScope = BearerTokenScope{QStringLiteral("127.0.0.1"), zoom.server().port(), true};
+    return settings;
+}
+
+// Microsoft settings for the loopback sign-in against the fake.
+inline MicrosoftOAuthSettings fakeMicrosoftSettings(const FakeMicrosoft& microsoft) {
+    MicrosoftOAuthSettings settings;
+    settings.clientID = QString::fromLatin1(FakeMicrosoft::kClientID);
+    settings.authorizeURL = microsoft.url(FakeMicrosoft::kAuthorizePath);
+    settings.tokenURL = microsoft.url(FakeMicrosoft::kTokenPath);
+    settings.graphMeURL = microsoft.url(FakeMicrosoft::kMePath);
+    settings.graphBaseURL = microsoft.url(FakeMicrosoft::kGraphRoot);
+    return settings;
+}
+
+// The authorise request carried an S256 challenge and a 256-bit state (both
+// 43 base64url characters).
+inline void expectS256AndState(const FakeOAuthProvider::Authorization& authorization) {
+    EXPECT_EQ(authorization.challengeMethod, "S256");
+    EXPECT_EQ(authorization.challenge.size(), 43u);
+    EXPECT_EQ(authorization.state.size(), 43u);
 }
 
 // Runs `task` to its end, moving the manual clock to the next deadline

@@ -6,8 +6,8 @@
 #include "OrvuFoundation/Json/Json.h"
 #include "Support/FakeOAuth/FakeMicrosoft.h"
 #include "Support/FakeOAuth/ScriptedBrowser.h"
-#include "orvu_Calendar/Accounts/MeetingProviderSessionPkce.h"
 #include "orvu_Calendar/Accounts/MicrosoftOAuth.h"
+#include "orvu_Calendar/Accounts/OAuthPkce.h"
 #include "orvu_Calendar/Accounts/WebAuthenticator.h"
 #include "tests/Accounts/MeetingTestSupport.h"
 
@@ -18,20 +18,14 @@ using test::FakeMicrosoft;
 using test::Reply;
 
 const QString kAccount = QStringLiteral("ada@example.com");
-const QUrl kLoopbackRedirect(QStringLiteral("http://127.0.0.1:43117/oauth2redirect"));
+using test::browserOnLoopback;
+using test::kLoopbackRedirect;
 
 std::map<std::string, std::string> formFields(const std::string& body) {
     std::map<std::string, std::string> fields;
     for (const auto& [name, value] : QUrlQuery(QString::fromStdString(body)).queryItems(QUrl::FullyDecoded))
         fields.emplace(name.toStdString(), value.toStdString());
     return fields;
-}
-
-// The loopback sign-in as the browser completes it: the page redirects to
-// the loopback address, whose callback is what the listener would return.
-QCoro::Task<QUrl> browserOnLoopback(std::function<QUrl(const QUrl&)> authorizationURL) {
-    const test::BrowserAnswer answer = test::browserGet(authorizationURL(kLoopbackRedirect), false);
-    co_return QUrl(QString::fromStdString(answer.location));
 }
 
 QCoro::Task<QUrl> closedBrowser(std::function<QUrl(const QUrl&)> authorizationURL) {
@@ -49,12 +43,7 @@ std::string base64Url(const std::string& text) {
 class MicrosoftOAuthTest : public ::testing::Test {
 protected:
     MicrosoftOAuthSettings settings() const {
-        MicrosoftOAuthSettings settings;
-        settings.clientID = QString::fromLatin1(FakeMicrosoft::kClientID);
-        settings.authorizeURL = microsoft.url(FakeMicrosoft::kAuthorizePath);
-        settings.tokenURL = microsoft.url(FakeMicrosoft::kTokenPath);
-        settings.graphMeURL = microsoft.url(FakeMicrosoft::kMePath);
-        settings.graphBaseURL = microsoft.url(FakeMicrosoft::kGraphRoot);
+        MicrosoftOAuthSettings settings = test::fakeMicrosoftSettings(microsoft);
         settings.redirectURI = QStringLiteral("msauth.kestrowan.Orvu://auth");
         settings.resultURL = microsoft.url(FakeMicrosoft::kResultPath);
         return settings;
@@ -94,9 +83,7 @@ TEST_F(MicrosoftOAuthTest, ConnectSendsNoClientSecretAndReadsTheTenant) {
     const std::vector<FakeMicrosoft::Authorization> authorizations = microsoft.authorizations();
     ASSERT_EQ(authorizations.size(), 1u);
     const FakeMicrosoft::Authorization& authorization = authorizations.front();
-    EXPECT_EQ(authorization.challengeMethod, "S256");
-    EXPECT_EQ(authorization.challenge.size(), 43u);
-    EXPECT_EQ(authorization.state.size(), 43u);
+    test::expectS256AndState(authorization);
     EXPECT_EQ(authorization.scope, "offline_access User.Read OnlineMeetings.ReadWrite");
     // The custom-scheme redirect became the loopback one, at the page and at the token endpoint.
     EXPECT_EQ(authorization.redirectURI, kLoopbackRedirect.toString().toStdString());
@@ -107,7 +94,7 @@ TEST_F(MicrosoftOAuthTest, ConnectSendsNoClientSecretAndReadsTheTenant) {
     EXPECT_EQ(form.count("scope"), 0u);
     EXPECT_EQ(form.at("grant_type"), "authorization_code");
     EXPECT_EQ(form.at("redirect_uri"), authorization.redirectURI);
-    EXPECT_EQ(meetingsession::codeChallenge(QString::fromStdString(form.at("code_verifier"))).toStdString(),
+    EXPECT_EQ(pkce::codeChallenge(QString::fromStdString(form.at("code_verifier"))).toStdString(),
               authorization.challenge);
     EXPECT_EQ(exchanges.front().header("Content-Type"), "application/x-www-form-urlencoded");
 

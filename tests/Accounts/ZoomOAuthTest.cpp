@@ -5,7 +5,7 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Json/Json.h"
 #include "Support/FakeOAuth/FakeZoom.h"
-#include "orvu_Calendar/Accounts/MeetingProviderSessionPkce.h"
+#include "orvu_Calendar/Accounts/OAuthPkce.h"
 #include "orvu_Calendar/Accounts/ZoomOAuth.h"
 #include "tests/Accounts/MeetingTestSupport.h"
 
@@ -18,22 +18,12 @@ using test::Reply;
 const QString kAccount = QStringLiteral("ada@example.com");
 
 std::string s256(const std::string& verifier) {
-    return meetingsession::codeChallenge(QString::fromStdString(verifier)).toStdString();
+    return pkce::codeChallenge(QString::fromStdString(verifier)).toStdString();
 }
 
 class ZoomOAuthTest : public ::testing::Test {
 protected:
-    ZoomOAuthSettings settings() const {
-        ZoomOAuthSettings settings;
-        settings.clientID = QString::fromLatin1(FakeZoom::kClientID);
-        settings.authorizeURL = zoom.url(FakeZoom::kAuthorizePath);
-        settings.redirectURI = zoom.url(FakeZoom::kCallbackPath).toString();
-        settings.resultURL = zoom.url(FakeZoom::kResultPath);
-        settings.currentUserURL = zoom.url(FakeZoom::kCurrentUserPath);
-        settings.apiBaseURL = zoom.url(FakeZoom::kApiRoot);
-        settings.bearerScope = BearerTokenScope{QStringLiteral("127.0.0.1"), zoom.server().port(), true};
-        return settings;
-    }
+    ZoomOAuthSettings settings() const { return test::fakeZoomSettings(zoom); }
 
     ZoomOAuth oauth(ZoomOAuthSettings settings, OpenInBrowser browser = test::approveInBrowser) const {
         return ZoomOAuth(std::move(settings),
@@ -64,9 +54,7 @@ TEST_F(ZoomOAuthTest, ConnectSendsS256AndStateThenPollsTheBrokerWithTheVerifierA
     const std::vector<FakeZoom::Authorization> authorizations = zoom.authorizations();
     ASSERT_EQ(authorizations.size(), 1u);
     const FakeZoom::Authorization& authorization = authorizations.front();
-    EXPECT_EQ(authorization.challengeMethod, "S256");
-    EXPECT_EQ(authorization.challenge.size(), 43u);
-    EXPECT_EQ(authorization.state.size(), 43u);
+    test::expectS256AndState(authorization);
     EXPECT_EQ(authorization.redirectURI, settings().redirectURI.toStdString());
 
     const auto polls = zoom.server().requests("POST", FakeZoom::kPollPath);

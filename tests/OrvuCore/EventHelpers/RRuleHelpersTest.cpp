@@ -294,5 +294,31 @@ TEST(RRuleHelpers, SplitAcrossDaylightSavingRepeatKeepsWallClockTimes) {
                                              "EXDATE;TZID=Europe/Warsaw:20261026T023000"}));
 }
 
+TEST(RRuleHelpers, WholeNumberReadsSignAndAsciiDigitsWithinSixtyFourBits) {
+    struct Case {
+        QString text;
+        std::optional<qint64> expected;
+    };
+    const Case cases[] = {
+        {"2", 2},
+        {"+7", 7},
+        {"-3", -3},
+        {"0010", 10},
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"9223372036854775808", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {" 2", std::nullopt},
+        {"2 ", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {QStringLiteral("\u0663"), std::nullopt},  // an Arabic-Indic three
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RRuleHelpers::wholeNumber(c.text), c.expected) << c.text.toStdString();
+}
+
 }  // namespace
 }  // namespace orvu

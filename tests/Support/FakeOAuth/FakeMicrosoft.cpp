@@ -1,8 +1,6 @@
 #include "Support/FakeOAuth/FakeMicrosoft.h"
 
 #include <QtCore/QByteArray>
-#include <QtCore/QCryptographicHash>
-#include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
 #include <nlohmann/json.hpp>
 
@@ -12,25 +10,6 @@ namespace {
 
 std::string base64Url(const QByteArray& bytes) {
     return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals).toStdString();
-}
-
-std::string s256(const std::string& verifier) {
-    return base64Url(
-        QCryptographicHash::hash(QByteArray::fromStdString(verifier), QCryptographicHash::Sha256));
-}
-
-std::string encoded(const std::string& value) {
-    return QUrl::toPercentEncoding(QString::fromStdString(value)).toStdString();
-}
-
-std::string withQuery(const std::string& address,
-                      const std::vector<std::pair<std::string, std::string>>& items) {
-    std::string result = address + (address.find('?') == std::string::npos ? "?" : "&");
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        if (index > 0) result += "&";
-        result += encoded(items[index].first) + "=" + encoded(items[index].second);
-    }
-    return result;
 }
 
 // Form fields, decoded; a repeated name keeps the first value.
@@ -52,17 +31,12 @@ Reply identityError(int status, const std::string& error, const std::string& des
                                    .dump());
 }
 
-std::string bearer(const RecordedRequest& request) {
-    const std::string header = request.header("Authorization");
-    const std::string prefix = "Bearer ";
-    return header.rfind(prefix, 0) == 0 ? header.substr(prefix.size()) : std::string();
-}
-
 }  // namespace
 
-FakeMicrosoft::FakeMicrosoft() {
-    m_user = R"({"id":"87d349ed-44d7-43e1-9a83-5f2406dee5bd","displayName":"Grace Hopper",)"
-             R"("mail":"grace@contoso.example","userPrincipalName":"grace@contoso.example"})";
+FakeMicrosoft::FakeMicrosoft()
+    : FakeOAuthProvider(R"({"id":"87d349ed-44d7-43e1-9a83-5f2406dee5bd","displayName":"Grace Hopper",)"
+                        R"("mail":"grace@contoso.example","userPrincipalName":"grace@contoso.example"})",
+                        3599) {
     m_server.route("GET", kAuthorizePath).handle([this](const RecordedRequest& r) { return authorize(r); });
     m_server.route("POST", kTokenPath).handle([this](const RecordedRequest& r) { return token(r); });
     m_server.route("GET", kResultPath).respond(Reply::empty(404));
@@ -107,55 +81,6 @@ FakeMicrosoft::FakeMicrosoft() {
     });
 }
 
-QUrl FakeMicrosoft::url(const std::string& path) const {
-    return m_server.url(QString::fromStdString(path));
-}
-
-void FakeMicrosoft::setUser(std::string userJson) {
-    std::lock_guard lock(m_mutex);
-    m_user = std::move(userJson);
-}
-
-void FakeMicrosoft::setExpiresIn(int seconds) {
-    std::lock_guard lock(m_mutex);
-    m_expiresIn = seconds;
-}
-
-void FakeMicrosoft::denyNext() {
-    std::lock_guard lock(m_mutex);
-    m_denyNext = true;
-}
-
-void FakeMicrosoft::seedTokens(const std::string& accessToken, const std::string& refreshToken) {
-    std::lock_guard lock(m_mutex);
-    m_accessTokens.insert(accessToken);
-    m_refreshTokens.insert(refreshToken);
-    m_secrets.push_back(accessToken);
-    m_secrets.push_back(refreshToken);
-}
-
-std::vector<FakeMicrosoft::Authorization> FakeMicrosoft::authorizations() const {
-    std::lock_guard lock(m_mutex);
-    return m_authorizations;
-}
-
-int FakeMicrosoft::refreshCount() const {
-    std::lock_guard lock(m_mutex);
-    return m_refreshCount;
-}
-
-std::vector<std::string> FakeMicrosoft::secretsSeen() const {
-    std::lock_guard lock(m_mutex);
-    return m_secrets;
-}
-
-std::optional<std::string> FakeMicrosoft::meeting(const std::string& id) const {
-    std::lock_guard lock(m_mutex);
-    const auto found = m_meetings.find(id);
-    if (found == m_meetings.end()) return std::nullopt;
-    return found->second;
-}
-
 std::string FakeMicrosoft::accessTokenFor(const std::string& tenant, int serial) {
     const std::string header = base64Url(R"({"typ":"JWT","alg":"RS256"})");
     const std::string payload = base64Url(QByteArray::fromStdString(nlohmann::json{
@@ -179,19 +104,14 @@ Reply FakeMicrosoft::graphError(int status, const std::string& code, const std::
 
 Reply FakeMicrosoft::authorize(const RecordedRequest& request) {
     std::lock_guard lock(m_mutex);
-    Authorization authorization{request.queryItem("client_id"),
-                                request.queryItem("redirect_uri"),
-                                request.queryItem("state"),
-                                request.queryItem("code_challenge"),
-                                request.queryItem("code_challenge_method"),
-                                request.queryItem("scope")};
+    const Authorization authorization = readAuthorization(request);
     if (authorization.clientID != kClientID)
         return identityError(400, "unauthorized_client",
                              "AADSTS700016: Application not found in the directory.", 700016);
     if (request.queryItem("response_type") != "code" || authorization.redirectURI.empty())
         return identityError(400, "invalid_request",
                              "AADSTS900144: The request body must contain a parameter.", 900144);
-    if (authorization.challengeMethod != "S256" || authorization.challenge.size() != 43)
+    if (!authorization.hasS256Challenge())
         return identityError(400, "invalid_request", "AADSTS501491: Invalid code challenge.", 501491);
     m_authorizations.push_back(authorization);
     if (std::exchange(m_denyNext, false))
@@ -256,19 +176,12 @@ std::string FakeMicrosoft::issueTokensLocked() {
     const int serial = ++m_counter;
     const std::string access = accessTokenFor(kTenantID, serial);
     const std::string refreshToken = "ms-refresh-" + std::to_string(serial);
-    m_accessTokens.insert(access);
-    m_refreshTokens.insert(refreshToken);
-    m_secrets.push_back(access);
-    m_secrets.push_back(refreshToken);
+    recordTokensLocked(access, refreshToken);
     return nlohmann::json{
         {"token_type", "Bearer"},    {"scope", "OnlineMeetings.ReadWrite User.Read profile openid email"},
         {"expires_in", m_expiresIn}, {"ext_expires_in", m_expiresIn},
         {"access_token", access},    {"refresh_token", refreshToken}}
         .dump();
-}
-
-bool FakeMicrosoft::authorizedLocked(const RecordedRequest& request) const {
-    return m_accessTokens.count(bearer(request)) > 0;
 }
 
 }  // namespace orvu::test

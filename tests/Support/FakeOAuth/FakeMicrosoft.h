@@ -1,14 +1,9 @@
 #pragma once
 
-#include <QtCore/QUrl>
 #include <map>
-#include <mutex>
-#include <optional>
-#include <set>
 #include <string>
-#include <vector>
 
-#include "Support/TestHttpServer.h"
+#include "Support/FakeOAuth/FakeOAuthProvider.h"
 
 namespace orvu::test {
 
@@ -31,7 +26,7 @@ namespace orvu::test {
 //   "innerError":{"request-id",...}}}.
 //
 // Thread-safe; handlers run on the server's threads.
-class FakeMicrosoft {
+class FakeMicrosoft : public FakeOAuthProvider {
 public:
     static constexpr const char* kAuthorizePath = "/organizations/oauth2/v2.0/authorize";
     static constexpr const char* kTokenPath = "/organizations/oauth2/v2.0/token";
@@ -43,32 +38,7 @@ public:
     static constexpr const char* kClientID = "00000000-0000-4000-8000-00000000fa4e";
     static constexpr const char* kTenantID = "7f3b2c1d-0e9a-4b8c-9d6e-5f4a3b2c1d0e";
 
-    struct Authorization {
-        std::string clientID;
-        std::string redirectURI;
-        std::string state;
-        std::string challenge;
-        std::string challengeMethod;
-        std::string scope;
-    };
-
     FakeMicrosoft();
-    FakeMicrosoft(const FakeMicrosoft&) = delete;
-    FakeMicrosoft& operator=(const FakeMicrosoft&) = delete;
-
-    TestHttpServer& server() { return m_server; }
-    const TestHttpServer& server() const { return m_server; }
-    QUrl url(const std::string& path) const;
-
-    void setUser(std::string userJson);
-    void setExpiresIn(int seconds);
-    void denyNext();
-    void seedTokens(const std::string& accessToken, const std::string& refreshToken);
-
-    std::vector<Authorization> authorizations() const;
-    int refreshCount() const;
-    std::vector<std::string> secretsSeen() const;
-    std::optional<std::string> meeting(const std::string& id) const;
 
     // A JWT-shaped token whose payload carries `tid` (unsigned).
     static std::string accessTokenFor(const std::string& tenant, int serial);
@@ -84,21 +54,8 @@ private:
     Reply authorize(const RecordedRequest& request);
     Reply token(const RecordedRequest& request);
     std::string issueTokensLocked();
-    bool authorizedLocked(const RecordedRequest& request) const;
 
-    TestHttpServer m_server;
-    mutable std::mutex m_mutex;
-    std::string m_user;
-    int m_expiresIn = 3599;
-    bool m_denyNext = false;
-    int m_counter = 0;
-    int m_refreshCount = 0;
-    std::vector<Authorization> m_authorizations;
     std::map<std::string, IssuedCode> m_codes;
-    std::set<std::string> m_accessTokens;
-    std::set<std::string> m_refreshTokens;
-    std::vector<std::string> m_secrets;
-    std::map<std::string, std::string> m_meetings;
 };
 
 }  // namespace orvu::test

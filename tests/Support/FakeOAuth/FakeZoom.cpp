@@ -1,39 +1,10 @@
 #include "Support/FakeOAuth/FakeZoom.h"
 
-#include <QtCore/QByteArray>
-#include <QtCore/QCryptographicHash>
-#include <QtCore/QUrl>
 #include <nlohmann/json.hpp>
 
 namespace orvu::test {
 
 namespace {
-
-std::string s256(const std::string& verifier) {
-    const QByteArray digest =
-        QCryptographicHash::hash(QByteArray::fromStdString(verifier), QCryptographicHash::Sha256);
-    return digest.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals).toStdString();
-}
-
-std::string encoded(const std::string& value) {
-    return QUrl::toPercentEncoding(QString::fromStdString(value)).toStdString();
-}
-
-std::string withQuery(const std::string& address,
-                      const std::vector<std::pair<std::string, std::string>>& items) {
-    std::string result = address + (address.find('?') == std::string::npos ? "?" : "&");
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        if (index > 0) result += "&";
-        result += encoded(items[index].first) + "=" + encoded(items[index].second);
-    }
-    return result;
-}
-
-std::string bearer(const RecordedRequest& request) {
-    const std::string header = request.header("Authorization");
-    const std::string prefix = "Bearer ";
-    return header.rfind(prefix, 0) == 0 ? header.substr(prefix.size()) : std::string();
-}
 
 Reply zoomError(int status, int code, const std::string& message) {
     return Reply::json(status, nlohmann::json{{"code", code}, {"message", message}}.dump());
@@ -41,9 +12,11 @@ Reply zoomError(int status, int code, const std::string& message) {
 
 }  // namespace
 
-FakeZoom::FakeZoom() {
-    m_user = R"({"id":"zu_KdYw2","email":"ada@zoom.example","display_name":"Ada Lovelace",)"
-             R"("first_name":"Ada","last_name":"Lovelace","pic_url":"https://zoom.example/p/ada.png"})";
+FakeZoom::FakeZoom()
+    : FakeOAuthProvider(
+          R"({"id":"zu_KdYw2","email":"ada@zoom.example","display_name":"Ada Lovelace",)"
+          R"("first_name":"Ada","last_name":"Lovelace","pic_url":"https://zoom.example/p/ada.png"})",
+          3600) {
     m_server.route("GET", kAuthorizePath).handle([this](const RecordedRequest& r) { return authorize(r); });
     m_server.route("GET", kCallbackPath).handle([this](const RecordedRequest& r) { return callbackPage(r); });
     m_server.route("POST", kPollPath).handle([this](const RecordedRequest& r) { return poll(r); });
@@ -87,79 +60,17 @@ FakeZoom::FakeZoom() {
     });
 }
 
-QUrl FakeZoom::url(const std::string& path) const {
-    return m_server.url(QString::fromStdString(path));
-}
-
-void FakeZoom::setUser(std::string userJson) {
-    std::lock_guard lock(m_mutex);
-    m_user = std::move(userJson);
-}
-
-void FakeZoom::setExpiresIn(int seconds) {
-    std::lock_guard lock(m_mutex);
-    m_expiresIn = seconds;
-}
-
-void FakeZoom::denyNext() {
-    std::lock_guard lock(m_mutex);
-    m_denyNext = true;
-}
-
-void FakeZoom::seedTokens(const std::string& accessToken, const std::string& refreshToken) {
-    std::lock_guard lock(m_mutex);
-    m_accessTokens.insert(accessToken);
-    m_refreshTokens.insert(refreshToken);
-    m_secrets.push_back(accessToken);
-    m_secrets.push_back(refreshToken);
-}
-
-std::vector<FakeZoom::Authorization> FakeZoom::authorizations() const {
-    std::lock_guard lock(m_mutex);
-    return m_authorizations;
-}
-
-int FakeZoom::refreshCount() const {
-    std::lock_guard lock(m_mutex);
-    return m_refreshCount;
-}
-
-bool FakeZoom::isAccessTokenValid(const std::string& token) const {
-    std::lock_guard lock(m_mutex);
-    return m_accessTokens.count(token) > 0;
-}
-
-bool FakeZoom::isRefreshTokenValid(const std::string& token) const {
-    std::lock_guard lock(m_mutex);
-    return m_refreshTokens.count(token) > 0;
-}
-
-std::vector<std::string> FakeZoom::secretsSeen() const {
-    std::lock_guard lock(m_mutex);
-    return m_secrets;
-}
-
-std::optional<std::string> FakeZoom::meeting(const std::string& id) const {
-    std::lock_guard lock(m_mutex);
-    const auto found = m_meetings.find(id);
-    if (found == m_meetings.end()) return std::nullopt;
-    return found->second;
-}
-
 Reply FakeZoom::unauthorized() {
     return zoomError(401, 124, "Invalid access token.");
 }
 
 Reply FakeZoom::authorize(const RecordedRequest& request) {
     std::lock_guard lock(m_mutex);
-    Authorization authorization{request.queryItem("client_id"), request.queryItem("redirect_uri"),
-                                request.queryItem("state"), request.queryItem("code_challenge"),
-                                request.queryItem("code_challenge_method")};
+    const Authorization authorization = readAuthorization(request);
     if (authorization.clientID != kClientID) return zoomError(400, 4700, "Invalid client_id.");
     if (request.queryItem("response_type") != "code" || authorization.redirectURI.empty())
         return zoomError(400, 4700, "Invalid request.");
-    if (authorization.challengeMethod != "S256" || authorization.challenge.size() != 43)
-        return zoomError(400, 4700, "Invalid code_challenge.");
+    if (!authorization.hasS256Challenge()) return zoomError(400, 4700, "Invalid code_challenge.");
     m_authorizations.push_back(authorization);
     if (std::exchange(m_denyNext, false))
         return Reply::empty(302).withHeader(
@@ -226,20 +137,13 @@ std::string FakeZoom::issueTokensLocked() {
     const int serial = ++m_counter;
     const std::string access = "zoom-access-" + std::to_string(serial);
     const std::string refreshToken = "zoom-refresh-" + std::to_string(serial);
-    m_accessTokens.insert(access);
-    m_refreshTokens.insert(refreshToken);
-    m_secrets.push_back(access);
-    m_secrets.push_back(refreshToken);
+    recordTokensLocked(access, refreshToken);
     return nlohmann::json{{"access_token", access},
                           {"token_type", "bearer"},
                           {"refresh_token", refreshToken},
                           {"expires_in", m_expiresIn},
                           {"scope", "meeting:write user:read"}}
         .dump();
-}
-
-bool FakeZoom::authorizedLocked(const RecordedRequest& request) const {
-    return m_accessTokens.count(bearer(request)) > 0;
 }
 
 }  // namespace orvu::test

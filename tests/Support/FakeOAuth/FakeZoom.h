@@ -1,14 +1,9 @@
 #pragma once
 
-#include <QtCore/QUrl>
 #include <map>
-#include <mutex>
-#include <optional>
-#include <set>
 #include <string>
-#include <vector>
 
-#include "Support/TestHttpServer.h"
+#include "Support/FakeOAuth/FakeOAuthProvider.h"
 
 namespace orvu::test {
 
@@ -33,7 +28,7 @@ namespace orvu::test {
 //   token the fake issued or seeded; others get Zoom's 401 (code 124).
 //
 // Thread-safe; handlers run on the server's threads.
-class FakeZoom {
+class FakeZoom : public FakeOAuthProvider {
 public:
     static constexpr const char* kAuthorizePath = "/oauth/authorize";
     static constexpr const char* kCallbackPath = "/oauth/zoom/callback";
@@ -46,38 +41,7 @@ public:
     static constexpr const char* kMeetingPath = "/v2/meetings/([^/]+)";
     static constexpr const char* kClientID = "fake-zoom-client-id";
 
-    struct Authorization {
-        std::string clientID;
-        std::string redirectURI;
-        std::string state;
-        std::string challenge;
-        std::string challengeMethod;
-    };
-
     FakeZoom();
-    FakeZoom(const FakeZoom&) = delete;
-    FakeZoom& operator=(const FakeZoom&) = delete;
-
-    TestHttpServer& server() { return m_server; }
-    const TestHttpServer& server() const { return m_server; }
-    QUrl url(const std::string& path) const;
-
-    // The current user's JSON answer.
-    void setUser(std::string userJson);
-    void setExpiresIn(int seconds);
-    // The next authorisation is refused by the user.
-    void denyNext();
-    // A session the test starts from: the pair is accepted as if issued.
-    void seedTokens(const std::string& accessToken, const std::string& refreshToken);
-
-    std::vector<Authorization> authorizations() const;
-    int refreshCount() const;
-    bool isAccessTokenValid(const std::string& token) const;
-    bool isRefreshTokenValid(const std::string& token) const;
-    // Every token, code and verifier the fake issued or saw, for leak checks.
-    std::vector<std::string> secretsSeen() const;
-    // A stored meeting's JSON, by id.
-    std::optional<std::string> meeting(const std::string& id) const;
 
     // Zoom's 401 for a missing or unknown token.
     static Reply unauthorized();
@@ -93,22 +57,9 @@ private:
     Reply poll(const RecordedRequest& request);
     Reply refresh(const RecordedRequest& request);
     std::string issueTokensLocked();
-    bool authorizedLocked(const RecordedRequest& request) const;
 
-    TestHttpServer m_server;
-    mutable std::mutex m_mutex;
-    std::string m_user;
-    int m_expiresIn = 3600;
-    bool m_denyNext = false;
-    int m_counter = 0;
-    int m_refreshCount = 0;
-    std::vector<Authorization> m_authorizations;
     std::map<std::string, std::string> m_challengeByCode;
     std::map<std::string, PendingCode> m_pendingByState;
-    std::set<std::string> m_accessTokens;
-    std::set<std::string> m_refreshTokens;
-    std::vector<std::string> m_secrets;
-    std::map<std::string, std::string> m_meetings;
     long long m_nextMeetingID = 85746065000;
 };
 

@@ -1,11 +1,11 @@
-#include "orvu_Calendar/Accounts/MeetingProviderSessionPkce.h"
+#include "orvu_Calendar/Accounts/OAuthPkce.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QRandomGenerator>
 #include <array>
 
-namespace orvu::meetingsession {
+namespace orvu::pkce {
 
 namespace {
 
@@ -34,4 +34,4 @@ QString makeState() {
     return randomBase64Url();
 }
 
-}  // namespace orvu::meetingsession
+}  // namespace orvu::pkce

@@ -2,10 +2,11 @@
 
 #include <QtCore/QString>
 
-namespace orvu::meetingsession {
+namespace orvu::pkce {
 
-// PKCE (RFC 7636, S256) and the state value of the meeting-provider sign-ins.
-// Randomness comes from the system's secure generator. Thread-safe.
+// PKCE (RFC 7636, S256) and the state value of every browser sign-in
+// (Google, Zoom, Microsoft). Randomness comes from the system's secure
+// generator. Thread-safe.
 
 // 32 random bytes in base64url without padding: 43 characters.
 QString makeCodeVerifier();
@@ -14,4 +15,4 @@ QString codeChallenge(const QString& verifier);
 // A fresh 256-bit state in the verifier's form; callers compare it exactly.
 QString makeState();
 
-}  // namespace orvu::meetingsession
+}  // namespace orvu::pkce
