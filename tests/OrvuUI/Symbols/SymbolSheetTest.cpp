@@ -25,7 +25,7 @@ TEST(SymbolSheet, EverySymbolOnOneSheet) {
 
     const QStringList names = SymbolTable::names();
     constexpr int kColumns = 4;
-    const QSizeF cell(190, 44);
+    const QSizeF cell(215, 44);
     const int rows = static_cast<int>((names.size() + kColumns - 1) / kColumns);
     const QSize logical(static_cast<int>(cell.width() * kColumns), static_cast<int>(cell.height() * rows));
     const QColor ink(28, 28, 30), accent(136, 57, 239), frame(255, 59, 48, 140), label(60, 60, 67);
