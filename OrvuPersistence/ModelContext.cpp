@@ -265,24 +265,32 @@ void ContextState::forEachRow(const EntityTable& table, const std::vector<qint64
     while (statement->step()) row(*statement);
 }
 
-void ContextState::faultIn(const std::shared_ptr<FaultGroup>& group) {
-    if (!group) return;
-    std::vector<std::shared_ptr<RecordBacking>> members;
-    members.reserve(group->members.size());
-    for (const auto& weak : group->members)
-        if (auto b = weak.lock(); b && b->faultGroup == group && b->context == this)
-            members.push_back(std::move(b));
-    group->members.clear();
-    if (members.empty()) return;
-    const auto found = containerState->tables.find(members.front()->schema);
-    if (found == containerState->tables.end()) return;
-    const EntityTable& table = found->second;
+void ContextState::faultIn(const std::shared_ptr<FaultGroup>& group, RecordBacking* requester) {
+    if (!group || !group->entity) return;
+    std::vector<std::shared_ptr<PersistentModel>> held;  // alive until the group is read
     std::unordered_map<qint64, RecordBacking*> byKey;
     std::vector<qint64> keys;
-    byKey.reserve(members.size());
-    keys.reserve(members.size());
-    for (const auto& b : members)
-        if (byKey.emplace(b->rowKey, b.get()).second) keys.push_back(b->rowKey);
+    auto take = [&](RecordBacking& b) {
+        if (b.faultGroup == group && b.context == this && byKey.emplace(b.rowKey, &b).second)
+            keys.push_back(b.rowKey);
+    };
+    if (const auto registered = identity.find(group->entity); registered != identity.end()) {
+        held.reserve(group->keys.size());
+        for (const qint64 key : group->keys) {
+            const auto slot = registered->second.find(key);
+            if (slot == registered->second.end()) continue;
+            if (auto record = slot->second.lock()) {
+                take(backingOf(*record));
+                held.push_back(std::move(record));
+            }
+        }
+    }
+    if (requester) take(*requester);
+    group->keys.clear();
+    if (keys.empty()) return;
+    const auto found = containerState->tables.find(group->entity);
+    if (found == containerState->tables.end()) return;
+    const EntityTable& table = found->second;
     try {
         RowImage::Scratch scratch;
         forEachRow(table, keys, [&](SqliteStatement& row) {
@@ -293,12 +301,12 @@ void ContextState::faultIn(const std::shared_ptr<FaultGroup>& group) {
             member->second->fillUnread(&image);
         });
     } catch (...) {
-        // The members not read yet keep their unread fields for a later try.
-        for (const auto& b : members)
-            if (b->faultGroup == group) b->faultGroup->members.push_back(b);
+        // The records not read yet keep their unread fields for a later try.
+        for (const auto& [key, b] : byKey)
+            if (b->faultGroup == group) group->keys.push_back(key);
         throw;
     }
-    for (const auto& b : members) b->fillUnread(nullptr);  // their rows are gone
+    for (const auto& [key, b] : byKey) b->fillUnread(nullptr);  // their rows are gone
 }
 
 void ContextState::faultInAll() {
@@ -520,11 +528,12 @@ std::shared_ptr<PersistentModel> materialize(ContextState& state, const EntityTa
     if (partial) {
         if (!partial->group) {
             partial->group = std::make_shared<FaultGroup>();
+            partial->group->entity = &entity;
             partial->group->unread = partial->projection.unread;
         }
         b.restorePartialRow(persistence::RowImage::read(row, partial->projection.table, scratch),
                             partial->group);
-        partial->group->members.push_back(ModelAccess::backingPointer(*record));
+        partial->group->keys.push_back(key);
     } else {
         b.restoreRow(readRow(table, row, scratch));
     }

@@ -17,6 +17,7 @@ struct StoreMetadata {
     std::optional<SchemaVersion> versionIdentifier;
     QHash<QString, QStringList> entityColumns;  // table name -> column names
     QStringList indexNames;
+    QHash<QString, QString> indexTables;  // index name -> its table's name
 };
 
 // Result of a read-only compatibility test of a store file against a schema.

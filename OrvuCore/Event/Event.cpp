@@ -136,9 +136,10 @@ const EntitySchema& Event::entitySchema() {
         // Per-calendar reads and the time-range reads of the grids and agenda;
         // the occurrences of a series within a calendar (the merge's re-keying
         // of moved occurrences) and its master; the travel blocks made for an event. A lookup
-        // by `id` uses the unique key's own index.
+        // by `id` uses the unique key's own index. A read by calendar alone uses
+        // any of the indexes that begin with calendarID (one of calendarID
+        // alone would only add to the cost of every write).
         s.compoundIndexes = {
-            {QStringLiteral("calendarID")},
             {QStringLiteral("startDate")},
             {QStringLiteral("endDate")},
             {QStringLiteral("calendarID"), QStringLiteral("startDate")},

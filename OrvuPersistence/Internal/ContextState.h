@@ -21,6 +21,7 @@ class ModelContext;
 
 namespace orvu {
 struct FaultGroup;
+struct RecordBacking;
 }
 
 namespace orvu::persistence {
@@ -90,9 +91,9 @@ struct ContextState {
     // A record of this context whose row another context deleted.
     void dropDeletedRecord(const EntitySchema& entity, const std::shared_ptr<PersistentModel>& record);
     // Reads the unread fields of every record of `group` that this context
-    // still holds, in one statement; a record whose row is gone reads them as
-    // NULL columns.
-    void faultIn(const std::shared_ptr<FaultGroup>& group);
+    // still holds (and of `requester`, a record of the group), in one
+    // statement; a record whose row is gone reads them as NULL columns.
+    void faultIn(const std::shared_ptr<FaultGroup>& group, RecordBacking* requester = nullptr);
     // Reads the unread fields of every held record that has some, so that
     // none of them needs the context any more.
     void faultInAll();

@@ -195,7 +195,7 @@ void RecordBacking::faultIn() const {
     const std::shared_ptr<FaultGroup> group = faultGroup;
     if (context) {
         try {
-            context->faultIn(group);
+            context->faultIn(group, self);
         } catch (const std::exception& error) {
             qCWarning(lcFaults) << "A" << schema->name << "row could not be read:" << error.what();
         }

@@ -28,8 +28,11 @@ struct RecordBacking;
 // The records of one fetch that named the fields to read: the fields it left
 // out are read for all of them together, from their rows, when one of them
 // first uses such a field.
+// Its records are found through their context by row key, so that the group
+// keeps none of them alive.
 struct FaultGroup {
-    std::vector<std::weak_ptr<RecordBacking>> members;
+    const EntitySchema* entity = nullptr;
+    std::vector<qint64> keys;     // the row keys of the records, in fetch order
     std::vector<quint64> unread;  // the fields left out, one bit per field
 };
 

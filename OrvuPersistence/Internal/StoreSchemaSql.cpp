@@ -8,6 +8,8 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 
+#include <algorithm>
+
 namespace orvu::persistence {
 
 namespace {
@@ -92,6 +94,23 @@ std::vector<IndexSpec> indexesOf(const EntitySchema& entity) {
     for (const QStringList& compound : entity.compoundIndexes)
         out.push_back({entity.name + u'_' + compound.join(u'_') + QStringLiteral("_index"), false, compound});
     return out;
+}
+
+// The plain indexes this runtime once made on the record type's table (named
+// like the ones indexesOf() gives) that its schema no longer declares: they
+// cost every write and serve no read. Unique indexes are never among them.
+QStringList obsoleteIndexes(const EntitySchema& entity, const StoreMetadata& metadata) {
+    QStringList obsolete;
+    const QString prefix = entity.name + u'_';
+    const std::vector<IndexSpec> declared = indexesOf(entity);
+    for (const QString& name : metadata.indexNames) {
+        if (metadata.indexTables.value(name) != entity.name || !name.startsWith(prefix) ||
+            !name.endsWith(QStringLiteral("_index")))
+            continue;
+        if (std::none_of(declared.begin(), declared.end(), [&](const IndexSpec& index) { return index.name == name; }))
+            obsolete << name;
+    }
+    return obsolete;
 }
 
 }  // namespace
@@ -208,13 +227,15 @@ StoreMetadata readMetadata(SqliteDatabase& db) {
     StoreMetadata metadata;
     QStringList tables;
     {
-        SqliteStatement list(db, "SELECT type, name FROM sqlite_schema WHERE type IN ('table','index') ORDER BY name");
+        SqliteStatement list(
+            db, "SELECT type, name, tbl_name FROM sqlite_schema WHERE type IN ('table','index') ORDER BY name");
         while (list.step()) {
             const QString name = list.columnText(1);
             if (name.startsWith(QStringLiteral("sqlite_"))) continue;
-            if (list.columnText(0) == QStringLiteral("index"))
+            if (list.columnText(0) == QStringLiteral("index")) {
                 metadata.indexNames << name;
-            else
+                metadata.indexTables.insert(name, list.columnText(2));
+            } else
                 tables << name;
         }
     }
@@ -246,6 +267,7 @@ bool schemaSatisfied(const VersionedSchema& schema, const StoreMetadata& metadat
             if (field.hasColumn() && !table->contains(field.name)) return false;
         for (const IndexSpec& index : indexesOf(*entity))
             if (!metadata.indexNames.contains(index.name)) return false;
+        if (!obsoleteIndexes(*entity, metadata).isEmpty()) return false;
     }
     return true;
 }
@@ -268,6 +290,8 @@ void ensureSchema(SqliteDatabase& db, const VersionedSchema& schema, const Store
                                 QStringLiteral(" ADD COLUMN ") + columnDefinition(schema, *entity, field))
                                    .toStdString());
         }
+        for (const QString& name : obsoleteIndexes(*entity, metadata))
+            db.execute(QString(QStringLiteral("DROP INDEX IF EXISTS ") + quoteIdentifier(name)).toStdString());
         for (const IndexSpec& index : indexesOf(*entity)) {
             if (metadata.indexNames.contains(index.name)) continue;
             QStringList quoted;

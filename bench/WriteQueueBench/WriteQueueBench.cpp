@@ -8,7 +8,9 @@
 //                           a calendar of 50,000 events
 //   BM_SeriesEventsColumnFloor
 //                           SQLite alone reading every column of those rows:
-//                           the least any read of them costs
+//                           the least a read of whole rows costs (the series
+//                           look-up reads the few fields its callers go
+//                           through a series by, the rest on first use)
 //   BM_MoveEventsInTime/n   the synchronous stage of moving n events in time
 //                           (rows recorded, one save, the undo step)
 //   BM_DeleteThisAndFollowing/n
@@ -303,10 +305,9 @@ void BM_SeriesEvents(benchmark::State& state) {
     state.counters["found"] = double(found);
 }
 
-// The least any read of those rows costs: SQLite alone, on its own
+// The least a read of those whole rows costs: SQLite alone, on its own
 // connection, looks the same rows up through the same indexes and reads
 // every stored column of each into a function that does nothing with them.
-// BM_SeriesEvents minus this is what making the records costs.
 void BM_SeriesEventsColumnFloor(benchmark::State& state) {
     World world;
     seedSeriesCalendar(world);

@@ -143,6 +143,50 @@ TEST_F(ModelContainerTest, AStoreOneVersionBehindTakesOnlyTheLastStageAndNewColu
     EXPECT_EQ(context->fetchCount<Note>(), 2);
 }
 
+TEST_F(ModelContainerTest, AnIndexOfTheRuntimeThatTheSchemaNoLongerDeclaresIsDroppedAtOpenAndOnlyThat) {
+    writeStore(v3());
+    auto indexes = [&] {
+        QStringList names;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type='index' AND tbl_name='Note'", -1,
+                               &statement, nullptr);
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        names.sort();
+        return names;
+    };
+    const QStringList declared = indexes();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &db), SQLITE_OK);
+        // One the runtime would have made for a field once indexed, one of
+        // another writer, one of the runtime's unique kind.
+        for (const char* sql : {R"(CREATE INDEX "Note_id_index" ON "Note"("id"))",
+                                R"(CREATE INDEX "notes_by_start" ON "Note"("start"))",
+                                R"(CREATE UNIQUE INDEX "Note_title_start_unique" ON "Note"("title","start"))"})
+            EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    }
+
+    ModelContainer::open(StoreConfiguration::file(path()), v3(), plan()).reset();
+    QStringList expected = declared;
+    expected << "Note_title_start_unique" << "notes_by_start";
+    expected.sort();
+    EXPECT_EQ(indexes(), expected);
+    // Nothing left to drop: the next open writes nothing.
+    const StoreFiles before = StoreFiles::of(path());
+    {
+        auto container = ModelContainer::open(StoreConfiguration::file(path()), v3(), plan());
+        EXPECT_EQ(container->makeContext()->fetchCount<Note>(), 2);
+    }
+    EXPECT_EQ(StoreFiles::of(path()).main, before.main);
+}
+
 TEST_F(ModelContainerTest, AStoreOfAnUnknownOrLaterVersionIsRefusedAndLeftUntouched) {
     VersionedSchema unknown = v3();
     unknown.versionIdentifier = {9, 0, 0};

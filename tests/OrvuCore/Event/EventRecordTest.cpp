@@ -496,8 +496,7 @@ TEST(EventSchema, PublishesEveryFieldAndIndexInOrder) {
     EXPECT_EQ(schema.fieldIndex("syncState"), Event::kSyncState);
     EXPECT_EQ(schema.fieldIndex("guestsCanSeeOtherGuests"), Event::kGuestsCanSeeOtherGuests);
     EXPECT_EQ(schema.fieldIndex("calendar"), Event::kCalendar);
-    EXPECT_EQ(schema.compoundIndexes, (std::vector<QStringList>{{"calendarID"},
-                                                                {"startDate"},
+    EXPECT_EQ(schema.compoundIndexes, (std::vector<QStringList>{{"startDate"},
                                                                 {"endDate"},
                                                                 {"calendarID", "startDate"},
                                                                 {"calendarID", "endDate"},
