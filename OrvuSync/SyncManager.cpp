@@ -292,7 +292,7 @@ QCoro::Task<void> SyncManager::runPushTask(Weak self, std::shared_ptr<TaskHandle
 }
 
 QCoro::Task<void> SyncManager::waitFor(std::shared_ptr<TaskHandle> task) {
-    TaskHandle::End end{task};
+    OneShotCompletion::Awaiter end{task};
     co_await end;
 }
 

@@ -3,18 +3,13 @@
 #include <QtCore/QString>
 #include <array>
 
+#include "OrvuUI/Theme/ColorValues.h"
+
 namespace orvu {
 namespace {
 
-QColor rgb(double red, double green, double blue, double opacity = 1.0) {
-    return QColor::fromRgbF(static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue),
-                            static_cast<float>(opacity));
-}
-
-QColor withOpacity(QColor color, double opacity) {
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
-}
+using theme::rgb;
+using theme::withOpacity;
 
 // A palette from its eight hex colours; the rest follows from the accent.
 struct HexPalette {

@@ -3,18 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "OrvuUI/Theme/ColorValues.h"
+
 namespace orvu {
 namespace {
 
-QColor rgb(double red, double green, double blue, double opacity = 1.0) {
-    return QColor::fromRgbF(static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue),
-                            static_cast<float>(opacity));
-}
-
-QColor withOpacity(QColor color, double opacity) {
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
-}
+using theme::rgb;
+using theme::withOpacity;
 
 QColor rgb8(int red, int green, int blue, double opacity = 1.0) {
     return rgb(red / 255.0, green / 255.0, blue / 255.0, opacity);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "OrvuCore/Store/OrvuStoreOpenError.h"
+#include "OrvuFoundation/Async/OneShotCompletion.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/CalendarStore.h"
@@ -14,23 +15,7 @@ namespace orvu {
 
 // One bootstrap run: its end, which any number of coroutines await. Main
 // thread only.
-struct AppBootstrap::Run {
-    bool finished = false;
-    std::vector<std::coroutine_handle<>> waiters;
-
-    void finish() {
-        finished = true;
-        const auto resumed = std::exchange(waiters, {});
-        for (const auto handle : resumed) handle.resume();
-    }
-
-    struct End {
-        std::shared_ptr<Run> run;
-        bool await_ready() const noexcept { return run->finished; }
-        void await_suspend(std::coroutine_handle<> handle) { run->waiters.push_back(handle); }
-        void await_resume() const noexcept {}
-    };
-};
+struct AppBootstrap::Run : OneShotCompletion {};
 
 AppBootstrap::AppBootstrap(ContainerFactory makeContainer, Hooks hooks, QObject* parent)
     : QObject(parent),
@@ -48,7 +33,7 @@ QCoro::Task<void> AppBootstrap::start() {
         Q_EMIT runChanged();
         runBootstrap(QPointer<AppBootstrap>(this), run, m_queue, m_makeContainer, m_hooks.trace);
     }
-    Run::End end{run};
+    OneShotCompletion::Awaiter end{run};
     co_await end;
 }
 

@@ -27,7 +27,11 @@ void AppKeepAlive::update() {
 }
 
 ConsentStatus pushConsentStatus(const UserDefaults& defaults) {
-    switch (defaults.integer(QString::fromLatin1(kPushConsentStatusKey)).value_or(0)) {
+    return consentStatus(defaults, kPushConsentStatusKey);
+}
+
+ConsentStatus consentStatus(const UserDefaults& defaults, const char* key) {
+    switch (defaults.integer(QString::fromLatin1(key)).value_or(0)) {
         case 1:
             return ConsentStatus::granted;
         case 2:

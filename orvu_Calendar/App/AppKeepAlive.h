@@ -50,6 +50,8 @@ private:
 enum class ConsentStatus { notAsked = 0, granted = 1, declined = 2 };
 inline constexpr const char* kPushConsentStatusKey = "mervikPushConsentStatus";
 ConsentStatus pushConsentStatus(const UserDefaults& defaults);
+// A consent stored as an integer under `key`: 1 granted, 2 declined, anything else not asked.
+ConsentStatus consentStatus(const UserDefaults& defaults, const char* key);
 
 // Grants live updates once to people who used Orvu before the question
 // existed: accounts or a finished onboarding, no first-run question pending

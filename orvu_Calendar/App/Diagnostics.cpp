@@ -269,17 +269,6 @@ bool isStoreEditionLaunchHang(const CrashReportEvent& event, const QList<CrashRe
     return false;
 }
 
-ConsentStatus consentStatus(const UserDefaults& defaults, const char* key) {
-    switch (defaults.integer(QString::fromLatin1(key)).value_or(0)) {
-        case 1:
-            return ConsentStatus::granted;
-        case 2:
-            return ConsentStatus::declined;
-        default:
-            return ConsentStatus::notAsked;
-    }
-}
-
 }  // namespace
 
 Diagnostics::Settings Diagnostics::processSettings() {
