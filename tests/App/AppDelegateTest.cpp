@@ -9,10 +9,15 @@
 #include <chrono>
 #include <memory>
 
+#include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
+#include "OrvuCore/Store/OrvuMigrationPlan.h"
+#include "OrvuCore/Store/OrvuSchemaVersions.h"
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 
@@ -508,6 +513,60 @@ TEST_F(AppDelegateTest, LauncherNewEventPostsAfterTwoTenths) {
     EXPECT_TRUE(m_posted.empty());
     m_clock->advance(1ms);
     EXPECT_EQ(names(), QStringList{AppCommandNames::newEvent});
+}
+
+TEST_F(AppDelegateTest, SearchResultOpensTheEventWithItsStartWhenTheStoreHasIt) {
+    auto container = ModelContainer::open(StoreConfiguration::file(m_dir.filePath("search.store")),
+                                          OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
+    {
+        ModelContext context(container);
+        Event::Init init;
+        init.id = "primary__kept";
+        init.calendarID = "primary";
+        init.title = "Kept";
+        init.startDate = *Date::fromIso8601("2026-02-03T14:00:00Z");
+        init.endDate = init.startDate.addingSeconds(1800);
+        context.insert(std::make_shared<Event>(init));
+        context.save();
+    }
+    std::shared_ptr<ModelContainer> ready;
+    m_hooks.readyContainer = [&] { return ready; };
+    makeDelegate();
+    QWidget* window = showMainWindow();
+
+    struct Case {
+        const char* name;
+        bool storeReady;
+        std::optional<QString> identifier;
+        std::optional<QVariantMap> posted;
+    };
+    const Case cases[] = {
+        {"found", true, "primary__kept",
+         QVariantMap{{"eventID", "primary__kept"},
+                     {"date", QVariant::fromValue(*Date::fromIso8601("2026-02-03T14:00:00Z"))}}},
+        {"store still opening", false, "primary__kept", QVariantMap{{"eventID", "primary__kept"}}},
+        {"deleted since it was indexed", true, "primary__gone", QVariantMap{{"eventID", "primary__gone"}}},
+        {"an id that looks like a query matches nothing", true, "x' OR '1'='1",
+         QVariantMap{{"eventID", "x' OR '1'='1"}}},
+        {"no identifier", true, std::nullopt, std::nullopt},
+        {"empty identifier", true, QString(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ready = c.storeReady ? container : nullptr;
+        m_posted.clear();
+        window->hide();
+        m_delegate->openEventFromSearch(c.identifier);
+        EXPECT_EQ(window->isVisible(), c.posted.has_value()) << c.name;
+        m_clock->advance(199ms);
+        EXPECT_TRUE(m_posted.empty()) << c.name;
+        m_clock->advance(1ms);
+        if (c.posted) {
+            ASSERT_EQ(names(), QStringList{AppNotificationNames::openEventInApp}) << c.name;
+            EXPECT_EQ(m_posted[0].userInfo, *c.posted) << c.name;
+        } else {
+            EXPECT_TRUE(m_posted.empty()) << c.name;
+        }
+    }
 }
 
 }  // namespace
