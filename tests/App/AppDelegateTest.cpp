@@ -1,8 +1,11 @@
 #include <sys/stat.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusPendingCall>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>
@@ -13,6 +16,7 @@
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuCore/Store/OrvuMigrationPlan.h"
 #include "OrvuCore/Store/OrvuSchemaVersions.h"
+#include "OrvuDesktop/PrivateSessionBus.h"
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
@@ -372,6 +376,36 @@ TEST_F(AppDelegateTest, LaterLaunchesActivateAsReopenAndOpenAsOpenedURLs) {
     m_clock->advance(400ms);
     EXPECT_TRUE(names().contains(AppNotificationNames::openEventInApp));
     EXPECT_TRUE(names().contains(AppCommandNames::openICSFiles));
+}
+
+TEST_F(AppDelegateTest, CallsOverTheSessionBusReachTheHandlersOfTheRunningInstance) {
+    test::PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    SingleInstance instance("app.quillet.orvu", bus.connect());
+    ASSERT_EQ(instance.start({}), SingleInstance::Role::Primary);
+    m_delegate->attach(instance);
+    QDBusConnection later = bus.connect();
+    auto call = [&](const QString& method, const QVariantList& arguments) {
+        auto message = QDBusMessage::createMethodCall("app.quillet.orvu", "/app/quillet/orvu",
+                                                      "org.freedesktop.Application", method);
+        message.setArguments(arguments);
+        QDBusPendingCall pending = later.asyncCall(message, 10000);
+        while (!pending.isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return pending.reply().type();
+    };
+
+    EXPECT_EQ(call("Activate", {QVariantMap{}}), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(names(), QStringList{AppNotificationNames::showMainWindow}) << "a bare launch with no window";
+
+    m_posted.clear();
+    const QUrl calendar = file("from-later-launch.ics");
+    EXPECT_EQ(call("Open", {QStringList{"orvu://event/primary__e1", calendar.toString()}, QVariantMap{}}),
+              QDBusMessage::ReplyMessage);
+    m_clock->advance(400ms);
+    EXPECT_TRUE(names().contains(AppNotificationNames::openEventInApp));
+    EXPECT_TRUE(names().contains(AppCommandNames::openICSFiles));
+    ASSERT_TRUE(m_delegate->pendingEventRequest());
+    EXPECT_EQ(m_delegate->pendingEventRequest()->eventID, "primary__e1");
 }
 
 TEST_F(AppDelegateTest, LaunchRemembersTheMainWindowAfterOneSecondWithoutRaisingIt) {
