@@ -83,6 +83,11 @@ void AppDelegate::finishLaunching() {
         if (QGuiApplication::desktopFileName().isEmpty())
             QGuiApplication::setDesktopFileName(QString::fromLatin1(app_build::applicationID));
     }
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive) applicationDidBecomeActive();
+        });
+    }
     if (m_hooks.updateKeepAlive) m_hooks.updateKeepAlive();
     if (m_hooks.startDatedIcon) m_hooks.startDatedIcon();
     if (m_hooks.startSoftwareUpdate) m_hooks.startSoftwareUpdate();

@@ -148,6 +148,7 @@ public:
     // running when its last window closes, and names its desktop entry
     // ("app.quillet.orvu") unless a name was set earlier.
     void finishLaunching();
+    // Each time the application becomes active (followed from finishLaunching on).
     void applicationDidBecomeActive();
     // The desktop asks to reopen Orvu (a bare second launch, the launcher
     // icon): raises the main window unless a window is visible. Always true.

@@ -326,6 +326,12 @@ TEST_F(AppDelegateTest, SilentPushesResetTheirCalendarAndAlwaysAskForOneSync) {
         EXPECT_EQ(push.calls, QStringList{"sync"});
     }
 
+    // Links come from any process: none of them reaches the push handler.
+    push.calls.clear();
+    m_delegate->handleOpenedURLs(
+        {QUrl("orvu://push?calendarId=team"), QUrl("orvu://orvu?calendarId=team"), QUrl("orvu://sync/now")});
+    EXPECT_TRUE(push.calls.isEmpty());
+
     push.calls.clear();
     m_delegate->didRegisterForRemoteNotifications(QByteArray::fromHex("00ff10ab"));
     EXPECT_EQ(push.calls, QStringList{"token 00ff10ab"});
@@ -413,9 +419,14 @@ TEST_F(AppDelegateTest, LaunchRemembersTheMainWindowAfterOneSecondWithoutRaising
     m_hooks.updateKeepAlive = [&] { steps << "keep-alive"; };
     m_hooks.startDatedIcon = [&] { steps << "icon"; };
     m_hooks.startSoftwareUpdate = [&] { steps << "update"; };
+    m_hooks.recordActiveDay = [&] { steps << "active day"; };
     makeDelegate();
     m_delegate->finishLaunching();
     EXPECT_EQ(steps, (QStringList{"keep-alive", "icon", "update"}));
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(steps.last(), "active day");
+    EXPECT_EQ(steps.count("active day"), 1);
     EXPECT_FALSE(qApp->quitOnLastWindowClosed());
     EXPECT_EQ(QGuiApplication::desktopFileName(), "app.quillet.orvu");
 
