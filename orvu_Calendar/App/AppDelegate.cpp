@@ -82,8 +82,6 @@ void AppDelegate::finishLaunching() {
         // The desktop matches windows to the launcher entry by this name.
         if (QGuiApplication::desktopFileName().isEmpty())
             QGuiApplication::setDesktopFileName(QString::fromLatin1(app_build::applicationID));
-    }
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationActive) applicationDidBecomeActive();
         });
