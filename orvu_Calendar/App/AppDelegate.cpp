@@ -9,12 +9,16 @@
 #include <chrono>
 #include <variant>
 
+#include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuCore/EventHelpers/OrvuDeepLink.h"
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuPersistence/FetchDescriptor.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/EventClipboard.h"
 #include "orvu_Calendar/App/AppBuildConfig.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
@@ -78,6 +82,9 @@ void AppDelegate::finishLaunching() {
         // The desktop matches windows to the launcher entry by this name.
         if (QGuiApplication::desktopFileName().isEmpty())
             QGuiApplication::setDesktopFileName(QString::fromLatin1(app_build::applicationID));
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive) applicationDidBecomeActive();
+        });
     }
     if (m_hooks.updateKeepAlive) m_hooks.updateKeepAlive();
     if (m_hooks.startDatedIcon) m_hooks.startDatedIcon();
@@ -281,6 +288,35 @@ std::optional<AppDelegate::EventRequest> AppDelegate::takePendingEventRequest() 
     auto taken = std::move(m_pendingEventRequest);
     m_pendingEventRequest.reset();
     return taken;
+}
+
+void AppDelegate::openEventFromSearch(const std::optional<QString>& identifier) {
+    const QLoggingCategory& launchLog = log::category("Launch");
+    if (!identifier || identifier->isEmpty()) {
+        qCCritical(launchLog) << "Search continuation is missing an item identifier";
+        return;
+    }
+    bringMainWindowToFront();
+    EventRequest request{*identifier, std::nullopt};
+    const std::shared_ptr<ModelContainer> container =
+        m_hooks.readyContainer ? m_hooks.readyContainer() : nullptr;
+    if (!container) {
+        qCCritical(launchLog) << "Search event opened before calendar data was ready";
+    } else {
+        try {
+            ModelContext context(container);
+            FetchDescriptor descriptor;
+            descriptor.predicate = Predicate::field(QStringLiteral("id")) == *identifier;
+            descriptor.fetchLimit = 1;
+            const auto events = context.fetch<Event>(descriptor);
+            if (!events.empty()) request.date = events.front()->startDate();
+        } catch (const std::exception&) {
+            // Reported below like a missing event.
+        }
+        if (!request.date) qCCritical(launchLog) << "Search event is no longer available in the local store";
+    }
+    postLater(0.2,
+              [this, request] { m_center.post(AppNotificationNames::openEventInApp, request.userInfo()); });
 }
 
 void AppDelegate::setSilentPushReceiver(SilentPushReceiver* receiver) {

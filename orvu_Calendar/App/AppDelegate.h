@@ -20,6 +20,7 @@ namespace orvu {
 
 class Clock;
 class EventClipboard;
+class ModelContainer;
 class NotificationCenter;
 class SingleInstance;
 
@@ -84,6 +85,8 @@ struct AppDelegateHooks {
     std::function<void()> openSettingsWindow;
     // Shows the critical alert "Data Operation Failed" with `message`.
     std::function<void(const QString& message)> showDataOperationFailed;
+    // The store's container once the bootstrap is ready; null before.
+    std::function<std::shared_ptr<ModelContainer>()> readyContainer;
 };
 
 // The application's delegate: what Orvu does at launch, when the desktop
@@ -145,6 +148,7 @@ public:
     // running when its last window closes, and names its desktop entry
     // ("app.quillet.orvu") unless a name was set earlier.
     void finishLaunching();
+    // Each time the application becomes active (followed from finishLaunching on).
     void applicationDidBecomeActive();
     // The desktop asks to reopen Orvu (a bare second launch, the launcher
     // icon): raises the main window unless a window is visible. Always true.
@@ -178,6 +182,13 @@ public:
     // One URL of the application's own scheme: "today", "focus/start",
     // "conference?url=...", "event/<id>?date=...". Anything else is ignored.
     void handleAppURL(const QUrl& url);
+
+    // A search result of the desktop (or a launcher) names an event by its
+    // store id: raises the main window and 0.2 s later posts
+    // "orvu.openEventInApp" with "eventID", and "date" (the event's start)
+    // when the ready store holds the event. Without an id nothing is posted.
+    // The id is only ever a bound value of the lookup.
+    void openEventFromSearch(const std::optional<QString>& identifier);
 
     // Remote notifications from the push transport (never from the bus).
     void setSilentPushReceiver(SilentPushReceiver* receiver);

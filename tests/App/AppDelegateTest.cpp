@@ -1,18 +1,27 @@
 #include <sys/stat.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusPendingCall>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>
 #include <chrono>
 #include <memory>
 
+#include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
+#include "OrvuCore/Store/OrvuMigrationPlan.h"
+#include "OrvuCore/Store/OrvuSchemaVersions.h"
+#include "OrvuDesktop/PrivateSessionBus.h"
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 
@@ -317,6 +326,12 @@ TEST_F(AppDelegateTest, SilentPushesResetTheirCalendarAndAlwaysAskForOneSync) {
         EXPECT_EQ(push.calls, QStringList{"sync"});
     }
 
+    // Links come from any process: none of them reaches the push handler.
+    push.calls.clear();
+    m_delegate->handleOpenedURLs(
+        {QUrl("orvu://push?calendarId=team"), QUrl("orvu://orvu?calendarId=team"), QUrl("orvu://sync/now")});
+    EXPECT_TRUE(push.calls.isEmpty());
+
     push.calls.clear();
     m_delegate->didRegisterForRemoteNotifications(QByteArray::fromHex("00ff10ab"));
     EXPECT_EQ(push.calls, QStringList{"token 00ff10ab"});
@@ -369,14 +384,49 @@ TEST_F(AppDelegateTest, LaterLaunchesActivateAsReopenAndOpenAsOpenedURLs) {
     EXPECT_TRUE(names().contains(AppCommandNames::openICSFiles));
 }
 
+TEST_F(AppDelegateTest, CallsOverTheSessionBusReachTheHandlersOfTheRunningInstance) {
+    test::PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    SingleInstance instance("app.quillet.orvu", bus.connect());
+    ASSERT_EQ(instance.start({}), SingleInstance::Role::Primary);
+    m_delegate->attach(instance);
+    QDBusConnection later = bus.connect();
+    auto call = [&](const QString& method, const QVariantList& arguments) {
+        auto message = QDBusMessage::createMethodCall("app.quillet.orvu", "/app/quillet/orvu",
+                                                      "org.freedesktop.Application", method);
+        message.setArguments(arguments);
+        QDBusPendingCall pending = later.asyncCall(message, 10000);
+        while (!pending.isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return pending.reply().type();
+    };
+
+    EXPECT_EQ(call("Activate", {QVariantMap{}}), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(names(), QStringList{AppNotificationNames::showMainWindow}) << "a bare launch with no window";
+
+    m_posted.clear();
+    const QUrl calendar = file("from-later-launch.ics");
+    EXPECT_EQ(call("Open", {QStringList{"orvu://event/primary__e1", calendar.toString()}, QVariantMap{}}),
+              QDBusMessage::ReplyMessage);
+    m_clock->advance(400ms);
+    EXPECT_TRUE(names().contains(AppNotificationNames::openEventInApp));
+    EXPECT_TRUE(names().contains(AppCommandNames::openICSFiles));
+    ASSERT_TRUE(m_delegate->pendingEventRequest());
+    EXPECT_EQ(m_delegate->pendingEventRequest()->eventID, "primary__e1");
+}
+
 TEST_F(AppDelegateTest, LaunchRemembersTheMainWindowAfterOneSecondWithoutRaisingIt) {
     QStringList steps;
     m_hooks.updateKeepAlive = [&] { steps << "keep-alive"; };
     m_hooks.startDatedIcon = [&] { steps << "icon"; };
     m_hooks.startSoftwareUpdate = [&] { steps << "update"; };
+    m_hooks.recordActiveDay = [&] { steps << "active day"; };
     makeDelegate();
     m_delegate->finishLaunching();
     EXPECT_EQ(steps, (QStringList{"keep-alive", "icon", "update"}));
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(steps.last(), "active day");
+    EXPECT_EQ(steps.count("active day"), 1);
     EXPECT_FALSE(qApp->quitOnLastWindowClosed());
     EXPECT_EQ(QGuiApplication::desktopFileName(), "app.quillet.orvu");
 
@@ -508,6 +558,60 @@ TEST_F(AppDelegateTest, LauncherNewEventPostsAfterTwoTenths) {
     EXPECT_TRUE(m_posted.empty());
     m_clock->advance(1ms);
     EXPECT_EQ(names(), QStringList{AppCommandNames::newEvent});
+}
+
+TEST_F(AppDelegateTest, SearchResultOpensTheEventWithItsStartWhenTheStoreHasIt) {
+    auto container = ModelContainer::open(StoreConfiguration::file(m_dir.filePath("search.store")),
+                                          OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
+    {
+        ModelContext context(container);
+        Event::Init init;
+        init.id = "primary__kept";
+        init.calendarID = "primary";
+        init.title = "Kept";
+        init.startDate = *Date::fromIso8601("2026-02-03T14:00:00Z");
+        init.endDate = init.startDate.addingSeconds(1800);
+        context.insert(std::make_shared<Event>(init));
+        context.save();
+    }
+    std::shared_ptr<ModelContainer> ready;
+    m_hooks.readyContainer = [&] { return ready; };
+    makeDelegate();
+    QWidget* window = showMainWindow();
+
+    struct Case {
+        const char* name;
+        bool storeReady;
+        std::optional<QString> identifier;
+        std::optional<QVariantMap> posted;
+    };
+    const Case cases[] = {
+        {"found", true, "primary__kept",
+         QVariantMap{{"eventID", "primary__kept"},
+                     {"date", QVariant::fromValue(*Date::fromIso8601("2026-02-03T14:00:00Z"))}}},
+        {"store still opening", false, "primary__kept", QVariantMap{{"eventID", "primary__kept"}}},
+        {"deleted since it was indexed", true, "primary__gone", QVariantMap{{"eventID", "primary__gone"}}},
+        {"an id that looks like a query matches nothing", true, "x' OR '1'='1",
+         QVariantMap{{"eventID", "x' OR '1'='1"}}},
+        {"no identifier", true, std::nullopt, std::nullopt},
+        {"empty identifier", true, QString(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ready = c.storeReady ? container : nullptr;
+        m_posted.clear();
+        window->hide();
+        m_delegate->openEventFromSearch(c.identifier);
+        EXPECT_EQ(window->isVisible(), c.posted.has_value()) << c.name;
+        m_clock->advance(199ms);
+        EXPECT_TRUE(m_posted.empty()) << c.name;
+        m_clock->advance(1ms);
+        if (c.posted) {
+            ASSERT_EQ(names(), QStringList{AppNotificationNames::openEventInApp}) << c.name;
+            EXPECT_EQ(m_posted[0].userInfo, *c.posted) << c.name;
+        } else {
+            EXPECT_TRUE(m_posted.empty()) << c.name;
+        }
+    }
 }
 
 }  // namespace
