@@ -9,6 +9,10 @@ namespace orvu {
 
 namespace {
 
+// A line width no grid text reaches (QTextLayout's fixed-point range ends
+// near 33 million points).
+constexpr double kUnboundedWidth = 1e6;
+
 QTextOption optionWith(QTextOption::WrapMode wrap) {
     QTextOption option;
     option.setUseDesignMetrics(true);
@@ -26,6 +30,7 @@ GridTextLine shapedLine(const QString& text, const QFont& font) {
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid()) {
+        line.setLineWidth(kUnboundedWidth);
         line.setPosition(QPointF(0, 0));
         result.width = line.naturalTextWidth();
         result.runBaseline = line.ascent();
@@ -41,6 +46,7 @@ double shapedWidth(const QString& text, const QFont& font) {
     layout.setTextOption(optionWith(QTextOption::NoWrap));
     layout.beginLayout();
     QTextLine line = layout.createLine();
+    if (line.isValid()) line.setLineWidth(kUnboundedWidth);
     const double width = line.isValid() ? line.naturalTextWidth() : 0;
     layout.endLayout();
     return width;
@@ -100,7 +106,7 @@ std::optional<GridTextLine> QtTextMeasurer::doTruncatedLine(const QString& text,
                                                             double width) const {
     // The longest prefix that still fits with the ellipsis after it, found
     // by bisection over shaped widths (so the answer is exactly what draws).
-    const auto candidate = [&](int count) { return text.left(safeCut(text, count)) + kEllipsis; };
+    const auto candidate = [&](int count) -> QString { return text.left(safeCut(text, count)) + kEllipsis; };
     int low = 0;
     int high = static_cast<int>(text.size());
     while (low < high) {
