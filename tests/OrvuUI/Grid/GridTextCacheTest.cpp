@@ -2,6 +2,7 @@
 
 #include "FakeTextMeasurer.h"
 #include "OrvuUI/Grid/GridTextCache.h"
+#include "OrvuUI/Grid/GridTextLayout.h"
 
 namespace orvu {
 namespace {
@@ -65,6 +66,36 @@ TEST(GridTextCache, TheByteBoundEvictsButKeepsTheNewestEntry) {
     const auto lines = tiny.layout(textOf("Lunch"));
     EXPECT_EQ(tiny.size(), 1u);
     EXPECT_EQ(lines->size(), 1);
+}
+
+}  // namespace
+}  // namespace orvu
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace orvu {
+namespace {
+
+TEST(GridTextCache, ThreadsSharingABoundedCacheGetTheSameLines) {
+    auto measurer = std::make_shared<test::FakeTextMeasurer>();
+    GridTextCache cache(measurer, 50);
+    const auto expected = GridTextLayout::layout(*measurer, textOf("Quarterly planning review 7"));
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&cache, &mismatches] {
+            for (int round = 0; round < 5; ++round)
+                for (int i = 0; i < 100; ++i) {
+                    const auto lines = cache.layout(textOf(QString("Quarterly planning review %1").arg(i)));
+                    if (lines->size() != 2) ++mismatches;
+                }
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(mismatches.load(), 0);
+    EXPECT_LE(cache.size(), 50u);
+    EXPECT_EQ(cache.layout(textOf("Quarterly planning review 7"))->at(1).text, expected.at(1).text);
 }
 
 }  // namespace
