@@ -243,7 +243,12 @@ QPainterPath GridPainter::outline(const GridShape::Form& form, const QRectF& rec
     const QRectF inner = r.adjusted(a, a, -a, -a);
     if (!(inner.width() > 0) || !(inner.height() > 0)) return {};
     const double half = std::min(r.width(), r.height()) / 2;
-    const auto corner = [&](double radius) { return std::max(0.0, std::min(finiteOr(radius, 0), half) - a); };
+    // A corner keeps its curvature's centre: its radius shrinks by the inset
+    // (not below 0); a square corner stays square when grown outwards.
+    const auto corner = [&](double radius) {
+        const double limited = std::max(0.0, std::min(finiteOr(radius, 0), half));
+        return limited > 0 ? std::max(0.0, limited - a) : 0.0;
+    };
     if (const auto* rounded = std::get_if<GridShape::RoundedRect>(&form)) {
         const double k = corner(rounded->radius);
         return roundedPath(inner, k, k, k, k);
@@ -291,7 +296,19 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
             pen.setDashPattern(pattern);
             pen.setDashOffset(finiteOr(stroke.dashPhase, 0) / stroke.width);
         }
-        painter.strokePath(path, pen);
+        if (stroke.dash.isEmpty()) {
+            // A solid outline is the ring between the outline's two parallel
+            // curves, filled at once: the same pixels as stroking with mitred
+            // joins, without the cost of building a stroke outline.
+            const double half = stroke.width / 2;
+            const double outerInset = stroke.inside ? 0 : -half;
+            QPainterPath ring = outline(shape.form, shape.rect, outerInset);
+            ring.addPath(outline(shape.form, shape.rect, outerInset + stroke.width));
+            ring.setFillRule(Qt::OddEvenFill);
+            painter.fillPath(ring, stroke.color.qt);
+        } else {
+            painter.strokePath(path, pen);
+        }
     }
 }
 

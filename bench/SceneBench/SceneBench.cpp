@@ -91,9 +91,11 @@ GridScene weekScene(const GridStyle& style, int count) {
     return scene;
 }
 
+// Paints the band into a reused image, as a view repaints its backing store.
 void paintBand(GridPainter& painter, const GridScene& scene, double scale) {
-    QImage image(QSize(static_cast<int>(kBand.width() * scale), static_cast<int>(kBand.height() * scale)),
-                 QImage::Format_ARGB32_Premultiplied);
+    const QSize pixels(static_cast<int>(kBand.width() * scale), static_cast<int>(kBand.height() * scale));
+    static QImage image;
+    if (image.size() != pixels) image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter qp(&image);
