@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QSemaphore>
+#include <QtCore/QThreadPool>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -145,6 +147,53 @@ BENCHMARK(BM_WeekPaintCold)
     ->Args({2000, 1})
     ->Args({300, 2})
     ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("p95", percentile95);
+
+// The same repaint with each day column rasterised on a worker of the
+// global pool into its own strip, the strips then composited in order.
+void paintBandByColumns(GridPainter& painter, const GridScene& scene, double scale) {
+    static std::vector<QImage> strips(7);
+    QSemaphore done;
+    for (int day = 0; day < 7; ++day) {
+        QThreadPool::globalInstance()->start([&, day] {
+            const QRectF column(day * kColumnWidth, kBand.top(), kColumnWidth, kBand.height());
+            const QSize pixels(static_cast<int>(column.width() * scale),
+                               static_cast<int>(column.height() * scale));
+            QImage& strip = strips[static_cast<std::size_t>(day)];
+            if (strip.size() != pixels) strip = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            strip.setDevicePixelRatio(scale);
+            strip.fill(Qt::white);
+            QPainter qp(&strip);
+            qp.translate(-column.topLeft());
+            qp.setClipRect(column);
+            painter.draw(scene, qp, column);
+            done.release();
+        });
+    }
+    done.acquire(7);
+    const QSize pixels(static_cast<int>(kBand.width() * scale), static_cast<int>(kBand.height() * scale));
+    static QImage image;
+    if (image.size() != pixels) image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    QPainter qp(&image);
+    qp.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int day = 0; day < 7; ++day)
+        qp.drawImage(QPointF(day * kColumnWidth, 0), strips[static_cast<std::size_t>(day)]);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void BM_WeekPaintByColumns(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(1));
+    const auto style = makeStyle(scale);
+    const GridScene scene = weekScene(*style, static_cast<int>(state.range(0)));
+    GridPainter painter(style);
+    paintBandByColumns(painter, scene, scale);
+    for (auto _ : state) paintBandByColumns(painter, scene, scale);
+}
+BENCHMARK(BM_WeekPaintByColumns)
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->ComputeStatistics("p95", percentile95);
 
 // A drag frame: two tile-sized dirty rectangles of a warm week.
