@@ -12,8 +12,9 @@ namespace orvu {
 // What decides the lines of a grid text: its string, font (key and size),
 // colour components, wrap width and line limit. Position, height, alignment
 // and strikethrough do not change the lines and are left out. Numbers
-// compare numerically (0 and -0 are one key); colours by their sRGB
-// components whatever their spec.
+// compare numerically (0 and -0 are one key; a width that is negative or
+// not finite counts as 0); colours by their sRGB components whatever their
+// spec.
 struct TextKey {
     QString string;
     QString font;

@@ -100,3 +100,24 @@ TEST(GridTextCache, ThreadsSharingABoundedCacheGetTheSameLines) {
 
 }  // namespace
 }  // namespace orvu
+
+#include <limits>
+
+namespace orvu {
+namespace {
+
+TEST(GridTextCache, WidthsThatLayOutAsZeroShareOneEntry) {
+    auto measurer = std::make_shared<test::FakeTextMeasurer>();
+    GridTextCache cache(measurer);
+    const double widths[] = {
+        std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -3.0, -0.0, 0.0,
+        std::numeric_limits<double>::quiet_NaN()};
+    const auto zero = cache.layout(textOf("Lunch", 0));
+    const auto shaped = measurer->shapingCount();
+    for (const double width : widths) EXPECT_EQ(cache.layout(textOf("Lunch", width)), zero) << width;
+    EXPECT_EQ(measurer->shapingCount(), shaped);
+    EXPECT_EQ(cache.size(), 1u);
+}
+
+}  // namespace
+}  // namespace orvu
