@@ -129,7 +129,9 @@ GridTilePalette GridStyle::palette(const QColor& brand, TileState state, GridTil
 
 std::optional<GridSymbolBitmap> GridStyle::symbol(const QString& name, double pointSize,
                                                   GridFontWeight weight) const {
-    const SymbolKey key{name, pointSize, static_cast<int>(weight)};
+    // A point size that is not finite has no symbol; it gets a key of its
+    // own, since NaN would not order against the other keys.
+    const SymbolKey key{name, std::isfinite(pointSize) ? pointSize + 0.0 : -1.0, static_cast<int>(weight)};
     {
         const std::lock_guard lock(m_memoMutex);
         if (auto found = m_symbols.find(key); found != m_symbols.end()) return found->second;

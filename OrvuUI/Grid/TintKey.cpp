@@ -1,11 +1,13 @@
 #include "OrvuUI/Grid/TintKey.h"
 
+#include <cmath>
+
 namespace orvu {
 
 TintKey TintKey::of(const GridSymbol& symbol) {
     TintKey key;
     key.name = symbol.name;
-    key.pointSize = symbol.pointSize + 0.0;
+    key.pointSize = std::isfinite(symbol.pointSize) ? symbol.pointSize + 0.0 : -1.0;
     key.weight = symbol.weight;
     const QColor rgb = symbol.color.qt.isValid() ? symbol.color.qt.toRgb() : QColor();
     float r = 0, g = 0, b = 0, a = 0;

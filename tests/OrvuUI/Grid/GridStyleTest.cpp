@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 
 #include "FakeTextMeasurer.h"
 #include "OrvuCore/EventHelpers/EventTileColors.h"
@@ -144,6 +145,15 @@ TEST(GridStyle, AnUnknownSymbolIsRememberedAsNone) {
     EXPECT_EQ(video->image.devicePixelRatio(), 2);
     EXPECT_TRUE(style.symbol("video.fill", 12, GridFontWeight::regular));
     EXPECT_EQ(asked->load(), 2);
+}
+
+TEST(GridStyle, ASymbolSizeThatIsNotANumberFindsNoOtherSizesBitmap) {
+    const GridStyle style(inputsWith(), test::FakeTextMeasurer::platform());
+    ASSERT_TRUE(style.symbol("circle.fill", 12, GridFontWeight::regular));
+    for (const double size :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+        EXPECT_FALSE(style.symbol("circle.fill", size, GridFontWeight::regular)) << size;
+    EXPECT_TRUE(style.symbol("circle.fill", 12, GridFontWeight::regular));
 }
 
 TEST(GridStyle, InputsHoldAnExplicitTimeMode) {
