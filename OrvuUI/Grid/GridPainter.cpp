@@ -48,6 +48,16 @@ double deviceScaleOf(const QPainter& painter) {
     return std::max(1.0, finiteOr(userScale, 1.0) * finiteOr(ratio, 1.0));
 }
 
+// Whether an image of `area` at `scale` can be made: finite, not empty and
+// at most kMaxImageSide pixels a side.
+constexpr double kMaxImageSide = 16384;
+bool fitsAnImage(const QRectF& area, double scale) {
+    const double width = area.width() * scale, height = area.height() * scale;
+    return std::isfinite(area.x()) && std::isfinite(area.y()) && std::isfinite(width) &&
+           std::isfinite(height) && width > 0 && height > 0 && width <= kMaxImageSide &&
+           height <= kMaxImageSide;
+}
+
 // One horizontal then vertical pass of a running box average over a
 // premultiplied image, all four channels alike.
 void boxBlur(QImage& image, int radius) {
@@ -85,9 +95,10 @@ void drawShadow(const QPainterPath& path, const GridShadow& shadow, QPainter& pa
     const double blur = std::max(0.0, finiteOr(2 * shadow.radius, 0));
     const double scale = deviceScaleOf(painter);
     const QRectF area = path.boundingRect().adjusted(-blur - 1, -blur - 1, blur + 1, blur + 1);
+    if (!fitsAnImage(area, scale)) return;
     const QSize pixels(static_cast<int>(std::ceil(area.width() * scale)),
                        static_cast<int>(std::ceil(area.height() * scale)));
-    if (pixels.isEmpty() || pixels.width() > 8192 || pixels.height() > 8192) return;
+    if (pixels.isEmpty()) return;
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return;
     image.fill(Qt::transparent);
@@ -175,6 +186,7 @@ void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {
         bounds &= visible.adjusted(-1, -1, 1, 1);
     }
     const double scale = deviceScaleOf(painter);
+    if (!fitsAnImage(bounds, scale)) return;
     const QSize pixels(static_cast<int>(std::ceil(bounds.width() * scale)),
                        static_cast<int>(std::ceil(bounds.height() * scale)));
     if (pixels.isEmpty()) return;

@@ -2,6 +2,7 @@
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <limits>
 
 #include "FakeTextMeasurer.h"
 #include "OrvuUI/Grid/GridPainter.h"
@@ -294,6 +295,28 @@ TEST(GridPainter, ShapedInterTextDrawsInItsColourFromTheBaseline) {
     EXPECT_GT(inkAbove, 100);
     EXPECT_EQ(inkBelow, 0);  // "H" sits on the baseline
     EXPECT_GT(blueInk, 20);
+}
+
+}  // namespace
+}  // namespace orvu
+
+namespace orvu {
+namespace {
+
+TEST(GridPainter, GeometryThatIsNotFiniteDrawsNothingAndLeavesTheRestDrawn) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    GridShape shadowed{GridShape::RoundedRect{4}, QRectF(0, 0, inf, 10), kRed};
+    shadowed.shadow = GridShadow{kBlack, nan, QSizeF(0, nan)};
+    Canvas canvas;
+    canvas.draw(GridScene{
+        QSizeF(60, 60),
+        {elementWith(QRectF(nan, 0, 10, 10), {filled(QRectF(0, 0, 10, 10), kBlue)}, 0.5,
+                     GridAlphaMode::group),
+         elementWith(QRectF(0, 0, inf, 10), {shadowed}, 0.5, GridAlphaMode::group),
+         elementWith(QRectF(0, 0, 10, 10), {shadowed, GridStripes{QRectF(0, 0, nan, 10), 2, kBlue}}),
+         elementWith(QRectF(20, 20, 10, 10), {filled(QRectF(0, 0, 10, 10), kRed)})}});
+    EXPECT_EQ(canvas.at(25, 25), QColor(255, 0, 0));
 }
 
 }  // namespace
