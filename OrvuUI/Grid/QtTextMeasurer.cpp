@@ -60,11 +60,6 @@ int safeCut(const QString& text, int count) {
 
 }  // namespace
 
-const QtTextMeasurer& QtTextMeasurer::shared() {
-    static const QtTextMeasurer measurer;
-    return measurer;
-}
-
 QFont QtTextMeasurer::prepared(const QFont& font) const {
     QFont copy = font;
     copy.setHintingPreference(QFont::PreferNoHinting);

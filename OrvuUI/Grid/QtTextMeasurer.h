@@ -13,9 +13,6 @@ public:
     QFont prepared(const QFont& font) const override;
     double width(const QString& text, const GridFont& font) const override;
 
-    // The process-wide instance.
-    static const QtTextMeasurer& shared();
-
 protected:
     int doSuggestLineBreak(const QString& text, const GridFont& font, int offset,
                            double width) const override;
