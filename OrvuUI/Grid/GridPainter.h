@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QtCore/QRectF>
+#include <QtGui/QImage>
+#include <QtGui/QPainterPath>
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+
+#include "OrvuUI/Grid/GridScene.h"
+#include "OrvuUI/Grid/TintKey.h"
+
+class QPainter;
+
+namespace orvu {
+
+class GridStyle;
+
+// Draws grid scenes, or single elements, with a QPainter whose user space is
+// the scene's (y down). Bound to one style: text lines come from the style's
+// shared text cache (what builders measured is what is drawn), symbol
+// bitmaps from the style; tinted symbol images are kept here, least recently
+// used first out beyond `maxTintedImages`.
+//
+// Each element and each part is drawn between a save and a restore, so
+// nothing set for one leaks into the next; drawing never fails (an unknown
+// symbol, an image that cannot be made, a text without lines or a shape with
+// neither fill nor stroke draws nothing for that part). Any thread may draw
+// into its own QPainter; the tint cache's lock is held to look up and to
+// store only.
+//
+//   GridPainter painter(style);
+//   painter.draw(scene, qpainter, event->rect());
+class GridPainter {
+public:
+    static constexpr std::size_t kDefaultMaxTintedImages = 1000;
+    // Stripes: 3-point lines at 45 degrees, 9 points apart horizontally.
+    static constexpr double kStripeWidth = 3;
+    static constexpr double kStripeSpacing = 9;
+
+    explicit GridPainter(std::shared_ptr<const GridStyle> style,
+                         std::size_t maxTintedImages = kDefaultMaxTintedImages);
+
+    const GridStyle& style() const { return *m_style; }
+
+    // Draws the elements whose frame, enlarged by GridElement::kDirtyOutset,
+    // meets `dirty`; every element when there is no dirty rectangle.
+    void draw(const GridScene& scene, QPainter& painter, std::optional<QRectF> dirty = std::nullopt);
+    // Draws one element without any dirty test.
+    void draw(const GridElement& element, QPainter& painter);
+
+    // The outline of a shape form in `rect` inset by `inset` on every side
+    // (corner radii shrink by the inset, not below 0); uneven radii are first
+    // limited to half the rectangle's smaller side. Empty when the inset
+    // leaves nothing.
+    static QPainterPath outline(const GridShape::Form& form, const QRectF& rect, double inset);
+    // The x offsets, from the rectangle's left edge, at which stripe
+    // segments start along its bottom edge: -h, -h + 9, ... while below w.
+    static QList<double> stripeOffsets(const QRectF& rect);
+
+private:
+    void drawParts(const QList<GridPart>& parts, QPainter& painter);
+    void drawPart(const GridPart& part, QPainter& painter);
+    void drawShape(const GridShape& shape, QPainter& painter);
+    void drawText(const GridText& text, QPainter& painter);
+    void drawSymbol(const GridSymbol& symbol, QPainter& painter);
+    void drawGroup(const GridElement& element, QPainter& painter);
+
+    QImage tinted(const GridSymbol& symbol);
+
+    const std::shared_ptr<const GridStyle> m_style;
+    const std::size_t m_maxTinted;
+
+    struct TintEntry {
+        TintKey key;
+        QImage image;
+    };
+    std::mutex m_mutex;
+    std::list<TintEntry> m_tintOrder;  // most recently used first
+    std::unordered_map<TintKey, std::list<TintEntry>::iterator, TintKeyHash> m_tintIndex;
+};
+
+}  // namespace orvu

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+#include "OrvuUI/Grid/GridText.h"
+#include "OrvuUI/Grid/GridTextLine.h"
+#include "OrvuUI/Grid/TextKey.h"
+
+namespace orvu {
+
+class TextMeasurer;
+
+// Laid-out lines of grid texts (GridTextLayout::layout over one measurer),
+// kept by TextKey and shared by the builders that measure through it and
+// the painter that draws from it. Least recently used entries go first once
+// the cache holds more than `maxEntries` entries or more than `maxBytes`
+// (an estimate of the strings and glyph runs held), so a scene larger than
+// the cache still keeps its most recently drawn texts.
+//
+// Thread-safe: the lock is held to look up (and mark as used) and to store;
+// layout runs outside it, so two threads laying out the same new text may
+// both do it and the later store wins (the lines are equal). Returned lines
+// stay valid after eviction.
+class GridTextCache {
+public:
+    using Lines = std::shared_ptr<const QList<GridTextLine>>;
+
+    static constexpr std::size_t kDefaultMaxEntries = 20000;
+    static constexpr std::size_t kDefaultMaxBytes = 48u << 20;
+
+    explicit GridTextCache(std::shared_ptr<const TextMeasurer> measurer,
+                           std::size_t maxEntries = kDefaultMaxEntries,
+                           std::size_t maxBytes = kDefaultMaxBytes);
+
+    // The lines drawn for `text`, laid out on a miss.
+    Lines layout(const GridText& text);
+
+    std::size_t size() const;
+    std::size_t bytes() const;
+
+private:
+    struct Entry {
+        TextKey key;
+        Lines lines;
+        std::size_t bytes = 0;
+    };
+
+    static std::size_t estimatedBytes(const TextKey& key, const QList<GridTextLine>& lines);
+
+    const std::shared_ptr<const TextMeasurer> m_measurer;
+    const std::size_t m_maxEntries;
+    const std::size_t m_maxBytes;
+
+    mutable std::mutex m_mutex;
+    std::list<Entry> m_order;  // most recently used first
+    std::unordered_map<TextKey, std::list<Entry>::iterator, TextKeyHash> m_index;
+    std::size_t m_bytes = 0;
+};
+
+}  // namespace orvu

@@ -1,0 +1,120 @@
+#include "OrvuUI/Grid/QtTextMeasurer.h"
+
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace orvu {
+
+namespace {
+
+// A line width no grid text reaches (QTextLayout's fixed-point range ends
+// near 33 million points).
+constexpr double kUnboundedWidth = 1e6;
+
+QTextOption optionWith(QTextOption::WrapMode wrap) {
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(wrap);
+    return option;
+}
+
+// Shapes `text` as one unwrapped line.
+GridTextLine shapedLine(const QString& text, const QFont& font) {
+    GridTextLine result;
+    result.text = text;
+    if (text.isEmpty()) return result;
+    QTextLayout layout(text, font);
+    layout.setTextOption(optionWith(QTextOption::NoWrap));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(kUnboundedWidth);
+        line.setPosition(QPointF(0, 0));
+        result.width = line.naturalTextWidth();
+        result.runBaseline = line.ascent();
+    }
+    layout.endLayout();
+    if (line.isValid()) result.glyphs = line.glyphRuns();
+    return result;
+}
+
+double shapedWidth(const QString& text, const QFont& font) {
+    if (text.isEmpty()) return 0;
+    QTextLayout layout(text, font);
+    layout.setTextOption(optionWith(QTextOption::NoWrap));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) line.setLineWidth(kUnboundedWidth);
+    const double width = line.isValid() ? line.naturalTextWidth() : 0;
+    layout.endLayout();
+    return width;
+}
+
+// A cut point that does not split a surrogate pair.
+int safeCut(const QString& text, int count) {
+    if (count > 0 && count < text.size() && text.at(count - 1).isHighSurrogate()) return count - 1;
+    return count;
+}
+
+}  // namespace
+
+QFont QtTextMeasurer::prepared(const QFont& font) const {
+    QFont copy = font;
+    copy.setHintingPreference(QFont::PreferNoHinting);
+    copy.setKerning(true);
+    return copy;
+}
+
+GridFontMetrics QtTextMeasurer::metrics(const QFont& font) const {
+    const QFontMetricsF fm(prepared(font));
+    return {fm.ascent(), fm.descent(), fm.leading(), fm.xHeight(), fm.lineWidth()};
+}
+
+double QtTextMeasurer::width(const QString& text, const GridFont& font) const {
+    return shapedWidth(text, font.qt);
+}
+
+int QtTextMeasurer::doSuggestLineBreak(const QString& text, const GridFont& font, int offset,
+                                       double width) const {
+    if (offset < 0 || offset >= text.size()) return 0;
+    const QString rest = text.mid(offset);
+    QTextLayout layout(rest, font.qt);
+    layout.setTextOption(optionWith(QTextOption::WrapAtWordBoundaryOrAnywhere));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    int count = 0;
+    if (line.isValid()) {
+        line.setLineWidth(std::max(width, 1.0));
+        count = line.textLength();
+    }
+    layout.endLayout();
+    return count;
+}
+
+GridTextLine QtTextMeasurer::doLine(const QString& text, const GridFont& font) const {
+    return shapedLine(text, font.qt);
+}
+
+std::optional<GridTextLine> QtTextMeasurer::doTruncatedLine(const QString& text, const GridFont& font,
+                                                            double width) const {
+    // The longest prefix that still fits with the ellipsis after it, found
+    // by bisection over shaped widths (so the answer is exactly what draws).
+    const auto candidate = [&](int count) -> QString { return text.left(safeCut(text, count)) + kEllipsis; };
+    int low = 0;
+    int high = static_cast<int>(text.size());
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (shapedWidth(candidate(middle), font.qt) <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    const QString cut = text.left(safeCut(text, low));
+    QString shown = cut;
+    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+    return shapedLine(shown + kEllipsis, font.qt);
+}
+
+}  // namespace orvu

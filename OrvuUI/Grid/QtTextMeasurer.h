@@ -1,0 +1,24 @@
+#pragma once
+
+#include "OrvuUI/Grid/TextMeasurer.h"
+
+namespace orvu {
+
+// Measures and shapes with QTextLayout (design metrics, breaks at word
+// boundaries or anywhere) and QFontMetricsF, on fonts without hinting, so
+// widths do not change with the display scale. Stateless; any thread.
+class QtTextMeasurer final : public TextMeasurer {
+public:
+    GridFontMetrics metrics(const QFont& font) const override;
+    QFont prepared(const QFont& font) const override;
+    double width(const QString& text, const GridFont& font) const override;
+
+protected:
+    int doSuggestLineBreak(const QString& text, const GridFont& font, int offset,
+                           double width) const override;
+    GridTextLine doLine(const QString& text, const GridFont& font) const override;
+    std::optional<GridTextLine> doTruncatedLine(const QString& text, const GridFont& font,
+                                                double width) const override;
+};
+
+}  // namespace orvu

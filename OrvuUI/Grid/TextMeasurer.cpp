@@ -1,0 +1,24 @@
+#include "OrvuUI/Grid/TextMeasurer.h"
+
+namespace orvu {
+
+const QString TextMeasurer::kEllipsis = QString(QChar(0x2026));
+
+int TextMeasurer::suggestLineBreak(const QString& text, const GridFont& font, int offset,
+                                   double width) const {
+    countShaping();
+    return doSuggestLineBreak(text, font, offset, width);
+}
+
+GridTextLine TextMeasurer::line(const QString& text, const GridFont& font) const {
+    countShaping();
+    return doLine(text, font);
+}
+
+std::optional<GridTextLine> TextMeasurer::truncatedLine(const QString& text, const GridFont& font,
+                                                        double width) const {
+    countShaping();
+    return doTruncatedLine(text, font, width);
+}
+
+}  // namespace orvu

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtGui/QFont>
+#include <atomic>
+#include <cstdint>
+#include <optional>
+
+#include "OrvuUI/Grid/GridFont.h"
+#include "OrvuUI/Grid/GridFontMetrics.h"
+#include "OrvuUI/Grid/GridTextLine.h"
+
+namespace orvu {
+
+// The one way grid text is measured and shaped, used by the scene builders
+// and the painter alike, so what a builder measured is what is drawn.
+// Offsets and counts are in UTF-16 units.
+//
+// Implementations must be safe to call from several threads at once. Each
+// call that shapes text (line breaks, lines, truncated lines) adds one to
+// `shapingCount()`, so callers can check that a cache spared the work.
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+
+    // The font's unrounded design metrics.
+    virtual GridFontMetrics metrics(const QFont& font) const = 0;
+    // The font as the measurer draws it (for example without hinting); grid
+    // fonts are made from this.
+    virtual QFont prepared(const QFont& font) const { return font; }
+
+    // The typographic width of `text` set in one line; 0 for empty text.
+    virtual double width(const QString& text, const GridFont& font) const = 0;
+
+    // How many units from `offset` fit on a line `width` points wide,
+    // breaking at word boundaries where possible, else anywhere; at least 1
+    // while text remains.
+    int suggestLineBreak(const QString& text, const GridFont& font, int offset, double width) const;
+    // The whole of `text` as one line.
+    GridTextLine line(const QString& text, const GridFont& font) const;
+    // `text` cut at its end and followed by "…" so that it fits `width`
+    // where it can; only "…" when no character fits. nullopt when no line
+    // can be made.
+    std::optional<GridTextLine> truncatedLine(const QString& text, const GridFont& font, double width) const;
+
+    std::uint64_t shapingCount() const { return m_shapingCount.load(std::memory_order_relaxed); }
+
+    static const QString kEllipsis;
+
+protected:
+    virtual int doSuggestLineBreak(const QString& text, const GridFont& font, int offset,
+                                   double width) const = 0;
+    virtual GridTextLine doLine(const QString& text, const GridFont& font) const = 0;
+    virtual std::optional<GridTextLine> doTruncatedLine(const QString& text, const GridFont& font,
+                                                        double width) const = 0;
+
+private:
+    void countShaping() const { m_shapingCount.fetch_add(1, std::memory_order_relaxed); }
+
+    mutable std::atomic<std::uint64_t> m_shapingCount{0};
+};
+
+}  // namespace orvu

@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <limits>
+
+#include "FakeTextMeasurer.h"
+#include "OrvuUI/Grid/GridPainter.h"
+#include "OrvuUI/Grid/GridStyle.h"
+
+namespace orvu {
+namespace {
+
+using test::FakeTextMeasurer;
+
+const GridColor kRed{QColor(255, 0, 0)};
+const GridColor kBlue{QColor(0, 0, 255)};
+const GridColor kBlack{QColor(0, 0, 0)};
+
+std::shared_ptr<const GridStyle> styleAt(double scale) {
+    return std::make_shared<const GridStyle>(
+        GridStyleInputs(AppTheme::fallback(), TimeDisplayMode::twentyFourHour, scale, GridIdiom::desktop, 1,
+                        GridSystemColors{GridColor(QColor(Qt::gray)), GridColor(QColor(Qt::gray))}),
+        FakeTextMeasurer::platform());
+}
+
+GridElement elementWith(QRectF frame, QList<GridPart> parts, double alpha = 1,
+                        GridAlphaMode mode = GridAlphaMode::perPart) {
+    return GridElement{
+        "e", GridElementKind::timedTile, frame, alpha, mode, false, std::nullopt, std::move(parts)};
+}
+
+GridShape filled(QRectF rect, GridColor color, GridShape::Form form = GridShape::Rect{}) {
+    return GridShape{form, rect, color};
+}
+
+// Paints a 60 x 60 point scene on a transparent image at `scale` pixels per point.
+class Canvas {
+public:
+    explicit Canvas(double scale = 1, QSizeF size = QSizeF(60, 60))
+        : style(styleAt(scale)),
+          painter(style),
+          image(QSize(static_cast<int>(size.width() * scale), static_cast<int>(size.height() * scale)),
+                QImage::Format_ARGB32_Premultiplied),
+          m_scale(scale) {
+        image.fill(Qt::transparent);
+        image.setDevicePixelRatio(scale);
+    }
+
+    void draw(const GridScene& scene, std::optional<QRectF> dirty = std::nullopt) {
+        QPainter qp(&image);
+        painter.draw(scene, qp, dirty);
+    }
+    void draw(const GridElement& element) { draw(GridScene{QSizeF(60, 60), {element}}); }
+
+    // The pixel under the point (x, y), in points.
+    QColor at(double x, double y) const {
+        return QColor::fromRgba(image.pixel(static_cast<int>(x * m_scale), static_cast<int>(y * m_scale)));
+    }
+    int alphaAt(double x, double y) const { return at(x, y).alpha(); }
+    bool blank() const {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) != 0) return false;
+        return true;
+    }
+
+    std::shared_ptr<const GridStyle> style;
+    GridPainter painter;
+    QImage image;
+
+private:
+    double m_scale;
+};
+
+TEST(GridPainter, ADirtyRectangleWithinFourPointsOfTheFrameDrawsTheElement) {
+    struct Case {
+        QRectF dirty;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {QRectF(23, 10, 5, 5), true},   // 3 pt to the right
+        {QRectF(25, 10, 5, 5), false},  // 5 pt to the right
+        {QRectF(10, 2, 5, 5), true},    // 3 pt above
+        {QRectF(10, 0, 5, 5), false},   // 5 pt above
+    };
+    for (const auto& c : cases) {
+        Canvas canvas;
+        canvas.draw(GridScene{QSizeF(60, 60),
+                              {elementWith(QRectF(10, 10, 10, 10), {filled(QRectF(0, 0, 10, 10), kRed)})}},
+                    c.dirty);
+        EXPECT_EQ(canvas.alphaAt(15, 15) == 255, c.drawn) << c.dirty.x() << "," << c.dirty.y();
+    }
+    Canvas everything;
+    everything.draw(GridScene{QSizeF(60, 60),
+                              {elementWith(QRectF(10, 10, 10, 10), {filled(QRectF(0, 0, 10, 10), kRed)})}});
+    EXPECT_EQ(everything.at(15, 15), QColor(255, 0, 0));
+}
+
+TEST(GridPainter, AlphaNearOneDrawsOpaqueAndGroupAlphaHidesOverlaps) {
+    Canvas nearlyOpaque;
+    nearlyOpaque.draw(elementWith(QRectF(0, 0, 20, 20), {filled(QRectF(0, 0, 20, 20), kRed)}, 0.9995));
+    EXPECT_EQ(nearlyOpaque.at(10, 10), QColor(255, 0, 0));
+
+    const QList<GridPart> overlapping = {filled(QRectF(0, 0, 20, 20), kBlack),
+                                         filled(QRectF(10, 0, 20, 20), kBlack)};
+    Canvas group(2);
+    group.draw(elementWith(QRectF(5, 5, 30, 20), overlapping, 0.5, GridAlphaMode::group));
+    EXPECT_NEAR(group.alphaAt(10, 15), 128, 2);
+    EXPECT_NEAR(group.alphaAt(20, 15), 128, 2);  // the overlap
+    EXPECT_NEAR(group.alphaAt(30, 15), 128, 2);
+
+    Canvas perPart;
+    perPart.draw(elementWith(QRectF(5, 5, 30, 20), overlapping, 0.5, GridAlphaMode::perPart));
+    EXPECT_NEAR(perPart.alphaAt(10, 15), 128, 2);
+    EXPECT_NEAR(perPart.alphaAt(20, 15), 191, 3);
+}
+
+TEST(GridPainter, AnInsideStrokeStaysInsideAndAZeroWidthDrawsNothing) {
+    const auto stroked = [](double width, bool inside) {
+        GridShape shape{GridShape::Rect{}, QRectF(10, 10, 20, 20)};
+        shape.stroke = GridStroke{kBlue, width, {}, 0, inside};
+        return shape;
+    };
+    Canvas inside(2);
+    inside.draw(elementWith(QRectF(0, 0, 60, 60), {stroked(2, true)}));
+    EXPECT_EQ(inside.alphaAt(9.75, 20), 0);
+    EXPECT_EQ(inside.alphaAt(10.25, 20), 255);
+    EXPECT_EQ(inside.alphaAt(11.75, 20), 255);
+    EXPECT_EQ(inside.alphaAt(12.25, 20), 0);
+
+    Canvas centred(2);
+    centred.draw(elementWith(QRectF(0, 0, 60, 60), {stroked(2, false)}));
+    EXPECT_EQ(centred.alphaAt(9.25, 20), 255);
+    EXPECT_EQ(centred.alphaAt(10.75, 20), 255);
+    EXPECT_EQ(centred.alphaAt(11.25, 20), 0);
+
+    for (const double width : {0.0, -1.0}) {
+        Canvas none;
+        none.draw(elementWith(QRectF(0, 0, 60, 60), {stroked(width, true)}));
+        EXPECT_TRUE(none.blank()) << width;
+    }
+}
+
+TEST(GridPainter, UnevenRadiiAreLimitedToHalfTheSmallerSide) {
+    const QRectF rect(0, 0, 20, 10);
+    EXPECT_EQ(GridPainter::outline(GridShape::Uneven{{50, 50, 50, 50}}, rect, 0),
+              GridPainter::outline(GridShape::Uneven{{5, 5, 5, 5}}, rect, 0));
+    Canvas canvas(4);
+    canvas.draw(elementWith(QRectF(10, 10, 20, 10), {filled(rect, kRed, GridShape::Uneven{{50, 0, 50, 0}})}));
+    EXPECT_EQ(canvas.alphaAt(10.5, 10.5), 0);      // top-left rounded with radius 5
+    EXPECT_EQ(canvas.alphaAt(15, 10.25), 255);     // where that arc meets the top edge
+    EXPECT_EQ(canvas.alphaAt(10.25, 19.75), 255);  // bottom-left square
+    EXPECT_EQ(canvas.alphaAt(29.5, 19.5), 0);      // bottom-right rounded
+    EXPECT_EQ(canvas.alphaAt(29.75, 10.25), 255);  // top-right square
+}
+
+TEST(GridPainter, LinesArePlacedByAlignmentAndStruckOnePointThickAtScaleTwo) {
+    // Spaces carry no ink, so only the strikethrough bar marks each line.
+    struct Case {
+        GridText::Align align;
+        double left, right;
+    };
+    const Case cases[] = {
+        {GridText::Align::leading, 0, 12},
+        {GridText::Align::trailing, 48, 60},
+        {GridText::Align::center, 24, 36},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(2);
+        const GridText text{"  ", FakeTextMeasurer::font(), kRed, QRectF(0, 0, 60, 15), 1, c.align, true};
+        canvas.draw(elementWith(QRectF(0, 10, 60, 15), {text}));
+        // Baseline 22; bar top = round(22 - (0.5 + 3.5)) = 18, one point thick.
+        EXPECT_EQ(canvas.alphaAt(c.left + 0.25, 18.25), 255) << static_cast<int>(c.align);
+        EXPECT_EQ(canvas.alphaAt(c.right - 0.25, 18.75), 255);
+        EXPECT_EQ(canvas.alphaAt(c.left + 1, 17.75), 0);
+        EXPECT_EQ(canvas.alphaAt(c.left + 1, 19.25), 0);
+        if (c.left > 0) {
+            EXPECT_EQ(canvas.alphaAt(c.left - 0.25, 18.5), 0);
+        }
+        if (c.right < 60) {
+            EXPECT_EQ(canvas.alphaAt(c.right + 0.25, 18.5), 0);
+        }
+    }
+}
+
+TEST(GridPainter, StripesStartEveryNinePointsFromMinusTheHeight) {
+    EXPECT_EQ(GridPainter::stripeOffsets(QRectF(0, 0, 40, 10)), (QList<double>{-10, -1, 8, 17, 26, 35}));
+    Canvas canvas(2);
+    canvas.draw(elementWith(QRectF(10, 10, 40, 10), {GridStripes{QRectF(0, 0, 40, 10), 0, kBlue}}));
+    // Along the bottom edge (y 20) stripes cross at x = 10 + offset: 18, 27, ...
+    EXPECT_GT(canvas.alphaAt(18.25, 19.75), 200);
+    EXPECT_GT(canvas.alphaAt(27.25, 19.75), 200);
+    EXPECT_EQ(canvas.alphaAt(13.5, 19.75), 0);
+    EXPECT_EQ(canvas.alphaAt(22.5, 19.75), 0);
+    EXPECT_EQ(canvas.alphaAt(30, 9.5), 0);  // clipped to the rectangle
+}
+
+TEST(GridPainter, AShadowFallsUnderTheFillButNotAroundTheStroke) {
+    GridShape shape{GridShape::Rect{}, QRectF(0, 0, 20, 20), kRed};
+    shape.stroke = GridStroke{kBlue, 2, {}, 0, false};
+    shape.shadow = GridShadow{kBlack, 0, QSizeF(0, 6)};
+    Canvas canvas(2);
+    canvas.draw(elementWith(QRectF(20, 20, 20, 20), {shape}));
+    EXPECT_EQ(canvas.at(30, 30), QColor(255, 0, 0));
+    EXPECT_EQ(canvas.at(30, 40.5).blue(), 255);     // the stroke straddles the edge
+    EXPECT_EQ(canvas.at(30, 43), QColor(0, 0, 0));  // the fill's shadow, 6 pt down
+    EXPECT_EQ(canvas.alphaAt(30, 46.5), 0);         // a stroke shadow would reach 47
+
+    GridShape unfilled = shape;
+    unfilled.fill.reset();
+    Canvas none(2);
+    none.draw(elementWith(QRectF(20, 20, 20, 20), {unfilled}));
+    EXPECT_EQ(none.alphaAt(30, 43), 0);
+}
+
+TEST(GridPainter, AnUnknownSymbolDrawsNothingAndLaterPartsStillDraw) {
+    Canvas canvas(2);
+    canvas.draw(
+        elementWith(QRectF(0, 0, 60, 60),
+                    {GridSymbol{"no.such.symbol", 12, GridFontWeight::regular, kBlue, QPointF(0, 0)},
+                     filled(QRectF(20, 20, 10, 10), kRed),
+                     GridSymbol{"circle.fill", 12, GridFontWeight::regular, kBlue, QPointF(40, 40)}}));
+    EXPECT_EQ(canvas.alphaAt(6, 6), 0);
+    EXPECT_EQ(canvas.at(25, 25), QColor(255, 0, 0));
+    EXPECT_EQ(canvas.at(46, 46), QColor(0, 0, 255));
+}
+
+TEST(GridPainter, RepaintingUnchangedTextLaysOutNothing) {
+    Canvas canvas(1, QSizeF(200, 200));
+    QList<GridElement> elements;
+    for (int i = 0; i < 2000; ++i) {
+        const GridText title{QString("Event %1 planning").arg(i),
+                             FakeTextMeasurer::font(),
+                             kBlack,
+                             QRectF(0, 0, 60, 30),
+                             2,
+                             GridText::Align::leading,
+                             false};
+        const GridText meta{QString("%1:00 - %1:30").arg(i % 24),
+                            FakeTextMeasurer::font(),
+                            kBlack,
+                            QRectF(0, 30, 60, 15),
+                            1,
+                            GridText::Align::leading,
+                            false};
+        elements.append(elementWith(QRectF((i % 3) * 60, (i % 4) * 45, 60, 45), {title, meta}));
+    }
+    const GridScene week{QSizeF(200, 200), elements};
+    canvas.draw(week);
+    const auto shaped = canvas.style->measurer().shapingCount();
+    EXPECT_GT(shaped, 0u);
+    canvas.draw(week);
+    EXPECT_EQ(canvas.style->measurer().shapingCount(), shaped);
+}
+
+}  // namespace
+}  // namespace orvu
+
+namespace orvu {
+namespace {
+
+TEST(GridPainter, ShapedInterTextDrawsInItsColourFromTheBaseline) {
+    const auto style = std::make_shared<const GridStyle>(
+        GridStyleInputs(AppTheme::fallback(), TimeDisplayMode::twentyFourHour, 2, GridIdiom::desktop, 1,
+                        GridSystemColors{GridColor(QColor(Qt::gray)), GridColor(QColor(Qt::gray))}),
+        GridPlatform::standard());
+    GridPainter painter(style);
+    QImage image(QSize(240, 80), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(2);
+    const GridFont& font = style->font(GridFontRole::tileTitle);
+    const GridText text{"HHHH", font, kBlue, QRectF(10, 10, 100, 20), 1, GridText::Align::leading, false};
+    {
+        QPainter qp(&image);
+        painter.draw(GridElement{"t",
+                                 GridElementKind::timedTile,
+                                 QRectF(0, 0, 120, 40),
+                                 1,
+                                 GridAlphaMode::perPart,
+                                 false,
+                                 std::nullopt,
+                                 {text}},
+                     qp);
+    }
+    int inkAbove = 0, inkBelow = 0, blueInk = 0;
+    const int baselinePixel = static_cast<int>((10 + font.ascent) * 2);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = QColor::fromRgba(image.pixel(x, y));
+            if (c.alpha() == 0) continue;
+            (y < baselinePixel ? inkAbove : inkBelow) += 1;
+            if (c.alpha() == 255 && c.blue() == 255 && c.red() == 0) ++blueInk;
+        }
+    EXPECT_GT(inkAbove, 100);
+    EXPECT_EQ(inkBelow, 0);  // "H" sits on the baseline
+    EXPECT_GT(blueInk, 20);
+}
+
+}  // namespace
+}  // namespace orvu
+
+namespace orvu {
+namespace {
+
+TEST(GridPainter, GeometryThatIsNotFiniteDrawsNothingAndLeavesTheRestDrawn) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    GridShape shadowed{GridShape::RoundedRect{4}, QRectF(0, 0, inf, 10), kRed};
+    shadowed.shadow = GridShadow{kBlack, nan, QSizeF(0, nan)};
+    Canvas canvas;
+    canvas.draw(GridScene{
+        QSizeF(60, 60),
+        {elementWith(QRectF(nan, 0, 10, 10), {filled(QRectF(0, 0, 10, 10), kBlue)}, 0.5,
+                     GridAlphaMode::group),
+         elementWith(QRectF(0, 0, inf, 10), {shadowed}, 0.5, GridAlphaMode::group),
+         elementWith(QRectF(0, 0, 10, 10), {shadowed, GridStripes{QRectF(0, 0, nan, 10), 2, kBlue}}),
+         elementWith(QRectF(20, 20, 10, 10), {filled(QRectF(0, 0, 10, 10), kRed)})}});
+    EXPECT_EQ(canvas.at(25, 25), QColor(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace orvu

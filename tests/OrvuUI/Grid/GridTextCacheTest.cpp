@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "FakeTextMeasurer.h"
+#include "OrvuUI/Grid/GridTextCache.h"
+#include "OrvuUI/Grid/GridTextLayout.h"
+
+namespace orvu {
+namespace {
+
+using test::FakeTextMeasurer;
+
+GridText textOf(const QString& string, double width = 60, QColor color = Qt::black) {
+    return GridText{string,
+                    FakeTextMeasurer::font(),
+                    GridColor(color),
+                    QRectF(0, 0, width, 30),
+                    2,
+                    GridText::Align::leading,
+                    false};
+}
+
+TEST(GridTextCache, AnUnchangedTextIsLaidOutOnce) {
+    auto measurer = std::make_shared<FakeTextMeasurer>();
+    GridTextCache cache(measurer);
+    const auto first = cache.layout(textOf("Quarterly planning review"));
+    const auto shaped = measurer->shapingCount();
+    EXPECT_GT(shaped, 0u);
+
+    GridText moved = textOf("Quarterly planning review");
+    moved.rect.moveTo(300, 200);
+    moved.rect.setHeight(90);
+    moved.align = GridText::Align::center;
+    moved.strikethrough = true;
+    EXPECT_EQ(cache.layout(moved), first);  // the same stored lines
+    EXPECT_EQ(measurer->shapingCount(), shaped);
+
+    cache.layout(textOf("Quarterly planning review", 59));
+    cache.layout(textOf("Quarterly planning review", 60, Qt::red));
+    EXPECT_GT(measurer->shapingCount(), shaped);
+}
+
+TEST(GridTextCache, ASceneLargerThanTheCacheKeepsItsMostRecentTexts) {
+    auto measurer = std::make_shared<FakeTextMeasurer>();
+    GridTextCache cache(measurer, 3);
+    for (const char* title : {"a", "b", "c"}) cache.layout(textOf(title));
+    cache.layout(textOf("a"));  // touched: now the most recent
+    cache.layout(textOf("d"));  // evicts "b", the least recently used
+    EXPECT_EQ(cache.size(), 3u);
+
+    const auto shaped = measurer->shapingCount();
+    for (const char* title : {"c", "a", "d"}) cache.layout(textOf(title));
+    EXPECT_EQ(measurer->shapingCount(), shaped);
+    cache.layout(textOf("b"));
+    EXPECT_GT(measurer->shapingCount(), shaped);
+}
+
+TEST(GridTextCache, TheByteBoundEvictsButKeepsTheNewestEntry) {
+    auto measurer = std::make_shared<FakeTextMeasurer>();
+    GridTextCache cache(measurer, 1000, 600);
+    for (int i = 0; i < 20; ++i) cache.layout(textOf(QString("Event number %1 of the week").arg(i)));
+    EXPECT_LE(cache.bytes(), 600u);
+    EXPECT_GE(cache.size(), 1u);
+    EXPECT_LT(cache.size(), 20u);
+
+    GridTextCache tiny(measurer, 1000, 1);
+    const auto lines = tiny.layout(textOf("Lunch"));
+    EXPECT_EQ(tiny.size(), 1u);
+    EXPECT_EQ(lines->size(), 1);
+}
+
+}  // namespace
+}  // namespace orvu
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace orvu {
+namespace {
+
+TEST(GridTextCache, ThreadsSharingABoundedCacheGetTheSameLines) {
+    auto measurer = std::make_shared<test::FakeTextMeasurer>();
+    GridTextCache cache(measurer, 50);
+    const auto expected = GridTextLayout::layout(*measurer, textOf("Quarterly planning review 7"));
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&cache, &mismatches] {
+            for (int round = 0; round < 5; ++round)
+                for (int i = 0; i < 100; ++i) {
+                    const auto lines = cache.layout(textOf(QString("Quarterly planning review %1").arg(i)));
+                    if (lines->size() != 2) ++mismatches;
+                }
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(mismatches.load(), 0);
+    EXPECT_LE(cache.size(), 50u);
+    EXPECT_EQ(cache.layout(textOf("Quarterly planning review 7"))->at(1).text, expected.at(1).text);
+}
+
+}  // namespace
+}  // namespace orvu
+
+#include <limits>
+
+namespace orvu {
+namespace {
+
+TEST(GridTextCache, WidthsThatLayOutAsZeroShareOneEntry) {
+    auto measurer = std::make_shared<test::FakeTextMeasurer>();
+    GridTextCache cache(measurer);
+    const double widths[] = {
+        std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -3.0, -0.0, 0.0,
+        std::numeric_limits<double>::quiet_NaN()};
+    const auto zero = cache.layout(textOf("Lunch", 0));
+    const auto shaped = measurer->shapingCount();
+    for (const double width : widths) EXPECT_EQ(cache.layout(textOf("Lunch", width)), zero) << width;
+    EXPECT_EQ(measurer->shapingCount(), shaped);
+    EXPECT_EQ(cache.size(), 1u);
+}
+
+}  // namespace
+}  // namespace orvu

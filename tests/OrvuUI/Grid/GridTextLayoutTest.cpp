@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QtGui/QFontInfo>
+#include <cmath>
+
+#include "FakeTextMeasurer.h"
+#include "OrvuUI/Grid/GridStyle.h"
+#include "OrvuUI/Grid/GridTextLayout.h"
+#include "OrvuUI/Grid/QtTextMeasurer.h"
+
+namespace orvu {
+namespace {
+
+using test::FakeTextMeasurer;
+
+GridText textOf(const QString& string, double width, int lines, const GridFont& font) {
+    return GridText{
+        string, font, GridColor(QColor(Qt::black)), QRectF(0, 0, width, 40), lines, GridText::Align::leading,
+        false};
+}
+
+QStringList linesOf(const QList<GridTextLayout::Line>& lines) {
+    QStringList texts;
+    for (const auto& line : lines) texts << line.text;
+    return texts;
+}
+
+TEST(GridTextLayout, LaysOutAtSuggestedBreaksAndEllipsisesTheLastPermittedLine) {
+    const FakeTextMeasurer measurer;
+    const GridFont font = FakeTextMeasurer::font();
+    struct Case {
+        const char* string;
+        double width;
+        int lines;
+        QStringList expected;
+    };
+    const QString e = TextMeasurer::kEllipsis;
+    const Case cases[] = {
+        {"Quarterly planning review", 60, 2, {"Quarterly ", "planning" + e}},
+        {"Quarterly planning review", 60, 3, {"Quarterly ", "planning ", "review"}},
+        {"Quarterly planning review", 60, 1, {"Quarterly" + e}},
+        {"Hello", 29.995, 1, {"Hello"}},  // 30 pt wide: within the 0.01 tolerance
+        {"Hello", 29.9, 1, {"Hel" + e}},
+        {"Hello", 0, 1, {}},  // even "…" is wider than 0.01
+        {"Hello", -5, 1, {}},
+        {"Hello", 60, 0, {}},
+        {"", 60, 2, {}},
+        {"Standup", 0, 3, {"S", "t"}},  // width 0 breaks at width 1; even "…" of the rest is too wide
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(linesOf(GridTextLayout::layout(
+                      measurer, textOf(QString::fromUtf8(c.string), c.width, c.lines, font))),
+                  c.expected)
+            << c.string << " in " << c.width << " x " << c.lines;
+}
+
+TEST(GridTextLayout, MeasuresWidthsLineCountsAndShownWidths) {
+    const FakeTextMeasurer measurer;
+    const GridFont font = FakeTextMeasurer::font();
+    EXPECT_EQ(GridTextLayout::width(measurer, "", font), 0);
+    EXPECT_EQ(GridTextLayout::layoutWidth(measurer, "", font), 0);
+    EXPECT_EQ(GridTextLayout::layoutWidth(measurer, "abc", font), 18);
+
+    struct Count {
+        const char* string;
+        double width;
+        int expected;
+    };
+    const Count counts[] = {
+        {"", 60, 1}, {"Lunch", 60, 1}, {"Quarterly planning review", 60, 3}, {"abc", 0, 3}};
+    for (const auto& c : counts)
+        EXPECT_EQ(GridTextLayout::naturalLineCount(measurer, c.string, font, c.width), c.expected)
+            << c.string;
+
+    EXPECT_EQ(GridTextLayout::shownWidth(measurer, "Lunch", font, 100), 30);
+    EXPECT_EQ(GridTextLayout::shownWidth(measurer, "Quarterly planning review", font, 40), 36);
+    EXPECT_EQ(GridTextLayout::shownWidth(measurer, "Lunch", font, 0), 0);
+}
+
+class GridTextLayoutInter : public ::testing::Test {
+protected:
+    GridTextLayoutInter()
+        : style(
+              GridStyleInputs(AppTheme::fallback(), TimeDisplayMode::twentyFourHour, 2, GridIdiom::desktop, 1,
+                              GridSystemColors{GridColor(QColor(Qt::gray)), GridColor(QColor(Qt::gray))}),
+              GridPlatform::standard()) {}
+
+    GridStyle style;
+};
+
+TEST_F(GridTextLayoutInter, LayoutWidthIsTwiceTheWidthRoundedUpHalved) {
+    const GridFont& font = style.font(GridFontRole::tileTitle);
+    EXPECT_TRUE(QFontInfo(font.qt).family().startsWith("Inter")) << QFontInfo(font.qt).family().toStdString();
+    for (const char* string : {"Design review", "1:1 with Ana", "Wochenplanung", "x", "Zoë ☕ sync"}) {
+        const double width = GridTextLayout::width(style.measurer(), QString::fromUtf8(string), font);
+        EXPECT_GT(width, 0) << string;
+        EXPECT_EQ(GridTextLayout::layoutWidth(style.measurer(), QString::fromUtf8(string), font),
+                  std::ceil(width * 2) / 2)
+            << string;
+    }
+}
+
+TEST_F(GridTextLayoutInter, TheLastPermittedLineEndsInAnEllipsisAndFits) {
+    const GridFont& font = style.font(GridFontRole::tileTitle);
+    const QString title = "Quarterly planning review with the whole product and design group";
+    for (const double width : {60.0, 80.0, 123.5}) {
+        const auto lines = GridTextLayout::layout(style.measurer(), textOf(title, width, 2, font));
+        ASSERT_EQ(lines.size(), 2) << width;
+        EXPECT_FALSE(lines[0].text.endsWith(TextMeasurer::kEllipsis));
+        EXPECT_TRUE(lines[1].text.endsWith(TextMeasurer::kEllipsis)) << lines[1].text.toStdString();
+        for (const auto& line : lines) {
+            EXPECT_LE(line.width, width + GridTextLayout::kWidthTolerance) << line.text.toStdString();
+            EXPECT_FALSE(line.glyphs.isEmpty());
+        }
+    }
+    const double whole = GridTextLayout::width(style.measurer(), title, font);
+    EXPECT_EQ(GridTextLayout::shownWidth(style.measurer(), title, font, whole + 1), whole);
+    EXPECT_LE(GridTextLayout::shownWidth(style.measurer(), title, font, 50), 50.01);
+}
+
+TEST_F(GridTextLayoutInter, EmptyTextAndZeroWidthFollowTheLayoutRules) {
+    const GridFont& font = style.font(GridFontRole::tileTitle);
+    EXPECT_TRUE(GridTextLayout::layout(style.measurer(), textOf("", 100, 2, font)).isEmpty());
+    EXPECT_TRUE(GridTextLayout::layout(style.measurer(), textOf("Standup", 0, 1, font)).isEmpty());
+    EXPECT_EQ(GridTextLayout::naturalLineCount(style.measurer(), "", font, 100), 1);
+    EXPECT_EQ(GridTextLayout::shownWidth(style.measurer(), "Standup", font, 0), 0);
+    EXPECT_GT(GridTextLayout::naturalLineCount(style.measurer(), "Standup", font, 0), 1);
+}
+
+TEST_F(GridTextLayoutInter, WidthsDoNotChangeWithTheDisplayScale) {
+    const GridStyle single(GridStyleInputs(AppTheme::fallback(), TimeDisplayMode::twentyFourHour, 1,
+                                           GridIdiom::desktop, 1, style.inputs().system),
+                           GridPlatform::standard());
+    const QString title = "Weekly design critique";
+    EXPECT_DOUBLE_EQ(GridTextLayout::width(single.measurer(), title, single.font(GridFontRole::tileMeta)),
+                     GridTextLayout::width(style.measurer(), title, style.font(GridFontRole::tileMeta)));
+}
+
+}  // namespace
+}  // namespace orvu
