@@ -87,15 +87,16 @@ GridScene GridHeaderBuilder::weekHeader(const WeekInputs& inputs, const GridStyl
         label.id = QStringLiteral("week-number");
         label.kind = GridElementKind::rowLabel;
         label.frame = QRectF(0, 0, inputs.gutterWidth, chipHeight);
-        label.parts.append(text(*inputs.weekLabel, font, colors.tertiaryLabel,
-                                QRectF(0, (chipHeight - font.lineHeight) / 2, inputs.gutterWidth, font.lineHeight),
-                                GridText::Align::center));
+        label.parts.append(
+            text(*inputs.weekLabel, font, colors.tertiaryLabel,
+                 QRectF(0, (chipHeight - font.lineHeight) / 2, inputs.gutterWidth, font.lineHeight),
+                 GridText::Align::center));
         scene.elements.append(std::move(label));
     }
 
     const std::optional<QStringList> names = fittingWeekdayNames(inputs.days, columnWidth, style, calendar);
-    const DateFormat accessibleFormat =
-        DateFormat::fromStyles(DateFormat::Style::Full, DateFormat::Style::None, QString(), calendar.timeZone());
+    const DateFormat accessibleFormat = DateFormat::fromStyles(
+        DateFormat::Style::Full, DateFormat::Style::None, QString(), calendar.timeZone());
     const Date todayStart = calendar.startOfDay(inputs.now);
 
     for (qsizetype i = 0; i < inputs.days.size(); ++i) {
@@ -103,7 +104,8 @@ GridScene GridHeaderBuilder::weekHeader(const WeekInputs& inputs, const GridStyl
         const bool selected = calendar.isDateInSameDay(day, inputs.selectedDate);
         const bool today = calendar.isDateInSameDay(day, inputs.now);
         const bool past = calendar.startOfDay(day) < todayStart;
-        const GridFont& labelFont = style.font(selected ? GridFontRole::chipWeekdayStrong : GridFontRole::chipWeekday);
+        const GridFont& labelFont =
+            style.font(selected ? GridFontRole::chipWeekdayStrong : GridFontRole::chipWeekday);
         const GridFont& numberFont =
             style.font(selected || today ? GridFontRole::chipNumberStrong : GridFontRole::chipNumber);
         const QString number = QString::number(calendar.component(CalendarComponent::Day, day));
@@ -121,31 +123,35 @@ GridScene GridHeaderBuilder::weekHeader(const WeekInputs& inputs, const GridStyl
         GridElement chip;
         chip.id = QStringLiteral("chip-") + QString::number(i);
         chip.kind = GridElementKind::dayChip;
-        chip.frame = QRectF(inputs.gutterWidth + static_cast<double>(i) * columnWidth, 0, columnWidth, chipHeight);
+        chip.frame =
+            QRectF(inputs.gutterWidth + static_cast<double>(i) * columnWidth, 0, columnWidth, chipHeight);
         chip.alpha = past ? 0.5 : 1;
         chip.isInteractive = true;
         chip.accessibilityLabel = accessibleFormat.format(day);
 
         if (names) {
-            const GridColor& color = today ? colors.today : selected ? colors.textPrimary : colors.textSecondary;
-            chip.parts.append(text(names->at(i), labelFont, color,
-                                   QRectF(x, (chipHeight - labelFont.lineHeight) / 2, labelWidth + 1,
-                                          labelFont.lineHeight),
-                                   GridText::Align::leading));
+            const GridColor& color = today      ? colors.today
+                                     : selected ? colors.textPrimary
+                                                : colors.textSecondary;
+            chip.parts.append(
+                text(names->at(i), labelFont, color,
+                     QRectF(x, (chipHeight - labelFont.lineHeight) / 2, labelWidth + 1, labelFont.lineHeight),
+                     GridText::Align::leading));
             x += labelWidth + kLabelGap;
         }
         if (today || selected) {
-            const QRectF disc(x, (chipHeight - metrics.chipCircle) / 2, metrics.chipCircle, metrics.chipCircle);
+            const QRectF disc(x, (chipHeight - metrics.chipCircle) / 2, metrics.chipCircle,
+                              metrics.chipCircle);
             chip.parts.append(circle(disc, today ? colors.today : colors.selection));
             chip.parts.append(text(number, numberFont, today ? colors.white : colors.textPrimary,
                                    QRectF(disc.left(), disc.center().y() - numberFont.lineHeight / 2,
                                           metrics.chipCircle, numberFont.lineHeight),
                                    GridText::Align::center));
         } else {
-            chip.parts.append(text(number, numberFont, colors.textPrimary,
-                                   QRectF(x, (chipHeight - numberFont.lineHeight) / 2, numberWidth + 1,
-                                          numberFont.lineHeight),
-                                   GridText::Align::leading));
+            chip.parts.append(text(
+                number, numberFont, colors.textPrimary,
+                QRectF(x, (chipHeight - numberFont.lineHeight) / 2, numberWidth + 1, numberFont.lineHeight),
+                GridText::Align::leading));
         }
         scene.elements.append(std::move(chip));
     }
@@ -183,16 +189,18 @@ GridScene GridHeaderBuilder::dayHeader(Date date, bool isToday, bool showsWeekNu
             circle(QRectF(kDayInsetX, kDayInsetY + (rowHeight - kDayCircle) / 2, kDayCircle, kDayCircle),
                    colors.today));
     header.parts.append(text(number, big, isToday ? colors.white : colors.textPrimary,
-                             QRectF(kDayInsetX, numberY, numberBox, big.lineHeight), GridText::Align::center));
-    header.parts.append(text(month, big, colors.textPrimary, QRectF(monthX, numberY, monthWidth + 1, big.lineHeight),
+                             QRectF(kDayInsetX, numberY, numberBox, big.lineHeight),
+                             GridText::Align::center));
+    header.parts.append(text(month, big, colors.textPrimary,
+                             QRectF(monthX, numberY, monthWidth + 1, big.lineHeight),
                              GridText::Align::leading));
     header.parts.append(text(year, yearFont, colors.textSecondary,
                              QRectF(monthX + monthWidth + kDayTextGap, numberY + big.ascent - yearFont.ascent,
                                     yearWidth + 1, yearFont.lineHeight),
                              GridText::Align::leading));
     header.parts.append(text(weekday, weekdayFont, colors.textSecondary,
-                             QRectF(kDayInsetX, rowHeight + kDayWeekdayGap, std::max(width - 2 * kDayInsetX, 0.0),
-                                    weekdayFont.lineHeight),
+                             QRectF(kDayInsetX, rowHeight + kDayWeekdayGap,
+                                    std::max(width - 2 * kDayInsetX, 0.0), weekdayFont.lineHeight),
                              GridText::Align::leading));
 
     const double height = rowHeight + kDayWeekdayGap + weekdayFont.lineHeight + kDayInsetY;

@@ -26,9 +26,9 @@ namespace GridHeaderBuilder {
 struct WeekInputs {
     QList<Date> days;  // the visible days, left to right
     Date selectedDate;
-    Date now;  // decides today and the past days
-    double width = 0;        // the whole header, gutter included
-    double gutterWidth = 0;  // the time gutter at the left
+    Date now;                          // decides today and the past days
+    double width = 0;                  // the whole header, gutter included
+    double gutterWidth = 0;            // the time gutter at the left
     std::optional<QString> weekLabel;  // shown over the gutter
 
     bool operator==(const WeekInputs&) const = default;

@@ -43,16 +43,16 @@ QList<GridElement> HourGutter::elements(const Inputs& inputs, const GridStyle& s
         for (qsizetype zone = 0; zone < inputs.zoneLabels.size(); ++zone) {
             const auto& labels = inputs.zoneLabels[zone];
             if (hour >= labels.size() || !labels[hour]) continue;
-            element.parts.append(GridText{*labels[hour], zoneFont, colors.tertiaryLabel,
-                                          QRectF(static_cast<double>(zone) * zoneWidth, 0, zoneWidth - 3,
-                                                 zoneFont.lineHeight),
-                                          1, GridText::Align::trailing, false});
+            element.parts.append(
+                GridText{*labels[hour], zoneFont, colors.tertiaryLabel,
+                         QRectF(static_cast<double>(zone) * zoneWidth, 0, zoneWidth - 3, zoneFont.lineHeight),
+                         1, GridText::Align::trailing, false});
         }
         const double localX = zoneCount * zoneWidth;
         element.parts.append(GridText{
             TimeFormat::clockHour(hour, style.timeMode()), hourFont, colors.textSecondary,
-            QRectF(localX, 0, inputs.gutterWidth - localX - metrics.hourLabelTrailing, hourFont.lineHeight), 1,
-            GridText::Align::trailing, false});
+            QRectF(localX, 0, inputs.gutterWidth - localX - metrics.hourLabelTrailing, hourFont.lineHeight),
+            1, GridText::Align::trailing, false});
         result.append(std::move(element));
     }
     return result;

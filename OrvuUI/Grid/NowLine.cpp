@@ -41,7 +41,8 @@ QList<GridElement> NowLine::elements(const Inputs& inputs, const GridStyle& styl
     }
     if (today) {
         const QRectF& column = *today;
-        if (column.left() > 0) element.parts.append(redRect(QRectF(0, y - 0.5, column.left(), 1), colors.red));
+        if (column.left() > 0)
+            element.parts.append(redRect(QRectF(0, y - 0.5, column.left(), 1), colors.red));
         if (column.width() > 0)
             element.parts.append(redRect(QRectF(column.left(), y - 1, column.width(), 2), colors.red));
         if (inputs.width - column.right() > 0)
@@ -62,8 +63,8 @@ QList<GridElement> NowLine::elements(const Inputs& inputs, const GridStyle& styl
     capsule.fill = colors.red;
     element.parts.append(capsule);
     element.parts.append(GridText{time, pillFont, colors.white,
-                                  QRectF(pill.left() + 4, pill.top() + 1, timeWidth + 1, pillFont.lineHeight), 1,
-                                  GridText::Align::leading, false});
+                                  QRectF(pill.left() + 4, pill.top() + 1, timeWidth + 1, pillFont.lineHeight),
+                                  1, GridText::Align::leading, false});
     return {element};
 }
 

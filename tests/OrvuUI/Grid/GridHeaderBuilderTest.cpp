@@ -9,8 +9,8 @@ namespace orvu {
 namespace {
 
 GridStyle fakeStyle(GridIdiom idiom = GridIdiom::desktop) {
-    const AppTheme theme =
-        AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, AppTextScale::standard);
+    const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
+                                             AppTextScale::standard);
     return GridStyle(GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, 1, idiom, 1,
                                      GridSystemColors{GridColor(QColor(0, 0, 0, 128)),
                                                       GridColor(QColor(128, 128, 128)), std::nullopt}),
@@ -60,11 +60,7 @@ TEST_F(GridHeaderBuilderTest, WeekdayNamesFallBackToNarrowThenToNoneForTheWholeW
     };
     // "Mon" takes 18 + 4 + 24 = 46 points with its circle; "M" 34.
     const Case cases[] = {
-        {46, {"Mon", "14"}},
-        {45.9, {"M", "14"}},
-        {34, {"M", "14"}},
-        {33.9, {"14"}},
-        {0, {"14"}},
+        {46, {"Mon", "14"}}, {45.9, {"M", "14"}}, {34, {"M", "14"}}, {33.9, {"14"}}, {0, {"14"}},
     };
     for (const auto& c : cases) {
         const GridScene scene = GridHeaderBuilder::weekHeader(week(c.columnWidth), style, calendar);
@@ -110,15 +106,19 @@ TEST_F(GridHeaderBuilderTest, TodayAndSelectedDaysGetCirclesAndPastDaysHalfAlpha
     const GridFont& numberStrong = style.font(GridFontRole::chipNumberStrong);
     const Case cases[] = {
         // today: content 18 + 4 + 24 = 46 starts at 27
-        {2, {"Wed", weekday, colors.today, {27, 10.5, 19, 15}, 1, A::leading, false},
+        {2,
+         {"Wed", weekday, colors.today, {27, 10.5, 19, 15}, 1, A::leading, false},
          shape({49, 6, 24, 24}, colors.today),
          {"16", numberStrong, colors.white, {49, 10.5, 24, 15}, 1, A::center, false}},
         // selected, not today
-        {4, {"Fri", weekdayStrong, colors.textPrimary, {27, 10.5, 19, 15}, 1, A::leading, false},
+        {4,
+         {"Fri", weekdayStrong, colors.textPrimary, {27, 10.5, 19, 15}, 1, A::leading, false},
          shape({49, 6, 24, 24}, colors.selection),
          {"18", numberStrong, colors.textPrimary, {49, 10.5, 24, 15}, 1, A::center, false}},
         // plain day: content 18 + 4 + 12 = 34 starts at 33
-        {5, {"Sat", weekday, colors.textSecondary, {33, 10.5, 19, 15}, 1, A::leading, false}, std::nullopt,
+        {5,
+         {"Sat", weekday, colors.textSecondary, {33, 10.5, 19, 15}, 1, A::leading, false},
+         std::nullopt,
          {"19", number, colors.textPrimary, {55, 10.5, 13, 15}, 1, A::leading, false}},
     };
     for (const auto& c : cases) {
@@ -161,7 +161,8 @@ TEST_F(GridHeaderBuilderTest, WeekLabelSitsOverTheGutterAndAWeekWithoutDaysKeeps
     EXPECT_EQ(label.parts, labelParts);
 
     inputs.days = {december(14)};
-    EXPECT_EQ(GridHeaderBuilder::weekHeader(inputs, style, calendar).elements[1].id, QStringLiteral("chip-0"));
+    EXPECT_EQ(GridHeaderBuilder::weekHeader(inputs, style, calendar).elements[1].id,
+              QStringLiteral("chip-0"));
 }
 
 TEST_F(GridHeaderBuilderTest, DayHeaderSharesTheBaselineOfMonthAndYearAndCirclesToday) {
@@ -175,19 +176,28 @@ TEST_F(GridHeaderBuilderTest, DayHeaderSharesTheBaselineOfMonthAndYearAndCircles
         double height;
     };
     const Case cases[] = {
-        {false, true, 400,
+        {false,
+         true,
+         400,
          {{12, 8, 12, 15}, {32, 8, 49, 15}, {88, 8, 25, 15}, {12, 25, 376, 15}},
-         "Tuesday, Week 51", 48},
-        {true, false, 400,
+         "Tuesday, Week 51",
+         48},
+        {true,
+         false,
+         400,
          {{12, 8, 36, 36}, {12, 18.5, 36, 15}, {56, 18.5, 49, 15}, {112, 18.5, 25, 15}, {12, 46, 376, 15}},
-         "Tuesday", 69},
-        {false, false, 10,
+         "Tuesday",
+         69},
+        {false,
+         false,
+         10,
          {{12, 8, 12, 15}, {32, 8, 49, 15}, {88, 8, 25, 15}, {12, 25, 0, 15}},
-         "Tuesday", 48},
+         "Tuesday",
+         48},
     };
     for (const auto& c : cases) {
-        const GridScene scene =
-            GridHeaderBuilder::dayHeader(december(15), c.isToday, c.showsWeekNumber, c.width, style, calendar);
+        const GridScene scene = GridHeaderBuilder::dayHeader(december(15), c.isToday, c.showsWeekNumber,
+                                                             c.width, style, calendar);
         EXPECT_EQ(scene.size, QSizeF(c.width, c.height));
         ASSERT_EQ(scene.elements.size(), 1);
         const GridElement& header = scene.elements[0];

@@ -8,8 +8,8 @@ namespace orvu {
 namespace {
 
 GridStyle fakeStyle() {
-    const AppTheme theme =
-        AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, AppTextScale::standard);
+    const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
+                                             AppTextScale::standard);
     return GridStyle(GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, 1, GridIdiom::desktop, 1,
                                      GridSystemColors{GridColor(QColor(0, 0, 0, 128)),
                                                       GridColor(QColor(128, 128, 128)), std::nullopt}),
@@ -55,7 +55,8 @@ TEST(HourGutter, LabelsNearTheNowLineAreLeftOutAndHourZeroStaysAtTheTop) {
         {10, 0, false, 10, 593},
         {9, 45, true, 10, std::nullopt},  // nowY 585: the band reaches 594
         {9, 30, true, 10, 593},           // nowY 570: the band ends at 579
-        {9, 30, true, 9, std::nullopt},
+        {9, 30, true, 9, 533},            // its label ends at 547, the band starts at 561
+        {9, 15, true, 9, std::nullopt},   // nowY 555: the band starts at 546
     };
     for (const auto& c : cases) {
         const HourGutter::Inputs inputs{52, 60, at(calendar, c.nowHour, c.nowMinute), c.showsNow, {}};
@@ -72,7 +73,8 @@ TEST(HourGutter, LabelsNearTheNowLineAreLeftOutAndHourZeroStaysAtTheTop) {
 
 TEST(HourGutter, WithoutTheNowIndicatorEveryHourIsLabelledInOrder) {
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    const auto elements = HourGutter::elements({52, 60, at(calendar, 10, 0), false, {}}, fakeStyle(), calendar);
+    const auto elements =
+        HourGutter::elements({52, 60, at(calendar, 10, 0), false, {}}, fakeStyle(), calendar);
     ASSERT_EQ(elements.size(), 24);
     for (int hour = 0; hour < 24; ++hour) {
         EXPECT_EQ(elements[hour].id, QStringLiteral("hour-") + QString::number(hour));

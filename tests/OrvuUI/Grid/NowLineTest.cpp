@@ -8,8 +8,8 @@ namespace orvu {
 namespace {
 
 GridStyle fakeStyle() {
-    const AppTheme theme =
-        AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, AppTextScale::standard);
+    const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
+                                             AppTextScale::standard);
     return GridStyle(GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, 1, GridIdiom::desktop, 1,
                                      GridSystemColors{GridColor(QColor(0, 0, 0, 128)),
                                                       GridColor(QColor(128, 128, 128)), std::nullopt}),
@@ -42,7 +42,8 @@ NowLine::Inputs week(const GregorianCalendar& calendar, Date now) {
 QList<QRectF> lineRects(const GridElement& element) {
     QList<QRectF> rects;
     for (const GridPart& part : element.parts)
-        if (const auto* shape = std::get_if<GridShape>(&part); shape && std::holds_alternative<GridShape::Rect>(shape->form))
+        if (const auto* shape = std::get_if<GridShape>(&part);
+            shape && std::holds_alternative<GridShape::Rect>(shape->form))
             rects.append(shape->rect);
     return rects;
 }
@@ -57,11 +58,17 @@ TEST(NowLine, ThickAcrossTodaysColumnThinElsewhereWithABarAtItsLeftEdge) {
         QList<QRectF> rects;
     };
     const Case cases[] = {
-        {"today first: the thin segment before covers the gutter only", 14, 7,
+        {"today first: the thin segment before covers the gutter only",
+         14,
+         7,
          {{0, 629.5, 56, 1}, {56, 629, 92, 2}, {148, 629.5, 552, 1}, {55.25, 625, 2, 10}}},
-        {"today in the middle", 16, 7,
+        {"today in the middle",
+         16,
+         7,
          {{0, 629.5, 240, 1}, {240, 629, 92, 2}, {332, 629.5, 368, 1}, {239.25, 625, 2, 10}}},
-        {"today last, columns fill the width: nothing after it", 20, 7,
+        {"today last, columns fill the width: nothing after it",
+         20,
+         7,
          {{0, 629.5, 608, 1}, {608, 629, 92, 2}, {607.25, 625, 2, 10}}},
         {"no day is today: one thin full-width line", 21, 7, {{0, 629.5, 700, 1}}},
         {"no days", 16, 0, {{0, 629.5, 700, 1}}},
