@@ -220,6 +220,17 @@ TEST_F(GridHeaderBuilderTest, DayHeaderSharesTheBaselineOfMonthAndYearAndCircles
     }
 }
 
+TEST_F(GridHeaderBuilderTest, DayHeaderCapitalisesTheMonthNameOfTheCurrentLocale) {
+    setCurrentLocaleForTesting(QStringLiteral("pl_PL"));
+    const GridScene scene =
+        GridHeaderBuilder::dayHeader(december(15), false, false, 400, fakeStyle(), calendar);
+    ASSERT_EQ(scene.elements.size(), 1);
+    const QStringList texts = strings(scene.elements[0]);
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_EQ(texts[1], QStringLiteral("Grudnia"));
+    EXPECT_EQ(texts[3], QStringLiteral("wtorek"));
+}
+
 TEST_F(GridHeaderBuilderTest, MonthWeekdaysRightAlignOnTheDesktopAndCentreOnThePhone) {
     const QStringList names{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     struct Case {
