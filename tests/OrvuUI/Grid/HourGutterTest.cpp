@@ -7,10 +7,10 @@
 namespace orvu {
 namespace {
 
-GridStyle fakeStyle() {
+GridStyle fakeStyle(TimeDisplayMode mode = TimeDisplayMode::twentyFourHour) {
     const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
                                              AppTextScale::standard);
-    return GridStyle(GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, 1, GridIdiom::desktop, 1,
+    return GridStyle(GridStyleInputs(theme, mode, 1, GridIdiom::desktop, 1,
                                      GridSystemColors{GridColor(QColor(0, 0, 0, 128)),
                                                       GridColor(QColor(128, 128, 128)), std::nullopt}),
                      test::FakeTextMeasurer::platform());
@@ -81,6 +81,17 @@ TEST(HourGutter, WithoutTheNowIndicatorEveryHourIsLabelledInOrder) {
         ASSERT_EQ(elements[hour].parts.size(), 1);
         EXPECT_EQ(textPart(elements[hour], 0).string, QString::asprintf("%02d:00", hour));
     }
+}
+
+TEST(HourGutter, HourLabelsFollowTheStylesClockMode) {
+    setCurrentLocaleForTesting(QStringLiteral("en_US"));
+    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
+    const auto elements = HourGutter::elements({52, 60, at(calendar, 10, 0), false, {}},
+                                               fakeStyle(TimeDisplayMode::twelveHour), calendar);
+    setCurrentLocaleForTesting(std::nullopt);
+    ASSERT_EQ(elements.size(), 24);
+    EXPECT_EQ(textPart(elements[13], 0).string, QStringLiteral("1\u202FPM"));  // narrow no-break space
+    EXPECT_EQ(textPart(elements[0], 0).string, QStringLiteral("12\u202FAM"));
 }
 
 TEST(HourGutter, ZoneLabelsTakeStripsFromTheLeftAndMissingEntriesShowNothing) {
