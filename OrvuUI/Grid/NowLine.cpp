@@ -1,5 +1,8 @@
 #include "OrvuUI/Grid/NowLine.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTextLayout.h"
