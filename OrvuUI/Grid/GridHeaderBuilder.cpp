@@ -1,0 +1,242 @@
+#include "OrvuUI/Grid/GridHeaderBuilder.h"
+
+#include <QtCore/QLocale>
+#include <algorithm>
+
+#include "OrvuFoundation/Text/Localization.h"
+#include "OrvuFoundation/Time/DateFormat.h"
+#include "OrvuUI/Grid/GridStyle.h"
+#include "OrvuUI/Grid/GridTextLayout.h"
+
+namespace orvu {
+
+namespace {
+
+// Space between a chip's weekday name and its number, and around the
+// single-day header's texts.
+constexpr double kLabelGap = 4;
+constexpr double kDayCircle = 36;
+constexpr double kDayInsetX = 12;
+constexpr double kDayInsetY = 8;
+constexpr double kDayTextGap = 8;
+constexpr double kDayWeekdayGap = 10;
+
+GridText text(QString string, const GridFont& font, const GridColor& color, const QRectF& rect,
+              GridText::Align align) {
+    return GridText{std::move(string), font, color, rect, 1, align, false};
+}
+
+GridShape circle(const QRectF& rect, const GridColor& fill) {
+    GridShape shape;
+    shape.form = GridShape::Circle{};
+    shape.rect = rect;
+    shape.fill = fill;
+    return shape;
+}
+
+DateFormat formatIn(const QString& pattern, const GregorianCalendar& calendar) {
+    return DateFormat::fromPattern(pattern, QString(), calendar.timeZone());
+}
+
+// The weekday names of `days` in the first of the abbreviated and narrow
+// forms for which every name fits its column; nullopt when neither fits.
+std::optional<QStringList> fittingWeekdayNames(const QList<Date>& days, double columnWidth,
+                                               const GridStyle& style, const GregorianCalendar& calendar) {
+    const GridFont& font = style.font(GridFontRole::chipWeekdayStrong);
+    const double circle = style.metrics().chipCircle;
+    for (const QString& pattern : {QStringLiteral("EEE"), QStringLiteral("EEEEE")}) {
+        const DateFormat format = formatIn(pattern, calendar);
+        QStringList names;
+        bool allFit = true;
+        for (const Date& day : days) {
+            names.append(format.format(day));
+            const double width = GridTextLayout::layoutWidth(style.measurer(), names.back(), font);
+            if (!(width + kLabelGap + circle <= columnWidth)) {
+                allFit = false;
+                break;
+            }
+        }
+        if (allFit) return names;
+    }
+    return std::nullopt;
+}
+
+QString withCapitalFirstLetter(const QString& text) {
+    if (text.isEmpty()) return text;
+    const qsizetype firstLength = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    return QLocale(currentLocaleIdentifier()).toUpper(text.left(firstLength)) + text.mid(firstLength);
+}
+
+}  // namespace
+
+GridScene GridHeaderBuilder::weekHeader(const WeekInputs& inputs, const GridStyle& style,
+                                        const GregorianCalendar& calendar) {
+    const GridMetrics& metrics = style.metrics();
+    const GridColors& colors = style.colors();
+    const TextMeasurer& measurer = style.measurer();
+    const double chipHeight = 2 * metrics.chipPaddingV + metrics.chipCircle;
+    const double columnWidth =
+        inputs.days.isEmpty() ? 0 : std::max(0.0, (inputs.width - inputs.gutterWidth) / inputs.days.size());
+
+    GridScene scene;
+    scene.size = QSizeF(inputs.width, chipHeight);
+
+    if (inputs.weekLabel) {
+        const GridFont& font = style.font(GridFontRole::gutterWeek);
+        GridElement label;
+        label.id = QStringLiteral("week-number");
+        label.kind = GridElementKind::rowLabel;
+        label.frame = QRectF(0, 0, inputs.gutterWidth, chipHeight);
+        label.parts.append(
+            text(*inputs.weekLabel, font, colors.tertiaryLabel,
+                 QRectF(0, (chipHeight - font.lineHeight) / 2, inputs.gutterWidth, font.lineHeight),
+                 GridText::Align::center));
+        scene.elements.append(std::move(label));
+    }
+
+    const std::optional<QStringList> names = fittingWeekdayNames(inputs.days, columnWidth, style, calendar);
+    const DateFormat accessibleFormat = DateFormat::fromStyles(
+        DateFormat::Style::Full, DateFormat::Style::None, QString(), calendar.timeZone());
+    const Date todayStart = calendar.startOfDay(inputs.now);
+
+    for (qsizetype i = 0; i < inputs.days.size(); ++i) {
+        const Date day = inputs.days[i];
+        const bool selected = calendar.isDateInSameDay(day, inputs.selectedDate);
+        const bool today = calendar.isDateInSameDay(day, inputs.now);
+        const bool past = calendar.startOfDay(day) < todayStart;
+        const GridFont& labelFont =
+            style.font(selected ? GridFontRole::chipWeekdayStrong : GridFontRole::chipWeekday);
+        const GridFont& numberFont =
+            style.font(selected || today ? GridFontRole::chipNumberStrong : GridFontRole::chipNumber);
+        const QString number = QString::number(calendar.component(CalendarComponent::Day, day));
+        const double numberWidth = GridTextLayout::layoutWidth(measurer, number, numberFont);
+        const double numberBox = selected || today ? metrics.chipCircle : numberWidth;
+
+        double labelWidth = 0;
+        double contentWidth = numberBox;
+        if (names) {
+            labelWidth = GridTextLayout::layoutWidth(measurer, names->at(i), labelFont);
+            contentWidth += labelWidth + kLabelGap;
+        }
+        double x = (columnWidth - contentWidth) / 2;
+
+        GridElement chip;
+        chip.id = QStringLiteral("chip-") + QString::number(i);
+        chip.kind = GridElementKind::dayChip;
+        chip.frame =
+            QRectF(inputs.gutterWidth + static_cast<double>(i) * columnWidth, 0, columnWidth, chipHeight);
+        chip.alpha = past ? 0.5 : 1;
+        chip.isInteractive = true;
+        chip.accessibilityLabel = accessibleFormat.format(day);
+
+        if (names) {
+            const GridColor& color = today      ? colors.today
+                                     : selected ? colors.textPrimary
+                                                : colors.textSecondary;
+            chip.parts.append(
+                text(names->at(i), labelFont, color,
+                     QRectF(x, (chipHeight - labelFont.lineHeight) / 2, labelWidth + 1, labelFont.lineHeight),
+                     GridText::Align::leading));
+            x += labelWidth + kLabelGap;
+        }
+        if (today || selected) {
+            const QRectF disc(x, (chipHeight - metrics.chipCircle) / 2, metrics.chipCircle,
+                              metrics.chipCircle);
+            chip.parts.append(circle(disc, today ? colors.today : colors.selection));
+            chip.parts.append(text(number, numberFont, today ? colors.white : colors.textPrimary,
+                                   QRectF(disc.left(), disc.center().y() - numberFont.lineHeight / 2,
+                                          metrics.chipCircle, numberFont.lineHeight),
+                                   GridText::Align::center));
+        } else {
+            chip.parts.append(text(
+                number, numberFont, colors.textPrimary,
+                QRectF(x, (chipHeight - numberFont.lineHeight) / 2, numberWidth + 1, numberFont.lineHeight),
+                GridText::Align::leading));
+        }
+        scene.elements.append(std::move(chip));
+    }
+    return scene;
+}
+
+GridScene GridHeaderBuilder::dayHeader(Date date, bool isToday, bool showsWeekNumber, double width,
+                                       const GridStyle& style, const GregorianCalendar& calendar) {
+    const GridColors& colors = style.colors();
+    const TextMeasurer& measurer = style.measurer();
+    const GridFont& big = style.font(GridFontRole::headerBig);
+    const GridFont& yearFont = style.font(GridFontRole::headerYear);
+    const GridFont& weekdayFont = style.font(GridFontRole::headerWeekday);
+
+    const QString number = QString::number(calendar.component(CalendarComponent::Day, date));
+    const QString month = withCapitalFirstLetter(formatIn(QStringLiteral("MMMM"), calendar).format(date));
+    const QString year = formatIn(QStringLiteral("y"), calendar).format(date);
+    QString weekday = formatIn(QStringLiteral("EEEE"), calendar).format(date);
+    if (showsWeekNumber)
+        weekday += QStringLiteral(", ") + localized("OrvuUI", QStringLiteral("Week")) + QStringLiteral(" ") +
+                   QString::number(calendar.component(CalendarComponent::WeekOfYear, date));
+
+    const double rowHeight = std::max(big.lineHeight, isToday ? kDayCircle : 0.0);
+    const double numberBox = isToday ? kDayCircle : GridTextLayout::layoutWidth(measurer, number, big);
+    const double monthWidth = GridTextLayout::layoutWidth(measurer, month, big);
+    const double yearWidth = GridTextLayout::layoutWidth(measurer, year, yearFont);
+    const double numberY = kDayInsetY + (rowHeight - big.lineHeight) / 2;
+    const double monthX = kDayInsetX + numberBox + kDayTextGap;
+
+    GridElement header;
+    header.id = QStringLiteral("day-header");
+    header.kind = GridElementKind::dayHeaderLarge;
+    if (isToday)
+        header.parts.append(
+            circle(QRectF(kDayInsetX, kDayInsetY + (rowHeight - kDayCircle) / 2, kDayCircle, kDayCircle),
+                   colors.today));
+    header.parts.append(text(number, big, isToday ? colors.white : colors.textPrimary,
+                             QRectF(kDayInsetX, numberY, numberBox, big.lineHeight),
+                             GridText::Align::center));
+    header.parts.append(text(month, big, colors.textPrimary,
+                             QRectF(monthX, numberY, monthWidth + 1, big.lineHeight),
+                             GridText::Align::leading));
+    header.parts.append(text(year, yearFont, colors.textSecondary,
+                             QRectF(monthX + monthWidth + kDayTextGap, numberY + big.ascent - yearFont.ascent,
+                                    yearWidth + 1, yearFont.lineHeight),
+                             GridText::Align::leading));
+    header.parts.append(text(weekday, weekdayFont, colors.textSecondary,
+                             QRectF(kDayInsetX, rowHeight + kDayWeekdayGap,
+                                    std::max(width - 2 * kDayInsetX, 0.0), weekdayFont.lineHeight),
+                             GridText::Align::leading));
+
+    const double height = rowHeight + kDayWeekdayGap + weekdayFont.lineHeight + kDayInsetY;
+    header.frame = QRectF(0, 0, width, height);
+
+    GridScene scene;
+    scene.size = QSizeF(width, height);
+    scene.elements.append(std::move(header));
+    return scene;
+}
+
+GridScene GridHeaderBuilder::monthWeekdays(const QStringList& names, double width, const GridStyle& style) {
+    const GridFont& font = style.font(GridFontRole::monthWeekday);
+    const double lineHeight = font.lineHeight;
+    const bool phone = style.inputs().idiom == GridIdiom::phone;
+    const double padded = std::max(lineHeight, 18.0);
+    const double rowHeight = phone ? padded + 15 : 12 + lineHeight;
+    const double textTop = phone ? (padded - lineHeight) / 2 + 8 : 6;
+
+    GridScene scene;
+    scene.size = QSizeF(width, rowHeight);
+    if (names.isEmpty()) return scene;
+
+    const double columnWidth = width / names.size();
+    const double textWidth = phone ? columnWidth : std::max(columnWidth - 6, 0.0);
+    const GridText::Align align = phone ? GridText::Align::center : GridText::Align::trailing;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        GridElement element;
+        element.id = QStringLiteral("weekday-") + QString::number(i);
+        element.kind = GridElementKind::monthWeekday;
+        element.frame = QRectF(static_cast<double>(i) * columnWidth, 0, columnWidth, rowHeight);
+        element.parts.append(text(names[i], font, style.colors().textSecondary,
+                                  QRectF(0, textTop, textWidth, lineHeight), align));
+        scene.elements.append(std::move(element));
+    }
+    return scene;
+}
+
+}  // namespace orvu

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include "FakeTextMeasurer.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuUI/Grid/GridHeaderBuilder.h"
+#include "OrvuUI/Grid/GridStyle.h"
+
+namespace orvu {
+namespace {
+
+GridStyle fakeStyle(GridIdiom idiom = GridIdiom::desktop) {
+    const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
+                                             AppTextScale::standard);
+    return GridStyle(GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, 1, idiom, 1,
+                                     GridSystemColors{GridColor(QColor(0, 0, 0, 128)),
+                                                      GridColor(QColor(128, 128, 128)), std::nullopt}),
+                     test::FakeTextMeasurer::platform());
+}
+
+// Texts in en_US; days of the week of Monday 14 December 2026 in UTC.
+class GridHeaderBuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override { setCurrentLocaleForTesting(QStringLiteral("en_US")); }
+    void TearDown() override { setCurrentLocaleForTesting(std::nullopt); }
+
+    Date december(int day, int hour = 9) const {
+        DateComponents parts;
+        parts.year = 2026;
+        parts.month = 12;
+        parts.day = day;
+        parts.hour = hour;
+        return *calendar.date(parts);
+    }
+
+    GridHeaderBuilder::WeekInputs week(double columnWidth) const {
+        GridHeaderBuilder::WeekInputs inputs;
+        for (int day = 14; day <= 20; ++day) inputs.days.append(december(day));
+        inputs.selectedDate = december(18);
+        inputs.now = december(16, 10);
+        inputs.gutterWidth = 56;
+        inputs.width = 56 + 7 * columnWidth;
+        return inputs;
+    }
+
+    const GregorianCalendar calendar{TimeZone::utc(), QStringLiteral("en_US")};
+};
+
+QStringList strings(const GridElement& element) {
+    QStringList result;
+    for (const GridPart& part : element.parts)
+        if (const auto* text = std::get_if<GridText>(&part)) result.append(text->string);
+    return result;
+}
+
+TEST_F(GridHeaderBuilderTest, WeekdayNamesFallBackToNarrowThenToNoneForTheWholeWeek) {
+    const GridStyle style = fakeStyle();
+    struct Case {
+        double columnWidth;
+        QStringList mondayTexts;
+    };
+    // "Mon" takes 18 + 4 + 24 = 46 points with its circle; "M" 34.
+    const Case cases[] = {
+        {46, {"Mon", "14"}}, {45.9, {"M", "14"}}, {34, {"M", "14"}}, {33.9, {"14"}}, {0, {"14"}},
+    };
+    for (const auto& c : cases) {
+        const GridScene scene = GridHeaderBuilder::weekHeader(week(c.columnWidth), style, calendar);
+        ASSERT_EQ(scene.elements.size(), 7) << c.columnWidth;
+        EXPECT_EQ(strings(scene.elements[0]), c.mondayTexts) << c.columnWidth;
+        EXPECT_EQ(strings(scene.elements[6]).size(), c.mondayTexts.size()) << c.columnWidth;
+    }
+}
+
+TEST_F(GridHeaderBuilderTest, TodayAndSelectedDaysGetCirclesAndPastDaysHalfAlpha) {
+    const GridStyle style = fakeStyle();
+    const GridColors& colors = style.colors();
+    const GridScene scene = GridHeaderBuilder::weekHeader(week(100), style, calendar);
+    EXPECT_EQ(scene.size, QSizeF(756, 36));
+    ASSERT_EQ(scene.elements.size(), 7);
+    for (qsizetype i = 0; i < 7; ++i) {
+        const GridElement& chip = scene.elements[i];
+        EXPECT_EQ(chip.id, QStringLiteral("chip-") + QString::number(i));
+        EXPECT_EQ(chip.kind, GridElementKind::dayChip);
+        EXPECT_EQ(chip.frame, QRectF(56 + 100 * i, 0, 100, 36));
+        EXPECT_EQ(chip.alpha, i < 2 ? 0.5 : 1) << i;
+        EXPECT_TRUE(chip.isInteractive);
+    }
+    EXPECT_EQ(scene.elements[2].accessibilityLabel, QStringLiteral("Wednesday, December 16, 2026"));
+
+    struct Case {
+        qsizetype index;
+        GridText label;
+        std::optional<GridShape> disc;
+        GridText number;
+    };
+    auto shape = [](const QRectF& rect, const GridColor& fill) {
+        GridShape s;
+        s.form = GridShape::Circle{};
+        s.rect = rect;
+        s.fill = fill;
+        return s;
+    };
+    using A = GridText::Align;
+    const GridFont& weekday = style.font(GridFontRole::chipWeekday);
+    const GridFont& weekdayStrong = style.font(GridFontRole::chipWeekdayStrong);
+    const GridFont& number = style.font(GridFontRole::chipNumber);
+    const GridFont& numberStrong = style.font(GridFontRole::chipNumberStrong);
+    const Case cases[] = {
+        // today: content 18 + 4 + 24 = 46 starts at 27
+        {2,
+         {"Wed", weekday, colors.today, {27, 10.5, 19, 15}, 1, A::leading, false},
+         shape({49, 6, 24, 24}, colors.today),
+         {"16", numberStrong, colors.white, {49, 10.5, 24, 15}, 1, A::center, false}},
+        // selected, not today
+        {4,
+         {"Fri", weekdayStrong, colors.textPrimary, {27, 10.5, 19, 15}, 1, A::leading, false},
+         shape({49, 6, 24, 24}, colors.selection),
+         {"18", numberStrong, colors.textPrimary, {49, 10.5, 24, 15}, 1, A::center, false}},
+        // plain day: content 18 + 4 + 12 = 34 starts at 33
+        {5,
+         {"Sat", weekday, colors.textSecondary, {33, 10.5, 19, 15}, 1, A::leading, false},
+         std::nullopt,
+         {"19", number, colors.textPrimary, {55, 10.5, 13, 15}, 1, A::leading, false}},
+    };
+    for (const auto& c : cases) {
+        QList<GridPart> expected{c.label};
+        if (c.disc) expected.append(*c.disc);
+        expected.append(c.number);
+        EXPECT_EQ(scene.elements[c.index].parts, expected) << c.index;
+    }
+}
+
+TEST_F(GridHeaderBuilderTest, SelectedTodayLooksLikeTodayWithTheStrongLabelFont) {
+    const GridStyle style = fakeStyle();
+    GridHeaderBuilder::WeekInputs inputs = week(100);
+    inputs.selectedDate = december(16, 20);
+    const GridElement chip = GridHeaderBuilder::weekHeader(inputs, style, calendar).elements[2];
+    ASSERT_EQ(chip.parts.size(), 3);
+    const auto& label = std::get<GridText>(chip.parts[0]);
+    EXPECT_EQ(label.font, style.font(GridFontRole::chipWeekdayStrong));
+    EXPECT_EQ(label.color, style.colors().today);
+    EXPECT_EQ(std::get<GridShape>(chip.parts[1]).fill, style.colors().today);
+    EXPECT_EQ(std::get<GridText>(chip.parts[2]).color, style.colors().white);
+}
+
+TEST_F(GridHeaderBuilderTest, WeekLabelSitsOverTheGutterAndAWeekWithoutDaysKeepsTheChipHeight) {
+    const GridStyle style = fakeStyle();
+    GridHeaderBuilder::WeekInputs inputs = week(100);
+    inputs.days.clear();
+    inputs.weekLabel = QStringLiteral("W51");
+    const GridScene scene = GridHeaderBuilder::weekHeader(inputs, style, calendar);
+    EXPECT_EQ(scene.size, QSizeF(756, 36));
+    ASSERT_EQ(scene.elements.size(), 1);
+    const GridElement& label = scene.elements[0];
+    EXPECT_EQ(label.id, QStringLiteral("week-number"));
+    EXPECT_EQ(label.kind, GridElementKind::rowLabel);
+    EXPECT_EQ(label.frame, QRectF(0, 0, 56, 36));
+    EXPECT_FALSE(label.isInteractive);
+    const QList<GridPart> labelParts{GridText{"W51", style.font(GridFontRole::gutterWeek),
+                                              style.colors().tertiaryLabel, QRectF(0, 10.5, 56, 15), 1,
+                                              GridText::Align::center, false}};
+    EXPECT_EQ(label.parts, labelParts);
+
+    inputs.days = {december(14)};
+    EXPECT_EQ(GridHeaderBuilder::weekHeader(inputs, style, calendar).elements[1].id,
+              QStringLiteral("chip-0"));
+}
+
+TEST_F(GridHeaderBuilderTest, DayHeaderSharesTheBaselineOfMonthAndYearAndCirclesToday) {
+    const GridStyle style = fakeStyle();
+    const GridColors& colors = style.colors();
+    struct Case {
+        bool isToday, showsWeekNumber;
+        double width;
+        QList<QRectF> rects;  // circle (today only), number, month, year, weekday
+        QString weekday;
+        double height;
+    };
+    const Case cases[] = {
+        {false,
+         true,
+         400,
+         {{12, 8, 12, 15}, {32, 8, 49, 15}, {88, 8, 25, 15}, {12, 25, 376, 15}},
+         "Tuesday, Week 51",
+         48},
+        {true,
+         false,
+         400,
+         {{12, 8, 36, 36}, {12, 18.5, 36, 15}, {56, 18.5, 49, 15}, {112, 18.5, 25, 15}, {12, 46, 376, 15}},
+         "Tuesday",
+         69},
+        {false,
+         false,
+         10,
+         {{12, 8, 12, 15}, {32, 8, 49, 15}, {88, 8, 25, 15}, {12, 25, 0, 15}},
+         "Tuesday",
+         48},
+    };
+    for (const auto& c : cases) {
+        const GridScene scene = GridHeaderBuilder::dayHeader(december(15), c.isToday, c.showsWeekNumber,
+                                                             c.width, style, calendar);
+        EXPECT_EQ(scene.size, QSizeF(c.width, c.height));
+        ASSERT_EQ(scene.elements.size(), 1);
+        const GridElement& header = scene.elements[0];
+        EXPECT_EQ(header.id, QStringLiteral("day-header"));
+        EXPECT_EQ(header.kind, GridElementKind::dayHeaderLarge);
+        EXPECT_EQ(header.frame, QRectF(0, 0, c.width, c.height));
+        QList<QRectF> rects;
+        for (const GridPart& part : header.parts) {
+            if (const auto* shape = std::get_if<GridShape>(&part)) rects.append(shape->rect);
+            if (const auto* text = std::get_if<GridText>(&part)) rects.append(text->rect);
+        }
+        EXPECT_EQ(rects, c.rects) << c.isToday;
+        EXPECT_EQ(strings(header), (QStringList{"15", "December", "2026", c.weekday}));
+        const auto& number = std::get<GridText>(header.parts[c.isToday ? 1 : 0]);
+        EXPECT_EQ(number.color, c.isToday ? colors.white : colors.textPrimary);
+        EXPECT_EQ(number.align, GridText::Align::center);
+        if (c.isToday) {
+            EXPECT_EQ(std::get<GridShape>(header.parts[0]).fill, colors.today);
+        }
+    }
+}
+
+TEST_F(GridHeaderBuilderTest, DayHeaderCapitalisesTheMonthNameOfTheCurrentLocale) {
+    setCurrentLocaleForTesting(QStringLiteral("pl_PL"));
+    const GridScene scene =
+        GridHeaderBuilder::dayHeader(december(15), false, false, 400, fakeStyle(), calendar);
+    ASSERT_EQ(scene.elements.size(), 1);
+    const QStringList texts = strings(scene.elements[0]);
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_EQ(texts[1], QStringLiteral("Grudnia"));
+    EXPECT_EQ(texts[3], QStringLiteral("wtorek"));
+}
+
+TEST_F(GridHeaderBuilderTest, MonthWeekdaysRightAlignOnTheDesktopAndCentreOnThePhone) {
+    const QStringList names{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    struct Case {
+        GridIdiom idiom;
+        double width;
+        double rowHeight;
+        QRectF textRect;
+        GridText::Align align;
+    };
+    const Case cases[] = {
+        {GridIdiom::desktop, 700, 27, {0, 6, 94, 15}, GridText::Align::trailing},
+        {GridIdiom::desktop, 21, 27, {0, 6, 0, 15}, GridText::Align::trailing},
+        {GridIdiom::phone, 700, 33, {0, 9.5, 100, 15}, GridText::Align::center},
+    };
+    for (const auto& c : cases) {
+        const GridStyle style = fakeStyle(c.idiom);
+        const GridScene scene = GridHeaderBuilder::monthWeekdays(names, c.width, style);
+        EXPECT_EQ(scene.size, QSizeF(c.width, c.rowHeight));
+        ASSERT_EQ(scene.elements.size(), 7);
+        const GridElement& last = scene.elements[6];
+        EXPECT_EQ(last.id, QStringLiteral("weekday-6"));
+        EXPECT_EQ(last.kind, GridElementKind::monthWeekday);
+        EXPECT_EQ(last.frame, QRectF(6 * c.width / 7, 0, c.width / 7, c.rowHeight));
+        const QList<GridPart> parts{GridText{"Sun", style.font(GridFontRole::monthWeekday),
+                                             style.colors().textSecondary, c.textRect, 1, c.align, false}};
+        EXPECT_EQ(last.parts, parts);
+        EXPECT_TRUE(GridHeaderBuilder::monthWeekdays({}, c.width, style).elements.isEmpty());
+        EXPECT_EQ(GridHeaderBuilder::monthWeekdays({}, c.width, style).size, QSizeF(c.width, c.rowHeight));
+    }
+}
+
+}  // namespace
+}  // namespace orvu
