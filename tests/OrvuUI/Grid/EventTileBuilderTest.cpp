@@ -343,9 +343,10 @@ TEST(GridTileBuilder, BadgeOnlyOnTilesWithMetaAndItNarrowsTheText) {
         EXPECT_EQ(d.badge, c.badge) << c.name;
         EXPECT_DOUBLE_EQ(d.availableTextWidth, c.available) << c.name;
         const GridElement element = GridTileBuilder::tile(input(p, c.width), context(), *s);
+        bool drawsBadge = false;
         for (const GridPart& part : element.parts) {
             if (const auto* symbol = std::get_if<GridSymbol>(&part)) {
-                EXPECT_TRUE(c.badge) << c.name;
+                drawsBadge = true;
                 EXPECT_EQ(symbol->name, "video.fill");
                 EXPECT_EQ(symbol->color, d.palette.fgSecondary);
                 EXPECT_EQ(symbol->origin.y(), 2.25);
@@ -354,6 +355,7 @@ TEST(GridTileBuilder, BadgeOnlyOnTilesWithMetaAndItNarrowsTheText) {
                 EXPECT_DOUBLE_EQ(symbol->origin.x(), c.width - 3 - bitmap->alignmentRect.width());
             }
         }
+        EXPECT_EQ(drawsBadge, c.badge.has_value()) << c.name;
     }
 }
 
