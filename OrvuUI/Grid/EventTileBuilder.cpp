@@ -1,0 +1,215 @@
+#include "OrvuUI/Grid/EventTileBuilder.h"
+
+#include <algorithm>
+
+#include "OrvuCore/Store/GoogleEventColor.h"
+#include "OrvuUI/Grid/GridStyle.h"
+#include "OrvuUI/Tiles/OrvuTileStateResolver.h"
+
+namespace orvu {
+
+namespace {
+
+constexpr double kMinutesPerDay = 1440;
+constexpr double kMinimumMinutes = 15;
+constexpr double kBottomGap = 2;
+constexpr double kMinimumHeight = 15;
+constexpr double kPreviewGrammarWidth = 56;
+constexpr double kCornerRadius = 6;
+constexpr double kAccentBarWidth = 3;
+constexpr double kBadgeBaseSize = 9;
+constexpr double kBadgeTrailing = 3;
+constexpr double kBadgeTop = 2.25;
+constexpr double kHatchingOpacity = 0.28;
+constexpr double kBackdropShadowOpacity = 0.12;
+
+// Start and end in minutes after the day's start: the start at least 0, the
+// end at most a full day (an end that is not a number counts as a full day).
+struct Minutes {
+    double start = 0;
+    double end = 0;
+};
+
+Minutes minutesOf(const CalendarEventTilePresentation& p, const GridTimedContext& context) {
+    const Date dayStart = context.calendar.startOfDay(context.day);
+    const Date dayEnd = context.calendar.adding(CalendarComponent::Day, 1, dayStart).value_or(dayStart);
+    const double s = p.startDate.secondsSince(dayStart) / 60;
+    const double e = std::min(p.endDate, dayEnd).secondsSince(dayStart) / 60;
+    return {s >= 0 ? s : 0, e < kMinutesPerDay ? e : kMinutesPerDay};
+}
+
+double naturalHeight(const Minutes& m, double hourHeight) {
+    return std::max(m.end - m.start, kMinimumMinutes) / 60 * hourHeight;
+}
+
+QColor brandOf(const GridTileInput& input) {
+    const CalendarEventTilePresentation& p = input.presentation;
+    if (p.focusTask && p.focusTask->color) return *p.focusTask->color;
+    if (p.colorID) {
+        const auto eventColor = GoogleEventColor::fromRawValue(*p.colorID);
+        if (eventColor && eventColor->value() != GoogleEventColor::calendar) return eventColor->color();
+    }
+    return input.calendarColor;
+}
+
+GridShape roundedRect(const QRectF& rect) {
+    GridShape shape;
+    shape.form = GridShape::RoundedRect{kCornerRadius};
+    shape.rect = rect;
+    return shape;
+}
+
+}  // namespace
+
+GridTimedContext::GridTimedContext(Date day, double hourHeight, QStringList accountEmails, Date now,
+                                   GregorianCalendar calendar)
+    : day(day),
+      hourHeight(hourHeight),
+      accountEmails(std::move(accountEmails)),
+      ownAddresses(OrvuTileStateResolver::ownAddresses(this->accountEmails)),
+      now(now),
+      calendar(std::move(calendar)) {}
+
+GridTimedContext::GridTimedContext(Date day, double hourHeight, QStringList accountEmails,
+                                   QSet<QString> ownAddresses, Date now, GregorianCalendar calendar)
+    : day(day),
+      hourHeight(hourHeight),
+      accountEmails(std::move(accountEmails)),
+      ownAddresses(std::move(ownAddresses)),
+      now(now),
+      calendar(std::move(calendar)) {}
+
+GridTileInput GridTileInput::task(const GridTaskInput& task, double x, double width, bool isSelected,
+                                  double opacity, double resizeHeightDelta) {
+    CalendarEventTilePresentation presentation(task.selectionID(), task.title, task.title, std::nullopt,
+                                               task.start, task.end, false, false, false, std::nullopt,
+                                               std::nullopt, false, {}, false, false);
+    presentation.focusTask =
+        CalendarEventTilePresentation::FocusTask{task.title, task.isCompleted, task.tint};
+    GridTileInput input{std::move(presentation), task.tint, x, width, false, isSelected, opacity, task.title};
+    input.resizeHeightDelta = resizeHeightDelta;
+    input.isTaskBlock = true;
+    return input;
+}
+
+QRectF GridTileBuilder::frame(const GridTileInput& input, const GridTimedContext& context) {
+    const Minutes m = minutesOf(input.presentation, context);
+    const double y = m.start / 60 * context.hourHeight;
+    const double height =
+        std::max(naturalHeight(m, context.hourHeight) - kBottomGap + input.resizeHeightDelta, kMinimumHeight);
+    return QRectF(input.x, y, std::max(input.width, 1.0), height);
+}
+
+GridTileBuilder::Decisions GridTileBuilder::decide(const GridTileInput& input,
+                                                   const GridTimedContext& context, const GridStyle& style) {
+    const CalendarEventTilePresentation& p = input.presentation;
+    Decisions d;
+    d.naturalHeight = naturalHeight(minutesOf(p, context), context.hourHeight);
+    d.shownStart = input.previewStart.value_or(p.startDate);
+    d.shownEnd = input.previewEnd.value_or(p.endDate);
+    d.isPreviewing = input.previewStart && input.previewEnd;
+    d.width = std::max(input.width, 1.0);
+    const double grammarWidth = d.isPreviewing ? std::max(kPreviewGrammarWidth, d.width) : d.width;
+    d.step = TileSizeStep::resolve(d.naturalHeight, grammarWidth, style.inputs().sizeScale, p.isRoutine);
+    d.brand = brandOf(input);
+
+    if (input.isTaskBlock) {
+        d.state = input.isSelected ? TileState::selected : TileState::free;
+        d.baseState = TileState::free;
+    } else {
+        d.state = p.tileState(input.isSelected, context.ownAddresses, true);
+        d.baseState = p.tileState(false, context.ownAddresses, true);
+    }
+    d.variant = p.isTravelBlock ? GridTileVariant::travel
+                : p.isRoutine   ? GridTileVariant::routine
+                                : GridTileVariant::plain;
+    d.palette = style.palette(d.brand, d.state, d.variant);
+    d.glyph = p.glyph(context.ownAddresses);
+    if (d.step.showsBadge()) d.badge = p.badge();
+    d.title = p.focusTask ? p.focusTask->title : p.displayTitle;
+
+    const bool completedTaskGlyph = d.glyph && d.glyph->kind() == TileGlyph::Kind::task && d.glyph->isDone();
+    d.glyphColor = completedTaskGlyph && !input.isSelected ? d.palette.accent : d.palette.fgSecondary;
+    if (input.isTaskBlock) {
+        d.hasAccentBar = input.isSelected;
+    } else {
+        const bool answered = d.state == TileState::accepted || d.state == TileState::tentative ||
+                              d.state == TileState::selected;
+        d.hasAccentBar = answered && !p.isOutOfOffice;
+    }
+    d.isCompleted = p.focusTask && p.focusTask->isCompleted;
+
+    const bool narrow = d.step.kind == TileSizeStep::Kind::narrow;
+    d.leadingInset = narrow ? 5 : 7;
+    d.trailingReserve = narrow ? 2 : d.badge ? 20 : 4;
+    d.availableTextWidth = std::max(d.width - d.leadingInset - d.trailingReserve, 0.0);
+    return d;
+}
+
+GridElement GridTileBuilder::tile(const GridTileInput& input, const GridTimedContext& context,
+                                  const GridStyle& style) {
+    const CalendarEventTilePresentation& p = input.presentation;
+    const Decisions d = decide(input, context, style);
+    const QRectF frameRect = style.snap(frame(input, context));
+    const double w = frameRect.width();
+    const double h = frameRect.height();
+    const QRectF whole(0, 0, w, h);
+
+    GridElement element;
+    element.id = p.id;
+    element.kind = input.isTaskBlock ? GridElementKind::taskBlock
+                   : p.focusTask     ? GridElementKind::focusTile
+                                     : GridElementKind::timedTile;
+    element.frame = frameRect;
+    element.alpha = d.palette.dimOpacity * input.opacity * (d.isCompleted ? kCompletedOpacity : 1.0);
+    element.alphaMode = GridAlphaMode::perPart;
+    element.isInteractive = true;
+    element.accessibilityLabel = input.accessibilityLabel;
+
+    if (input.isStacked) {
+        GridShape backdrop = roundedRect(whole);
+        backdrop.fill = style.colors().canvas;
+        backdrop.shadow =
+            GridShadow{style.colors().black.opacity(kBackdropShadowOpacity), 1.5, QSizeF(-0.5, 0)};
+        element.parts.append(backdrop);
+    }
+
+    GridShape body = roundedRect(whole);
+    body.fill = d.palette.bg;
+    element.parts.append(body);
+
+    if (d.badge) {
+        const QString name = tileBadgeRawValue(*d.badge);
+        const double pointSize = style.symbolSize(kBadgeBaseSize);
+        if (const auto bitmap = style.symbol(name, pointSize, GridFontWeight::regular)) {
+            element.parts.append(
+                GridSymbol{name, pointSize, GridFontWeight::regular, d.palette.fgSecondary,
+                           QPointF(w - kBadgeTrailing - bitmap->alignmentRect.width(), kBadgeTop)});
+        }
+    }
+
+    if (p.isOutOfOffice && d.state != TileState::selected)
+        element.parts.append(
+            GridStripes{whole, kCornerRadius, style.color(d.brand).opacity(kHatchingOpacity)});
+
+    if (d.hasAccentBar) {
+        GridShape bar;
+        bar.form = GridShape::Uneven{{kCornerRadius, kCornerRadius, 0, 0}};
+        bar.rect = QRectF(0, 0, kAccentBarWidth, h);
+        bar.fill = d.palette.accent;
+        element.parts.append(bar);
+    }
+
+    GridShape outline = roundedRect(whole);
+    GridStroke stroke;
+    stroke.color = d.palette.stroke;
+    stroke.width = isOutlineOnly(d.state) || d.palette.strokeIsDashed ? 1 : 0.5;
+    if (d.palette.strokeIsDashed) stroke.dash = {3, 2};
+    stroke.dashPhase = 0;
+    stroke.inside = true;
+    outline.stroke = stroke;
+    element.parts.append(outline);
+    return element;
+}
+
+}  // namespace orvu
