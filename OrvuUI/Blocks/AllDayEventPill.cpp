@@ -3,6 +3,7 @@
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "OrvuCore/EventHelpers/EventTileColors.h"
 #include "OrvuUI/Blocks/TimedEventTileRules.h"
@@ -62,6 +63,7 @@ double AllDayEventPill::height(const Environment& environment) const {
 }
 
 void AllDayEventPill::paint(QPainter& painter, const QRectF& rect, const Environment& environment) const {
+    if (!std::isfinite(rect.left()) || !std::isfinite(rect.top())) return;
     const Look pillLook = look(environment);
     const EventTilePalette& palette = pillLook.palette;
     const Fonts pillFonts = fonts(environment.theme.typography);

@@ -109,7 +109,8 @@ struct AllDayEventPill {
     // The pill's height: its tallest element plus the vertical padding.
     double height(const Environment& environment) const;
     // Draws the pill across the whole of `rect`, content at the leading edge
-    // and centred vertically. Leaves the painter's state as it found it.
+    // and centred vertically; a rectangle whose position is not finite draws
+    // nothing. Leaves the painter's state as it found it.
     void paint(QPainter& painter, const QRectF& rect, const Environment& environment) const;
 };
 

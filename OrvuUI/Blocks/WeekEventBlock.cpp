@@ -152,6 +152,7 @@ QList<Date> WeekEventBlock::liveMetaTicks(const Environment& environment) const 
 }
 
 void WeekEventBlock::paint(QPainter& painter, const QPointF& origin, const Environment& environment) const {
+    if (!std::isfinite(origin.x()) || !std::isfinite(origin.y())) return;
     const Layout out = layout(environment);
     const TimedEventTileLook& look = out.look;
     const EventTilePalette& palette = look.palette;

@@ -125,8 +125,8 @@ struct WeekEventBlock {
     // preview start nor a now override is set.
     QList<Date> liveMetaTicks(const Environment& environment) const;
 
-    // Draws the tile with its top left corner at `origin`. Leaves the
-    // painter's state as it found it.
+    // Draws the tile with its top left corner at `origin`; an origin that is
+    // not finite draws nothing. Leaves the painter's state as it found it.
     void paint(QPainter& painter, const QPointF& origin, const Environment& environment) const;
 };
 

@@ -78,6 +78,37 @@ TEST(WeekEventBlock, HeightFollowsTheEventsOwnSpanInItsDayAndTheDragOnlyStretche
               blockOf(presentation(may12(9), may12(10))).layout(environment()).look.step);
 }
 
+TEST(WeekEventBlock, TheStepFollowsTheContentHeightTheWidthAndTheHostsTextScale) {
+    struct Case {
+        double contentHeight, width, scale;
+        bool routine;
+        Kind kind;
+        int lines;
+    };
+    const Case cases[] = {
+        {200, 55.9, 1, false, Kind::narrow, 1},       {200, 56, 1, false, Kind::tall, 3},
+        {15, 120, 1, false, Kind::tiny, 1},           {30, 120, 1, false, Kind::oneLine, 1},
+        {49.9, 120, 1, false, Kind::titleAndMeta, 1}, {50, 120, 1, false, Kind::tall, 2},
+        {60, 120, 1, false, Kind::tall, 2},           {70, 120, 1, false, Kind::tall, 3},
+        {100, 120, 1, false, Kind::tall, 3},          {15, 120, 2, false, Kind::tiny, 1},
+        {30, 120, 2, false, Kind::tiny, 1},           {49.9, 120, 2, false, Kind::oneLine, 1},
+        {50, 120, 2, false, Kind::oneLine, 1},        {60, 120, 2, false, Kind::oneLine, 1},
+        {70, 120, 2, false, Kind::titleAndMeta, 1},   {100, 120, 2, false, Kind::tall, 2},
+        {100, 120, 1, true, Kind::oneLine, 1},        {100, 55.9, 1, true, Kind::narrow, 1},
+    };
+    for (const auto& c : cases) {
+        // A one-hour event drawn at `contentHeight` points per hour.
+        auto shown = presentation(may12(9), may12(10));
+        shown.isRoutine = c.routine;
+        auto env = environment();
+        env.sizeScale = c.scale;
+        const auto layout = blockOf(shown, c.width, c.contentHeight).layout(env);
+        EXPECT_DOUBLE_EQ(layout.contentHeight, c.contentHeight);
+        EXPECT_EQ(layout.look.step, (TileSizeStep{c.kind, c.lines}))
+            << c.contentHeight << " x " << c.width << " @" << c.scale << (c.routine ? " routine" : "");
+    }
+}
+
 TEST(WeekEventBlock, AMovedTileIsSteppedAsIfFiftySixWideAndSmallStepsShowOnlyThePreviewRange) {
     struct Case {
         const char* name;
