@@ -2,6 +2,7 @@
 
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Tiles/NowIndicatorLabelFade.h"
+#include "OrvuUI/Tiles/NowIndicatorTimeline.h"
 
 namespace orvu {
 namespace {
@@ -58,6 +59,16 @@ TEST(NowIndicatorLabelFade, ALabelIsCoveredWhenItOverlapsTheBandNinePointsAround
     }
     // Without a line (the indicator turned off) every label is fully shown.
     EXPECT_EQ(NowIndicatorLabelFade::opacity(std::nullopt, 290, 20), 1.0);
+}
+
+TEST(NowIndicatorTimeline, TurningTheIndicatorOffHandsNoPositionAndTheLabelReturns) {
+    const Date at = wallClock(2026, 3, 10, 5, 0);
+    const auto on = NowIndicatorTimeline::position(true, 60, at, warsaw());
+    ASSERT_EQ(on, 300.0);
+    EXPECT_EQ(NowIndicatorLabelFade::opacity(on, 290, 20), 0.0);
+    const auto off = NowIndicatorTimeline::position(false, 60, at, warsaw());
+    EXPECT_EQ(off, std::nullopt);
+    EXPECT_EQ(NowIndicatorLabelFade::opacity(off, 290, 20), 1.0);
 }
 
 }  // namespace
