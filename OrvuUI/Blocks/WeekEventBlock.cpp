@@ -1,6 +1,5 @@
 #include "OrvuUI/Blocks/WeekEventBlock.h"
 
-#include <QtCore/QRegularExpression>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -56,8 +55,17 @@ QString clockText(Date date, TimeDisplayMode mode, const GregorianCalendar& cale
 // line after 6 points of room; the last shown word ends in "…" when words
 // are left over.
 QStringList stackedWords(const QString& title, double tileHeight) {
-    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
-    QStringList words = title.split(whitespace, Qt::SkipEmptyParts);
+    QStringList words;
+    QString word;
+    for (const QChar character : title) {
+        if (!character.isSpace()) {
+            word += character;
+        } else if (!word.isEmpty()) {
+            words.append(word);
+            word.clear();
+        }
+    }
+    if (!word.isEmpty()) words.append(word);
     const qsizetype shown =
         tile_painting::wholeCount((tileHeight - kStackedWordsTopRoom) / WeekEventBlock::kStackedWordHeight, 1,
                                   std::max<qsizetype>(words.size(), 1));
