@@ -95,6 +95,15 @@ bool TimedEventTileRules::showsHatching(TileState state, bool isOutOfOffice) {
     return isOutOfOffice && state != TileState::selected;
 }
 
+double TimedEventTileRules::leadingTextInset(const TileSizeStep& step) {
+    return step.kind == TileSizeStep::Kind::narrow ? 5 : EventTileMetrics::horizontalPadding;
+}
+
+double TimedEventTileRules::trailingTextInset(const TileSizeStep& step, bool hasBadge) {
+    if (step.kind == TileSizeStep::Kind::narrow) return 2;
+    return hasBadge ? 20 : 4;
+}
+
 TimedEventTileLook TimedEventTileRules::resolve(const Input& input) {
     const CalendarEventTilePresentation& presentation = input.presentation;
     TimedEventTileLook look;

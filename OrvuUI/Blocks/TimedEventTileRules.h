@@ -95,6 +95,12 @@ public:
     static bool showsAccentBar(TileState state, bool isOutOfOffice);
     // Out-of-office tiles that are not selected.
     static bool showsHatching(TileState state, bool isOutOfOffice);
+
+    // Room left of the text: 5 points in a narrow tile, else 7.
+    static double leadingTextInset(const TileSizeStep& step);
+    // Room right of the text: 2 points in a narrow tile, else 20 beside a
+    // badge and 4 without one.
+    static double trailingTextInset(const TileSizeStep& step, bool hasBadge);
 };
 
 }  // namespace orvu

@@ -112,9 +112,8 @@ WeekEventBlock::Layout WeekEventBlock::layout(const Environment& environment) co
     out.metaNow = nowOverride.value_or(environment.now);
 
     const Kind kind = out.look.step.kind;
-    const bool isNarrow = kind == Kind::narrow;
-    out.leadingInset = isNarrow ? 5 : 7;
-    out.trailingInset = isNarrow ? 2 : (out.look.badge ? 20 : 4);
+    out.leadingInset = TimedEventTileRules::leadingTextInset(out.look.step);
+    out.trailingInset = TimedEventTileRules::trailingTextInset(out.look.step, out.look.badge.has_value());
     out.topInset = kind == Kind::tiny ? 0 : 3;
     out.centresVertically = kind == Kind::tiny;
 
