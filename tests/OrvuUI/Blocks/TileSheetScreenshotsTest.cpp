@@ -5,8 +5,7 @@
 //   ORVU_SCREENSHOT_DIR=docs/screenshots build/ci/tests/orvu_ui_tests --gtest_filter='TileSheetScreenshots.*'
 // (without the variable they go to a temporary folder and are only checked).
 //
-// The symbols are simple stand-in marks drawn here, so that glyphs, badges
-// and the moon show where the tiles place them.
+// The symbols are the bundled icons, drawn through the tiles' symbol painter.
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
@@ -18,6 +17,7 @@
 
 #include "OrvuCore/Store/GoogleEventColor.h"
 #include "OrvuUI/Blocks/AllDayEventPill.h"
+#include "OrvuUI/Blocks/BundledTileSymbols.h"
 #include "OrvuUI/Blocks/WeekEventBlock.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "tests/OrvuUI/Blocks/BlockTestSupport.h"
@@ -32,77 +32,6 @@ using block_test::kOwn;
 const GregorianCalendar kCalendar = block_test::warsaw();
 Date may(int day, int hour = 0, int minute = 0) {
     return at(kCalendar, 2026, 5, day, hour, minute);
-}
-
-// Stand-in marks for the symbol names the tiles use.
-void drawStandInSymbol(QPainter& painter, const QString& name, const QRectF& square, const QColor& color) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF r = square.adjusted(square.width() * 0.08, square.height() * 0.08, -square.width() * 0.08,
-                                     -square.height() * 0.08);
-    const double w = r.width();
-    QPen pen(color, std::max(1.0, w * 0.12));
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    if (name == "video.fill") {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
-        painter.drawRoundedRect(QRectF(r.left(), r.top() + w * 0.2, w * 0.62, w * 0.6), w * 0.12, w * 0.12);
-        QPolygonF lens;
-        lens << QPointF(r.left() + w * 0.66, r.center().y()) << QPointF(r.right(), r.top() + w * 0.22)
-             << QPointF(r.right(), r.bottom() - w * 0.22);
-        painter.drawPolygon(lens);
-    } else if (name == "arrow.2.squarepath") {
-        painter.drawArc(r, 30 * 16, 150 * 16);
-        painter.drawArc(r, 210 * 16, 150 * 16);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
-        painter.drawEllipse(QPointF(r.left() + w * 0.08, r.center().y()), w * 0.14, w * 0.14);
-        painter.drawEllipse(QPointF(r.right() - w * 0.08, r.center().y()), w * 0.14, w * 0.14);
-    } else if (name == "moon.fill") {
-        QPainterPath moon;
-        moon.addEllipse(r);
-        QPainterPath bite;
-        bite.addEllipse(r.translated(w * 0.35, -w * 0.2));
-        painter.fillPath(moon.subtracted(bite), color);
-    } else if (name == "checkmark.circle.fill") {
-        QPainterPath disc;
-        disc.addEllipse(r);
-        QPainterPathStroker stroker;
-        stroker.setWidth(w * 0.14);
-        QPainterPath tick;
-        tick.moveTo(r.left() + w * 0.27, r.top() + w * 0.52);
-        tick.lineTo(r.left() + w * 0.44, r.top() + w * 0.68);
-        tick.lineTo(r.left() + w * 0.74, r.top() + w * 0.34);
-        painter.fillPath(disc.subtracted(stroker.createStroke(tick)), color);
-    } else if (name == "circle") {
-        painter.drawEllipse(r.adjusted(w * 0.06, w * 0.06, -w * 0.06, -w * 0.06));
-    } else if (name == "questionmark.circle") {
-        painter.drawEllipse(r.adjusted(w * 0.06, w * 0.06, -w * 0.06, -w * 0.06));
-        QFont font = painter.font();
-        font.setPixelSize(std::max(1, static_cast<int>(w * 0.7)));
-        font.setBold(true);
-        painter.setFont(font);
-        painter.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
-    } else if (name == "car.fill") {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
-        painter.drawRoundedRect(QRectF(r.left(), r.top() + w * 0.35, w, w * 0.38), w * 0.1, w * 0.1);
-        painter.drawRoundedRect(QRectF(r.left() + w * 0.18, r.top() + w * 0.15, w * 0.64, w * 0.3), w * 0.12,
-                                w * 0.12);
-        painter.drawEllipse(QPointF(r.left() + w * 0.25, r.top() + w * 0.78), w * 0.13, w * 0.13);
-        painter.drawEllipse(QPointF(r.right() - w * 0.25, r.top() + w * 0.78), w * 0.13, w * 0.13);
-    } else if (name == "house.fill") {
-        QPolygonF house;
-        house << QPointF(r.center().x(), r.top()) << QPointF(r.right(), r.top() + w * 0.45)
-              << QPointF(r.right() - w * 0.12, r.top() + w * 0.45)
-              << QPointF(r.right() - w * 0.12, r.bottom()) << QPointF(r.left() + w * 0.12, r.bottom())
-              << QPointF(r.left() + w * 0.12, r.top() + w * 0.45) << QPointF(r.left(), r.top() + w * 0.45);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
-        painter.drawPolygon(house);
-    }
-    painter.restore();
 }
 
 struct SheetTheme {
@@ -324,9 +253,9 @@ TEST_F(TileSheetScreenshots, EveryStateAtEverySizeStepAndThePills) {
                                                      .calendar = kCalendar,
                                                      .now = may(12, 9, 10),
                                                      .ownAddresses = kOwn,
-                                                     .symbols = drawStandInSymbol};
+                                                     .symbols = bundledTileSymbols()};
         const AllDayEventPill::Environment pillEnvironment{
-            .theme = theme, .calendar = kCalendar, .ownAddresses = kOwn, .symbols = drawStandInSymbol};
+            .theme = theme, .calendar = kCalendar, .ownAddresses = kOwn, .symbols = bundledTileSymbols()};
 
         for (const int scale : {1, 2}) {
             QImage image((logical * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
