@@ -154,22 +154,26 @@ void CalendarRepository::adoptInsertedGoogleEvent(const GoogleEvent& googleEvent
 
 QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken cancellation) {
     if (m_crashed) co_return;
-    // Only the ids are kept across the sends: each row is read again when its
-    // turn comes, as it may have changed meanwhile.
+    // Each row is read again when its turn comes, as it may have changed
+    // meanwhile. The listed records are held until then: while nothing else
+    // wrote the store, that read finds the context's record without a query.
     std::vector<QString> due;
+    std::vector<std::shared_ptr<PendingSyncMutation>> listed;
     try {
         // Sends a crash left "inFlight" are no one's now: they replay like queued ones.
         PendingChangeQueue::releaseInterruptedSends(*m_modelContext, m_pendingMutationClaims);
-        for (PendingChange& listed :
-             PendingChangeQueue::dueChanges(*m_modelContext, m_pendingMutationClaims, *m_clock))
-            due.push_back(std::move(listed.id));
+        listed = PendingChangeQueue::dueRows(*m_modelContext, m_pendingMutationClaims, *m_clock);
+        due.reserve(listed.size());
+        for (const auto& row : listed) due.push_back(row->id());
     } catch (const std::exception& error) {
         qCWarning(writes::log()) << "Pending changes could not be read" << error.what();
         co_return;
     }
-    for (const QString& rowID : due) {
+    for (size_t turn = 0; turn < due.size(); ++turn) {
         if (cancellation.isCancelled() || m_crashed) co_return;
+        const QString& rowID = due[turn];
         const std::shared_ptr<PendingSyncMutation> row = pendingMutation(rowID);
+        listed[turn].reset();
         if (!row) continue;
         const PendingChange change = PendingChange::of(*row);
         const QString& operation = change.operation;

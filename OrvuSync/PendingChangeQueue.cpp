@@ -4,6 +4,7 @@
 #include <QtCore/QUuid>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
@@ -59,12 +60,28 @@ std::shared_ptr<PendingSyncMutation> unchangedRow(ModelContext& context, const Q
     return row && row->updatedAt() == version ? row : nullptr;
 }
 
+// The payload a row's text stands for. A send reads its row's payload
+// twice with nothing in between (when its turn comes, and when it claims the
+// row): the text decoded last on this thread is remembered with its payload.
+PendingMutationPayload decodedPayload(const QString& text) {
+    struct Decoded {
+        QString text;
+        PendingMutationPayload payload;
+    };
+    thread_local std::optional<Decoded> last;
+    if (last && last->text == text) return last->payload;
+    PendingMutationPayload payload = PendingMutationPayload::fromJsonText(text);
+    last = Decoded{text, payload};
+    return payload;
+}
+
 }  // namespace
 
 PendingChange PendingChange::of(const PendingSyncMutation& row) {
-    return PendingChange{row.id(),         row.calendarID(), row.accountEmail(), row.eventID(),
-                         row.operation(),  row.payload(),    row.baseETag(),     row.state(),
-                         row.retryCount(), row.createdAt(),  row.updatedAt()};
+    return PendingChange{row.id(),        row.calendarID(), row.accountEmail(),
+                         row.eventID(),   row.operation(),  decodedPayload(row.payloadJSON()),
+                         row.baseETag(),  row.state(),      row.retryCount(),
+                         row.createdAt(), row.updatedAt()};
 }
 
 std::chrono::seconds PendingChangeQueue::retryDelay(qint64 retryCount) {
@@ -176,25 +193,34 @@ std::shared_ptr<PendingSyncMutation> PendingChangeQueue::row(ModelContext& conte
     return rollingBackOnFailure(context, [&] { return rowWithID(context, rowID, &known); });
 }
 
-std::vector<PendingChange> PendingChangeQueue::dueChanges(ModelContext& context,
-                                                          const PendingChangeQueueClaims& claims,
-                                                          const Clock& clock) {
-    const auto rows = rollingBackOnFailure(context, [&] {
+std::vector<std::shared_ptr<PendingSyncMutation>> PendingChangeQueue::dueRows(
+    ModelContext& context, const PendingChangeQueueClaims& claims, const Clock& clock) {
+    auto rows = rollingBackOnFailure(context, [&] {
         return context.fetch<PendingSyncMutation>(
             FetchDescriptor{P::field("state").in({Value(QString(kQueued)), Value(QString(kInFlight))})});
     });
     const Date now = clock.now();
     const QSet<QString> claimed = claims.claimedRowIDs();
-    std::vector<PendingChange> due;
-    for (const auto& row : rows) {
+    std::vector<std::shared_ptr<PendingSyncMutation>> due;
+    for (auto& row : rows) {
         if (claimed.contains(row->id())) continue;
         if (nextAttemptAt(row->retryCount(), row->updatedAt()) > now) continue;
         claims.rememberRowKey(row->id(), row->persistentIdentifier().rowKey);
-        due.push_back(PendingChange::of(*row));
+        due.push_back(std::move(row));
     }
-    std::stable_sort(due.begin(), due.end(), [](const PendingChange& a, const PendingChange& b) {
-        return a.createdAt < b.createdAt;
-    });
+    std::stable_sort(
+        due.begin(), due.end(),
+        [](const std::shared_ptr<PendingSyncMutation>& a, const std::shared_ptr<PendingSyncMutation>& b) {
+            return a->createdAt() < b->createdAt();
+        });
+    return due;
+}
+
+std::vector<PendingChange> PendingChangeQueue::dueChanges(ModelContext& context,
+                                                          const PendingChangeQueueClaims& claims,
+                                                          const Clock& clock) {
+    std::vector<PendingChange> due;
+    for (const auto& row : dueRows(context, claims, clock)) due.push_back(PendingChange::of(*row));
     return due;
 }
 

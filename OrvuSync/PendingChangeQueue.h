@@ -159,6 +159,12 @@ public:
     // Remembers where each of them lives in `claims`.
     static std::vector<PendingChange> dueChanges(ModelContext& context,
                                                  const PendingChangeQueueClaims& claims, const Clock& clock);
+    // The same rows as dueChanges(), in the same order, as the context's
+    // records: a pass that holds them finds each again without a read of
+    // the store while nothing else wrote it.
+    static std::vector<std::shared_ptr<PendingSyncMutation>> dueRows(ModelContext& context,
+                                                                     const PendingChangeQueueClaims& claims,
+                                                                     const Clock& clock);
 
     // Claims the row for one sender, marks it "inFlight" with a new version
     // and saves. nullopt when another sender holds it, or when the row is

@@ -108,6 +108,31 @@ TEST_F(CalendarRepositoryQueueTest, APassSkipsTheRowThatTheFirstSendIsSending) {
     EXPECT_EQ(rowOf(*event), nullptr);
 }
 
+TEST_F(CalendarRepositoryQueueTest, ARowDeletedOutsideWhileThePassSendsAnEarlierOneIsNotSent) {
+    auto first = createQueued("First");
+    auto second = createQueued("Second");
+    const Date base = clock->now().addingSeconds(-3600);
+    rowOf(*first)->setCreatedAt(base);
+    rowOf(*second)->setCreatedAt(base.addingSeconds(1));
+    mainContext->save();
+    const QString secondRowID = rowOf(*second)->id();
+    google.server().clearRequests();
+
+    HeldRoute hold(google.server(), "POST", FakeGoogleCalendar::kEventsPath);
+    clock->advance(std::chrono::minutes(1));
+    auto pass = repository->replayPendingMutations();
+    ASSERT_TRUE(hold.waitFor(1));
+    // The pass listed both rows; another connection deletes the second one.
+    executeOutside(
+        QStringLiteral("DELETE FROM \"PendingSyncMutation\" WHERE \"id\" = '%1'").arg(secondRowID));
+    hold.release();
+    drive(std::move(pass));
+    settleWrites();
+    EXPECT_EQ(insertedTitles(), std::vector<std::string>{"First"});
+    EXPECT_EQ(first->syncState(), SyncState::synced);
+    EXPECT_EQ(rowOf(*second), nullptr);
+}
+
 TEST_F(CalendarRepositoryQueueTest, RowsRecordedForATemporaryEventFollowItToItsGoogleID) {
     HeldRoute hold(google.server(), "POST", FakeGoogleCalendar::kEventsPath);
     auto event = newEvent("Lunch");
