@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "OrvuCore/Store/GoogleEventColor.h"
+#include "OrvuUI/Blocks/TimedEventTileRules.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 
@@ -14,7 +14,6 @@ constexpr double kMinutesPerDay = 1440;
 constexpr double kMinimumMinutes = 15;
 constexpr double kBottomGap = 2;
 constexpr double kMinimumHeight = 15;
-constexpr double kPreviewGrammarWidth = 56;
 constexpr double kCornerRadius = 6;
 constexpr double kAccentBarWidth = 3;
 constexpr double kBadgeBaseSize = 9;
@@ -40,16 +39,6 @@ Minutes minutesOf(const CalendarEventTilePresentation& p, const GridTimedContext
 
 double naturalHeight(const Minutes& m, double hourHeight) {
     return std::max(m.end - m.start, kMinimumMinutes) / 60 * hourHeight;
-}
-
-QColor brandOf(const GridTileInput& input) {
-    const CalendarEventTilePresentation& p = input.presentation;
-    if (p.focusTask && p.focusTask->color) return *p.focusTask->color;
-    if (p.colorID) {
-        const auto eventColor = GoogleEventColor::fromRawValue(*p.colorID);
-        if (eventColor && eventColor->value() != GoogleEventColor::calendar) return eventColor->color();
-    }
-    return input.calendarColor;
 }
 
 GridShape roundedRect(const QRectF& rect) {
@@ -108,10 +97,10 @@ GridTileBuilder::Decisions GridTileBuilder::decide(const GridTileInput& input,
     d.shownStart = input.previewStart.value_or(p.startDate);
     d.shownEnd = input.previewEnd.value_or(p.endDate);
     d.isPreviewing = input.previewStart && input.previewEnd;
-    d.width = std::max(input.width, 1.0);
-    const double grammarWidth = d.isPreviewing ? std::max(kPreviewGrammarWidth, d.width) : d.width;
-    d.step = TileSizeStep::resolve(d.naturalHeight, grammarWidth, style.inputs().sizeScale, p.isRoutine);
-    d.brand = brandOf(input);
+    d.width = TimedEventTileRules::frameWidth(input.width);
+    d.step = TileSizeStep::resolve(d.naturalHeight, TimedEventTileRules::stepWidth(d.width, d.isPreviewing),
+                                   style.inputs().sizeScale, p.isRoutine);
+    d.brand = TimedEventTileRules::brandColor(p, input.calendarColor);
 
     if (input.isTaskBlock) {
         d.state = input.isSelected ? TileState::selected : TileState::free;
@@ -120,9 +109,7 @@ GridTileBuilder::Decisions GridTileBuilder::decide(const GridTileInput& input,
         d.state = p.tileState(input.isSelected, context.ownAddresses, true);
         d.baseState = p.tileState(false, context.ownAddresses, true);
     }
-    d.variant = p.isTravelBlock ? GridTileVariant::travel
-                : p.isRoutine   ? GridTileVariant::routine
-                                : GridTileVariant::plain;
+    d.variant = TimedEventTileRules::variant(p);
     d.palette = style.palette(d.brand, d.state, d.variant);
     d.glyph = p.glyph(context.ownAddresses);
     if (d.step.showsBadge()) d.badge = p.badge();
@@ -133,15 +120,12 @@ GridTileBuilder::Decisions GridTileBuilder::decide(const GridTileInput& input,
     if (input.isTaskBlock) {
         d.hasAccentBar = input.isSelected;
     } else {
-        const bool answered = d.state == TileState::accepted || d.state == TileState::tentative ||
-                              d.state == TileState::selected;
-        d.hasAccentBar = answered && !p.isOutOfOffice;
+        d.hasAccentBar = TimedEventTileRules::showsAccentBar(d.state, p.isOutOfOffice);
     }
     d.isCompleted = p.focusTask && p.focusTask->isCompleted;
 
-    const bool narrow = d.step.kind == TileSizeStep::Kind::narrow;
-    d.leadingInset = narrow ? 5 : 7;
-    d.trailingReserve = narrow ? 2 : d.badge ? 20 : 4;
+    d.leadingInset = TimedEventTileRules::leadingTextInset(d.step);
+    d.trailingReserve = TimedEventTileRules::trailingTextInset(d.step, d.badge.has_value());
     d.availableTextWidth = std::max(d.width - d.leadingInset - d.trailingReserve, 0.0);
     return d;
 }
@@ -188,7 +172,7 @@ GridElement GridTileBuilder::tile(const GridTileInput& input, const GridTimedCon
         }
     }
 
-    if (p.isOutOfOffice && d.state != TileState::selected)
+    if (TimedEventTileRules::showsHatching(d.state, p.isOutOfOffice))
         element.parts.append(
             GridStripes{whole, kCornerRadius, style.color(d.brand).opacity(kHatchingOpacity)});
 
@@ -202,10 +186,12 @@ GridElement GridTileBuilder::tile(const GridTileInput& input, const GridTimedCon
 
     GridShape outline = roundedRect(whole);
     GridStroke stroke;
+    const EventTileStrokeStyle outlineStyle =
+        TimedEventTileRules::outlineStyle(d.state, d.palette.strokeIsDashed);
     stroke.color = d.palette.stroke;
-    stroke.width = isOutlineOnly(d.state) || d.palette.strokeIsDashed ? 1 : 0.5;
-    if (d.palette.strokeIsDashed) stroke.dash = {3, 2};
-    stroke.dashPhase = 0;
+    stroke.width = outlineStyle.lineWidth;
+    stroke.dash = outlineStyle.dashPattern;
+    stroke.dashPhase = outlineStyle.dashPhase;
     stroke.inside = true;
     outline.stroke = stroke;
     element.parts.append(outline);

@@ -10,14 +10,6 @@
 
 namespace orvu {
 
-namespace {
-
-QColor withAlphaFactor(const QColor& color, double factor) {
-    return GridColor(color).opacity(factor).qt;
-}
-
-}  // namespace
-
 GridStyle::GridStyle(GridStyleInputs inputs, GridPlatform platform)
     : m_inputs(std::move(inputs)),
       m_platform(std::move(platform)),
@@ -84,44 +76,17 @@ GridTilePalette GridStyle::palette(const QColor& brand, TileState state, GridTil
         const std::lock_guard lock(m_memoMutex);
         if (auto found = m_palettes.find(key); found != m_palettes.end()) return found->second;
     }
-    const EventTilePalette p = EventTileColors::resolve(brand, m_inputs.theme.scheme, state);
-    QColor bg = p.bg, fg = p.fg, fgSecondary = p.fgSecondary, stroke = p.stroke, accent = p.accent;
-    bool strikethrough = p.strikethrough;
-    bool dashed = p.strokeIsDashed;
-    switch (variant) {
-        case GridTileVariant::travel:
-            bg = withAlphaFactor(p.bg, 0.42);
-            stroke = withAlphaFactor(p.stroke, 0.7);
-            accent = withAlphaFactor(p.accent, 0.7);
-            strikethrough = false;
-            dashed = false;
-            break;
-        case GridTileVariant::routine:
-            bg = withAlphaFactor(p.bg, 0.4);
-            fg = p.fgSecondary;
-            stroke = withAlphaFactor(p.stroke, 0.35);
-            accent = withAlphaFactor(p.accent, 0.5);
-            strikethrough = false;
-            dashed = false;
-            break;
-        case GridTileVariant::plain:
-            if (state == TileState::declined || state == TileState::cancelled) {
-                bg = QColor(Qt::transparent);
-                stroke = withAlphaFactor(systemGray(), 0.7);
-                strikethrough = true;
-                dashed = true;
-            }
-            break;
-    }
+    const EventTilePalette p = TimedEventTileRules::adjustedPalette(
+        EventTileColors::resolve(brand, m_inputs.theme.scheme, state), variant, state);
     GridTilePalette result;
-    result.bg = color(bg);
-    result.fg = color(fg);
-    result.fgSecondary = color(fgSecondary);
-    result.stroke = color(stroke);
-    result.accent = color(accent);
+    result.bg = color(p.bg);
+    result.fg = color(p.fg);
+    result.fgSecondary = color(p.fgSecondary);
+    result.stroke = color(p.stroke);
+    result.accent = color(p.accent);
     result.dimOpacity = p.dimOpacity;
-    result.strikethrough = strikethrough;
-    result.strokeIsDashed = dashed;
+    result.strikethrough = p.strikethrough;
+    result.strokeIsDashed = p.strokeIsDashed;
     const std::lock_guard lock(m_memoMutex);
     m_palettes[key] = result;
     return result;
