@@ -4,6 +4,7 @@
 
 #include "OrvuCore/EventHelpers/EventTileColors.h"
 #include "OrvuCore/Store/GoogleEventColor.h"
+#include "OrvuUI/Theme/ColorValues.h"
 #include "OrvuUI/Tiles/EventTileGrammar.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 
@@ -17,11 +18,7 @@ constexpr double kRoutineFillOpacity = 0.4;
 constexpr double kRoutineStrokeOpacity = 0.35;
 constexpr double kRoutineAccentOpacity = 0.5;
 
-// The colour with its own alpha multiplied by `opacity`.
-QColor atOpacity(QColor color, double opacity) {
-    color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
-    return color;
-}
+using theme::scaledOpacity;
 
 }  // namespace
 
@@ -56,17 +53,17 @@ EventTilePalette TimedEventTileRules::adjustedPalette(const EventTilePalette& ba
     EventTilePalette palette = base;
     switch (variant) {
         case TimedTileVariant::travel:
-            palette.bg = atOpacity(base.bg, kTravelFillOpacity);
-            palette.stroke = atOpacity(base.stroke, kTravelLineOpacity);
-            palette.accent = atOpacity(base.accent, kTravelLineOpacity);
+            palette.bg = scaledOpacity(base.bg, kTravelFillOpacity);
+            palette.stroke = scaledOpacity(base.stroke, kTravelLineOpacity);
+            palette.accent = scaledOpacity(base.accent, kTravelLineOpacity);
             palette.strikethrough = false;
             palette.strokeIsDashed = false;
             return palette;
         case TimedTileVariant::routine:
-            palette.bg = atOpacity(base.bg, kRoutineFillOpacity);
+            palette.bg = scaledOpacity(base.bg, kRoutineFillOpacity);
             palette.fg = base.fgSecondary;
-            palette.stroke = atOpacity(base.stroke, kRoutineStrokeOpacity);
-            palette.accent = atOpacity(base.accent, kRoutineAccentOpacity);
+            palette.stroke = scaledOpacity(base.stroke, kRoutineStrokeOpacity);
+            palette.accent = scaledOpacity(base.accent, kRoutineAccentOpacity);
             palette.strikethrough = false;
             palette.strokeIsDashed = false;
             return palette;

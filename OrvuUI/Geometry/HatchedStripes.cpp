@@ -5,6 +5,8 @@
 #include <QtGui/QPen>
 #include <cmath>
 
+#include "OrvuUI/Theme/ColorValues.h"
+
 namespace orvu {
 
 std::vector<QLineF> HatchedStripes::segments(const QSizeF& size) {
@@ -30,9 +32,7 @@ void HatchedStripes::paint(QPainter& painter, const QSizeF& size) const {
         path.moveTo(line.p1());
         path.lineTo(line.p2());
     }
-    QColor stroke = color;
-    stroke.setAlphaF(static_cast<float>(color.alphaF() * kOpacity));
-    QPen pen(stroke, kLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(theme::scaledOpacity(color, kOpacity), kLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(pen);

@@ -5,6 +5,8 @@
 #include <QtGui/QPainterPath>
 #include <cmath>
 
+#include "OrvuUI/Theme/ColorValues.h"
+
 namespace orvu {
 
 namespace {
@@ -69,9 +71,7 @@ void LoadingSkeletonView::paint(QPainter& painter, const QRectF& bounds, const Q
     painter.setOpacity(painter.opacity() * opacity(now));
     painter.setPen(Qt::NoPen);
     for (const Block& block : blocks()) {
-        QColor fill = secondary;
-        fill.setAlphaF(static_cast<float>(secondary.alphaF() * block.fillOpacity));
-        painter.setBrush(fill);
+        painter.setBrush(theme::scaledOpacity(secondary, block.fillOpacity));
         painter.drawRoundedRect(block.frame.translated(bounds.topLeft()), block.cornerRadius,
                                 block.cornerRadius);
     }

@@ -16,4 +16,11 @@ inline QColor withOpacity(QColor color, double opacity) {
     return color;
 }
 
+// `color` with its own alpha multiplied by `factor` (a translucent colour
+// made fainter still).
+inline QColor scaledOpacity(QColor color, double factor) {
+    color.setAlphaF(static_cast<float>(color.alphaF() * factor));
+    return color;
+}
+
 }  // namespace orvu::theme
