@@ -4,7 +4,6 @@
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 #include <optional>
-#include <utility>
 
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -30,8 +29,12 @@ public:
 
     enum class ResizeEdge { top, bottom };
 
-    // A half-open range [first, second).
-    using DateRange = std::pair<Date, Date>;
+    // A half-open range [start, end).
+    struct DateRange {
+        Date start;
+        Date end;
+        bool operator==(const DateRange&) const = default;
+    };
 
     // Minutes since the start of the day, floored to 15, within 0 ... 1440.
     static int minutesForY(double y, double hourHeight);
