@@ -24,8 +24,8 @@ struct GridPillInput {
     bool isSelected = false;
     bool isReadOnly = false;
     std::optional<Date> day;
-    QStringList accountEmails;
-    QSet<QString> ownAddresses;
+    QStringList accountEmails;                  // the signed-in accounts, as the host knows them
+    QSet<QString> ownAddresses;                 // what the pill reads to decide state and glyph
     std::optional<QString> accessibilityLabel;  // absent: the title followed by ", all day"
 
     bool operator==(const GridPillInput&) const = default;

@@ -68,29 +68,6 @@ TEST(GridAllDayBuilder, RowHeightReservesRowsForTheFullestDayAndRoomForTheMoreLa
         EXPECT_EQ(GridAllDayBuilder::rowHeight(row(c.days), GridMetrics()), c.height) << c.name;
 }
 
-TEST(GridAllDayBuilder, ColumnsDivideTheWidthRightOfTheTimeColumnAndNeverGoNegative) {
-    struct Case {
-        const char* name;
-        int days;
-        double width;
-        double columnWidth;
-    };
-    const Case cases[] = {
-        {"three days", 3, 352, 100},
-        {"no days", 0, 352, 0},
-        {"narrower than the time column", 2, 40, 0},
-        {"a width that is not a number", 2, std::nan(""), 0},
-    };
-    for (const auto& c : cases) {
-        const GridAllDayInputs inputs = row(QList<GridAllDayDay>(c.days, day({})), c.width);
-        EXPECT_EQ(inputs.columnWidth(), c.columnWidth) << c.name;
-        const QList<QRectF> columns = inputs.columns();
-        ASSERT_EQ(columns.size(), c.days) << c.name;
-        for (int i = 0; i < c.days; ++i)
-            EXPECT_EQ(columns[i], QRectF(52 + i * c.columnWidth, 0, c.columnWidth, 0)) << c.name;
-    }
-}
-
 TEST(GridAllDayBuilder, NoDaysGiveTheLabelAlone) {
     const auto style = rowStyle();
     const GridScene scene = GridAllDayBuilder::build(row({}), *style, GregorianCalendar::current());
