@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "OrvuUI/Grid/GridPhoneColumns.h"
+#include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 #include "TimedGridFixture.h"
 
 namespace orvu {
@@ -127,6 +128,9 @@ TEST(GridPhoneColumns, StripListsColumnsThenEveryRuleThenTheNowLineWithoutHourLa
         ASSERT_NE(found, built.tiles.end()) << i;
         EXPECT_EQ(found->second.context.day, inputs.days[i].day) << i;
         EXPECT_EQ(found->second.context.hourHeight, 60) << i;
+        EXPECT_EQ(found->second.context.ownAddresses,
+                  OrvuTileStateResolver::ownAddresses(inputs.accountEmails))
+            << i;
         // Tiles stand 2 points into their column.
         EXPECT_EQ(found->second.input.x, inputs.column(i).x() + 2) << i;
     }
