@@ -13,6 +13,7 @@
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "OrvuCore/EventHelpers/TileState.h"
@@ -20,6 +21,7 @@
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "OrvuUI/Grid/TextMeasurer.h"
+#include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 
 std::unique_ptr<QCoreApplication> orvuBenchApplication(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -314,6 +316,38 @@ void BM_WeekBuild(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(GridTimedBuilder::build(inputs, *style, calendar));
 }
 BENCHMARK(BM_WeekBuild)->Arg(2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("p95", percentile95);
+
+// The same build with each day column built on a worker of the global pool
+// and the columns then assembled, as a host may do on a week switch.
+GridScene buildByColumns(const GridTimedInputs& inputs, const GridStyle& style,
+                         const GregorianCalendar& calendar) {
+    const QSet<QString> own = OrvuTileStateResolver::ownAddresses(inputs.accountEmails);
+    std::vector<std::optional<GridColumnScene>> built(static_cast<std::size_t>(inputs.days.size()));
+    QSemaphore done;
+    for (qsizetype i = 0; i < inputs.days.size(); ++i)
+        QThreadPool::globalInstance()->start([&, i] {
+            built[static_cast<std::size_t>(i)] =
+                GridTimedBuilder::column(inputs.days[i], i, inputs, own, style, calendar);
+            done.release();
+        });
+    done.acquire(static_cast<int>(inputs.days.size()));
+    QList<GridColumnScene> columns;
+    for (auto& column : built) columns.append(std::move(*column));
+    return GridTimedBuilder::assemble(inputs, columns, style, calendar);
+}
+
+void BM_WeekBuildByColumns(benchmark::State& state) {
+    const auto style = makeStyle(1);
+    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
+    const GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
+    benchmark::DoNotOptimize(buildByColumns(inputs, *style, calendar));
+    for (auto _ : state) benchmark::DoNotOptimize(buildByColumns(inputs, *style, calendar));
+}
+BENCHMARK(BM_WeekBuildByColumns)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("p95", percentile95);
 
 // The first frame of a week: a new style (so empty text caches) and a new
 // painter, then build and paint.
