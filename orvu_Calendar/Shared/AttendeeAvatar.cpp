@@ -234,4 +234,49 @@ void AttendeeAvatarView::paintEvent(QPaintEvent*) {
     }
 }
 
+ContactSourceBadge::ContactSourceBadge(Source source, double size, QWidget* parent)
+    : QWidget(parent), m_source(source), m_size(size) {
+    setToolTip(title(source));
+    setAccessibleName(title(source));
+}
+
+QString ContactSourceBadge::title(Source source) {
+    return source == Source::google ? tr("Google Contacts") : tr("Contacts on this computer");
+}
+
+QSize ContactSourceBadge::sizeHint() const {
+    const int side = static_cast<int>(std::ceil(m_size));
+    return QSize(side, side);
+}
+
+void ContactSourceBadge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF square(0, 0, m_size, m_size);
+    if (m_source == Source::local) {
+        const QColor secondary = palette().color(QPalette::PlaceholderText);
+        symbolIcon(u"macbook.and.iphone", m_size, secondary).paint(&painter, square.toAlignedRect());
+        return;
+    }
+    // The Google mark: a ring in the four brand colours with the bar of the G.
+    const double pen = m_size * 0.2;
+    const QRectF ring = square.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+    const struct {
+        QColor color;
+        int start;
+        int span;
+    } arcs[] = {
+        {QColor(234, 67, 53), 45, 90},
+        {QColor(251, 188, 5), 135, 90},
+        {QColor(52, 168, 83), 225, 90},
+        {QColor(66, 133, 244), 315, 45},
+    };
+    for (const auto& arc : arcs) {
+        painter.setPen(QPen(arc.color, pen, Qt::SolidLine, Qt::FlatCap));
+        painter.drawArc(ring, arc.start * 16, arc.span * 16);
+    }
+    painter.fillRect(QRectF(square.center().x(), square.center().y() - pen / 2, m_size / 2 - pen / 4, pen),
+                     QColor(66, 133, 244));
+}
+
 }  // namespace orvu

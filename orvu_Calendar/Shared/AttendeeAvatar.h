@@ -87,4 +87,24 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
+// A small square icon telling where a contact suggestion comes from: the
+// user's Google contacts (a drawn Google mark) or the contacts on this
+// computer. Its tooltip and accessibility label name the source.
+class ContactSourceBadge : public QWidget {
+    Q_OBJECT
+public:
+    enum class Source { local, google };
+
+    ContactSourceBadge(Source source, double size, QWidget* parent = nullptr);
+    static QString title(Source source);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Source m_source;
+    double m_size;
+};
+
 }  // namespace orvu

@@ -146,5 +146,15 @@ TEST_F(AttendeeAvatarViewTest, AnAnswerAfterTheAvatarIsGoneIsHarmless) {
     SUCCEED();
 }
 
+TEST(ContactSourceBadge, NamesItsSource) {
+    ContactSourceBadge google(ContactSourceBadge::Source::google, 14);
+    ContactSourceBadge local(ContactSourceBadge::Source::local, 14);
+    EXPECT_EQ(google.toolTip(), "Google Contacts");
+    EXPECT_EQ(local.accessibleName(), "Contacts on this computer");
+    EXPECT_EQ(google.sizeHint(), QSize(14, 14));
+    google.resize(google.sizeHint());
+    EXPECT_FALSE(google.grab().toImage().pixelColor(7, 1).alpha() == 0);
+}
+
 }  // namespace
 }  // namespace orvu
