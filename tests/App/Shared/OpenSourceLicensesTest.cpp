@@ -97,5 +97,18 @@ TEST(OpenSourceLicensesView, ListsInFileOrderAndDoneReturnsToTheList) {
     EXPECT_FALSE(view.isShowingDetail());
 }
 
+TEST(OpenSourceLicense, TheBundledListNamesEveryPackageWithItsTextAndHomePage) {
+    const auto& licenses = OpenSourceLicense::allLicenses();
+    ASSERT_FALSE(licenses.isEmpty());
+    QStringList names;
+    for (const auto& license : licenses) {
+        EXPECT_FALSE(license.text.trimmed().isEmpty()) << license.name.toStdString();
+        EXPECT_TRUE(license.link()) << license.name.toStdString();
+        names << license.name;
+    }
+    EXPECT_TRUE(names.contains("Qt"));
+    EXPECT_EQ(names.removeDuplicates(), 0);
+}
+
 }  // namespace
 }  // namespace orvu
