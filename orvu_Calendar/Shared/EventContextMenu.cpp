@@ -40,6 +40,7 @@ void openProposeNewTime(const Event& event, const std::optional<QString>& accoun
 }
 
 EventContextMenuContent::CalendarRef EventContextMenuContent::eventCalendar() const {
+    if (!event) return nullptr;
     if (auto related = event->calendar()) return related;
     CalendarRef found;
     int matches = 0;
@@ -53,6 +54,7 @@ EventContextMenuContent::CalendarRef EventContextMenuContent::eventCalendar() co
 }
 
 QList<EventContextMenuContent::CalendarRef> EventContextMenuContent::moveTargets() const {
+    if (!event) return {};
     const CalendarRef own = eventCalendar();
     QList<CalendarRef> targets;
     for (const auto& calendar : calendars) {
@@ -64,6 +66,7 @@ QList<EventContextMenuContent::CalendarRef> EventContextMenuContent::moveTargets
 
 QList<MenuEntry> EventContextMenuContent::entries() const {
     QList<MenuEntry> out;
+    if (!event) return out;
     const std::shared_ptr<Event> e = event;
     const CalendarRef own = eventCalendar();
     const std::optional<QString> account = own ? std::optional<QString>(own->accountEmail()) : std::nullopt;

@@ -24,8 +24,9 @@ class UserDefaults;
 // marking a series as a routine ("routineSeriesIDs" in `defaults`). An absent
 // optional callback makes its entries do nothing, except "This Event" of
 // Delete (falls back to `onDelete`) and Duplicate (falls back to
-// `fallbackDuplicate`). Build it anew each time the menu opens, on the
-// thread of the event's context (the main thread).
+// `fallbackDuplicate`). Without an event there are no entries. Build it anew
+// each time the menu opens, on the thread of the event's context (the main
+// thread).
 struct EventContextMenuContent {
     using EventAction = std::function<void(Event&)>;
     using CalendarRef = std::shared_ptr<Calendar>;
