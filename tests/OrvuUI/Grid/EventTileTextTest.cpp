@@ -266,6 +266,8 @@ TEST_F(EventTileText, TallerTilesShowTheirStepsTitleLinesThatFitTheFrameThenTheM
         {"tall with room for 3", longTitle, 120, 0, TileSizeStep::Kind::tall, 3, 3 + 45 + 1},
         {"tall resized to 40 shows 2", longTitle, 120, -78, TileSizeStep::Kind::tall, 2, 3 + 30 + 1},
         {"a short title takes one line", "Standup", 120, 0, TileSizeStep::Kind::tall, 3, 3 + 15 + 1},
+        {"a two-line title takes two of three", "Quarterly planning review", 120, 0, TileSizeStep::Kind::tall,
+         3, 3 + 30 + 1},
         {"title and meta: one line", longTitle, 40, 0, TileSizeStep::Kind::titleAndMeta, 1, 3 + 15 + 1},
         {"a frame shrunk below a line keeps one", longTitle, 120, -200, TileSizeStep::Kind::tall, 1,
          3 + 15 + 1},
@@ -481,6 +483,19 @@ TEST_F(EventTileText, HeightsThatAreNotNumbersOrHugeGiveOneLineOrEveryWord) {
     const GridTileInput task = taskBlock(at(10, 0), 40);
     EXPECT_EQ(partsOf<GridText>(GridTileBuilder::tile(task, context(std::nan("")), *s)).first().lines, 1);
     EXPECT_EQ(partsOf<GridText>(GridTileBuilder::tile(task, context(1e300), *s)).first().lines, 1000);
+}
+
+TEST_F(EventTileText, RebuildingATileShapesNoTextAgain) {
+    const GridTileInput tiles[] = {
+        input(presentation("Quarterly planning review with the whole product team", at(9, 0), at(11, 0),
+                           QStringLiteral("needsAction")),
+              120),
+        input(presentation("Review", at(10, 0), at(10, 20)), 120),
+    };
+    for (const GridTileInput& tile : tiles) GridTileBuilder::tile(tile, context(), *s);
+    const auto shaped = s->measurer().shapingCount();
+    for (const GridTileInput& tile : tiles) GridTileBuilder::tile(tile, context(), *s);
+    EXPECT_EQ(s->measurer().shapingCount(), shaped);
 }
 
 TEST(EventTileTextWords, SplitAtEveryRunOfWhiteSpace) {
