@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <tuple>
 
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Text/Localization.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTextCache.h"
 #include "OrvuUI/Grid/GridTextLayout.h"
@@ -27,6 +31,8 @@ constexpr double kMoonBaseSize = 9;
 // Far more lines than any tile can show; keeps a huge height from
 // overflowing the count.
 constexpr double kMaximumLines = 1000;
+constexpr double kSecondsPerDay = 86400;
+constexpr double kMinutesPerDay = 1440;
 // The wrap width a text is measured at: wider than any line.
 constexpr double kMeasuringWidth = 1e9;
 
@@ -130,8 +136,27 @@ double appendTitleBlock(QList<GridPart>& parts, const QString& title, const std:
     return blockHeight(font, glyph, shownTitleLines(text, style));
 }
 
+// TimeFormat::clockTime of a minute of the day. Its text depends on the
+// mode, the current locale and the minute alone, and making it (a calendar
+// and, for 12-hour forms, a formatter) costs more than laying out a tile, so
+// each is made once per process; the memo holds at most 1,440 texts per mode
+// and locale. Its lock is held to look up and to store only.
+QString memoisedClockTime(int minuteOfDay, TimeDisplayMode mode) {
+    using Key = std::tuple<int, QString, int>;
+    static std::mutex mutex;
+    static std::map<Key, QString> memo;
+    Key key{static_cast<int>(mode), currentLocaleIdentifier(), minuteOfDay};
+    {
+        const std::lock_guard lock(mutex);
+        if (auto found = memo.find(key); found != memo.end()) return found->second;
+    }
+    QString text = TimeFormat::clockTime(minuteOfDay / 60, minuteOfDay % 60, mode);
+    const std::lock_guard lock(mutex);
+    return memo.emplace(std::move(key), std::move(text)).first->second;
+}
+
 QString joinedRange(const QString& startText, Date end, TimeDisplayMode mode) {
-    return startText + QStringLiteral(" \u2013 ") + TimeFormat::clockTime(end, mode);
+    return startText + QStringLiteral(" \u2013 ") + EventTileText::clockText(end, mode);
 }
 
 struct Piece {
@@ -158,7 +183,12 @@ QList<Piece> piecesOf(const TileMetaVariant& variant, bool hasMoon) {
 }  // namespace
 
 QString EventTileText::clockText(Date date, TimeDisplayMode mode) {
-    return TimeFormat::clockTime(date, mode);
+    const double unixSeconds = date.unixSeconds();
+    if (!std::isfinite(unixSeconds)) return TimeFormat::clockTime(date, mode);
+    const double local = unixSeconds + TimeZone::current().secondsFromGMT(date);
+    const double intoDay = local - kSecondsPerDay * std::floor(local / kSecondsPerDay);
+    const int minuteOfDay = static_cast<int>(std::clamp(std::floor(intoDay / 60), 0.0, kMinutesPerDay - 1));
+    return memoisedClockTime(minuteOfDay, mode);
 }
 
 QString EventTileText::rangeText(Date start, Date end, TimeDisplayMode mode) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuUI/Grid/EventTileBuilder.h"
+#include "OrvuUI/Grid/EventTileText.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTextLayout.h"
 
@@ -79,10 +79,6 @@ GridElement element(const QString& id, GridElementKind kind, const QRectF& frame
     return made;
 }
 
-QString clockRange(Date start, Date end, TimeDisplayMode mode) {
-    return TimeFormat::clockTime(start, mode) + QStringLiteral(" \u2013 ") + TimeFormat::clockTime(end, mode);
-}
-
 }  // namespace
 
 GridElement GridGhostBuilder::previewTile(const QString& id, const QColor& color, Date start, Date end,
@@ -147,7 +143,7 @@ GridElement GridGhostBuilder::draftBlock(const QString& title, const QColor& col
         const int taken =
             std::min(GridTextLayout::naturalLineCount(style.measurer(), title, titleFont, textWidth), lines);
         made.parts.append(
-            GridText{clockRange(start, end, style.timeMode()), timeFont,
+            GridText{EventTileText::rangeText(start, end, style.timeMode()), timeFont,
                      style.colors().white.opacity(kDraftTimeOpacity),
                      QRectF(7, 3 + taken * titleFont.lineHeight + 1, textWidth, timeFont.lineHeight), 1,
                      GridText::Align::leading, false});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeTextMeasurer.h"
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Grid/EventTileBuilder.h"
@@ -496,6 +497,29 @@ TEST_F(EventTileText, RebuildingATileShapesNoTextAgain) {
     const auto shaped = s->measurer().shapingCount();
     for (const GridTileInput& tile : tiles) GridTileBuilder::tile(tile, context(), *s);
     EXPECT_EQ(s->measurer().shapingCount(), shaped);
+}
+
+TEST_F(EventTileText, ClockTextsAreTheClockTimesOfTheCurrentZoneAndLocale) {
+    const Date instants[] = {
+        Date::fromUnixSeconds(1773137100),  // 2026-03-10 10:05 UTC
+        Date::fromUnixSeconds(1784640540),  // 2026-07-21 13:29 UTC
+        Date::fromUnixSeconds(-30),         // 1969-12-31 23:59:30 UTC
+        Date::fromUnixSeconds(1773100799),  // 2026-03-09 23:59:59 UTC
+    };
+    for (const char* zone : {"Europe/Warsaw", "America/New_York", "Asia/Kolkata", "Australia/Eucla", "GMT"}) {
+        TimeZone::setCurrentForTesting(*TimeZone::named(zone));
+        for (const char* locale : {"en_US", "ja_JP", "de_DE"}) {
+            setCurrentLocaleForTesting(QString::fromLatin1(locale));
+            for (const TimeDisplayMode mode :
+                 {TimeDisplayMode::twelveHour, TimeDisplayMode::twentyFourHour, TimeDisplayMode::system}) {
+                for (const Date instant : instants) {
+                    EXPECT_EQ(Text::clockText(instant, mode), TimeFormat::clockTime(instant, mode))
+                        << zone << " " << locale << " " << static_cast<int>(mode) << " "
+                        << instant.unixSeconds();
+                }
+            }
+        }
+    }
 }
 
 TEST(EventTileTextWords, SplitAtEveryRunOfWhiteSpace) {
