@@ -1,0 +1,28 @@
+#include "OrvuUI/Grid/GridEventRowLook.h"
+
+#include "OrvuUI/Grid/GridStyle.h"
+#include "OrvuUI/Tiles/OrvuTileStateResolver.h"
+
+namespace orvu {
+
+GridEventRowLook GridEventRowLook::of(const GridMonthRowInput& input, const GridStyle& style,
+                                      const GregorianCalendar& calendar) {
+    const CalendarEventTilePresentation& p = input.presentation;
+    GridEventRowLook look;
+    look.state = OrvuTileStateResolver::resolve(p.attendees, false, input.ownAddresses, false);
+    if (look.state == TileState::accepted && input.isReadOnly) look.state = TileState::free;
+    look.palette = style.palette(input.brand, look.state, GridTileVariant::plain);
+    look.isMuted = look.state == TileState::pending || look.state == TileState::declined ||
+                   look.state == TileState::cancelled;
+    look.isHeavy =
+        look.state == TileState::pending || look.state == TileState::free || look.palette.strokeIsDashed;
+    const bool isOver = calendar.isDateInSameDay(input.displayedDay, input.now) && p.endDate <= input.now;
+    look.opacity = isOver ? input.pastOpacity : 1.0;
+    look.title = p.focusTask ? p.focusTask->title : p.displayTitle;
+    look.glyph = p.glyph(input.ownAddresses);
+    look.badge = p.badge();
+    look.isCompleted = p.focusTask && p.focusTask->isCompleted;
+    return look;
+}
+
+}  // namespace orvu
