@@ -161,6 +161,9 @@ GridElement GridTileBuilder::tile(const GridTileInput& input, const GridTimedCon
     element.alphaMode = GridAlphaMode::perPart;
     element.isInteractive = true;
     element.accessibilityLabel = input.accessibilityLabel;
+    // Room for the most parts a tile has: backdrop, body, glyph, title,
+    // start time or six meta pieces, badge, hatching, accent bar, outline.
+    element.parts.reserve(14);
 
     if (input.isStacked) {
         GridShape backdrop = roundedRect(whole);
