@@ -94,7 +94,7 @@ QStringList symbolNames(const GridElement& element) {
 
 // Clock texts read the user's current zone: the tests pin it to the one
 // their dates are made in.
-class EventTileText : public ::testing::Test {
+class EventTileTextRules : public ::testing::Test {
 protected:
     void SetUp() override {
         TimeZone::setCurrentForTesting(warsawZone());
@@ -108,9 +108,7 @@ protected:
     std::shared_ptr<GridStyle> s = style();
 };
 
-using Text = orvu::EventTileText;
-
-TEST_F(EventTileText, NarrowEventsStackOneWordALineFrom30PointsWideAndEndCutTitlesWithAnEllipsis) {
+TEST_F(EventTileTextRules, NarrowEventsStackOneWordALineFrom30PointsWideAndEndCutTitlesWithAnEllipsis) {
     struct Case {
         const char* name;
         QString title;
@@ -159,7 +157,7 @@ TEST_F(EventTileText, NarrowEventsStackOneWordALineFrom30PointsWideAndEndCutTitl
     }
 }
 
-TEST_F(EventTileText, NarrowTaskBlocksCountTheirLinesFromTheNaturalHeight) {
+TEST_F(EventTileTextRules, NarrowTaskBlocksCountTheirLinesFromTheNaturalHeight) {
     struct Case {
         const char* name;
         int minutes;
@@ -185,7 +183,7 @@ TEST_F(EventTileText, NarrowTaskBlocksCountTheirLinesFromTheNaturalHeight) {
     }
 }
 
-TEST_F(EventTileText, OneLineTilesEndWithTheStartTimeOnlyWhenTheTitleKeeps52Points) {
+TEST_F(EventTileTextRules, OneLineTilesEndWithTheStartTimeOnlyWhenTheTitleKeeps52Points) {
     struct Case {
         const char* name;
         double available;
@@ -215,7 +213,7 @@ TEST_F(EventTileText, OneLineTilesEndWithTheStartTimeOnlyWhenTheTitleKeeps52Poin
     }
 }
 
-TEST_F(EventTileText, OneLineRoutinesUpTo15PointsAndTinyEventsAreCentredInTheirFrame) {
+TEST_F(EventTileTextRules, OneLineRoutinesUpTo15PointsAndTinyEventsAreCentredInTheirFrame) {
     struct Case {
         const char* name;
         bool routine, task;
@@ -251,7 +249,7 @@ TEST_F(EventTileText, OneLineRoutinesUpTo15PointsAndTinyEventsAreCentredInTheirF
     }
 }
 
-TEST_F(EventTileText, TallerTilesShowTheirStepsTitleLinesThatFitTheFrameThenTheMetaLine) {
+TEST_F(EventTileTextRules, TallerTilesShowTheirStepsTitleLinesThatFitTheFrameThenTheMetaLine) {
     struct Case {
         const char* name;
         QString title;
@@ -285,7 +283,7 @@ TEST_F(EventTileText, TallerTilesShowTheirStepsTitleLinesThatFitTheFrameThenTheM
                             QRectF(7, 3, 109, c.lines * 15.0), c.lines, GridText::Align::leading, false}))
             << c.name;
         const QString range =
-            "9:00 \u2013 " + Text::clockText(afterNine(c.minutes), TimeDisplayMode::twentyFourHour);
+            "9:00 \u2013 " + EventTileText::clockText(afterNine(c.minutes), TimeDisplayMode::twentyFourHour);
         EXPECT_EQ(texts[1], (GridText{range, s->font(GridFontRole::tileMeta), d.palette.fgSecondary,
                                       QRectF(7, c.metaY, range.size() * 6 + 1, 15), 1,
                                       GridText::Align::leading, false}))
@@ -293,7 +291,7 @@ TEST_F(EventTileText, TallerTilesShowTheirStepsTitleLinesThatFitTheFrameThenTheM
     }
 }
 
-TEST_F(EventTileText, MetaLineFallsBackFromTheFullWordingToTheRangeTheStartAndNothing) {
+TEST_F(EventTileTextRules, MetaLineFallsBackFromTheFullWordingToTheRangeTheStartAndNothing) {
     const QList<TileMetaVariant> variants =
         EventTileGrammar::metaVariants(false, "9:00 \u2013 10:00", "9:00", false, QStringLiteral("reply"));
     const GridFont& font = s->font(GridFontRole::tileMeta);
@@ -314,7 +312,8 @@ TEST_F(EventTileText, MetaLineFallsBackFromTheFullWordingToTheRangeTheStartAndNo
         {std::nan(""), {}, {}},
     };
     for (const auto& c : cases) {
-        const QList<GridPart> parts = Text::metaLine(variants, font, color, QPointF(7, 20), c.width, *s);
+        const QList<GridPart> parts =
+            EventTileText::metaLine(variants, font, color, QPointF(7, 20), c.width, *s);
         QStringList pieces;
         QList<double> xs;
         for (const GridPart& part : parts) {
@@ -329,7 +328,7 @@ TEST_F(EventTileText, MetaLineFallsBackFromTheFullWordingToTheRangeTheStartAndNo
     }
 }
 
-TEST_F(EventTileText, MetaLineTakesDoneMoonAndTheBaseStatesSuffix) {
+TEST_F(EventTileTextRules, MetaLineTakesDoneMoonAndTheBaseStatesSuffix) {
     const QColor tint(0, 160, 60);
     const auto moon = s->symbol("moon.fill", s->symbolSize(9), GridFontWeight::regular);
     ASSERT_TRUE(moon);
@@ -399,7 +398,7 @@ TEST_F(EventTileText, MetaLineTakesDoneMoonAndTheBaseStatesSuffix) {
     }
 }
 
-TEST_F(EventTileText, SmallTilesBeingDraggedShowOnlyTheirMovingTime) {
+TEST_F(EventTileTextRules, SmallTilesBeingDraggedShowOnlyTheirMovingTime) {
     struct Case {
         const char* name;
         int minutes;
@@ -429,7 +428,7 @@ TEST_F(EventTileText, SmallTilesBeingDraggedShowOnlyTheirMovingTime) {
     }
 }
 
-TEST_F(EventTileText, GlyphsStandBeforeTheTitleAndAnUnknownIconLeavesTheTitleAtTheInset) {
+TEST_F(EventTileTextRules, GlyphsStandBeforeTheTitleAndAnUnknownIconLeavesTheTitleAtTheInset) {
     struct Case {
         const char* name;
         std::optional<QString> reply, icon;
@@ -466,7 +465,7 @@ TEST_F(EventTileText, GlyphsStandBeforeTheTitleAndAnUnknownIconLeavesTheTitleAtT
     }
 }
 
-TEST_F(EventTileText, HeightsThatAreNotNumbersOrHugeGiveOneLineOrEveryWord) {
+TEST_F(EventTileTextRules, HeightsThatAreNotNumbersOrHugeGiveOneLineOrEveryWord) {
     struct Case {
         const char* name;
         double hourHeight;
@@ -486,7 +485,7 @@ TEST_F(EventTileText, HeightsThatAreNotNumbersOrHugeGiveOneLineOrEveryWord) {
     EXPECT_EQ(partsOf<GridText>(GridTileBuilder::tile(task, context(1e300), *s)).first().lines, 1000);
 }
 
-TEST_F(EventTileText, RebuildingATileShapesNoTextAgain) {
+TEST_F(EventTileTextRules, RebuildingATileShapesNoTextAgain) {
     const GridTileInput tiles[] = {
         input(presentation("Quarterly planning review with the whole product team", at(9, 0), at(11, 0),
                            QStringLiteral("needsAction")),
@@ -499,7 +498,7 @@ TEST_F(EventTileText, RebuildingATileShapesNoTextAgain) {
     EXPECT_EQ(s->measurer().shapingCount(), shaped);
 }
 
-TEST_F(EventTileText, ClockTextsAreTheClockTimesOfTheCurrentZoneAndLocale) {
+TEST_F(EventTileTextRules, ClockTextsAreTheClockTimesOfTheCurrentZoneAndLocale) {
     const Date instants[] = {
         Date::fromUnixSeconds(1773137100),  // 2026-03-10 10:05 UTC
         Date::fromUnixSeconds(1784640540),  // 2026-07-21 13:29 UTC
@@ -513,7 +512,7 @@ TEST_F(EventTileText, ClockTextsAreTheClockTimesOfTheCurrentZoneAndLocale) {
             for (const TimeDisplayMode mode :
                  {TimeDisplayMode::twelveHour, TimeDisplayMode::twentyFourHour, TimeDisplayMode::system}) {
                 for (const Date instant : instants) {
-                    EXPECT_EQ(Text::clockText(instant, mode), TimeFormat::clockTime(instant, mode))
+                    EXPECT_EQ(EventTileText::clockText(instant, mode), TimeFormat::clockTime(instant, mode))
                         << zone << " " << locale << " " << static_cast<int>(mode) << " "
                         << instant.unixSeconds();
                 }
@@ -523,9 +522,9 @@ TEST_F(EventTileText, ClockTextsAreTheClockTimesOfTheCurrentZoneAndLocale) {
 }
 
 TEST(EventTileTextWords, SplitAtEveryRunOfWhiteSpace) {
-    EXPECT_EQ(orvu::EventTileText::words("  a \t b\n\nc  "), QStringList({"a", "b", "c"}));
-    EXPECT_EQ(orvu::EventTileText::words(" \t "), QStringList());
-    EXPECT_EQ(orvu::EventTileText::words(""), QStringList());
+    EXPECT_EQ(EventTileText::words("  a \t b\n\nc  "), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(EventTileText::words(" \t "), QStringList());
+    EXPECT_EQ(EventTileText::words(""), QStringList());
 }
 
 }  // namespace
