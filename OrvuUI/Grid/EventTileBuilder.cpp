@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "OrvuUI/Blocks/TimedEventTileRules.h"
+#include "OrvuUI/Grid/EventTileText.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 
@@ -134,7 +135,8 @@ GridElement GridTileBuilder::tile(const GridTileInput& input, const GridTimedCon
                                   const GridStyle& style) {
     const CalendarEventTilePresentation& p = input.presentation;
     const Decisions d = decide(input, context, style);
-    const QRectF frameRect = style.snap(frame(input, context));
+    const QRectF unsnapped = frame(input, context);
+    const QRectF frameRect = style.snap(unsnapped);
     const double w = frameRect.width();
     const double h = frameRect.height();
     const QRectF whole(0, 0, w, h);
@@ -161,6 +163,7 @@ GridElement GridTileBuilder::tile(const GridTileInput& input, const GridTimedCon
     GridShape body = roundedRect(whole);
     body.fill = d.palette.bg;
     element.parts.append(body);
+    element.parts.append(EventTileText::parts(input, context, style, d, unsnapped.height()));
 
     if (d.badge) {
         const QString name = tileBadgeRawValue(*d.badge);

@@ -113,9 +113,9 @@ public:
     static QRectF frame(const GridTileInput& input, const GridTimedContext& context);
     static Decisions decide(const GridTileInput& input, const GridTimedContext& context,
                             const GridStyle& style);
-    // Parts: backdrop (stacked only), body, badge, out-of-office hatching,
-    // accent bar, outline. The tile's text lines, laid out from `decide`,
-    // belong right after the body; this element does not hold them.
+    // Parts: backdrop (stacked only), body, the text lines laid out from
+    // `decide` (EventTileText), badge, out-of-office hatching, accent bar,
+    // outline. Preview times change the times the text shows.
     static GridElement tile(const GridTileInput& input, const GridTimedContext& context,
                             const GridStyle& style);
 };
