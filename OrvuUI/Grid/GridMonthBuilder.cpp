@@ -36,6 +36,9 @@ constexpr double kLocationLeading = 6;
 constexpr double kLocationSlot = 24;
 constexpr double kLocationSymbolSize = 11;
 
+constexpr double kPillInset = 2;
+constexpr double kMoreLeading = 4;
+
 constexpr double kBorderTop = 1;
 
 GridText oneLine(QString string, const GridFont& font, const GridColor& color, const QRectF& rect,
@@ -187,6 +190,7 @@ GridScene GridMonthBuilder::build(const GridMonthWeekInputs& inputs, const GridS
                                   const GregorianCalendar& calendar) {
     const GridMetrics& metrics = style.metrics();
     const double cellWidth = inputs.cellWidth();
+    const double pillHeight = GridRowBuilder::pillHeight(style);
     const DateFormat dateLabel = DateFormat::fromStyles(DateFormat::Style::Full, DateFormat::Style::None,
                                                         QString(), calendar.timeZone());
 
@@ -200,9 +204,9 @@ GridScene GridMonthBuilder::build(const GridMonthWeekInputs& inputs, const GridS
         scene.elements.append(background(day, i, cell, style, dateLabel));
         scene.elements.append(dayNumber(day, i, cell, pastFactor, style, calendar));
 
-        const int rows = std::max(inputs.maxVisibleEvents - (day.ghostColor ? 1 : 0), 0);
-        const MonthCellRowBudget::Split budget =
-            MonthCellRowBudget::split(rows, static_cast<int>(day.events.size()), 0);
+        const int rows = inputs.maxVisibleEvents > 0 ? inputs.maxVisibleEvents - (day.ghostColor ? 1 : 0) : 0;
+        const MonthCellRowBudget::Split budget = MonthCellRowBudget::split(
+            rows, static_cast<int>(day.events.size()), static_cast<int>(day.tasks.size()));
         for (int k = 0; k < budget.events; ++k) {
             GridElement row =
                 GridRowBuilder::monthRow(day.events[k],
@@ -211,6 +215,33 @@ GridScene GridMonthBuilder::build(const GridMonthWeekInputs& inputs, const GridS
                                          style, calendar);
             row.alpha *= pastFactor;
             scene.elements.append(std::move(row));
+        }
+
+        // Pills are centred in their rows.
+        double y = rowOriginY(budget.events, metrics);
+        const double pillTop = (metrics.monthRowHeight - pillHeight) * 0.5;
+        const double pillWidth = std::max(cell.width() - 2 * kPillInset, 0.0);
+        for (int k = 0; k < budget.tasks; ++k) {
+            GridElement pill = GridRowBuilder::taskPill(
+                day.tasks[k],
+                QRectF(cell.left() + kPillInset, cell.top() + y + pillTop, pillWidth, pillHeight), style);
+            pill.alpha *= pastFactor;
+            scene.elements.append(std::move(pill));
+            y += metrics.monthRowHeight + metrics.monthRowSpacing;
+        }
+        if (day.ghostColor) {
+            scene.elements.append(GridRowBuilder::draftPill(
+                *day.ghostColor,
+                QRectF(cell.left() + kPillInset, cell.top() + y + pillTop, pillWidth, pillHeight), style));
+            y += metrics.monthRowHeight + metrics.monthRowSpacing;
+        }
+        if (budget.overflow > 0) {
+            GridElement more = GridRowBuilder::moreLabel(
+                budget.overflow, GridFontRole::monthMore, kMoreLeading,
+                QRectF(cell.left(), cell.top() + y, cell.width(), metrics.monthMoreHeight), style);
+            more.id = cellID(i, "-more");
+            more.alpha = pastFactor;
+            scene.elements.append(std::move(more));
         }
 
         scene.elements.append(border(i, cell, style));

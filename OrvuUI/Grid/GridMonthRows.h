@@ -7,6 +7,7 @@
 #include "OrvuUI/Grid/GridElement.h"
 #include "OrvuUI/Grid/GridFont.h"
 #include "OrvuUI/Grid/GridMonthRowInput.h"
+#include "OrvuUI/Grid/GridRowBuilder.h"
 
 namespace orvu {
 

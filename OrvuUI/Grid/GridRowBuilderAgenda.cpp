@@ -27,22 +27,9 @@ constexpr double kLeadingGap = 10;
 constexpr double kGlyphGap = 6;
 constexpr double kSeparatorHeight = 0.5;
 constexpr double kSeparatorAlpha = 0.18;
-constexpr double kFadedOpacity = 0.55;
 
 GridText oneLine(QString string, const GridFont& font, const GridColor& color, const QRectF& rect) {
     return GridText{std::move(string), font, color, rect, 1, GridText::Align::leading, false};
-}
-
-// The symbol at `x`, centred on `midY`, and its alignment width; none when
-// the style has no bitmap.
-std::optional<std::pair<GridSymbol, double>> symbolAt(const GridStyle& style, const QString& name,
-                                                      const GridColor& color, double x, double midY) {
-    const double pointSize = style.symbolSize(kSymbolSize);
-    const auto bitmap = style.symbol(name, pointSize, GridFontWeight::regular);
-    if (!bitmap) return std::nullopt;
-    return std::pair{GridSymbol{name, pointSize, GridFontWeight::regular, color,
-                                QPointF(x, midY - bitmap->size.height() * 0.5)},
-                     bitmap->alignmentRect.width()};
 }
 
 }  // namespace
@@ -65,8 +52,8 @@ GridElement GridRowBuilder::agendaRow(const MonthRowInput& input, const QRectF& 
     row.id = p.id;
     row.kind = GridElementKind::monthRow;
     row.frame = frame;
-    row.alpha = look.opacity * (p.isRoutine ? kFadedOpacity : 1.0) * palette.dimOpacity *
-                (look.isCompleted ? kFadedOpacity : 1.0);
+    row.alpha = look.opacity * (p.isRoutine ? GridRowBuilder::kRoutineOpacity : 1.0) * palette.dimOpacity *
+                (look.isCompleted ? GridRowBuilder::kCompletedOpacity : 1.0);
     row.alphaMode = GridAlphaMode::group;
     row.isInteractive = true;
     row.accessibilityLabel = input.accessibilityLabel;
@@ -108,17 +95,20 @@ GridElement GridRowBuilder::agendaRow(const MonthRowInput& input, const QRectF& 
     }
     x += kLeadingGap;
 
-    std::optional<std::pair<GridSymbol, double>> leading;
+    std::optional<GridRowBuilder::PlacedSymbol> leading;
     if (p.focusTask) {
         leading = p.focusTask->isCompleted
-                      ? symbolAt(style, QStringLiteral("checkmark.circle.fill"), palette.accent, x, midY)
-                      : symbolAt(style, QStringLiteral("circle"), palette.fgSecondary, x, midY);
+                      ? GridRowBuilder::symbol(style, QStringLiteral("checkmark.circle.fill"), kSymbolSize,
+                                               palette.accent, x, midY)
+                      : GridRowBuilder::symbol(style, QStringLiteral("circle"), kSymbolSize,
+                                               palette.fgSecondary, x, midY);
     } else if (look.glyph) {
-        leading = symbolAt(style, look.glyph->symbolName(), palette.accent, x, midY);
+        leading =
+            GridRowBuilder::symbol(style, look.glyph->symbolName(), kSymbolSize, palette.accent, x, midY);
     }
     if (leading) {
-        row.parts.append(leading->first);
-        x += leading->second + kGlyphGap;
+        row.parts.append(leading->part);
+        x += leading->advance + kGlyphGap;
     }
 
     const GridFont& font = style.font(GridFontRole::agendaTitle);
