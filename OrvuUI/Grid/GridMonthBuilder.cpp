@@ -6,9 +6,9 @@
 
 #include "OrvuCore/Preferences/MonthCellRowBudget.h"
 #include "OrvuFoundation/Time/DateFormat.h"
+#include "OrvuUI/Grid/GridMeasuredWidth.h"
 #include "OrvuUI/Grid/GridMonthRows.h"
 #include "OrvuUI/Grid/GridStyle.h"
-#include "OrvuUI/Grid/GridTextLayout.h"
 
 namespace orvu {
 
@@ -91,7 +91,6 @@ GridElement background(const GridMonthDay& day, qsizetype index, const QRectF& c
 GridElement dayNumber(const GridMonthDay& day, qsizetype index, const QRectF& cell, double pastFactor,
                       const GridStyle& style, const GregorianCalendar& calendar) {
     const GridColors& colors = style.colors();
-    const TextMeasurer& measurer = style.measurer();
     const double dnh = style.metrics().monthDayNumberHeight;
     GridElement element;
     element.id = cellID(index, "-number");
@@ -103,7 +102,7 @@ GridElement dayNumber(const GridMonthDay& day, qsizetype index, const QRectF& ce
         style.font(day.isToday ? GridFontRole::monthDayNumberStrong : GridFontRole::monthDayNumber);
     const QString number = QString::number(calendar.component(CalendarComponent::Day, day.date));
     const double boxWidth =
-        std::max(GridTextLayout::layoutWidth(measurer, number, font) + kNumberPadding, kNumberBox);
+        std::max(GridMeasuredWidth::layoutWidth(style, number, font) + kNumberPadding, kNumberBox);
     const QRectF box(cell.width() - kNumberTrailing - boxWidth, (dnh - kNumberBox) * 0.5, boxWidth,
                      kNumberBox);
     GridColor numberColor =
@@ -129,7 +128,7 @@ GridElement dayNumber(const GridMonthDay& day, qsizetype index, const QRectF& ce
     if (day.weekNumber) {
         const GridFont& weekFont = style.font(GridFontRole::monthWeekNumber);
         const QString text = QString::number(*day.weekNumber);
-        const double width = GridTextLayout::layoutWidth(measurer, text, weekFont);
+        const double width = GridMeasuredWidth::layoutWidth(style, text, weekFont);
         element.parts.append(
             oneLine(text, weekFont, colors.textSecondary.opacity(kWeekNumberAlpha),
                     QRectF(kWeekNumberX, (dnh - weekFont.lineHeight) * 0.5, width + 1, weekFont.lineHeight),
@@ -191,6 +190,7 @@ GridScene GridMonthBuilder::build(const GridMonthWeekInputs& inputs, const GridS
     const GridMetrics& metrics = style.metrics();
     const double cellWidth = inputs.cellWidth();
     const double pillHeight = GridRowBuilder::pillHeight(style);
+    const GregorianCalendar clockCalendar = GregorianCalendar::current();
     const DateFormat dateLabel = DateFormat::fromStyles(DateFormat::Style::Full, DateFormat::Style::None,
                                                         QString(), calendar.timeZone());
 
@@ -212,7 +212,7 @@ GridScene GridMonthBuilder::build(const GridMonthWeekInputs& inputs, const GridS
                 GridRowBuilder::monthRow(day.events[k],
                                          QRectF(cell.left(), cell.top() + rowOriginY(k, metrics),
                                                 cell.width(), metrics.monthRowHeight),
-                                         style, calendar);
+                                         style, calendar, clockCalendar);
             row.alpha *= pastFactor;
             scene.elements.append(std::move(row));
         }

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuUI/Grid/GridEventRowLook.h"
 #include "OrvuUI/Grid/GridMonthRows.h"
@@ -40,6 +39,12 @@ double GridRowBuilder::agendaRowHeight(const GridStyle& style) {
 
 GridElement GridRowBuilder::agendaRow(const MonthRowInput& input, const QRectF& frame, double timeColumn,
                                       const GridStyle& style, const GregorianCalendar& calendar) {
+    return agendaRow(input, frame, timeColumn, style, calendar, GregorianCalendar::current());
+}
+
+GridElement GridRowBuilder::agendaRow(const MonthRowInput& input, const QRectF& frame, double timeColumn,
+                                      const GridStyle& style, const GregorianCalendar& calendar,
+                                      const GregorianCalendar& clockCalendar) {
     const CalendarEventTilePresentation& p = input.presentation;
     const GridEventRowLook look = GridEventRowLook::of(input, style, calendar);
     const GridTilePalette& palette = look.palette;
@@ -67,11 +72,11 @@ GridElement GridRowBuilder::agendaRow(const MonthRowInput& input, const QRectF& 
         const GridFont& startFont = style.font(GridFontRole::agendaTime);
         const GridFont& endFont = style.font(GridFontRole::agendaTimeEnd);
         const double top = midY - (startFont.lineHeight + kTimeGap + endFont.lineHeight) * 0.5;
-        row.parts.append(oneLine(TimeFormat::clockTime(p.startDate, style.timeMode()), startFont,
+        row.parts.append(oneLine(GridEventRowLook::clockTime(p.startDate, style, clockCalendar), startFont,
                                  colors.textPrimary,
                                  QRectF(kEdgeInset, top, timeColumn, startFont.lineHeight)));
         row.parts.append(oneLine(
-            TimeFormat::clockTime(p.endDate, style.timeMode()), endFont, colors.textSecondary,
+            GridEventRowLook::clockTime(p.endDate, style, clockCalendar), endFont, colors.textSecondary,
             QRectF(kEdgeInset, top + startFont.lineHeight + kTimeGap, timeColumn, endFont.lineHeight)));
     }
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuUI/Grid/GridEventRowLook.h"
+#include "OrvuUI/Grid/GridMeasuredWidth.h"
 #include "OrvuUI/Grid/GridMonthRows.h"
 #include "OrvuUI/Grid/GridMonthTime.h"
 #include "OrvuUI/Grid/GridStyle.h"
@@ -38,7 +38,7 @@ constexpr double kTaskCheckSize = 10.5;
 // a whole point, at most `available`.
 double titleBoxWidth(const GridStyle& style, const QString& title, const GridFont& font, double available) {
     if (title.isEmpty()) return 0;
-    return std::min(available, std::ceil(GridTextLayout::width(style.measurer(), title, font)));
+    return std::min(available, std::ceil(GridMeasuredWidth::width(style, title, font)));
 }
 
 GridText oneLine(QString string, const GridFont& font, const GridColor& color, const QRectF& rect,
@@ -124,7 +124,8 @@ GridElement allDayRow(const GridMonthRowInput& input, const QRectF& frame, const
 }
 
 GridElement timedRow(const GridMonthRowInput& input, const QRectF& frame, const GridStyle& style,
-                     const GregorianCalendar& calendar, const GridEventRowLook& look) {
+                     const GregorianCalendar& calendar, const GregorianCalendar& clockCalendar,
+                     const GridEventRowLook& look) {
     const CalendarEventTilePresentation& p = input.presentation;
     const GridTilePalette& palette = look.palette;
     const GridColors& colors = style.colors();
@@ -142,8 +143,8 @@ GridElement timedRow(const GridMonthRowInput& input, const QRectF& frame, const 
     double trailing = w - kTrailingInset - style.metrics().monthTimeColumn;
     if (const auto time = GridMonthTime::date(p.startDate, p.endDate, false, input.displayedDay, calendar)) {
         const GridFont& font = style.font(GridFontRole::monthTime);
-        const QString text = TimeFormat::clockTime(*time, style.timeMode());
-        const double tw = GridTextLayout::layoutWidth(style.measurer(), text, font);
+        const QString text = GridEventRowLook::clockTime(*time, style, clockCalendar);
+        const double tw = GridMeasuredWidth::layoutWidth(style, text, font);
         const GridColor color = look.isMuted           ? palette.fgSecondary
                                 : input.isCurrentMonth ? colors.textSecondary
                                                        : colors.textSecondary.opacity(kOtherMonthTimeAlpha);
@@ -205,9 +206,15 @@ double GridRowBuilder::shownTitleWidth(const TextMeasurer& measurer, const QStri
 
 GridElement GridRowBuilder::monthRow(const MonthRowInput& input, const QRectF& frame, const GridStyle& style,
                                      const GregorianCalendar& calendar) {
+    return monthRow(input, frame, style, calendar, GregorianCalendar::current());
+}
+
+GridElement GridRowBuilder::monthRow(const MonthRowInput& input, const QRectF& frame, const GridStyle& style,
+                                     const GregorianCalendar& calendar,
+                                     const GregorianCalendar& clockCalendar) {
     const GridEventRowLook look = GridEventRowLook::of(input, style, calendar);
     return input.isAllDay ? allDayRow(input, frame, style, look)
-                          : timedRow(input, frame, style, calendar, look);
+                          : timedRow(input, frame, style, calendar, clockCalendar, look);
 }
 
 }  // namespace orvu
