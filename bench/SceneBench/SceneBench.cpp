@@ -320,5 +320,43 @@ void BM_MonthSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_MonthSwitch)->Unit(benchmark::kMillisecond)->ComputeStatistics("p95", percentile95);
 
+// The same switch with each week row built and painted on a worker of the
+// global pool into its own image, as a month view may do with its row
+// views. Real time: the work runs off the benchmark's thread.
+void BM_MonthSwitchByRows(benchmark::State& state) {
+    const auto style = makeStyle(1);
+    GridPainter painter(style);
+    const GregorianCalendar calendar = GregorianCalendar::current();
+    std::vector<std::vector<GridMonthWeekInputs>> months;
+    for (int month = 0; month < kMonthCount; ++month) months.push_back(monthInputs(month));
+    std::vector<QImage> images(kMonthWeeks);
+    for (QImage& image : images)
+        image = QImage(QSize(static_cast<int>(kMonthWidth), static_cast<int>(kMonthRowHeight)),
+                       QImage::Format_ARGB32_Premultiplied);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const std::vector<GridMonthWeekInputs>& weeks = months[next];
+        QSemaphore done;
+        for (int w = 0; w < kMonthWeeks; ++w) {
+            QThreadPool::globalInstance()->start([&, w] {
+                const GridScene scene =
+                    GridMonthBuilder::build(weeks[static_cast<std::size_t>(w)], *style, calendar);
+                QImage& image = images[static_cast<std::size_t>(w)];
+                image.fill(Qt::white);
+                QPainter qp(&image);
+                painter.draw(scene, qp);
+                done.release();
+            });
+        }
+        done.acquire(kMonthWeeks);
+        benchmark::DoNotOptimize(images.front().constBits());
+        next = (next + 1) % months.size();
+    }
+}
+BENCHMARK(BM_MonthSwitchByRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("p95", percentile95);
+
 }  // namespace
 }  // namespace orvu
