@@ -408,5 +408,18 @@ TEST_F(GridMonthBuilderTest, APastDayDimsTasksAndTheMoreLabelButNotTheNewEventPi
     EXPECT_DOUBLE_EQ(dimmed.element("draft-pill")->alpha, 1);
 }
 
+TEST_F(GridMonthBuilderTest, RebuildingAnUnchangedRowMeasuresNoTextAgain) {
+    const auto style = test::monthStyle();
+    GridMonthDay busy = day(14, 5);
+    busy.weekNumber = 51;
+    busy.tasks = {task(0)};
+    const GridMonthWeekInputs inputs = week({busy, day(15, 2)}, 300, 120);
+    const GridScene first = GridMonthBuilder::build(inputs, *style, calendar);
+    const auto shaped = style->measurer().shapingCount();
+    EXPECT_GT(shaped, 0u);
+    EXPECT_EQ(GridMonthBuilder::build(inputs, *style, calendar), first);
+    EXPECT_EQ(style->measurer().shapingCount(), shaped);
+}
+
 }  // namespace
 }  // namespace orvu
