@@ -320,6 +320,24 @@ void BM_MonthSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_MonthSwitch)->Unit(benchmark::kMillisecond)->ComputeStatistics("p95", percentile95);
 
+// The same month built and painted again, as after a selection change: the
+// text is laid out already.
+void BM_MonthRebuild(benchmark::State& state) {
+    const auto style = makeStyle(1);
+    GridPainter painter(style);
+    const GregorianCalendar calendar = GregorianCalendar::current();
+    const std::vector<GridMonthWeekInputs> month = monthInputs(0);
+    for (const GridMonthWeekInputs& week : month)
+        paintRow(painter, GridMonthBuilder::build(week, *style, calendar));
+    const auto shapedBefore = style->measurer().shapingCount();
+    for (auto _ : state) {
+        for (const GridMonthWeekInputs& week : month)
+            paintRow(painter, GridMonthBuilder::build(week, *style, calendar));
+    }
+    state.counters["shaped"] = static_cast<double>(style->measurer().shapingCount() - shapedBefore);
+}
+BENCHMARK(BM_MonthRebuild)->Unit(benchmark::kMillisecond)->ComputeStatistics("p95", percentile95);
+
 // The same switch with each week row built and painted on a worker of the
 // global pool into its own image, as a month view may do with its row
 // views. Real time: the work runs off the benchmark's thread.
@@ -343,8 +361,10 @@ void BM_MonthSwitchByRows(benchmark::State& state) {
                     GridMonthBuilder::build(weeks[static_cast<std::size_t>(w)], *style, calendar);
                 QImage& image = images[static_cast<std::size_t>(w)];
                 image.fill(Qt::white);
-                QPainter qp(&image);
-                painter.draw(scene, qp);
+                {
+                    QPainter qp(&image);
+                    painter.draw(scene, qp);
+                }
                 done.release();
             });
         }
