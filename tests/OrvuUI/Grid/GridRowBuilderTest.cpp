@@ -76,7 +76,7 @@ TEST(GridRowBuilder, TitleFitsWholeOrAsFirstCharacterAndEllipsisWithTwoPointsToS
         {"whole", "Offsite", 42, true},
         {"first character, ellipsis and 2", "Offsite", 14, true},
         {"short of the 2 points", "Offsite", 13.9, false},
-        {"a surrogate pair is one character", QString::fromUtf8("\xF0\x9F\x8E\x89 Party"), 20, true},
+        {"a surrogate pair is one whole character", QString::fromUtf8("\xF0\x9F\x8E\x89 Party"), 19, false},
         {"empty fits zero", "", 0, true},
         {"empty does not fit below zero", "", -1, false},
     };
