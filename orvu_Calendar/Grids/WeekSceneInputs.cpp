@@ -77,12 +77,34 @@ WeekSceneInputs WeekSceneInputs::build(const Source& source, const GregorianCale
     result.now = source.now;
     result.selectedDate = source.selectedDate;
 
-    std::vector<const Event*> events;
-    events.reserve(source.events.size());
-    for (const auto& event : source.events)
-        if (event) events.push_back(event.get());
+    // Every event of a shown calendar that meets the days, read once.
+    struct Shown {
+        const Event* event;
+        Date start;
+        Date end;
+        CalendarLook look;
+        bool isAllDay;
+        std::optional<CalendarEventTilePresentation> presentation;  // none for a working location
+    };
+    std::vector<Shown> events;
+    if (!source.days.isEmpty()) {
+        const Date first = calendar.startOfDay(source.days.front());
+        const Date last = nextDay(calendar.startOfDay(source.days.back()), calendar);
+        for (const auto& event : source.events) {
+            if (!event) continue;
+            const Date start = event->startDate();
+            const Date end = event->calendarSpanEndDate();
+            if (!meets(start, end, std::min(first, last), std::max(first, last))) continue;
+            const CalendarLook look = lookOf(*event, source.calendars, source.fallbackColor);
+            if (!look.isVisible) continue;
+            std::optional<CalendarEventTilePresentation> presentation;
+            if (!event->isWorkingLocation()) presentation.emplace(*event, false);
+            events.push_back(
+                {event.get(), start, end, look, event->presentsAsAllDay(), std::move(presentation)});
+        }
+    }
     std::stable_sort(events.begin(), events.end(),
-                     [](const Event* a, const Event* b) { return pillBefore(*a, *b); });
+                     [](const Shown& a, const Shown& b) { return pillBefore(*a.event, *b.event); });
 
     const Date today = calendar.startOfDay(source.now);
     const Date monthStart = calendar.startOfDay(source.month);
@@ -90,8 +112,8 @@ WeekSceneInputs WeekSceneInputs::build(const Source& source, const GregorianCale
     const int shownYear = calendar.component(CalendarComponent::Year, monthStart);
 
     std::optional<GridLocationDay> previousLocation;
-    for (const Date shown : source.days) {
-        const Date dayStart = calendar.startOfDay(shown);
+    for (const Date day : source.days) {
+        const Date dayStart = calendar.startOfDay(day);
         const Date dayEnd = nextDay(dayStart, calendar);
         result.days.append(dayStart);
         if (dayStart == today) result.showsToday = true;
@@ -114,37 +136,35 @@ WeekSceneInputs WeekSceneInputs::build(const Source& source, const GregorianCale
             month.weekNumber = calendar.component(CalendarComponent::WeekOfYear, dayStart);
         QList<GridMonthRowInput> monthTimed;
 
-        for (const Event* event : events) {
-            const Date start = event->startDate();
-            const Date end = event->calendarSpanEndDate();
-            if (!meets(start, end, dayStart, dayEnd)) continue;
-            const CalendarLook look = lookOf(*event, source.calendars, source.fallbackColor);
-            if (!look.isVisible) continue;
+        for (const Shown& shown : events) {
+            if (!meets(shown.start, shown.end, dayStart, dayEnd)) continue;
+            const Event& event = *shown.event;
+            const CalendarLook& look = shown.look;
 
-            if (event->isWorkingLocation()) {
+            if (!shown.presentation) {
                 if (location.title) continue;  // the first location of a day holds its row
-                location.title = event->workingLocationDisplayTitle().value_or(event->displayTitle());
-                location.icon = event->workingLocationIcon();
-                location.color = event->eventColor().value_or(look.color);
+                location.title = event.workingLocationDisplayTitle().value_or(event.displayTitle());
+                location.icon = event.workingLocationIcon();
+                location.color = event.eventColor().value_or(look.color);
                 if (!location.color.isValid() || location.color.alpha() == 0) location.color = look.color;
                 if (location.icon)
                     month.workingLocation =
-                        GridMonthWorkingLocation{*location.icon, location.color, event->id()};
+                        GridMonthWorkingLocation{*location.icon, location.color, event.id()};
                 continue;
             }
 
-            const CalendarEventTilePresentation presentation(*event, false);
-            const bool isAllDay = event->presentsAsAllDay();
+            const CalendarEventTilePresentation& presentation = *shown.presentation;
+            const bool isAllDay = shown.isAllDay;
             if (isAllDay) {
                 allDay.events.append(GridPillInput{presentation, look.color, false, look.isReadOnly, dayStart,
                                                    source.accountEmails, result.ownAddresses, std::nullopt});
-                if (event->isOutOfOffice() && !timed.outOfOfficeTint) timed.outOfOfficeTint = look.color;
+                if (event.isOutOfOffice() && !timed.outOfOfficeTint) timed.outOfOfficeTint = look.color;
             } else {
                 timed.events.append(GridEventInput{presentation, look.color, std::nullopt, std::nullopt});
             }
             // Past events of today are faded in its cell.
             const double pastOpacity =
-                month.isToday && !isAllDay && end <= source.now ? GridMonthBuilder::kPastOpacity : 1.0;
+                month.isToday && !isAllDay && shown.end <= source.now ? GridMonthBuilder::kPastOpacity : 1.0;
             GridMonthRowInput row(presentation, look.color, isAllDay, look.isReadOnly, dayStart,
                                   month.isCurrentMonth, source.now, source.accountEmails, result.ownAddresses,
                                   std::nullopt, pastOpacity);
