@@ -96,6 +96,21 @@ TEST(WeekSceneInputs, TimedEventLandsInEveryDayColumnItMeetsAtItsMinutes) {
     }
 }
 
+TEST(WeekSceneInputs, DayShortenedByTheClockChangeEndsAtTheNextMidnight) {
+    // Sunday 28 March 2027 has 23 hours in Warsaw; an event just after
+    // Monday's midnight belongs to Monday alone.
+    const auto early =
+        demo::makeEvent(QStringLiteral("early"), march29(0), kMeetings, QStringLiteral("Early"), 0, 30, 30);
+    WeekSceneInputs::Source source = weekSource({early});
+    source.days = {march29(-1, 12), march29(0, 12)};
+    const WeekSceneInputs week = WeekSceneInputs::build(source, demo::demoCalendar());
+
+    ASSERT_EQ(week.timedDays.size(), 2);
+    EXPECT_TRUE(week.timedDays[0].events.isEmpty());
+    EXPECT_EQ(week.timedDays[1].events.size(), 1);
+    EXPECT_EQ(week.days[0].secondsSince(march29(-1)), 0);
+}
+
 TEST(WeekSceneInputs, AllDayEventHasAPillOnEachOfItsDaysOnly) {
     const auto offsite = demo::makeEvent(QStringLiteral("offsite"), march29(2), kMeetings,
                                          QStringLiteral("Offsite"), 0, 0, 3 * 1440, true);
