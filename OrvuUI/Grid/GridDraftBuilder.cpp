@@ -1,58 +1,30 @@
 #include "OrvuUI/Grid/GridDraftBuilder.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "OrvuCore/Preferences/TimeFormat.h"
+#include "OrvuFoundation/Text/Localization.h"
 #include "OrvuUI/Grid/GridDayLayout.h"
+#include "OrvuUI/Grid/GridGeometry.h"
+#include "OrvuUI/Grid/GridGhostBuilder.h"
 #include "OrvuUI/Grid/GridStyle.h"
 
 namespace orvu {
 
 namespace {
 
-constexpr double kMinutesPerDay = 1440;
-constexpr double kMinimumMinutes = 15;
-constexpr double kMinimumHeight = 2;
-constexpr double kLabelMinimumHeight = 24;
-constexpr double kOutlineRadius = 4;
-constexpr double kOutlineFillOpacity = 0.3;
+constexpr double kInset = 2;
+constexpr double kSlotRadius = 4;
 constexpr double kSlotFillOpacity = 0.25;
 constexpr double kSlotStrokeWidth = 1.5;
-constexpr double kInset = 2;
+constexpr double kFocusDraftGap = 1;
+constexpr double kFocusDraftMinimumHeight = 2;
 
 const QString kRangeSeparator = QStringLiteral(" \u2013 ");
+const QString kFocusDraftSeparator = QStringLiteral("\u2013");
 
-// Minutes after the start of the day of a position, floored to a quarter
-// hour and kept within the day; 0 for a position or hour height that is not
-// usable.
-double minutesForY(double y, double hourHeight) {
-    if (!std::isfinite(y) || !(hourHeight > 0)) return 0;
-    const double minutes = y / hourHeight * 60;
-    if (!(minutes >= 0)) return 0;
-    return std::floor(std::min(minutes, kMinutesPerDay) / kMinimumMinutes) * kMinimumMinutes;
-}
-
-Date dateForY(double y, Date day, double hourHeight, const GregorianCalendar& calendar) {
-    const Date start = calendar.startOfDay(day);
-    return calendar.adding(CalendarComponent::Minute, static_cast<int>(minutesForY(y, hourHeight)), start)
-        .value_or(start);
-}
-
-// Where a range S to E lies in the day: y and height before snapping.
-struct RangeGeometry {
-    double y = 0;
-    double height = 0;
-};
-
-RangeGeometry rangeGeometry(Date start, Date end, Date day, double hourHeight,
-                            const GregorianCalendar& calendar) {
-    const Date dayStart = calendar.startOfDay(day);
-    const Date dayEnd = calendar.adding(CalendarComponent::Day, 1, dayStart).value_or(dayStart);
-    const double m0 = std::max(start.secondsSince(dayStart) / 60, 0.0);
-    const double m1 = std::max(std::min(dayEnd, end).secondsSince(dayStart) / 60, m0 + kMinimumMinutes);
-    return {m0 / 60 * hourHeight,
-            std::max((std::min(m1, kMinutesPerDay) - m0) / 60 * hourHeight, kMinimumHeight)};
+QColor focusDraftColor() {
+    return QColor::fromRgbF(0.2f, 0.66f, 0.33f, 1.0f);
 }
 
 QString clockLabel(Date start, Date end, const QString& separator, const GridStyle& style) {
@@ -60,27 +32,8 @@ QString clockLabel(Date start, Date end, const QString& separator, const GridSty
            TimeFormat::clockTime(end, style.timeMode());
 }
 
-// The outline shared by the drag range and the ghost, with its label once
-// the range is tall enough before snapping.
-GridElement rangeOutline(const QString& id, const QRectF& frame, double unsnappedHeight, const QColor& base,
-                         const QString& label, const GridStyle& style) {
-    GridElement element;
-    element.id = id;
-    element.kind = GridElementKind::ghostTile;
-    element.frame = frame;
-    const GridColor color = style.color(base);
-    GridShape shape;
-    shape.form = GridShape::RoundedRect{kOutlineRadius};
-    shape.rect = QRectF(0, 0, frame.width(), frame.height());
-    shape.fill = color.opacity(kOutlineFillOpacity);
-    shape.stroke = GridStroke{color, 1, {}, 0, false};
-    element.parts.append(shape);
-    if (unsnappedHeight >= kLabelMinimumHeight) {
-        const GridFont& font = style.font(GridFontRole::ghostLabel);
-        element.parts.append(GridText{label, font, style.colors().textPrimary,
-                                      QRectF(6, 4, std::max(frame.width() - 12, 0.0), font.lineHeight), 1,
-                                      GridText::Align::leading, false});
-    }
+GridElement movedRight(GridElement element, double dx) {
+    element.frame.translate(dx, 0);
     return element;
 }
 
@@ -91,34 +44,50 @@ QList<GridElement> GridDraftBuilder::elements(const GridTimedDay& day, qsizetype
                                               double tileAreaWidth,
                                               const std::optional<TimedEventLayoutItem<QString>>& ghostLayout,
                                               const GridStyle& style, const GregorianCalendar& calendar) {
-    Q_UNUSED(context);
     const double hourHeight = inputs.hourHeight;
+    const QString column = QString::number(index);
     QList<GridElement> result;
+
+    if (!day.focusDrafts.isEmpty()) {
+        const Date dayStart = calendar.startOfDay(day.day);
+        const QString title = localized("OrvuUI", QStringLiteral("Focus"));
+        for (qsizetype n = 0; n < day.focusDrafts.size(); ++n) {
+            const GridTimedDay::Range& draft = day.focusDrafts[n];
+            const double y0 = draft.lowerBound.secondsSince(dayStart) / 3600 * hourHeight;
+            const double y1 = draft.upperBound.secondsSince(dayStart) / 3600 * hourHeight;
+            result.append(movedRight(
+                GridGhostBuilder::focusDraftTile(
+                    QStringLiteral("focus-draft-") + column + u'-' + QString::number(n), title,
+                    clockLabel(draft.lowerBound, draft.upperBound, kFocusDraftSeparator, style),
+                    focusDraftColor(), y0, std::max(y1 - y0 - kFocusDraftGap, kFocusDraftMinimumHeight),
+                    frame.width(), style),
+                frame.x()));
+        }
+    }
 
     if (inputs.dragCreate && inputs.dragCreate->day == day.day) {
         const auto& drag = *inputs.dragCreate;
         const double lo = std::max(std::min(drag.startY, drag.currentY), 0.0);
         const double hi = std::min(std::max(drag.startY, drag.currentY), 24 * hourHeight);
-        const Date start = dateForY(lo, day.day, hourHeight, calendar);
-        const Date end = dateForY(hi, day.day, hourHeight, calendar);
-        const RangeGeometry range = rangeGeometry(start, end, day.day, hourHeight, calendar);
-        const QRectF rect =
-            style.snap(QRectF(kInset, range.y, std::max(frame.width() - 2 * kInset, 1.0), range.height));
-        result.append(rangeOutline(QStringLiteral("drag-create"), rect.translated(frame.x(), 0), range.height,
-                                   style.inputs().theme.palette.accent,
-                                   clockLabel(start, end, kRangeSeparator, style), style));
+        const Date start = GridGeometry::dateForY(lo, day.day, hourHeight, calendar);
+        const Date end = GridGeometry::dateForY(hi, day.day, hourHeight, calendar);
+        result.append(movedRight(
+            GridGhostBuilder::previewTile(QStringLiteral("drag-create"), style.inputs().theme.palette.accent,
+                                          start, end, clockLabel(start, end, kRangeSeparator, style),
+                                          std::nullopt, frame.width(), context, style),
+            frame.x()));
     }
 
     if (inputs.newEventSlot && inputs.newEventSlot->day == day.day) {
         const QRectF rect = style.snap(
             QRectF(frame.x() + kInset, inputs.newEventSlot->y, frame.width() - 2 * kInset, hourHeight));
         GridElement slot;
-        slot.id = QStringLiteral("new-event-slot-") + QString::number(index);
+        slot.id = QStringLiteral("new-event-slot-") + column;
         slot.kind = GridElementKind::dropHighlight;
         slot.frame = rect;
         const GridColor accent = style.colors().accent;
         GridShape shape;
-        shape.form = GridShape::RoundedRect{kOutlineRadius};
+        shape.form = GridShape::RoundedRect{kSlotRadius};
         shape.rect = QRectF(0, 0, rect.width(), rect.height());
         shape.fill = accent.opacity(kSlotFillOpacity);
         shape.stroke = GridStroke{accent, kSlotStrokeWidth, {}, 0, false};
@@ -128,12 +97,19 @@ QList<GridElement> GridDraftBuilder::elements(const GridTimedDay& day, qsizetype
 
     if (day.ghost && ghostLayout) {
         const auto [x, width] = GridDayLayout::span(*ghostLayout, tileAreaWidth, style.metrics());
-        const RangeGeometry range =
-            rangeGeometry(day.ghost->start, day.ghost->end, day.day, hourHeight, calendar);
-        const QRectF rect = style.snap(QRectF(x, range.y, width, range.height));
-        result.append(rangeOutline(
-            QStringLiteral("draft-ghost"), rect.translated(frame.x(), 0), range.height, day.ghost->color,
-            clockLabel(day.ghost->start, day.ghost->end, kRangeSeparator, style), style));
+        const GridGhostInput& ghost = *day.ghost;
+        result.append(movedRight(
+            GridGhostBuilder::previewTile(GridDayLayout::ghostID, ghost.color, ghost.start, ghost.end,
+                                          clockLabel(ghost.start, ghost.end, kRangeSeparator, style),
+                                          GridGhostBuilder::Span{x, width}, frame.width(), context, style),
+            frame.x()));
+    }
+
+    if (inputs.draftBlock && inputs.draftBlock->day == day.day) {
+        const auto& block = *inputs.draftBlock;
+        result.append(movedRight(GridGhostBuilder::draftBlock(block.title, block.color, block.start,
+                                                              block.end, frame.width(), context, style),
+                                 frame.x()));
     }
     return result;
 }

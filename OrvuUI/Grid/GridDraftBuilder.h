@@ -17,7 +17,8 @@ namespace orvu {
 class GridStyle;
 
 // The elements of one timed day column that preview what is not saved yet,
-// drawn over its tiles in this order: the proposed focus blocks, the range
+// drawn over its tiles in this order: the proposed focus blocks
+// ("focus-draft-" + column + "-" + position), the range
 // of a drag drawing a new event ("drag-create"), the one-hour slot offered
 // for a new event, the outline of the event being drawn ("draft-ghost") and
 // the block being placed. The drag, the slot and the block belong to the
@@ -25,7 +26,9 @@ class GridStyle;
 //
 // A drawn range is at least a quarter hour and 2 points tall and stops at
 // the end of the day; from 24 points up it shows its clock times (read in
-// the user's current calendar, in the style's time mode). Pure; any thread.
+// the user's current calendar, in the style's time mode). The context is
+// the column's: its day, hour height and calendar place the ranges and the
+// block. Pure; any thread.
 namespace GridDraftBuilder {
 
 // `tileAreaWidth` and `ghostLayout` come from GridColumnTiles::build.

@@ -67,20 +67,23 @@ GridColumnScene GridTimedBuilder::column(const GridTimedDay& day, qsizetype inde
 
 GridScene GridTimedBuilder::build(const GridTimedInputs& inputs, const GridStyle& style,
                                   const GregorianCalendar& calendar) {
-    const QList<QRectF> columns = inputs.columns();
     const QSet<QString> ownAddresses = OrvuTileStateResolver::ownAddresses(inputs.accountEmails);
+    QList<GridColumnScene> columns;
+    columns.reserve(inputs.days.size());
+    for (qsizetype i = 0; i < inputs.days.size(); ++i)
+        columns.append(column(inputs.days[i], i, inputs, ownAddresses, style, calendar));
+    return assemble(inputs, columns, style, calendar);
+}
+
+GridScene GridTimedBuilder::assemble(const GridTimedInputs& inputs, const QList<GridColumnScene>& columns,
+                                     const GridStyle& style, const GregorianCalendar& calendar) {
+    const QList<QRectF> frames = inputs.columns();
     GridScene scene;
     scene.size = QSizeF(inputs.width, inputs.height());
-    for (qsizetype i = 0; i < inputs.days.size(); ++i) {
-        const GridTimedDay& day = inputs.days[i];
-        GridColumnScene column = columnScene(day, i, calendar.isDateInSameDay(day.day, inputs.now),
-                                             columns[i], inputs, ownAddresses, style, calendar);
-        if (inputs.days.size() > 1 && isPast(day, inputs, calendar)) fade(column);
-        scene.elements.append(std::move(column.elements));
-    }
+    for (const GridColumnScene& column : columns) scene.elements.append(column.elements);
     scene.elements.append(hourGutter(inputs, style));
-    scene.elements.append(columnRules(inputs, columns, style));
-    if (inputs.showsNowIndicator) scene.elements.append(nowLine(inputs, columns, style, calendar));
+    scene.elements.append(columnRules(inputs, frames, style));
+    if (inputs.showsNowIndicator) scene.elements.append(nowLine(inputs, frames, style, calendar));
     return scene;
 }
 

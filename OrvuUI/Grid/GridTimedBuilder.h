@@ -26,8 +26,8 @@ class GridStyle;
 // for the gutter and the clock labels of previews, the user's current
 // calendar. Columns depend on nothing but their own day and the shared
 // inputs, so a host may build them on several threads at once with
-// `column` (computing the own-address set once, with
-// OrvuTileStateResolver::ownAddresses) and assemble them itself.
+// `column` (resolving the own-address set once, with
+// OrvuTileStateResolver::ownAddresses) and then `assemble` them.
 //
 //   GridScene scene = GridTimedBuilder::build(inputs, *style, calendar);
 class GridTimedBuilder {
@@ -40,6 +40,11 @@ public:
     // addresses are resolved once for all columns.
     static GridScene build(const GridTimedInputs& inputs, const GridStyle& style,
                            const GregorianCalendar& calendar);
+
+    // The scene of columns built with `column`, one per day in day order:
+    // their elements, then the gutter, the rules and the now line.
+    static GridScene assemble(const GridTimedInputs& inputs, const QList<GridColumnScene>& columns,
+                              const GridStyle& style, const GregorianCalendar& calendar);
 
     // One column, faded when its day is past in a grid of several days. An
     // index outside `inputs.days` gives a column without elements or tiles

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "OrvuUI/Grid/GridColumnBackground.h"
 #include "TimedGridFixture.h"
 
@@ -183,6 +185,11 @@ TEST(GridColumnBackground, ElapsedWashCoversThePartOfEachDayBeforeNow) {
         inputs.focusElapsedWash = false;
         EXPECT_FALSE(find(background(inputs, c.column, *style), id)) << c.name << ": wash off";
     }
+    GridTimedInputs unmeasured = timedWeek();
+    unmeasured.focusElapsedWash = true;
+    unmeasured.hourHeight = std::nan("");
+    EXPECT_FALSE(find(background(unmeasured, 1, *style), "focus-elapsed-1"))
+        << "a NaN hour height washes nothing";
 }
 
 TEST(GridColumnBackground, ElementsComeInLayerOrderAndNoneIsInteractive) {

@@ -128,6 +128,29 @@ TEST(GridColumnTiles, TilesOfEqualPriorityKeepTheirLayoutOrder) {
     EXPECT_EQ(ids(tiles(inputs, 0, *style).elements), "b a c");
 }
 
+TEST(GridColumnTiles, ATaskBlockIsSelectedByItsPrefixedIdAndNotByTheBareId) {
+    const auto style = timedStyle();
+    GridTimedInputs inputs = timedWeek();
+    inputs.days[0].tasks = {timedTask("t", december(14, 9), december(14, 10))};
+    const auto taskElement = [&](std::optional<QString> selected) {
+        inputs.selectedEventID = std::move(selected);
+        const auto result = tiles(inputs, 0, *style);
+        EXPECT_EQ(result.elements.size(), 1);
+        return result.elements.value(0);
+    };
+    const GridElement unselected = taskElement(std::nullopt);
+    const GridTaskInput& task = inputs.days[0].tasks[0];
+    const GridTimedContext context(inputs.days[0].day, 60, inputs.accountEmails,
+                                   QSet<QString>{QStringLiteral("me@example.com")}, inputs.now,
+                                   utcCalendar());
+    GridTileInput selected = GridTileInput::task(task, 0, 1, true, 1, 0);
+    selected.x = 56 + 2;  // the inset of a lone slot in the tile area
+    selected.width = 89 - 2 * 2 - 2;
+    EXPECT_EQ(taskElement(QStringLiteral("task:t")), GridTileBuilder::tile(selected, context, *style));
+    EXPECT_EQ(taskElement(QStringLiteral("t")), unselected);
+    EXPECT_NE(unselected, GridTileBuilder::tile(selected, context, *style));
+}
+
 TEST(GridColumnTiles, EndedEventsAreDimmedInTodaysColumnOnly) {
     const auto style = timedStyle();
     struct Case {

@@ -4,6 +4,7 @@
 #include "OrvuUI/Grid/GridColumnTiles.h"
 #include "OrvuUI/Grid/GridDayLayout.h"
 #include "OrvuUI/Grid/GridDraftBuilder.h"
+#include "OrvuUI/Grid/GridGhostBuilder.h"
 #include "TimedGridFixture.h"
 
 namespace orvu {
@@ -161,6 +162,81 @@ TEST(GridDraftBuilder, GhostSpansItsLayoutSlotAndStopsAtTheEndOfTheDay) {
             << c.name;
         EXPECT_EQ(labelOf(ghost), rangeLabel(c.start, c.end)) << c.name << ": the real end is shown";
     }
+}
+
+bool holdsText(const GridElement& element, const QString& string) {
+    for (const GridPart& part : element.parts)
+        if (const auto* text = std::get_if<GridText>(&part); text && text->string == string) return true;
+    return false;
+}
+
+TEST(GridDraftBuilder, FocusDraftsArePlacedByTheirTimesWithAOnePointGapAndAnUnspacedDash) {
+    const auto style = timedStyle();
+    struct Case {
+        const char* name;
+        Date start, end;
+        double y, height;
+    };
+    const Case cases[] = {
+        {"9:00 to 10:00", december(15, 9), december(15, 10), 540, 59},
+        {"a minute long: at least 2 points", december(15, 9), december(15, 9, 1), 540, 2},
+        {"past midnight: not clipped", december(15, 23), december(16, 1), 1380, 119},
+    };
+    for (const auto& c : cases) {
+        GridTimedInputs inputs = timedWeek();
+        inputs.days[1].focusDrafts = {{december(15, 6), december(15, 7)}, {c.start, c.end}};
+        const QList<GridElement> elements = drafts(inputs, 1, *style);
+        ASSERT_EQ(elements.size(), 2) << c.name;
+        EXPECT_EQ(elements[0].id, "focus-draft-1-0") << c.name;
+        const GridElement& draft = elements[1];
+        EXPECT_EQ(draft.id, "focus-draft-1-1") << c.name;
+        EXPECT_EQ(draft.kind, GridElementKind::focusDraftTile) << c.name;
+        EXPECT_EQ(draft.frame.y(), c.y) << c.name;
+        EXPECT_EQ(draft.frame.height(), c.height) << c.name;
+        const GridElement unmoved = GridGhostBuilder::focusDraftTile(
+            draft.id, QStringLiteral("Focus"),
+            TimeFormat::clockTime(c.start, TimeDisplayMode::twentyFourHour) + QStringLiteral("\u2013") +
+                TimeFormat::clockTime(c.end, TimeDisplayMode::twentyFourHour),
+            QColor::fromRgbF(0.2f, 0.66f, 0.33f), c.y, c.height, 92, *style);
+        EXPECT_EQ(draft.frame, unmoved.frame.translated(148, 0))
+            << c.name << ": moved by the column's left edge";
+        EXPECT_EQ(draft.parts, unmoved.parts) << c.name;
+    }
+}
+
+TEST(GridDraftBuilder, DraftBlockIsDrawnInTheColumnOfItsVeryDayMovedByTheColumnsEdge) {
+    const auto style = timedStyle();
+    GridTimedInputs inputs = timedWeek();
+    inputs.draftBlock = GridTimedInputs::DraftBlock{inputs.days[2].day, QStringLiteral("Write"),
+                                                    QColor(0, 120, 200), december(16, 9), december(16, 10)};
+    const QList<GridElement> elements = drafts(inputs, 2, *style);
+    ASSERT_EQ(elements.size(), 1);
+    const GridTimedContext context(inputs.days[2].day, 60, inputs.accountEmails, {}, inputs.now,
+                                   utcCalendar());
+    GridElement expected = GridGhostBuilder::draftBlock(
+        QStringLiteral("Write"), QColor(0, 120, 200), december(16, 9), december(16, 10), 92, context, *style);
+    expected.frame.translate(240, 0);
+    EXPECT_EQ(elements[0], expected);
+    EXPECT_TRUE(holdsText(elements[0], QStringLiteral("Write")));
+
+    inputs.draftBlock->day = december(16, 8);
+    EXPECT_TRUE(drafts(inputs, 2, *style).isEmpty()) << "another instant of the same day";
+}
+
+TEST(GridDraftBuilder, PreviewsComeInLayerOrder) {
+    const auto style = timedStyle();
+    GridTimedInputs inputs = timedWeek();
+    GridTimedDay& day = inputs.days[4];
+    day.focusDrafts = {{december(18, 6), december(18, 7)}, {december(18, 20), december(18, 21)}};
+    day.ghost = GridGhostInput{december(18, 15), december(18, 16), QColor(Qt::red)};
+    inputs.dragCreate = GridTimedInputs::DragCreate{day.day, 100, 200};
+    inputs.newEventSlot = GridTimedInputs::NewEventSlot{day.day, 300};
+    inputs.draftBlock = GridTimedInputs::DraftBlock{day.day, QStringLiteral("Write"), QColor(Qt::blue),
+                                                    december(18, 17), december(18, 18)};
+    QStringList ids;
+    for (const GridElement& e : drafts(inputs, 4, *style)) ids.append(e.id);
+    EXPECT_EQ(ids.join(u' ').toStdString(),
+              "focus-draft-4-0 focus-draft-4-1 drag-create new-event-slot-4 draft-ghost draft-block");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QThreadPool>
+
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 #include "TimedGridFixture.h"
@@ -179,6 +181,30 @@ TEST(GridTimedBuilder, AGridWithoutDaysHoldsTheHourLabelsAndAFullWidthNowLine) {
     EXPECT_EQ(now.id, "now");
     EXPECT_EQ(std::get<GridShape>(now.parts.at(0)).rect, QRectF(0, 629.5, 700, 1));
     EXPECT_EQ(scene.elementsOf(GridElementKind::columnRule).size(), 0);
+}
+
+TEST(GridTimedBuilder, ColumnsBuiltOnWorkerThreadsAssembleIntoTheSameScene) {
+    const auto style = timedStyle();
+    const GregorianCalendar calendar = utcCalendar();
+    GridTimedInputs inputs = busyWeek();
+    inputs.showsNowIndicator = true;
+    inputs.days[3].ghost = GridGhostInput{december(17, 15), december(17, 16), QColor(Qt::red)};
+    const QSet<QString> own = OrvuTileStateResolver::ownAddresses(inputs.accountEmails);
+
+    QList<GridColumnScene> columns;
+    for (qsizetype i = 0; i < inputs.days.size(); ++i)
+        columns.append(
+            GridColumnScene{{}, {}, GridTimedContext(inputs.days[i].day, 60, {}, {}, inputs.now, calendar)});
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    for (qsizetype i = 0; i < inputs.days.size(); ++i)
+        pool.start([&, i] {
+            columns[i] = GridTimedBuilder::column(inputs.days[i], i, inputs, own, *style, calendar);
+        });
+    pool.waitForDone();
+
+    EXPECT_EQ(GridTimedBuilder::assemble(inputs, columns, *style, calendar),
+              GridTimedBuilder::build(inputs, *style, calendar));
 }
 
 TEST(GridTimedBuilder, AColumnIndexOutsideTheDaysGivesAnEmptyColumn) {
