@@ -47,15 +47,12 @@ struct Shot {
 };
 const Shot kShots[] = {{"light", ColorScheme::light}, {"dark", ColorScheme::dark}};
 
-// The desktop's separator and tertiary label: black or white at a tenth and
-// a quarter.
+// The desktop colours from the theme's set: its border as the separator,
+// and black or white at a quarter as the tertiary label.
 GridSystemColors systemColors(const AppTheme& theme) {
-    const QColor ink = theme.scheme == ColorScheme::dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
-    QColor separator = ink;
-    separator.setAlphaF(0.1f);
-    QColor tertiary = ink;
+    QColor tertiary = theme.scheme == ColorScheme::dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
     tertiary.setAlphaF(0.26f);
-    return GridSystemColors{GridColor(separator), GridColor(tertiary), std::nullopt};
+    return GridSystemColors{GridColor(theme.palette.border), GridColor(tertiary), std::nullopt};
 }
 
 std::shared_ptr<const GridStyle> styleFor(const AppTheme& theme, int scale) {
