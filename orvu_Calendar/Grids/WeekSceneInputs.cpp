@@ -175,8 +175,10 @@ WeekSceneInputs WeekSceneInputs::build(const Source& source, const GregorianCale
         for (const auto& task : source.tasks) {
             if (!task || task->isDeleted() || task->isHidden() || !task->due()) continue;
             if (dueDay(*task->due(), calendar) != dayStart) continue;
-            allDay.tasks.append(GridTaskPillInput{task->id(), task->title(), task->isCompleted(),
-                                                  source.taskTint, std::nullopt, std::nullopt});
+            GridTaskPillInput pill{task->id(),      task->title(), task->isCompleted(),
+                                   source.taskTint, std::nullopt,  std::nullopt};
+            month.tasks.append(pill);
+            allDay.tasks.append(std::move(pill));
         }
         for (const TaskBlock& block : source.taskBlocks) {
             if (!block.task || !meets(block.start, block.end, dayStart, dayEnd)) continue;

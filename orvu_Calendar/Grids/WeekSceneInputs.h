@@ -33,11 +33,11 @@ class TaskItem;
 // gets a pill on every day it spans; a working-location event goes to the
 // location row of its days (a day repeating the previous day's location
 // continues its bar), never to the pills; a task with a due day gets a task
-// pill on that day, a task with a block given to it a block in its day's
-// column. Events of calendars that are hidden are left out; events of
-// calendars the user cannot edit are read-only. The user's own addresses
-// are resolved once per build and carried in `ownAddresses` and in every
-// row input that reads them.
+// pill on that day (in the all-day row and in the month cell), a task with a
+// block given to it a block in its day's column. Events of calendars that
+// are hidden are left out; events of calendars the user cannot edit are
+// read-only. The user's own addresses are resolved once per build and
+// carried in `ownAddresses` and in every row input that reads them.
 //
 // Pure apart from that one read of the alias preferences; reads the records
 // on the caller's thread (the records' context thread); the result is plain

@@ -293,13 +293,34 @@ TEST_F(DemoWeekScreenshots, MonthWeekRowOfTheDemoWeek) {
                  QStringLiteral("grid-month-row-%1@%2x.png").arg(QString::fromLatin1(shot.name)).arg(scale));
             const std::string where = std::string(shot.name) + " @" + std::to_string(scale);
 
-            // Every day of the week has a cell, and a busy day hides some
-            // events behind its "+n more" label.
+            // Every day of the week has a cell.
             for (qsizetype i = 0; i < inputs.days.size(); ++i) {
                 const QString id = QStringLiteral("cell-%1-bg").arg(i);
                 EXPECT_TRUE(std::any_of(row.elements.begin(), row.elements.end(),
                                         [&](const GridElement& element) { return element.id == id; }))
                     << where << " " << id.toStdString();
+            }
+            // Today's cell holds more events and tasks than rows: a task pill
+            // below its events and the "+n more" label below the pill, all
+            // inside the cell.
+            const auto today = std::find_if(inputs.days.begin(), inputs.days.end(),
+                                            [](const GridMonthDay& day) { return day.isToday; });
+            ASSERT_NE(today, inputs.days.end()) << where;
+            const qsizetype todayIndex = today - inputs.days.begin();
+            ASSERT_FALSE(today->tasks.isEmpty()) << where;
+            const auto more = row.element(QStringLiteral("cell-%1-more").arg(todayIndex));
+            const auto pill = row.element(QStringLiteral("task:") + today->tasks.front().id);
+            ASSERT_TRUE(more.has_value()) << where;
+            ASSERT_TRUE(pill.has_value()) << where;
+            const QRectF todayCell(inputs.cellWidth() * static_cast<double>(todayIndex), 0,
+                                   inputs.cellWidth(), kMonthRowHeight);
+            EXPECT_LE(pill->frame.bottom(), more->frame.top()) << where;
+            EXPECT_TRUE(todayCell.contains(pill->frame)) << where;
+            EXPECT_TRUE(todayCell.contains(more->frame)) << where;
+            for (const GridElement& element : row.elements) {
+                if (element.kind != GridElementKind::monthRow || !todayCell.contains(element.frame)) continue;
+                EXPECT_LE(element.frame.bottom(), pill->frame.top())
+                    << where << " " << element.id.toStdString();
             }
             // An unselected cell's background is the theme's canvas, near its
             // bottom right corner.

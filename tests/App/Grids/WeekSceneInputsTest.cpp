@@ -3,6 +3,7 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskItem.h"
+#include "OrvuUI/Grid/GridMonthBuilder.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
@@ -238,6 +239,59 @@ TEST(WeekSceneInputs, TasksGetAPillOnTheirDueDayAndABlockInTheirColumn) {
     EXPECT_EQ(week.timedDays[3].tasks.front().end, march29(3, 15, 45));
     for (int day = 0; day < 7; ++day)
         EXPECT_EQ(week.timedDays[day].tasks.isEmpty(), day != 3) << "day " << day;
+}
+
+QStringList taskIDs(const QList<GridTaskPillInput>& pills) {
+    QStringList ids;
+    for (const GridTaskPillInput& pill : pills) ids.append(pill.id);
+    return ids;
+}
+
+TEST(WeekSceneInputs, MonthCellsListTheDaysTasksAndTheirRowShowsWhatDoesNotFit) {
+    const std::vector<std::shared_ptr<TaskItem>> tasks = demo::makeTasks();
+    std::vector<std::shared_ptr<Event>> events;
+    for (int i = 0; i < 3; ++i)
+        events.push_back(demo::makeEvent(QStringLiteral("busy-") + QString::number(i), march29(3), kMeetings,
+                                         QStringLiteral("Busy"), 9 + i, 0, 30));
+    WeekSceneInputs::Source source = weekSource(events);
+    source.tasks = tasks;
+    const WeekSceneInputs week = WeekSceneInputs::build(source, demo::demoCalendar());
+
+    for (int day = 0; day < 7; ++day) {
+        EXPECT_EQ(week.monthDays[day].tasks, week.allDayDays[day].tasks) << "day " << day;
+    }
+    const auto idOf = [&](const char* googleID) {
+        const auto found = std::find_if(tasks.begin(), tasks.end(),
+                                        [&](const auto& task) { return task->googleID() == googleID; });
+        return found == tasks.end() ? QString() : (*found)->id();
+    };
+    EXPECT_EQ(taskIDs(week.monthDays[1].tasks), QStringList({idOf("demo-task-invoices")}));
+    EXPECT_EQ(taskIDs(week.monthDays[3].tasks),
+              QStringList({idOf("demo-task-brief"), idOf("demo-task-standup")}));
+    EXPECT_TRUE(week.monthDays[0].tasks.isEmpty());
+    EXPECT_EQ(week.monthDays[3].tasks.front().tint, QColor(0, 160, 60));
+    EXPECT_FALSE(week.monthDays[3].tasks.front().start.has_value());
+
+    // Three rows on Thursday for three events and two tasks: two events,
+    // the first task, and the other event and task counted below them.
+    const auto style = fakeStyle();
+    const GridMonthWeekInputs row = week.monthRow(700, 120, style->metrics());
+    ASSERT_EQ(row.maxVisibleEvents, 3);
+    const GridScene scene = GridMonthBuilder::build(row, *style, demo::demoCalendar());
+    QStringList thursday;
+    for (const GridElement& element : scene.elements)
+        if (element.frame.left() >= 300 && element.frame.right() <= 400 &&
+            element.kind != GridElementKind::cellBackground && element.kind != GridElementKind::dayNumber)
+            thursday.append(element.id);
+    EXPECT_EQ(thursday, QStringList({events[0]->id(), events[1]->id(), "task:" + idOf("demo-task-brief"),
+                                     QStringLiteral("cell-3-more")}));
+    const auto more = scene.element(QStringLiteral("cell-3-more"));
+    ASSERT_TRUE(more.has_value());
+    EXPECT_EQ(std::get<GridText>(more->parts[0]).string, QStringLiteral("+2 more"));
+    const auto pill = scene.element("task:" + idOf("demo-task-brief"));
+    ASSERT_TRUE(pill.has_value());
+    EXPECT_LT(scene.element(events[1]->id())->frame.bottom(), pill->frame.top());
+    EXPECT_LT(pill->frame.bottom(), more->frame.top());
 }
 
 TEST(WeekSceneInputs, HiddenCalendarsAreLeftOutAndReadOnlyCalendarsGiveReadOnlyPills) {
