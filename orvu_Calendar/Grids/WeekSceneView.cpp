@@ -83,6 +83,7 @@ void WeekSceneView::assignScene(GridScene scene) {
     m_scene = std::move(scene);
     update();
     rebuildAccessibilityEntries();
+    Q_EMIT sceneAssigned();
 }
 
 void WeekSceneView::rebuildAccessibilityEntries() {

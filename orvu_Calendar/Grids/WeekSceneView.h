@@ -80,6 +80,8 @@ Q_SIGNALS:
     // The list of entry ids changed (entries added, removed or reordered);
     // emitted with the reorder event sent to assistive technologies.
     void accessibilityChildrenChanged();
+    // A newly built scene was assigned (after its entries were rebuilt).
+    void sceneAssigned();
 
 protected:
     // Draws the scene's elements that meet `dirty` (enlarged by the

@@ -5,10 +5,12 @@
 #include <functional>
 #include <memory>
 
+#include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Grid/GridElement.h"
 #include "OrvuUI/Grid/GridShape.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Theme/AppTheme.h"
+#include "OrvuUI/Tiles/CalendarEventTilePresentation.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
 
 namespace orvu::test {
@@ -34,6 +36,24 @@ inline GridElement filledElement(const QString& id, const QRectF& frame, bool in
     shape.fill = GridColor(color);
     element.parts.append(shape);
     return element;
+}
+
+// The start of the `offset`-th day after Monday 14 December 2026, in the
+// user's current calendar (the one the strips build in).
+inline Date stripDay(int offset) {
+    const GregorianCalendar calendar = GregorianCalendar::current();
+    DateComponents parts;
+    parts.year = 2026;
+    parts.month = 12;
+    parts.day = 14 + offset;
+    parts.hour = 12;
+    return calendar.startOfDay(*calendar.date(parts));
+}
+
+inline CalendarEventTilePresentation presentation(const QString& id, const QString& title, Date start,
+                                                  Date end) {
+    return CalendarEventTilePresentation(id, title, title, std::nullopt, start, end, false, false, false,
+                                         std::nullopt, std::nullopt, false, {}, false, false);
 }
 
 // The colour of one pixel of a widget as it paints itself.
