@@ -69,7 +69,7 @@ TEST(WeekSceneView, SameStyleInstanceIsNoChangeAndDoesNotRepaint) {
     EXPECT_EQ(view.gridStyle(), other);
 }
 
-TEST(WeekSceneView, WithoutStyleDrawsNoSceneAndOffersNoEntries) {
+TEST(WeekSceneView, WithoutStyleNothingOfTheSceneIsDrawn) {
     ProbeStrip view;
     view.resize(400, 100);
     view.assignScene(sceneOf({filledElement("a", QRectF(10, 10, 50, 50), true, QStringLiteral("A"))}));

@@ -174,13 +174,15 @@ TEST(WeekTimedGridView, RebuildsForNewInputsWidthOrStyleOnly) {
 
 TEST(WeekTimedGridView, NothingIsBuiltWithoutStyleOrWidth) {
     WeekTimedGridView view;
-    view.resize(0, 24 * kHourHeight);
     view.setData(threeDays());
+    view.resize(500, 24 * kHourHeight);
     view.refresh(true);
-    EXPECT_FALSE(view.builtInputs());
+    EXPECT_FALSE(view.builtInputs()) << "no style";
+    EXPECT_TRUE(view.accessibilityEntries().isEmpty());
+    view.resize(0, 24 * kHourHeight);
     view.setStyle(stripStyle());
     view.refresh(true);
-    EXPECT_FALSE(view.builtInputs());
+    EXPECT_FALSE(view.builtInputs()) << "no width";
     EXPECT_TRUE(view.scene().elements.isEmpty());
 }
 
