@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Time/CalendarDayChangeNotifier.h"
 #include "orvu_Calendar/Grids/WeekSceneView.h"
 
 namespace orvu {
@@ -28,7 +29,7 @@ public:
 
     // Posted on the default notification center when the calendar day
     // changes; every static strip then rebuilds.
-    static constexpr const char* kCalendarDayChangedNotification = "orvu.calendarDayChanged";
+    static constexpr const char* kCalendarDayChangedNotification = CalendarDayChangeNotifier::kNotification;
     // The width a strip asks for when nothing offers one.
     static constexpr int kDefaultWidth = 600;
 
