@@ -3,6 +3,7 @@
 #include <QtGui/QPointingDevice>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -186,6 +187,38 @@ TEST_F(GestureBridgesTest, EventsAwayFromTheHostReachNoCallback) {
 
     send(scrollArea->viewport(), touchpad(20, 0, Qt::ScrollUpdate));
     EXPECT_EQ(calls, 1) << "over the host again";
+}
+
+TEST_F(GestureBridgesTest, OpenSheetSilencesTheBridgeButNotTheScrollArea) {
+    int calls = 0;
+    ScrollWheelBridge bridge(page, [&](const ScrollWheelDelta&) { ++calls; });
+    QDialog sheet(&window);
+    sheet.setWindowModality(Qt::WindowModal);
+    sheet.show();
+    QApplication::setActiveWindow(&window);
+
+    send(scrollArea->viewport(), notch(0, -120));
+
+    EXPECT_EQ(calls, 0);
+    EXPECT_GT(scrollArea->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(GestureBridgesTest, OnlyTheActiveWindowsBridgeReacts) {
+    QWidget second;
+    second.resize(300, 300);
+    auto* secondPage = new QWidget(&second);
+    secondPage->setGeometry(second.rect());
+    second.show();
+    int firstCalls = 0;
+    int secondCalls = 0;
+    ScrollWheelBridge firstBridge(page, [&](const ScrollWheelDelta&) { ++firstCalls; });
+    ScrollWheelBridge secondBridge(secondPage, [&](const ScrollWheelDelta&) { ++secondCalls; });
+
+    send(secondPage, touchpad(20, 0, Qt::ScrollUpdate));
+    send(scrollArea->viewport(), touchpad(20, 0, Qt::ScrollUpdate));
+
+    EXPECT_EQ(firstCalls, 1);
+    EXPECT_EQ(secondCalls, 0);
 }
 
 TEST_F(GestureBridgesTest, RemovedBridgeStopsAtOnce) {
