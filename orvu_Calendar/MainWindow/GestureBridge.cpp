@@ -42,9 +42,12 @@ bool GestureBridge::eventFilter(QObject* watched, QEvent* event) {
     if (receiver != underPointer && !receiver->isAncestorOf(underPointer)) return false;
     // Qt hands an unaccepted event on to the parents of its receiver, each
     // step through the application filters again with the same event object.
-    const bool propagated =
-        event == m_lastEvent && m_lastReceiver && m_lastReceiver->parentWidget() == receiver;
+    const bool propagated = event == m_lastEvent && input.timestamp() == m_lastTimestamp &&
+                            globalPosition == m_lastGlobalPosition && m_lastReceiver &&
+                            m_lastReceiver->parentWidget() == receiver;
     m_lastEvent = event;
+    m_lastTimestamp = input.timestamp();
+    m_lastGlobalPosition = globalPosition;
     m_lastReceiver = receiver;
     if (propagated) return false;
 

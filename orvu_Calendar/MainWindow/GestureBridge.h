@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <QtCore/QPointF>
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
@@ -36,7 +37,10 @@ protected:
 
 private:
     QPointer<QWidget> m_host;
+    // The last event handed on, to recognise its propagation to the parents.
     const QEvent* m_lastEvent = nullptr;
+    quint64 m_lastTimestamp = 0;
+    QPointF m_lastGlobalPosition;
     QPointer<QWidget> m_lastReceiver;
 };
 
