@@ -1,0 +1,267 @@
+#include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+
+namespace orvu {
+
+namespace {
+
+constexpr qint64 kMinimumChipMinutes = 5;
+constexpr int kNineOClock = 9;
+
+qint64 wholeMinutes(const TaskScheduleStore::Placement& placement) {
+    return static_cast<qint64>(std::floor(placement.end.secondsSince(placement.start) / 60.0));
+}
+
+}  // namespace
+
+DayWeekPageHost::DayWeekPageHost(std::shared_ptr<UserDefaults> defaults, GregorianCalendar calendar,
+                                 QObject* parent)
+    : QObject(parent), m_defaults(std::move(defaults)), m_calendar(std::move(calendar)) {}
+
+DayWeekPageHost::~DayWeekPageHost() = default;
+
+double DayWeekPageHost::storedHourHeight() const {
+    const std::optional<double> stored = m_defaults->dbl(QString::fromLatin1(kHourHeightKey));
+    if (!stored || !std::isfinite(*stored) || *stored <= 0) return kDefaultHourHeight;
+    return *stored;
+}
+
+qint64 DayWeekPageHost::visibleHours() const {
+    return m_defaults->integer(QString::fromLatin1(kVisibleHoursKey)).value_or(0);
+}
+
+void DayWeekPageHost::setTimelineViewportHeight(double height) {
+    if (height == m_timelineViewportHeight) return;
+    const double before = effectiveHourHeight();
+    m_timelineViewportHeight = height;
+    if (effectiveHourHeight() != before) Q_EMIT hourHeightChanged();
+}
+
+void DayWeekPageHost::setPinnedHeaderHeight(double height) {
+    if (height == m_pinnedHeaderHeight) return;
+    const double before = effectiveHourHeight();
+    m_pinnedHeaderHeight = height;
+    if (effectiveHourHeight() != before) Q_EMIT hourHeightChanged();
+}
+
+double DayWeekPageHost::effectiveHourHeight(qint64 visibleHours, double storedHourHeight,
+                                            double viewportHeight, double pinnedHeaderHeight) {
+    if (visibleHours < 1) return storedHourHeight;
+    const double space = viewportHeight - pinnedHeaderHeight;
+    if (space > 0 && std::isfinite(space))
+        return std::max(kMinimumFittedHourHeight, std::floor(space / static_cast<double>(visibleHours)));
+    return storedHourHeight;
+}
+
+double DayWeekPageHost::effectiveHourHeight() const {
+    return effectiveHourHeight(visibleHours(), storedHourHeight(), m_timelineViewportHeight,
+                               m_pinnedHeaderHeight);
+}
+
+void DayWeekPageHost::handleMagnification(double magnification) {
+    if (magnification == 0 || !std::isfinite(magnification)) return;
+    const double current = effectiveHourHeight();
+    double next = (1 + magnification) * current;
+    next = std::max(next, std::min(current, kPinchLowerBound));
+    next = std::min(next, std::max(current, kPinchUpperBound));
+    m_defaults->set(QString::fromLatin1(kHourHeightKey), next);
+    if (visibleHours() != 0) m_defaults->set(QString::fromLatin1(kVisibleHoursKey), qint64{0});
+    if (effectiveHourHeight() != current) Q_EMIT hourHeightChanged();
+}
+
+DayWeekPageHost::YRange DayWeekPageHost::computeVisibleTimedYRange(double offset, double containerHeight,
+                                                                   double hourHeight, bool isLiveResizing) {
+    const double total = std::isfinite(hourHeight) ? std::max(24 * hourHeight, 1.0) : 1.0;
+    if (isLiveResizing) return {0, total};
+    if (!std::isfinite(offset) || !std::isfinite(containerHeight) || !std::isfinite(hourHeight) ||
+        containerHeight < hourHeight || hourHeight <= 0)
+        return {0, total};
+    double low = hourHeight * (std::floor(offset / hourHeight) - 1);
+    double high = hourHeight * (std::ceil((offset + containerHeight) / hourHeight) + 1);
+    low = std::min(std::max(low, 0.0), total);
+    high = std::min(std::max(high, 0.0), total);
+    high = std::max(high, low);
+    return {low, high};
+}
+
+bool DayWeekPageHost::applyVisibleTimedYRange(const YRange& range) {
+    const double tolerance = std::max(effectiveHourHeight() * 0.25, 1.0);
+    if (std::abs(range.low - m_visibleTimedYRange.low) < tolerance &&
+        std::abs(range.high - m_visibleTimedYRange.high) < tolerance)
+        return false;
+    m_visibleTimedYRange = range;
+    Q_EMIT visibleTimedYRangeChanged();
+    return true;
+}
+
+bool DayWeekPageHost::isTimedItemDrawn(const QString& eventID, Date eventStart, Date eventEnd,
+                                       Date dayStart) const {
+    if ((m_requestedFocusID && *m_requestedFocusID == eventID) ||
+        (m_selectedEventID && *m_selectedEventID == eventID))
+        return true;
+    const Date start = m_calendar.startOfDay(dayStart);
+    const Date end = m_calendar.adding(CalendarComponent::Day, 1, start).value_or(start);
+    const double h = effectiveHourHeight();
+    const double top = h * eventStart.secondsSince(start) / 3600.0;
+    const double bottom = h * std::min(end, eventEnd).secondsSince(start) / 3600.0;
+    return m_visibleTimedYRange.low <= std::min(bottom, 24 * h) &&
+           m_visibleTimedYRange.high >= std::max(top, 0.0);
+}
+
+double DayWeekPageHost::anchoredScrollValue(int hour, double anchorY, double hourHeight,
+                                            double viewportHeight, double maximum) {
+    const double value = hour * hourHeight - anchorY * viewportHeight;
+    return std::clamp(value, 0.0, std::max(maximum, 0.0));
+}
+
+std::optional<int> DayWeekPageHost::currentHourToReveal(const std::vector<Date>& shownDays, Date now) const {
+    if (!m_defaults->boolean(QString::fromLatin1(kAutoScrollKey)).value_or(true)) return std::nullopt;
+    const bool showsToday = std::any_of(shownDays.begin(), shownDays.end(),
+                                        [&](Date day) { return m_calendar.isDateInSameDay(day, now); });
+    if (!showsToday) return std::nullopt;
+    return m_calendar.component(CalendarComponent::Hour, now);
+}
+
+bool DayWeekPageHost::scrollsToTopOnDateChange() const {
+    return !m_defaults->boolean(QString::fromLatin1(kAutoScrollKey)).value_or(true);
+}
+
+int DayWeekPageHost::revealHour(Date eventStart, Date shownDay) const {
+    const Date dayStart = m_calendar.startOfDay(shownDay);
+    return m_calendar.component(CalendarComponent::Hour, std::max(dayStart, eventStart));
+}
+
+void DayWeekPageHost::setSelectedEventID(const std::optional<QString>& id) {
+    if (id == m_selectedEventID) return;
+    m_selectedEventID = id;
+    Q_EMIT selectionChanged();
+}
+
+void DayWeekPageHost::setSelection(const QVariant& object) {
+    if (object.typeId() == QMetaType::QString)
+        setSelectedEventID(object.toString());
+    else
+        setSelectedEventID(std::nullopt);
+}
+
+void DayWeekPageHost::setSelectedSlot(std::optional<Date> day, std::optional<int> hour) {
+    if (day == m_selectedSlotDay && hour == m_selectedSlotHour) return;
+    m_selectedSlotDay = day;
+    m_selectedSlotHour = hour;
+    Q_EMIT selectionChanged();
+}
+
+void DayWeekPageHost::handleFocusRequest(const QVariantMap& userInfo) {
+    const QVariant value = userInfo.value(QStringLiteral("eventID"));
+    std::optional<QString> id;
+    if (value.typeId() == QMetaType::QString) id = value.toString();
+    if (id == m_requestedFocusID) return;
+    m_requestedFocusID = id;
+    Q_EMIT requestedFocusChanged();
+}
+
+void DayWeekPageHost::focusConsumed() {
+    if (!m_requestedFocusID) return;
+    m_requestedFocusID.reset();
+    Q_EMIT requestedFocusChanged();
+}
+
+Date DayWeekPageHost::defaultPasteDate(Date selectedDate, Date now) const {
+    const Date start = m_calendar.startOfDay(selectedDate);
+    const int hours = m_calendar.isDateInSameDay(selectedDate, now)
+                          ? m_calendar.component(CalendarComponent::Hour, now) + 1
+                          : kNineOClock;
+    return m_calendar.adding(CalendarComponent::Hour, hours, start).value_or(selectedDate);
+}
+
+Date DayWeekPageHost::pasteTarget(Date slotDay, Date selectedDate, Date now) const {
+    if (m_selectedSlotHour) {
+        if (const std::optional<Date> target = m_calendar.adding(CalendarComponent::Hour, *m_selectedSlotHour,
+                                                                 m_calendar.startOfDay(slotDay)))
+            return *target;
+    }
+    return defaultPasteDate(selectedDate, now);
+}
+
+std::optional<DayWeekPageHost::ChipChange> DayWeekPageHost::moveTaskChip(const TaskCalendarChip& chip,
+                                                                         Date newStart,
+                                                                         std::optional<Date> day) {
+    if (!chip.placement) return std::nullopt;
+    const qint64 minutes = std::max(kMinimumChipMinutes, wholeMinutes(*chip.placement));
+    ChipChange change;
+    change.next = {newStart, minutes, day};
+    change.previous = {chip.placement->start, minutes,
+                       day ? std::optional<Date>(chip.placement->start) : std::nullopt};
+    return change;
+}
+
+std::optional<DayWeekPageHost::ChipChange> DayWeekPageHost::resizeTaskChip(const TaskCalendarChip& chip,
+                                                                           Date start, qint64 minutes) {
+    if (!chip.placement) return std::nullopt;
+    ChipChange change;
+    change.next = {start, minutes, std::nullopt};
+    change.previous = {chip.placement->start, std::max(kMinimumChipMinutes, wholeMinutes(*chip.placement)),
+                       std::nullopt};
+    return change;
+}
+
+std::optional<DayWeekPageHost::ChipChange> DayWeekPageHost::dropTask(const TaskCalendarChip& chip,
+                                                                     Date chipDay, Date dropTime,
+                                                                     qint64 defaultMinutes) const {
+    const bool sameDay = m_calendar.isDateInSameDay(dropTime, chipDay);
+    const qint64 minutes = chip.placement ? std::max(kMinimumChipMinutes, wholeMinutes(*chip.placement))
+                                          : (defaultMinutes < 1 ? qint64{30} : defaultMinutes);
+    ChipChange change;
+    change.next = {dropTime, minutes,
+                   sameDay ? std::nullopt : std::optional<Date>(m_calendar.startOfDay(dropTime))};
+    change.previous = {std::nullopt, minutes,
+                       sameDay ? std::nullopt : std::optional<Date>(m_calendar.startOfDay(chipDay))};
+    return change;
+}
+
+QList<TaskCalendarChip> DayWeekPageHost::taskChips(Date day) const {
+    const auto found = m_taskChipsByDay.find(m_calendar.startOfDay(day));
+    return found == m_taskChipsByDay.end() ? QList<TaskCalendarChip>{} : found->second;
+}
+
+QList<TaskCalendarChip> DayWeekPageHost::timedTaskChips(Date day) const {
+    QList<TaskCalendarChip> result;
+    for (const TaskCalendarChip& chip : taskChips(day))
+        if (chip.placement) result.append(chip);
+    return result;
+}
+
+QList<TaskCalendarChip> DayWeekPageHost::allDayTaskChips(Date day) const {
+    QList<TaskCalendarChip> result;
+    for (const TaskCalendarChip& chip : taskChips(day))
+        if (!chip.placement) result.append(chip);
+    return result;
+}
+
+quint64 DayWeekPageHost::beginTaskChipReload() {
+    return ++m_taskChipsGeneration;
+}
+
+bool DayWeekPageHost::applyTaskChipLoad(quint64 generation, TaskChipsByDay chips) {
+    if (generation != m_taskChipsGeneration) return false;
+    if (chips != m_taskChipsByDay) {
+        m_taskChipsByDay = std::move(chips);
+        Q_EMIT taskChipsChanged();
+    }
+    return true;
+}
+
+double DayWeekPageHost::gutterWidth(double baseWidth, int extraZoneCount) {
+    return baseWidth + kZoneGutterWidth * std::max(extraZoneCount, 0);
+}
+
+bool DayWeekPageHost::showsWorkingLocationRow(bool shownDaysHaveLocations, bool hasWorkspaceAccount) const {
+    return m_defaults->boolean(QString::fromLatin1(kWorkingLocationRowKey)).value_or(true) &&
+           (shownDaysHaveLocations || hasWorkspaceAccount);
+}
+
+}  // namespace orvu
