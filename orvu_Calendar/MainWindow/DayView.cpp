@@ -1,0 +1,329 @@
+#include "orvu_Calendar/MainWindow/DayView.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
+#include <QtCore/QVariantAnimation>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QVBoxLayout>
+
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuSync/TaskChipCompletion.h"
+#include "OrvuUI/Grid/GridHeaderBuilder.h"
+#include "OrvuUI/Grid/GridStyle.h"
+#include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/Grids/WeekAllDayView.h"
+#include "orvu_Calendar/Grids/WeekLocationView.h"
+#include "orvu_Calendar/Grids/WeekStaticSceneView.h"
+#include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/MainWindow/MagnificationBridge.h"
+#include "orvu_Calendar/MainWindow/ScrollWheelBridge.h"
+#include "orvu_Calendar/MainWindow/TimelineScrollerConfigurator.h"
+
+namespace orvu {
+
+namespace {
+
+const char* const kCalendarDidMutate = "app.quillet.orvu.calendarDidMutate";
+
+struct DayHeaderInputs {
+    Date date;
+    bool isToday = false;
+    bool operator==(const DayHeaderInputs&) const = default;
+};
+
+}  // namespace
+
+DayView::DayView(Dependencies dependencies, QWidget* parent)
+    : QWidget(parent),
+      m_deps(std::move(dependencies)),
+      m_host(m_deps.defaults, m_deps.calendar),
+      m_model(m_deps.clock, m_deps.calendar),
+      m_selectedDate(m_deps.clock->now()) {
+    if (m_deps.center == nullptr) m_deps.center = &NotificationCenter::defaultCenter();
+
+    m_content = new QWidget(this);
+    auto* column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_header = new WeekStaticSceneView(m_content);
+    column->addWidget(m_header);
+
+    m_band = new QWidget(m_content);
+    auto* band = new QVBoxLayout(m_band);
+    band->setContentsMargins(0, 0, 0, 0);
+    band->setSpacing(0);
+    m_locationRow = new WeekLocationView(m_band);
+    m_allDayRow = new WeekAllDayView(m_band);
+    band->addWidget(m_locationRow);
+    band->addWidget(m_allDayRow);
+    column->addWidget(m_band);
+    m_band->setAutoFillBackground(true);
+    m_bandRule = new QWidget(m_band);
+    m_bandRule->setAutoFillBackground(true);
+
+    m_scrollArea = new QScrollArea(m_content);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setWidgetResizable(true);
+    m_timedGrid = new WeekTimedGridView;
+    m_scrollArea->setWidget(m_timedGrid);
+    TimelineScrollerConfigurator::configureScrollArea(*m_scrollArea);
+    column->addWidget(m_scrollArea, 1);
+
+    m_band->installEventFilter(this);
+    m_scrollArea->viewport()->installEventFilter(this);
+    connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { updateVisibleBand(); });
+
+    m_slide = new QVariantAnimation(this);
+    m_slide->setDuration(kSlideMilliseconds);
+    m_slide->setEasingCurve(QEasingCurve::OutCubic);
+    m_slide->setEndValue(0.0);
+    connect(m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_slideOffset = value.toDouble();
+        layoutContent();
+    });
+
+    new ScrollWheelBridge(this, [this](const ScrollWheelDelta& delta) { handleDaySwipe(delta); });
+    new MagnificationBridge(this, [this](double magnification) { handleMagnification(magnification); });
+
+    connect(&m_host, &DayWeekPageHost::hourHeightChanged, this, [this] { rebuild(); });
+    connect(&m_host, &DayWeekPageHost::visibleTimedYRangeChanged, this, [this] { rebuild(); });
+    connect(&m_host, &DayWeekPageHost::selectionChanged, this, [this] { rebuild(); });
+    connect(&m_host, &DayWeekPageHost::taskChipsChanged, this, [this] { rebuild(); });
+    connect(&m_host, &DayWeekPageHost::requestedFocusChanged, this, [this] {
+        if (const auto& id = m_host.requestedFocusID()) {
+            const auto& events = m_dayInputs.timedDays.isEmpty() ? QList<GridEventInput>{}
+                                                                 : m_dayInputs.timedDays.front().events;
+            for (const GridEventInput& event : events)
+                if (event.presentation.id == *id) {
+                    scrollToHour(m_host.revealHour(event.presentation.startDate, m_selectedDate));
+                    break;
+                }
+        }
+        rebuild();
+    });
+
+    observe(AppCommandNames::deselectCalendarEvent.toLatin1().constData(), [this](const Notification& note) {
+        m_host.setSelection(note.userInfo.value(AppCommandNames::objectKey));
+    });
+    observe(AppCommandNames::focusEventInCalendar.toLatin1().constData(),
+            [this](const Notification& note) { m_host.handleFocusRequest(note.userInfo); });
+    observe(AppCommandNames::deleteSelectedEvent.toLatin1().constData(), [this](const Notification&) {
+        if (const std::shared_ptr<Event> event = selectedLiveEvent()) {
+            if (m_deps.actions) m_deps.actions->deleteEvent()(*event);
+            m_host.setSelectedEventID(std::nullopt);
+        }
+    });
+    observe(AppCommandNames::editSelectedEvent.toLatin1().constData(), [this](const Notification&) {
+        if (const std::shared_ptr<Event> event = selectedLiveEvent(); event && m_deps.actions)
+            m_deps.actions->editEvent()(*event);
+    });
+    observe(AppCommandNames::pasteEvent.toLatin1().constData(), [this](const Notification&) {
+        if (m_deps.actions)
+            m_deps.actions->pasteEvent()(m_host.pasteTarget(m_selectedDate, m_selectedDate, now()), false);
+    });
+    observe(TaskChipCompletion::kTasksDidChangeNotification,
+            [this](const Notification&) { refreshTaskChips(); });
+    observe(kCalendarDidMutate, [this](const Notification&) { refreshTaskChips(); });
+}
+
+DayView::~DayView() = default;
+
+void DayView::observe(const char* name, std::function<void(const Notification&)> handler) {
+    QPointer<DayView> self(this);
+    m_observers.push_back(m_deps.center->addObserver(
+        QString::fromLatin1(name), [self, handler = std::move(handler)](const Notification& note) {
+            if (self) handler(note);
+        }));
+}
+
+void DayView::setSelectedDate(Date date) {
+    if (date == m_selectedDate) return;
+    m_selectedDate = date;
+    if (m_host.scrollsToTopOnDateChange()) m_scrollArea->verticalScrollBar()->setValue(0);
+    refreshTaskChips();
+    rebuild();
+    Q_EMIT selectedDateChanged(date);
+}
+
+void DayView::setDayInputs(WeekSceneInputs inputs) {
+    m_dayInputs = std::move(inputs);
+    rebuild();
+}
+
+void DayView::setGridStyle(std::shared_ptr<const GridStyle> style) {
+    m_style = std::move(style);
+    rebuild();
+}
+
+void DayView::setHasWorkspaceAccount(bool hasWorkspaceAccount) {
+    if (hasWorkspaceAccount == m_hasWorkspaceAccount) return;
+    m_hasWorkspaceAccount = hasWorkspaceAccount;
+    rebuild();
+}
+
+void DayView::setZoneLabels(QList<QList<std::optional<QString>>> labels) {
+    m_zoneLabels = std::move(labels);
+    rebuild();
+}
+
+Date DayView::now() const {
+    return m_deps.clock->now();
+}
+
+std::shared_ptr<Event> DayView::selectedLiveEvent() const {
+    const std::optional<QString>& id = m_host.selectedEventID();
+    if (!id || !m_deps.resolveEvent) return nullptr;
+    return m_deps.resolveEvent(*id);
+}
+
+void DayView::handleDaySwipe(const ScrollWheelDelta& delta) {
+    const std::optional<int> step = m_model.handleDaySwipe(delta);
+    if (!step) return;
+    const std::optional<Date> target = m_model.steppedDate(m_selectedDate, *step);
+    if (!target) return;
+    slidePage(*step > 0);
+    setSelectedDate(*target);
+}
+
+void DayView::handleMagnification(double magnification) {
+    m_host.handleMagnification(magnification);
+}
+
+void DayView::slidePage(bool forward) {
+    m_slide->stop();
+    m_slide->setStartValue(forward ? kSlideDistance : -kSlideDistance);
+    m_slideOffset = forward ? kSlideDistance : -kSlideDistance;
+    layoutContent();
+    m_slide->start();
+}
+
+void DayView::scrollToHour(int hour) {
+    QScrollBar* bar = m_scrollArea->verticalScrollBar();
+    bar->setValue(static_cast<int>(std::lround(DayWeekPageHost::anchoredScrollValue(
+        hour, DayWeekPageHost::kRevealAnchorY, m_host.effectiveHourHeight(),
+        m_scrollArea->viewport()->height(), bar->maximum()))));
+}
+
+void DayView::refreshTaskChips() {
+    const quint64 generation = m_host.beginTaskChipReload();
+    if (!m_deps.loadTaskChips) return;
+    const auto [from, to] = m_model.chipRange(m_selectedDate);
+    QPointer<DayView> self(this);
+    m_deps.loadTaskChips(from, to, [self, generation](TaskChipsByDay chips) {
+        if (self) self->m_host.applyTaskChipLoad(generation, std::move(chips));
+    });
+}
+
+void DayView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutContent();
+    rebuild();
+}
+
+void DayView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    layoutContent();
+    rebuild();
+    if (!m_revealedOnShow) {
+        m_revealedOnShow = true;
+        refreshTaskChips();
+        if (const std::optional<int> hour = m_host.currentHourToReveal({m_selectedDate}, now()))
+            scrollToHour(*hour);
+    }
+}
+
+bool DayView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_band) {
+            m_bandRule->setGeometry(0, m_band->height() - 1, m_band->width(), 1);
+            m_bandRule->raise();
+            m_host.setPinnedHeaderHeight(m_band->height());
+        } else if (watched == m_scrollArea->viewport()) {
+            m_host.setTimelineViewportHeight(m_scrollArea->viewport()->height() + m_band->height());
+            updateVisibleBand();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DayView::layoutContent() {
+    m_content->setGeometry(static_cast<int>(std::lround(m_slideOffset)), 0, width(), height());
+}
+
+void DayView::updateVisibleBand() {
+    const bool liveResize = false;
+    m_host.applyVisibleTimedYRange(DayWeekPageHost::computeVisibleTimedYRange(
+        m_scrollArea->verticalScrollBar()->value(), m_scrollArea->viewport()->height(),
+        m_host.effectiveHourHeight(), liveResize));
+}
+
+void DayView::rebuild() {
+    if (!m_style || m_dayInputs.days.isEmpty()) return;
+    const double width = std::max(1, m_content->width());
+    const double hourHeight = m_host.effectiveHourHeight();
+    const double gutter = DayWeekPageHost::gutterWidth(m_style->metrics().localGutterWidth,
+                                                       static_cast<int>(m_zoneLabels.size()));
+    const bool isToday = m_model.showsNowIndicator(m_selectedDate, now());
+    const std::shared_ptr<const GridStyle> style = m_style;
+    const GregorianCalendar calendar = m_deps.calendar;
+
+    m_header->configure(style, DayHeaderInputs{m_selectedDate, isToday},
+                        [date = m_selectedDate, isToday, calendar](const GridStyle& s, double w) {
+                            return GridHeaderBuilder::dayHeader(date, isToday, true, w, s, calendar);
+                        },
+                        {});
+    m_header->setPreferredHeight(static_cast<int>(std::ceil(m_header->scene().size.height())));
+
+    QPalette canvas = palette();
+    canvas.setColor(QPalette::Window, style->colors().canvas.qt);
+    setPalette(canvas);
+    setAutoFillBackground(true);
+    m_band->setPalette(canvas);
+    QPalette rule = palette();
+    rule.setColor(QPalette::Window, style->colors().separator.qt);
+    m_bandRule->setPalette(rule);
+
+    const bool hasLocations = std::any_of(m_dayInputs.locationDays.begin(), m_dayInputs.locationDays.end(),
+                                          [](const GridLocationDay& day) { return day.id.has_value(); });
+    m_locationRow->setVisible(m_host.showsWorkingLocationRow(hasLocations, m_hasWorkspaceAccount));
+    const bool locationStyle = m_locationRow->setStyle(style);
+    m_locationRow->setData(WeekLocationData{m_dayInputs.locationDays, gutter, false, false});
+    m_locationRow->refresh(locationStyle);
+    m_locationRow->updateGeometry();
+
+    const bool allDayStyle = m_allDayRow->setStyle(style);
+    m_allDayRow->setData(WeekAllDayData{m_dayInputs.allDay(width, gutter), {}});
+    m_allDayRow->refresh(allDayStyle);
+    m_allDayRow->updateGeometry();
+
+    GridTimedInputs timed = m_dayInputs.timed(width, gutter, hourHeight);
+    timed.zoneLabels = m_zoneLabels;
+    timed.showsNowIndicator = isToday;
+    timed.now = now();
+    timed.selectedDate = m_selectedDate;
+    timed.selectedEventID = m_host.selectedEventID();
+    for (GridTimedDay& day : timed.days) {
+        QList<GridEventInput> kept;
+        for (const GridEventInput& event : day.events)
+            if (m_host.isTimedItemDrawn(event.presentation.id, event.presentation.startDate,
+                                        event.presentation.endDate, day.day))
+                kept.append(event);
+        day.events = kept;
+    }
+    WeekTimedGridData data;
+    data.inputs = std::move(timed);
+    data.pendingFocusEventID = m_host.requestedFocusID();
+    const bool timedStyle = m_timedGrid->setStyle(style);
+    m_timedGrid->setData(std::move(data));
+    m_timedGrid->setFixedHeight(static_cast<int>(std::ceil(24 * hourHeight)));
+    m_timedGrid->refresh(timedStyle);
+}
+
+}  // namespace orvu

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Time/Date.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "orvu_Calendar/Grids/WeekSceneInputs.h"
+#include "orvu_Calendar/MainWindow/DayPageModel.h"
+#include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
+
+class QScrollArea;
+class QVariantAnimation;
+
+namespace orvu {
+
+class Clock;
+class Event;
+class EventActionHandler;
+class GridStyle;
+class UserDefaults;
+class WeekAllDayView;
+class WeekLocationView;
+class WeekStaticSceneView;
+class WeekTimedGridView;
+
+// The calendar page of the main window in day mode: the large day header,
+// then a pinned band (working-location row, all-day row) over a vertically
+// scrolling lane with the timed grid of the one selected day. A horizontal
+// swipe moves a day back or forward (sliding the page in), a pinch changes
+// the hour height, and the page follows the selected-event notifications
+// ("orvu.deselectCalendarEvent", "orvu.deleteSelectedEvent",
+// "orvu.editSelectedEvent", "orvu.pasteEvent", "orvu.focusEventInCalendar")
+// and reloads its task chips on "orvu.tasksDidChange" and
+// "app.quillet.orvu.calendarDidMutate".
+//
+// The page owns no store data: the host hands it the day's grid inputs, a
+// way to find the live event of an identifier for the commands, and the
+// task-chip loader. Every number rule lives in DayWeekPageHost and
+// DayPageModel; this class measures, lays out and forwards.
+//
+// Main thread only.
+class DayView : public QWidget {
+    Q_OBJECT
+public:
+    // Loads the chips of [from, to) and calls `done` with them on the main
+    // thread, possibly later; a result for a superseded load is dropped.
+    using TaskChipLoader =
+        std::function<void(Date from, Date to, std::function<void(TaskChipsByDay chips)> done)>;
+    // The live event behind an identifier, for the commands; null when gone.
+    using EventResolver = std::function<std::shared_ptr<Event>(const QString& eventID)>;
+
+    struct Dependencies {
+        std::shared_ptr<UserDefaults> defaults;
+        // Times the swipe and gives "now" (the demo clock while demo mode is on).
+        std::shared_ptr<Clock> clock;
+        GregorianCalendar calendar;
+        NotificationCenter* center = nullptr;  // the default centre when null
+        EventActionHandler* actions = nullptr;
+        EventResolver resolveEvent;
+        TaskChipLoader loadTaskChips;
+    };
+
+    static constexpr double kSlideDistance = 60;
+    static constexpr int kSlideMilliseconds = 250;
+
+    explicit DayView(Dependencies dependencies, QWidget* parent = nullptr);
+    ~DayView() override;
+
+    Date selectedDate() const { return m_selectedDate; }
+    // Moves the page to `date`: time-zone tables, caches and chips follow,
+    // and the lane scrolls to the top when auto-scrolling is off.
+    void setSelectedDate(Date date);
+
+    // The grid inputs of the selected day (their first day is shown).
+    void setDayInputs(WeekSceneInputs inputs);
+    void setGridStyle(std::shared_ptr<const GridStyle> style);
+    // Whether an editable primary account belongs to a Workspace domain,
+    // which offers the working-location row even on a day without one.
+    void setHasWorkspaceAccount(bool hasWorkspaceAccount);
+    // One label list per extra time zone, a label per hour.
+    void setZoneLabels(QList<QList<std::optional<QString>>> labels);
+
+    DayWeekPageHost& host() { return m_host; }
+    DayPageModel& model() { return m_model; }
+    QScrollArea* timelineScrollArea() const { return m_scrollArea; }
+    WeekTimedGridView* timedGrid() const { return m_timedGrid; }
+    WeekAllDayView* allDayRow() const { return m_allDayRow; }
+    WeekLocationView* locationRow() const { return m_locationRow; }
+    QWidget* pinnedBand() const { return m_band; }
+    // The slide of a day change; tests step it with setCurrentTime().
+    QVariantAnimation* slideAnimation() const { return m_slide; }
+    // The horizontal offset the content is drawn at.
+    double swipeSlideOffset() const { return m_slideOffset; }
+
+    void handleDaySwipe(const ScrollWheelDelta& delta);
+    void handleMagnification(double magnification);
+    // Scrolls so that `hour` sits 30 % down the viewport.
+    void scrollToHour(int hour);
+    void refreshTaskChips();
+
+Q_SIGNALS:
+    void selectedDateChanged(orvu::Date date);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void observe(const char* name, std::function<void(const Notification&)> handler);
+    void rebuild();
+    void layoutContent();
+    void slidePage(bool forward);
+    void updateVisibleBand();
+    Date now() const;
+    std::shared_ptr<Event> selectedLiveEvent() const;
+
+    Dependencies m_deps;
+    DayWeekPageHost m_host;
+    DayPageModel m_model;
+    Date m_selectedDate;
+    WeekSceneInputs m_dayInputs;
+    QList<QList<std::optional<QString>>> m_zoneLabels;
+    std::shared_ptr<const GridStyle> m_style;
+    bool m_revealedOnShow = false;
+    bool m_hasWorkspaceAccount = false;
+
+    QWidget* m_content = nullptr;
+    WeekStaticSceneView* m_header = nullptr;
+    QWidget* m_band = nullptr;
+    QWidget* m_bandRule = nullptr;
+    WeekLocationView* m_locationRow = nullptr;
+    WeekAllDayView* m_allDayRow = nullptr;
+    QScrollArea* m_scrollArea = nullptr;
+    WeekTimedGridView* m_timedGrid = nullptr;
+    QVariantAnimation* m_slide = nullptr;
+    double m_slideOffset = 0;
+    std::vector<NotificationCenter::Token> m_observers;
+};
+
+}  // namespace orvu

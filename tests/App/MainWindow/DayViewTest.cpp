@@ -1,0 +1,333 @@
+// The day page in a real offscreen window on the demo day. The committed
+// screenshots come from
+//   ORVU_SCREENSHOT_DIR=docs/screenshots build/ci/tests/orvu_app_tests
+//   --gtest_filter='DayViewTest.Screenshots*'
+// (without the variable they go to a temporary folder and are only probed).
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QVariantAnimation>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <algorithm>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/TaskItem.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuUI/Grid/GridPainter.h"
+#include "OrvuUI/Grid/GridStyle.h"
+#include "OrvuUI/Typography/AppFontRegistry.h"
+#include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
+#include "orvu_Calendar/Grids/WeekAllDayView.h"
+#include "orvu_Calendar/Grids/WeekLocationView.h"
+#include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/DayView.h"
+#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+
+namespace orvu {
+namespace {
+
+namespace demo = CalendarDemoFixtures;
+using namespace std::chrono_literals;
+
+struct Shot {
+    const char* name;
+    ColorScheme scheme;
+};
+const Shot kShots[] = {{"light", ColorScheme::light}, {"dark", ColorScheme::dark}};
+
+GridSystemColors systemColors(const AppTheme& theme) {
+    QColor tertiary = theme.scheme == ColorScheme::dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    tertiary.setAlphaF(0.26f);
+    return GridSystemColors{GridColor(theme.palette.border), GridColor(tertiary), std::nullopt};
+}
+
+std::shared_ptr<const GridStyle> styleFor(const AppTheme& theme, int scale) {
+    return std::make_shared<const GridStyle>(GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, scale,
+                                                             GridIdiom::desktop, 1, systemColors(theme)),
+                                             GridPlatform::standard());
+}
+
+QColor over(const QColor& top, const QColor& bottom) {
+    const double a = top.alphaF();
+    return QColor::fromRgbF(static_cast<float>(top.redF() * a + bottom.redF() * (1 - a)),
+                            static_cast<float>(top.greenF() * a + bottom.greenF() * (1 - a)),
+                            static_cast<float>(top.blueF() * a + bottom.blueF() * (1 - a)));
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance = 6) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+class DayViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TimeZone::setCurrentForTesting(m_calendar.timeZone());
+        ASSERT_FALSE(AppFontRegistry::shared().registerBundledFonts().isEmpty());
+        m_events = demo::makeEvents(*m_clock);
+        m_actions.setDeleteEvent([this](Event& event) { m_deleted.append(&event); });
+        m_actions.setEditEvent([this](Event& event) { m_edited.append(&event); });
+        m_actions.setPasteEvent([this](Date target, bool keep) { m_pasted.append({target, keep}); });
+    }
+
+    void TearDown() override {
+        m_view.reset();
+        TimeZone::setCurrentForTesting(std::nullopt);
+    }
+
+    // The demo store's records for the day of `date`.
+    WeekSceneInputs dayInputs(Date date, const QColor& taskTint) const {
+        WeekSceneInputs::Source source;
+        source.days = {date};
+        source.events = m_events;
+        source.calendars = demo::makeCalendars();
+        source.tasks = demo::makeTasks();
+        source.accountEmails = {demo::workEmail(), demo::personalEmail(), demo::familyEmail()};
+        source.now = demo::demoAnchor();
+        source.selectedDate = date;
+        source.month = date;
+        source.taskTint = taskTint;
+        source.fallbackColor = QColor(66, 133, 244);
+        return WeekSceneInputs::build(source, m_calendar);
+    }
+
+    DayView& makeView(ColorScheme scheme = ColorScheme::light, int scale = 1) {
+        DayView::Dependencies deps;
+        deps.defaults = m_defaults;
+        deps.clock = m_clock;
+        deps.calendar = m_calendar;
+        deps.center = &m_center;
+        deps.actions = &m_actions;
+        deps.resolveEvent = [this](const QString& id) -> std::shared_ptr<Event> {
+            return id == QLatin1String("gone") ? nullptr : m_events.front();
+        };
+        deps.loadTaskChips = [this](Date from, Date to, std::function<void(TaskChipsByDay)> done) {
+            m_loads.append({from, to, std::move(done)});
+        };
+        m_view = std::make_unique<DayView>(std::move(deps));
+        m_theme =
+            AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard);
+        m_view->setGridStyle(styleFor(m_theme, scale));
+        m_view->setDayInputs(dayInputs(demo::demoAnchor(), m_theme.palette.accent));
+        m_view->resize(900, 760);
+        m_view->show();
+        // Rows settle their heights once their widths are known.
+        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+        return *m_view;
+    }
+
+    // The window as drawn on a screen of 1 pixel per point.
+    QImage render(DayView& view) {
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(m_theme.palette.canvas);
+        view.render(&image);
+        return image;
+    }
+
+    // The window at `scale` pixels per point: each strip's scene painted
+    // where the page placed it, within the part of it that shows, and the
+    // band's closing rule. (Rendering the widgets into an image of another
+    // pixel ratio goes through a scaled painter on the widget's own device,
+    // which is not how a screen of that ratio paints them.)
+    QImage compose(DayView& view, int scale) {
+        QImage image(view.size() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(m_theme.palette.canvas);
+        QPainter qp(&image);
+        qp.setRenderHint(QPainter::Antialiasing, true);
+        qp.setRenderHint(QPainter::TextAntialiasing, true);
+        for (WeekSceneView* strip : view.findChildren<WeekSceneView*>()) {
+            if (!strip->isVisibleTo(&view) || !strip->gridStyle()) continue;
+            const QRect shown = strip->visibleRegion().boundingRect();
+            GridPainter painter(strip->gridStyle());
+            qp.save();
+            qp.translate(strip->mapTo(&view, QPoint(0, 0)));
+            qp.setClipRect(shown);
+            painter.draw(strip->scene(), qp, QRectF(shown));
+            qp.restore();
+        }
+        const QWidget* band = view.pinnedBand();
+        qp.fillRect(QRect(band->mapTo(&view, QPoint(0, band->height() - 1)), QSize(band->width(), 1)),
+                    m_theme.palette.border);
+        return image;
+    }
+
+    struct Load {
+        Date from, to;
+        std::function<void(TaskChipsByDay)> done;
+    };
+
+    const GregorianCalendar m_calendar = demo::demoCalendar();
+    std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>(demo::demoAnchor());
+    std::shared_ptr<UserDefaults> m_defaults = UserDefaults::inMemory();
+    NotificationCenter m_center;
+    EventActionHandler m_actions;
+    std::vector<std::shared_ptr<Event>> m_events;
+    QList<Event*> m_deleted, m_edited;
+    QList<std::pair<Date, bool>> m_pasted;
+    QList<Load> m_loads;
+    AppTheme m_theme;
+    std::unique_ptr<DayView> m_view;
+};
+
+// A tile of the day's grid with a filled body, in view coordinates, and its fill.
+std::optional<std::pair<QPoint, QColor>> tileProbe(DayView& view) {
+    WeekTimedGridView* grid = view.timedGrid();
+    const QRect visible(grid->mapFrom(view.timelineScrollArea()->viewport(), QPoint(0, 0)),
+                        view.timelineScrollArea()->viewport()->size());
+    for (const GridElement& element : grid->scene().elements) {
+        if (element.kind != GridElementKind::timedTile || element.frame.height() < 40) continue;
+        const QPoint inside = (element.frame.bottomRight() - QPointF(5, 5)).toPoint();
+        if (!visible.contains(inside)) continue;
+        const auto body = std::find_if(element.parts.begin(), element.parts.end(), [](const GridPart& part) {
+            const auto* shape = std::get_if<GridShape>(&part);
+            return shape && shape->fill;
+        });
+        if (body == element.parts.end()) continue;
+        return std::make_pair(grid->mapTo(&view, inside), std::get<GridShape>(*body).fill->qt);
+    }
+    return std::nullopt;
+}
+
+TEST_F(DayViewTest, DemoDayShowsItsTimedTilesInTheLane) {
+    DayView& view = makeView();
+    const auto probe = tileProbe(view);
+    ASSERT_TRUE(probe) << "no tile of the demo day is in view";
+    const QImage image = render(view);
+    const QColor seen = image.pixelColor(probe->first);
+    EXPECT_TRUE(near(seen, over(probe->second, m_theme.palette.canvas)))
+        << seen.name().toStdString() << " against "
+        << over(probe->second, m_theme.palette.canvas).name().toStdString();
+    // Opened on today, the lane has scrolled towards the current hour.
+    EXPECT_GT(view.timelineScrollArea()->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(DayViewTest, HorizontalSwipeGoesBackADaySlidingInAndCoolsDown) {
+    DayView& view = makeView();
+    const Date start = view.selectedDate();
+    view.handleDaySwipe({5, 8, true, ScrollGesturePhase::changed});
+    EXPECT_EQ(view.selectedDate(), start);
+
+    for (int i = 0; i < 3; ++i) {
+        view.handleDaySwipe({5, 0, true, ScrollGesturePhase::changed});
+        m_clock->advance(50ms);
+    }
+    EXPECT_EQ(view.selectedDate(), *m_calendar.adding(CalendarComponent::Day, -1, start));
+    EXPECT_EQ(view.swipeSlideOffset(), -DayView::kSlideDistance);
+    view.slideAnimation()->setCurrentTime(DayView::kSlideMilliseconds);
+    EXPECT_EQ(view.swipeSlideOffset(), 0);
+
+    view.handleDaySwipe({-40, 0, true, ScrollGesturePhase::changed});  // within the cooldown
+    EXPECT_EQ(view.selectedDate(), *m_calendar.adding(CalendarComponent::Day, -1, start));
+    m_clock->advance(300ms);
+    view.handleDaySwipe({-13, 0, true, ScrollGesturePhase::changed});
+    EXPECT_EQ(view.selectedDate(), start);
+    EXPECT_EQ(view.swipeSlideOffset(), DayView::kSlideDistance);
+}
+
+TEST_F(DayViewTest, PinchResizesTheTimedGrid) {
+    DayView& view = makeView();
+    EXPECT_EQ(view.timedGrid()->height(), 24 * 60);
+    view.handleMagnification(0.5);
+    EXPECT_EQ(view.timedGrid()->height(), 24 * 90);
+}
+
+TEST_F(DayViewTest, FittedHoursFillTheLaneBelowThePinnedBand) {
+    m_defaults->set(DayWeekPageHost::kVisibleHoursKey, qint64{10});
+    DayView& view = makeView();
+    const int lane = view.timelineScrollArea()->viewport()->height();
+    EXPECT_EQ(view.host().effectiveHourHeight(), std::max(20, lane / 10));
+    EXPECT_EQ(view.timedGrid()->height(), 24 * std::max(20, lane / 10));
+}
+
+TEST_F(DayViewTest, SelectedEventCommandsFollowTheNotifications) {
+    DayView& view = makeView();
+    m_center.post(AppCommandNames::deselectCalendarEvent,
+                  {{AppCommandNames::objectKey, QStringLiteral("e1")}});
+    EXPECT_EQ(view.host().selectedEventID(), QStringLiteral("e1"));
+
+    m_center.post(AppCommandNames::editSelectedEvent);
+    EXPECT_EQ(m_edited.size(), 1);
+    EXPECT_EQ(view.host().selectedEventID(), QStringLiteral("e1"));
+
+    m_center.post(AppCommandNames::deleteSelectedEvent);
+    ASSERT_EQ(m_deleted.size(), 1);
+    EXPECT_EQ(m_deleted.front(), m_events.front().get());
+    EXPECT_EQ(view.host().selectedEventID(), std::nullopt);
+    m_center.post(AppCommandNames::deleteSelectedEvent);  // nothing selected
+    EXPECT_EQ(m_deleted.size(), 1);
+
+    // A selection whose live event is gone does nothing and keeps the selection.
+    m_center.post(AppCommandNames::deselectCalendarEvent,
+                  {{AppCommandNames::objectKey, QStringLiteral("gone")}});
+    m_center.post(AppCommandNames::deleteSelectedEvent);
+    EXPECT_EQ(m_deleted.size(), 1);
+    EXPECT_EQ(view.host().selectedEventID(), QStringLiteral("gone"));
+
+    m_center.post(AppCommandNames::deselectCalendarEvent);
+    EXPECT_EQ(view.host().selectedEventID(), std::nullopt);
+}
+
+TEST_F(DayViewTest, PasteWithoutSlotLandsOnTheNextFullHourOfToday) {
+    makeView();
+    m_center.post(AppCommandNames::pasteEvent);
+    ASSERT_EQ(m_pasted.size(), 1);
+    const Date now = demo::demoAnchor();
+    EXPECT_EQ(
+        m_pasted.front().first,
+        *m_calendar.adding(CalendarComponent::Hour, m_calendar.component(CalendarComponent::Hour, now) + 1,
+                           m_calendar.startOfDay(now)));
+    EXPECT_FALSE(m_pasted.front().second);
+}
+
+TEST_F(DayViewTest, TaskChipsReloadForTheShownDayAndALateLoadIsDropped) {
+    DayView& view = makeView();
+    ASSERT_FALSE(m_loads.isEmpty());
+    EXPECT_EQ(m_loads.back().from, m_calendar.startOfDay(view.selectedDate()));
+    EXPECT_EQ(m_loads.back().to, m_calendar.startOfDay(view.selectedDate()).addingSeconds(86400));
+
+    m_center.post(QString::fromLatin1("orvu.tasksDidChange"));
+    m_center.post(QStringLiteral("app.quillet.orvu.calendarDidMutate"));
+    ASSERT_GE(m_loads.size(), 3);
+    TaskCalendarChip chip;
+    chip.id = QStringLiteral("t1");
+    const Date day = m_calendar.startOfDay(view.selectedDate());
+    m_loads.back().done({{day, {chip}}});
+    m_loads[m_loads.size() - 2].done({});
+    EXPECT_EQ(view.host().allDayTaskChips(day), QList<TaskCalendarChip>{chip});
+}
+
+TEST_F(DayViewTest, ScreenshotsOfTheDemoDay) {
+    QTemporaryDir temporary;
+    const QByteArray target = qgetenv("ORVU_SCREENSHOT_DIR");
+    const QString folder = target.isEmpty() ? temporary.path() : QString::fromLocal8Bit(target);
+    QDir().mkpath(folder);
+    for (const Shot& shot : kShots) {
+        for (const int scale : {1, 2}) {
+            DayView& view = makeView(shot.scheme, scale);
+            view.setHasWorkspaceAccount(true);
+            const QImage image = compose(view, scale);
+            const QString path =
+                folder +
+                QStringLiteral("/day-page-%1@%2x.png").arg(QString::fromLatin1(shot.name)).arg(scale);
+            EXPECT_TRUE(image.save(path)) << path.toStdString();
+            const std::string where = std::string(shot.name) + " @" + std::to_string(scale);
+            const auto probe = tileProbe(view);
+            ASSERT_TRUE(probe) << where;
+            const QColor seen = image.pixelColor(probe->first * scale);
+            EXPECT_TRUE(near(seen, over(probe->second, m_theme.palette.canvas))) << where;
+            const QColor gutter = image.pixelColor(QPoint(2, image.height() - 20));
+            EXPECT_EQ(gutter.lightness() < 128, shot.scheme == ColorScheme::dark) << where;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvu
