@@ -14,22 +14,25 @@
 
 namespace orvu::test {
 
+// In-memory standard preferences for the life of the object.
+class InMemoryStandardDefaults {
+public:
+    InMemoryStandardDefaults() { UserDefaults::setStandardForTesting(UserDefaults::inMemory()); }
+    ~InMemoryStandardDefaults() { UserDefaults::setStandardForTesting(nullptr); }
+    InMemoryStandardDefaults(const InMemoryStandardDefaults&) = delete;
+    InMemoryStandardDefaults& operator=(const InMemoryStandardDefaults&) = delete;
+};
+
 // A store file in a fresh temporary folder, and in-memory standard
 // preferences (aliases, zone overrides) for the life of the fixture.
 class RenderStore {
-public:
-    RenderStore() {
-        UserDefaults::setStandardForTesting(UserDefaults::inMemory());
-        container =
-            ModelContainer::open(StoreConfiguration::file(m_dir.filePath(QStringLiteral("render.store"))),
-                                 OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
-    }
-    ~RenderStore() { UserDefaults::setStandardForTesting(nullptr); }
-
-    std::shared_ptr<ModelContainer> container;
-
-private:
+    InMemoryStandardDefaults m_defaults;  // declared first: outlives the container
     QTemporaryDir m_dir;
+
+public:
+    std::shared_ptr<ModelContainer> container =
+        ModelContainer::open(StoreConfiguration::file(m_dir.filePath(QStringLiteral("render.store"))),
+                             OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
 };
 
 inline Date at(const char* iso) {
