@@ -2,6 +2,7 @@
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QList>
+#include <QtCore/QMetaType>
 #include <QtCore/QString>
 #include <QtGui/QColor>
 #include <memory>
@@ -30,9 +31,11 @@ class ModelContext;
 //   const CalendarRenderEvent snapshot(*event);
 //   if (auto live = snapshot.resolveModel(context)) editor.open(live);
 struct CalendarRenderEvent {
-    // Posted on the default centre with a snapshot (as a QVariant of this
-    // type) whose start and end are the previewed times of a drag or resize.
+    // Posted on the default centre with a snapshot whose start and end are the
+    // previewed times of a drag or resize, under kTimingPreviewEventKey of the
+    // user info (QVariant::fromValue of this type).
     static constexpr const char* kTimingPreviewNotification = "orvuCalendarTimingPreview";
+    static constexpr const char* kTimingPreviewEventKey = "event";
     static constexpr const char* kTransparent = "transparent";
 
     CalendarRenderEvent() = default;
@@ -92,6 +95,8 @@ struct CalendarRenderEvent {
 size_t qHash(const CalendarRenderEvent& event, size_t seed = 0) noexcept;
 
 }  // namespace orvu
+
+Q_DECLARE_METATYPE(orvu::CalendarRenderEvent)
 
 template <>
 struct std::hash<orvu::CalendarRenderEvent> {

@@ -155,6 +155,7 @@ TEST_F(CalendarRenderEventTest, SnapshotsOfAnUnchangedEventAreEqualAndHashAlikeA
     EXPECT_EQ(before, again);
     EXPECT_EQ(qHash(before), qHash(again));
     EXPECT_EQ(qHash(before, 7), qHash(again, 7));
+    EXPECT_EQ(QVariant::fromValue(before).value<CalendarRenderEvent>(), before);  // travels in user info
 
     struct Edit {
         const char* name;
