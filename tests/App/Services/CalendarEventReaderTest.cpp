@@ -5,7 +5,9 @@
 
 #include "../Grids/CalendarRenderTestSupport.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuFoundation/Async/ManualClock.h"
 #include "Support/Coro.h"
+#include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Services/CalendarEventReader.h"
 
 namespace orvu {
@@ -227,6 +229,68 @@ TEST_F(CalendarEventReaderTest, ReadsOnItsWorkerTellsLateResultsAndStopsWhenCanc
     token.cancel();
     EXPECT_THROW(test::run(reader.read(r, 500, token)), CancelledError);
     EXPECT_THROW(test::run(reader.replacingEvent(preview, newer, r, token)), CancelledError);
+}
+
+// The demo data set in a store file, read for the anchor week.
+TEST(CalendarEventReaderDemoTest, TheDemoWeekPlacesLocationsTravelAndTheInvitationAsTheUserChooses) {
+    test::InMemoryStandardDefaults defaults;
+    QTemporaryDir dir;
+    const ManualClock clock(CalendarDemoFixtures::demoAnchor());
+    const auto container = CalendarDemoFixtures::makeContainer(
+        clock, StoreConfiguration::file(dir.filePath(QStringLiteral("demo.store"))));
+    const GregorianCalendar calendar = CalendarDemoFixtures::demoCalendar();
+    const Date monday = calendar.startOfDay(test::at("2027-03-29T12:00:00Z"));
+    Request request;
+    request.window = {monday, *calendar.adding(CalendarComponent::Day, 7, monday)};
+    request.accounts = {CalendarDemoFixtures::workEmail().toLower(),
+                        CalendarDemoFixtures::personalEmail().toLower(),
+                        CalendarDemoFixtures::familyEmail().toLower()};
+    request.timeMode = TimeDisplayMode::twentyFourHour;
+    request.calendar = calendar;
+    auto read = [&](const Request& r) {
+        auto context = container->makeContext();
+        return CalendarEventReader::read(*context, r, 500, {});
+    };
+
+    const Result shown = read(request);
+    ASSERT_FALSE(shown.data.events.empty());
+    QStringList placedLocations;
+    QStringList travel;
+    for (const auto& [day, content] : shown.data.days) {
+        for (const auto& event : content.locations) {
+            EXPECT_TRUE(event.isWorkingLocation);
+            placedLocations.push_back(event.id);
+            EXPECT_FALSE(ids(content.monthEvents).contains(event.id));
+            EXPECT_FALSE(ids(shown.data.agenda.count(day) ? shown.data.agenda.at(day)
+                                                          : std::vector<CalendarRenderEvent>{})
+                             .contains(event.id));
+        }
+        for (const auto& event : content.timed) {
+            if (event.isTravelBlock) travel.push_back(event.id);
+            EXPECT_FALSE(shown.data.hiddenIDs.contains(event.id));
+            EXPECT_TRUE(content.labels.contains(event.id));
+        }
+        EXPECT_EQ(content.columns.size(), content.timed.size());
+    }
+    EXPECT_FALSE(placedLocations.isEmpty());
+    ASSERT_EQ(travel.size(), 1);
+
+    Request noTravel = request;
+    noTravel.showsTravel = false;
+    const Result withoutTravel = read(noTravel);
+    bool travelInAgenda = false;
+    for (const auto& [day, content] : withoutTravel.data.days)
+        EXPECT_FALSE(ids(content.timed).contains(travel.front()));
+    for (const auto& [day, entries] : withoutTravel.data.agenda)
+        travelInAgenda |= ids(entries).contains(travel.front());
+    EXPECT_TRUE(travelInAgenda);
+
+    Request noPending = request;
+    noPending.showPending = false;
+    const Result answeredOnly = read(noPending);
+    EXPECT_EQ(answeredOnly.matchingCount, shown.matchingCount);
+    EXPECT_LT(answeredOnly.data.events.size(), shown.data.events.size());
+    for (const auto& event : answeredOnly.data.events) EXPECT_TRUE(ids(shown.data.events).contains(event.id));
 }
 
 }  // namespace
