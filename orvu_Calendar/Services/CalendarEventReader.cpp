@@ -1,6 +1,7 @@
 #include "orvu_Calendar/Services/CalendarEventReader.h"
 
 #include <QtCore/QStringList>
+#include <algorithm>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Event/EventQueries.h"
@@ -84,21 +85,44 @@ CalendarEventReader::Result CalendarEventReader::read(ModelContext& context, con
     result.visibleCalendarCount = visible.size();
     if (visible.isEmpty()) return result;
 
+    // The events that overlap the window, in two index-bounded walks: those
+    // that start before the window and are still running at its start, then
+    // those that start inside it. Each walk is ordered by start (then id) and
+    // every event of the first starts before every event of the second, so
+    // together they are one walk in that order. The first walk leaves the
+    // calendar test to memory: with it in the query the store would walk a
+    // calendar index over every earlier event.
+    const QSet<QString> visibleSet(visible.begin(), visible.end());
     QList<Value> calendarValues;
     calendarValues.reserve(visible.size());
     for (const auto& id : visible) calendarValues.push_back(id);
     const Date lower = request.window.lower;
     const Date upper = request.window.upper;
-    Predicate fixed = Predicate::field(QStringLiteral("startDate")) < upper &&
-                      Predicate::field(QStringLiteral("endDate")) > lower &&
-                      Predicate::field(QStringLiteral("calendarID")).in(calendarValues);
+    Predicate birthdays = Predicate::all();
     if (!request.showBirthdays)
-        fixed = fixed && (Predicate::field(QStringLiteral("eventType")).isNull() ||
-                          Predicate::field(QStringLiteral("eventType")) != QStringLiteral("birthday"));
-    const auto events = fetchEventsByStartDate(
+        birthdays = Predicate::field(QStringLiteral("eventType")).isNull() ||
+                    Predicate::field(QStringLiteral("eventType")) != QStringLiteral("birthday");
+    const Predicate running = Predicate::field(QStringLiteral("startDate")) < lower &&
+                              Predicate::field(QStringLiteral("endDate")) > lower && birthdays;
+    auto events = fetchEventsByStartDate(
         context, pageSize,
-        [&fixed](Date cursor) { return Predicate::field(QStringLiteral("startDate")) >= cursor && fixed; },
+        [&running](Date cursor) {
+            return Predicate::field(QStringLiteral("startDate")) >= cursor && running;
+        },
         cancellation);
+    std::erase_if(events, [&](const std::shared_ptr<Event>& event) {
+        return !visibleSet.contains(event->calendarID());
+    });
+    const Predicate inside = Predicate::field(QStringLiteral("startDate")) < upper &&
+                             Predicate::field(QStringLiteral("endDate")) > lower &&
+                             Predicate::field(QStringLiteral("calendarID")).in(calendarValues) && birthdays;
+    const auto starting = fetchEventsByStartDate(
+        context, pageSize,
+        [&inside, lower](Date cursor) {
+            return Predicate::field(QStringLiteral("startDate")) >= std::max(cursor, lower) && inside;
+        },
+        cancellation);
+    events.insert(events.end(), starting.begin(), starting.end());
     result.matchingCount = qint64(events.size());
 
     const QStringList accounts(request.accounts.begin(), request.accounts.end());
