@@ -154,10 +154,47 @@ private:
     QHash<double, QString> m_cache;
 };
 
-void sortByStart(Events& events) {
-    std::stable_sort(
-        events.begin(), events.end(),
-        [](const CalendarRenderEvent& a, const CalendarRenderEvent& b) { return a.startDate < b.startDate; });
+using Ref = const CalendarRenderEvent*;
+
+struct PlacedDay {
+    std::vector<Ref> timed;
+    std::vector<Ref> allDay;
+    std::vector<Ref> locations;
+    std::vector<Ref> outOfOffice;
+    std::vector<Ref> monthEvents;
+};
+
+void sortByStart(std::vector<Ref>& events) {
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Ref a, const Ref b) { return a->startDate < b->startDate; });
+}
+
+Events copies(const std::vector<Ref>& refs) {
+    Events result;
+    result.reserve(refs.size());
+    for (const Ref event : refs) result.push_back(*event);
+    return result;
+}
+
+// The events less every blocked copy whose source event is among them.
+std::vector<Ref> withoutFoldedCopies(const Events& events) {
+    QSet<BlockKey> sources;
+    bool anyCopy = false;
+    for (const auto& event : events) {
+        if (event.isBlockedCopy())
+            anyCopy = true;
+        else
+            sources.insert(BlockKey{event.calendarID, event.startDate, event.endDate});
+    }
+    std::vector<Ref> kept;
+    kept.reserve(events.size());
+    for (const auto& event : events) {
+        if (anyCopy && event.isBlockedCopy() &&
+            sources.contains(BlockKey{*event.blockedFromCalendarID, event.startDate, event.endDate}))
+            continue;
+        kept.push_back(&event);
+    }
+    return kept;
 }
 
 }  // namespace
@@ -294,6 +331,9 @@ CalendarRenderData CalendarRenderData::build(const Events& input, const BuildOpt
     const Window& window = options.window;
     const DayTable table(options.calendar, window);
 
+    // Days collect pointers into `events` (which no longer changes); the
+    // sorted lists are copied out once at the end.
+    std::map<Date, PlacedDay> placed;
     for (const auto& event : events) {
         cancellation.throwIfCancelled();
         if (!event.isBlockedCopy() && !copiesBySource.isEmpty()) {
@@ -313,15 +353,15 @@ CalendarRenderData CalendarRenderData::build(const Events& input, const BuildOpt
         if (!options.visibleCalendarIDs.contains(event.calendarID)) continue;
 
         forEachDay(table, window, event.startDate, event.calendarSpanEndDate, cancellation, [&](Date key) {
-            Day& day = data.days[key];
-            if (!event.isRoutine && !event.isWorkingLocation) day.monthEvents.push_back(event);
+            PlacedDay& day = placed[key];
+            if (!event.isRoutine && !event.isWorkingLocation) day.monthEvents.push_back(&event);
             if (event.isWorkingLocation) {
-                day.locations.push_back(event);
+                day.locations.push_back(&event);
             } else if (event.presentsAsAllDay) {
-                day.allDay.push_back(event);
-                if (event.isOutOfOffice) day.outOfOffice.push_back(event);
+                day.allDay.push_back(&event);
+                if (event.isOutOfOffice) day.outOfOffice.push_back(&event);
             } else {
-                day.timed.push_back(event);
+                day.timed.push_back(&event);
             }
         });
     }
@@ -329,82 +369,73 @@ CalendarRenderData CalendarRenderData::build(const Events& input, const BuildOpt
     const QSet<QString> ownAddresses =
         AccountAliasStore::addresses(options.accounts, *UserDefaults::standard());
     LabelMaker labels(options.timeMode);
-    for (auto& [key, day] : data.days) {
+    for (auto& [key, refs] : placed) {
         cancellation.throwIfCancelled();
-        sortByStart(day.timed);
-        sortByStart(day.allDay);
-        sortByStart(day.locations);
-        std::stable_sort(day.monthEvents.begin(), day.monthEvents.end(),
-                         [](const CalendarRenderEvent& a, const CalendarRenderEvent& b) {
-                             if (a.presentsAsAllDay != b.presentsAsAllDay) return a.presentsAsAllDay;
-                             return a.startDate < b.startDate;
-                         });
-        day.columns = TimedEventLayout::layout(
-            day.timed, [](const CalendarRenderEvent& e) { return e.startDate; },
-            [](const CalendarRenderEvent& e) { return e.endDate; },
-            [](const CalendarRenderEvent& e) { return e.isRoutine; },
-            [&](const CalendarRenderEvent& e) {
-                if (e.isOutOfOffice) return true;
-                const TileState state =
-                    OrvuTileStateResolver::resolve(e.attendees, false, ownAddresses, e.isFree());
-                return state == TileState::free || state == TileState::declined ||
-                       state == TileState::cancelled;
-            },
-            [&](const CalendarRenderEvent& e) {
-                return OrvuTileStateResolver::resolve(e.attendees, false, ownAddresses, false) ==
-                       TileState::pending;
-            });
-        day.labels.reserve(qsizetype(day.timed.size()));
-        for (const auto& event : day.timed) day.labels.insert(event.id, labels.label(event));
+        sortByStart(refs.timed);
+        sortByStart(refs.allDay);
+        sortByStart(refs.locations);
+        std::stable_sort(refs.monthEvents.begin(), refs.monthEvents.end(), [](const Ref a, const Ref b) {
+            if (a->presentsAsAllDay != b->presentsAsAllDay) return a->presentsAsAllDay;
+            return a->startDate < b->startDate;
+        });
+        Day& day = data.days[key];
+        day.timed = copies(refs.timed);
+        day.allDay = copies(refs.allDay);
+        day.locations = copies(refs.locations);
+        day.outOfOffice = copies(refs.outOfOffice);
+        day.monthEvents = copies(refs.monthEvents);
+
+        std::vector<TimedEventLayout::Entry> entries;
+        entries.reserve(refs.timed.size());
+        for (const Ref event : refs.timed) {
+            const TileState state =
+                event->isOutOfOffice
+                    ? TileState::accepted
+                    : OrvuTileStateResolver::resolve(event->attendees, false, ownAddresses, event->isFree());
+            const bool backdrop = event->isOutOfOffice || state == TileState::free ||
+                                  state == TileState::declined || state == TileState::cancelled;
+            entries.push_back({event->startDate, event->endDate, !backdrop && event->isRoutine, backdrop,
+                               !backdrop && state == TileState::pending});
+        }
+        std::int64_t zOrder = 0;
+        day.columns.reserve(entries.size());
+        for (const auto& p : TimedEventLayout::place(entries))
+            day.columns.push_back(
+                {*refs.timed[p.index], p.leading, p.width, p.depth, zOrder++, p.column, p.columnCount});
+
+        day.labels.reserve(qsizetype(refs.timed.size()));
+        for (const Ref event : refs.timed) day.labels.insert(event->id, labels.label(*event));
     }
 
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    for (const auto& event : BlockedEventFilter::filter(events)) {
-        if (event.isWorkingLocation) continue;
-        forEachDay(table, window, event.startDate, event.endDate, cancellation,
-                   [&](Date key) { data.agenda[key].push_back(event); });
+    std::map<Date, std::vector<Ref>> agenda;
+    for (const Ref event : withoutFoldedCopies(events)) {
+        if (event->isWorkingLocation) continue;
+        forEachDay(table, window, event->startDate, event->endDate, cancellation,
+                   [&](Date key) { agenda[key].push_back(event); });
     }
-    for (auto& [key, entries] : data.agenda) {
-        std::stable_sort(entries.begin(), entries.end(),
-                         [&](const CalendarRenderEvent& a, const CalendarRenderEvent& b) {
-                             if (a.presentsAsAllDay != b.presentsAsAllDay) return a.presentsAsAllDay;
-                             if (a.startDate != b.startDate) return a.startDate < b.startDate;
-                             return collator.compare(a.displayTitle, b.displayTitle) < 0;
-                         });
+    for (auto& [key, refs] : agenda) {
+        std::stable_sort(refs.begin(), refs.end(), [&](const Ref a, const Ref b) {
+            if (a->presentsAsAllDay != b->presentsAsAllDay) return a->presentsAsAllDay;
+            if (a->startDate != b->startDate) return a->startDate < b->startDate;
+            return collator.compare(a->displayTitle, b->displayTitle) < 0;
+        });
         QSet<BlockKey> seen;  // lower-cased title, start, end
-        Events kept;
-        kept.reserve(entries.size());
-        for (auto& entry : entries) {
-            BlockKey probe{entry.displayTitle.toLower(), entry.startDate, entry.endDate};
+        Events& kept = data.agenda[key];
+        kept.reserve(refs.size());
+        for (const Ref entry : refs) {
+            BlockKey probe{entry->displayTitle.toLower(), entry->startDate, entry->endDate};
             if (seen.contains(probe)) continue;
             seen.insert(std::move(probe));
-            kept.push_back(std::move(entry));
+            kept.push_back(*entry);
         }
-        entries = std::move(kept);
     }
     return data;
 }
 
 std::vector<CalendarRenderEvent> BlockedEventFilter::filter(const Events& events) {
-    QSet<BlockKey> sources;
-    bool anyCopy = false;
-    for (const auto& event : events) {
-        if (event.isBlockedCopy())
-            anyCopy = true;
-        else
-            sources.insert(BlockKey{event.calendarID, event.startDate, event.endDate});
-    }
-    if (!anyCopy) return events;
-    Events kept;
-    kept.reserve(events.size());
-    for (const auto& event : events) {
-        if (event.isBlockedCopy() &&
-            sources.contains(BlockKey{*event.blockedFromCalendarID, event.startDate, event.endDate}))
-            continue;
-        kept.push_back(event);
-    }
-    return kept;
+    return copies(withoutFoldedCopies(events));
 }
 
 }  // namespace orvu
