@@ -286,22 +286,24 @@ std::pair<QString, QString> CalendarRenderData::accessibilityLabel(const Calenda
     return {event.id, maker.label(event)};
 }
 
-CalendarRenderData CalendarRenderData::build(const Events& input, const BuildOptions& options,
+CalendarRenderData CalendarRenderData::build(Events input, const BuildOptions& options,
                                              const CancellationToken& cancellation) {
     cancellation.throwIfCancelled();
     CalendarRenderData data;
 
     // Unique identifiers, first occurrence wins.
-    data.events.reserve(input.size());
     {
         QSet<QString> seen;
         seen.reserve(qsizetype(input.size()));
-        for (const auto& event : input) {
-            if (seen.contains(event.id)) continue;
-            seen.insert(event.id);
-            data.events.push_back(event);
-        }
+        const auto repeated =
+            std::remove_if(input.begin(), input.end(), [&seen](const CalendarRenderEvent& event) {
+                if (seen.contains(event.id)) return true;
+                seen.insert(event.id);
+                return false;
+            });
+        input.erase(repeated, input.end());
     }
+    data.events = std::move(input);
     Events& events = data.events;
 
     if (!options.routineSeriesIDs.isEmpty()) {

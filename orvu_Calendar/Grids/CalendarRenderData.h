@@ -82,8 +82,8 @@ struct CalendarRenderData {
     // Throws CancelledError at the first check after `cancellation` is set
     // (at the start, before each event and each further day of an event, and
     // before each finished day): a cancelled build returns nothing.
-    static CalendarRenderData build(const std::vector<CalendarRenderEvent>& events,
-                                    const BuildOptions& options, const CancellationToken& cancellation = {});
+    static CalendarRenderData build(std::vector<CalendarRenderEvent> events, const BuildOptions& options,
+                                    const CancellationToken& cancellation = {});
 
     // Among events with the same start and end in at least two visible
     // calendars (blocked copies aside): generic titles ("busy", "(no title)",

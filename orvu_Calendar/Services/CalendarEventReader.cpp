@@ -139,8 +139,8 @@ CalendarEventReader::Result CalendarEventReader::read(ModelContext& context, con
     }
     cancellation.throwIfCancelled();
     result.data = CalendarRenderData::build(
-        snapshots, buildOptions(request, request.window, QSet<QString>(visible.begin(), visible.end())),
-        cancellation);
+        std::move(snapshots),
+        buildOptions(request, request.window, QSet<QString>(visible.begin(), visible.end())), cancellation);
     return result;
 }
 
@@ -155,9 +155,13 @@ CalendarEventReader::Result CalendarEventReader::replacing(const CalendarRenderE
         events.push_back(snapshot.id == event.id ? event : snapshot);
         calendars.insert(events.back().calendarID);
     }
-    Result result = previous;
+    Result result;
+    result.window = previous.window;
+    result.visibleCalendarCount = previous.visibleCalendarCount;
+    result.matchingCount = previous.matchingCount;
+    result.generation = previous.generation;
     result.data = CalendarRenderData::build(
-        events, buildOptions(request, previous.window, std::move(calendars)), cancellation);
+        std::move(events), buildOptions(request, previous.window, std::move(calendars)), cancellation);
     return result;
 }
 
