@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <tuple>
 
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Text/Localization.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Grid/GridStyle.h"
+#include "OrvuUI/Grid/GridTextCache.h"
 #include "OrvuUI/Grid/GridTextLayout.h"
 #include "OrvuUI/Grid/TextMeasurer.h"
 #include "OrvuUI/Tiles/EventTileGrammar.h"
@@ -26,6 +31,10 @@ constexpr double kMoonBaseSize = 9;
 // Far more lines than any tile can show; keeps a huge height from
 // overflowing the count.
 constexpr double kMaximumLines = 1000;
+constexpr double kSecondsPerDay = 86400;
+constexpr double kMinutesPerDay = 1440;
+// The wrap width a text is measured at: wider than any line.
+constexpr double kMeasuringWidth = 1e9;
 
 const QString kMoonName = QStringLiteral("moon.fill");
 
@@ -58,6 +67,42 @@ std::optional<Glyph> glyphOf(const GridTileBuilder::Decisions& d, const GridStyl
                  minY};
 }
 
+// The width of `text` in `font` rounded up to half a point, as
+// GridTextLayout::layoutWidth gives it, measured once per text and font:
+// the line comes from the style's text cache, which every build shares.
+double cachedLayoutWidth(const QString& text, const GridFont& font, const GridStyle& style) {
+    if (text.isEmpty()) return 0;
+    const GridText probe{text,
+                         font,
+                         GridColor(QColor(Qt::transparent)),
+                         QRectF(0, 0, kMeasuringWidth, font.lineHeight),
+                         1,
+                         GridText::Align::leading,
+                         false};
+    const auto lines = style.textCache().layout(probe);
+    const double width =
+        lines->isEmpty() ? GridTextLayout::width(style.measurer(), text, font) : lines->first().width;
+    return std::ceil(width * 2) / 2;
+}
+
+// min(natural line count of the title at its width, its `lines`), read from
+// the cached layout of the very part the painter draws. That layout stops
+// short of `lines` only where the text ends, except when its last permitted
+// line cannot be drawn at all; then the lines are counted afresh.
+int shownTitleLines(const GridText& title, const GridStyle& style) {
+    if (title.lines <= 1 || title.string.isEmpty()) return 1;
+    const auto lines = style.textCache().layout(title);
+    const int taken = static_cast<int>(lines->size());
+    if (taken >= title.lines) return title.lines;
+    if (taken < title.lines - 1) return std::max(taken, 1);
+    qsizetype characters = 0;
+    for (const GridTextLine& line : *lines) characters += line.text.size();
+    if (characters == title.string.size()) return taken;
+    return std::min(
+        GridTextLayout::naturalLineCount(style.measurer(), title.string, title.font, title.rect.width()),
+        title.lines);
+}
+
 // The height of a title block of `lines` shown lines.
 double blockHeight(const GridFont& font, const std::optional<Glyph>& glyph, int lines) {
     const double above = glyph ? glyph->above : 0;
@@ -80,12 +125,38 @@ double appendTitleBlock(QList<GridPart>& parts, const QString& title, const std:
         x = kInset + glyph->width + kGlyphGap;
         titleWidth = width - glyph->width - kGlyphGap;
     }
-    parts.append(GridText{title, font, palette.fg,
-                          QRectF(x, baseline - font.ascent, titleWidth, lines * font.lineHeight), lines,
-                          GridText::Align::leading, palette.strikethrough});
-    const int shown =
-        std::min(GridTextLayout::naturalLineCount(style.measurer(), title, font, titleWidth), lines);
-    return blockHeight(font, glyph, shown);
+    const GridText text{title,
+                        font,
+                        palette.fg,
+                        QRectF(x, baseline - font.ascent, titleWidth, lines * font.lineHeight),
+                        lines,
+                        GridText::Align::leading,
+                        palette.strikethrough};
+    parts.append(text);
+    return blockHeight(font, glyph, shownTitleLines(text, style));
+}
+
+// TimeFormat::clockTime of a minute of the day. Its text depends on the
+// mode, the current locale and the minute alone, and making it (a calendar
+// and, for 12-hour forms, a formatter) costs more than laying out a tile, so
+// each is made once per process; the memo holds at most 1,440 texts per mode
+// and locale. Its lock is held to look up and to store only.
+QString memoisedClockTime(int minuteOfDay, TimeDisplayMode mode) {
+    using Key = std::tuple<int, QString, int>;
+    static std::mutex mutex;
+    static std::map<Key, QString> memo;
+    Key key{static_cast<int>(mode), currentLocaleIdentifier(), minuteOfDay};
+    {
+        const std::lock_guard lock(mutex);
+        if (auto found = memo.find(key); found != memo.end()) return found->second;
+    }
+    QString text = TimeFormat::clockTime(minuteOfDay / 60, minuteOfDay % 60, mode);
+    const std::lock_guard lock(mutex);
+    return memo.emplace(std::move(key), std::move(text)).first->second;
+}
+
+QString joinedRange(const QString& startText, Date end, TimeDisplayMode mode) {
+    return startText + QStringLiteral(" \u2013 ") + EventTileText::clockText(end, mode);
 }
 
 struct Piece {
@@ -112,11 +183,16 @@ QList<Piece> piecesOf(const TileMetaVariant& variant, bool hasMoon) {
 }  // namespace
 
 QString EventTileText::clockText(Date date, TimeDisplayMode mode) {
-    return TimeFormat::clockTime(date, mode);
+    const double unixSeconds = date.unixSeconds();
+    if (!std::isfinite(unixSeconds)) return TimeFormat::clockTime(date, mode);
+    const double local = unixSeconds + TimeZone::current().secondsFromGMT(date);
+    const double intoDay = local - kSecondsPerDay * std::floor(local / kSecondsPerDay);
+    const int minuteOfDay = static_cast<int>(std::clamp(std::floor(intoDay / 60), 0.0, kMinutesPerDay - 1));
+    return memoisedClockTime(minuteOfDay, mode);
 }
 
 QString EventTileText::rangeText(Date start, Date end, TimeDisplayMode mode) {
-    return clockText(start, mode) + QStringLiteral(" \u2013 ") + clockText(end, mode);
+    return joinedRange(clockText(start, mode), end, mode);
 }
 
 QStringList EventTileText::words(const QString& title) {
@@ -144,8 +220,9 @@ QList<TileMetaVariant> EventTileText::metaVariants(const GridTileInput& input,
     const bool done = p.focusTask && p.focusTask->isCompleted;
     const bool moon = suffix && suffix->kind() == TileMetaSuffix::Kind::focus;
     const std::optional<QString> label = suffix ? std::optional<QString>(suffix->label()) : std::nullopt;
-    return EventTileGrammar::metaVariants(done, rangeText(d.shownStart, d.shownEnd, style.timeMode()),
-                                          clockText(d.shownStart, style.timeMode()), moon, label);
+    const QString start = clockText(d.shownStart, style.timeMode());
+    return EventTileGrammar::metaVariants(done, joinedRange(start, d.shownEnd, style.timeMode()), start, moon,
+                                          label);
 }
 
 QList<GridPart> EventTileText::metaLine(const QList<TileMetaVariant>& variants, const GridFont& font,
@@ -153,7 +230,6 @@ QList<GridPart> EventTileText::metaLine(const QList<TileMetaVariant>& variants, 
                                         const GridStyle& style) {
     const double moonSize = style.symbolSize(kMoonBaseSize);
     const auto moon = style.symbol(kMoonName, moonSize, GridFontWeight::regular);
-    const TextMeasurer& measurer = style.measurer();
     QList<GridPart> parts;
     for (const TileMetaVariant& variant : variants) {
         const QList<Piece> pieces = piecesOf(variant, moon.has_value());
@@ -162,7 +238,7 @@ QList<GridPart> EventTileText::metaLine(const QList<TileMetaVariant>& variants, 
         double total = kMetaSpacing * static_cast<double>(pieces.size() - 1);
         for (const Piece& piece : pieces) {
             widths.append(piece.isMoon ? moon->alignmentRect.width()
-                                       : GridTextLayout::layoutWidth(measurer, piece.text, font));
+                                       : cachedLayoutWidth(piece.text, font, style));
             total += widths.last();
         }
         if (!(total <= width)) continue;
@@ -217,9 +293,9 @@ QList<GridPart> EventTileText::parts(const GridTileInput& input, const GridTimed
     }
 
     if (d.isPreviewing && (d.step.kind == Kind::tiny || d.step.kind == Kind::oneLine)) {
-        const QList<TileMetaVariant> moving =
-            EventTileGrammar::metaVariants(false, rangeText(d.shownStart, d.shownEnd, style.timeMode()),
-                                           clockText(d.shownStart, style.timeMode()), false, std::nullopt);
+        const QString start = clockText(d.shownStart, style.timeMode());
+        const QList<TileMetaVariant> moving = EventTileGrammar::metaVariants(
+            false, joinedRange(start, d.shownEnd, style.timeMode()), start, false, std::nullopt);
         return metaLine(moving, style.font(GridFontRole::tileMetaMedium), palette.fg, QPointF(kInset, kTop),
                         available, style);
     }
@@ -239,7 +315,7 @@ QList<GridPart> EventTileText::parts(const GridTileInput& input, const GridTimed
             const double top = centred ? centredTop : kTop;
             const QString start = clockText(d.shownStart, style.timeMode());
             const GridFont& metaFont = style.font(GridFontRole::tileMeta);
-            const double startWidth = GridTextLayout::layoutWidth(style.measurer(), start, metaFont);
+            const double startWidth = cachedLayoutWidth(start, metaFont, style);
             const bool showsStart = kInlineTitleMinimum + startWidth <= available;
             appendTitleBlock(parts, d.title, glyph, palette, top,
                              showsStart ? available - kStartGap - startWidth : available, 1, style);

@@ -56,7 +56,8 @@ public:
                                     const GridColor& color, QPointF origin, double width,
                                     const GridStyle& style);
 
-    // The hour and minute of `date` in the user's current calendar.
+    // TimeFormat::clockTime of the hour and minute of `date` in the user's
+    // current zone and calendar; each minute's text is made once.
     static QString clockText(Date date, TimeDisplayMode mode);
     // "start – end" (an en dash between spaces).
     static QString rangeText(Date start, Date end, TimeDisplayMode mode);

@@ -1,9 +1,17 @@
 #include "OrvuUI/Grid/GridEventRowLook.h"
 
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 
 namespace orvu {
+
+QString GridEventRowLook::clockTime(Date date, const GridStyle& style,
+                                    const GregorianCalendar& clockCalendar) {
+    const DateComponents parts =
+        clockCalendar.components(CalendarComponent::Hour | CalendarComponent::Minute, date);
+    return TimeFormat::clockTime(parts.hour.value_or(0), parts.minute.value_or(0), style.timeMode());
+}
 
 GridEventRowLook GridEventRowLook::of(const GridMonthRowInput& input, const GridStyle& style,
                                       const GregorianCalendar& calendar) {

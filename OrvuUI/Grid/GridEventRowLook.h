@@ -30,6 +30,9 @@ struct GridEventRowLook {
     std::optional<TileBadge> badge;
     bool isCompleted = false;  // a focus task that is done
 
+    // The clock text of `date`'s hour and minute in `clockCalendar`.
+    static QString clockTime(Date date, const GridStyle& style, const GregorianCalendar& clockCalendar);
+
     static GridEventRowLook of(const GridMonthRowInput& input, const GridStyle& style,
                                const GregorianCalendar& calendar);
 };

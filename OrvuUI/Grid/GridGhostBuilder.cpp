@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuUI/Grid/EventTileBuilder.h"
+#include "OrvuUI/Grid/EventTileText.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTextLayout.h"
 
@@ -29,16 +29,6 @@ constexpr double kFocusDraftRadius = 6;
 constexpr double kFocusDraftMetaAbove = 30;
 constexpr double kFocusDraftCentredUpTo = 15;
 constexpr double kAccentBarWidth = 3;
-
-struct DayBounds {
-    Date start;
-    Date end;
-};
-
-DayBounds dayBounds(const GridTimedContext& context) {
-    const Date start = context.calendar.startOfDay(context.day);
-    return {start, context.calendar.adding(CalendarComponent::Day, 1, start).value_or(start)};
-}
 
 double minutesAfter(Date date, Date dayStart) {
     return date.secondsSince(dayStart) / 60;
@@ -79,21 +69,16 @@ GridElement element(const QString& id, GridElementKind kind, const QRectF& frame
     return made;
 }
 
-QString clockRange(Date start, Date end, TimeDisplayMode mode) {
-    return TimeFormat::clockTime(start, mode) + QStringLiteral(" \u2013 ") + TimeFormat::clockTime(end, mode);
-}
-
 }  // namespace
 
 GridElement GridGhostBuilder::previewTile(const QString& id, const QColor& color, Date start, Date end,
                                           const QString& label, std::optional<Span> span, double columnWidth,
                                           const GridTimedContext& context, const GridStyle& style) {
-    const DayBounds day = dayBounds(context);
-    const double startMinutes = minutesAfter(start, day.start);
+    const double startMinutes = minutesAfter(start, context.dayStart);
     const double m0 = startMinutes >= 0 ? startMinutes : 0;
-    const double m1 =
-        std::min(std::max(minutesAfter(std::min(end, day.end), day.start), m0 + kMinimumPreviewMinutes),
-                 kMinutesPerDay);
+    const double m1 = std::min(
+        std::max(minutesAfter(std::min(end, context.dayEnd), context.dayStart), m0 + kMinimumPreviewMinutes),
+        kMinutesPerDay);
     const double y = m0 / 60 * context.hourHeight;
     const double height = std::max((m1 - m0) / 60 * context.hourHeight, kPreviewMinimumHeight);
     const double x = span ? span->x : kColumnInset;
@@ -119,9 +104,8 @@ GridElement GridGhostBuilder::previewTile(const QString& id, const QColor& color
 GridElement GridGhostBuilder::draftBlock(const QString& title, const QColor& color, Date start, Date end,
                                          double columnWidth, const GridTimedContext& context,
                                          const GridStyle& style) {
-    const DayBounds day = dayBounds(context);
-    const double ms = std::max(minutesAfter(start, day.start), 0.0);
-    const double me = std::max(minutesAfter(end, day.start), 0.0);
+    const double ms = std::max(minutesAfter(start, context.dayStart), 0.0);
+    const double me = std::max(minutesAfter(end, context.dayStart), 0.0);
     const double y = ms / 60 * context.hourHeight;
     const double h0 = std::max((me - ms) / 60 * context.hourHeight, kDraftMinimumHeight);
     const QRectF frame = style.snap(QRectF(kColumnInset, y, columnElementWidth(columnWidth), h0 - 1));
@@ -147,7 +131,7 @@ GridElement GridGhostBuilder::draftBlock(const QString& title, const QColor& col
         const int taken =
             std::min(GridTextLayout::naturalLineCount(style.measurer(), title, titleFont, textWidth), lines);
         made.parts.append(
-            GridText{clockRange(start, end, style.timeMode()), timeFont,
+            GridText{EventTileText::rangeText(start, end, style.timeMode()), timeFont,
                      style.colors().white.opacity(kDraftTimeOpacity),
                      QRectF(7, 3 + taken * titleFont.lineHeight + 1, textWidth, timeFont.lineHeight), 1,
                      GridText::Align::leading, false});

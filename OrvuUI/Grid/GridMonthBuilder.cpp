@@ -6,9 +6,9 @@
 
 #include "OrvuCore/Preferences/MonthCellRowBudget.h"
 #include "OrvuFoundation/Time/DateFormat.h"
+#include "OrvuUI/Grid/GridMeasuredWidth.h"
 #include "OrvuUI/Grid/GridMonthRows.h"
 #include "OrvuUI/Grid/GridStyle.h"
-#include "OrvuUI/Grid/GridTextLayout.h"
 
 namespace orvu {
 
@@ -35,6 +35,9 @@ constexpr double kLocationGap = 4;
 constexpr double kLocationLeading = 6;
 constexpr double kLocationSlot = 24;
 constexpr double kLocationSymbolSize = 11;
+
+constexpr double kPillInset = 2;
+constexpr double kMoreLeading = 4;
 
 constexpr double kBorderTop = 1;
 
@@ -88,7 +91,6 @@ GridElement background(const GridMonthDay& day, qsizetype index, const QRectF& c
 GridElement dayNumber(const GridMonthDay& day, qsizetype index, const QRectF& cell, double pastFactor,
                       const GridStyle& style, const GregorianCalendar& calendar) {
     const GridColors& colors = style.colors();
-    const TextMeasurer& measurer = style.measurer();
     const double dnh = style.metrics().monthDayNumberHeight;
     GridElement element;
     element.id = cellID(index, "-number");
@@ -100,7 +102,7 @@ GridElement dayNumber(const GridMonthDay& day, qsizetype index, const QRectF& ce
         style.font(day.isToday ? GridFontRole::monthDayNumberStrong : GridFontRole::monthDayNumber);
     const QString number = QString::number(calendar.component(CalendarComponent::Day, day.date));
     const double boxWidth =
-        std::max(GridTextLayout::layoutWidth(measurer, number, font) + kNumberPadding, kNumberBox);
+        std::max(GridMeasuredWidth::layoutWidth(style, number, font) + kNumberPadding, kNumberBox);
     const QRectF box(cell.width() - kNumberTrailing - boxWidth, (dnh - kNumberBox) * 0.5, boxWidth,
                      kNumberBox);
     GridColor numberColor =
@@ -126,7 +128,7 @@ GridElement dayNumber(const GridMonthDay& day, qsizetype index, const QRectF& ce
     if (day.weekNumber) {
         const GridFont& weekFont = style.font(GridFontRole::monthWeekNumber);
         const QString text = QString::number(*day.weekNumber);
-        const double width = GridTextLayout::layoutWidth(measurer, text, weekFont);
+        const double width = GridMeasuredWidth::layoutWidth(style, text, weekFont);
         element.parts.append(
             oneLine(text, weekFont, colors.textSecondary.opacity(kWeekNumberAlpha),
                     QRectF(kWeekNumberX, (dnh - weekFont.lineHeight) * 0.5, width + 1, weekFont.lineHeight),
@@ -187,6 +189,8 @@ GridScene GridMonthBuilder::build(const GridMonthWeekInputs& inputs, const GridS
                                   const GregorianCalendar& calendar) {
     const GridMetrics& metrics = style.metrics();
     const double cellWidth = inputs.cellWidth();
+    const double pillHeight = GridRowBuilder::pillHeight(style);
+    const GregorianCalendar clockCalendar = GregorianCalendar::current();
     const DateFormat dateLabel = DateFormat::fromStyles(DateFormat::Style::Full, DateFormat::Style::None,
                                                         QString(), calendar.timeZone());
 
@@ -200,17 +204,44 @@ GridScene GridMonthBuilder::build(const GridMonthWeekInputs& inputs, const GridS
         scene.elements.append(background(day, i, cell, style, dateLabel));
         scene.elements.append(dayNumber(day, i, cell, pastFactor, style, calendar));
 
-        const int rows = std::max(inputs.maxVisibleEvents - (day.ghostColor ? 1 : 0), 0);
-        const MonthCellRowBudget::Split budget =
-            MonthCellRowBudget::split(rows, static_cast<int>(day.events.size()), 0);
+        const int rows = inputs.maxVisibleEvents > 0 ? inputs.maxVisibleEvents - (day.ghostColor ? 1 : 0) : 0;
+        const MonthCellRowBudget::Split budget = MonthCellRowBudget::split(
+            rows, static_cast<int>(day.events.size()), static_cast<int>(day.tasks.size()));
         for (int k = 0; k < budget.events; ++k) {
             GridElement row =
                 GridRowBuilder::monthRow(day.events[k],
                                          QRectF(cell.left(), cell.top() + rowOriginY(k, metrics),
                                                 cell.width(), metrics.monthRowHeight),
-                                         style, calendar);
+                                         style, calendar, clockCalendar);
             row.alpha *= pastFactor;
             scene.elements.append(std::move(row));
+        }
+
+        // Pills are centred in their rows.
+        double y = rowOriginY(budget.events, metrics);
+        const double pillTop = (metrics.monthRowHeight - pillHeight) * 0.5;
+        const double pillWidth = std::max(cell.width() - 2 * kPillInset, 0.0);
+        for (int k = 0; k < budget.tasks; ++k) {
+            GridElement pill = GridRowBuilder::taskPill(
+                day.tasks[k],
+                QRectF(cell.left() + kPillInset, cell.top() + y + pillTop, pillWidth, pillHeight), style);
+            pill.alpha *= pastFactor;
+            scene.elements.append(std::move(pill));
+            y += metrics.monthRowHeight + metrics.monthRowSpacing;
+        }
+        if (day.ghostColor) {
+            scene.elements.append(GridRowBuilder::draftPill(
+                *day.ghostColor,
+                QRectF(cell.left() + kPillInset, cell.top() + y + pillTop, pillWidth, pillHeight), style));
+            y += metrics.monthRowHeight + metrics.monthRowSpacing;
+        }
+        if (budget.overflow > 0) {
+            GridElement more = GridRowBuilder::moreLabel(
+                budget.overflow, GridFontRole::monthMore, kMoreLeading,
+                QRectF(cell.left(), cell.top() + y, cell.width(), metrics.monthMoreHeight), style);
+            more.id = cellID(i, "-more");
+            more.alpha = pastFactor;
+            scene.elements.append(std::move(more));
         }
 
         scene.elements.append(border(i, cell, style));

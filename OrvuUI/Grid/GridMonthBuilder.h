@@ -15,9 +15,11 @@ class GridStyle;
 // cells. Each cell i, in order: "cell-<i>-bg" (the canvas or selection fill
 // and a drop-target outline), "cell-<i>-number" (the day number with
 // today's marker, the week number and the working-location symbol), the
-// event rows, then the contents the row budget leaves room for, and
-// "cell-<i>-border" painted last. Past days dim their contents to 0.55,
-// never their background. Pure; any thread.
+// event rows, the task pills, the new-event pill and "cell-<i>-more" (what
+// the row budget leaves out), and "cell-<i>-border" painted last. A day
+// with tasks always shows one task row; the new-event pill takes a row of
+// its own. Past days dim their contents to 0.55, never their background or
+// the new-event pill. Pure; any thread.
 //
 //   GridScene week = GridMonthBuilder::build(inputs, *style, calendar);
 namespace GridMonthBuilder {

@@ -7,6 +7,7 @@
 #include "OrvuUI/Grid/GridElement.h"
 #include "OrvuUI/Grid/GridFont.h"
 #include "OrvuUI/Grid/GridMonthRowInput.h"
+#include "OrvuUI/Grid/GridRowBuilder.h"
 
 namespace orvu {
 
@@ -28,8 +29,14 @@ using MonthRowInput = GridMonthRowInput;
 // behind the title; timed events as an accent bar, glyph or task check,
 // title, badge and the month-cell clock time at the right end (or its
 // column kept free).
+// `calendar` decides day boundaries (the clock time shown, today's cell);
+// the clock time is written in the hour and minute of the system's current
+// calendar, or of `clockCalendar` when a caller building many rows passes
+// that calendar once.
 GridElement monthRow(const MonthRowInput& input, const QRectF& frame, const GridStyle& style,
                      const GregorianCalendar& calendar);
+GridElement monthRow(const MonthRowInput& input, const QRectF& frame, const GridStyle& style,
+                     const GregorianCalendar& calendar, const GregorianCalendar& clockCalendar);
 
 // The width a single-line title takes when drawn within `within`: its
 // whole width when it fits, else the width of its truncated line; rounded
@@ -43,9 +50,12 @@ double agendaRowHeight(const GridStyle& style);
 
 // The time column (start over end, or "All day") from x 16, the accent bar,
 // badge, leading symbol, a title of up to two lines and a faint separator
-// along the bottom.
+// along the bottom. Clock times as in monthRow.
 GridElement agendaRow(const MonthRowInput& input, const QRectF& frame, double timeColumn,
                       const GridStyle& style, const GregorianCalendar& calendar);
+GridElement agendaRow(const MonthRowInput& input, const QRectF& frame, double timeColumn,
+                      const GridStyle& style, const GregorianCalendar& calendar,
+                      const GregorianCalendar& clockCalendar);
 
 }  // namespace GridRowBuilder
 

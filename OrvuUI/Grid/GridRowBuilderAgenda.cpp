@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuUI/Grid/GridEventRowLook.h"
 #include "OrvuUI/Grid/GridMonthRows.h"
@@ -27,22 +26,9 @@ constexpr double kLeadingGap = 10;
 constexpr double kGlyphGap = 6;
 constexpr double kSeparatorHeight = 0.5;
 constexpr double kSeparatorAlpha = 0.18;
-constexpr double kFadedOpacity = 0.55;
 
 GridText oneLine(QString string, const GridFont& font, const GridColor& color, const QRectF& rect) {
     return GridText{std::move(string), font, color, rect, 1, GridText::Align::leading, false};
-}
-
-// The symbol at `x`, centred on `midY`, and its alignment width; none when
-// the style has no bitmap.
-std::optional<std::pair<GridSymbol, double>> symbolAt(const GridStyle& style, const QString& name,
-                                                      const GridColor& color, double x, double midY) {
-    const double pointSize = style.symbolSize(kSymbolSize);
-    const auto bitmap = style.symbol(name, pointSize, GridFontWeight::regular);
-    if (!bitmap) return std::nullopt;
-    return std::pair{GridSymbol{name, pointSize, GridFontWeight::regular, color,
-                                QPointF(x, midY - bitmap->size.height() * 0.5)},
-                     bitmap->alignmentRect.width()};
 }
 
 }  // namespace
@@ -53,6 +39,12 @@ double GridRowBuilder::agendaRowHeight(const GridStyle& style) {
 
 GridElement GridRowBuilder::agendaRow(const MonthRowInput& input, const QRectF& frame, double timeColumn,
                                       const GridStyle& style, const GregorianCalendar& calendar) {
+    return agendaRow(input, frame, timeColumn, style, calendar, GregorianCalendar::current());
+}
+
+GridElement GridRowBuilder::agendaRow(const MonthRowInput& input, const QRectF& frame, double timeColumn,
+                                      const GridStyle& style, const GregorianCalendar& calendar,
+                                      const GregorianCalendar& clockCalendar) {
     const CalendarEventTilePresentation& p = input.presentation;
     const GridEventRowLook look = GridEventRowLook::of(input, style, calendar);
     const GridTilePalette& palette = look.palette;
@@ -65,8 +57,8 @@ GridElement GridRowBuilder::agendaRow(const MonthRowInput& input, const QRectF& 
     row.id = p.id;
     row.kind = GridElementKind::monthRow;
     row.frame = frame;
-    row.alpha = look.opacity * (p.isRoutine ? kFadedOpacity : 1.0) * palette.dimOpacity *
-                (look.isCompleted ? kFadedOpacity : 1.0);
+    row.alpha = look.opacity * (p.isRoutine ? GridRowBuilder::kRoutineOpacity : 1.0) * palette.dimOpacity *
+                (look.isCompleted ? GridRowBuilder::kCompletedOpacity : 1.0);
     row.alphaMode = GridAlphaMode::group;
     row.isInteractive = true;
     row.accessibilityLabel = input.accessibilityLabel;
@@ -80,11 +72,11 @@ GridElement GridRowBuilder::agendaRow(const MonthRowInput& input, const QRectF& 
         const GridFont& startFont = style.font(GridFontRole::agendaTime);
         const GridFont& endFont = style.font(GridFontRole::agendaTimeEnd);
         const double top = midY - (startFont.lineHeight + kTimeGap + endFont.lineHeight) * 0.5;
-        row.parts.append(oneLine(TimeFormat::clockTime(p.startDate, style.timeMode()), startFont,
+        row.parts.append(oneLine(GridEventRowLook::clockTime(p.startDate, style, clockCalendar), startFont,
                                  colors.textPrimary,
                                  QRectF(kEdgeInset, top, timeColumn, startFont.lineHeight)));
         row.parts.append(oneLine(
-            TimeFormat::clockTime(p.endDate, style.timeMode()), endFont, colors.textSecondary,
+            GridEventRowLook::clockTime(p.endDate, style, clockCalendar), endFont, colors.textSecondary,
             QRectF(kEdgeInset, top + startFont.lineHeight + kTimeGap, timeColumn, endFont.lineHeight)));
     }
 
@@ -108,17 +100,20 @@ GridElement GridRowBuilder::agendaRow(const MonthRowInput& input, const QRectF& 
     }
     x += kLeadingGap;
 
-    std::optional<std::pair<GridSymbol, double>> leading;
+    std::optional<GridRowBuilder::PlacedSymbol> leading;
     if (p.focusTask) {
         leading = p.focusTask->isCompleted
-                      ? symbolAt(style, QStringLiteral("checkmark.circle.fill"), palette.accent, x, midY)
-                      : symbolAt(style, QStringLiteral("circle"), palette.fgSecondary, x, midY);
+                      ? GridRowBuilder::symbol(style, QStringLiteral("checkmark.circle.fill"), kSymbolSize,
+                                               palette.accent, x, midY)
+                      : GridRowBuilder::symbol(style, QStringLiteral("circle"), kSymbolSize,
+                                               palette.fgSecondary, x, midY);
     } else if (look.glyph) {
-        leading = symbolAt(style, look.glyph->symbolName(), palette.accent, x, midY);
+        leading =
+            GridRowBuilder::symbol(style, look.glyph->symbolName(), kSymbolSize, palette.accent, x, midY);
     }
     if (leading) {
-        row.parts.append(leading->first);
-        x += leading->second + kGlyphGap;
+        row.parts.append(leading->part);
+        x += leading->advance + kGlyphGap;
     }
 
     const GridFont& font = style.font(GridFontRole::agendaTitle);

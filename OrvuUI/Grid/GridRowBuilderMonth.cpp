@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuUI/Grid/GridEventRowLook.h"
+#include "OrvuUI/Grid/GridMeasuredWidth.h"
 #include "OrvuUI/Grid/GridMonthRows.h"
 #include "OrvuUI/Grid/GridMonthTime.h"
 #include "OrvuUI/Grid/GridStyle.h"
@@ -12,9 +12,6 @@ namespace orvu {
 
 namespace {
 
-// Factor on the alpha of event rows, as on the pills.
-constexpr double kRowDim = 0.92;
-constexpr double kCompletedOpacity = 0.55;
 // Alpha factors of the secondary text colour outside the current month.
 constexpr double kOtherMonthTimeAlpha = 0.25;
 constexpr double kOtherMonthTitleAlpha = 0.35;
@@ -37,27 +34,11 @@ constexpr double kTimedBadgeSize = 9;
 constexpr double kTimedGlyphSize = 9;
 constexpr double kTaskCheckSize = 10.5;
 
-struct PlacedSymbol {
-    GridSymbol part;
-    double alignmentWidth = 0;
-};
-
-// The symbol centred on `midY` at `x`, or none when the style has no bitmap.
-std::optional<PlacedSymbol> symbolAt(const GridStyle& style, const QString& name, double baseSize,
-                                     const GridColor& color, double x, double midY) {
-    const double pointSize = style.symbolSize(baseSize);
-    const auto bitmap = style.symbol(name, pointSize, GridFontWeight::regular);
-    if (!bitmap) return std::nullopt;
-    return PlacedSymbol{GridSymbol{name, pointSize, GridFontWeight::regular, color,
-                                   QPointF(x, midY - bitmap->size.height() * 0.5)},
-                        bitmap->alignmentRect.width()};
-}
-
 // The title's width in the row: 0 when empty, else its width rounded up to
 // a whole point, at most `available`.
 double titleBoxWidth(const GridStyle& style, const QString& title, const GridFont& font, double available) {
     if (title.isEmpty()) return 0;
-    return std::min(available, std::ceil(GridTextLayout::width(style.measurer(), title, font)));
+    return std::min(available, std::ceil(GridMeasuredWidth::width(style, title, font)));
 }
 
 GridText oneLine(QString string, const GridFont& font, const GridColor& color, const QRectF& rect,
@@ -70,8 +51,8 @@ GridElement element(const GridMonthRowInput& input, const QRectF& frame, const G
     row.id = input.presentation.id;
     row.kind = GridElementKind::monthRow;
     row.frame = frame;
-    row.alpha =
-        look.opacity * (look.isCompleted ? kCompletedOpacity : 1.0) * look.palette.dimOpacity * kRowDim;
+    row.alpha = look.opacity * (look.isCompleted ? GridRowBuilder::kCompletedOpacity : 1.0) *
+                look.palette.dimOpacity * gridPopoverDim;
     row.alphaMode = GridAlphaMode::group;
     row.isInteractive = true;
     row.accessibilityLabel = input.accessibilityLabel;
@@ -111,10 +92,10 @@ GridElement allDayRow(const GridMonthRowInput& input, const QRectF& frame, const
     const double midY = h * 0.5;
 
     if (look.glyph) {
-        if (auto glyph =
-                symbolAt(style, look.glyph->symbolName(), kAllDayGlyphSize, palette.fgSecondary, x, midY)) {
+        if (auto glyph = GridRowBuilder::symbol(style, look.glyph->symbolName(), kAllDayGlyphSize,
+                                                palette.fgSecondary, x, midY)) {
             row.parts.append(glyph->part);
-            x += glyph->alignmentWidth + kSymbolGap;
+            x += glyph->advance + kSymbolGap;
         }
     }
 
@@ -143,7 +124,8 @@ GridElement allDayRow(const GridMonthRowInput& input, const QRectF& frame, const
 }
 
 GridElement timedRow(const GridMonthRowInput& input, const QRectF& frame, const GridStyle& style,
-                     const GregorianCalendar& calendar, const GridEventRowLook& look) {
+                     const GregorianCalendar& calendar, const GregorianCalendar& clockCalendar,
+                     const GridEventRowLook& look) {
     const CalendarEventTilePresentation& p = input.presentation;
     const GridTilePalette& palette = look.palette;
     const GridColors& colors = style.colors();
@@ -161,8 +143,8 @@ GridElement timedRow(const GridMonthRowInput& input, const QRectF& frame, const 
     double trailing = w - kTrailingInset - style.metrics().monthTimeColumn;
     if (const auto time = GridMonthTime::date(p.startDate, p.endDate, false, input.displayedDay, calendar)) {
         const GridFont& font = style.font(GridFontRole::monthTime);
-        const QString text = TimeFormat::clockTime(*time, style.timeMode());
-        const double tw = GridTextLayout::layoutWidth(style.measurer(), text, font);
+        const QString text = GridEventRowLook::clockTime(*time, style, clockCalendar);
+        const double tw = GridMeasuredWidth::layoutWidth(style, text, font);
         const GridColor color = look.isMuted           ? palette.fgSecondary
                                 : input.isCurrentMonth ? colors.textSecondary
                                                        : colors.textSecondary.opacity(kOtherMonthTimeAlpha);
@@ -185,18 +167,20 @@ GridElement timedRow(const GridMonthRowInput& input, const QRectF& frame, const 
     }
 
     double x = kTitleX;
-    std::optional<PlacedSymbol> leading;
+    std::optional<GridRowBuilder::PlacedSymbol> leading;
     if (p.focusTask) {
-        leading = p.focusTask->isCompleted ? symbolAt(style, QStringLiteral("checkmark.circle.fill"),
-                                                      kTaskCheckSize, palette.accent, kTitleX, midY)
-                                           : symbolAt(style, QStringLiteral("circle"), kTaskCheckSize,
-                                                      palette.fgSecondary, kTitleX, midY);
+        leading = p.focusTask->isCompleted
+                      ? GridRowBuilder::symbol(style, QStringLiteral("checkmark.circle.fill"), kTaskCheckSize,
+                                               palette.accent, kTitleX, midY)
+                      : GridRowBuilder::symbol(style, QStringLiteral("circle"), kTaskCheckSize,
+                                               palette.fgSecondary, kTitleX, midY);
     } else if (look.glyph) {
-        leading = symbolAt(style, look.glyph->symbolName(), kTimedGlyphSize, palette.accent, kTitleX, midY);
+        leading = GridRowBuilder::symbol(style, look.glyph->symbolName(), kTimedGlyphSize, palette.accent,
+                                         kTitleX, midY);
     }
     if (leading) {
         row.parts.append(leading->part);
-        x += leading->alignmentWidth + kSymbolGap;
+        x += leading->advance + kSymbolGap;
     }
 
     const GridFont& font = style.font(GridFontRole::monthTitle);
@@ -222,9 +206,15 @@ double GridRowBuilder::shownTitleWidth(const TextMeasurer& measurer, const QStri
 
 GridElement GridRowBuilder::monthRow(const MonthRowInput& input, const QRectF& frame, const GridStyle& style,
                                      const GregorianCalendar& calendar) {
+    return monthRow(input, frame, style, calendar, GregorianCalendar::current());
+}
+
+GridElement GridRowBuilder::monthRow(const MonthRowInput& input, const QRectF& frame, const GridStyle& style,
+                                     const GregorianCalendar& calendar,
+                                     const GregorianCalendar& clockCalendar) {
     const GridEventRowLook look = GridEventRowLook::of(input, style, calendar);
     return input.isAllDay ? allDayRow(input, frame, style, look)
-                          : timedRow(input, frame, style, calendar, look);
+                          : timedRow(input, frame, style, calendar, clockCalendar, look);
 }
 
 }  // namespace orvu

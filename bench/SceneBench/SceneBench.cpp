@@ -424,3 +424,158 @@ BENCHMARK(BM_DragFrame)
 
 }  // namespace
 }  // namespace orvu
+
+// A month switch: eleven week rows of seven cells with 20 events each are
+// built from their inputs and painted, each row into its own image, with
+// the style and painter the month view keeps across switches. Each switch
+// shows a month not seen before (titles differ), so text is laid out anew.
+#include "OrvuUI/Grid/GridMonthBuilder.h"
+#include "OrvuUI/Tiles/OrvuTileStateResolver.h"
+
+namespace orvu {
+namespace {
+
+constexpr int kMonthWeeks = 11;
+constexpr int kMonthCount = 24;
+constexpr int kMonthEventsPerDay = 20;
+constexpr double kMonthWidth = 1400;
+constexpr double kMonthRowHeight = 120;
+
+// The inputs of the eleven week rows of month `month` (a distinct set of
+// titles per month), with the own-address set resolved once for the month.
+std::vector<GridMonthWeekInputs> monthInputs(int month) {
+    const GregorianCalendar calendar = GregorianCalendar::current();
+    const QStringList accounts = {QStringLiteral("me@example.com")};
+    const QSet<QString> own = OrvuTileStateResolver::ownAddresses(accounts);
+    const Date first = calendar.startOfDay(Date(820454400.0 + month * 35 * 86400.0));
+    const Date now = first.addingSeconds(17 * 86400.0 + 12 * 3600.0);
+    std::vector<GridMonthWeekInputs> weeks;
+    for (int w = 0; w < kMonthWeeks; ++w) {
+        GridMonthWeekInputs week{{},
+                                 kMonthWidth,
+                                 kMonthRowHeight,
+                                 GridMonthBuilder::maxVisibleEvents(kMonthRowHeight, GridMetrics::desktop())};
+        for (int d = 0; d < 7; ++d) {
+            const int index = w * 7 + d;
+            const Date date = *calendar.adding(CalendarComponent::Day, index, first);
+            GridMonthDay day;
+            day.date = date;
+            day.isCurrentMonth = index >= 3 && index < 34;
+            day.isToday = index == 17;
+            day.isSelected = index == 20;
+            day.isPast = index < 17;
+            day.weekNumber = d == 0 ? std::optional<int>(w + 1) : std::nullopt;
+            for (int e = 0; e < kMonthEventsPerDay; ++e) {
+                const Date start = date.addingSeconds((7 + e * 0.75) * 3600);
+                const bool allDay = e % 7 == 0;
+                QList<CalendarEventAttendeeSnapshot> attendees;
+                if (e % 6 == 1)
+                    attendees.append({accounts.front(), std::nullopt, QStringLiteral("needsAction"), false});
+                const QString title =
+                    kTitles[(index + e) % kTitles.size()] + QString(" %1-%2-%3").arg(month).arg(index).arg(e);
+                CalendarEventTilePresentation p(
+                    QString("m%1-%2-%3").arg(month).arg(index).arg(e), title, title, std::nullopt,
+                    allDay ? date : start, allDay ? date.addingSeconds(86400) : start.addingSeconds(2700),
+                    false, e % 5 == 2, false, std::nullopt, std::nullopt, e % 4 == 3, attendees, false,
+                    false);
+                day.events.append(GridMonthRowInput(std::move(p), kBrands[e % 5], allDay, e % 9 == 4, date,
+                                                    day.isCurrentMonth, now, accounts, own, title, 0.5));
+            }
+            week.days.append(std::move(day));
+        }
+        weeks.push_back(std::move(week));
+    }
+    return weeks;
+}
+
+void paintRow(GridPainter& painter, const GridScene& scene) {
+    static QImage image(QSize(static_cast<int>(kMonthWidth), static_cast<int>(kMonthRowHeight)),
+                        QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter qp(&image);
+    painter.draw(scene, qp);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void BM_MonthSwitch(benchmark::State& state) {
+    const auto style = makeStyle(1);
+    GridPainter painter(style);
+    const GregorianCalendar calendar = GregorianCalendar::current();
+    std::vector<std::vector<GridMonthWeekInputs>> months;
+    for (int month = 0; month < kMonthCount; ++month) months.push_back(monthInputs(month));
+    std::size_t next = 0;
+    const auto shapedBefore = style->measurer().shapingCount();
+    std::int64_t switches = 0;
+    for (auto _ : state) {
+        for (const GridMonthWeekInputs& week : months[next]) {
+            const GridScene scene = GridMonthBuilder::build(week, *style, calendar);
+            paintRow(painter, scene);
+        }
+        next = (next + 1) % months.size();
+        ++switches;
+    }
+    state.counters["shaped/switch"] =
+        static_cast<double>(style->measurer().shapingCount() - shapedBefore) / static_cast<double>(switches);
+}
+BENCHMARK(BM_MonthSwitch)->Unit(benchmark::kMillisecond)->ComputeStatistics("p95", percentile95);
+
+// The same month built and painted again, as after a selection change: the
+// text is laid out already.
+void BM_MonthRebuild(benchmark::State& state) {
+    const auto style = makeStyle(1);
+    GridPainter painter(style);
+    const GregorianCalendar calendar = GregorianCalendar::current();
+    const std::vector<GridMonthWeekInputs> month = monthInputs(0);
+    for (const GridMonthWeekInputs& week : month)
+        paintRow(painter, GridMonthBuilder::build(week, *style, calendar));
+    const auto shapedBefore = style->measurer().shapingCount();
+    for (auto _ : state) {
+        for (const GridMonthWeekInputs& week : month)
+            paintRow(painter, GridMonthBuilder::build(week, *style, calendar));
+    }
+    state.counters["shaped"] = static_cast<double>(style->measurer().shapingCount() - shapedBefore);
+}
+BENCHMARK(BM_MonthRebuild)->Unit(benchmark::kMillisecond)->ComputeStatistics("p95", percentile95);
+
+// The same switch with each week row built and painted on a worker of the
+// global pool into its own image, as a month view may do with its row
+// views. Real time: the work runs off the benchmark's thread.
+void BM_MonthSwitchByRows(benchmark::State& state) {
+    const auto style = makeStyle(1);
+    GridPainter painter(style);
+    const GregorianCalendar calendar = GregorianCalendar::current();
+    std::vector<std::vector<GridMonthWeekInputs>> months;
+    for (int month = 0; month < kMonthCount; ++month) months.push_back(monthInputs(month));
+    std::vector<QImage> images(kMonthWeeks);
+    for (QImage& image : images)
+        image = QImage(QSize(static_cast<int>(kMonthWidth), static_cast<int>(kMonthRowHeight)),
+                       QImage::Format_ARGB32_Premultiplied);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const std::vector<GridMonthWeekInputs>& weeks = months[next];
+        QSemaphore done;
+        for (int w = 0; w < kMonthWeeks; ++w) {
+            QThreadPool::globalInstance()->start([&, w] {
+                const GridScene scene =
+                    GridMonthBuilder::build(weeks[static_cast<std::size_t>(w)], *style, calendar);
+                QImage& image = images[static_cast<std::size_t>(w)];
+                image.fill(Qt::white);
+                {
+                    QPainter qp(&image);
+                    painter.draw(scene, qp);
+                }
+                done.release();
+            });
+        }
+        done.acquire(kMonthWeeks);
+        benchmark::DoNotOptimize(images.front().constBits());
+        next = (next + 1) % months.size();
+    }
+}
+BENCHMARK(BM_MonthSwitchByRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("p95", percentile95);
+
+}  // namespace
+}  // namespace orvu

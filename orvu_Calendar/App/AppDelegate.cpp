@@ -13,6 +13,7 @@
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuCore/EventHelpers/OrvuDeepLink.h"
 #include "OrvuDesktop/SingleInstance.h"
+#include "OrvuFoundation/Time/CalendarDayChangeNotifier.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Logging/Log.h"
@@ -89,6 +90,7 @@ void AppDelegate::finishLaunching() {
     if (m_hooks.updateKeepAlive) m_hooks.updateKeepAlive();
     if (m_hooks.startDatedIcon) m_hooks.startDatedIcon();
     if (m_hooks.startSoftwareUpdate) m_hooks.startSoftwareUpdate();
+    if (!m_dayChange) m_dayChange = std::make_unique<CalendarDayChangeNotifier>(m_clock, m_center);
     QPointer<AppDelegate> self(this);
     m_clock->startTimer(std::chrono::seconds(1), false, [self] {
         if (!self) return;

@@ -19,6 +19,7 @@ class QWidget;
 namespace orvu {
 
 class Clock;
+class CalendarDayChangeNotifier;
 class EventClipboard;
 class ModelContainer;
 class NotificationCenter;
@@ -146,7 +147,8 @@ public:
     // The launch sequence: keep-alive guard, dated icon, software update, the
     // main window is remembered one second later. The application keeps
     // running when its last window closes, and names its desktop entry
-    // ("app.quillet.orvu") unless a name was set earlier.
+    // ("app.quillet.orvu") unless a name was set earlier. From then on the
+    // change of the calendar day is posted ("orvu.calendarDayChanged").
     void finishLaunching();
     // Each time the application becomes active (followed from finishLaunching on).
     void applicationDidBecomeActive();
@@ -222,6 +224,7 @@ private:
     std::shared_ptr<Clock> m_clock;
     NotificationCenter& m_center;
     AppDelegateHooks m_hooks;
+    std::unique_ptr<CalendarDayChangeNotifier> m_dayChange;
     QPointer<QWidget> m_mainWindow;
     QList<QUrl> m_pendingICSURLs;
     std::optional<EventRequest> m_pendingEventRequest;

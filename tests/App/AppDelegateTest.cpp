@@ -19,6 +19,7 @@
 #include "OrvuDesktop/PrivateSessionBus.h"
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Time/CalendarDayChangeNotifier.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
@@ -445,6 +446,16 @@ TEST_F(AppDelegateTest, LaunchRemembersTheMainWindowAfterOneSecondWithoutRaising
     m_clock->advance(1s);
     EXPECT_EQ(m_delegate->mainWindow(), nullptr);
     EXPECT_TRUE(m_posted.empty());
+    qApp->setQuitOnLastWindowClosed(true);
+}
+
+TEST_F(AppDelegateTest, FromLaunchOnTheChangeOfTheCalendarDayIsPosted) {
+    makeDelegate();
+    m_clock->advance(std::chrono::hours(24));
+    EXPECT_FALSE(names().contains(CalendarDayChangeNotifier::kNotification));  // not before launching
+    m_delegate->finishLaunching();
+    m_clock->advance(std::chrono::hours(24));
+    EXPECT_EQ(names().count(CalendarDayChangeNotifier::kNotification), 1);
     qApp->setQuitOnLastWindowClosed(true);
 }
 

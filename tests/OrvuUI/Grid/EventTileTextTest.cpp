@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeTextMeasurer.h"
+#include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Grid/EventTileBuilder.h"
@@ -93,7 +94,7 @@ QStringList symbolNames(const GridElement& element) {
 
 // Clock texts read the user's current zone: the tests pin it to the one
 // their dates are made in.
-class EventTileText : public ::testing::Test {
+class EventTileTextRules : public ::testing::Test {
 protected:
     void SetUp() override {
         TimeZone::setCurrentForTesting(warsawZone());
@@ -107,9 +108,7 @@ protected:
     std::shared_ptr<GridStyle> s = style();
 };
 
-using Text = orvu::EventTileText;
-
-TEST_F(EventTileText, NarrowEventsStackOneWordALineFrom30PointsWideAndEndCutTitlesWithAnEllipsis) {
+TEST_F(EventTileTextRules, NarrowEventsStackOneWordALineFrom30PointsWideAndEndCutTitlesWithAnEllipsis) {
     struct Case {
         const char* name;
         QString title;
@@ -158,7 +157,7 @@ TEST_F(EventTileText, NarrowEventsStackOneWordALineFrom30PointsWideAndEndCutTitl
     }
 }
 
-TEST_F(EventTileText, NarrowTaskBlocksCountTheirLinesFromTheNaturalHeight) {
+TEST_F(EventTileTextRules, NarrowTaskBlocksCountTheirLinesFromTheNaturalHeight) {
     struct Case {
         const char* name;
         int minutes;
@@ -184,7 +183,7 @@ TEST_F(EventTileText, NarrowTaskBlocksCountTheirLinesFromTheNaturalHeight) {
     }
 }
 
-TEST_F(EventTileText, OneLineTilesEndWithTheStartTimeOnlyWhenTheTitleKeeps52Points) {
+TEST_F(EventTileTextRules, OneLineTilesEndWithTheStartTimeOnlyWhenTheTitleKeeps52Points) {
     struct Case {
         const char* name;
         double available;
@@ -214,7 +213,7 @@ TEST_F(EventTileText, OneLineTilesEndWithTheStartTimeOnlyWhenTheTitleKeeps52Poin
     }
 }
 
-TEST_F(EventTileText, OneLineRoutinesUpTo15PointsAndTinyEventsAreCentredInTheirFrame) {
+TEST_F(EventTileTextRules, OneLineRoutinesUpTo15PointsAndTinyEventsAreCentredInTheirFrame) {
     struct Case {
         const char* name;
         bool routine, task;
@@ -250,7 +249,7 @@ TEST_F(EventTileText, OneLineRoutinesUpTo15PointsAndTinyEventsAreCentredInTheirF
     }
 }
 
-TEST_F(EventTileText, TallerTilesShowTheirStepsTitleLinesThatFitTheFrameThenTheMetaLine) {
+TEST_F(EventTileTextRules, TallerTilesShowTheirStepsTitleLinesThatFitTheFrameThenTheMetaLine) {
     struct Case {
         const char* name;
         QString title;
@@ -266,6 +265,8 @@ TEST_F(EventTileText, TallerTilesShowTheirStepsTitleLinesThatFitTheFrameThenTheM
         {"tall with room for 3", longTitle, 120, 0, TileSizeStep::Kind::tall, 3, 3 + 45 + 1},
         {"tall resized to 40 shows 2", longTitle, 120, -78, TileSizeStep::Kind::tall, 2, 3 + 30 + 1},
         {"a short title takes one line", "Standup", 120, 0, TileSizeStep::Kind::tall, 3, 3 + 15 + 1},
+        {"a two-line title takes two of three", "Quarterly planning review", 120, 0, TileSizeStep::Kind::tall,
+         3, 3 + 30 + 1},
         {"title and meta: one line", longTitle, 40, 0, TileSizeStep::Kind::titleAndMeta, 1, 3 + 15 + 1},
         {"a frame shrunk below a line keeps one", longTitle, 120, -200, TileSizeStep::Kind::tall, 1,
          3 + 15 + 1},
@@ -282,7 +283,7 @@ TEST_F(EventTileText, TallerTilesShowTheirStepsTitleLinesThatFitTheFrameThenTheM
                             QRectF(7, 3, 109, c.lines * 15.0), c.lines, GridText::Align::leading, false}))
             << c.name;
         const QString range =
-            "9:00 \u2013 " + Text::clockText(afterNine(c.minutes), TimeDisplayMode::twentyFourHour);
+            "9:00 \u2013 " + EventTileText::clockText(afterNine(c.minutes), TimeDisplayMode::twentyFourHour);
         EXPECT_EQ(texts[1], (GridText{range, s->font(GridFontRole::tileMeta), d.palette.fgSecondary,
                                       QRectF(7, c.metaY, range.size() * 6 + 1, 15), 1,
                                       GridText::Align::leading, false}))
@@ -290,7 +291,7 @@ TEST_F(EventTileText, TallerTilesShowTheirStepsTitleLinesThatFitTheFrameThenTheM
     }
 }
 
-TEST_F(EventTileText, MetaLineFallsBackFromTheFullWordingToTheRangeTheStartAndNothing) {
+TEST_F(EventTileTextRules, MetaLineFallsBackFromTheFullWordingToTheRangeTheStartAndNothing) {
     const QList<TileMetaVariant> variants =
         EventTileGrammar::metaVariants(false, "9:00 \u2013 10:00", "9:00", false, QStringLiteral("reply"));
     const GridFont& font = s->font(GridFontRole::tileMeta);
@@ -311,7 +312,8 @@ TEST_F(EventTileText, MetaLineFallsBackFromTheFullWordingToTheRangeTheStartAndNo
         {std::nan(""), {}, {}},
     };
     for (const auto& c : cases) {
-        const QList<GridPart> parts = Text::metaLine(variants, font, color, QPointF(7, 20), c.width, *s);
+        const QList<GridPart> parts =
+            EventTileText::metaLine(variants, font, color, QPointF(7, 20), c.width, *s);
         QStringList pieces;
         QList<double> xs;
         for (const GridPart& part : parts) {
@@ -326,7 +328,7 @@ TEST_F(EventTileText, MetaLineFallsBackFromTheFullWordingToTheRangeTheStartAndNo
     }
 }
 
-TEST_F(EventTileText, MetaLineTakesDoneMoonAndTheBaseStatesSuffix) {
+TEST_F(EventTileTextRules, MetaLineTakesDoneMoonAndTheBaseStatesSuffix) {
     const QColor tint(0, 160, 60);
     const auto moon = s->symbol("moon.fill", s->symbolSize(9), GridFontWeight::regular);
     ASSERT_TRUE(moon);
@@ -396,7 +398,7 @@ TEST_F(EventTileText, MetaLineTakesDoneMoonAndTheBaseStatesSuffix) {
     }
 }
 
-TEST_F(EventTileText, SmallTilesBeingDraggedShowOnlyTheirMovingTime) {
+TEST_F(EventTileTextRules, SmallTilesBeingDraggedShowOnlyTheirMovingTime) {
     struct Case {
         const char* name;
         int minutes;
@@ -426,7 +428,7 @@ TEST_F(EventTileText, SmallTilesBeingDraggedShowOnlyTheirMovingTime) {
     }
 }
 
-TEST_F(EventTileText, GlyphsStandBeforeTheTitleAndAnUnknownIconLeavesTheTitleAtTheInset) {
+TEST_F(EventTileTextRules, GlyphsStandBeforeTheTitleAndAnUnknownIconLeavesTheTitleAtTheInset) {
     struct Case {
         const char* name;
         std::optional<QString> reply, icon;
@@ -463,7 +465,7 @@ TEST_F(EventTileText, GlyphsStandBeforeTheTitleAndAnUnknownIconLeavesTheTitleAtT
     }
 }
 
-TEST_F(EventTileText, HeightsThatAreNotNumbersOrHugeGiveOneLineOrEveryWord) {
+TEST_F(EventTileTextRules, HeightsThatAreNotNumbersOrHugeGiveOneLineOrEveryWord) {
     struct Case {
         const char* name;
         double hourHeight;
@@ -483,10 +485,46 @@ TEST_F(EventTileText, HeightsThatAreNotNumbersOrHugeGiveOneLineOrEveryWord) {
     EXPECT_EQ(partsOf<GridText>(GridTileBuilder::tile(task, context(1e300), *s)).first().lines, 1000);
 }
 
+TEST_F(EventTileTextRules, RebuildingATileShapesNoTextAgain) {
+    const GridTileInput tiles[] = {
+        input(presentation("Quarterly planning review with the whole product team", at(9, 0), at(11, 0),
+                           QStringLiteral("needsAction")),
+              120),
+        input(presentation("Review", at(10, 0), at(10, 20)), 120),
+    };
+    for (const GridTileInput& tile : tiles) GridTileBuilder::tile(tile, context(), *s);
+    const auto shaped = s->measurer().shapingCount();
+    for (const GridTileInput& tile : tiles) GridTileBuilder::tile(tile, context(), *s);
+    EXPECT_EQ(s->measurer().shapingCount(), shaped);
+}
+
+TEST_F(EventTileTextRules, ClockTextsAreTheClockTimesOfTheCurrentZoneAndLocale) {
+    const Date instants[] = {
+        Date::fromUnixSeconds(1773137100),  // 2026-03-10 10:05 UTC
+        Date::fromUnixSeconds(1784640540),  // 2026-07-21 13:29 UTC
+        Date::fromUnixSeconds(-30),         // 1969-12-31 23:59:30 UTC
+        Date::fromUnixSeconds(1773100799),  // 2026-03-09 23:59:59 UTC
+    };
+    for (const char* zone : {"Europe/Warsaw", "America/New_York", "Asia/Kolkata", "Australia/Eucla", "GMT"}) {
+        TimeZone::setCurrentForTesting(*TimeZone::named(zone));
+        for (const char* locale : {"en_US", "ja_JP", "de_DE"}) {
+            setCurrentLocaleForTesting(QString::fromLatin1(locale));
+            for (const TimeDisplayMode mode :
+                 {TimeDisplayMode::twelveHour, TimeDisplayMode::twentyFourHour, TimeDisplayMode::system}) {
+                for (const Date instant : instants) {
+                    EXPECT_EQ(EventTileText::clockText(instant, mode), TimeFormat::clockTime(instant, mode))
+                        << zone << " " << locale << " " << static_cast<int>(mode) << " "
+                        << instant.unixSeconds();
+                }
+            }
+        }
+    }
+}
+
 TEST(EventTileTextWords, SplitAtEveryRunOfWhiteSpace) {
-    EXPECT_EQ(orvu::EventTileText::words("  a \t b\n\nc  "), QStringList({"a", "b", "c"}));
-    EXPECT_EQ(orvu::EventTileText::words(" \t "), QStringList());
-    EXPECT_EQ(orvu::EventTileText::words(""), QStringList());
+    EXPECT_EQ(EventTileText::words("  a \t b\n\nc  "), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(EventTileText::words(" \t "), QStringList());
+    EXPECT_EQ(EventTileText::words(""), QStringList());
 }
 
 }  // namespace

@@ -314,5 +314,112 @@ TEST_F(GridMonthBuilderTest, APastDayDimsItsContentsButNotItsBackground) {
         EXPECT_DOUBLE_EQ(scene.element(id)->alpha, plain.element(id)->alpha * 0.55) << id.toStdString();
 }
 
+GridTaskPillInput task(int index, bool completed = false) {
+    return GridTaskPillInput{QStringLiteral("t") + QString::number(index),
+                             QStringLiteral("Task"),
+                             completed,
+                             QColor(0, 160, 60),
+                             std::nullopt,
+                             std::nullopt};
+}
+
+TEST_F(GridMonthBuilderTest, TheRowBudgetSharesRowsBetweenEventsTasksAndTheNewEventPill) {
+    const auto style = test::monthStyle();
+    struct Case {
+        const char* name;
+        int maxVisible, events, tasks;
+        bool ghost;
+        QString items;  // the cell's elements between its number and its border
+        std::optional<double> taskRowTop, draftRowTop;
+        int more;
+        double moreTop;
+    };
+    // Rows start at 27, 48, 69, 90.
+    const Case cases[] = {
+        {"three rows, five events", 3, 5, 0, false, "event-0 event-1 event-2 cell-0-more", {}, {}, 2, 90},
+        {"the new-event pill takes the third row",
+         3,
+         5,
+         0,
+         true,
+         "event-0 event-1 draft-pill cell-0-more",
+         {},
+         69,
+         3,
+         90},
+        {"tasks always get a row", 1, 1, 2, false, "task:t0 cell-0-more", 27, {}, 2, 48},
+        {"everything fits", 3, 1, 1, true, "event-0 task:t0 draft-pill", 48, 69, 0, 0},
+        {"no rows left beside the new-event pill", 1, 2, 0, true, "draft-pill cell-0-more", {}, 27, 2, 48},
+        {"a budget below zero shows no rows",
+         std::numeric_limits<int>::min(),
+         1,
+         0,
+         true,
+         "draft-pill cell-0-more",
+         {},
+         27,
+         1,
+         48},
+    };
+    for (const auto& c : cases) {
+        GridMonthDay d = day(17, c.events);
+        for (int k = 0; k < c.tasks; ++k) d.tasks.append(task(k));
+        if (c.ghost) d.ghostColor = QColor(200, 0, 0);
+        const GridScene scene = GridMonthBuilder::build(week({d}, 100, 120, c.maxVisible), *style, calendar);
+        EXPECT_EQ(ids(scene), QStringList({"cell-0-bg", "cell-0-number"}) + c.items.split(' ') +
+                                  QStringList({"cell-0-border"}))
+            << c.name;
+
+        const auto pillFrame = [&](double rowTop) { return style->snap(QRectF(2, rowTop + 0.5, 96, 19)); };
+        if (c.taskRowTop) {
+            EXPECT_EQ(scene.element("task:t0")->frame, pillFrame(*c.taskRowTop)) << c.name;
+        }
+        if (c.draftRowTop) {
+            EXPECT_EQ(scene.element("draft-pill")->frame, pillFrame(*c.draftRowTop)) << c.name;
+        }
+        const auto more = scene.element("cell-0-more");
+        ASSERT_EQ(more.has_value(), c.more > 0) << c.name;
+        if (more) {
+            EXPECT_EQ(more->kind, GridElementKind::moreLabel) << c.name;
+            EXPECT_EQ(more->frame, QRectF(0, c.moreTop, 100, 14)) << c.name;
+            EXPECT_TRUE(more->isInteractive) << c.name;
+            EXPECT_EQ(more->accessibilityLabel, QString::number(c.more) + " more") << c.name;
+            const auto text = std::get<GridText>(more->parts[0]);
+            EXPECT_EQ(text.string, "+" + QString::number(c.more) + " more") << c.name;
+            EXPECT_EQ(text.font, style->font(GridFontRole::monthMore)) << c.name;
+            EXPECT_EQ(text.rect.left(), 4) << c.name;
+        }
+    }
+}
+
+TEST_F(GridMonthBuilderTest, APastDayDimsTasksAndTheMoreLabelButNotTheNewEventPill) {
+    const auto style = test::monthStyle();
+    GridMonthDay past = day(14, 3);
+    past.tasks = {task(0), task(1, true)};
+    past.ghostColor = QColor(200, 0, 0);
+    past.isPast = true;
+    GridMonthDay present = past;
+    present.isPast = false;
+    const GridScene dimmed = GridMonthBuilder::build(week({past}, 100, 120, 3), *style, calendar);
+    const GridScene plain = GridMonthBuilder::build(week({present}, 100, 120, 3), *style, calendar);
+    EXPECT_DOUBLE_EQ(dimmed.element("task:t0")->alpha, plain.element("task:t0")->alpha * 0.55);
+    EXPECT_DOUBLE_EQ(dimmed.element("cell-0-more")->alpha, 0.55);
+    EXPECT_DOUBLE_EQ(plain.element("cell-0-more")->alpha, 1);
+    EXPECT_DOUBLE_EQ(dimmed.element("draft-pill")->alpha, 1);
+}
+
+TEST_F(GridMonthBuilderTest, RebuildingAnUnchangedRowMeasuresNoTextAgain) {
+    const auto style = test::monthStyle();
+    GridMonthDay busy = day(14, 5);
+    busy.weekNumber = 51;
+    busy.tasks = {task(0)};
+    const GridMonthWeekInputs inputs = week({busy, day(15, 2)}, 300, 120);
+    const GridScene first = GridMonthBuilder::build(inputs, *style, calendar);
+    const auto shaped = style->measurer().shapingCount();
+    EXPECT_GT(shaped, 0u);
+    EXPECT_EQ(GridMonthBuilder::build(inputs, *style, calendar), first);
+    EXPECT_EQ(style->measurer().shapingCount(), shaped);
+}
+
 }  // namespace
 }  // namespace orvu

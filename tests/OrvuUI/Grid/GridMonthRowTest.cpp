@@ -366,6 +366,22 @@ TEST_F(GridMonthRowTest, NeighbouringMonthRowsFadeTheirTextUnlessMuted) {
     }
 }
 
+TEST_F(GridMonthRowTest, DayBoundariesComeFromTheGivenCalendarAndClockTimesFromTheCurrentOne) {
+    const auto style = test::monthStyle();
+    TimeZone::setCurrentForTesting(*TimeZone::named("Europe/Warsaw"));
+    // 23:30 UTC on the 17th is 00:30 on the 18th in Warsaw; the UTC cell of
+    // the 17th shows it, written in Warsaw's clock.
+    const GridMonthRowInput input = row(event(december(17, 23, 30), december(18, 1)), december(17));
+    const auto current =
+        partsOf<GridText>(GridRowBuilder::monthRow(input, QRectF(0, 0, 140, 20), *style, calendar));
+    ASSERT_EQ(current.size(), 2);
+    EXPECT_EQ(current[0].string, "0:30");
+    const auto given = partsOf<GridText>(
+        GridRowBuilder::monthRow(input, QRectF(0, 0, 140, 20), *style, calendar, test::utcCalendar()));
+    ASSERT_EQ(given.size(), 2);
+    EXPECT_EQ(given[0].string, "23:30");
+}
+
 TEST_F(GridMonthRowTest, TheRowUsesTheOwnAddressesItIsGiven) {
     const auto style = test::monthStyle();
     const QString alias = QStringLiteral("alias@example.com");
