@@ -85,13 +85,15 @@ CalendarEventReader::Result CalendarEventReader::read(ModelContext& context, con
     result.visibleCalendarCount = visible.size();
     if (visible.isEmpty()) return result;
 
-    // The events that overlap the window, in two index-bounded walks: those
-    // that start before the window and are still running at its start, then
-    // those that start inside it. Each walk is ordered by start (then id) and
-    // every event of the first starts before every event of the second, so
-    // together they are one walk in that order. The first walk leaves the
-    // calendar test to memory: with it in the query the store would walk a
-    // calendar index over every earlier event.
+    // The events that overlap the window, in two walks: those that start
+    // before the window and are still running at its start, then those that
+    // start inside it. Each walk is ordered by start (then id) and every event
+    // of the first starts before every event of the second, so together they
+    // are one walk in that order. Only the second is bounded by the store's
+    // start index; the first goes over every earlier event, as no index holds
+    // both ends of an event, so it leaves the calendar test to memory: with it
+    // in the query the store would walk a calendar index instead, which costs
+    // more.
     const QSet<QString> visibleSet(visible.begin(), visible.end());
     QList<Value> calendarValues;
     calendarValues.reserve(visible.size());
