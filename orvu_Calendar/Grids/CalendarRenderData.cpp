@@ -176,6 +176,31 @@ Events copies(const std::vector<Ref>& refs) {
     return result;
 }
 
+// Agenda order: all-day first, then by start, then by title in the
+// collator's order. Runs of equal start are ordered by collation keys, made
+// once per entry of such a run rather than once per comparison.
+void sortForAgenda(std::vector<Ref>& refs, const QCollator& collator) {
+    std::stable_sort(refs.begin(), refs.end(), [](const Ref a, const Ref b) {
+        if (a->presentsAsAllDay != b->presentsAsAllDay) return a->presentsAsAllDay;
+        return a->startDate < b->startDate;
+    });
+    for (auto first = refs.begin(); first != refs.end();) {
+        auto last = std::find_if(first + 1, refs.end(), [&](const Ref e) {
+            return e->presentsAsAllDay != (*first)->presentsAsAllDay || e->startDate != (*first)->startDate;
+        });
+        if (last - first > 1) {
+            std::vector<std::pair<QCollatorSortKey, Ref>> keyed;
+            keyed.reserve(size_t(last - first));
+            for (auto it = first; it != last; ++it)
+                keyed.emplace_back(collator.sortKey((*it)->displayTitle), *it);
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+            for (size_t i = 0; i < keyed.size(); ++i) *(first + qsizetype(i)) = keyed[i].second;
+        }
+        first = last;
+    }
+}
+
 // The events less every blocked copy whose source event is among them.
 std::vector<Ref> withoutFoldedCopies(const Events& events) {
     QSet<BlockKey> sources;
@@ -418,11 +443,7 @@ CalendarRenderData CalendarRenderData::build(Events input, const BuildOptions& o
                    [&](Date key) { agenda[key].push_back(event); });
     }
     for (auto& [key, refs] : agenda) {
-        std::stable_sort(refs.begin(), refs.end(), [&](const Ref a, const Ref b) {
-            if (a->presentsAsAllDay != b->presentsAsAllDay) return a->presentsAsAllDay;
-            if (a->startDate != b->startDate) return a->startDate < b->startDate;
-            return collator.compare(a->displayTitle, b->displayTitle) < 0;
-        });
+        sortForAgenda(refs, collator);
         QSet<BlockKey> seen;  // lower-cased title, start, end
         Events& kept = data.agenda[key];
         kept.reserve(refs.size());
