@@ -347,6 +347,56 @@ TEST_F(TaskChipActionsTest, UndoRestoresTheDueDateTheTaskHadNotTheDayItWasShownO
     }
 }
 
+TEST_F(TaskChipActionsTest, GoogleWritesOfOneTaskGoOutInTheOrderTheyWereMade) {
+    // A move, its undo and its redo made at once, then a completion and a
+    // deletion: each write waits for the one before.
+    addTask("t1", at("2026-03-02T00:00:00Z"));
+    const TaskChip chip = chipOf("t1");
+    const Date monday = m_calendar.startOfDay(at("2026-03-02T03:00:00Z"));
+    const Date friday = *m_calendar.adding(CalendarComponent::Day, 4, monday);
+    UndoManager undo;
+
+    m_actions->move(chip, {std::nullopt, 30, friday}, {std::nullopt, 30, monday}, context(), &undo,
+                    m_calendar);
+    undo.undo();
+    undo.redo();
+    m_actions->toggleTaskChipCompletion(chip, context());
+    m_actions->deleteTaskChip(chip, context());
+
+    std::vector<std::string> sent;
+    for (const RecordedRequest& request : taskRequests()) {
+        const auto body = nlohmann::json::parse(request.body.empty() ? "{}" : request.body);
+        sent.push_back(request.method + " " + body.dump());
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{
+                        R"(PATCH {"due":"2026-03-06T00:00:00Z"})",
+                        R"(PATCH {"due":"2026-03-02T00:00:00Z"})",
+                        R"(PATCH {"due":"2026-03-06T00:00:00Z"})",
+                        R"(PATCH {"status":"completed"})",
+                        "DELETE {}",
+                    }));
+    EXPECT_TRUE(remoteDeleted("t1"));
+}
+
+TEST_F(TaskChipActionsTest, AGoogleWriteThatFailsDoesNotHoldBackTheNext) {
+    // Stored here but unknown to Google: every write answers 404.
+    context().insert(std::make_shared<TaskItem>(
+        "local", kList, kAda, "Local only", std::nullopt, "needsAction", at("2026-03-02T00:00:00Z"),
+        std::nullopt, false, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
+    context().save();
+    const TaskChip chip = chipOf("local");
+
+    m_actions->toggleTaskChipCompletion(chip, context());
+    m_actions->move(chip, {std::nullopt, 30, at("2026-03-05T00:00:00Z")}, {std::nullopt, 30, std::nullopt},
+                    context(), nullptr, m_calendar);
+    m_actions->deleteTaskChip(chip, context());
+
+    std::vector<std::string> methods;
+    for (const RecordedRequest& request : taskRequests()) methods.push_back(request.method);
+    EXPECT_EQ(methods, (std::vector<std::string>{"PATCH", "PATCH", "DELETE"}));
+    EXPECT_FALSE(stored("local"));
+}
+
 TEST_F(TaskChipActionsTest, MoveWithoutDayChangesOnlyTheScheduleAndLeavesGoogleAlone) {
     const auto task = addTask("t1", at("2026-03-02T00:00:00Z"));
     addSchedule(*task, "2026-03-02T01:00:00Z", 30);
