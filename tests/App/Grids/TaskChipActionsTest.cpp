@@ -448,6 +448,22 @@ TEST_F(TaskChipActionsTest, MoveOfATaskNoLongerStoredChangesNothingButLeavesItsU
     EXPECT_TRUE(taskRequests().empty());
 }
 
+TEST_F(TaskChipActionsTest, UndoStepThatOutlivesTheActionsDoesNothing) {
+    const auto task = addTask("t1", at("2026-03-02T00:00:00Z"));
+    addSchedule(*task, "2026-03-02T01:00:00Z", 30);
+    const TaskChip chip = chipOf("t1");
+    UndoManager undo;
+    m_actions->move(chip, {at("2026-03-02T05:00:00Z"), 30, std::nullopt},
+                    {chip.placement->start, 30, std::nullopt}, context(), &undo, m_calendar);
+    const int changes = m_changeCount;
+
+    m_actions.reset();
+    undo.undo();
+
+    EXPECT_EQ(storedPlacement("t1")->start, at("2026-03-02T05:00:00Z"));
+    EXPECT_EQ(m_changeCount, changes);
+}
+
 TEST_F(TaskChipActionsTest, TaskChangesStillAnnouncedAndSentWhenTheStoreRefusesToSaveAndTheFailureIsLogged) {
     addTask("t1", at("2026-03-02T00:00:00Z"));
     const TaskChip chip = chipOf("t1");
