@@ -208,17 +208,28 @@ TEST_F(TaskChipLoadTest, WithoutBlocksTheChipsAreTheTaskQuerysAndAnEmptyRangeHas
     EXPECT_TRUE(later.chipsByDay.empty());
 }
 
-TEST_F(TaskChipLoadTest, MergeIsEmptyWhenTasksAreNotShownOrTheirTaskIsHidden) {
+TEST_F(TaskChipLoadTest, MergeLeavesOutTasksNotShownAndIsEmptyWhenTasksAreOff) {
     addTask("t1", "2026-03-02T00:00:00Z", "Write report");
     addTask("t2", "2026-03-02T00:00:00Z", "In a hidden list", "hidden");
     context().insert(std::make_shared<TaskList>("hidden", kAda, "Hidden", std::nullopt, false));
     context().save();
+    for (const bool deleted : {true, false}) {
+        context().insert(std::make_shared<TaskItem>(deleted ? "t3" : "t4", "l1", kAda, "Gone", std::nullopt,
+                                                    "needsAction", at("2026-03-02T00:00:00Z"), std::nullopt,
+                                                    deleted, !deleted, std::nullopt, std::nullopt,
+                                                    std::nullopt, std::nullopt));
+    }
+    context().save();
     addBlock("work__f1", "t1", "2026-03-02T09:00:00Z", "2026-03-02T10:00:00Z");
     addBlock("work__f2", "t2", "2026-03-02T11:00:00Z", "2026-03-02T12:00:00Z");
+    addBlock("work__f3", "t3", "2026-03-02T13:00:00Z", "2026-03-02T14:00:00Z");
+    addBlock("work__f4", "t4", "2026-03-02T15:00:00Z", "2026-03-02T16:00:00Z");
 
     const FocusTaskMerge shown = load().merge;
-    EXPECT_EQ(shown.itemsByEventID.size(), 1u) << "a block whose task lies in a hidden list gives no item";
+    EXPECT_EQ(shown.itemsByEventID.size(), 1u)
+        << "a block whose task is deleted, hidden or in a hidden list gives no item";
     EXPECT_TRUE(shown.itemsByEventID.contains("work__f1"));
+    EXPECT_EQ(shown.blockDays.size(), 1u);
 
     m_defaults->set(QStringLiteral("tasksShowInCalendar"), false);
     EXPECT_EQ(load().merge, FocusTaskMerge::empty());
