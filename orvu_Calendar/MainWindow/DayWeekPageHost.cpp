@@ -223,6 +223,12 @@ std::optional<DayWeekPageHost::ChipChange> DayWeekPageHost::dropTask(const TaskC
     return change;
 }
 
+void DayWeekPageHost::applyTaskChipChange(TaskChipActions& actions, const TaskCalendarChip& chip,
+                                          const ChipChange& change, ModelContext& context,
+                                          UndoManager* undoManager, const GregorianCalendar& calendar) {
+    actions.move(TaskChip::from(chip), change.next, change.previous, context, undoManager, calendar);
+}
+
 QList<TaskCalendarChip> DayWeekPageHost::taskChips(Date day) const {
     const auto found = m_taskChipsByDay.find(m_calendar.startOfDay(day));
     return found == m_taskChipsByDay.end() ? QList<TaskCalendarChip>{} : found->second;

@@ -11,9 +11,12 @@
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuSync/TaskCalendarQuery.h"
+#include "orvu_Calendar/Grids/TaskChipActions.h"
 
 namespace orvu {
 
+class ModelContext;
+class UndoManager;
 class UserDefaults;
 
 // The state and number rules the day page and the week page share: how tall
@@ -60,12 +63,7 @@ public:
 
     // A task chip's time on the grid: its start (none: not placed), its
     // length and, when the move changes the task's day, that day.
-    struct GridTime {
-        std::optional<Date> start;
-        qint64 minutes = 0;
-        std::optional<Date> day;
-        bool operator==(const GridTime&) const = default;
-    };
+    using GridTime = TaskChipActions::GridTime;
 
     // What a chip edit applies (`next`) and what its undo applies (`previous`).
     struct ChipChange {
@@ -177,6 +175,13 @@ public:
     // length of a chip without placement.
     std::optional<ChipChange> dropTask(const TaskCalendarChip& chip, Date chipDay, Date dropTime,
                                        qint64 defaultMinutes) const;
+
+    // Applies `change.next` to the chip's task and registers the step
+    // "Move Task" on `undoManager` (when given): undo puts back the previous
+    // start and length and the exact due date the task had, redo the move.
+    static void applyTaskChipChange(TaskChipActions& actions, const TaskCalendarChip& chip,
+                                    const ChipChange& change, ModelContext& context, UndoManager* undoManager,
+                                    const GregorianCalendar& calendar);
 
     // The chips of the shown days by start of day (in the system's current
     // calendar, as the loader keys them).
