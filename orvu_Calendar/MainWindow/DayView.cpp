@@ -8,6 +8,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
+#include "OrvuCore/Preferences/TaskDisplayPreferences.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/TaskChipCompletion.h"
@@ -221,6 +222,36 @@ void DayView::refreshTaskChips() {
     });
 }
 
+void DayView::applyChipChange(const TaskCalendarChip& chip,
+                              const std::optional<DayWeekPageHost::ChipChange>& change) {
+    if (!change || !m_deps.taskActions || !m_deps.modelContext) return;
+    DayWeekPageHost::applyTaskChipChange(*m_deps.taskActions, chip, *change, *m_deps.modelContext,
+                                         m_deps.undoManager, m_deps.calendar);
+    refreshTaskChips();
+}
+
+void DayView::moveTaskChip(const TaskCalendarChip& chip, Date newStart, std::optional<Date> day) {
+    applyChipChange(chip, DayWeekPageHost::moveTaskChip(chip, newStart, day));
+}
+
+void DayView::resizeTaskChip(const TaskCalendarChip& chip, Date start, qint64 minutes) {
+    applyChipChange(chip, DayWeekPageHost::resizeTaskChip(chip, start, minutes));
+}
+
+void DayView::dropTask(const QString& taskID, Date dropTime) {
+    const QList<TaskCalendarChip> chips = m_host.allDayTaskChips(m_selectedDate);
+    const auto found = std::find_if(chips.begin(), chips.end(),
+                                    [&](const TaskCalendarChip& chip) { return chip.id == taskID; });
+    if (found == chips.end()) return;
+    applyChipChange(*found, m_host.dropTask(*found, m_selectedDate, dropTime,
+                                            TaskDisplayPreferences::blockMinutes(*m_deps.defaults)));
+}
+
+void DayView::toggleTaskChip(const TaskCalendarChip& chip) {
+    if (m_deps.taskActions && m_deps.modelContext)
+        m_deps.taskActions->toggleTaskChipCompletion(TaskChip::from(chip), *m_deps.modelContext);
+}
+
 void DayView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutContent();
@@ -316,6 +347,15 @@ void DayView::rebuild() {
                                         event.presentation.endDate, day.day))
                 kept.append(event);
         day.events = kept;
+        if (m_deps.loadTaskChips) {
+            // The loaded chips are the page's tasks; the inputs' own blocks give way.
+            QList<GridTaskInput> tasks;
+            for (const TaskCalendarChip& chip : m_host.timedTaskChips(day.day))
+                tasks.append(GridTaskInput{chip.id, chip.title, chip.isCompleted,
+                                           style->inputs().theme.palette.accent, chip.placement->start,
+                                           chip.placement->end});
+            day.tasks = tasks;
+        }
     }
     WeekTimedGridData data;
     data.inputs = std::move(timed);

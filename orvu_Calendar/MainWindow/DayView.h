@@ -21,6 +21,9 @@ class Clock;
 class Event;
 class EventActionHandler;
 class GridStyle;
+class ModelContext;
+class TaskChipActions;
+class UndoManager;
 class UserDefaults;
 class WeekAllDayView;
 class WeekLocationView;
@@ -62,6 +65,11 @@ public:
         EventActionHandler* actions = nullptr;
         EventResolver resolveEvent;
         TaskChipLoader loadTaskChips;
+        // Chip edits: all three are needed for a chip to change; the undo
+        // manager may be null (no undo step).
+        TaskChipActions* taskActions = nullptr;
+        ModelContext* modelContext = nullptr;
+        UndoManager* undoManager = nullptr;
     };
 
     static constexpr double kSlideDistance = 60;
@@ -102,6 +110,14 @@ public:
     void scrollToHour(int hour);
     void refreshTaskChips();
 
+    // The grid's chip callbacks: each places the chip's task with an undo
+    // step and reloads the chips; a chip without placement cannot be moved
+    // or resized, and a drop finds its chip among the day's all-day chips.
+    void moveTaskChip(const TaskCalendarChip& chip, Date newStart, std::optional<Date> day);
+    void resizeTaskChip(const TaskCalendarChip& chip, Date start, qint64 minutes);
+    void dropTask(const QString& taskID, Date dropTime);
+    void toggleTaskChip(const TaskCalendarChip& chip);
+
 Q_SIGNALS:
     void selectedDateChanged(orvu::Date date);
 
@@ -111,6 +127,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void applyChipChange(const TaskCalendarChip& chip,
+                         const std::optional<DayWeekPageHost::ChipChange>& change);
     void observe(const char* name, std::function<void(const Notification&)> handler);
     void rebuild();
     void layoutContent();

@@ -5,7 +5,9 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuSync/SyncStoreTest.h"
+#include "OrvuSync/TaskCalendarQuery.h"
 #include "OrvuSync/TaskScheduleStore.h"
+#include "orvu_Calendar/MainWindow/DayView.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 
 namespace orvu {
@@ -104,6 +106,37 @@ TEST_F(DayWeekPageChipMoveTest, DropOnTheSameDayPlacesTheTaskWithoutTouchingItsD
     ASSERT_TRUE(m_undo.undo());
     EXPECT_FALSE(chip().placement);
     EXPECT_EQ(due(), at("2026-03-10T00:00:00Z"));
+}
+
+TEST_F(DayWeekPageChipMoveTest, DayPageDropsAnAllDayChipOntoItsGridAndReloadsItsChips) {
+    addTask(at("2026-03-10T00:00:00Z"));
+    DayView::Dependencies deps;
+    deps.defaults = m_defaults;
+    deps.clock = m_clock;
+    deps.calendar = m_calendar;
+    deps.center = &m_center;
+    deps.taskActions = m_actions.get();
+    deps.modelContext = &context();
+    deps.undoManager = &m_undo;
+    int loads = 0;
+    deps.loadTaskChips = [&](Date from, Date to, std::function<void(TaskChipsByDay)> done) {
+        ++loads;
+        done(TaskCalendarQuery::chipsByDay(from, to, context(), m_calendar, *m_defaults, m_clock->now()));
+    };
+    DayView page(std::move(deps));
+    page.setSelectedDate(at("2026-03-10T11:00:00Z"));
+    const Date day = m_calendar.startOfDay(page.selectedDate());
+    ASSERT_EQ(page.host().allDayTaskChips(day).size(), 1);
+
+    const int before = loads;
+    page.dropTask(QStringLiteral("no-such-task"), at("2026-03-10T14:00:00Z"));
+    EXPECT_EQ(loads, before);
+    page.dropTask(chip().id, at("2026-03-10T14:00:00Z"));
+    EXPECT_GT(loads, before);
+    EXPECT_TRUE(page.host().allDayTaskChips(day).isEmpty());
+    ASSERT_EQ(page.host().timedTaskChips(day).size(), 1);
+    EXPECT_EQ(page.host().timedTaskChips(day).front().placement->start, at("2026-03-10T14:00:00Z"));
+    EXPECT_EQ(page.host().timedTaskChips(day).front().placement->end, at("2026-03-10T14:30:00Z"));
 }
 
 }  // namespace
