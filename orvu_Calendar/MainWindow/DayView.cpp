@@ -95,7 +95,13 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
 
     connect(&m_host, &DayWeekPageHost::hourHeightChanged, this, [this] { rebuild(); });
     connect(&m_host, &DayWeekPageHost::visibleTimedYRangeChanged, this, [this] { rebuild(); });
-    connect(&m_host, &DayWeekPageHost::selectionChanged, this, [this] { rebuild(); });
+    m_menuPublisher = new SelectedEventMenuPublisher(
+        QString::fromLatin1(DayPageModel::kMenuSource), this,
+        m_deps.menuRegistry ? *m_deps.menuRegistry : CalendarSelectionMenuState::shared());
+    connect(&m_host, &DayWeekPageHost::selectionChanged, this, [this] {
+        m_menuPublisher->setSelectedEventID(m_host.selectedEventID());
+        rebuild();
+    });
     connect(&m_host, &DayWeekPageHost::taskChipsChanged, this, [this] { rebuild(); });
     connect(&m_host, &DayWeekPageHost::requestedFocusChanged, this, [this] {
         if (const auto& id = m_host.requestedFocusID()) {
@@ -156,6 +162,11 @@ void DayView::setSelectedDate(Date date) {
 void DayView::setDayInputs(WeekSceneInputs inputs) {
     m_dayInputs = std::move(inputs);
     rebuild();
+}
+
+void DayView::setMenuContent(quint64 revision, std::vector<SelectableEvent> events,
+                             std::vector<std::shared_ptr<Calendar>> calendars) {
+    m_menuPublisher->setContent(revision, std::move(events), std::move(calendars));
 }
 
 void DayView::setGridStyle(std::shared_ptr<const GridStyle> style) {

@@ -11,12 +11,14 @@
 #include "orvu_Calendar/Grids/WeekSceneInputs.h"
 #include "orvu_Calendar/MainWindow/DayPageModel.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
+#include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
 
 class QScrollArea;
 class QVariantAnimation;
 
 namespace orvu {
 
+class Calendar;
 class Clock;
 class Event;
 class EventActionHandler;
@@ -70,6 +72,9 @@ public:
         TaskChipActions* taskActions = nullptr;
         ModelContext* modelContext = nullptr;
         UndoManager* undoManager = nullptr;
+        // Where the page publishes its selection for the main menu (the
+        // process-wide registry when null).
+        CalendarSelectionMenuState* menuRegistry = nullptr;
     };
 
     static constexpr double kSlideDistance = 60;
@@ -85,6 +90,10 @@ public:
 
     // The grid inputs of the selected day (their first day is shown).
     void setDayInputs(WeekSceneInputs inputs);
+    // The events the selection is looked up in for the main menu, and the
+    // store revision they were read at.
+    void setMenuContent(quint64 revision, std::vector<SelectableEvent> events,
+                        std::vector<std::shared_ptr<Calendar>> calendars);
     void setGridStyle(std::shared_ptr<const GridStyle> style);
     // Whether an editable primary account belongs to a Workspace domain,
     // which offers the working-location row even on a day without one.
@@ -156,6 +165,7 @@ private:
     QScrollArea* m_scrollArea = nullptr;
     WeekTimedGridView* m_timedGrid = nullptr;
     QVariantAnimation* m_slide = nullptr;
+    SelectedEventMenuPublisher* m_menuPublisher = nullptr;
     double m_slideOffset = 0;
     std::vector<NotificationCenter::Token> m_observers;
 };

@@ -105,6 +105,7 @@ protected:
         deps.calendar = m_calendar;
         deps.center = &m_center;
         deps.actions = &m_actions;
+        deps.menuRegistry = &m_menus;
         deps.resolveEvent = [this](const QString& id) -> std::shared_ptr<Event> {
             return id == QLatin1String("gone") ? nullptr : m_events.front();
         };
@@ -169,6 +170,7 @@ protected:
     std::shared_ptr<UserDefaults> m_defaults = UserDefaults::inMemory();
     NotificationCenter m_center;
     EventActionHandler m_actions;
+    CalendarSelectionMenuState m_menus;
     std::vector<std::shared_ptr<Event>> m_events;
     QList<Event*> m_deleted, m_edited;
     QList<std::pair<Date, bool>> m_pasted;
@@ -275,6 +277,17 @@ TEST_F(DayViewTest, SelectedEventCommandsFollowTheNotifications) {
     EXPECT_EQ(view.host().selectedEventID(), std::nullopt);
 }
 
+TEST_F(DayViewTest, SelectionIsPublishedToTheMenuUnderDayAndWithdrawnWhenHidden) {
+    DayView& view = makeView();
+    view.setMenuContent(3, {{QStringLiteral("e1"), QStringLiteral("cal")}}, {});
+    EXPECT_EQ(m_menus.state(QStringLiteral("day")), std::nullopt);
+    m_center.post(AppCommandNames::deselectCalendarEvent,
+                  {{AppCommandNames::objectKey, QStringLiteral("e1")}});
+    EXPECT_EQ(m_menus.state(QStringLiteral("day")), SelectedEventMenuState{true});
+    view.hide();
+    EXPECT_EQ(m_menus.state(QStringLiteral("day")), std::nullopt);
+}
+
 TEST_F(DayViewTest, PasteWithoutSlotLandsOnTheNextFullHourOfToday) {
     makeView();
     m_center.post(AppCommandNames::pasteEvent);
@@ -302,6 +315,42 @@ TEST_F(DayViewTest, TaskChipsReloadForTheShownDayAndALateLoadIsDropped) {
     m_loads.back().done({{day, {chip}}});
     m_loads[m_loads.size() - 2].done({});
     EXPECT_EQ(view.host().allDayTaskChips(day), QList<TaskCalendarChip>{chip});
+}
+
+TEST_F(DayViewTest, FocusRequestScrollsToTheEventsHourAndHandsItToTheGrid) {
+    DayView& view = makeView();
+    const WeekSceneInputs inputs = dayInputs(demo::demoAnchor(), m_theme.palette.accent);
+    const QList<GridEventInput>& events = inputs.timedDays.front().events;
+    const auto late = std::find_if(events.begin(), events.end(), [this](const GridEventInput& event) {
+        return m_calendar.component(CalendarComponent::Hour, event.presentation.startDate) >= 15;
+    });
+    ASSERT_NE(late, events.end());
+    const int hour = m_calendar.component(CalendarComponent::Hour, late->presentation.startDate);
+    QScrollBar* bar = view.timelineScrollArea()->verticalScrollBar();
+    const int before = bar->value();
+
+    m_center.post(AppCommandNames::focusEventInCalendar,
+                  {{AppCommandNames::eventIDKey, late->presentation.id}});
+
+    const double expected = DayWeekPageHost::anchoredScrollValue(
+        hour, 0.3, 60, view.timelineScrollArea()->viewport()->height(), bar->maximum());
+    EXPECT_EQ(bar->value(), static_cast<int>(std::lround(expected)));
+    EXPECT_NE(bar->value(), before);
+    EXPECT_EQ(view.timedGrid()->data().pendingFocusEventID, late->presentation.id);
+    view.host().focusConsumed();
+    EXPECT_EQ(view.timedGrid()->data().pendingFocusEventID, std::nullopt);
+}
+
+TEST_F(DayViewTest, DateChangeScrollsToTheTopOnlyWithoutAutoScroll) {
+    DayView& view = makeView();
+    QScrollBar* bar = view.timelineScrollArea()->verticalScrollBar();
+    bar->setValue(500);
+    view.setSelectedDate(*m_calendar.adding(CalendarComponent::Day, 1, view.selectedDate()));
+    EXPECT_EQ(bar->value(), 500);
+
+    m_defaults->set(DayWeekPageHost::kAutoScrollKey, false);
+    view.setSelectedDate(*m_calendar.adding(CalendarComponent::Day, 1, view.selectedDate()));
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(DayViewTest, ScreenshotsOfTheDemoDay) {
