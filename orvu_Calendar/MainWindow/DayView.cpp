@@ -8,9 +8,12 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
+#include "OrvuCore/Preferences/AdditionalTimeZones.h"
 #include "OrvuCore/Preferences/TaskDisplayPreferences.h"
+#include "OrvuCore/Preferences/TimeZoneOffsetTable.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuSync/EventClipboard.h"
 #include "OrvuSync/TaskChipCompletion.h"
 #include "OrvuUI/Grid/GridHeaderBuilder.h"
 #include "OrvuUI/Grid/GridStyle.h"
@@ -131,10 +134,24 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
         if (const std::shared_ptr<Event> event = selectedLiveEvent(); event && m_deps.actions)
             m_deps.actions->editEvent()(*event);
     });
+    observe(AppCommandNames::copySelectedEvent.toLatin1().constData(), [this](const Notification&) {
+        if (const std::shared_ptr<Event> event = selectedLiveEvent(); event && m_deps.clipboard)
+            m_deps.clipboard->copy(*event);
+    });
+    observe(AppCommandNames::cutSelectedEvent.toLatin1().constData(), [this](const Notification&) {
+        if (const std::shared_ptr<Event> event = selectedLiveEvent(); event && m_deps.clipboard)
+            m_deps.clipboard->cut(*event);
+    });
     observe(AppCommandNames::pasteEvent.toLatin1().constData(), [this](const Notification&) {
         if (m_deps.actions)
             m_deps.actions->pasteEvent()(m_host.pasteTarget(m_selectedDate, m_selectedDate, now()), false);
     });
+    connect(m_deps.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
+        if (key == QLatin1String(AdditionalTimeZones::storageKey) ||
+            key == QLatin1String(AdditionalTimeZones::legacyKey))
+            refreshTimeZoneTables();
+    });
+    refreshTimeZoneTables();
     observe(TaskChipCompletion::kTasksDidChangeNotification,
             [this](const Notification&) { refreshTaskChips(); });
     observe(kCalendarDidMutate, [this](const Notification&) { refreshTaskChips(); });
@@ -153,6 +170,7 @@ void DayView::observe(const char* name, std::function<void(const Notification&)>
 void DayView::setSelectedDate(Date date) {
     if (date == m_selectedDate) return;
     m_selectedDate = date;
+    refreshTimeZoneTables();
     if (m_host.scrollsToTopOnDateChange()) m_scrollArea->verticalScrollBar()->setValue(0);
     refreshTaskChips();
     rebuild();
@@ -180,7 +198,19 @@ void DayView::setHasWorkspaceAccount(bool hasWorkspaceAccount) {
     rebuild();
 }
 
-void DayView::setZoneLabels(QList<QList<std::optional<QString>>> labels) {
+void DayView::refreshTimeZoneTables() {
+    const TimeZone local = TimeZone::current();
+    const AdditionalTimeZones zones(
+        m_deps.defaults->string(QString::fromLatin1(AdditionalTimeZones::storageKey)).value_or(QString()),
+        m_deps.defaults->string(QString::fromLatin1(AdditionalTimeZones::legacyKey)).value_or(QString()),
+        local);
+    QList<QList<std::optional<QString>>> labels;
+    for (const QString& id : zones.ids()) {
+        const TimeZoneOffsetTable table(m_selectedDate, local, id);
+        labels.append(
+            QList<std::optional<QString>>(table.secondaryLabels().begin(), table.secondaryLabels().end()));
+    }
+    if (labels == m_zoneLabels) return;
     m_zoneLabels = std::move(labels);
     rebuild();
 }

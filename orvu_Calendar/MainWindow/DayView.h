@@ -20,6 +20,7 @@ namespace orvu {
 
 class Calendar;
 class Clock;
+class EventClipboard;
 class Event;
 class EventActionHandler;
 class GridStyle;
@@ -75,6 +76,8 @@ public:
         // Where the page publishes its selection for the main menu (the
         // process-wide registry when null).
         CalendarSelectionMenuState* menuRegistry = nullptr;
+        // Takes the selected event on "orvu.copySelectedEvent" and "orvu.cutSelectedEvent".
+        EventClipboard* clipboard = nullptr;
     };
 
     static constexpr double kSlideDistance = 60;
@@ -98,8 +101,10 @@ public:
     // Whether an editable primary account belongs to a Workspace domain,
     // which offers the working-location row even on a day without one.
     void setHasWorkspaceAccount(bool hasWorkspaceAccount);
-    // One label list per extra time zone, a label per hour.
-    void setZoneLabels(QList<QList<std::optional<QString>>> labels);
+    // The extra time zones' hour labels for the selected date, one list
+    // per zone of "additionalTimeZones" / "secondaryTimeZone", in order.
+    const QList<QList<std::optional<QString>>>& zoneLabels() const { return m_zoneLabels; }
+    void refreshTimeZoneTables();
 
     DayWeekPageHost& host() { return m_host; }
     DayPageModel& model() { return m_model; }

@@ -16,9 +16,11 @@
 #include <algorithm>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/AdditionalTimeZones.h"
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuSync/EventClipboard.h"
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
@@ -106,6 +108,7 @@ protected:
         deps.center = &m_center;
         deps.actions = &m_actions;
         deps.menuRegistry = &m_menus;
+        deps.clipboard = &m_clipboard;
         deps.resolveEvent = [this](const QString& id) -> std::shared_ptr<Event> {
             return id == QLatin1String("gone") ? nullptr : m_events.front();
         };
@@ -171,6 +174,7 @@ protected:
     NotificationCenter m_center;
     EventActionHandler m_actions;
     CalendarSelectionMenuState m_menus;
+    EventClipboard m_clipboard;
     std::vector<std::shared_ptr<Event>> m_events;
     QList<Event*> m_deleted, m_edited;
     QList<std::pair<Date, bool>> m_pasted;
@@ -286,6 +290,41 @@ TEST_F(DayViewTest, SelectionIsPublishedToTheMenuUnderDayAndWithdrawnWhenHidden)
     EXPECT_EQ(m_menus.state(QStringLiteral("day")), SelectedEventMenuState{true});
     view.hide();
     EXPECT_EQ(m_menus.state(QStringLiteral("day")), std::nullopt);
+}
+
+TEST_F(DayViewTest, CopyAndCutHandTheSelectedLiveEventToTheClipboard) {
+    makeView();
+    m_center.post(AppCommandNames::copySelectedEvent);  // nothing selected
+    EXPECT_FALSE(m_clipboard.copiedEvent());
+
+    m_center.post(AppCommandNames::deselectCalendarEvent,
+                  {{AppCommandNames::objectKey, QStringLiteral("e1")}});
+    m_center.post(AppCommandNames::copySelectedEvent);
+    EventClipboard expected;
+    const bool copyable = expected.copy(*m_events.front());
+    ASSERT_EQ(m_clipboard.copiedEvent().has_value(), copyable);
+    if (copyable) {
+        EXPECT_EQ(*m_clipboard.copiedEvent(), *expected.copiedEvent());
+    }
+    EXPECT_FALSE(m_clipboard.isCut());
+    m_center.post(AppCommandNames::cutSelectedEvent);
+    EXPECT_EQ(m_clipboard.isCut(), copyable);
+}
+
+TEST_F(DayViewTest, ExtraTimeZonesGiveHourLabelsAndWidenTheGutter) {
+    DayView& view = makeView();
+    EXPECT_TRUE(view.zoneLabels().isEmpty());
+    const double base = view.timedGrid()->data().inputs.gutterWidth;
+
+    // Stored as the settings pane writes them: the first zone mirrored under the older key.
+    m_defaults->set(QString::fromLatin1(AdditionalTimeZones::legacyKey), QStringLiteral("Asia/Tokyo"));
+    m_defaults->set(QString::fromLatin1(AdditionalTimeZones::storageKey),
+                    QStringLiteral("[\"Asia/Tokyo\",\"America/New_York\"]"));
+    ASSERT_EQ(view.zoneLabels().size(), 2);
+    EXPECT_EQ(view.zoneLabels().front().size(), 24);
+    EXPECT_NE(view.zoneLabels().front(), view.zoneLabels().back());
+    EXPECT_EQ(view.timedGrid()->data().inputs.zoneLabels, view.zoneLabels());
+    EXPECT_EQ(view.timedGrid()->data().inputs.gutterWidth, base + 2 * DayWeekPageHost::kZoneGutterWidth);
 }
 
 TEST_F(DayViewTest, PasteWithoutSlotLandsOnTheNextFullHourOfToday) {
