@@ -238,6 +238,31 @@ TEST_F(DayViewTest, HorizontalSwipeGoesBackADaySlidingInAndCoolsDown) {
     EXPECT_EQ(view.swipeSlideOffset(), DayView::kSlideDistance);
 }
 
+TEST_F(DayViewTest, LaneDrawsOnlyEventsNearTheVisibleHoursAndTheSelectedOne) {
+    DayView& view = makeView();
+    view.timelineScrollArea()->verticalScrollBar()->setValue(0);
+    const DayWeekPageHost::YRange band = view.host().visibleTimedYRange();
+    ASSERT_EQ(band.low, 0);
+    const Date dayStart = m_calendar.startOfDay(view.selectedDate());
+    const auto drawn = [&] {
+        QStringList ids;
+        for (const GridEventInput& event : view.timedGrid()->data().inputs.days.front().events)
+            ids << event.presentation.id;
+        return ids;
+    };
+    const WeekSceneInputs inputs = dayInputs(demo::demoAnchor(), m_theme.palette.accent);
+    std::optional<QString> below;
+    for (const GridEventInput& event : inputs.timedDays.front().events) {
+        const double top = 60 * event.presentation.startDate.secondsSince(dayStart) / 3600;
+        EXPECT_EQ(drawn().contains(event.presentation.id), top <= band.high)
+            << event.presentation.id.toStdString();
+        if (top > band.high) below = event.presentation.id;
+    }
+    ASSERT_TRUE(below) << "the demo day has an event below the first screen";
+    m_center.post(AppCommandNames::deselectCalendarEvent, {{AppCommandNames::objectKey, *below}});
+    EXPECT_TRUE(drawn().contains(*below));
+}
+
 TEST_F(DayViewTest, PinchResizesTheTimedGrid) {
     DayView& view = makeView();
     EXPECT_EQ(view.timedGrid()->height(), 24 * 60);
