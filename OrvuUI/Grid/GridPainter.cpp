@@ -1,10 +1,16 @@
 #include "OrvuUI/Grid/GridPainter.h"
 
+#include <QtCore/QThreadPool>
 #include <QtGui/QGlyphRun>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
+#include <QtGui/QRegion>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <latch>
+#include <mutex>
 #include <vector>
 
 #include "OrvuUI/Grid/GridStyle.h"
@@ -15,22 +21,38 @@ namespace orvu {
 
 namespace {
 
-// A rounded rectangle with one radius per corner, drawn with circular arcs.
+// The control distance of a cubic Bézier curve approximating a quarter
+// circle of radius 1.
+constexpr double kQuarterArc = 0.5522847498;
+
+// A rounded rectangle with one radius per corner, drawn with circular arcs
+// (one cubic curve per quarter circle).
 QPainterPath roundedPath(const QRectF& r, double topLeft, double bottomLeft, double bottomRight,
                          double topRight) {
     QPainterPath path;
+    path.reserve(13);
     const double x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
     path.moveTo(x0 + topLeft, y0);
     path.lineTo(x1 - topRight, y0);
-    if (topRight > 0) path.arcTo(QRectF(x1 - 2 * topRight, y0, 2 * topRight, 2 * topRight), 90, -90);
+    if (topRight > 0) {
+        const double k = topRight * kQuarterArc;
+        path.cubicTo(x1 - topRight + k, y0, x1, y0 + topRight - k, x1, y0 + topRight);
+    }
     path.lineTo(x1, y1 - bottomRight);
-    if (bottomRight > 0)
-        path.arcTo(QRectF(x1 - 2 * bottomRight, y1 - 2 * bottomRight, 2 * bottomRight, 2 * bottomRight), 0,
-                   -90);
+    if (bottomRight > 0) {
+        const double k = bottomRight * kQuarterArc;
+        path.cubicTo(x1, y1 - bottomRight + k, x1 - bottomRight + k, y1, x1 - bottomRight, y1);
+    }
     path.lineTo(x0 + bottomLeft, y1);
-    if (bottomLeft > 0) path.arcTo(QRectF(x0, y1 - 2 * bottomLeft, 2 * bottomLeft, 2 * bottomLeft), 270, -90);
+    if (bottomLeft > 0) {
+        const double k = bottomLeft * kQuarterArc;
+        path.cubicTo(x0 + bottomLeft - k, y1, x0, y1 - bottomLeft + k, x0, y1 - bottomLeft);
+    }
     path.lineTo(x0, y0 + topLeft);
-    if (topLeft > 0) path.arcTo(QRectF(x0, y0, 2 * topLeft, 2 * topLeft), 180, -90);
+    if (topLeft > 0) {
+        const double k = topLeft * kQuarterArc;
+        path.cubicTo(x0, y0 + topLeft - k, x0 + topLeft - k, y0, x0 + topLeft, y0);
+    }
     path.closeSubpath();
     return path;
 }
@@ -39,18 +61,55 @@ double finiteOr(double value, double fallback) {
     return std::isfinite(value) ? value : fallback;
 }
 
-// The scale from user space to device pixels of a painter: its transform's
-// scale times the device's pixel ratio, at least 1.
+// The map from a painter's user space to its device's pixels (the device's
+// pixel ratio included).
+QTransform deviceTransformOf(const QPainter& painter) {
+    return painter.deviceTransform();
+}
+
+// The scale from user space to device pixels of a painter, at least 1.
 double deviceScaleOf(const QPainter& painter) {
-    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QTransform& t = painter.combinedTransform();
-    const double userScale = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
-    return std::max(1.0, finiteOr(userScale, 1.0) * finiteOr(ratio, 1.0));
+    const QTransform t = deviceTransformOf(painter);
+    const double scale = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
+    return std::max(1.0, finiteOr(scale, 1.0));
 }
 
 // Whether an image of `area` at `scale` can be made: finite, not empty and
 // at most kMaxImageSide pixels a side.
 constexpr double kMaxImageSide = 16384;
+
+// A device pixel coordinate rounded by `round`, within a range any image
+// fits in (0 when not finite).
+template <typename Round>
+int pixelAt(double value, Round round) {
+    if (!std::isfinite(value)) return 0;
+    return static_cast<int>(round(std::clamp(value, -4 * kMaxImageSide, 4 * kMaxImageSide)));
+}
+
+// The whole device pixels `rect` touches.
+QRect pixelsCovering(const QRectF& rect) {
+    const QRectF r = rect.normalized();
+    const auto floor = [](double v) { return std::floor(v); };
+    const auto ceil = [](double v) { return std::ceil(v); };
+    return QRect(QPoint(pixelAt(r.left(), floor), pixelAt(r.top(), floor)),
+                 QPoint(pixelAt(r.right(), ceil) - 1, pixelAt(r.bottom(), ceil) - 1));
+}
+
+// The device pixels whose centres `rect` holds: its edges rounded to the
+// nearest pixel boundary, so that rectangles sharing an edge share no pixel.
+QRect pixelsNearest(const QRectF& rect) {
+    const QRectF r = rect.normalized();
+    const auto round = [](double v) { return std::round(v); };
+    return QRect(QPoint(pixelAt(r.left(), round), pixelAt(r.top(), round)),
+                 QPoint(pixelAt(r.right(), round) - 1, pixelAt(r.bottom(), round) - 1));
+}
+
+// Glyph runs carry the font engine of the thread that shaped them, whose
+// glyph cache is not thread-safe: they are drawn one thread at a time.
+std::mutex& glyphMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 bool fitsAnImage(const QRectF& area, double scale) {
     const double width = area.width() * scale, height = area.height() * scale;
     return std::isfinite(area.x()) && std::isfinite(area.y()) && std::isfinite(width) &&
@@ -89,32 +148,35 @@ void boxBlur(QImage& image, int radius) {
 }
 
 // A blurred copy of `path` filled with the shadow's colour, drawn at the
-// shadow's offset. The blur (twice the radius) is approximated by three box
-// passes.
+// shadow's offset through an image lined up with the device's pixels. The
+// blur (twice the radius) is approximated by three box passes.
 void drawShadow(const QPainterPath& path, const GridShadow& shadow, QPainter& painter) {
     const double blur = std::max(0.0, finiteOr(2 * shadow.radius, 0));
     const double scale = deviceScaleOf(painter);
-    const QRectF area = path.boundingRect().adjusted(-blur - 1, -blur - 1, blur + 1, blur + 1);
+    const QPointF offset(finiteOr(shadow.offset.width(), 0), finiteOr(shadow.offset.height(), 0));
+    const QRectF area =
+        path.boundingRect().adjusted(-blur - 1, -blur - 1, blur + 1, blur + 1).translated(offset);
     if (!fitsAnImage(area, scale)) return;
-    const QSize pixels(static_cast<int>(std::ceil(area.width() * scale)),
-                       static_cast<int>(std::ceil(area.height() * scale)));
-    if (pixels.isEmpty()) return;
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    const QTransform toDevice = deviceTransformOf(painter);
+    const QRect pixels = pixelsCovering(toDevice.mapRect(area));
+    if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide) return;
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return;
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(scale, scale);
-        p.translate(-area.topLeft());
+        p.setTransform(QTransform::fromTranslate(offset.x(), offset.y()) * toDevice *
+                       QTransform::fromTranslate(-pixels.left(), -pixels.top()));
         p.fillPath(path, shadow.color.qt);
     }
     const int radius = static_cast<int>(std::lround(blur * scale / 3));
     for (int i = 0; i < 3; ++i) boxBlur(image, radius);
-    image.setDevicePixelRatio(scale);
-    painter.drawImage(
-        area.topLeft() + QPointF(finiteOr(shadow.offset.width(), 0), finiteOr(shadow.offset.height(), 0)),
-        image);
+    const double ratio = painter.device() ? finiteOr(painter.device()->devicePixelRatioF(), 1.0) : 1.0;
+    painter.save();
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.drawImage(QPointF(pixels.topLeft()), image);
+    painter.restore();
 }
 
 QRectF partBounds(const GridPart& part, const GridStyle& style) {
@@ -174,41 +236,156 @@ void GridPainter::draw(const GridElement& element, QPainter& painter) {
 }
 
 void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {
-    // The parts are composited at full opacity into an image at the device
-    // scale, which is then drawn once with the element's alpha.
+    // The parts are composited at full opacity into an image lined up with
+    // the device's pixels, which is then drawn once with the element's
+    // alpha. The image covers only what the device and the clip let show.
     QRectF bounds;
     for (const GridPart& part : element.parts) bounds |= partBounds(part, *m_style);
     constexpr double o = GridElement::kDirtyOutset;
     bounds = (bounds | QRectF(QPointF(0, 0), element.frame.normalized().size())).adjusted(-o, -o, o, o);
-    if (painter.device()) {
-        const QRectF visible = painter.combinedTransform().inverted().mapRect(
-            QRectF(0, 0, painter.device()->width(), painter.device()->height()));
-        bounds &= visible.adjusted(-1, -1, 1, 1);
-    }
-    const double scale = deviceScaleOf(painter);
-    if (!fitsAnImage(bounds, scale)) return;
-    const QSize pixels(static_cast<int>(std::ceil(bounds.width() * scale)),
-                       static_cast<int>(std::ceil(bounds.height() * scale)));
-    if (pixels.isEmpty()) return;
-    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (!std::isfinite(bounds.x()) || !std::isfinite(bounds.y()) || !std::isfinite(bounds.width()) ||
+        !std::isfinite(bounds.height()))
+        return;
+    const QTransform toDevice = deviceTransformOf(painter);
+    QRect pixels = pixelsCovering(toDevice.mapRect(bounds));
+    if (painter.device()) pixels &= QRect(0, 0, painter.device()->width(), painter.device()->height());
+    if (painter.hasClipping()) pixels &= pixelsCovering(toDevice.mapRect(painter.clipBoundingRect()));
+    if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide) return;
+    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     if (layer.isNull()) return;
     layer.fill(Qt::transparent);
-    layer.setDevicePixelRatio(scale);
     {
         QPainter inner(&layer);
         inner.setRenderHint(QPainter::Antialiasing);
-        inner.translate(-bounds.topLeft());
+        inner.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
         drawParts(element.parts, inner);
     }
-    painter.drawImage(bounds.topLeft(), layer);
+    const double ratio = painter.device() ? finiteOr(painter.device()->devicePixelRatioF(), 1.0) : 1.0;
+    painter.save();
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.drawImage(QPointF(pixels.topLeft()), layer);
+    painter.restore();
 }
 
 void GridPainter::drawParts(const QList<GridPart>& parts, QPainter& painter) {
-    for (const GridPart& part : parts) {
-        painter.save();
-        drawPart(part, painter);
-        painter.restore();
+    // Each part sets the pen, font or brush it uses; only a clip (stripes)
+    // is undone after its part.
+    for (const GridPart& part : parts) drawPart(part, painter);
+}
+
+void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF origin,
+                               std::optional<QRectF> dirty, const QList<QRectF>& columns) {
+    if (image.isNull()) return;
+    const double ratio = image.devicePixelRatio();
+    const double scale = std::isfinite(ratio) && ratio > 0 ? ratio : 1.0;
+    const QPointF from(finiteOr(origin.x(), 0), finiteOr(origin.y(), 0));
+    const auto toPixels = [&](const QRectF& r) {
+        return QRectF((r.x() - from.x()) * scale, (r.y() - from.y()) * scale, r.width() * scale,
+                      r.height() * scale);
+    };
+    QRect area = image.rect();
+    if (dirty) area &= pixelsCovering(toPixels(*dirty));
+    if (area.isEmpty()) return;
+    if (image.depth() % 8 != 0) {
+        // Pixels smaller than a byte are not shared out: one painter.
+        QPainter qp(&image);
+        qp.setClipRect(QRectF(QPointF(area.topLeft()) / scale, QSizeF(area.size()) / scale));
+        qp.translate(-from);
+        draw(scene, qp, dirty);
+        return;
     }
+
+    struct Run {
+        explicit Run(std::ptrdiff_t count) : done(count) {}
+        std::vector<QRect> jobs;
+        std::atomic<std::size_t> next{0};
+        std::latch done;
+        // Read only while a job remains unclaimed; the caller waits for
+        // every claimed job before it returns.
+        GridPainter* painter = nullptr;
+        const GridScene* scene = nullptr;
+        uchar* bits = nullptr;
+        QSize size;
+        qsizetype bytesPerLine = 0;
+        int depth = 0;
+        QImage::Format format = QImage::Format_Invalid;
+        double scale = 1;
+        QPointF origin;
+        QRectF area;  // the scene rectangle whose elements are drawn
+
+        void work() {
+            for (std::size_t i = next.fetch_add(1); i < jobs.size(); i = next.fetch_add(1)) {
+                paint(jobs[i]);
+                done.count_down();
+            }
+        }
+        void paint(const QRect& job) {
+            // The job is painted, unclipped, into an image of its own of the
+            // target's size (so everything rounds and dashes as on the
+            // target) that holds the target's pixels under the job; those
+            // pixels are then copied back.
+            QImage scratch(size, format);
+            if (scratch.isNull()) return;
+            const qsizetype rowBytes = static_cast<qsizetype>(job.width()) * (depth / 8);
+            const qsizetype left = static_cast<qsizetype>(job.x()) * (depth / 8);
+            for (int y = job.top(); y <= job.bottom(); ++y)
+                std::memcpy(scratch.scanLine(y) + left, bits + y * bytesPerLine + left,
+                            static_cast<std::size_t>(rowBytes));
+            {
+                QPainter qp(&scratch);
+                qp.setTransform(QTransform::fromTranslate(-origin.x(), -origin.y()) *
+                                QTransform::fromScale(scale, scale));
+                // Elements meant for the area, and near enough to the job to
+                // reach it: their overhang is within the outset, and one
+                // more outset spares a stroke or blur that rounds past it.
+                constexpr double o = 2 * GridElement::kDirtyOutset;
+                const QRectF near = QRectF(origin.x() + job.x() / scale, origin.y() + job.y() / scale,
+                                           job.width() / scale, job.height() / scale)
+                                        .adjusted(-o, -o, o, o);
+                for (const GridElement& element : scene->elements) {
+                    const QRectF frame = element.frame.normalized().adjusted(
+                        -GridElement::kDirtyOutset, -GridElement::kDirtyOutset, GridElement::kDirtyOutset,
+                        GridElement::kDirtyOutset);
+                    if (frame.intersects(area) && frame.intersects(near)) painter->draw(element, qp);
+                }
+            }
+            for (int y = job.top(); y <= job.bottom(); ++y)
+                std::memcpy(bits + y * bytesPerLine + left, scratch.constScanLine(y) + left,
+                            static_cast<std::size_t>(rowBytes));
+        }
+    };
+
+    std::vector<QRect> jobs;
+    QRegion rest(area);
+    for (const QRectF& column : columns) {
+        const QRegion taken = rest.intersected(pixelsNearest(toPixels(column)));
+        for (const QRect& r : taken) jobs.push_back(r);
+        rest -= taken;
+    }
+    for (const QRect& r : rest) jobs.push_back(r);
+    if (jobs.empty()) return;
+
+    auto run = std::make_shared<Run>(static_cast<std::ptrdiff_t>(jobs.size()));
+    run->jobs = std::move(jobs);
+    run->painter = this;
+    run->scene = &scene;
+    run->bits = image.bits();  // detaches here, before any worker starts
+    run->bytesPerLine = image.bytesPerLine();
+    run->size = image.size();
+    run->depth = image.depth();
+    run->format = image.format();
+    run->scale = scale;
+    run->origin = from;
+    run->area =
+        dirty ? dirty->normalized() : QRectF(from, QSizeF(image.width() / scale, image.height() / scale));
+
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const std::size_t helpers =
+        std::min(run->jobs.size() - 1, static_cast<std::size_t>(std::max(0, pool->maxThreadCount())));
+    // Helpers that start late find no job left and touch nothing but `run`.
+    for (std::size_t i = 0; i < helpers; ++i) pool->start([run] { run->work(); });
+    run->work();
+    run->done.wait();
 }
 
 void GridPainter::drawPart(const GridPart& part, QPainter& painter) {
@@ -219,16 +396,9 @@ void GridPainter::drawPart(const GridPart& part, QPainter& painter) {
     } else if (const auto* symbol = std::get_if<GridSymbol>(&part)) {
         drawSymbol(*symbol, painter);
     } else if (const auto* stripes = std::get_if<GridStripes>(&part)) {
-        const QRectF r = stripes->rect.normalized();
-        const double radius = std::max(0.0, finiteOr(stripes->cornerRadius, 0));
-        painter.setClipPath(outline(GridShape::RoundedRect{radius}, r, 0), Qt::IntersectClip);
-        QPen pen(stripes->color.qt, kStripeWidth);
-        pen.setCapStyle(Qt::FlatCap);
-        painter.setPen(pen);
-        QList<QLineF> segments;
-        for (const double d : stripeOffsets(r))
-            segments.append(QLineF(r.left() + d, r.bottom(), r.left() + d + r.height(), r.top()));
-        painter.drawLines(segments);
+        painter.save();
+        drawStripes(*stripes, painter);
+        painter.restore();
     } else if (const auto* lines = std::get_if<GridLines>(&part)) {
         if (lines->segments.size() < 2 || !(lines->width > 0)) return;
         QPen pen(lines->color.qt, lines->width);
@@ -239,6 +409,19 @@ void GridPainter::drawPart(const GridPart& part, QPainter& painter) {
             segments.append(QLineF(lines->segments[i], lines->segments[i + 1]));
         painter.drawLines(segments);
     }
+}
+
+void GridPainter::drawStripes(const GridStripes& stripes, QPainter& painter) {
+    const QRectF r = stripes.rect.normalized();
+    const double radius = std::max(0.0, finiteOr(stripes.cornerRadius, 0));
+    painter.setClipPath(outline(GridShape::RoundedRect{radius}, r, 0), Qt::IntersectClip);
+    QPen pen(stripes.color.qt, kStripeWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    QList<QLineF> segments;
+    for (const double d : stripeOffsets(r))
+        segments.append(QLineF(r.left() + d, r.bottom(), r.left() + d + r.height(), r.top()));
+    painter.drawLines(segments);
 }
 
 QList<double> GridPainter::stripeOffsets(const QRectF& rect) {
@@ -331,7 +514,7 @@ void GridPainter::drawText(const GridText& text, QPainter& painter) {
     const double s = m_style->scale();
     const double thickness = std::ceil(text.font.underlineThickness * s) / s;
     painter.setPen(text.color.qt);
-    painter.setFont(text.font.qt);
+    bool fontSet = false;
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const GridTextLine& line = (*lines)[i];
         const double baseline = r.top() + text.font.ascent + static_cast<double>(i) * text.font.lineHeight;
@@ -339,8 +522,11 @@ void GridPainter::drawText(const GridText& text, QPainter& painter) {
         if (text.align == GridText::Align::trailing) x = r.right() - line.width;
         if (text.align == GridText::Align::center) x = r.left() + (r.width() - line.width) / 2;
         if (line.glyphs.isEmpty()) {
+            if (!fontSet) painter.setFont(text.font.qt);
+            fontSet = true;
             painter.drawText(QPointF(x, baseline), line.text);
         } else {
+            const std::lock_guard lock(glyphMutex());
             for (const QGlyphRun& run : line.glyphs)
                 painter.drawGlyphRun(QPointF(x, baseline - line.runBaseline), run);
         }
