@@ -1,9 +1,11 @@
 #include "OrvuUI/Grid/GridPainter.h"
 
+#include <QtCore/QThread>
 #include <QtCore/QThreadPool>
 #include <QtGui/QGlyphRun>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
+#include <QtGui/QRawFont>
 #include <QtGui/QRegion>
 #include <algorithm>
 #include <atomic>
@@ -11,6 +13,7 @@
 #include <cstring>
 #include <latch>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "OrvuUI/Grid/GridStyle.h"
@@ -105,10 +108,38 @@ QRect pixelsNearest(const QRectF& rect) {
 }
 
 // Glyph runs carry the font engine of the thread that shaped them, whose
-// glyph cache is not thread-safe: they are drawn one thread at a time.
+// glyph cache is not thread-safe. A run set in the text's own font is drawn
+// with the drawing thread's engine of that font; a run in another
+// (fallback) face is drawn under one lock.
 std::mutex& glyphMutex() {
     static std::mutex mutex;
     return mutex;
+}
+
+// The drawing thread's raw font of a grid font (by its key, which names its
+// face and size), made once per thread.
+QRawFont threadRawFont(const GridFont& font) {
+    thread_local std::unordered_map<QString, QRawFont> fonts;
+    auto found = fonts.find(font.key);
+    if (found == fonts.end()) found = fonts.emplace(font.key, QRawFont::fromFont(font.qt)).first;
+    return found->second;
+}
+
+void drawRuns(QPainter& painter, QPointF origin, const QList<QGlyphRun>& runs, const GridFont& font) {
+    const QRawFont own = threadRawFont(font);
+    for (const QGlyphRun& run : runs) {
+        const QRawFont shaped = run.rawFont();
+        if (own.isValid() && shaped.familyName() == own.familyName() &&
+            shaped.styleName() == own.styleName() && shaped.pixelSize() == own.pixelSize() &&
+            shaped.weight() == own.weight() && shaped.style() == own.style()) {
+            QGlyphRun mine = run;
+            mine.setRawFont(own);
+            painter.drawGlyphRun(origin, mine);
+        } else {
+            const std::lock_guard lock(glyphMutex());
+            painter.drawGlyphRun(origin, run);
+        }
+    }
 }
 bool fitsAnImage(const QRectF& area, double scale) {
     const double width = area.width() * scale, height = area.height() * scale;
@@ -335,13 +366,10 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
                 QPainter qp(&scratch);
                 qp.setTransform(QTransform::fromTranslate(-origin.x(), -origin.y()) *
                                 QTransform::fromScale(scale, scale));
-                // Elements meant for the area, and near enough to the job to
-                // reach it: their overhang is within the outset, and one
-                // more outset spares a stroke or blur that rounds past it.
-                constexpr double o = 2 * GridElement::kDirtyOutset;
-                const QRectF near = QRectF(origin.x() + job.x() / scale, origin.y() + job.y() / scale,
-                                           job.width() / scale, job.height() / scale)
-                                        .adjusted(-o, -o, o, o);
+                // The elements meant for the area that reach the job's pixels
+                // (their parts stay within the dirty outset of their frames).
+                const QRectF near(origin.x() + job.x() / scale, origin.y() + job.y() / scale,
+                                  job.width() / scale, job.height() / scale);
                 for (const GridElement& element : scene->elements) {
                     const QRectF frame = element.frame.normalized().adjusted(
                         -GridElement::kDirtyOutset, -GridElement::kDirtyOutset, GridElement::kDirtyOutset,
@@ -379,12 +407,17 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
     run->area =
         dirty ? dirty->normalized() : QRectF(from, QSizeF(image.width() / scale, image.height() / scale));
 
+    // The calling thread paints too when it is one of the pool's workers
+    // (it would otherwise hold a worker while it waits). Any other thread
+    // only waits: Qt hands large fills made on it to the same pool, where
+    // they would queue behind the jobs.
     QThreadPool* pool = QThreadPool::globalInstance();
-    const std::size_t helpers =
-        std::min(run->jobs.size() - 1, static_cast<std::size_t>(std::max(0, pool->maxThreadCount())));
+    const bool callerWorks = pool->contains(QThread::currentThread());
+    const std::size_t helpers = std::min(run->jobs.size() - (callerWorks ? 1 : 0),
+                                         static_cast<std::size_t>(std::max(1, pool->maxThreadCount())));
     // Helpers that start late find no job left and touch nothing but `run`.
     for (std::size_t i = 0; i < helpers; ++i) pool->start([run] { run->work(); });
-    run->work();
+    if (callerWorks) run->work();
     run->done.wait();
 }
 
@@ -526,9 +559,7 @@ void GridPainter::drawText(const GridText& text, QPainter& painter) {
             fontSet = true;
             painter.drawText(QPointF(x, baseline), line.text);
         } else {
-            const std::lock_guard lock(glyphMutex());
-            for (const QGlyphRun& run : line.glyphs)
-                painter.drawGlyphRun(QPointF(x, baseline - line.runBaseline), run);
+            drawRuns(painter, QPointF(x, baseline - line.runBaseline), line.glyphs, text.font);
         }
         if (text.strikethrough && thickness > 0) {
             const double top = std::round(baseline - (thickness / 2 + text.font.xHeight / 2));

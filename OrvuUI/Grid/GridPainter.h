@@ -65,9 +65,9 @@ public:
     // image's device pixel ratio. The area is cut along `columns` (scene
     // rectangles, typically the day columns; pixels two columns share go to
     // the earlier) into disjoint pixel rectangles, the rest of the area
-    // forming further rectangles; workers of the global thread pool and the
-    // calling thread paint them at once, and the call returns when all are
-    // painted. The caller fills the background first. A null image paints
+    // forming further rectangles; workers of the global thread pool paint
+    // them at once (the calling thread among them when it is one), and the
+    // call returns when all are painted. The caller fills the background first. A null image paints
     // nothing.
     void drawParallel(const GridScene& scene, QImage& image, QPointF origin, std::optional<QRectF> dirty,
                       const QList<QRectF>& columns);

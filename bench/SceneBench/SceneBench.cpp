@@ -6,8 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QRandomGenerator>
-#include <QtCore/QSemaphore>
-#include <QtCore/QThreadPool>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -149,36 +147,18 @@ BENCHMARK(BM_WeekPaintCold)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("p95", percentile95);
 
-// The same repaint with each day column rasterised on a worker of the
-// global pool into its own strip, the strips then composited in order.
+// The same repaint with the day columns painted at once by workers of the
+// global pool (GridPainter::drawParallel) into the one image.
 void paintBandByColumns(GridPainter& painter, const GridScene& scene, double scale) {
-    static std::vector<QImage> strips(7);
-    QSemaphore done;
-    for (int day = 0; day < 7; ++day) {
-        QThreadPool::globalInstance()->start([&, day] {
-            const QRectF column(day * kColumnWidth, kBand.top(), kColumnWidth, kBand.height());
-            const QSize pixels(static_cast<int>(column.width() * scale),
-                               static_cast<int>(column.height() * scale));
-            QImage& strip = strips[static_cast<std::size_t>(day)];
-            if (strip.size() != pixels) strip = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            strip.setDevicePixelRatio(scale);
-            strip.fill(Qt::white);
-            QPainter qp(&strip);
-            qp.translate(-column.topLeft());
-            qp.setClipRect(column);
-            painter.draw(scene, qp, column);
-            done.release();
-        });
-    }
-    done.acquire(7);
     const QSize pixels(static_cast<int>(kBand.width() * scale), static_cast<int>(kBand.height() * scale));
     static QImage image;
     if (image.size() != pixels) image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    QPainter qp(&image);
-    qp.setCompositionMode(QPainter::CompositionMode_Source);
+    image.fill(Qt::white);
+    QList<QRectF> columns;
     for (int day = 0; day < 7; ++day)
-        qp.drawImage(QPointF(day * kColumnWidth, 0), strips[static_cast<std::size_t>(day)]);
+        columns.append(QRectF(day * kColumnWidth, 0, kColumnWidth, 24 * kHourHeight));
+    painter.drawParallel(scene, image, kBand.topLeft(), kBand, columns);
     benchmark::DoNotOptimize(image.constBits());
 }
 
@@ -192,6 +172,27 @@ void BM_WeekPaintByColumns(benchmark::State& state) {
 }
 BENCHMARK(BM_WeekPaintByColumns)
     ->Args({2000, 1})
+    ->Args({300, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("p95", percentile95);
+
+// Cold caches painted by columns: text laid out on the workers.
+void BM_WeekPaintByColumnsCold(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(1));
+    const auto sceneStyle = makeStyle(scale);
+    const GridScene scene = weekScene(*sceneStyle, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto style = makeStyle(scale);
+        state.ResumeTiming();
+        GridPainter painter(style);
+        paintBandByColumns(painter, scene, scale);
+    }
+}
+BENCHMARK(BM_WeekPaintByColumnsCold)
+    ->Args({2000, 1})
+    ->Args({300, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->ComputeStatistics("p95", percentile95);
