@@ -4,6 +4,7 @@
 #include <QtGui/QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace orvu {
 
@@ -99,20 +100,36 @@ GridTextLine QtTextMeasurer::doLine(const QString& text, const GridFont& font) c
 
 std::optional<GridTextLine> QtTextMeasurer::doTruncatedLine(const QString& text, const GridFont& font,
                                                             double width) const {
-    // The longest prefix that still fits with the ellipsis after it, found
-    // by bisection over shaped widths (so the answer is exactly what draws).
-    const auto candidate = [&](int count) -> QString { return text.left(safeCut(text, count)) + kEllipsis; };
-    int low = 0;
-    int high = static_cast<int>(text.size());
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (shapedWidth(candidate(middle), font.qt) <= width)
-            low = middle;
-        else
-            high = middle - 1;
+    // The longest prefix that still fits with the ellipsis after it. One
+    // shaping of the whole text gives every prefix's width, from which the
+    // cut is estimated; shaped widths of the actual candidates (what draws)
+    // then settle it: a candidate that does not fit steps back, and the next
+    // longer one is tried while its estimate comes within kEstimateSlack.
+    constexpr double kEstimateSlack = 1.0;
+    const int length = static_cast<int>(text.size());
+    const double ellipsis = shapedWidth(kEllipsis, font.qt);
+    std::vector<double> prefix(static_cast<std::size_t>(length) + 1, 0.0);
+    {
+        QTextLayout layout(text, font.qt);
+        layout.setTextOption(optionWith(QTextOption::NoWrap));
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid()) {
+            line.setLineWidth(kUnboundedWidth);
+            for (int i = 1; i <= length; ++i) prefix[static_cast<std::size_t>(i)] = line.cursorToX(i);
+        }
+        layout.endLayout();
     }
-    const QString cut = text.left(safeCut(text, low));
-    QString shown = cut;
+    const auto estimate = [&](int count) { return prefix[static_cast<std::size_t>(count)] + ellipsis; };
+    const auto candidate = [&](int count) -> QString { return text.left(safeCut(text, count)) + kEllipsis; };
+    const auto fits = [&](int count) { return shapedWidth(candidate(count), font.qt) <= width; };
+
+    int count = 0;
+    while (count < length && estimate(count + 1) <= width) ++count;
+    while (count > 0 && !fits(count)) --count;
+    while (count < length && estimate(count + 1) <= width + kEstimateSlack && fits(count + 1)) ++count;
+
+    QString shown = text.left(safeCut(text, count));
     while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
     return shapedLine(shown + kEllipsis, font.qt);
 }
