@@ -120,6 +120,12 @@ TEST_F(GridTextLayoutInter, TheLastPermittedLineEndsInAnEllipsisAndFits) {
 
 TEST_F(GridTextLayoutInter, ATruncatedLineKeepsTheLongestPrefixThatFits) {
     const TextMeasurer& measurer = style.measurer();
+    const GridFont& title = style.font(GridFontRole::tileTitle);
+    const auto whole = measurer.fittedLine("Standup", title, 1000, 0);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->text, "Standup");
+    EXPECT_EQ(whole->width, measurer.width("Standup", title));
+    EXPECT_FALSE(whole->glyphs.isEmpty());
     for (const GridFontRole role : {GridFontRole::tileTitle, GridFontRole::tileMeta}) {
         const GridFont& font = style.font(role);
         for (const QString& title :
@@ -133,6 +139,19 @@ TEST_F(GridTextLayoutInter, ATruncatedLineKeepsTheLongestPrefixThatFits) {
                 EXPECT_TRUE(title.startsWith(shown)) << line->text.toStdString();
                 if (!shown.isEmpty()) {
                     EXPECT_LE(line->width, width) << line->text.toStdString();
+                }
+                // The last line of a layout is the whole text when it fits, else
+                // the same cut.
+                const auto fitted = measurer.fittedLine(title, font, width, GridTextLayout::kWidthTolerance);
+                if (measurer.width(title, font) <= width + GridTextLayout::kWidthTolerance) {
+                    ASSERT_TRUE(fitted.has_value());
+                    EXPECT_EQ(fitted->text, title);
+                } else if (shown.isEmpty() && line->width > width + GridTextLayout::kWidthTolerance) {
+                    EXPECT_FALSE(fitted.has_value());
+                } else {
+                    ASSERT_TRUE(fitted.has_value());
+                    EXPECT_EQ(fitted->text, line->text);
+                    EXPECT_EQ(fitted->width, line->width);
                 }
                 // One character more (past any trimmed spaces) no longer fits.
                 qsizetype next = shown.size();
