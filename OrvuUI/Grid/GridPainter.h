@@ -25,17 +25,19 @@ class GridStyle;
 // bitmaps from the style; tinted symbol images are kept here, least recently
 // used first out beyond `maxTintedImages`.
 //
-// Each element and each part is drawn between a save and a restore, so
-// nothing set for one leaks into the next; drawing never fails (an unknown
-// symbol, an image that cannot be made, a text without lines or a shape with
-// neither fill nor stroke draws nothing for that part). Any thread may draw
-// into its own QPainter; the tint cache's lock is held to look up and to
-// store only, and shaped glyph runs (whose fonts are not thread-safe) are
-// drawn one thread at a time.
+// Each element is drawn between a save and a restore, so nothing set for
+// one leaks into the next (each part sets the pen, font or brush it uses);
+// drawing never fails (an unknown symbol, an image that cannot be made, a
+// text without lines or a shape with neither fill nor stroke draws nothing
+// for that part). Any thread may draw into its own QPainter: the tint
+// cache's lock is held to look up and to store only, and a thread draws
+// shaped glyph runs with its own engine of the text's font (a run in a
+// fallback face, under one lock), since a font engine's glyph cache is not
+// thread-safe.
 //
-// A group-alpha element is composited through an image whose pixels line
-// up with the device's, so it draws the same pixels whatever part of it is
-// visible or clipped.
+// Group-alpha layers and shadows are rasterised in images lined up with
+// the device's pixels, so an element draws the same pixels whatever part of
+// it is visible.
 //
 //   GridPainter painter(style);
 //   painter.draw(scene, qpainter, event->rect());
@@ -67,8 +69,8 @@ public:
     // the earlier) into disjoint pixel rectangles, the rest of the area
     // forming further rectangles; workers of the global thread pool paint
     // them at once (the calling thread among them when it is one), and the
-    // call returns when all are painted. The caller fills the background first. A null image paints
-    // nothing.
+    // call returns when all are painted. The caller fills the background
+    // first. A null image paints nothing.
     void drawParallel(const GridScene& scene, QImage& image, QPointF origin, std::optional<QRectF> dirty,
                       const QList<QRectF>& columns);
 

@@ -73,6 +73,29 @@ private:
     double m_scale;
 };
 
+// Where two images of one size first differ by more than `tolerance` in a
+// channel, with how many pixels do; empty when none does.
+std::string pixelDifference(const QImage& a, const QImage& b, int tolerance = 0) {
+    if (a.size() != b.size()) return "sizes differ";
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                 std::abs(qBlue(p) - qBlue(q)) > tolerance || std::abs(qAlpha(p) - qAlpha(q)) > tolerance) &&
+                count++ == 0)
+                first = QPoint(x, y);
+    if (count == 0) return {};
+    return QString("%1 pixels, first at (%2, %3): %4 against %5")
+        .arg(count)
+        .arg(first.x())
+        .arg(first.y())
+        .arg(a.pixel(first), 8, 16)
+        .arg(b.pixel(first), 8, 16)
+        .toStdString();
+}
+
 TEST(GridPainter, ADirtyRectangleWithinFourPointsOfTheFrameDrawsTheElement) {
     struct Case {
         QRectF dirty;
@@ -114,6 +137,20 @@ TEST(GridPainter, AlphaNearOneDrawsOpaqueAndGroupAlphaHidesOverlaps) {
     perPart.draw(elementWith(QRectF(5, 5, 30, 20), overlapping, 0.5, GridAlphaMode::perPart));
     EXPECT_NEAR(perPart.alphaAt(10, 15), 128, 2);
     EXPECT_NEAR(perPart.alphaAt(20, 15), 191, 3);
+}
+
+TEST(GridPainter, AGroupOfOnePartDrawsWhatThePartDrawsAtAnyOffset) {
+    // The group's image lines up with the device's pixels: no shift of up to
+    // half a pixel at fractional positions or scales.
+    for (const double scale : {1.0, 2.0, 1.5}) {
+        for (const QPointF at : {QPointF(10, 10), QPointF(10.5, 7.25), QPointF(3.3, 12.7)}) {
+            const GridShape shape{GridShape::RoundedRect{3}, QRectF(0, 0, 21.5, 13.25), kRed};
+            Canvas group(scale), perPart(scale);
+            group.draw(elementWith(QRectF(at, QSizeF(21.5, 13.25)), {shape}, 0.5, GridAlphaMode::group));
+            perPart.draw(elementWith(QRectF(at, QSizeF(21.5, 13.25)), {shape}, 0.5, GridAlphaMode::perPart));
+            EXPECT_EQ(pixelDifference(group.image, perPart.image, 1), "") << scale << " " << at.x();
+        }
+    }
 }
 
 TEST(GridPainter, AnInsideStrokeStaysInsideAndAZeroWidthDrawsNothing) {
@@ -324,29 +361,6 @@ TEST(GridPainter, GeometryThatIsNotFiniteDrawsNothingAndLeavesTheRestDrawn) {
 
 namespace orvu {
 namespace {
-
-// Where two images of one size first differ by more than `tolerance` in a
-// channel, with how many pixels do; empty when none does.
-std::string pixelDifference(const QImage& a, const QImage& b, int tolerance = 0) {
-    if (a.size() != b.size()) return "sizes differ";
-    int count = 0;
-    QPoint first;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-                 std::abs(qBlue(p) - qBlue(q)) > tolerance || std::abs(qAlpha(p) - qAlpha(q)) > tolerance) &&
-                count++ == 0)
-                first = QPoint(x, y);
-    if (count == 0) return {};
-    return QString("%1 pixels, first at (%2, %3): %4 against %5")
-        .arg(count)
-        .arg(first.x())
-        .arg(first.y())
-        .arg(a.pixel(first), 8, 16)
-        .arg(b.pixel(first), 8, 16)
-        .toStdString();
-}
 
 // A dense three-column band with every kind of part, some elements
 // straddling column edges or the gutter, some composited as a group; every
