@@ -148,7 +148,8 @@ BENCHMARK(BM_WeekPaintCold)
     ->ComputeStatistics("p95", percentile95);
 
 // The same repaint with the day columns painted at once by workers of the
-// global pool (GridPainter::drawParallel) into the one image.
+// global pool (GridPainter::drawParallel) into the one image. Time is wall
+// time; CPU time is the whole process's, all workers included.
 void paintBandByColumns(GridPainter& painter, const GridScene& scene, double scale) {
     const QSize pixels(static_cast<int>(kBand.width() * scale), static_cast<int>(kBand.height() * scale));
     static QImage image;
@@ -174,6 +175,7 @@ BENCHMARK(BM_WeekPaintByColumns)
     ->Args({2000, 1})
     ->Args({300, 2})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->ComputeStatistics("p95", percentile95);
 
@@ -194,6 +196,7 @@ BENCHMARK(BM_WeekPaintByColumnsCold)
     ->Args({2000, 1})
     ->Args({300, 2})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->ComputeStatistics("p95", percentile95);
 
