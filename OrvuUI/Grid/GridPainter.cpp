@@ -129,9 +129,11 @@ void drawRuns(QPainter& painter, QPointF origin, const QList<QGlyphRun>& runs, c
     const QRawFont own = threadRawFont(font);
     for (const QGlyphRun& run : runs) {
         const QRawFont shaped = run.rawFont();
-        if (own.isValid() && shaped.familyName() == own.familyName() &&
-            shaped.styleName() == own.styleName() && shaped.pixelSize() == own.pixelSize() &&
-            shaped.weight() == own.weight() && shaped.style() == own.style()) {
+        if (shaped == own) {
+            painter.drawGlyphRun(origin, run);
+        } else if (own.isValid() && shaped.familyName() == own.familyName() &&
+                   shaped.styleName() == own.styleName() && shaped.pixelSize() == own.pixelSize() &&
+                   shaped.weight() == own.weight() && shaped.style() == own.style()) {
             QGlyphRun mine = run;
             mine.setRawFont(own);
             painter.drawGlyphRun(origin, mine);
