@@ -503,42 +503,47 @@ QPainterPath GridPainter::outline(const GridShape::Form& form, const QRectF& rec
 }
 
 void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
+    QPainterPath filled;  // the outline at inset 0, once made
     if (shape.fill) {
-        const QPainterPath path = outline(shape.form, shape.rect, 0);
-        if (!path.isEmpty()) {
-            if (shape.shadow) drawShadow(path, *shape.shadow, painter);
-            painter.fillPath(path, shape.fill->qt);
+        filled = outline(shape.form, shape.rect, 0);
+        if (!filled.isEmpty()) {
+            if (shape.shadow) drawShadow(filled, *shape.shadow, painter);
+            painter.fillPath(filled, shape.fill->qt);
         }
     }
     if (shape.stroke && shape.stroke->width > 0 && std::isfinite(shape.stroke->width)) {
         const GridStroke& stroke = *shape.stroke;
-        const QPainterPath path = outline(shape.form, shape.rect, stroke.inside ? stroke.width / 2 : 0);
-        if (path.isEmpty()) return;
-        QPen pen(stroke.color.qt, stroke.width);
-        pen.setJoinStyle(Qt::MiterJoin);
-        pen.setCapStyle(Qt::FlatCap);
-        if (!stroke.dash.isEmpty()) {
-            // Qt's dash lengths are in pen widths, the scene's in points.
-            QList<qreal> pattern;
-            for (const double length : stroke.dash)
-                pattern.append(std::max(0.0, finiteOr(length, 0)) / stroke.width);
-            if (pattern.size() % 2 == 1) pattern += pattern;
-            pen.setDashPattern(pattern);
-            pen.setDashOffset(finiteOr(stroke.dashPhase, 0) / stroke.width);
-        }
+        // The stroke's centre line: nothing is stroked when the inset leaves
+        // no room for it.
+        const double centreInset = stroke.inside ? stroke.width / 2 : 0;
+        const QRectF r = shape.rect.normalized();
+        if (!(r.width() - 2 * centreInset > 0) || !(r.height() - 2 * centreInset > 0)) return;
         if (stroke.dash.isEmpty()) {
             // A solid outline is the ring between the outline's two parallel
             // curves, filled at once: the same pixels as stroking with mitred
             // joins, without the cost of building a stroke outline.
             const double half = stroke.width / 2;
             const double outerInset = stroke.inside ? 0 : -half;
-            QPainterPath ring = outline(shape.form, shape.rect, outerInset);
+            QPainterPath ring =
+                outerInset == 0 && shape.fill ? filled : outline(shape.form, shape.rect, outerInset);
             ring.addPath(outline(shape.form, shape.rect, outerInset + stroke.width));
             ring.setFillRule(Qt::OddEvenFill);
             painter.fillPath(ring, stroke.color.qt);
-        } else {
-            painter.strokePath(path, pen);
+            return;
         }
+        const QPainterPath path = outline(shape.form, shape.rect, centreInset);
+        if (path.isEmpty()) return;
+        QPen pen(stroke.color.qt, stroke.width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        pen.setCapStyle(Qt::FlatCap);
+        // Qt's dash lengths are in pen widths, the scene's in points.
+        QList<qreal> pattern;
+        for (const double length : stroke.dash)
+            pattern.append(std::max(0.0, finiteOr(length, 0)) / stroke.width);
+        if (pattern.size() % 2 == 1) pattern += pattern;
+        pen.setDashPattern(pattern);
+        pen.setDashOffset(finiteOr(stroke.dashPhase, 0) / stroke.width);
+        painter.strokePath(path, pen);
     }
 }
 
