@@ -356,9 +356,13 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
             // The job is painted, unclipped, into an image of its own of the
             // target's size (so everything rounds and dashes as on the
             // target) that holds the target's pixels under the job; those
-            // pixels are then copied back.
-            QImage scratch(size, format);
-            if (scratch.isNull()) return;
+            // pixels are then copied back. Each thread keeps its image from
+            // one call to the next (at most the target's memory, taken where
+            // it has painted).
+            thread_local QImage kept;
+            if (kept.size() != size || kept.format() != format) kept = QImage(size, format);
+            if (kept.isNull()) return;
+            QImage& scratch = kept;
             const qsizetype rowBytes = static_cast<qsizetype>(job.width()) * (depth / 8);
             const qsizetype left = static_cast<qsizetype>(job.x()) * (depth / 8);
             for (int y = job.top(); y <= job.bottom(); ++y)
