@@ -288,9 +288,11 @@ public:
 
     enum class MeetingProvider { zoom, teams };
 
-    // Posts "app.quillet.orvu.eventActionFailed" with exactly "title" and
-    // "message"; nothing is merged or throttled.
-    void postEventActionFailure(const QString& title, const QString& message);
+    // Posts "app.quillet.orvu.eventActionFailed" with "title" and "message",
+    // and "requestID" when the failing action was asked for under one;
+    // nothing is merged or throttled.
+    void postEventActionFailure(const QString& title, const QString& message,
+                                const QString& requestID = {});
     // Whether the user may start editing the event: the calendar's access
     // rule, then (unless commits are local) the event's Google type verified
     // and loaded first when the event needs it. A refusal posts its notice.
@@ -342,8 +344,10 @@ public:
     // background; colour changes of one calendar reach Google in order and a
     // refusal of the latest one restores the colour it found.
     void setCalendarColor(const std::shared_ptr<Calendar>& calendar, std::optional<QString> colorID);
-    // Google first, the store after Google accepted.
-    QCoro::Task<bool> createCalendar(QString name, std::optional<QString> colorID, QString accountEmail);
+    // Google first, the store after Google accepted. A failure is announced
+    // with `requestID` (when given) so the asking sheet can tell it is its own.
+    QCoro::Task<bool> createCalendar(QString name, std::optional<QString> colorID, QString accountEmail,
+                                     QString requestID = {});
     QCoro::Task<bool> deleteCalendar(std::shared_ptr<Calendar> calendar);
     // Everything stored for the account, through the actor; then the account's
     // task error, older cursor keys and name cache go and the change is told.
@@ -738,7 +742,8 @@ private:
     // One step of a calendar create or delete: true when it succeeded; a
     // failure is logged and told as "Couldn't <verb> calendar ..."; false too
     // when the repository went away meanwhile.
-    QCoro::Task<bool> calendarStepSucceeded(QCoro::Task<void> step, QString verb, QString name);
+    QCoro::Task<bool> calendarStepSucceeded(QCoro::Task<void> step, QString verb, QString name,
+                                            QString requestID = {});
     QCoro::Task<void> sendNewCalendarColor(QString accountEmail, QString calendarID, QString colorID);
     // Set while the repository lives: tasks it started check it after each wait.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

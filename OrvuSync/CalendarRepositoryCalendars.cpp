@@ -203,7 +203,7 @@ QCoro::Task<void> CalendarRepository::sendCalendarColor(QString key, quint64 gen
 }
 
 QCoro::Task<bool> CalendarRepository::calendarStepSucceeded(QCoro::Task<void> step, QString verb,
-                                                            QString name) {
+                                                            QString name, QString requestID) {
     const std::weak_ptr<bool> alive = m_alive;
     std::exception_ptr failure;
     auto run = awaitKeepingFailure(std::move(step), &failure);
@@ -212,25 +212,27 @@ QCoro::Task<bool> CalendarRepository::calendarStepSucceeded(QCoro::Task<void> st
     if (!failure) co_return true;
     qCCritical(writes::log()).noquote()
         << QStringLiteral("Calendar %1 failed:").arg(verb) << logSummary(failure);
-    postEventActionFailure(name, QStringLiteral("Couldn't %1 calendar ").arg(verb) + writes::quoted(name) +
-                                     QStringLiteral(": ") + writes::description(failure));
+    postEventActionFailure(name,
+                           QStringLiteral("Couldn't %1 calendar ").arg(verb) + writes::quoted(name) +
+                               QStringLiteral(": ") + writes::description(failure),
+                           requestID);
     co_return false;
 }
 
 QCoro::Task<bool> CalendarRepository::createCalendar(QString name, std::optional<QString> colorID,
-                                                     QString accountEmail) {
+                                                     QString accountEmail, QString requestID) {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty()) co_return false;
     QString createdID;
     auto create = createOnGoogle(calendarService(accountEmail), trimmed, &createdID);
-    auto created = calendarStepSucceeded(std::move(create), QStringLiteral("create"), trimmed);
+    auto created = calendarStepSucceeded(std::move(create), QStringLiteral("create"), trimmed, requestID);
     if (!co_await std::move(created)) co_return false;
     pendingCalendarCreations[accountEmail].insert(createdID);
     if (colorID) sendNewCalendarColor(accountEmail, createdID, *colorID);
     const QString colorHex = ColorPaletteCache::calendarBackground(colorID, *m_defaults)
                                  .value_or(QString::fromLatin1(kDefaultCalendarColor));
     auto insert = m_syncActor->insertCalendar(createdID, trimmed, colorHex, accountEmail);
-    auto stored = calendarStepSucceeded(std::move(insert), QStringLiteral("create"), trimmed);
+    auto stored = calendarStepSucceeded(std::move(insert), QStringLiteral("create"), trimmed, requestID);
     if (!co_await std::move(stored)) co_return false;
     notifyDataChanged(RefreshSource::localMutation);
     co_return true;

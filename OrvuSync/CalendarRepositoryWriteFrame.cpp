@@ -30,9 +30,11 @@ QCoro::Task<void> removeDelegateReminders(SyncDelegate* delegate, QStringList ev
 
 }  // namespace
 
-void CalendarRepository::postEventActionFailure(const QString& title, const QString& message) {
-    m_notificationCenter->post(QString::fromLatin1(kEventActionFailed),
-                               {{QStringLiteral("title"), title}, {QStringLiteral("message"), message}});
+void CalendarRepository::postEventActionFailure(const QString& title, const QString& message,
+                                                const QString& requestID) {
+    QVariantMap info{{QStringLiteral("title"), title}, {QStringLiteral("message"), message}};
+    if (!requestID.isEmpty()) info.insert(QStringLiteral("requestID"), requestID);
+    m_notificationCenter->post(QString::fromLatin1(kEventActionFailed), info);
 }
 
 QCoro::Task<bool> CalendarRepository::prepareEventForEditing(std::shared_ptr<Event> event) {

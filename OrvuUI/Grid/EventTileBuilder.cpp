@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "OrvuUI/Blocks/TimedEventTileRules.h"
+#include "OrvuUI/Grid/EventTileText.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 
@@ -30,15 +31,21 @@ struct Minutes {
 };
 
 Minutes minutesOf(const CalendarEventTilePresentation& p, const GridTimedContext& context) {
-    const Date dayStart = context.calendar.startOfDay(context.day);
-    const Date dayEnd = context.calendar.adding(CalendarComponent::Day, 1, dayStart).value_or(dayStart);
-    const double s = p.startDate.secondsSince(dayStart) / 60;
-    const double e = std::min(p.endDate, dayEnd).secondsSince(dayStart) / 60;
+    const double s = p.startDate.secondsSince(context.dayStart) / 60;
+    const double e = std::min(p.endDate, context.dayEnd).secondsSince(context.dayStart) / 60;
     return {s >= 0 ? s : 0, e < kMinutesPerDay ? e : kMinutesPerDay};
 }
 
 double naturalHeight(const Minutes& m, double hourHeight) {
     return std::max(m.end - m.start, kMinimumMinutes) / 60 * hourHeight;
+}
+
+Date startOfDay(const GregorianCalendar& calendar, Date day) {
+    return calendar.startOfDay(day);
+}
+
+Date startOfNextDay(const GregorianCalendar& calendar, Date dayStart) {
+    return calendar.adding(CalendarComponent::Day, 1, dayStart).value_or(dayStart);
 }
 
 GridShape roundedRect(const QRectF& rect) {
@@ -57,7 +64,9 @@ GridTimedContext::GridTimedContext(Date day, double hourHeight, QStringList acco
       accountEmails(std::move(accountEmails)),
       ownAddresses(OrvuTileStateResolver::ownAddresses(this->accountEmails)),
       now(now),
-      calendar(std::move(calendar)) {}
+      calendar(std::move(calendar)),
+      dayStart(startOfDay(this->calendar, day)),
+      dayEnd(startOfNextDay(this->calendar, dayStart)) {}
 
 GridTimedContext::GridTimedContext(Date day, double hourHeight, QStringList accountEmails,
                                    QSet<QString> ownAddresses, Date now, GregorianCalendar calendar)
@@ -66,7 +75,9 @@ GridTimedContext::GridTimedContext(Date day, double hourHeight, QStringList acco
       accountEmails(std::move(accountEmails)),
       ownAddresses(std::move(ownAddresses)),
       now(now),
-      calendar(std::move(calendar)) {}
+      calendar(std::move(calendar)),
+      dayStart(startOfDay(this->calendar, day)),
+      dayEnd(startOfNextDay(this->calendar, dayStart)) {}
 
 GridTileInput GridTileInput::task(const GridTaskInput& task, double x, double width, bool isSelected,
                                   double opacity, double resizeHeightDelta) {
@@ -134,7 +145,8 @@ GridElement GridTileBuilder::tile(const GridTileInput& input, const GridTimedCon
                                   const GridStyle& style) {
     const CalendarEventTilePresentation& p = input.presentation;
     const Decisions d = decide(input, context, style);
-    const QRectF frameRect = style.snap(frame(input, context));
+    const QRectF unsnapped = frame(input, context);
+    const QRectF frameRect = style.snap(unsnapped);
     const double w = frameRect.width();
     const double h = frameRect.height();
     const QRectF whole(0, 0, w, h);
@@ -149,6 +161,9 @@ GridElement GridTileBuilder::tile(const GridTileInput& input, const GridTimedCon
     element.alphaMode = GridAlphaMode::perPart;
     element.isInteractive = true;
     element.accessibilityLabel = input.accessibilityLabel;
+    // Room for the most parts a tile has: backdrop, body, glyph, title,
+    // start time or six meta pieces, badge, hatching, accent bar, outline.
+    element.parts.reserve(14);
 
     if (input.isStacked) {
         GridShape backdrop = roundedRect(whole);
@@ -161,6 +176,7 @@ GridElement GridTileBuilder::tile(const GridTileInput& input, const GridTimedCon
     GridShape body = roundedRect(whole);
     body.fill = d.palette.bg;
     element.parts.append(body);
+    element.parts.append(EventTileText::parts(input, context, style, d, unsnapped.height()));
 
     if (d.badge) {
         const QString name = tileBadgeRawValue(*d.badge);

@@ -24,8 +24,9 @@ namespace orvu {
 class GridStyle;
 
 // What every tile of one day column shares. The user's own addresses (the
-// accounts in lower case and their aliases) are resolved once, when the
-// context is made, and every tile of the build reuses them. Equality is
+// accounts in lower case and their aliases) and the day's bounds are
+// resolved once, when the context is made, and every tile of the build
+// reuses them; the fields are set by the constructors only. Equality is
 // memberwise; a NaN hour height is never equal.
 struct GridTimedContext {
     Date day;  // an instant inside the column's day
@@ -34,6 +35,10 @@ struct GridTimedContext {
     QSet<QString> ownAddresses;
     Date now;
     GregorianCalendar calendar;
+    // The start of `day` in `calendar` and the start of the next day (the
+    // same instant when the calendar cannot form it).
+    Date dayStart;
+    Date dayEnd;
 
     // Reads the accounts' aliases from the standard preferences once.
     GridTimedContext(Date day, double hourHeight, QStringList accountEmails, Date now,
@@ -113,9 +118,9 @@ public:
     static QRectF frame(const GridTileInput& input, const GridTimedContext& context);
     static Decisions decide(const GridTileInput& input, const GridTimedContext& context,
                             const GridStyle& style);
-    // Parts: backdrop (stacked only), body, badge, out-of-office hatching,
-    // accent bar, outline. The tile's text lines, laid out from `decide`,
-    // belong right after the body; this element does not hold them.
+    // Parts: backdrop (stacked only), body, the text lines laid out from
+    // `decide` (EventTileText), badge, out-of-office hatching, accent bar,
+    // outline. Preview times change the times the text shows.
     static GridElement tile(const GridTileInput& input, const GridTimedContext& context,
                             const GridStyle& style);
 };

@@ -11,12 +11,15 @@
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "OrvuCore/EventHelpers/TileState.h"
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
+#include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "OrvuUI/Grid/TextMeasurer.h"
+#include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 
 std::unique_ptr<QCoreApplication> orvuBenchApplication(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -226,6 +229,357 @@ void BM_StyleBuild(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(makeStyle(1));
 }
 BENCHMARK(BM_StyleBuild)->Unit(benchmark::kMillisecond);
+
+// A timed week as a host hands it to the builder: `count` events over seven
+// days in overlap groups up to 12 wide, 30 task blocks, a ghost and three
+// extra time zones, 1400 points wide with the local gutter.
+GridTimedInputs timedWeekInputs(int count) {
+    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
+    DateComponents monday;
+    monday.year = 2026;
+    monday.month = 12;
+    monday.day = 14;
+    const Date weekStart = *calendar.date(monday);
+    const auto at = [&](int day, double minutes) {
+        return weekStart.addingSeconds(day * 86400.0 + minutes * 60);
+    };
+
+    QRandomGenerator random(20261217);
+    GridTimedInputs inputs;
+    for (int day = 0; day < 7; ++day) inputs.days.append(GridTimedDay{at(day, 720), {}, {}, {}, {}, {}});
+    const QString me = QStringLiteral("me@example.com");
+    const char* replies[] = {"accepted", "needsAction", "tentative", "declined"};
+    for (int i = 0; i < count;) {
+        const int day = static_cast<int>(random.bounded(7));
+        const int group = 1 + static_cast<int>(random.bounded(12));
+        const double start = random.bounded(22 * 4) * 15.0;
+        for (int k = 0; k < group && i < count; ++k, ++i) {
+            const double begin = start + 15.0 * random.bounded(3);
+            const double minutes = 15.0 * (1 + random.bounded(8));
+            QList<CalendarEventAttendeeSnapshot> attendees;
+            if (i % 3 == 0) attendees.append({me, std::nullopt, QString::fromLatin1(replies[i % 4]), false});
+            CalendarEventTilePresentation p(
+                QStringLiteral("event-%1").arg(i), kTitles[i % kTitles.size()] + QString(" #%1").arg(i),
+                kTitles[i % kTitles.size()] + QString(" #%1").arg(i), std::nullopt, at(day, begin),
+                at(day, begin + minutes), i % 41 == 0, i % 5 == 0, i % 37 == 0, std::nullopt,
+                i % 2 == 0 ? std::optional<QString>(QStringLiteral("Room %1").arg(i % 40)) : std::nullopt,
+                i % 4 == 0, attendees, i % 23 == 0, i % 29 == 0);
+            inputs.days[day].events.append(
+                GridEventInput{std::move(p), kBrands[i % 5], std::nullopt, std::nullopt});
+        }
+    }
+    for (int t = 0; t < 30; ++t) {
+        const int day = t % 7;
+        const double start = 8 * 60 + 30.0 * (t % 16);
+        inputs.days[day].tasks.append(GridTaskInput{QStringLiteral("task-%1").arg(t),
+                                                    QStringLiteral("Task %1").arg(t), t % 6 == 0,
+                                                    kBrands[t % 5], at(day, start), at(day, start + 45)});
+    }
+    inputs.days[3].ghost = GridGhostInput{at(3, 10 * 60), at(3, 11 * 60), kBrands[0]};
+    for (int zone = 0; zone < 3; ++zone) {
+        QList<std::optional<QString>> labels;
+        for (int hour = 0; hour < 24; ++hour) labels.append(QString::number((hour + 5 * (zone + 1)) % 24));
+        inputs.zoneLabels.append(labels);
+    }
+    inputs.gutterWidth = GridMetrics::desktop().localGutterWidth + 3 * GridMetrics::desktop().zoneGutterWidth;
+    inputs.width = 1400;
+    inputs.hourHeight = kHourHeight;
+    inputs.now = at(3, 14 * 60 + 20);
+    inputs.accountEmails = {me};
+    inputs.selectedDate = inputs.now;
+    inputs.selectedEventID = QStringLiteral("event-7");
+    inputs.showsNowIndicator = true;
+    return inputs;
+}
+
+// A frame of a warm week: the scene rebuilt from the inputs and the visible
+// band painted with the text cache and painter kept from the last frame.
+void BM_WeekFrame(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(1));
+    const auto style = makeStyle(scale);
+    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
+    const GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
+    GridPainter painter(style);
+    paintBand(painter, GridTimedBuilder::build(inputs, *style, calendar), scale);
+    for (auto _ : state) paintBand(painter, GridTimedBuilder::build(inputs, *style, calendar), scale);
+}
+BENCHMARK(BM_WeekFrame)
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("p95", percentile95)
+    ->ReportAggregatesOnly();
+
+// The build alone, of a warm style: the share of a frame that the scene
+// builders take.
+void BM_WeekBuild(benchmark::State& state) {
+    const auto style = makeStyle(1);
+    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
+    const GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
+    benchmark::DoNotOptimize(GridTimedBuilder::build(inputs, *style, calendar));
+    for (auto _ : state) benchmark::DoNotOptimize(GridTimedBuilder::build(inputs, *style, calendar));
+}
+BENCHMARK(BM_WeekBuild)->Arg(2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("p95", percentile95);
+
+// The same build with each day column built on a worker of the global pool
+// and the columns then assembled, as a host may do on a week switch.
+GridScene buildByColumns(const GridTimedInputs& inputs, const GridStyle& style,
+                         const GregorianCalendar& calendar) {
+    const QSet<QString> own = OrvuTileStateResolver::ownAddresses(inputs.accountEmails);
+    std::vector<std::optional<GridColumnScene>> built(static_cast<std::size_t>(inputs.days.size()));
+    QSemaphore done;
+    for (qsizetype i = 0; i < inputs.days.size(); ++i)
+        QThreadPool::globalInstance()->start([&, i] {
+            built[static_cast<std::size_t>(i)] =
+                GridTimedBuilder::column(inputs.days[i], i, inputs, own, style, calendar);
+            done.release();
+        });
+    done.acquire(static_cast<int>(inputs.days.size()));
+    QList<GridColumnScene> columns;
+    for (auto& column : built) columns.append(std::move(*column));
+    return GridTimedBuilder::assemble(inputs, columns, style, calendar);
+}
+
+void BM_WeekBuildByColumns(benchmark::State& state) {
+    const auto style = makeStyle(1);
+    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
+    const GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
+    benchmark::DoNotOptimize(buildByColumns(inputs, *style, calendar));
+    for (auto _ : state) benchmark::DoNotOptimize(buildByColumns(inputs, *style, calendar));
+}
+BENCHMARK(BM_WeekBuildByColumns)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("p95", percentile95);
+
+// The first frame of a week: a new style (so empty text caches) and a new
+// painter, then build and paint.
+void BM_WeekFrameCold(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(1));
+    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
+    const GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto style = makeStyle(scale);
+        state.ResumeTiming();
+        GridPainter painter(style);
+        paintBand(painter, GridTimedBuilder::build(inputs, *style, calendar), scale);
+    }
+}
+BENCHMARK(BM_WeekFrameCold)
+    ->Args({2000, 1})
+    ->Args({300, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("p95", percentile95)
+    ->ReportAggregatesOnly();
+
+// A drag frame of a warm week: the moving tile rebuilt with preview times
+// from its column's tile input and context, then the tile's old and new
+// places painted as two dirty rectangles.
+void BM_DragFrame(benchmark::State& state) {
+    const auto style = makeStyle(1);
+    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
+    GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
+    const qsizetype day = 2;
+    const QString moving =
+        GridTimedBuilder::column(inputs.days[day], day, inputs, *style, calendar).tiles.begin()->first;
+    inputs.movingEventID = moving;
+    GridScene scene = GridTimedBuilder::build(inputs, *style, calendar);
+    const GridColumnScene column = GridTimedBuilder::column(inputs.days[day], day, inputs, *style, calendar);
+    qsizetype index = 0;
+    while (index < scene.elements.size() && scene.elements[index].id != moving) ++index;
+    if (index == scene.elements.size()) {
+        state.SkipWithError("the moving tile is not in the scene");
+        return;
+    }
+    GridPainter painter(style);
+    paintBand(painter, scene, 1);
+    QImage image(QSize(1400, 1440), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    GridTileInput tile = column.tiles.at(moving);
+    const QRectF before = scene.elements[index].frame;
+    int step = 0;
+    for (auto _ : state) {
+        const double shift = 15.0 * 60 * (1 + step++ % 8);
+        tile.previewStart = tile.presentation.startDate.addingSeconds(shift);
+        tile.previewEnd = tile.presentation.endDate.addingSeconds(shift);
+        scene.elements[index] = GridTileBuilder::tile(tile, column.context, *style);
+        scene.elements[index].frame.translate(0, shift / 3600 * kHourHeight);
+        QPainter qp(&image);
+        for (const QRectF& dirty : {before, scene.elements[index].frame}) {
+            const QRectF area = dirty.adjusted(-GridElement::kDirtyOutset, -GridElement::kDirtyOutset,
+                                               GridElement::kDirtyOutset, GridElement::kDirtyOutset);
+            qp.save();
+            qp.setClipRect(area);
+            painter.draw(scene, qp, area);
+            qp.restore();
+        }
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+BENCHMARK(BM_DragFrame)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("p95", percentile95)
+    ->ReportAggregatesOnly();
+
+}  // namespace
+}  // namespace orvu
+
+// A month switch: eleven week rows of seven cells with 20 events each are
+// built from their inputs and painted, each row into its own image, with
+// the style and painter the month view keeps across switches. Each switch
+// shows a month not seen before (titles differ), so text is laid out anew.
+#include "OrvuUI/Grid/GridMonthBuilder.h"
+#include "OrvuUI/Tiles/OrvuTileStateResolver.h"
+
+namespace orvu {
+namespace {
+
+constexpr int kMonthWeeks = 11;
+constexpr int kMonthCount = 24;
+constexpr int kMonthEventsPerDay = 20;
+constexpr double kMonthWidth = 1400;
+constexpr double kMonthRowHeight = 120;
+
+// The inputs of the eleven week rows of month `month` (a distinct set of
+// titles per month), with the own-address set resolved once for the month.
+std::vector<GridMonthWeekInputs> monthInputs(int month) {
+    const GregorianCalendar calendar = GregorianCalendar::current();
+    const QStringList accounts = {QStringLiteral("me@example.com")};
+    const QSet<QString> own = OrvuTileStateResolver::ownAddresses(accounts);
+    const Date first = calendar.startOfDay(Date(820454400.0 + month * 35 * 86400.0));
+    const Date now = first.addingSeconds(17 * 86400.0 + 12 * 3600.0);
+    std::vector<GridMonthWeekInputs> weeks;
+    for (int w = 0; w < kMonthWeeks; ++w) {
+        GridMonthWeekInputs week{{},
+                                 kMonthWidth,
+                                 kMonthRowHeight,
+                                 GridMonthBuilder::maxVisibleEvents(kMonthRowHeight, GridMetrics::desktop())};
+        for (int d = 0; d < 7; ++d) {
+            const int index = w * 7 + d;
+            const Date date = *calendar.adding(CalendarComponent::Day, index, first);
+            GridMonthDay day;
+            day.date = date;
+            day.isCurrentMonth = index >= 3 && index < 34;
+            day.isToday = index == 17;
+            day.isSelected = index == 20;
+            day.isPast = index < 17;
+            day.weekNumber = d == 0 ? std::optional<int>(w + 1) : std::nullopt;
+            for (int e = 0; e < kMonthEventsPerDay; ++e) {
+                const Date start = date.addingSeconds((7 + e * 0.75) * 3600);
+                const bool allDay = e % 7 == 0;
+                QList<CalendarEventAttendeeSnapshot> attendees;
+                if (e % 6 == 1)
+                    attendees.append({accounts.front(), std::nullopt, QStringLiteral("needsAction"), false});
+                const QString title =
+                    kTitles[(index + e) % kTitles.size()] + QString(" %1-%2-%3").arg(month).arg(index).arg(e);
+                CalendarEventTilePresentation p(
+                    QString("m%1-%2-%3").arg(month).arg(index).arg(e), title, title, std::nullopt,
+                    allDay ? date : start, allDay ? date.addingSeconds(86400) : start.addingSeconds(2700),
+                    false, e % 5 == 2, false, std::nullopt, std::nullopt, e % 4 == 3, attendees, false,
+                    false);
+                day.events.append(GridMonthRowInput(std::move(p), kBrands[e % 5], allDay, e % 9 == 4, date,
+                                                    day.isCurrentMonth, now, accounts, own, title, 0.5));
+            }
+            week.days.append(std::move(day));
+        }
+        weeks.push_back(std::move(week));
+    }
+    return weeks;
+}
+
+void paintRow(GridPainter& painter, const GridScene& scene) {
+    static QImage image(QSize(static_cast<int>(kMonthWidth), static_cast<int>(kMonthRowHeight)),
+                        QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter qp(&image);
+    painter.draw(scene, qp);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void BM_MonthSwitch(benchmark::State& state) {
+    const auto style = makeStyle(1);
+    GridPainter painter(style);
+    const GregorianCalendar calendar = GregorianCalendar::current();
+    std::vector<std::vector<GridMonthWeekInputs>> months;
+    for (int month = 0; month < kMonthCount; ++month) months.push_back(monthInputs(month));
+    std::size_t next = 0;
+    const auto shapedBefore = style->measurer().shapingCount();
+    std::int64_t switches = 0;
+    for (auto _ : state) {
+        for (const GridMonthWeekInputs& week : months[next]) {
+            const GridScene scene = GridMonthBuilder::build(week, *style, calendar);
+            paintRow(painter, scene);
+        }
+        next = (next + 1) % months.size();
+        ++switches;
+    }
+    state.counters["shaped/switch"] =
+        static_cast<double>(style->measurer().shapingCount() - shapedBefore) / static_cast<double>(switches);
+}
+BENCHMARK(BM_MonthSwitch)->Unit(benchmark::kMillisecond)->ComputeStatistics("p95", percentile95);
+
+// The same month built and painted again, as after a selection change: the
+// text is laid out already.
+void BM_MonthRebuild(benchmark::State& state) {
+    const auto style = makeStyle(1);
+    GridPainter painter(style);
+    const GregorianCalendar calendar = GregorianCalendar::current();
+    const std::vector<GridMonthWeekInputs> month = monthInputs(0);
+    for (const GridMonthWeekInputs& week : month)
+        paintRow(painter, GridMonthBuilder::build(week, *style, calendar));
+    const auto shapedBefore = style->measurer().shapingCount();
+    for (auto _ : state) {
+        for (const GridMonthWeekInputs& week : month)
+            paintRow(painter, GridMonthBuilder::build(week, *style, calendar));
+    }
+    state.counters["shaped"] = static_cast<double>(style->measurer().shapingCount() - shapedBefore);
+}
+BENCHMARK(BM_MonthRebuild)->Unit(benchmark::kMillisecond)->ComputeStatistics("p95", percentile95);
+
+// The same switch with each week row built and painted on a worker of the
+// global pool into its own image, as a month view may do with its row
+// views. Real time: the work runs off the benchmark's thread.
+void BM_MonthSwitchByRows(benchmark::State& state) {
+    const auto style = makeStyle(1);
+    GridPainter painter(style);
+    const GregorianCalendar calendar = GregorianCalendar::current();
+    std::vector<std::vector<GridMonthWeekInputs>> months;
+    for (int month = 0; month < kMonthCount; ++month) months.push_back(monthInputs(month));
+    std::vector<QImage> images(kMonthWeeks);
+    for (QImage& image : images)
+        image = QImage(QSize(static_cast<int>(kMonthWidth), static_cast<int>(kMonthRowHeight)),
+                       QImage::Format_ARGB32_Premultiplied);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const std::vector<GridMonthWeekInputs>& weeks = months[next];
+        QSemaphore done;
+        for (int w = 0; w < kMonthWeeks; ++w) {
+            QThreadPool::globalInstance()->start([&, w] {
+                const GridScene scene =
+                    GridMonthBuilder::build(weeks[static_cast<std::size_t>(w)], *style, calendar);
+                QImage& image = images[static_cast<std::size_t>(w)];
+                image.fill(Qt::white);
+                {
+                    QPainter qp(&image);
+                    painter.draw(scene, qp);
+                }
+                done.release();
+            });
+        }
+        done.acquire(kMonthWeeks);
+        benchmark::DoNotOptimize(images.front().constBits());
+        next = (next + 1) % months.size();
+    }
+}
+BENCHMARK(BM_MonthSwitchByRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("p95", percentile95);
 
 }  // namespace
 }  // namespace orvu

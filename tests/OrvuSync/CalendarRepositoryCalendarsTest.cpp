@@ -210,6 +210,21 @@ TEST_F(CalendarRepositoryCalendarsTest, CreatingAndDeletingGoToGoogleFirstAndABl
     EXPECT_FALSE(calendars.hasCalendar(made.front()->googleID().toStdString()));
 }
 
+TEST_F(CalendarRepositoryCalendarsTest, ARefusedCreationIsAnnouncedUnderTheRequestItWasAskedWith) {
+    for (const QString& requestID : {QStringLiteral("sheet-7"), QString()}) {
+        failures.clear();
+        google.server()
+            .route("POST", FakeGoogleCalendar::kCalendarsPath)
+            .enqueue(FakeGoogle::googleError(403, "forbidden", "Not allowed"));
+        EXPECT_FALSE(drive(repository->createCalendar("Side project", std::nullopt, "a@x", requestID)));
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_TRUE(failures[0]["message"].toString().startsWith("Couldn't create calendar \"Side project\": "));
+        // Without a request the announcement carries no identifier at all.
+        EXPECT_EQ(failures[0].contains("requestID"), !requestID.isEmpty());
+        EXPECT_EQ(failures[0].value("requestID").toString(), requestID);
+    }
+}
+
 TEST_F(CalendarRepositoryCalendarsTest, VisibilityIsLocalAndRemovingAnAccountTellsTheTasks) {
     int tasksChanged = 0;
     auto token = center.addObserver(QString::fromLatin1(TaskSyncCoordinator::kTasksDidChangeNotification),

@@ -223,7 +223,8 @@ TEST(GridTileBuilder, OutOfOfficeIsHatchedUnlessSelectedAndNeverHasAnAccentBar) 
         EXPECT_EQ(hasStripes(element), !selected) << selected;
         EXPECT_FALSE(hasAccentBar(element)) << selected;
         if (!selected) {
-            const auto& stripes = std::get<GridStripes>(element.parts.at(1));
+            // body, text lines, stripes
+            const auto& stripes = std::get<GridStripes>(element.parts.at(element.parts.size() - 2));
             EXPECT_EQ(stripes.rect, QRectF(0, 0, 120, 58));
             EXPECT_EQ(stripes.cornerRadius, 6);
             EXPECT_EQ(stripes.color, s->color(kCalendarBlue).opacity(0.28));
@@ -238,9 +239,11 @@ TEST(GridTileBuilder, StackedTilesStartWithABackdropAndEveryTileEndsWithItsOutli
         tile.isStacked = stacked;
         const GridElement element = GridTileBuilder::tile(tile, context(), *s);
         const auto d = GridTileBuilder::decide(tile, context(), *s);
-        // backdrop?, body, accent bar, outline
-        ASSERT_EQ(element.parts.size(), stacked ? 4 : 3);
+        // backdrop?, body, text lines, accent bar, outline
         const qsizetype bodyIndex = stacked ? 1 : 0;
+        ASSERT_GT(element.parts.size(), bodyIndex + 3);
+        for (qsizetype i = bodyIndex + 1; i < element.parts.size() - 2; ++i)
+            EXPECT_TRUE(std::holds_alternative<GridText>(element.parts.at(i))) << i;
         if (stacked) {
             const GridShape& backdrop = shapeAt(element, 0);
             EXPECT_EQ(backdrop.fill, s->colors().canvas);
@@ -255,7 +258,7 @@ TEST(GridTileBuilder, StackedTilesStartWithABackdropAndEveryTileEndsWithItsOutli
         EXPECT_EQ(body.fill, d.palette.bg);
         EXPECT_FALSE(body.stroke);
         EXPECT_FALSE(body.shadow);
-        const GridShape& bar = shapeAt(element, bodyIndex + 1);
+        const GridShape& bar = shapeAt(element, element.parts.size() - 2);
         EXPECT_EQ(bar.form, GridShape::Form(GridShape::Uneven{{6, 6, 0, 0}}));
         EXPECT_EQ(bar.rect, QRectF(0, 0, 3, 58));
         EXPECT_EQ(bar.fill, d.palette.accent);

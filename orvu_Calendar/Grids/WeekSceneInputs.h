@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QColor>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "OrvuFoundation/Time/Date.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuUI/Grid/GridAllDayInputs.h"
+#include "OrvuUI/Grid/GridHeaderBuilder.h"
+#include "OrvuUI/Grid/GridLocationDay.h"
+#include "OrvuUI/Grid/GridMetrics.h"
+#include "OrvuUI/Grid/GridMonthWeekInputs.h"
+#include "OrvuUI/Grid/GridTimedInputs.h"
+
+namespace orvu {
+
+class Calendar;
+class Event;
+class TaskItem;
+
+// The grid inputs of one week (or any run of days) read out of stored
+// events and tasks: the timed columns, the all-day row, the working-location
+// row, the header's days and the cells of a month week row.
+//
+// Placement is by calendar day in the calendar given: a timed event joins
+// every day column its [start, end) meets; an event that presents as all-day
+// gets a pill on every day it spans; a working-location event goes to the
+// location row of its days (a day repeating the previous day's location
+// continues its bar), never to the pills; a task with a due day gets a task
+// pill on that day (in the all-day row and in the month cell), a task with a
+// block given to it a block in its day's column. Events of calendars that
+// are hidden are left out; events of calendars the user cannot edit are
+// read-only. The user's own addresses are resolved once per build and
+// carried in `ownAddresses` and in every row input that reads them.
+//
+// Pure apart from that one read of the alias preferences; reads the records
+// on the caller's thread (the records' context thread); the result is plain
+// values, for any thread.
+//
+//   const WeekSceneInputs week = WeekSceneInputs::build(source, calendar);
+//   GridScene timed = GridTimedBuilder::build(week.timed(1400, 172, 60), *style, calendar);
+class WeekSceneInputs {
+public:
+    // A block of time the user gave a task.
+    struct TaskBlock {
+        std::shared_ptr<TaskItem> task;
+        Date start;
+        Date end;
+    };
+
+    struct Source {
+        QList<Date> days;  // one instant in each shown day, left to right
+        std::vector<std::shared_ptr<Event>> events;
+        // Looked up by an event's calendar record, else by its calendar
+        // identifier (the calendar's id or Google id); an event of no known
+        // calendar takes `fallbackColor` and counts as editable.
+        std::vector<std::shared_ptr<Calendar>> calendars;
+        std::vector<std::shared_ptr<TaskItem>> tasks;
+        std::vector<TaskBlock> taskBlocks;
+        QStringList accountEmails;
+        Date now;
+        Date selectedDate;
+        // Any instant of the month a month row shows; its other days are
+        // drawn as the neighbouring months'.
+        Date month;
+        QColor taskTint;
+        QColor fallbackColor;
+    };
+
+    static WeekSceneInputs build(const Source& source, const GregorianCalendar& calendar);
+
+    QList<Date> days;  // the start of every shown day
+    QStringList accountEmails;
+    QSet<QString> ownAddresses;
+    Date now;
+    Date selectedDate;
+    bool showsToday = false;  // the day of `now` is one of `days`
+    QList<GridTimedDay> timedDays;
+    QList<GridAllDayDay> allDayDays;
+    QList<GridLocationDay> locationDays;
+    QList<GridMonthDay> monthDays;
+
+    // The timed grid of the days, with the now indicator when today is shown.
+    GridTimedInputs timed(double width, double gutterWidth, double hourHeight) const;
+    GridAllDayInputs allDay(double width, double timeColumnWidth) const;
+    GridHeaderBuilder::WeekInputs header(double width, double gutterWidth,
+                                         std::optional<QString> weekLabel = std::nullopt) const;
+    // The month week row of the days, with as many item rows as `rowHeight`
+    // holds; its first cell carries the week of the year.
+    GridMonthWeekInputs monthRow(double width, double rowHeight, const GridMetrics& metrics) const;
+};
+
+}  // namespace orvu

@@ -1,0 +1,41 @@
+#include "orvu_Calendar/Grids/WeekTimedGridView.h"
+
+#include <QtGui/QResizeEvent>
+#include <cmath>
+
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuUI/Grid/GridStyle.h"
+#include "OrvuUI/Grid/GridTimedBuilder.h"
+
+namespace orvu {
+
+WeekTimedGridView::WeekTimedGridView(QWidget* parent) : WeekSceneView(parent) {}
+
+void WeekTimedGridView::setData(WeekTimedGridData data) {
+    const bool heightChanged = data.inputs.hourHeight != m_data.inputs.hourHeight;
+    m_data = std::move(data);
+    if (heightChanged) updateGeometry();
+}
+
+void WeekTimedGridView::refresh(bool force) {
+    if (!gridStyle()) return;
+    const double width = this->width();
+    if (!(width > 0)) return;
+    GridTimedInputs inputs = m_data.inputs;
+    inputs.width = width;
+    if (!force && m_builtInputs && *m_builtInputs == inputs) return;
+    m_builtInputs = inputs;
+    assignScene(GridTimedBuilder::build(inputs, *gridStyle(), GregorianCalendar::current()));
+}
+
+QSize WeekTimedGridView::sizeHint() const {
+    const double height = m_data.inputs.height();
+    return QSize(0, std::isfinite(height) && height > 0 ? static_cast<int>(std::ceil(height)) : 0);
+}
+
+void WeekTimedGridView::resizeEvent(QResizeEvent* event) {
+    WeekSceneView::resizeEvent(event);
+    refresh(false);
+}
+
+}  // namespace orvu

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include "orvu_Calendar/Grids/WeekSceneView.h"
+#include "orvu_Calendar/Grids/WeekTimedGridData.h"
+
+namespace orvu {
+
+// The hour-by-hour grid of the day and week views: one column per day with
+// its tiles, built by GridTimedBuilder for the view's own width in the
+// user's current calendar, and drawn from the retained scene. Its height is
+// a whole day (24 x the hour height).
+//
+// A host update stores the data after setStyle() and then calls refresh()
+// with the style's result as the force flag; a resize refreshes without
+// force. An unforced refresh is skipped while the inputs and the width
+// equal those of the last build.
+//
+// Main thread only.
+class WeekTimedGridView : public WeekSceneView {
+    Q_OBJECT
+
+public:
+    // The depth of a tile's top and bottom resize bands, in points.
+    static constexpr double kResizeHandleDepth = 6;
+
+    explicit WeekTimedGridView(QWidget* parent = nullptr);
+
+    const WeekTimedGridData& data() const { return m_data; }
+    void setData(WeekTimedGridData data);
+
+    // Rebuilds the scene when forced or when the inputs or the width
+    // changed; nothing without a style or a width.
+    void refresh(bool force);
+
+    // The inputs of the last build (with the view's width), if any.
+    const std::optional<GridTimedInputs>& builtInputs() const { return m_builtInputs; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    WeekTimedGridData m_data;
+    std::optional<GridTimedInputs> m_builtInputs;
+};
+
+}  // namespace orvu

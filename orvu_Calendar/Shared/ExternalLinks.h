@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+#include <functional>
+#include <optional>
+
+class QClipboard;
+
+namespace orvu {
+
+class Event;
+
+// Opens an address with the desktop's default handler. Only https addresses
+// and "mailto" addresses go out (`allowsHttp` adds plain http for package
+// home pages); anything else (file, a custom scheme, javascript, relative
+// text) is refused and false is returned. Main thread only.
+using LinkOpener = std::function<bool(const QUrl&)>;
+bool isOpenableLink(const QUrl& url, bool allowsHttp = false);
+bool openExternalLink(const QUrl& url, bool allowsHttp = false);
+// The opener the menus use unless a host gives its own.
+LinkOpener defaultLinkOpener();
+
+// The event's page on the Google Calendar website:
+// https://<webHost>/calendar/event?eid=<eid>[&authuser=<account>], the account
+// percent-encoded with letters and digits kept. None for an event Google has
+// not yet given an id ("orvu-temp-..."), or without both Google identifiers.
+std::optional<QUrl> googleCalendarEventWebURL(const Event& event, const std::optional<QString>& authUser,
+                                              const QString& webHost = QStringLiteral("calendar.google.com"));
+// Puts that address on `clipboard` as plain text and returns true; returns
+// false and leaves the clipboard untouched when there is no address.
+bool copyGoogleCalendarEventLink(const Event& event, const std::optional<QString>& authUser,
+                                 QClipboard& clipboard);
+
+}  // namespace orvu

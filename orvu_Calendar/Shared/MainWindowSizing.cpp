@@ -1,0 +1,166 @@
+#include "orvu_Calendar/Shared/MainWindowSizing.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QWidget>
+#include <algorithm>
+#include <limits>
+
+namespace orvu {
+
+namespace {
+
+QScreen* screenOf(QWidget* window) {
+    if (QScreen* screen = window->screen()) return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+QSizeF chromeOf(QWidget* window) {
+    const QSize frame = window->frameGeometry().size();
+    const QSize content = window->size();
+    return QSizeF(std::max(0, frame.width() - content.width()),
+                  std::max(0, frame.height() - content.height()));
+}
+
+}  // namespace
+
+void MainWindowSizingSession::setPreviousCalendarContentSize(const std::optional<QSizeF>& size) {
+    if (m_previousCalendarContentSize == size) return;
+    m_previousCalendarContentSize = size;
+    Q_EMIT previousCalendarContentSizeChanged();
+}
+
+void MainWindowSizingSession::setHasActiveSetupLock(bool locked) {
+    if (m_hasActiveSetupLock == locked) return;
+    m_hasActiveSetupLock = locked;
+    Q_EMIT hasActiveSetupLockChanged();
+}
+
+QSizeF calendarContentSize(const std::optional<QSizeF>& previous, const QSizeF& visibleSize,
+                           const QSizeF& chrome) {
+    QSizeF desired(1440, 864);
+    if (!previous)
+        desired = QSizeF(1440, 810);
+    else if (previous->width() >= 1100 && previous->height() >= 700 &&
+             previous->width() / previous->height() >= 1.4)
+        desired = *previous;
+    const double w = desired.width();
+    const double h = desired.height();
+    const double aw = std::max(std::max(visibleSize.width() - 64, 1.0) - chrome.width(), 1.0);
+    const double ah = std::max(std::max(visibleSize.height() - 64, 1.0) - chrome.height(), 1.0);
+    const double scale = std::min(aw / w, ah / h);
+    const double minW = MainWindowModeConfigurator::kMinimumCalendarContentSize.width();
+    const double minH = MainWindowModeConfigurator::kMinimumCalendarContentSize.height();
+    if (scale >= 1) {
+        return QSizeF(aw < minW ? std::max(w, aw) : std::max(w, minW),
+                      ah < minH ? std::max(h, ah) : std::max(h, minH));
+    }
+    return QSizeF(std::max(w * scale, std::min(aw, minW)), std::max(h * scale, std::min(ah, minH)));
+}
+
+QRectF centredRect(const QRectF& area, const QSizeF& size) {
+    return QRectF(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2, size.width(),
+                  size.height());
+}
+
+MainWindowModeConfigurator::MainWindowModeConfigurator(QWidget* anchor,
+                                                       std::shared_ptr<MainWindowSizingSession> session,
+                                                       std::shared_ptr<Clock> clock, QSizeF setupContentSize,
+                                                       bool demoModeActive)
+    : m_anchor(anchor),
+      m_session(std::move(session)),
+      m_clock(std::move(clock)),
+      m_setupContentSize(setupContentSize),
+      m_demoModeActive(demoModeActive) {}
+
+MainWindowModeConfigurator::~MainWindowModeConfigurator() {
+    if (m_pendingTimer) m_clock->cancelTimer(*m_pendingTimer);
+}
+
+void MainWindowModeConfigurator::apply(MainWindowPresentationMode mode) {
+    QWidget* window = m_anchor ? m_anchor->window() : nullptr;
+    QWidget* configured = m_configuredWindow.data();
+    if (m_pendingTimer) {
+        m_clock->cancelTimer(*m_pendingTimer);
+        m_pendingTimer.reset();
+    }
+    // The window already shows this mode: a still waiting switch to the other
+    // mode is dropped, so the last request wins.
+    if (window == configured && m_appliedMode == mode) return;
+    const auto delay = mode == MainWindowPresentationMode::calendar ? std::chrono::milliseconds(80)
+                                                                    : std::chrono::milliseconds(40);
+    m_pendingTimer = m_clock->startTimer(delay, false, [this, mode] {
+        m_pendingTimer.reset();
+        run(mode);
+    });
+}
+
+void MainWindowModeConfigurator::run(MainWindowPresentationMode mode) {
+    if (!m_anchor) return;
+    QWidget* window = m_anchor->window();
+    if (!window) return;
+    if (mode == MainWindowPresentationMode::calendar) {
+        if (m_demoModeActive && m_configuredWindow.isNull()) applyDemoWindowFrame(window);
+        if (m_session->hasActiveSetupLock()) {
+            const auto previous = m_session->previousCalendarContentSize();
+            m_session->setHasActiveSetupLock(false);
+            m_session->setPreviousCalendarContentSize(std::nullopt);
+            applyCalendarSizing(window, previous);
+        }
+    } else {
+        const bool wasLocked = m_session->hasActiveSetupLock();
+        if (!wasLocked) {
+            const QSizeF current = window->size();
+            if (current.width() > m_setupContentSize.width() + 1 ||
+                current.height() > m_setupContentSize.height() + 1)
+                m_session->setPreviousCalendarContentSize(current);
+            m_session->setHasActiveSetupLock(true);
+        }
+        if (QSizeF(window->size()) != m_setupContentSize) {
+            // The calendar's minimum would otherwise clamp the set-up size.
+            window->setMinimumSize(window->minimumSize().boundedTo(m_setupContentSize.toSize()));
+            window->resize(m_setupContentSize.toSize());
+            if (!wasLocked) centerWindowOnScreen(window);
+        }
+    }
+    m_configuredWindow = window;
+    m_appliedMode = mode;
+}
+
+void MainWindowModeConfigurator::applyCalendarSizing(QWidget* window, const std::optional<QSizeF>& previous) {
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QScreen* screen = screenOf(window);
+    if (!screen) {
+        window->setMinimumSize(kMinimumCalendarContentSize);
+        window->resize(1440, 864);
+        return;
+    }
+    const QRectF visible = screen->availableGeometry();
+    const QSizeF chrome = chromeOf(window);
+    const QSizeF content = calendarContentSize(previous, visible.size(), chrome);
+    // A screen smaller than the minimum lowers it to the fitted size, or the
+    // window would overflow the screen.
+    window->setMinimumSize(kMinimumCalendarContentSize.boundedTo(content.toSize()));
+    const QRectF frame = centredRect(visible, content + chrome);
+    window->resize(content.toSize());
+    window->move(frame.topLeft().toPoint());
+}
+
+void MainWindowModeConfigurator::applyDemoWindowFrame(QWidget* window) {
+    const auto screens = QGuiApplication::screens();
+    if (screens.isEmpty()) return;
+    const QRectF visible = screens.first()->availableGeometry();
+    const QSizeF size(std::min(visible.width(), 1440.0), std::min(visible.height(), 810.0));
+    const QRectF frame = centredRect(visible, size);
+    window->resize((size - chromeOf(window)).toSize());
+    window->move(frame.topLeft().toPoint());
+}
+
+void MainWindowModeConfigurator::centerWindowOnScreen(QWidget* window) {
+    QScreen* screen = screenOf(window);
+    if (!screen) return;
+    const QRectF frame = centredRect(screen->availableGeometry(), window->frameGeometry().size());
+    window->move(frame.topLeft().toPoint());
+}
+
+}  // namespace orvu

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QRect>
+#include <QtCore/QSizeF>
+#include <memory>
+#include <optional>
+
+#include "OrvuFoundation/Async/Clock.h"
+
+class QWidget;
+
+namespace orvu {
+
+enum class MainWindowPresentationMode { setup, calendar };
+
+// What survives the re-creation of the window's mode configurator: the
+// calendar content size remembered when set-up began, and whether set-up
+// sizing holds the window. Setters given the current value emit nothing.
+// Main thread only.
+class MainWindowSizingSession : public QObject {
+    Q_OBJECT
+public:
+    MainWindowSizingSession() = default;
+
+    std::optional<QSizeF> previousCalendarContentSize() const { return m_previousCalendarContentSize; }
+    void setPreviousCalendarContentSize(const std::optional<QSizeF>& size);
+    bool hasActiveSetupLock() const { return m_hasActiveSetupLock; }
+    void setHasActiveSetupLock(bool locked);
+
+Q_SIGNALS:
+    void previousCalendarContentSizeChanged();
+    void hasActiveSetupLockChanged();
+
+private:
+    std::optional<QSizeF> m_previousCalendarContentSize;
+    bool m_hasActiveSetupLock = false;
+};
+
+// The calendar content size for a screen's visible size and the window's
+// chrome: the remembered size when it is at least 1100 x 700 with a width to
+// height ratio of at least 1.4, 1440 x 810 without one, 1440 x 864 otherwise;
+// scaled down to fit 64 points inside the visible size less the chrome, and
+// never below 900 x 650 unless the screen itself is smaller.
+QSizeF calendarContentSize(const std::optional<QSizeF>& previous, const QSizeF& visibleSize,
+                           const QSizeF& chrome);
+
+// The rectangle of `size` centred on `area`.
+QRectF centredRect(const QRectF& area, const QSizeF& size);
+
+// Switches one top-level window between its small set-up size and its large
+// calendar size. `apply` is called with the mode the content shows, as often
+// as the content likes; each call drops the application still waiting. A call
+// for the mode already applied to the same window starts nothing; any other
+// starts a new application, which
+// runs after 80 ms (calendar) or 40 ms (set-up) on the injected clock, so
+// that a quick back and forth settles on the last mode. Entering set-up
+// remembers the calendar size (when larger than the set-up size by more than
+// a point) and centres the shrunk window once; leaving it restores a calendar
+// size that fits the screen, centred. In demo mode the first calendar
+// application gives the window its fixed demo frame. The configurator acts
+// on `anchor->window()` and holds the anchor weakly. Main thread only.
+class MainWindowModeConfigurator : public QObject {
+    Q_OBJECT
+public:
+    static constexpr QSize kMinimumCalendarContentSize{900, 650};
+
+    MainWindowModeConfigurator(QWidget* anchor, std::shared_ptr<MainWindowSizingSession> session,
+                               std::shared_ptr<Clock> clock, QSizeF setupContentSize, bool demoModeActive);
+    ~MainWindowModeConfigurator() override;
+
+    void apply(MainWindowPresentationMode mode);
+    bool hasPendingApplication() const { return m_pendingTimer.has_value(); }
+
+    // Centres a window's frame on its screen's available area; no screen: nothing.
+    static void centerWindowOnScreen(QWidget* window);
+
+private:
+    void run(MainWindowPresentationMode mode);
+    void applyCalendarSizing(QWidget* window, const std::optional<QSizeF>& previous);
+    void applyDemoWindowFrame(QWidget* window);
+
+    QPointer<QWidget> m_anchor;
+    std::shared_ptr<MainWindowSizingSession> m_session;
+    std::shared_ptr<Clock> m_clock;
+    QSizeF m_setupContentSize;
+    bool m_demoModeActive;
+    QPointer<QWidget> m_configuredWindow;
+    std::optional<MainWindowPresentationMode> m_appliedMode;
+    std::optional<Clock::TimerId> m_pendingTimer;
+};
+
+}  // namespace orvu

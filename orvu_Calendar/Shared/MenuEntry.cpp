@@ -1,0 +1,97 @@
+#include "orvu_Calendar/Shared/MenuEntry.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QMenu>
+
+#include "orvu_Calendar/Shared/SymbolIcon.h"
+
+namespace orvu {
+
+namespace {
+
+QIcon swatchIcon(const QColor& color) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QRectF(4, 4, 8, 8));
+    return QIcon(pixmap);
+}
+
+QIcon entryIcon(const MenuEntry& entry, const QWidget* widget) {
+    if (entry.swatch) return swatchIcon(*entry.swatch);
+    if (entry.symbol.isEmpty()) return {};
+    return symbolIcon(entry.symbol, 14, widget->palette().color(QPalette::WindowText));
+}
+
+void fill(QMenu* menu, const QList<MenuEntry>& entries) {
+    for (const MenuEntry& entry : entries) {
+        switch (entry.kind) {
+            case MenuEntry::Kind::separator:
+                menu->addSeparator();
+                break;
+            case MenuEntry::Kind::heading: {
+                QAction* heading = menu->addAction(entry.title);
+                heading->setEnabled(false);
+                break;
+            }
+            case MenuEntry::Kind::submenu: {
+                QMenu* sub = menu->addMenu(entryIcon(entry, menu), entry.title);
+                fill(sub, entry.children);
+                break;
+            }
+            case MenuEntry::Kind::action: {
+                QAction* action = menu->addAction(entryIcon(entry, menu), entry.title);
+                if (!entry.shortcut.isEmpty()) action->setShortcut(entry.shortcut);
+                if (entry.trigger)
+                    QObject::connect(action, &QAction::triggered, menu,
+                                     [trigger = entry.trigger] { trigger(); });
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+MenuEntry MenuEntry::action(QString title, QString symbol, std::function<void()> trigger) {
+    MenuEntry entry;
+    entry.kind = Kind::action;
+    entry.title = std::move(title);
+    entry.symbol = std::move(symbol);
+    entry.trigger = std::move(trigger);
+    return entry;
+}
+
+MenuEntry MenuEntry::submenu(QString title, QString symbol, QList<MenuEntry> children) {
+    MenuEntry entry;
+    entry.kind = Kind::submenu;
+    entry.title = std::move(title);
+    entry.symbol = std::move(symbol);
+    entry.children = std::move(children);
+    return entry;
+}
+
+MenuEntry MenuEntry::separator() {
+    MenuEntry entry;
+    entry.kind = Kind::separator;
+    return entry;
+}
+
+MenuEntry MenuEntry::heading(QString title) {
+    MenuEntry entry;
+    entry.kind = Kind::heading;
+    entry.title = std::move(title);
+    return entry;
+}
+
+QMenu* buildMenu(const QList<MenuEntry>& entries, QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    fill(menu, entries);
+    return menu;
+}
+
+}  // namespace orvu

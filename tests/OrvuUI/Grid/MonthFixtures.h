@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QtCore/QSet>
+#include <QtGui/QImage>
+#include <memory>
+
+#include "FakeTextMeasurer.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuUI/Grid/GridElement.h"
+#include "OrvuUI/Grid/GridMonthRowInput.h"
+#include "OrvuUI/Grid/GridStyle.h"
+
+namespace orvu::test {
+
+// Month-grid fixtures: days of December 2026 in UTC (also the current zone
+// while a test runs), en_US texts, a style at text scale 1.0 with the fake
+// measurer and square symbols whose alignment rectangle is 2 points
+// narrower than the bitmap (so a test tells the two widths apart). Symbols
+// named in `missing` have no bitmap.
+inline const QString kMe = QStringLiteral("me@example.com");
+inline const QColor kBlue(30, 100, 200);
+
+inline GregorianCalendar utcCalendar() {
+    return GregorianCalendar(TimeZone::utc(), QStringLiteral("en_US"));
+}
+
+inline Date december(int day, int hour = 0, int minute = 0) {
+    DateComponents parts;
+    parts.year = 2026;
+    parts.month = 12;
+    parts.day = day;
+    parts.hour = hour;
+    parts.minute = minute;
+    return *utcCalendar().date(parts);
+}
+
+inline GridPlatform squareSymbols(GridPlatform platform, QSet<QString> missing = {}) {
+    platform.symbol = [missing](const QString& name, double pointSize, GridFontWeight,
+                                double) -> std::optional<GridSymbolBitmap> {
+        if (missing.contains(name)) return std::nullopt;
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        return GridSymbolBitmap{image, QSizeF(pointSize, pointSize), QRectF(1, 0, pointSize - 2, pointSize)};
+    };
+    return platform;
+}
+
+inline std::shared_ptr<GridStyle> monthStyle(QSet<QString> missingSymbols = {},
+                                             ColorScheme scheme = ColorScheme::light, double scale = 1,
+                                             GridPlatform platform = FakeTextMeasurer::platform()) {
+    const AppTheme theme =
+        AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::comfortable);
+    GridSystemColors system{GridColor(QColor(0, 0, 0, 128)), GridColor(QColor(128, 128, 128)), std::nullopt};
+    return std::make_shared<GridStyle>(
+        GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, scale, GridIdiom::desktop, 1, system),
+        squareSymbols(std::move(platform), std::move(missingSymbols)));
+}
+
+// An event from `start` to `end` titled `title`; with `reply`, the user is
+// a guest who answered so.
+inline CalendarEventTilePresentation event(Date start, Date end, QString title = QStringLiteral("Standup"),
+                                           std::optional<QString> reply = std::nullopt) {
+    QList<CalendarEventAttendeeSnapshot> attendees;
+    if (reply) attendees.append({kMe, std::nullopt, reply, false});
+    return CalendarEventTilePresentation(QStringLiteral("e1"), title, title, std::nullopt, start, end, false,
+                                         false, false, std::nullopt, std::nullopt, false, attendees, false,
+                                         false);
+}
+
+// A row of `p` in the cell of `day`, in the current month, at 12:00 on
+// 16 December, with the own-address set given (no preferences read).
+inline GridMonthRowInput row(CalendarEventTilePresentation p, Date day, bool isAllDay = false) {
+    return GridMonthRowInput(std::move(p), kBlue, isAllDay, false, day, true, december(16, 12), {kMe}, {kMe},
+                             std::nullopt, 0.5);
+}
+
+template <typename T>
+QList<T> partsOf(const GridElement& element) {
+    QList<T> found;
+    for (const GridPart& part : element.parts)
+        if (const auto* p = std::get_if<T>(&part)) found.append(*p);
+    return found;
+}
+
+}  // namespace orvu::test
