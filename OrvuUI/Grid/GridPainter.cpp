@@ -176,8 +176,11 @@ void boxBlur(QImage& image, int radius) {
             }
         }
     };
-    pass(h, w, [&](int y, int x) { return reinterpret_cast<quint32*>(image.scanLine(y)) + x; });
-    pass(w, h, [&](int x, int y) { return reinterpret_cast<quint32*>(image.scanLine(y)) + x; });
+    uchar* const bits = image.bits();  // detaches once, not per pixel
+    const qsizetype stride = image.bytesPerLine();
+    const auto at = [&](int x, int y) { return reinterpret_cast<quint32*>(bits + y * stride) + x; };
+    pass(h, w, [&](int y, int x) { return at(x, y); });
+    pass(w, h, [&](int x, int y) { return at(x, y); });
 }
 
 // A blurred copy of `path` filled with the shadow's colour, drawn at the

@@ -428,6 +428,46 @@ BENCHMARK(BM_DragFrame)
     ->ComputeStatistics("p95", percentile95)
     ->ReportAggregatesOnly();
 
+// A frame with the day columns built and painted on workers of the global
+// pool: the week built by columns, then the band painted by columns
+// (GridPainter::drawParallel). Time is wall time; CPU time is the whole
+// process's.
+void BM_WeekFrameByColumns(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(1));
+    const auto style = makeStyle(scale);
+    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
+    const GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
+    GridPainter painter(style);
+    paintBandByColumns(painter, buildByColumns(inputs, *style, calendar), scale);
+    for (auto _ : state) paintBandByColumns(painter, buildByColumns(inputs, *style, calendar), scale);
+}
+BENCHMARK(BM_WeekFrameByColumns)
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->ComputeStatistics("p95", percentile95);
+
+void BM_WeekFrameByColumnsCold(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(1));
+    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
+    const GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto style = makeStyle(scale);
+        state.ResumeTiming();
+        GridPainter painter(style);
+        paintBandByColumns(painter, buildByColumns(inputs, *style, calendar), scale);
+    }
+}
+BENCHMARK(BM_WeekFrameByColumnsCold)
+    ->Args({2000, 1})
+    ->Args({300, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->ComputeStatistics("p95", percentile95);
+
 }  // namespace
 }  // namespace orvu
 
