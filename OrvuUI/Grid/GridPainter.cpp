@@ -155,32 +155,43 @@ bool fitsAnImage(const QRectF& area, double scale) {
 void boxBlur(QImage& image, int radius) {
     if (radius < 1) return;
     const int w = image.width(), h = image.height();
+    const int window = 2 * radius + 1;
+    // sum / window for every sum a window of 8-bit channels can reach.
+    std::vector<quint8> average(static_cast<std::size_t>(255 * window + 1));
+    for (std::size_t sum = 0; sum < average.size(); ++sum)
+        average[sum] = static_cast<quint8>(sum / static_cast<std::size_t>(window));
     std::vector<quint32> line(static_cast<std::size_t>(std::max(w, h)));
-    const auto pass = [&](int count, int length, auto pixelAt) {
+    uchar* const bits = image.bits();  // detaches once, not per pixel
+    const qsizetype stride = image.bytesPerLine();
+    // One pass along `count` lines of `length` pixels, `step` bytes apart
+    // along a line and `across` bytes apart between lines.
+    const auto pass = [&](int count, int length, qsizetype across, qsizetype step) {
         for (int i = 0; i < count; ++i) {
-            for (int j = 0; j < length; ++j) line[static_cast<std::size_t>(j)] = *pixelAt(i, j);
+            uchar* const start = bits + i * across;
+            for (int j = 0; j < length; ++j)
+                line[static_cast<std::size_t>(j)] = *reinterpret_cast<const quint32*>(start + j * step);
             int sums[4] = {0, 0, 0, 0};
             const auto add = [&](int j, int sign) {
-                if (j < 0 || j >= length) return;
                 const quint32 p = line[static_cast<std::size_t>(j)];
-                for (int c = 0; c < 4; ++c) sums[c] += sign * static_cast<int>((p >> (8 * c)) & 0xff);
+                sums[0] += sign * static_cast<int>(p & 0xff);
+                sums[1] += sign * static_cast<int>((p >> 8) & 0xff);
+                sums[2] += sign * static_cast<int>((p >> 16) & 0xff);
+                sums[3] += sign * static_cast<int>(p >> 24);
             };
-            for (int j = -radius; j <= radius; ++j) add(j, 1);
-            const int window = 2 * radius + 1;
+            for (int j = 0; j <= std::min(radius, length - 1); ++j) add(j, 1);
             for (int j = 0; j < length; ++j) {
-                quint32 out = 0;
-                for (int c = 0; c < 4; ++c) out |= static_cast<quint32>(sums[c] / window) << (8 * c);
-                *pixelAt(i, j) = out;
-                add(j - radius, -1);
-                add(j + radius + 1, 1);
+                *reinterpret_cast<quint32*>(start + j * step) =
+                    static_cast<quint32>(average[static_cast<std::size_t>(sums[0])]) |
+                    static_cast<quint32>(average[static_cast<std::size_t>(sums[1])]) << 8 |
+                    static_cast<quint32>(average[static_cast<std::size_t>(sums[2])]) << 16 |
+                    static_cast<quint32>(average[static_cast<std::size_t>(sums[3])]) << 24;
+                if (j - radius >= 0) add(j - radius, -1);
+                if (j + radius + 1 < length) add(j + radius + 1, 1);
             }
         }
     };
-    uchar* const bits = image.bits();  // detaches once, not per pixel
-    const qsizetype stride = image.bytesPerLine();
-    const auto at = [&](int x, int y) { return reinterpret_cast<quint32*>(bits + y * stride) + x; };
-    pass(h, w, [&](int y, int x) { return at(x, y); });
-    pass(w, h, [&](int x, int y) { return at(x, y); });
+    pass(h, w, stride, 4);
+    pass(w, h, 4, stride);
 }
 
 // A blurred copy of `path` filled with the shadow's colour, drawn at the

@@ -251,6 +251,29 @@ TEST(GridPainter, AShadowFallsUnderTheFillButNotAroundTheStroke) {
     EXPECT_EQ(none.alphaAt(30, 43), 0);
 }
 
+TEST(GridPainter, AShadowIsBlurredEvenlyAcrossItsEdgesAndKeepsItsInk) {
+    for (const double scale : {1.0, 2.0}) {
+        GridShape shape{GridShape::Rect{}, QRectF(0, 0, 20, 20), kRed};
+        shape.shadow = GridShadow{kBlack, 2, QSizeF(0, 0)};
+        shape.fill = GridColor(QColor(0, 0, 0, 0));  // only the shadow shows
+        Canvas canvas(scale);
+        canvas.draw(elementWith(QRectF(20, 20, 20, 20), {shape}));
+        EXPECT_EQ(canvas.alphaAt(30, 30), 255) << scale;
+        // Halfway across each edge, the same on all four sides.
+        const int left = canvas.alphaAt(20, 30), right = canvas.alphaAt(40 - 1 / scale, 30);
+        const int top = canvas.alphaAt(30, 20), bottom = canvas.alphaAt(30, 40 - 1 / scale);
+        EXPECT_NEAR(left, 128, 40) << scale;
+        EXPECT_NEAR(right, left, 2);
+        EXPECT_NEAR(top, left, 2);
+        EXPECT_NEAR(bottom, left, 2);
+        EXPECT_EQ(canvas.alphaAt(30, 15), 0) << scale;  // beyond the blur
+        double ink = 0;
+        for (int y = 0; y < canvas.image.height(); ++y)
+            for (int x = 0; x < canvas.image.width(); ++x) ink += qAlpha(canvas.image.pixel(x, y));
+        EXPECT_NEAR(ink / (scale * scale), 20 * 20 * 255, 20 * 20 * 255 * 0.05) << scale;
+    }
+}
+
 TEST(GridPainter, AnUnknownSymbolDrawsNothingAndLaterPartsStillDraw) {
     Canvas canvas(2);
     canvas.draw(
