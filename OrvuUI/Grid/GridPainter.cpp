@@ -156,10 +156,16 @@ void boxBlur(QImage& image, int radius) {
     if (radius < 1) return;
     const int w = image.width(), h = image.height();
     const int window = 2 * radius + 1;
-    // sum / window for every sum a window of 8-bit channels can reach.
-    std::vector<quint8> average(static_cast<std::size_t>(255 * window + 1));
-    for (std::size_t sum = 0; sum < average.size(); ++sum)
-        average[sum] = static_cast<quint8>(sum / static_cast<std::size_t>(window));
+    // sum / window for every sum a window of 8-bit channels can reach, kept
+    // per thread for the last window used.
+    thread_local std::vector<quint8> average;
+    thread_local int averageWindow = 0;
+    if (averageWindow != window) {
+        average.assign(static_cast<std::size_t>(255 * window + 1), 0);
+        for (std::size_t sum = 0; sum < average.size(); ++sum)
+            average[sum] = static_cast<quint8>(sum / static_cast<std::size_t>(window));
+        averageWindow = window;
+    }
     std::vector<quint32> line(static_cast<std::size_t>(std::max(w, h)));
     uchar* const bits = image.bits();  // detaches once, not per pixel
     const qsizetype stride = image.bytesPerLine();
