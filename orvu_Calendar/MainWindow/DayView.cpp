@@ -107,15 +107,7 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
     });
     connect(&m_host, &DayWeekPageHost::taskChipsChanged, this, [this] { rebuild(); });
     connect(&m_host, &DayWeekPageHost::requestedFocusChanged, this, [this] {
-        if (const auto& id = m_host.requestedFocusID()) {
-            const auto& events = m_dayInputs.timedDays.isEmpty() ? QList<GridEventInput>{}
-                                                                 : m_dayInputs.timedDays.front().events;
-            for (const GridEventInput& event : events)
-                if (event.presentation.id == *id) {
-                    scrollToHour(m_host.revealHour(event.presentation.startDate, m_selectedDate));
-                    break;
-                }
-        }
+        scrollToRequestedFocus();
         rebuild();
     });
 
@@ -179,7 +171,26 @@ void DayView::setSelectedDate(Date date) {
 
 void DayView::setDayInputs(WeekSceneInputs inputs) {
     m_dayInputs = std::move(inputs);
+    scrollToRequestedFocus();
     rebuild();
+}
+
+void DayView::scrollToRequestedFocus() {
+    std::optional<QString> foundID;
+    std::optional<Date> foundStart;
+    if (const auto& id = m_host.requestedFocusID(); id && !m_dayInputs.timedDays.isEmpty()) {
+        for (const GridEventInput& event : m_dayInputs.timedDays.front().events)
+            if (event.presentation.id == *id) {
+                foundID = event.presentation.id;
+                foundStart = event.presentation.startDate;
+                break;
+            }
+    }
+    // Scrolls when the requested event's identity changes: on the request,
+    // or when data holding a pending request's event arrives.
+    if (foundID == m_revealedFocusID) return;
+    m_revealedFocusID = foundID;
+    if (foundStart) scrollToHour(m_host.revealHour(*foundStart, m_selectedDate));
 }
 
 void DayView::setMenuContent(quint64 revision, std::vector<SelectableEvent> events,

@@ -148,6 +148,7 @@ private:
     void layoutContent();
     void slidePage(bool forward);
     void updateVisibleBand();
+    void scrollToRequestedFocus();
     Date now() const;
     std::shared_ptr<Event> selectedLiveEvent() const;
 
@@ -160,6 +161,7 @@ private:
     std::shared_ptr<const GridStyle> m_style;
     bool m_revealedOnShow = false;
     bool m_hasWorkspaceAccount = false;
+    std::optional<QString> m_revealedFocusID;
 
     QWidget* m_content = nullptr;
     WeekStaticSceneView* m_header = nullptr;

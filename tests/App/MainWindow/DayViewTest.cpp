@@ -405,6 +405,31 @@ TEST_F(DayViewTest, FocusRequestScrollsToTheEventsHourAndHandsItToTheGrid) {
     EXPECT_EQ(view.timedGrid()->data().pendingFocusEventID, std::nullopt);
 }
 
+TEST_F(DayViewTest, FocusRequestForAnEventNotYetLoadedScrollsWhenItArrives) {
+    DayView& view = makeView();
+    const Date dayBefore = *m_calendar.adding(CalendarComponent::Day, -3, demo::demoAnchor());
+    view.setDayInputs(dayInputs(dayBefore, m_theme.palette.accent));
+    const WeekSceneInputs inputs = dayInputs(demo::demoAnchor(), m_theme.palette.accent);
+    const QList<GridEventInput>& events = inputs.timedDays.front().events;
+    const auto late = std::find_if(events.begin(), events.end(), [this](const GridEventInput& event) {
+        return m_calendar.component(CalendarComponent::Hour, event.presentation.startDate) >= 15;
+    });
+    ASSERT_NE(late, events.end());
+    QScrollBar* bar = view.timelineScrollArea()->verticalScrollBar();
+    bar->setValue(0);
+
+    m_center.post(AppCommandNames::focusEventInCalendar,
+                  {{AppCommandNames::eventIDKey, late->presentation.id}});
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(view.host().requestedFocusID(), late->presentation.id);
+
+    view.setDayInputs(inputs);
+    const int hour = m_calendar.component(CalendarComponent::Hour, late->presentation.startDate);
+    EXPECT_EQ(bar->value(),
+              static_cast<int>(std::lround(DayWeekPageHost::anchoredScrollValue(
+                  hour, 0.3, 60, view.timelineScrollArea()->viewport()->height(), bar->maximum()))));
+}
+
 TEST_F(DayViewTest, DateChangeScrollsToTheTopOnlyWithoutAutoScroll) {
     DayView& view = makeView();
     QScrollBar* bar = view.timelineScrollArea()->verticalScrollBar();
