@@ -142,6 +142,13 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
         if (key == QLatin1String(AdditionalTimeZones::storageKey) ||
             key == QLatin1String(AdditionalTimeZones::legacyKey))
             refreshTimeZoneTables();
+        else if (key == QLatin1String(DayWeekPageHost::kHourHeightKey))
+            rebuild();
+        else if (key == QLatin1String(DayWeekPageHost::kVisibleHoursKey)) {
+            rebuild();
+            if (const std::optional<int> hour = m_host.currentHourToReveal({m_selectedDate}, now()))
+                scrollToHour(*hour);
+        }
     });
     refreshTimeZoneTables();
     observe(TaskChipCompletion::kTasksDidChangeNotification,

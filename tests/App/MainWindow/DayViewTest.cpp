@@ -278,6 +278,20 @@ TEST_F(DayViewTest, FittedHoursFillTheLaneBelowThePinnedBand) {
     EXPECT_EQ(view.timedGrid()->height(), 24 * std::max(20, lane / 10));
 }
 
+TEST_F(DayViewTest, ChangedFittedHoursResizeTheGridAndRevealTheCurrentHourOnToday) {
+    DayView& view = makeView();
+    QScrollBar* bar = view.timelineScrollArea()->verticalScrollBar();
+    bar->setValue(0);
+    m_defaults->set(DayWeekPageHost::kVisibleHoursKey, qint64{6});
+    const double hourHeight = view.host().effectiveHourHeight();
+    EXPECT_EQ(view.timedGrid()->height(), static_cast<int>(std::ceil(24 * hourHeight)));
+    const int hour = m_calendar.component(CalendarComponent::Hour, demo::demoAnchor());
+    EXPECT_EQ(bar->value(),
+              static_cast<int>(std::lround(DayWeekPageHost::anchoredScrollValue(
+                  hour, 0.3, hourHeight, view.timelineScrollArea()->viewport()->height(), bar->maximum()))));
+    EXPECT_GT(bar->value(), 0);
+}
+
 TEST_F(DayViewTest, SelectedEventCommandsFollowTheNotifications) {
     DayView& view = makeView();
     m_center.post(AppCommandNames::deselectCalendarEvent,
