@@ -29,16 +29,9 @@ protected:
     }
 };
 
-class GridAgendaRowTest : public ::testing::Test {
+class GridAgendaRowTest : public test::EnglishTextsTest {
 protected:
-    void SetUp() override {
-        TimeZone::setCurrentForTesting(TimeZone::utc());
-        setCurrentLocaleForTesting(QStringLiteral("en_US"));
-    }
-    void TearDown() override {
-        TimeZone::setCurrentForTesting(std::nullopt);
-        setCurrentLocaleForTesting(std::nullopt);
-    }
+    GridAgendaRowTest() : EnglishTextsTest(TimeZone::utc()) {}
 
     GridElement agenda(const GridMonthRowInput& input, double width = 300) const {
         return GridRowBuilder::agendaRow(input, QRectF(0, 100, width, 56), 50, *style, calendar);

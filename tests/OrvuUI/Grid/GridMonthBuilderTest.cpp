@@ -55,16 +55,9 @@ QStringList ids(const GridScene& scene) {
     return result;
 }
 
-class GridMonthBuilderTest : public ::testing::Test {
+class GridMonthBuilderTest : public test::EnglishTextsTest {
 protected:
-    void SetUp() override {
-        TimeZone::setCurrentForTesting(TimeZone::utc());
-        setCurrentLocaleForTesting(QStringLiteral("en_US"));
-    }
-    void TearDown() override {
-        TimeZone::setCurrentForTesting(std::nullopt);
-        setCurrentLocaleForTesting(std::nullopt);
-    }
+    GridMonthBuilderTest() : EnglishTextsTest(TimeZone::utc()) {}
 
     const GregorianCalendar calendar = test::utcCalendar();
     const GridMetrics& desktop = GridMetrics::desktop();

@@ -33,16 +33,9 @@ std::string ids(const GridScene& scene) {
 
 // Phone style, en_US texts, the user's zone UTC. December 2026: the 18th
 // is a Friday, the 19th and 20th the weekend.
-class GridPhoneScenesTest : public ::testing::Test {
+class GridPhoneScenesTest : public test::EnglishTextsTest {
 protected:
-    void SetUp() override {
-        setCurrentLocaleForTesting(QStringLiteral("en_US"));
-        TimeZone::setCurrentForTesting(TimeZone::utc());
-    }
-    void TearDown() override {
-        TimeZone::setCurrentForTesting(std::nullopt);
-        setCurrentLocaleForTesting(std::nullopt);
-    }
+    GridPhoneScenesTest() : EnglishTextsTest(TimeZone::utc()) {}
 
     static GridPillInput pill(const QString& id, int day, bool isOutOfOffice = false,
                               QColor color = QColor(30, 100, 200)) {

@@ -1,20 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "FakeTextMeasurer.h"
-#include "OrvuUI/Grid/GridStyle.h"
+#include "GridTestSupport.h"
 #include "OrvuUI/Grid/HourGutter.h"
 
 namespace orvu {
 namespace {
-
-GridStyle fakeStyle(TimeDisplayMode mode = TimeDisplayMode::twentyFourHour) {
-    const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
-                                             AppTextScale::standard);
-    return GridStyle(GridStyleInputs(theme, mode, 1, GridIdiom::desktop, 1,
-                                     GridSystemColors{GridColor(QColor(0, 0, 0, 128)),
-                                                      GridColor(QColor(128, 128, 128)), std::nullopt}),
-                     test::FakeTextMeasurer::platform());
-}
 
 Date at(const GregorianCalendar& calendar, int hour, int minute) {
     DateComponents parts;
@@ -38,7 +28,7 @@ const GridText& textPart(const GridElement& element, qsizetype index) {
 
 TEST(HourGutter, LabelsNearTheNowLineAreLeftOutAndHourZeroStaysAtTheTop) {
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    const GridStyle style = fakeStyle();
+    const GridStyle style = test::fakeStyle();
     struct Case {
         int nowHour, nowMinute;
         bool showsNow;
@@ -74,7 +64,7 @@ TEST(HourGutter, LabelsNearTheNowLineAreLeftOutAndHourZeroStaysAtTheTop) {
 TEST(HourGutter, WithoutTheNowIndicatorEveryHourIsLabelledInOrder) {
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
     const auto elements =
-        HourGutter::elements({52, 60, at(calendar, 10, 0), false, {}}, fakeStyle(), calendar);
+        HourGutter::elements({52, 60, at(calendar, 10, 0), false, {}}, test::fakeStyle(), calendar);
     ASSERT_EQ(elements.size(), 24);
     for (int hour = 0; hour < 24; ++hour) {
         EXPECT_EQ(elements[hour].id, QStringLiteral("hour-") + QString::number(hour));
@@ -86,8 +76,9 @@ TEST(HourGutter, WithoutTheNowIndicatorEveryHourIsLabelledInOrder) {
 TEST(HourGutter, HourLabelsFollowTheStylesClockMode) {
     setCurrentLocaleForTesting(QStringLiteral("en_US"));
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    const auto elements = HourGutter::elements({52, 60, at(calendar, 10, 0), false, {}},
-                                               fakeStyle(TimeDisplayMode::twelveHour), calendar);
+    const auto elements =
+        HourGutter::elements({52, 60, at(calendar, 10, 0), false, {}},
+                             test::fakeStyle({.timeMode = TimeDisplayMode::twelveHour}), calendar);
     setCurrentLocaleForTesting(std::nullopt);
     ASSERT_EQ(elements.size(), 24);
     EXPECT_EQ(textPart(elements[13], 0).string, QStringLiteral("1\u202FPM"));  // narrow no-break space
@@ -96,7 +87,7 @@ TEST(HourGutter, HourLabelsFollowTheStylesClockMode) {
 
 TEST(HourGutter, ZoneLabelsTakeStripsFromTheLeftAndMissingEntriesShowNothing) {
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    const GridStyle style = fakeStyle();
+    const GridStyle style = test::fakeStyle();
     QList<std::optional<QString>> first;
     QList<std::optional<QString>> second;
     for (int hour = 0; hour < 24; ++hour) first.append(QStringLiteral("A%1").arg(hour));
