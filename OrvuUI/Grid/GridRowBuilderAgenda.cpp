@@ -96,17 +96,7 @@ GridElement GridRowBuilder::agendaRow(const MonthRowInput& input, const QRectF& 
     }
     x += kLeadingGap;
 
-    std::optional<GridRowBuilder::PlacedSymbol> leading;
-    if (p.focusTask) {
-        leading = p.focusTask->isCompleted
-                      ? GridRowBuilder::symbol(style, QStringLiteral("checkmark.circle.fill"), kSymbolSize,
-                                               palette.accent, x, midY)
-                      : GridRowBuilder::symbol(style, QStringLiteral("circle"), kSymbolSize,
-                                               palette.fgSecondary, x, midY);
-    } else if (look.glyph) {
-        leading =
-            GridRowBuilder::symbol(style, look.glyph->symbolName(), kSymbolSize, palette.accent, x, midY);
-    }
+    const auto leading = look.leadingSymbol(style, kSymbolSize, kSymbolSize, x, midY);
     if (leading) {
         row.parts.append(leading->part);
         x += leading->advance + kGlyphGap;

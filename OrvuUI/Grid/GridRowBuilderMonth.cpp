@@ -162,17 +162,7 @@ GridElement timedRow(const GridMonthRowInput& input, const QRectF& frame, const 
     }
 
     double x = kTitleX;
-    std::optional<GridRowBuilder::PlacedSymbol> leading;
-    if (p.focusTask) {
-        leading = p.focusTask->isCompleted
-                      ? GridRowBuilder::symbol(style, QStringLiteral("checkmark.circle.fill"), kTaskCheckSize,
-                                               palette.accent, kTitleX, midY)
-                      : GridRowBuilder::symbol(style, QStringLiteral("circle"), kTaskCheckSize,
-                                               palette.fgSecondary, kTitleX, midY);
-    } else if (look.glyph) {
-        leading = GridRowBuilder::symbol(style, look.glyph->symbolName(), kTimedGlyphSize, palette.accent,
-                                         kTitleX, midY);
-    }
+    const auto leading = look.leadingSymbol(style, kTaskCheckSize, kTimedGlyphSize, kTitleX, midY);
     if (leading) {
         row.parts.append(leading->part);
         x += leading->advance + kSymbolGap;
