@@ -38,16 +38,6 @@ GridShape capsule(const QRectF& rect) {
     return shape;
 }
 
-GridStroke insideStroke(const GridColor& color, double width, QList<double> dash = {}) {
-    GridStroke stroke;
-    stroke.color = color;
-    stroke.width = width;
-    stroke.dash = std::move(dash);
-    stroke.dashPhase = 0;
-    stroke.inside = true;
-    return stroke;
-}
-
 // The first character of a title: one code point, never half a surrogate pair.
 QString firstCharacter(const QString& title) {
     if (title.size() >= 2 && title.at(0).isHighSurrogate() && title.at(1).isLowSurrogate())
@@ -166,8 +156,8 @@ GridElement GridRowBuilder::allDayPill(const GridPillInput& input, const QRectF&
     GridShape outline;
     outline.form = form;
     outline.rect = whole;
-    outline.stroke = insideStroke(palette.stroke, thick ? kThickOutline : kThinOutline,
-                                  palette.strokeIsDashed ? QList<double>{3, 2} : QList<double>{});
+    outline.stroke = GridStroke{palette.stroke, thick ? kThickOutline : kThinOutline,
+                                palette.strokeIsDashed ? QList<double>{3, 2} : QList<double>{}};
     element.parts.append(outline);
     return element;
 }
@@ -228,7 +218,7 @@ GridElement GridRowBuilder::taskPill(const GridTaskPillInput& input, const QRect
     if (time) element.parts.append(*time);
 
     GridShape outline = capsule(whole);
-    outline.stroke = insideStroke(palette.stroke, kThinOutline);
+    outline.stroke = GridStroke{palette.stroke, kThinOutline};
     element.parts.append(outline);
     return element;
 }
@@ -256,7 +246,7 @@ GridElement GridRowBuilder::draftPill(const QColor& color, const QRectF& frame, 
                                            QRectF(kDraftTextInset, h * 0.5 - font.lineHeight * 0.5,
                                                   std::max(w - 2 * kDraftTextInset, 0.0), font.lineHeight)));
     GridShape outline = capsule(whole);
-    outline.stroke = insideStroke(style.color(color), kThinOutline);
+    outline.stroke = GridStroke{style.color(color), kThinOutline};
     element.parts.append(outline);
     return element;
 }
