@@ -8,6 +8,7 @@ namespace orvu {
 namespace {
 
 using test::at;
+using test::shapeAt;
 using test::warsaw;
 
 const QString kMe = QStringLiteral("me@example.com");
@@ -117,10 +118,6 @@ TEST(GridTileBuilder, BrandColourPrefersFocusTaskThenEventColourThenCalendar) {
         EXPECT_EQ(d.brand, c.brand) << c.name;
         EXPECT_EQ(d.palette, s->palette(c.brand, TileState::accepted, GridTileVariant::plain)) << c.name;
     }
-}
-
-const GridShape& shapeAt(const GridElement& element, qsizetype index) {
-    return std::get<GridShape>(element.parts.at(index));
 }
 
 bool hasAccentBar(const GridElement& element) {

@@ -10,6 +10,7 @@ namespace {
 
 using test::december;
 using test::event;
+using test::ids;
 using test::partsOf;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -47,12 +48,6 @@ GridMonthDay day(int dayOfMonth, int events = 0) {
 
 GridMonthWeekInputs week(QList<GridMonthDay> days, double width = 700, double rowHeight = 120, int max = 3) {
     return GridMonthWeekInputs{std::move(days), width, rowHeight, max};
-}
-
-QStringList ids(const GridScene& scene) {
-    QStringList result;
-    for (const GridElement& element : scene.elements) result.append(element.id);
-    return result;
 }
 
 class GridMonthBuilderTest : public test::EnglishTextsTest {

@@ -11,13 +11,8 @@ namespace orvu {
 namespace {
 
 using test::december;
-
-const GridText& textAt(const GridElement& element, qsizetype index) {
-    return std::get<GridText>(element.parts.at(index));
-}
-const GridShape& shapeAt(const GridElement& element, qsizetype index) {
-    return std::get<GridShape>(element.parts.at(index));
-}
+using test::shapeAt;
+using test::textAt;
 
 // Texts in en_US; the user's current zone is UTC.
 class GridPhoneRulerTest : public test::EnglishTextsTest {

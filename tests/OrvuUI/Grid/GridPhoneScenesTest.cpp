@@ -10,6 +10,8 @@ namespace orvu {
 namespace {
 
 using test::december;
+using test::shapeAt;
+using test::textAt;
 using test::timedEvent;
 using test::timedStyle;
 using test::utcCalendar;
@@ -17,13 +19,6 @@ using test::utcCalendar;
 // With the fake measurer every line is 15 tall, so a pill is P = 19 and
 // lines start at 7, 30, 53, ...
 constexpr double kPill = 19;
-
-const GridShape& shapeAt(const GridElement& element, qsizetype index) {
-    return std::get<GridShape>(element.parts.at(index));
-}
-const GridText& textAt(const GridElement& element, qsizetype index) {
-    return std::get<GridText>(element.parts.at(index));
-}
 
 std::string ids(const GridScene& scene) {
     QStringList all;

@@ -9,6 +9,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Grid/GridElement.h"
+#include "OrvuUI/Grid/GridScene.h"
 #include "OrvuUI/Grid/GridStyle.h"
 
 namespace orvu::test {
@@ -88,6 +89,25 @@ QList<T> partsOf(const GridElement& element) {
     for (const GridPart& part : element.parts)
         if (const auto* p = std::get_if<T>(&part)) found.append(*p);
     return found;
+}
+
+inline const GridText& textAt(const GridElement& element, qsizetype index) {
+    return std::get<GridText>(element.parts.at(index));
+}
+
+inline const GridShape& shapeAt(const GridElement& element, qsizetype index) {
+    return std::get<GridShape>(element.parts.at(index));
+}
+
+// The ids of the elements, in order.
+inline QStringList ids(const QList<GridElement>& elements) {
+    QStringList result;
+    for (const GridElement& element : elements) result.append(element.id);
+    return result;
+}
+
+inline QStringList ids(const GridScene& scene) {
+    return ids(scene.elements);
 }
 
 // Texts in en_US while each test runs and, when a zone is given, that zone

@@ -6,6 +6,8 @@
 namespace orvu {
 namespace {
 
+using test::textAt;
+
 Date at(const GregorianCalendar& calendar, int hour, int minute) {
     DateComponents parts;
     parts.year = 2026;
@@ -20,10 +22,6 @@ std::optional<GridElement> hourElement(const QList<GridElement>& elements, int h
     for (const GridElement& element : elements)
         if (element.id == QStringLiteral("hour-") + QString::number(hour)) return element;
     return std::nullopt;
-}
-
-const GridText& textPart(const GridElement& element, qsizetype index) {
-    return std::get<GridText>(element.parts.at(index));
 }
 
 TEST(HourGutter, LabelsNearTheNowLineAreLeftOutAndHourZeroStaysAtTheTop) {
@@ -69,7 +67,7 @@ TEST(HourGutter, WithoutTheNowIndicatorEveryHourIsLabelledInOrder) {
     for (int hour = 0; hour < 24; ++hour) {
         EXPECT_EQ(elements[hour].id, QStringLiteral("hour-") + QString::number(hour));
         ASSERT_EQ(elements[hour].parts.size(), 1);
-        EXPECT_EQ(textPart(elements[hour], 0).string, QString::asprintf("%02d:00", hour));
+        EXPECT_EQ(textAt(elements[hour], 0).string, QString::asprintf("%02d:00", hour));
     }
 }
 
@@ -81,8 +79,8 @@ TEST(HourGutter, HourLabelsFollowTheStylesClockMode) {
                              test::fakeStyle({.timeMode = TimeDisplayMode::twelveHour}), calendar);
     setCurrentLocaleForTesting(std::nullopt);
     ASSERT_EQ(elements.size(), 24);
-    EXPECT_EQ(textPart(elements[13], 0).string, QStringLiteral("1\u202FPM"));  // narrow no-break space
-    EXPECT_EQ(textPart(elements[0], 0).string, QStringLiteral("12\u202FAM"));
+    EXPECT_EQ(textAt(elements[13], 0).string, QStringLiteral("1\u202FPM"));  // narrow no-break space
+    EXPECT_EQ(textAt(elements[0], 0).string, QStringLiteral("12\u202FAM"));
 }
 
 TEST(HourGutter, ZoneLabelsTakeStripsFromTheLeftAndMissingEntriesShowNothing) {
@@ -110,15 +108,15 @@ TEST(HourGutter, ZoneLabelsTakeStripsFromTheLeftAndMissingEntriesShowNothing) {
         const auto element = hourElement(elements, c.hour);
         ASSERT_TRUE(element);
         QStringList strings;
-        for (qsizetype i = 0; i < element->parts.size(); ++i) strings.append(textPart(*element, i).string);
+        for (qsizetype i = 0; i < element->parts.size(); ++i) strings.append(textAt(*element, i).string);
         EXPECT_EQ(strings, c.strings) << c.hour;
     }
 
     const auto three = hourElement(elements, 3);
     ASSERT_TRUE(three);
-    const GridText& zoneA = textPart(*three, 0);
-    const GridText& zoneB = textPart(*three, 1);
-    const GridText& local = textPart(*three, 2);
+    const GridText& zoneA = textAt(*three, 0);
+    const GridText& zoneB = textAt(*three, 1);
+    const GridText& local = textAt(*three, 2);
     EXPECT_EQ(zoneA.rect, QRectF(0, 0, 37, 15));
     EXPECT_EQ(zoneB.rect, QRectF(40, 0, 37, 15));
     EXPECT_EQ(local.rect, QRectF(80, 0, 46, 15));  // 132 - 80 - 6
