@@ -44,6 +44,33 @@ inline std::shared_ptr<GridStyle> sharedFakeStyle(const FakeStyleOptions& option
     return std::make_shared<GridStyle>(fakeStyleInputs(options), options.platform);
 }
 
+// A measurer that never wraps: every UTF-16 unit `unitWidth` wide, fonts
+// of the given metrics, and a text cut short shown as "…" alone, one unit
+// wide.
+class UnwrappedMeasurer final : public TextMeasurer {
+public:
+    UnwrappedMeasurer(double unitWidth, GridFontMetrics metrics)
+        : m_unitWidth(unitWidth), m_metrics(metrics) {}
+
+    GridFontMetrics metrics(const QFont&) const override { return m_metrics; }
+    double width(const QString& text, const GridFont&) const override { return m_unitWidth * text.size(); }
+
+protected:
+    int doSuggestLineBreak(const QString& text, const GridFont&, int offset, double) const override {
+        return static_cast<int>(text.size()) - offset;
+    }
+    GridTextLine doLine(const QString& text, const GridFont&) const override {
+        return {text, m_unitWidth * text.size(), {}, 0};
+    }
+    std::optional<GridTextLine> doTruncatedLine(const QString&, const GridFont&, double) const override {
+        return GridTextLine{kEllipsis, m_unitWidth, {}, 0};
+    }
+
+private:
+    double m_unitWidth;
+    GridFontMetrics m_metrics;
+};
+
 // Warsaw in Polish, and an instant of 10 March 2026 there (a day without a
 // clock change; a Tuesday), `dayOffset` days on.
 inline TimeZone warsawZone() {
