@@ -180,11 +180,10 @@ void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {
     for (const GridPart& part : element.parts) bounds |= partBounds(part, *m_style);
     constexpr double o = GridElement::kDirtyOutset;
     bounds = (bounds | QRectF(QPointF(0, 0), element.frame.normalized().size())).adjusted(-o, -o, o, o);
-    if (painter.device()) {
-        const QRectF visible = painter.combinedTransform().inverted().mapRect(
-            QRectF(0, 0, painter.device()->width(), painter.device()->height()));
-        bounds &= visible.adjusted(-1, -1, 1, 1);
-    }
+    // Only the part inside the clip is composited. The clip, unlike the
+    // device's size, is in the painter's own units on every device (a
+    // widget's backing store at a high display scale included).
+    if (painter.hasClipping()) bounds &= painter.clipBoundingRect().adjusted(-1, -1, 1, 1);
     const double scale = deviceScaleOf(painter);
     if (!fitsAnImage(bounds, scale)) return;
     const QSize pixels(static_cast<int>(std::ceil(bounds.width() * scale)),

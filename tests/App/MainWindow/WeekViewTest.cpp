@@ -21,6 +21,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
@@ -113,8 +114,8 @@ public:
         QWidget* target = page->timelineScrollArea()->viewport();
         const QPointF position(target->width() / 2.0, 300);
         const bool notch = phase == Qt::NoScrollPhase;
-        QWheelEvent event(position, target->mapToGlobal(position), notch ? QPoint() : delta, delta, Qt::NoButton,
-                          Qt::NoModifier, phase, false);
+        QWheelEvent event(position, target->mapToGlobal(position), notch ? QPoint() : delta, delta,
+                          Qt::NoButton, Qt::NoModifier, phase, false);
         QApplication::sendEvent(target, &event);
     }
 
@@ -365,6 +366,18 @@ TEST_F(WeekViewScreenshots, DemoWeekPageLightAndDark) {
                     .arg(scale);
             const QString path = folder + QLatin1Char('/') + name;
             ASSERT_TRUE(image.save(path)) << path.toStdString();
+            // Every all-day pill is drawn, the faded ones (a completed task)
+            // included, wherever it sits in the row.
+            WeekAllDayView* row = f.page->allDayRow();
+            const QColor canvas = row->gridStyle()->inputs().theme.palette.canvas;
+            for (const GridElement& element : row->scene().elements) {
+                if (!element.isInteractive) continue;
+                const QPointF inPill =
+                    row->mapTo(f.page, element.frame.center().toPoint() +
+                                           QPoint(static_cast<int>(element.frame.width() / 2) - 4, 0));
+                const QColor color = image.pixelColor((inPill * scale).toPoint());
+                EXPECT_NE(color.rgb(), canvas.rgb()) << name.toStdString() << " " << element.id.toStdString();
+            }
             // The canvas shows in the gutter below the band, dark on dark.
             const QPoint gutter(3 * scale, (f.page->timelineScrollArea()->y() + 100) * scale);
             const QColor background = image.pixelColor(gutter);
