@@ -62,11 +62,12 @@ void GoogleCalendarOperationLog::logOperation(const QString& operation, const QS
     if (!category.isInfoEnabled()) return;
     const double durationMs =
         std::chrono::duration<double, std::milli>(clock.monotonicNow() - startedAt).count();
-    qCInfo(category).noquote() << QStringLiteral(
-                                      "google_operation operation=%1 endpoint=%2 outcome=%3 status_class=%4 "
-                                      "error_category=%5 duration_ms=%6")
-                                      .arg(operation, endpoint, outcome, statusClass, errorCategory,
-                                           QString::asprintf("%f", durationMs));
+    const QString line = QStringLiteral("google_operation operation=") + operation +
+                         QStringLiteral(" endpoint=") + endpoint + QStringLiteral(" outcome=") + outcome +
+                         QStringLiteral(" status_class=") + statusClass + QStringLiteral(" error_category=") +
+                         errorCategory + QStringLiteral(" duration_ms=") +
+                         QString::number(durationMs, 'f', 6);
+    qCInfo(category).noquote() << line;
 }
 
 void GoogleCalendarOperationLog::logSuccess(const QString& operation, const QString& endpoint,

@@ -31,9 +31,17 @@ void GoogleCalendarQuery::checkPathSegments() const {
 }
 
 QUrl GoogleCalendarQuery::url(const QUrl& origin) const {
-    QByteArray text = origin.toEncoded(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
-                                       QUrl::StripTrailingSlash);
-    text += "/calendar/v3";
+    return urlBelowRoot(encodedApiRoot(origin));
+}
+
+QByteArray GoogleCalendarQuery::encodedApiRoot(const QUrl& origin) {
+    return origin.toEncoded(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
+                            QUrl::StripTrailingSlash) +
+           "/calendar/v3";
+}
+
+QUrl GoogleCalendarQuery::urlBelowRoot(const QByteArray& encodedApiRoot) const {
+    QByteArray text = encodedApiRoot;
     for (const QString& segment : pathSegments) {
         text += '/';
         text += QUrl::toPercentEncoding(segment);
@@ -46,7 +54,9 @@ QUrl GoogleCalendarQuery::url(const QUrl& origin) const {
         text += QUrl::toPercentEncoding(item.second);
         separator = '&';
     }
-    return QUrl::fromEncoded(text, QUrl::StrictMode);
+    // Every part is percent-encoded above and the root is an encoded URL:
+    // the text holds nothing a tolerant parse would change.
+    return QUrl::fromEncoded(text, QUrl::TolerantMode);
 }
 
 }  // namespace orvu

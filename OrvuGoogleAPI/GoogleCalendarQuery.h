@@ -50,6 +50,10 @@ struct GoogleCalendarQuery {
     // and value percent-encoded (only A-Z a-z 0-9 "-" "." "_" "~" stay as
     // they are).
     QUrl url(const QUrl& origin) const;
+    // "<origin>/calendar/v3" as encoded text: made once, it serves every
+    // query of one origin through urlBelowRoot().
+    static QByteArray encodedApiRoot(const QUrl& origin);
+    QUrl urlBelowRoot(const QByteArray& encodedApiRoot) const;
 };
 
 }  // namespace orvu

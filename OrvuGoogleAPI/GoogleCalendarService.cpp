@@ -26,6 +26,8 @@ struct GoogleCalendarService::Shared {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<AccountRateLimiter> limiter;
     QUrl origin;
+    // "<origin>/calendar/v3", encoded: every request goes below it.
+    QByteArray apiRoot;
     // Whether the origin may receive the account's token; every request goes below it.
     bool originReceivesToken = false;
     std::shared_ptr<UserDefaults> defaults;
@@ -48,6 +50,14 @@ constexpr qint64 kNotConnectedCode = -1009;
 struct SendMark {
     bool sent = false;
 };
+
+// What every attempt of one query sends, made once before the first.
+struct PreparedQuery {
+    QByteArray method;
+    QUrl url;
+    std::optional<QByteArray> body;
+};
+using Prepared = std::shared_ptr<const PreparedQuery>;
 
 // Reads the cache; no co_return happens while the lock is held.
 std::optional<QString> cachedToken(Shared& shared) {
@@ -77,7 +87,7 @@ bool looksLikeJsonObject(const QByteArray& body) {
 }
 
 // One attempt: token, permit, request, answer check.
-QCoro::Task<Body> executeOnce(SharedState shared, GoogleCalendarQuery query, bool allowsEmptyResponse,
+QCoro::Task<Body> executeOnce(SharedState shared, Prepared query, bool allowsEmptyResponse,
                               std::chrono::milliseconds requestTimeout, std::shared_ptr<SendMark> mark,
                               CancellationToken cancellation) {
     mark->sent = false;
@@ -87,13 +97,13 @@ QCoro::Task<Body> executeOnce(SharedState shared, GoogleCalendarQuery query, boo
     cancellation.throwIfCancelled();
 
     HttpRequest request;
-    request.method = query.httpMethod;
-    request.url = query.url(shared->origin);
+    request.method = query->method;
+    request.url = query->url;
     request.headers.append(
         {QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toUtf8()});
-    if (query.body) {
+    if (query->body) {
         request.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
-        request.body = json::encode(*query.body);
+        request.body = *query->body;
     }
     request.timeout = requestTimeout;
 
@@ -119,10 +129,9 @@ QCoro::Task<Body> executeOnce(SharedState shared, GoogleCalendarQuery query, boo
     co_return std::move(response.body);
 }
 
-QCoro::Task<Body> attemptWithinDeadline(SharedState shared, GoogleCalendarQuery query,
-                                        bool allowsEmptyResponse, GoogleRequestTimeoutPolicy policy,
-                                        Clock::Duration start, std::shared_ptr<SendMark> mark,
-                                        CancellationToken cancellation) {
+QCoro::Task<Body> attemptWithinDeadline(SharedState shared, Prepared query, bool allowsEmptyResponse,
+                                        GoogleRequestTimeoutPolicy policy, Clock::Duration start,
+                                        std::shared_ptr<SendMark> mark, CancellationToken cancellation) {
     const double elapsed = std::chrono::duration<double>(shared->clock->monotonicNow() - start).count();
     const double remaining = policy.totalDeadline - elapsed;
     const auto requestTimeout =
@@ -204,6 +213,7 @@ GoogleCalendarService::GoogleCalendarService(QString accountEmail,
     m_shared->defaults = environment.defaults ? std::move(environment.defaults) : UserDefaults::standard();
     m_shared->origin = environment.origin ? *environment.origin
                                           : GoogleServiceHosts::fromDefaults(*m_shared->defaults).calendar;
+    m_shared->apiRoot = GoogleCalendarQuery::encodedApiRoot(m_shared->origin);
     m_shared->originReceivesToken =
         BearerTokenScope::forOrigin(m_shared->origin, environment.allowsLoopbackHttp)
             .covers(m_shared->origin);
@@ -260,14 +270,19 @@ QCoro::Task<std::optional<QByteArray>> GoogleCalendarService::runQuery(
     const Clock::Duration start = shared->clock->monotonicNow();
     const auto mark = std::make_shared<SendMark>();
     if (replay == Replay::NotAfterSending) retryPolicies = notAfterSending(std::move(retryPolicies), mark);
+    auto made = std::make_shared<PreparedQuery>();
+    made->method = std::move(query.httpMethod);
+    made->url = query.urlBelowRoot(shared->apiRoot);
+    if (query.body) made->body = json::encode(*query.body);
+    const Prepared prepared = std::move(made);
 
     int refreshCount = 0;
     for (;;) {
         std::exception_ptr failure;
         std::optional<Body> body;
-        std::function<QCoro::Task<Body>()> attempt = [shared, query, allowsEmptyResponse, policy, start, mark,
-                                                      cancellation] {
-            return attemptWithinDeadline(shared, query, allowsEmptyResponse, policy, start, mark,
+        std::function<QCoro::Task<Body>()> attempt = [shared, prepared, allowsEmptyResponse, policy, start,
+                                                      mark, cancellation] {
+            return attemptWithinDeadline(shared, prepared, allowsEmptyResponse, policy, start, mark,
                                          cancellation);
         };
         std::function<void(const RetryAttemptInfo&)> noObserver;

@@ -33,11 +33,20 @@ std::optional<SyntaxError> parseInto(const QByteArray& utf8, Value& document) {
 
 // ---- encoding ------------------------------------------------------------
 
+bool needsEscape(unsigned char c) {
+    return c < 0x20 || c == '"' || c == '\\' || c == '/';
+}
+
 void appendEscaped(std::string& out, const std::string& text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out.push_back('"');
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
+    const char* const end = text.data() + text.size();
+    const char* run = text.data();
+    for (const char* at = run; at != end; ++at) {
+        const auto c = static_cast<unsigned char>(*at);
+        if (!needsEscape(c)) continue;
+        out.append(run, at);
+        run = at + 1;
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -64,15 +73,12 @@ void appendEscaped(std::string& out, const std::string& text) {
                 out += "\\t";
                 break;
             default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out.push_back(kHex[c >> 4]);
-                    out.push_back(kHex[c & 0xF]);
-                } else {
-                    out.push_back(ch);
-                }
+                out += "\\u00";
+                out.push_back(kHex[c >> 4]);
+                out.push_back(kHex[c & 0xF]);
         }
     }
+    out.append(run, end);
     out.push_back('"');
 }
 

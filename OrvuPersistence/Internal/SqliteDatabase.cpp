@@ -150,6 +150,7 @@ SqliteDatabase::~SqliteDatabase() {
     // The last connection to close would copy the write-ahead log into the
     // file; a damaged file keeps its pages, and the log keeps its frames.
     if (m_db && m_damage->isSet()) sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    for (sqlite3_stmt* statement : m_control) sqlite3_finalize(statement);
     sqlite3_close_v2(m_db);
 }
 
@@ -193,6 +194,44 @@ void SqliteDatabase::markDamaged(const QString& detail) {
 void SqliteDatabase::execute(const char* sql) {
     const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) fail(rc, QStringLiteral("store statement failed"));
+}
+
+sqlite3_stmt* SqliteDatabase::controlStatement(Control control, int* prepareResult) noexcept {
+    static constexpr const char* kSql[kControlCount] = {"BEGIN IMMEDIATE",   "COMMIT",
+                                                        "ROLLBACK",          "SAVEPOINT orvu_save",
+                                                        "RELEASE orvu_save", "ROLLBACK TO orvu_save"};
+    const auto index = static_cast<size_t>(control);
+    *prepareResult = SQLITE_OK;
+    if (!m_control[index])
+        *prepareResult =
+            sqlite3_prepare_v3(m_db, kSql[index], -1, SQLITE_PREPARE_PERSISTENT, &m_control[index], nullptr);
+    return m_control[index];
+}
+
+void SqliteDatabase::run(Control control) {
+    int rc = SQLITE_OK;
+    sqlite3_stmt* statement = controlStatement(control, &rc);
+    if (!statement) fail(rc, QStringLiteral("store statement could not be prepared"));
+    rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
+        sqlite3_reset(statement);
+        return;
+    }
+    // Keep the error of the failed step, then make the statement reusable.
+    try {
+        fail(rc, QStringLiteral("store statement failed"));
+    } catch (...) {
+        sqlite3_reset(statement);
+        throw;
+    }
+}
+
+void SqliteDatabase::runIgnoringFailure(Control control) noexcept {
+    int rc = SQLITE_OK;
+    sqlite3_stmt* statement = controlStatement(control, &rc);
+    if (!statement) return;
+    sqlite3_step(statement);
+    sqlite3_reset(statement);
 }
 
 QString SqliteDatabase::queryText(const std::string& sql) {
@@ -308,38 +347,38 @@ QByteArray SqliteStatement::columnData(int column) const {
 
 SqliteTransaction::SqliteTransaction(SqliteDatabase& db) : m_db(db) {
     db.requireUndamaged();
-    db.execute("BEGIN IMMEDIATE");
+    db.run(SqliteDatabase::Control::begin);
 }
 
 SqliteTransaction::~SqliteTransaction() {
-    if (m_open) sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (m_open) m_db.runIgnoringFailure(SqliteDatabase::Control::rollback);
 }
 
 void SqliteTransaction::rollback() {
-    if (m_open) sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (m_open) m_db.runIgnoringFailure(SqliteDatabase::Control::rollback);
     m_open = false;
 }
 
 void SqliteTransaction::commit() {
     // Another connection of the store may have met damage since BEGIN.
     m_db.requireUndamaged();
-    m_db.execute("COMMIT");
+    m_db.run(SqliteDatabase::Control::commit);
     m_open = false;
 }
 
 SqliteSavepoint::SqliteSavepoint(SqliteDatabase& db) : m_db(db) {
     db.requireUndamaged();
-    db.execute("SAVEPOINT orvu_save");
+    db.run(SqliteDatabase::Control::savepoint);
 }
 
 SqliteSavepoint::~SqliteSavepoint() {
     if (!m_open) return;
-    sqlite3_exec(m_db.handle(), "ROLLBACK TO orvu_save", nullptr, nullptr, nullptr);
-    sqlite3_exec(m_db.handle(), "RELEASE orvu_save", nullptr, nullptr, nullptr);
+    m_db.runIgnoringFailure(SqliteDatabase::Control::rollbackToSavepoint);
+    m_db.runIgnoringFailure(SqliteDatabase::Control::releaseSavepoint);
 }
 
 void SqliteSavepoint::release() {
-    m_db.execute("RELEASE orvu_save");
+    m_db.run(SqliteDatabase::Control::releaseSavepoint);
     m_open = false;
 }
 

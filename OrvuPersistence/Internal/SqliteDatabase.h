@@ -64,6 +64,13 @@ public:
 
     sqlite3* handle() const { return m_db; }
     void execute(const char* sql);
+    // The statements that open and close transactions and savepoints, each
+    // prepared once per connection and kept until it closes.
+    enum class Control { begin, commit, rollback, savepoint, releaseSavepoint, rollbackToSavepoint };
+    // Throws as execute() does.
+    void run(Control control);
+    // For clean-up that cannot fail: the result is ignored.
+    void runIgnoringFailure(Control control) noexcept;
     void execute(const std::string& sql) { execute(sql.c_str()); }
     // Runs a one-value query; returns its text, or empty text when no row.
     QString queryText(const std::string& sql);
@@ -84,8 +91,12 @@ public:
 private:
     // The errno of the file operation behind a failure with `resultCode`.
     int failedFileErrno(int resultCode) const;
+    // The prepared statement of `control`, or null when it cannot be prepared.
+    sqlite3_stmt* controlStatement(Control control, int* prepareResult) noexcept;
 
     sqlite3* m_db = nullptr;
+    static constexpr int kControlCount = 6;
+    sqlite3_stmt* m_control[kControlCount] = {};
     std::shared_ptr<StoreDamageMark> m_damage;
 };
 

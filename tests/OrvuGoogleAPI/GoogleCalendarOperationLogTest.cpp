@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Json/Json.h"
 #include "OrvuGoogleAPI/GoogleCalendarOperationLog.h"
+#include "OrvuGoogleAPI/GoogleCalendarServiceTestSupport.h"
 
 namespace orvu {
 namespace {
@@ -68,6 +70,34 @@ TEST(GoogleCalendarOperationLog, RecognisesGooglesMissingScopeTextsWithTheirExac
         std::make_exception_ptr(AppError::authentication("Access token expired and refresh failed"))));
     EXPECT_FALSE(GoogleCalendarOperationLog::isMissingScopeFailure(
         std::make_exception_ptr(AppError::api(403, "Insufficient Permission"))));
+}
+
+TEST(GoogleCalendarOperationLog, AnOperationIsOneLineOfItsFieldsAndItsDurationInMilliseconds) {
+    struct Case {
+        const char* name;
+        std::chrono::nanoseconds elapsed;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"success", std::chrono::microseconds(1500),
+         "google_operation operation=update_event endpoint=events.patch outcome=success status_class=2xx "
+         "error_category=none duration_ms=1.500000"},
+        {"instant", std::chrono::nanoseconds(0),
+         "google_operation operation=update_event endpoint=events.patch outcome=success status_class=2xx "
+         "error_category=none duration_ms=0.000000"},
+        {"long", std::chrono::seconds(75) + std::chrono::nanoseconds(1234567),
+         "google_operation operation=update_event endpoint=events.patch outcome=success status_class=2xx "
+         "error_category=none duration_ms=75001.234567"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualClock clock;
+        const Clock::Duration started = clock.monotonicNow();
+        clock.advance(std::chrono::duration_cast<Clock::Duration>(c.elapsed));
+        test::OperationLogCapture log;
+        GoogleCalendarOperationLog::logSuccess("update_event", "events.patch", started, clock);
+        EXPECT_EQ(log.lines(), std::vector<std::string>{c.expected});
+    }
 }
 
 }  // namespace

@@ -224,6 +224,51 @@ TEST_F(GoogleCalendarServiceWritesTest, WritesThatMayChangeAConferenceAskForConf
     }
 }
 
+// The target and body of a write are made once; every attempt sends them
+// as the first did, identifiers and values each encoded as one piece.
+TEST_F(GoogleCalendarServiceWritesTest, AWriteSentAgainCarriesTheSameEncodedTargetAndBody) {
+    struct Case {
+        const char* name;
+        QString calendarID;
+        QString eventID;
+        QString sendUpdates;
+        std::string rawPath;
+        std::string query;
+    };
+    const Case cases[] = {
+        {"plain", "primary", "e1", "none", "/calendar/v3/calendars/primary/events/e1", "sendUpdates=none"},
+        {"reserved characters", "team/x@group#1?", "a%2Fb+c", "all&x=1",
+         "/calendar/v3/calendars/team%2Fx%40group%231%3F/events/a%252Fb%2Bc", "sendUpdates=all%26x%3D1"},
+        {"spaces and letters beyond ASCII", "Équipe ü", "id with space", "none",
+         "/calendar/v3/calendars/%C3%89quipe%20%C3%BC/events/id%20with%20space", "sendUpdates=none"},
+    };
+    auto service = makeService();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.addCalendar(c.calendarID.toStdString(), {{"summary", "Team"}});
+        fake.putEvent(c.calendarID.toStdString(), {{"id", c.eventID.toStdString()}, {"summary", "Planning"}});
+        google.server().clearRequests();
+        google.server()
+            .route("PATCH", FakeGoogleCalendar::kEventPath)
+            .enqueue(FakeGoogle::googleError(503, "backendError", "Backend Error"));
+        auto event = makeEvent(c.eventID, c.calendarID);
+        event->setTitle(QStringLiteral("Planning \"Q3\" — ünd"));
+
+        const GoogleEvent answer = result(service->updateEvent(event, c.sendUpdates, std::nullopt));
+
+        EXPECT_EQ(answer.id, c.eventID);
+        const auto patches = requestsTo("PATCH");
+        ASSERT_EQ(patches.size(), 2u);
+        for (const auto& patch : patches) {
+            EXPECT_EQ(patch.rawPath, c.rawPath);
+            EXPECT_EQ(patch.query, c.query);
+            EXPECT_EQ(patch.header("Content-Type"), "application/json");
+            EXPECT_EQ(Json::parse(patch.body)["summary"], "Planning \"Q3\" — ünd");
+        }
+        EXPECT_EQ(patches[1].body, patches[0].body);
+    }
+}
+
 TEST_F(GoogleCalendarServiceWritesTest, AMoveIsRetriedOnlyWhenGoogleCannotHaveActedOnIt) {
     struct Case {
         const char* name;

@@ -2,8 +2,10 @@
 #include <sqlite3.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -492,6 +494,55 @@ TEST_F(ContextMergeTest, AWriteTransactionThatThrowsLeavesTheFileAndEveryContext
     }),
               "Standup");
     EXPECT_THROW(m_main->writeTransaction([&] { m_main->writeTransaction([] {}); }), PersistenceError);
+}
+
+// Transactions begin and end through statements each connection keeps: a
+// begin refused by a busy store leaves them usable, and closing the store
+// ends every connection.
+TEST_F(ContextMergeTest, WritesRefusedByABusyStoreLeaveTheContextWritingOnceItIsFree) {
+    StoreConfiguration configuration = StoreConfiguration::file(m_dir.filePath("busy.store"));
+    configuration.busyTimeout = std::chrono::milliseconds(0);
+    auto container = ModelContainer::open(configuration, meetingSchema());
+    auto context = std::make_unique<ModelContext>(container);
+    context->insert(std::make_shared<Meeting>("m1", "Standup", "Room 1"));
+    context->save();
+    const auto meeting = fetchMeeting(*context, "m1");
+
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(configuration.path.toUtf8().constData(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::vector<std::pair<const char*, std::function<void()>>> refused = {
+        {"save", [&] { context->save(); }},
+        {"write transaction", [&] { context->writeTransaction([&] { context->save(); }); }},
+    };
+    for (const auto& [name, write] : refused) {
+        meeting->setTitle(QStringLiteral("Planning"));
+        try {
+            write();
+            ADD_FAILURE() << name << " went through a store another connection holds";
+        } catch (const PersistenceError& error) {
+            EXPECT_EQ(error.code(), SQLITE_BUSY) << name << ": " << error.message().toStdString();
+        }
+    }
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    for (int round = 0; round < 3; ++round) {
+        const auto row = fetchMeeting(*context, "m1");
+        row->setTitle(QStringLiteral("Round %1").arg(round));
+        context->save();
+        context->writeTransaction([&] {
+            context->insert(std::make_shared<Meeting>(QStringLiteral("t%1").arg(round), "Held", "Room 2"));
+            context->save();
+        });
+    }
+    EXPECT_EQ(fetchMeeting(*context, "m1")->title(), "Round 2");
+    EXPECT_EQ(context->fetchCount<Meeting>(), 4);
+
+    // The last connection to close folds its log into the file and removes it.
+    context.reset();
+    container.reset();
+    EXPECT_FALSE(QFile::exists(configuration.path + "-wal"));
 }
 
 TEST_F(ContextMergeTest, ASaveWaitingBehindBackToBackWriteTransactionsGetsTheNextTurn) {

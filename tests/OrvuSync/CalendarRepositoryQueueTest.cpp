@@ -133,6 +133,76 @@ TEST_F(CalendarRepositoryQueueTest, ARowDeletedOutsideWhileThePassSendsAnEarlier
     EXPECT_EQ(rowOf(*second), nullptr);
 }
 
+// A pass reads ahead the events of the updates it will send; each still goes
+// out as its event is stored when its turn comes.
+TEST_F(CalendarRepositoryQueueTest, AQueuedEditGoesOutWithItsEventAsStoredWhenItsTurnComes) {
+    struct Case {
+        const char* name;
+        const char* outside;  // SQL run while the first edit is on its way; %1 is the second event's id
+        std::vector<std::string> patchedTitles;
+        std::string storedTitle;
+    };
+    const Case cases[] = {
+        {"nothing changed", "", {"First edit", "Second edit"}, "Second edit"},
+        {"retitled",
+         R"(UPDATE "Event" SET "title" = 'Renamed outside' WHERE "id" = '%1')",
+         {"First edit", "Renamed outside"},
+         "Renamed outside"},
+        {"deleted", R"(DELETE FROM "Event" WHERE "id" = '%1')", {"First edit"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::shared_ptr<Event>> events;
+        for (const char* googleID : {"u1", "u2"}) {
+            calendars.putEvent("primary", {{"id", googleID}, {"summary", "Before"}});
+            auto event = newEvent(QStringLiteral("Before"));
+            event->setGoogleEventID(QString::fromLatin1(googleID));
+            event->setId(Event::compoundID(QStringLiteral("primary"), QString::fromLatin1(googleID)));
+            mainContext->insert(event);
+            events.push_back(event);
+        }
+        events[0]->setTitle(QStringLiteral("First edit"));
+        events[1]->setTitle(QStringLiteral("Second edit"));
+        const Date base = clock->now().addingSeconds(-3600);
+        for (size_t i = 0; i < events.size(); ++i) {
+            PendingMutationPayload payload;
+            payload.remoteEventID = events[i]->googleEventID();
+            auto row = repository->recordPendingMutation(*events[i], "a@x", "update", payload);
+            ASSERT_NE(row, nullptr);
+            row->setCreatedAt(base.addingSeconds(double(i)));
+        }
+        ASSERT_TRUE(repository->saveChanges());
+        google.server().clearRequests();
+
+        const QString secondID = events[1]->id();
+        {
+            HeldRoute hold(google.server(), "PATCH", FakeGoogleCalendar::kEventPath);
+            clock->advance(std::chrono::minutes(1));
+            auto pass = repository->replayPendingMutations();
+            ASSERT_TRUE(hold.waitFor(1));
+            if (*c.outside) executeOutside(QString::fromLatin1(c.outside).arg(secondID));
+            hold.release();
+            drive(std::move(pass));
+        }
+        settleWrites();
+
+        std::vector<std::string> patched;
+        for (const auto& patch : google.server().requests())
+            if (patch.method == "PATCH") patched.push_back(Json::parse(patch.body).value("summary", ""));
+        EXPECT_EQ(patched, c.patchedTitles);
+        const auto onGoogle = calendars.event("primary", "u2");
+        ASSERT_TRUE(onGoogle.has_value());
+        EXPECT_EQ(onGoogle->value("summary", ""),
+                  c.patchedTitles.size() > 1 ? c.patchedTitles.back() : "Before");
+        const auto stored = mainContext->fetch<Event>(FetchDescriptor{Predicate::field("id") == secondID});
+        EXPECT_EQ(stored.empty() ? std::string() : stored.front()->title().toStdString(), c.storedTitle);
+
+        for (const auto& row : mainContext->fetch<PendingSyncMutation>()) mainContext->remove(row);
+        for (const auto& event : mainContext->fetch<Event>()) mainContext->remove(event);
+        ASSERT_TRUE(repository->saveChanges());
+    }
+}
+
 TEST_F(CalendarRepositoryQueueTest, RowsRecordedForATemporaryEventFollowItToItsGoogleID) {
     HeldRoute hold(google.server(), "POST", FakeGoogleCalendar::kEventsPath);
     auto event = newEvent("Lunch");
