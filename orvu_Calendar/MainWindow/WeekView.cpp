@@ -13,6 +13,7 @@
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/Predicate.h"
@@ -177,6 +178,7 @@ void WeekView::setSelectedDate(Date date) {
     if (date == m_selectedDate) return;
     m_selectedDate = date;
     rebuild();
+    reloadTaskChips();
     if (!settings().keepsTimelinePosition) scrollToHour(0);
     if (m_requestedFocusID) scrollToRequestedFocus();
     Q_EMIT selectedDateChanged(date);
@@ -257,15 +259,34 @@ void WeekView::rebuild() {
     source.days = QList<Date>(days.begin(), days.end());
     source.events = m_content.events;
     source.calendars = m_content.calendars;
-    source.tasks = m_content.tasks;
-    source.taskBlocks = m_content.taskBlocks;
+    const bool usesChips = static_cast<bool>(m_env.loadTaskChips);
+    if (!usesChips) {
+        source.tasks = m_content.tasks;
+        source.taskBlocks = m_content.taskBlocks;
+    }
     source.accountEmails = m_content.accountEmails;
     source.now = now();
     source.selectedDate = m_selectedDate;
     source.month = m_selectedDate;
     source.taskTint = m_env.theme.palette.accent;
     source.fallbackColor = QColor(66, 133, 244);
-    const WeekSceneInputs week = WeekSceneInputs::build(source, m_calendar);
+    WeekSceneInputs week = WeekSceneInputs::build(source, m_calendar);
+    if (usesChips) {
+        const QColor tint = m_env.theme.palette.accent;
+        for (qsizetype i = 0; i < week.days.size(); ++i) {
+            const auto chips = m_taskChipsByDay.find(week.days[i]);
+            if (chips == m_taskChipsByDay.end()) continue;
+            for (const TaskChip& chip : chips->second) {
+                if (chip.placement)
+                    week.timedDays[i].tasks.append(GridTaskInput{chip.id, chip.displayTitle(),
+                                                                 chip.isCompleted, tint,
+                                                                 chip.placement->start, chip.placement->end});
+                else
+                    week.allDayDays[i].tasks.append(GridTaskPillInput{
+                        chip.id, chip.displayTitle(), chip.isCompleted, tint, std::nullopt, std::nullopt});
+            }
+        }
+    }
 
     const bool styleChanged = m_timed->setStyle(style);
     const double gutter = timeColumnWidth();
@@ -344,6 +365,7 @@ void WeekView::settingChanged(const QString& key) {
                                         QString::fromLatin1(AdditionalTimeZones::legacyKey)};
     if (!watched.contains(key)) return;
     rebuild();
+    if (key == kWeekViewDaysKey || key == kWeekStartDayKey) reloadTaskChips();
     if (key == kVisibleHoursKey) scheduleScrollToCurrentTime();
 }
 
@@ -365,6 +387,7 @@ void WeekView::showEvent(QShowEvent* event) {
     placeContent();
     observeCommands();
     rebuild();
+    reloadTaskChips();
     scheduleScrollToCurrentTime();
 }
 
@@ -378,6 +401,10 @@ void WeekView::observeCommands() {
     auto observe = [this](const QString& name, std::function<void(const Notification&)> handler) {
         m_commandTokens.push_back(m_notifications->addObserver(name, std::move(handler)));
     };
+    observe(QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification),
+            [this](const Notification&) { reloadTaskChips(); });
+    observe(QStringLiteral("app.quillet.orvu.calendarDidMutate"),
+            [this](const Notification&) { reloadTaskChips(); });
     observe(AppCommandNames::copySelectedEvent, [this](const Notification&) { copySelectedEvent(false); });
     observe(AppCommandNames::cutSelectedEvent, [this](const Notification&) { copySelectedEvent(true); });
     observe(AppCommandNames::pasteEvent, [this](const Notification&) { pasteAtSelectedSlot(); });
@@ -442,6 +469,69 @@ void WeekView::pasteAtSelectedSlot() {
     const Date target =
         WeekPageModel::pasteDate(m_selectedSlotDay, m_selectedSlotHour, m_selectedDate, now(), m_calendar);
     m_env.actions->pasteEvent()(target, false);
+}
+
+void WeekView::reloadTaskChips() {
+    const quint64 generation = ++m_taskChipsGeneration;
+    if (!m_env.loadTaskChips) return;
+    const auto range = WeekPageModel::taskChipRange(weekDays(), m_calendar);
+    if (!range) {
+        m_taskChipsByDay.clear();
+        rebuild();
+        return;
+    }
+    TaskChipLoader::Request request{
+        range->first, range->second,
+        QSet<QString>(m_content.accountEmails.begin(), m_content.accountEmails.end()), m_calendar, now()};
+    QPointer<WeekView> self(this);
+    m_env.loadTaskChips(std::move(request), [self, generation](TaskChipLoad load) {
+        if (!self || generation != self->m_taskChipsGeneration) return;
+        self->m_taskChipsByDay = std::move(load.chipsByDay);
+        self->rebuild();
+    });
+}
+
+void WeekView::applyGridTime(const TaskChip& chip, const TaskChipActions::GridTime& to,
+                             const TaskChipActions::GridTime& from) {
+    if (!m_env.taskActions || !m_env.modelContext) return;
+    m_env.taskActions->move(chip, to, from, *m_env.modelContext, m_env.undoManager, m_calendar);
+    reloadTaskChips();
+}
+
+void WeekView::moveTaskChip(const TaskChip& chip, Date start, std::optional<Date> day) {
+    if (!chip.placement) return;
+    const qint64 minutes =
+        std::max<qint64>(TaskChip::kShortestCarriedLengthMinutes,
+                         static_cast<qint64>(chip.placement->end.secondsSince(chip.placement->start) / 60));
+    const std::optional<Date> previousDay =
+        day ? std::optional<Date>(m_calendar.startOfDay(chip.placement->start)) : std::nullopt;
+    applyGridTime(chip, {start, minutes, day}, {chip.placement->start, minutes, previousDay});
+}
+
+void WeekView::resizeTaskChip(const TaskChip& chip, Date start, qint64 minutes) {
+    if (!chip.placement) return;
+    const qint64 current =
+        std::max<qint64>(TaskChip::kShortestCarriedLengthMinutes,
+                         static_cast<qint64>(chip.placement->end.secondsSince(chip.placement->start) / 60));
+    applyGridTime(chip, {start, minutes, std::nullopt}, {chip.placement->start, current, std::nullopt});
+}
+
+void WeekView::dropTask(const QString& taskID, Date start) {
+    for (const Date day : weekDays()) {
+        const auto chips = m_taskChipsByDay.find(day);
+        if (chips == m_taskChipsByDay.end()) continue;
+        for (const TaskChip& chip : chips->second) {
+            if (chip.placement || chip.id != taskID) continue;
+            const bool sameDay = m_calendar.isDateInSameDay(start, day);
+            const qint64 minutes = m_env.defaults ? chip.currentLengthMinutes(*m_env.defaults)
+                                                  : TaskChip::kShortestCarriedLengthMinutes;
+            const std::optional<Date> newDay =
+                sameDay ? std::nullopt : std::optional<Date>(m_calendar.startOfDay(start));
+            const std::optional<Date> previousDay = sameDay ? std::nullopt : std::optional<Date>(day);
+            applyGridTime(chip, {start, minutes, newDay}, {std::nullopt, minutes, previousDay});
+            return;
+        }
+    }
 }
 
 void WeekView::handleScrollWheel(const ScrollWheelDelta& delta) {

@@ -5,6 +5,8 @@
 #include <QtCore/QStringList>
 #include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,6 +16,10 @@
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/Grids/TaskChip.h"
+#include "orvu_Calendar/Grids/TaskChipActions.h"
+#include "orvu_Calendar/Grids/TaskChipLoad.h"
+#include "orvu_Calendar/Grids/TaskChipLoader.h"
 #include "orvu_Calendar/Grids/WeekSceneInputs.h"
 #include "orvu_Calendar/MainWindow/MonthScrollPagingState.h"
 #include "orvu_Calendar/MainWindow/WeekPageModel.h"
@@ -34,6 +40,7 @@ class ModelContext;
 class ScrollWheelBridge;
 class SelectedEventMenuPublisher;
 class TaskItem;
+class UndoManager;
 class TodayColumnFlash;
 class UserDefaults;
 class WeekAllDayView;
@@ -80,6 +87,13 @@ public:
         // The main-thread context the selected event's stored record is read from.
         std::shared_ptr<ModelContext> modelContext;
         CalendarSelectionMenuState* menuRegistry = nullptr;  // the shared registry when none
+        // Loads the task chips of a range and hands them back on the main
+        // thread (a TaskChipLoader in the application). Without it the rows
+        // show the content's tasks and blocks and chips cannot be moved.
+        std::function<void(TaskChipLoader::Request, std::function<void(TaskChipLoad)>)> loadTaskChips;
+        // Moves chips; its steps go on `undoManager`.
+        std::shared_ptr<TaskChipActions> taskActions;
+        UndoManager* undoManager = nullptr;
         AppTheme theme = AppTheme::fallback();
         double displayScale = 1;
     };
@@ -128,6 +142,21 @@ public:
     bool showsWorkingLocationRow() const { return m_showsLocations; }
     // The horizontal offset of the page's content while a page slides in.
     double slideOffset() const { return m_slideOffset; }
+
+    // The task chips of the shown days, as last loaded, by day start.
+    const std::map<Date, QList<TaskChip>>& taskChipsByDay() const { return m_taskChipsByDay; }
+    // Loads the chips of the shown days again; a load that finishes after a
+    // later one started is dropped.
+    void reloadTaskChips();
+    // A placed chip dragged to `start` (onto `day` when given), keeping its
+    // length; undoable as "Move Task". A chip without a placement is left alone.
+    void moveTaskChip(const TaskChip& chip, Date start, std::optional<Date> day);
+    // A placed chip given a new start and length; undoable.
+    void resizeTaskChip(const TaskChip& chip, Date start, qint64 minutes);
+    // A chip without a time dropped on the timed grid at `start`: the first
+    // such chip with the task id among the shown days, in day order; undoable.
+    // Nothing happens when no shown day has it.
+    void dropTask(const QString& taskID, Date start);
 
     // One scroll delta of the scroll-wheel bridge (public for the bridge).
     void handleScrollWheel(const ScrollWheelDelta& delta);
@@ -202,6 +231,11 @@ private:
     std::optional<Clock::TimerId> m_autoScrollTimer;
     double m_builtHourHeight = 0;
     bool m_showsLocations = false;
+
+    std::map<Date, QList<TaskChip>> m_taskChipsByDay;
+    quint64 m_taskChipsGeneration = 0;
+    void applyGridTime(const TaskChip& chip, const TaskChipActions::GridTime& to,
+                       const TaskChipActions::GridTime& from);
 
     std::vector<NotificationCenter::Token> m_commandTokens;
     QMetaObject::Connection m_defaultsConnection;

@@ -19,12 +19,14 @@
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
+#include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
@@ -41,7 +43,10 @@ namespace demo = CalendarDemoFixtures;
 // window, with its own notification center and menu registry.
 class WeekViewFixture {
 public:
-    explicit WeekViewFixture(ColorScheme scheme = ColorScheme::light, double scale = 1)
+    enum class Chips { fromContent, loaded };
+
+    explicit WeekViewFixture(ColorScheme scheme = ColorScheme::light, double scale = 1,
+                             Chips chips = Chips::fromContent)
         : clock(std::make_shared<ManualClock>(demo::demoAnchor())),
           defaults(UserDefaults::inMemory()),
           container(demo::makeContainer(*clock)),
@@ -62,6 +67,18 @@ public:
         environment.theme =
             AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard);
         environment.displayScale = scale;
+        if (chips == Chips::loaded) {
+            // Loads at once, on this thread, from the demo store.
+            environment.loadTaskChips = [this](TaskChipLoader::Request request,
+                                               std::function<void(TaskChipLoad)> onLoaded) {
+                ++chipLoads;
+                onLoaded(loadTaskChipsByDay(container, request.start, request.end, request.connectedAccounts,
+                                            request.calendar, *defaults, request.now));
+            };
+            environment.taskActions = std::make_shared<TaskChipActions>(TaskChipActions::Dependencies{
+                .clock = clock, .notificationCenter = &notifications, .defaults = defaults});
+            environment.undoManager = &undo;
+        }
 
         window.resize(1400, 1000);
         auto* layout = new QVBoxLayout(&window);
@@ -131,6 +148,8 @@ public:
     NotificationCenter notifications;
     EventActionHandler actions;
     CalendarSelectionMenuState registry;
+    UndoManager undo;
+    int chipLoads = 0;
     QWidget window;
     WeekView* page = nullptr;
 };
@@ -343,6 +362,79 @@ TEST_F(WeekViewTest, AutoScrollBringsTheCurrentHourIntoViewOnlyWhenKept) {
         f.page->setSelectedDate(demo::today().addingSeconds(7 * 86400.0 + 3600 * 12));
         EXPECT_EQ(bar->value(), 0);
     }
+}
+
+TEST_F(WeekViewTest, DroppedChipMoveUndoesToTheTasksPreviousDueDateAndRedoes) {
+    WeekViewFixture f(ColorScheme::light, 1, WeekViewFixture::Chips::loaded);
+    // The first chip without a time on a shown day.
+    std::optional<TaskChip> chip;
+    Date chipDay;
+    for (const auto& [day, chips] : f.page->taskChipsByDay()) {
+        for (const TaskChip& candidate : chips)
+            if (!candidate.placement && !chip) {
+                chip = candidate;
+                chipDay = day;
+            }
+    }
+    ASSERT_TRUE(chip.has_value());
+    const auto stored = TaskChipActions::fetchTaskItem(chip->id, *f.context);
+    ASSERT_NE(stored, nullptr);
+    const std::optional<Date> dueBefore = stored->due();
+    ASSERT_TRUE(dueBefore.has_value());
+
+    // Dropped on the next day at 14:00: due there, placed at 14:00, shown as a block.
+    const GregorianCalendar calendar = demo::demoCalendar();
+    const Date target = demo::timeOnDay(chipDay.addingSeconds(86400 + 3600), 14, 0);
+    f.page->dropTask(chip->id, target);
+    auto placedChip = [&]() -> std::optional<TaskChip> {
+        for (const auto& [day, chips] : f.page->taskChipsByDay())
+            for (const TaskChip& candidate : chips)
+                if (candidate.id == chip->id) return candidate;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(placedChip() && placedChip()->placement);
+    EXPECT_EQ(placedChip()->placement->start, target);
+    EXPECT_EQ(TaskChipActions::fetchTaskItem(chip->id, *f.context)->due(),
+              TaskChipActions::googleTasksDueDate(target, calendar));
+    const auto& blocks = f.page->timedGrid()->data().inputs;
+    EXPECT_TRUE(std::any_of(blocks.days.begin(), blocks.days.end(), [&](const GridTimedDay& day) {
+        return std::any_of(day.tasks.begin(), day.tasks.end(), [&](const GridTaskInput& task) {
+            return task.id == chip->id && task.start == target;
+        });
+    }));
+
+    // Moved later the same day, then undone twice and redone once.
+    const Date later = target.addingSeconds(2 * 3600);
+    f.page->moveTaskChip(*placedChip(), later, std::nullopt);
+    EXPECT_EQ(placedChip()->placement->start, later);
+    ASSERT_TRUE(f.undo.undo());
+    f.page->reloadTaskChips();
+    EXPECT_EQ(placedChip()->placement->start, target);
+    ASSERT_TRUE(f.undo.undo());
+    f.page->reloadTaskChips();
+    EXPECT_EQ(TaskChipActions::fetchTaskItem(chip->id, *f.context)->due(), dueBefore);
+    ASSERT_TRUE(placedChip().has_value());
+    EXPECT_FALSE(placedChip()->placement.has_value());
+    ASSERT_TRUE(f.undo.redo());
+    f.page->reloadTaskChips();
+    EXPECT_EQ(placedChip()->placement->start, target);
+}
+
+TEST_F(WeekViewTest, ChipsReloadWhenTheShownDaysOrTheTasksChange) {
+    WeekViewFixture f(ColorScheme::light, 1, WeekViewFixture::Chips::loaded);
+    const int loads = f.chipLoads;
+    f.defaults->set(QStringLiteral("weekViewDays"), 3);
+    f.defaults->set(QStringLiteral("weekStartDay"), 1);
+    f.notifications.post(QStringLiteral("orvu.tasksDidChange"));
+    f.page->setSelectedDate(f.page->selectedDate().addingSeconds(86400));
+    EXPECT_EQ(f.chipLoads, loads + 4);
+    // Only the shown days have chips.
+    const auto days = f.page->weekDays();
+    for (const auto& [day, chips] : f.page->taskChipsByDay())
+        EXPECT_NE(std::find(days.begin(), days.end(), day), days.end());
+    // A drop of a task id that no shown day has changes nothing.
+    f.page->dropTask(QStringLiteral("no-such-task"), demo::timeOnDay(days.front(), 10, 0));
+    EXPECT_FALSE(f.undo.canUndo());
 }
 
 class WeekViewScreenshots : public WeekViewTest {};
