@@ -72,8 +72,13 @@ public:
             environment.loadTaskChips = [this](TaskChipLoader::Request request,
                                                std::function<void(TaskChipLoad)> onLoaded) {
                 ++chipLoads;
-                onLoaded(loadTaskChipsByDay(container, request.start, request.end, request.connectedAccounts,
-                                            request.calendar, *defaults, request.now));
+                TaskChipLoad load =
+                    loadTaskChipsByDay(container, request.start, request.end, request.connectedAccounts,
+                                       request.calendar, *defaults, request.now);
+                if (deferLoads)
+                    pendingLoads.push_back([onLoaded, load] { onLoaded(load); });
+                else
+                    onLoaded(std::move(load));
             };
             environment.taskActions = std::make_shared<TaskChipActions>(TaskChipActions::Dependencies{
                 .clock = clock, .notificationCenter = &notifications, .defaults = defaults});
@@ -150,6 +155,8 @@ public:
     CalendarSelectionMenuState registry;
     UndoManager undo;
     int chipLoads = 0;
+    bool deferLoads = false;
+    std::vector<std::function<void()>> pendingLoads;
     QWidget window;
     WeekView* page = nullptr;
 };
@@ -435,6 +442,22 @@ TEST_F(WeekViewTest, ChipsReloadWhenTheShownDaysOrTheTasksChange) {
     // A drop of a task id that no shown day has changes nothing.
     f.page->dropTask(QStringLiteral("no-such-task"), demo::timeOnDay(days.front(), 10, 0));
     EXPECT_FALSE(f.undo.canUndo());
+}
+
+TEST_F(WeekViewTest, ALoadFinishingAfterALaterOneIsDropped) {
+    WeekViewFixture f(ColorScheme::light, 1, WeekViewFixture::Chips::loaded);
+    const auto anchorChips = f.page->taskChipsByDay();
+    ASSERT_FALSE(anchorChips.empty());
+    const Date anchor = f.page->selectedDate();
+    f.deferLoads = true;
+    f.page->setSelectedDate(anchor.addingSeconds(21 * 86400.0));
+    f.page->setSelectedDate(anchor);
+    ASSERT_EQ(f.pendingLoads.size(), 2u);
+    // The anchor week's load lands first; the earlier one, for the week
+    // left behind, arrives late and changes nothing.
+    f.pendingLoads[1]();
+    f.pendingLoads[0]();
+    EXPECT_EQ(f.page->taskChipsByDay(), anchorChips);
 }
 
 class WeekViewScreenshots : public WeekViewTest {};
