@@ -1,10 +1,19 @@
 #include "OrvuUI/Grid/GridPainter.h"
 
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtGui/QGlyphRun>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
+#include <QtGui/QRawFont>
+#include <QtGui/QRegion>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <latch>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "OrvuUI/Grid/GridStyle.h"
@@ -15,22 +24,38 @@ namespace orvu {
 
 namespace {
 
-// A rounded rectangle with one radius per corner, drawn with circular arcs.
+// The control distance of a cubic Bézier curve approximating a quarter
+// circle of radius 1.
+constexpr double kQuarterArc = 0.5522847498;
+
+// A rounded rectangle with one radius per corner, drawn with circular arcs
+// (one cubic curve per quarter circle).
 QPainterPath roundedPath(const QRectF& r, double topLeft, double bottomLeft, double bottomRight,
                          double topRight) {
     QPainterPath path;
+    path.reserve(13);
     const double x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
     path.moveTo(x0 + topLeft, y0);
     path.lineTo(x1 - topRight, y0);
-    if (topRight > 0) path.arcTo(QRectF(x1 - 2 * topRight, y0, 2 * topRight, 2 * topRight), 90, -90);
+    if (topRight > 0) {
+        const double k = topRight * kQuarterArc;
+        path.cubicTo(x1 - topRight + k, y0, x1, y0 + topRight - k, x1, y0 + topRight);
+    }
     path.lineTo(x1, y1 - bottomRight);
-    if (bottomRight > 0)
-        path.arcTo(QRectF(x1 - 2 * bottomRight, y1 - 2 * bottomRight, 2 * bottomRight, 2 * bottomRight), 0,
-                   -90);
+    if (bottomRight > 0) {
+        const double k = bottomRight * kQuarterArc;
+        path.cubicTo(x1, y1 - bottomRight + k, x1 - bottomRight + k, y1, x1 - bottomRight, y1);
+    }
     path.lineTo(x0 + bottomLeft, y1);
-    if (bottomLeft > 0) path.arcTo(QRectF(x0, y1 - 2 * bottomLeft, 2 * bottomLeft, 2 * bottomLeft), 270, -90);
+    if (bottomLeft > 0) {
+        const double k = bottomLeft * kQuarterArc;
+        path.cubicTo(x0 + bottomLeft - k, y1, x0, y1 - bottomLeft + k, x0, y1 - bottomLeft);
+    }
     path.lineTo(x0, y0 + topLeft);
-    if (topLeft > 0) path.arcTo(QRectF(x0, y0, 2 * topLeft, 2 * topLeft), 180, -90);
+    if (topLeft > 0) {
+        const double k = topLeft * kQuarterArc;
+        path.cubicTo(x0, y0 + topLeft - k, x0 + topLeft - k, y0, x0 + topLeft, y0);
+    }
     path.closeSubpath();
     return path;
 }
@@ -39,18 +64,85 @@ double finiteOr(double value, double fallback) {
     return std::isfinite(value) ? value : fallback;
 }
 
-// The scale from user space to device pixels of a painter: its transform's
-// scale times the device's pixel ratio, at least 1.
+// The map from a painter's user space to its device's pixels (the device's
+// pixel ratio included).
+QTransform deviceTransformOf(const QPainter& painter) {
+    return painter.deviceTransform();
+}
+
+// The scale from user space to device pixels of a painter, at least 1.
 double deviceScaleOf(const QPainter& painter) {
-    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QTransform& t = painter.combinedTransform();
-    const double userScale = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
-    return std::max(1.0, finiteOr(userScale, 1.0) * finiteOr(ratio, 1.0));
+    const QTransform t = deviceTransformOf(painter);
+    const double scale = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
+    return std::max(1.0, finiteOr(scale, 1.0));
 }
 
 // Whether an image of `area` at `scale` can be made: finite, not empty and
 // at most kMaxImageSide pixels a side.
 constexpr double kMaxImageSide = 16384;
+
+// A device pixel coordinate rounded by `round`, within a range any image
+// fits in (0 when not finite).
+template <typename Round>
+int pixelAt(double value, Round round) {
+    if (!std::isfinite(value)) return 0;
+    return static_cast<int>(round(std::clamp(value, -4 * kMaxImageSide, 4 * kMaxImageSide)));
+}
+
+// The whole device pixels `rect` touches.
+QRect pixelsCovering(const QRectF& rect) {
+    const QRectF r = rect.normalized();
+    const auto floor = [](double v) { return std::floor(v); };
+    const auto ceil = [](double v) { return std::ceil(v); };
+    return QRect(QPoint(pixelAt(r.left(), floor), pixelAt(r.top(), floor)),
+                 QPoint(pixelAt(r.right(), ceil) - 1, pixelAt(r.bottom(), ceil) - 1));
+}
+
+// The device pixels whose centres `rect` holds: its edges rounded to the
+// nearest pixel boundary, so that rectangles sharing an edge share no pixel.
+QRect pixelsNearest(const QRectF& rect) {
+    const QRectF r = rect.normalized();
+    const auto round = [](double v) { return std::round(v); };
+    return QRect(QPoint(pixelAt(r.left(), round), pixelAt(r.top(), round)),
+                 QPoint(pixelAt(r.right(), round) - 1, pixelAt(r.bottom(), round) - 1));
+}
+
+// Glyph runs carry the font engine of the thread that shaped them, whose
+// glyph cache is not thread-safe. A run set in the text's own font is drawn
+// with the drawing thread's engine of that font; a run in another
+// (fallback) face is drawn under one lock.
+std::mutex& glyphMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The drawing thread's raw font of a grid font (by its key, which names its
+// face and size), made once per thread.
+QRawFont threadRawFont(const GridFont& font) {
+    thread_local std::unordered_map<QString, QRawFont> fonts;
+    auto found = fonts.find(font.key);
+    if (found == fonts.end()) found = fonts.emplace(font.key, QRawFont::fromFont(font.qt)).first;
+    return found->second;
+}
+
+void drawRuns(QPainter& painter, QPointF origin, const QList<QGlyphRun>& runs, const GridFont& font) {
+    const QRawFont own = threadRawFont(font);
+    for (const QGlyphRun& run : runs) {
+        const QRawFont shaped = run.rawFont();
+        if (shaped == own) {
+            painter.drawGlyphRun(origin, run);
+        } else if (own.isValid() && shaped.familyName() == own.familyName() &&
+                   shaped.styleName() == own.styleName() && shaped.pixelSize() == own.pixelSize() &&
+                   shaped.weight() == own.weight() && shaped.style() == own.style()) {
+            QGlyphRun mine = run;
+            mine.setRawFont(own);
+            painter.drawGlyphRun(origin, mine);
+        } else {
+            const std::lock_guard lock(glyphMutex());
+            painter.drawGlyphRun(origin, run);
+        }
+    }
+}
 bool fitsAnImage(const QRectF& area, double scale) {
     const double width = area.width() * scale, height = area.height() * scale;
     return std::isfinite(area.x()) && std::isfinite(area.y()) && std::isfinite(width) &&
@@ -63,58 +155,81 @@ bool fitsAnImage(const QRectF& area, double scale) {
 void boxBlur(QImage& image, int radius) {
     if (radius < 1) return;
     const int w = image.width(), h = image.height();
+    const int window = 2 * radius + 1;
+    // sum / window for every sum a window of 8-bit channels can reach, kept
+    // per thread for the last window used.
+    thread_local std::vector<quint8> average;
+    thread_local int averageWindow = 0;
+    if (averageWindow != window) {
+        average.assign(static_cast<std::size_t>(255 * window + 1), 0);
+        for (std::size_t sum = 0; sum < average.size(); ++sum)
+            average[sum] = static_cast<quint8>(sum / static_cast<std::size_t>(window));
+        averageWindow = window;
+    }
     std::vector<quint32> line(static_cast<std::size_t>(std::max(w, h)));
-    const auto pass = [&](int count, int length, auto pixelAt) {
+    uchar* const bits = image.bits();  // detaches once, not per pixel
+    const qsizetype stride = image.bytesPerLine();
+    // One pass along `count` lines of `length` pixels, `step` bytes apart
+    // along a line and `across` bytes apart between lines.
+    const auto pass = [&](int count, int length, qsizetype across, qsizetype step) {
         for (int i = 0; i < count; ++i) {
-            for (int j = 0; j < length; ++j) line[static_cast<std::size_t>(j)] = *pixelAt(i, j);
+            uchar* const start = bits + i * across;
+            for (int j = 0; j < length; ++j)
+                line[static_cast<std::size_t>(j)] = *reinterpret_cast<const quint32*>(start + j * step);
             int sums[4] = {0, 0, 0, 0};
             const auto add = [&](int j, int sign) {
-                if (j < 0 || j >= length) return;
                 const quint32 p = line[static_cast<std::size_t>(j)];
-                for (int c = 0; c < 4; ++c) sums[c] += sign * static_cast<int>((p >> (8 * c)) & 0xff);
+                sums[0] += sign * static_cast<int>(p & 0xff);
+                sums[1] += sign * static_cast<int>((p >> 8) & 0xff);
+                sums[2] += sign * static_cast<int>((p >> 16) & 0xff);
+                sums[3] += sign * static_cast<int>(p >> 24);
             };
-            for (int j = -radius; j <= radius; ++j) add(j, 1);
-            const int window = 2 * radius + 1;
+            for (int j = 0; j <= std::min(radius, length - 1); ++j) add(j, 1);
             for (int j = 0; j < length; ++j) {
-                quint32 out = 0;
-                for (int c = 0; c < 4; ++c) out |= static_cast<quint32>(sums[c] / window) << (8 * c);
-                *pixelAt(i, j) = out;
-                add(j - radius, -1);
-                add(j + radius + 1, 1);
+                *reinterpret_cast<quint32*>(start + j * step) =
+                    static_cast<quint32>(average[static_cast<std::size_t>(sums[0])]) |
+                    static_cast<quint32>(average[static_cast<std::size_t>(sums[1])]) << 8 |
+                    static_cast<quint32>(average[static_cast<std::size_t>(sums[2])]) << 16 |
+                    static_cast<quint32>(average[static_cast<std::size_t>(sums[3])]) << 24;
+                if (j - radius >= 0) add(j - radius, -1);
+                if (j + radius + 1 < length) add(j + radius + 1, 1);
             }
         }
     };
-    pass(h, w, [&](int y, int x) { return reinterpret_cast<quint32*>(image.scanLine(y)) + x; });
-    pass(w, h, [&](int x, int y) { return reinterpret_cast<quint32*>(image.scanLine(y)) + x; });
+    pass(h, w, stride, 4);
+    pass(w, h, 4, stride);
 }
 
 // A blurred copy of `path` filled with the shadow's colour, drawn at the
-// shadow's offset. The blur (twice the radius) is approximated by three box
-// passes.
+// shadow's offset through an image lined up with the device's pixels. The
+// blur (twice the radius) is approximated by three box passes.
 void drawShadow(const QPainterPath& path, const GridShadow& shadow, QPainter& painter) {
     const double blur = std::max(0.0, finiteOr(2 * shadow.radius, 0));
     const double scale = deviceScaleOf(painter);
-    const QRectF area = path.boundingRect().adjusted(-blur - 1, -blur - 1, blur + 1, blur + 1);
+    const QPointF offset(finiteOr(shadow.offset.width(), 0), finiteOr(shadow.offset.height(), 0));
+    const QRectF area =
+        path.boundingRect().adjusted(-blur - 1, -blur - 1, blur + 1, blur + 1).translated(offset);
     if (!fitsAnImage(area, scale)) return;
-    const QSize pixels(static_cast<int>(std::ceil(area.width() * scale)),
-                       static_cast<int>(std::ceil(area.height() * scale)));
-    if (pixels.isEmpty()) return;
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    const QTransform toDevice = deviceTransformOf(painter);
+    const QRect pixels = pixelsCovering(toDevice.mapRect(area));
+    if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide) return;
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return;
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(scale, scale);
-        p.translate(-area.topLeft());
+        p.setTransform(QTransform::fromTranslate(offset.x(), offset.y()) * toDevice *
+                       QTransform::fromTranslate(-pixels.left(), -pixels.top()));
         p.fillPath(path, shadow.color.qt);
     }
     const int radius = static_cast<int>(std::lround(blur * scale / 3));
     for (int i = 0; i < 3; ++i) boxBlur(image, radius);
-    image.setDevicePixelRatio(scale);
-    painter.drawImage(
-        area.topLeft() + QPointF(finiteOr(shadow.offset.width(), 0), finiteOr(shadow.offset.height(), 0)),
-        image);
+    const double ratio = painter.device() ? finiteOr(painter.device()->devicePixelRatioF(), 1.0) : 1.0;
+    painter.save();
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.drawImage(QPointF(pixels.topLeft()), image);
+    painter.restore();
 }
 
 QRectF partBounds(const GridPart& part, const GridStyle& style) {
@@ -174,40 +289,162 @@ void GridPainter::draw(const GridElement& element, QPainter& painter) {
 }
 
 void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {
-    // The parts are composited at full opacity into an image at the device
-    // scale, which is then drawn once with the element's alpha.
+    // The parts are composited at full opacity into an image lined up with
+    // the device's pixels, which is then drawn once with the element's
+    // alpha. The image covers only what the device and the clip let show.
     QRectF bounds;
     for (const GridPart& part : element.parts) bounds |= partBounds(part, *m_style);
     constexpr double o = GridElement::kDirtyOutset;
     bounds = (bounds | QRectF(QPointF(0, 0), element.frame.normalized().size())).adjusted(-o, -o, o, o);
-    // Only the part inside the clip is composited. The clip, unlike the
-    // device's size, is in the painter's own units on every device (a
-    // widget's backing store at a high display scale included).
-    if (painter.hasClipping()) bounds &= painter.clipBoundingRect().adjusted(-1, -1, 1, 1);
-    const double scale = deviceScaleOf(painter);
-    if (!fitsAnImage(bounds, scale)) return;
-    const QSize pixels(static_cast<int>(std::ceil(bounds.width() * scale)),
-                       static_cast<int>(std::ceil(bounds.height() * scale)));
-    if (pixels.isEmpty()) return;
-    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (!std::isfinite(bounds.x()) || !std::isfinite(bounds.y()) || !std::isfinite(bounds.width()) ||
+        !std::isfinite(bounds.height()))
+        return;
+    const QTransform toDevice = deviceTransformOf(painter);
+    QRect pixels = pixelsCovering(toDevice.mapRect(bounds));
+    if (painter.device()) pixels &= QRect(0, 0, painter.device()->width(), painter.device()->height());
+    if (painter.hasClipping()) pixels &= pixelsCovering(toDevice.mapRect(painter.clipBoundingRect()));
+    if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide) return;
+    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     if (layer.isNull()) return;
     layer.fill(Qt::transparent);
-    layer.setDevicePixelRatio(scale);
     {
         QPainter inner(&layer);
         inner.setRenderHint(QPainter::Antialiasing);
-        inner.translate(-bounds.topLeft());
+        inner.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
         drawParts(element.parts, inner);
     }
-    painter.drawImage(bounds.topLeft(), layer);
+    const double ratio = painter.device() ? finiteOr(painter.device()->devicePixelRatioF(), 1.0) : 1.0;
+    painter.save();
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.drawImage(QPointF(pixels.topLeft()), layer);
+    painter.restore();
 }
 
 void GridPainter::drawParts(const QList<GridPart>& parts, QPainter& painter) {
-    for (const GridPart& part : parts) {
-        painter.save();
-        drawPart(part, painter);
-        painter.restore();
+    // Each part sets the pen, font or brush it uses; only a clip (stripes)
+    // is undone after its part.
+    for (const GridPart& part : parts) drawPart(part, painter);
+}
+
+void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF origin,
+                               std::optional<QRectF> dirty, const QList<QRectF>& columns) {
+    if (image.isNull()) return;
+    const double ratio = image.devicePixelRatio();
+    const double scale = std::isfinite(ratio) && ratio > 0 ? ratio : 1.0;
+    const QPointF from(finiteOr(origin.x(), 0), finiteOr(origin.y(), 0));
+    const auto toPixels = [&](const QRectF& r) {
+        return QRectF((r.x() - from.x()) * scale, (r.y() - from.y()) * scale, r.width() * scale,
+                      r.height() * scale);
+    };
+    QRect area = image.rect();
+    if (dirty) area &= pixelsCovering(toPixels(*dirty));
+    if (area.isEmpty()) return;
+    if (image.depth() % 8 != 0) {
+        // Pixels smaller than a byte are not shared out: one painter.
+        QPainter qp(&image);
+        qp.setClipRect(QRectF(QPointF(area.topLeft()) / scale, QSizeF(area.size()) / scale));
+        qp.translate(-from);
+        draw(scene, qp, dirty);
+        return;
     }
+
+    struct Run {
+        explicit Run(std::ptrdiff_t count) : done(count) {}
+        std::vector<QRect> jobs;
+        std::atomic<std::size_t> next{0};
+        std::latch done;
+        // Read only while a job remains unclaimed; the caller waits for
+        // every claimed job before it returns.
+        GridPainter* painter = nullptr;
+        const GridScene* scene = nullptr;
+        uchar* bits = nullptr;
+        QSize size;
+        qsizetype bytesPerLine = 0;
+        int depth = 0;
+        QImage::Format format = QImage::Format_Invalid;
+        double scale = 1;
+        QPointF origin;
+        QRectF area;  // the scene rectangle whose elements are drawn
+
+        void work() {
+            for (std::size_t i = next.fetch_add(1); i < jobs.size(); i = next.fetch_add(1)) {
+                paint(jobs[i]);
+                done.count_down();
+            }
+        }
+        void paint(const QRect& job) {
+            // The job is painted, unclipped, into an image of its own of the
+            // target's size (so everything rounds and dashes as on the
+            // target) that holds the target's pixels under the job; those
+            // pixels are then copied back. Each thread keeps its image from
+            // one call to the next (at most the target's memory, taken where
+            // it has painted).
+            thread_local QImage kept;
+            if (kept.size() != size || kept.format() != format) kept = QImage(size, format);
+            if (kept.isNull()) return;
+            QImage& scratch = kept;
+            const qsizetype rowBytes = static_cast<qsizetype>(job.width()) * (depth / 8);
+            const qsizetype left = static_cast<qsizetype>(job.x()) * (depth / 8);
+            for (int y = job.top(); y <= job.bottom(); ++y)
+                std::memcpy(scratch.scanLine(y) + left, bits + y * bytesPerLine + left,
+                            static_cast<std::size_t>(rowBytes));
+            {
+                QPainter qp(&scratch);
+                qp.setTransform(QTransform::fromTranslate(-origin.x(), -origin.y()) *
+                                QTransform::fromScale(scale, scale));
+                // The elements meant for the area that reach the job's pixels
+                // (their parts stay within the dirty outset of their frames).
+                const QRectF near(origin.x() + job.x() / scale, origin.y() + job.y() / scale,
+                                  job.width() / scale, job.height() / scale);
+                for (const GridElement& element : scene->elements) {
+                    const QRectF frame = element.frame.normalized().adjusted(
+                        -GridElement::kDirtyOutset, -GridElement::kDirtyOutset, GridElement::kDirtyOutset,
+                        GridElement::kDirtyOutset);
+                    if (frame.intersects(area) && frame.intersects(near)) painter->draw(element, qp);
+                }
+            }
+            for (int y = job.top(); y <= job.bottom(); ++y)
+                std::memcpy(bits + y * bytesPerLine + left, scratch.constScanLine(y) + left,
+                            static_cast<std::size_t>(rowBytes));
+        }
+    };
+
+    std::vector<QRect> jobs;
+    QRegion rest(area);
+    for (const QRectF& column : columns) {
+        const QRegion taken = rest.intersected(pixelsNearest(toPixels(column)));
+        for (const QRect& r : taken) jobs.push_back(r);
+        rest -= taken;
+    }
+    for (const QRect& r : rest) jobs.push_back(r);
+    if (jobs.empty()) return;
+
+    auto run = std::make_shared<Run>(static_cast<std::ptrdiff_t>(jobs.size()));
+    run->jobs = std::move(jobs);
+    run->painter = this;
+    run->scene = &scene;
+    run->bits = image.bits();  // detaches here, before any worker starts
+    run->bytesPerLine = image.bytesPerLine();
+    run->size = image.size();
+    run->depth = image.depth();
+    run->format = image.format();
+    run->scale = scale;
+    run->origin = from;
+    run->area =
+        dirty ? dirty->normalized() : QRectF(from, QSizeF(image.width() / scale, image.height() / scale));
+
+    // The calling thread paints too when it is one of the pool's workers
+    // (it would otherwise hold a worker while it waits). Any other thread
+    // only waits: Qt hands large fills made on it to the same pool, where
+    // they would queue behind the jobs.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const bool callerWorks = pool->contains(QThread::currentThread());
+    const std::size_t helpers = std::min(run->jobs.size() - (callerWorks ? 1 : 0),
+                                         static_cast<std::size_t>(std::max(1, pool->maxThreadCount())));
+    // Helpers that start late find no job left and touch nothing but `run`.
+    for (std::size_t i = 0; i < helpers; ++i) pool->start([run] { run->work(); });
+    if (callerWorks) run->work();
+    run->done.wait();
 }
 
 void GridPainter::drawPart(const GridPart& part, QPainter& painter) {
@@ -218,16 +455,9 @@ void GridPainter::drawPart(const GridPart& part, QPainter& painter) {
     } else if (const auto* symbol = std::get_if<GridSymbol>(&part)) {
         drawSymbol(*symbol, painter);
     } else if (const auto* stripes = std::get_if<GridStripes>(&part)) {
-        const QRectF r = stripes->rect.normalized();
-        const double radius = std::max(0.0, finiteOr(stripes->cornerRadius, 0));
-        painter.setClipPath(outline(GridShape::RoundedRect{radius}, r, 0), Qt::IntersectClip);
-        QPen pen(stripes->color.qt, kStripeWidth);
-        pen.setCapStyle(Qt::FlatCap);
-        painter.setPen(pen);
-        QList<QLineF> segments;
-        for (const double d : stripeOffsets(r))
-            segments.append(QLineF(r.left() + d, r.bottom(), r.left() + d + r.height(), r.top()));
-        painter.drawLines(segments);
+        painter.save();
+        drawStripes(*stripes, painter);
+        painter.restore();
     } else if (const auto* lines = std::get_if<GridLines>(&part)) {
         if (lines->segments.size() < 2 || !(lines->width > 0)) return;
         QPen pen(lines->color.qt, lines->width);
@@ -238,6 +468,19 @@ void GridPainter::drawPart(const GridPart& part, QPainter& painter) {
             segments.append(QLineF(lines->segments[i], lines->segments[i + 1]));
         painter.drawLines(segments);
     }
+}
+
+void GridPainter::drawStripes(const GridStripes& stripes, QPainter& painter) {
+    const QRectF r = stripes.rect.normalized();
+    const double radius = std::max(0.0, finiteOr(stripes.cornerRadius, 0));
+    painter.setClipPath(outline(GridShape::RoundedRect{radius}, r, 0), Qt::IntersectClip);
+    QPen pen(stripes.color.qt, kStripeWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    QList<QLineF> segments;
+    for (const double d : stripeOffsets(r))
+        segments.append(QLineF(r.left() + d, r.bottom(), r.left() + d + r.height(), r.top()));
+    painter.drawLines(segments);
 }
 
 QList<double> GridPainter::stripeOffsets(const QRectF& rect) {
@@ -284,42 +527,47 @@ QPainterPath GridPainter::outline(const GridShape::Form& form, const QRectF& rec
 }
 
 void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
+    QPainterPath filled;  // the outline at inset 0, once made
     if (shape.fill) {
-        const QPainterPath path = outline(shape.form, shape.rect, 0);
-        if (!path.isEmpty()) {
-            if (shape.shadow) drawShadow(path, *shape.shadow, painter);
-            painter.fillPath(path, shape.fill->qt);
+        filled = outline(shape.form, shape.rect, 0);
+        if (!filled.isEmpty()) {
+            if (shape.shadow) drawShadow(filled, *shape.shadow, painter);
+            painter.fillPath(filled, shape.fill->qt);
         }
     }
     if (shape.stroke && shape.stroke->width > 0 && std::isfinite(shape.stroke->width)) {
         const GridStroke& stroke = *shape.stroke;
-        const QPainterPath path = outline(shape.form, shape.rect, stroke.inside ? stroke.width / 2 : 0);
-        if (path.isEmpty()) return;
-        QPen pen(stroke.color.qt, stroke.width);
-        pen.setJoinStyle(Qt::MiterJoin);
-        pen.setCapStyle(Qt::FlatCap);
-        if (!stroke.dash.isEmpty()) {
-            // Qt's dash lengths are in pen widths, the scene's in points.
-            QList<qreal> pattern;
-            for (const double length : stroke.dash)
-                pattern.append(std::max(0.0, finiteOr(length, 0)) / stroke.width);
-            if (pattern.size() % 2 == 1) pattern += pattern;
-            pen.setDashPattern(pattern);
-            pen.setDashOffset(finiteOr(stroke.dashPhase, 0) / stroke.width);
-        }
+        // The stroke's centre line: nothing is stroked when the inset leaves
+        // no room for it.
+        const double centreInset = stroke.inside ? stroke.width / 2 : 0;
+        const QRectF r = shape.rect.normalized();
+        if (!(r.width() - 2 * centreInset > 0) || !(r.height() - 2 * centreInset > 0)) return;
         if (stroke.dash.isEmpty()) {
             // A solid outline is the ring between the outline's two parallel
             // curves, filled at once: the same pixels as stroking with mitred
             // joins, without the cost of building a stroke outline.
             const double half = stroke.width / 2;
             const double outerInset = stroke.inside ? 0 : -half;
-            QPainterPath ring = outline(shape.form, shape.rect, outerInset);
+            QPainterPath ring =
+                outerInset == 0 && shape.fill ? filled : outline(shape.form, shape.rect, outerInset);
             ring.addPath(outline(shape.form, shape.rect, outerInset + stroke.width));
             ring.setFillRule(Qt::OddEvenFill);
             painter.fillPath(ring, stroke.color.qt);
-        } else {
-            painter.strokePath(path, pen);
+            return;
         }
+        const QPainterPath path = outline(shape.form, shape.rect, centreInset);
+        if (path.isEmpty()) return;
+        QPen pen(stroke.color.qt, stroke.width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        pen.setCapStyle(Qt::FlatCap);
+        // Qt's dash lengths are in pen widths, the scene's in points.
+        QList<qreal> pattern;
+        for (const double length : stroke.dash)
+            pattern.append(std::max(0.0, finiteOr(length, 0)) / stroke.width);
+        if (pattern.size() % 2 == 1) pattern += pattern;
+        pen.setDashPattern(pattern);
+        pen.setDashOffset(finiteOr(stroke.dashPhase, 0) / stroke.width);
+        painter.strokePath(path, pen);
     }
 }
 
@@ -330,7 +578,7 @@ void GridPainter::drawText(const GridText& text, QPainter& painter) {
     const double s = m_style->scale();
     const double thickness = std::ceil(text.font.underlineThickness * s) / s;
     painter.setPen(text.color.qt);
-    painter.setFont(text.font.qt);
+    bool fontSet = false;
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const GridTextLine& line = (*lines)[i];
         const double baseline = r.top() + text.font.ascent + static_cast<double>(i) * text.font.lineHeight;
@@ -338,10 +586,11 @@ void GridPainter::drawText(const GridText& text, QPainter& painter) {
         if (text.align == GridText::Align::trailing) x = r.right() - line.width;
         if (text.align == GridText::Align::center) x = r.left() + (r.width() - line.width) / 2;
         if (line.glyphs.isEmpty()) {
+            if (!fontSet) painter.setFont(text.font.qt);
+            fontSet = true;
             painter.drawText(QPointF(x, baseline), line.text);
         } else {
-            for (const QGlyphRun& run : line.glyphs)
-                painter.drawGlyphRun(QPointF(x, baseline - line.runBaseline), run);
+            drawRuns(painter, QPointF(x, baseline - line.runBaseline), line.glyphs, text.font);
         }
         if (text.strikethrough && thickness > 0) {
             const double top = std::round(baseline - (thickness / 2 + text.font.xHeight / 2));

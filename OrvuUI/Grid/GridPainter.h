@@ -25,15 +25,23 @@ class GridStyle;
 // bitmaps from the style; tinted symbol images are kept here, least recently
 // used first out beyond `maxTintedImages`.
 //
-// Each element and each part is drawn between a save and a restore, so
-// nothing set for one leaks into the next; drawing never fails (an unknown
-// symbol, an image that cannot be made, a text without lines or a shape with
-// neither fill nor stroke draws nothing for that part). Any thread may draw
-// into its own QPainter; the tint cache's lock is held to look up and to
-// store only.
+// Each element is drawn between a save and a restore, so nothing set for
+// one leaks into the next (each part sets the pen, font or brush it uses);
+// drawing never fails (an unknown symbol, an image that cannot be made, a
+// text without lines or a shape with neither fill nor stroke draws nothing
+// for that part). Any thread may draw into its own QPainter: the tint
+// cache's lock is held to look up and to store only, and a thread draws
+// shaped glyph runs with its own engine of the text's font (a run in a
+// fallback face, under one lock), since a font engine's glyph cache is not
+// thread-safe.
+//
+// Group-alpha layers and shadows are rasterised in images lined up with
+// the device's pixels, so an element draws the same pixels whatever part of
+// it is visible.
 //
 //   GridPainter painter(style);
 //   painter.draw(scene, qpainter, event->rect());
+//   painter.drawParallel(scene, backingImage, QPointF(0, 0), dirty, dayColumnRects);
 class GridPainter {
 public:
     static constexpr std::size_t kDefaultMaxTintedImages = 1000;
@@ -52,6 +60,20 @@ public:
     // Draws one element without any dirty test.
     void draw(const GridElement& element, QPainter& painter);
 
+    // Paints the pixels of `image` under `dirty` (the image's whole area when
+    // there is none), rounded out to whole device pixels, as
+    // draw(scene, p, dirty) paints them; the others are left as they are.
+    // The image shows the scene from `origin` (at its top-left) at the
+    // image's device pixel ratio. The area is cut along `columns` (scene
+    // rectangles, typically the day columns; pixels two columns share go to
+    // the earlier) into disjoint pixel rectangles, the rest of the area
+    // forming further rectangles; workers of the global thread pool paint
+    // them at once (the calling thread among them when it is one), and the
+    // call returns when all are painted. The caller fills the background
+    // first. A null image paints nothing.
+    void drawParallel(const GridScene& scene, QImage& image, QPointF origin, std::optional<QRectF> dirty,
+                      const QList<QRectF>& columns);
+
     // The outline of a shape form in `rect` inset by `inset` on every side
     // (corner radii shrink by the inset, not below 0); uneven radii are first
     // limited to half the rectangle's smaller side. Empty when the inset
@@ -67,6 +89,7 @@ private:
     void drawShape(const GridShape& shape, QPainter& painter);
     void drawText(const GridText& text, QPainter& painter);
     void drawSymbol(const GridSymbol& symbol, QPainter& painter);
+    void drawStripes(const GridStripes& stripes, QPainter& painter);
     void drawGroup(const GridElement& element, QPainter& painter);
 
     QImage tinted(const GridSymbol& symbol);

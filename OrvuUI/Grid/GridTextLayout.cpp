@@ -49,14 +49,8 @@ QList<Line> layout(const TextMeasurer& measurer, const GridText& text) {
     int left = text.lines;
     while (offset < length && left > 0) {
         if (left == 1) {
-            const QString rest = text.string.mid(offset);
-            Line whole = measurer.line(rest, text.font);
-            if (whole.width <= w + kWidthTolerance) {
-                taken.append(std::move(whole));
-            } else if (auto cut = measurer.truncatedLine(rest, text.font, w);
-                       cut && cut->width <= w + kWidthTolerance) {
-                taken.append(std::move(*cut));
-            }
+            if (auto last = measurer.fittedLine(text.string.mid(offset), text.font, w, kWidthTolerance))
+                taken.append(std::move(*last));
             break;
         }
         const int count = measurer.suggestLineBreak(text.string, text.font, offset, std::max(w, 1.0));

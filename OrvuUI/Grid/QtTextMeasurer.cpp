@@ -4,6 +4,7 @@
 #include <QtGui/QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace orvu {
 
@@ -58,6 +59,58 @@ int safeCut(const QString& text, int count) {
     return count;
 }
 
+// The width of each prefix of a laid-out line's text, from 0 to all
+// `length` units.
+std::vector<double> prefixWidthsOf(const QTextLine& line, int length) {
+    std::vector<double> widths(static_cast<std::size_t>(length) + 1, 0.0);
+    for (int i = 1; i <= length; ++i) widths[static_cast<std::size_t>(i)] = line.cursorToX(i);
+    return widths;
+}
+
+std::vector<double> prefixWidths(const QString& text, const QFont& font) {
+    const int length = static_cast<int>(text.size());
+    QTextLayout layout(text, font);
+    layout.setTextOption(optionWith(QTextOption::NoWrap));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    std::vector<double> widths(static_cast<std::size_t>(length) + 1, 0.0);
+    if (line.isValid()) {
+        line.setLineWidth(kUnboundedWidth);
+        widths = prefixWidthsOf(line, length);
+    }
+    layout.endLayout();
+    return widths;
+}
+
+// `text` cut to the longest prefix that still fits `width` with the
+// ellipsis after it. The prefixes' widths (`prefix`, one per unit count)
+// estimate the cut; shaped widths of the actual candidates (what draws)
+// settle it: a candidate that does not fit steps back, and the next longer
+// one is tried while its estimate comes within kEstimateSlack.
+std::optional<GridTextLine> truncated(const QString& text, const QFont& font, double width,
+                                      const std::vector<double>& prefix) {
+    constexpr double kEstimateSlack = 1.0;
+    const int length = static_cast<int>(text.size());
+    const double ellipsis = shapedWidth(TextMeasurer::kEllipsis, font);
+    const auto estimate = [&](int count) {
+        const auto i = static_cast<std::size_t>(count);
+        return (i < prefix.size() ? prefix[i] : 0.0) + ellipsis;
+    };
+    const auto candidate = [&](int count) -> QString {
+        return text.left(safeCut(text, count)) + TextMeasurer::kEllipsis;
+    };
+    const auto fits = [&](int count) { return shapedWidth(candidate(count), font) <= width; };
+
+    int count = 0;
+    while (count < length && estimate(count + 1) <= width) ++count;
+    while (count > 0 && !fits(count)) --count;
+    while (count < length && estimate(count + 1) <= width + kEstimateSlack && fits(count + 1)) ++count;
+
+    QString shown = text.left(safeCut(text, count));
+    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+    return shapedLine(shown + TextMeasurer::kEllipsis, font);
+}
+
 }  // namespace
 
 QFont QtTextMeasurer::prepared(const QFont& font) const {
@@ -99,22 +152,34 @@ GridTextLine QtTextMeasurer::doLine(const QString& text, const GridFont& font) c
 
 std::optional<GridTextLine> QtTextMeasurer::doTruncatedLine(const QString& text, const GridFont& font,
                                                             double width) const {
-    // The longest prefix that still fits with the ellipsis after it, found
-    // by bisection over shaped widths (so the answer is exactly what draws).
-    const auto candidate = [&](int count) -> QString { return text.left(safeCut(text, count)) + kEllipsis; };
-    int low = 0;
-    int high = static_cast<int>(text.size());
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (shapedWidth(candidate(middle), font.qt) <= width)
-            low = middle;
-        else
-            high = middle - 1;
+    return truncated(text, font.qt, width, prefixWidths(text, font.qt));
+}
+
+std::optional<GridTextLine> QtTextMeasurer::doFittedLine(const QString& text, const GridFont& font,
+                                                         double width, double tolerance) const {
+    if (text.isEmpty()) return GridTextLine{};
+    std::vector<double> prefix;
+    GridTextLine whole;
+    whole.text = text;
+    QTextLayout layout(text, font.qt);
+    layout.setTextOption(optionWith(QTextOption::NoWrap));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(kUnboundedWidth);
+        line.setPosition(QPointF(0, 0));
+        whole.width = line.naturalTextWidth();
+        whole.runBaseline = line.ascent();
+        if (whole.width > width + tolerance) prefix = prefixWidthsOf(line, static_cast<int>(text.size()));
     }
-    const QString cut = text.left(safeCut(text, low));
-    QString shown = cut;
-    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
-    return shapedLine(shown + kEllipsis, font.qt);
+    layout.endLayout();
+    if (whole.width <= width + tolerance) {
+        if (line.isValid()) whole.glyphs = line.glyphRuns();
+        return whole;
+    }
+    auto cut = truncated(text, font.qt, width, prefix);
+    if (cut && cut->width <= width + tolerance) return cut;
+    return std::nullopt;
 }
 
 }  // namespace orvu

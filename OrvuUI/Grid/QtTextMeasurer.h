@@ -19,6 +19,10 @@ protected:
     GridTextLine doLine(const QString& text, const GridFont& font) const override;
     std::optional<GridTextLine> doTruncatedLine(const QString& text, const GridFont& font,
                                                 double width) const override;
+    // One shaping of the text serves both the whole line and the widths of
+    // its prefixes, from which a cut is estimated.
+    std::optional<GridTextLine> doFittedLine(const QString& text, const GridFont& font, double width,
+                                             double tolerance) const override;
 };
 
 }  // namespace orvu

@@ -21,4 +21,19 @@ std::optional<GridTextLine> TextMeasurer::truncatedLine(const QString& text, con
     return doTruncatedLine(text, font, width);
 }
 
+std::optional<GridTextLine> TextMeasurer::fittedLine(const QString& text, const GridFont& font, double width,
+                                                     double tolerance) const {
+    countShaping();
+    return doFittedLine(text, font, width, tolerance);
+}
+
+std::optional<GridTextLine> TextMeasurer::doFittedLine(const QString& text, const GridFont& font,
+                                                       double width, double tolerance) const {
+    GridTextLine whole = doLine(text, font);
+    if (whole.width <= width + tolerance) return whole;
+    auto cut = doTruncatedLine(text, font, width);
+    if (cut && cut->width <= width + tolerance) return cut;
+    return std::nullopt;
+}
+
 }  // namespace orvu

@@ -42,6 +42,11 @@ public:
     // where it can; only "…" when no character fits. nullopt when no line
     // can be made.
     std::optional<GridTextLine> truncatedLine(const QString& text, const GridFont& font, double width) const;
+    // The whole of `text` as one line when it is at most `width` +
+    // `tolerance` wide, else its truncated line when that is; nullopt when
+    // neither is.
+    std::optional<GridTextLine> fittedLine(const QString& text, const GridFont& font, double width,
+                                           double tolerance) const;
 
     std::uint64_t shapingCount() const { return m_shapingCount.load(std::memory_order_relaxed); }
 
@@ -53,6 +58,10 @@ protected:
     virtual GridTextLine doLine(const QString& text, const GridFont& font) const = 0;
     virtual std::optional<GridTextLine> doTruncatedLine(const QString& text, const GridFont& font,
                                                         double width) const = 0;
+    // By default the line, then the truncated line when the line is too
+    // wide; an implementation may share the work of the two.
+    virtual std::optional<GridTextLine> doFittedLine(const QString& text, const GridFont& font, double width,
+                                                     double tolerance) const;
 
 private:
     void countShaping() const { m_shapingCount.fetch_add(1, std::memory_order_relaxed); }

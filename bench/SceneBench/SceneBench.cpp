@@ -152,36 +152,19 @@ BENCHMARK(BM_WeekPaintCold)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("p95", percentile95);
 
-// The same repaint with each day column rasterised on a worker of the
-// global pool into its own strip, the strips then composited in order.
+// The same repaint with the day columns painted at once by workers of the
+// global pool (GridPainter::drawParallel) into the one image. Time is wall
+// time; CPU time is the whole process's, all workers included.
 void paintBandByColumns(GridPainter& painter, const GridScene& scene, double scale) {
-    static std::vector<QImage> strips(7);
-    QSemaphore done;
-    for (int day = 0; day < 7; ++day) {
-        QThreadPool::globalInstance()->start([&, day] {
-            const QRectF column(day * kColumnWidth, kBand.top(), kColumnWidth, kBand.height());
-            const QSize pixels(static_cast<int>(column.width() * scale),
-                               static_cast<int>(column.height() * scale));
-            QImage& strip = strips[static_cast<std::size_t>(day)];
-            if (strip.size() != pixels) strip = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            strip.setDevicePixelRatio(scale);
-            strip.fill(Qt::white);
-            QPainter qp(&strip);
-            qp.translate(-column.topLeft());
-            qp.setClipRect(column);
-            painter.draw(scene, qp, column);
-            done.release();
-        });
-    }
-    done.acquire(7);
     const QSize pixels(static_cast<int>(kBand.width() * scale), static_cast<int>(kBand.height() * scale));
     static QImage image;
     if (image.size() != pixels) image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    QPainter qp(&image);
-    qp.setCompositionMode(QPainter::CompositionMode_Source);
+    image.fill(Qt::white);
+    QList<QRectF> columns;
     for (int day = 0; day < 7; ++day)
-        qp.drawImage(QPointF(day * kColumnWidth, 0), strips[static_cast<std::size_t>(day)]);
+        columns.append(QRectF(day * kColumnWidth, 0, kColumnWidth, 24 * kHourHeight));
+    painter.drawParallel(scene, image, kBand.topLeft(), kBand, columns);
     benchmark::DoNotOptimize(image.constBits());
 }
 
@@ -195,7 +178,30 @@ void BM_WeekPaintByColumns(benchmark::State& state) {
 }
 BENCHMARK(BM_WeekPaintByColumns)
     ->Args({2000, 1})
+    ->Args({300, 2})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->ComputeStatistics("p95", percentile95);
+
+// Cold caches painted by columns: text laid out on the workers.
+void BM_WeekPaintByColumnsCold(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(1));
+    const auto sceneStyle = makeStyle(scale);
+    const GridScene scene = weekScene(*sceneStyle, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto style = makeStyle(scale);
+        state.ResumeTiming();
+        GridPainter painter(style);
+        paintBandByColumns(painter, scene, scale);
+    }
+}
+BENCHMARK(BM_WeekPaintByColumnsCold)
+    ->Args({2000, 1})
+    ->Args({300, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->ComputeStatistics("p95", percentile95);
 
@@ -421,6 +427,46 @@ BENCHMARK(BM_DragFrame)
     ->Repetitions(10)
     ->ComputeStatistics("p95", percentile95)
     ->ReportAggregatesOnly();
+
+// A frame with the day columns built and painted on workers of the global
+// pool: the week built by columns, then the band painted by columns
+// (GridPainter::drawParallel). Time is wall time; CPU time is the whole
+// process's.
+void BM_WeekFrameByColumns(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(1));
+    const auto style = makeStyle(scale);
+    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
+    const GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
+    GridPainter painter(style);
+    paintBandByColumns(painter, buildByColumns(inputs, *style, calendar), scale);
+    for (auto _ : state) paintBandByColumns(painter, buildByColumns(inputs, *style, calendar), scale);
+}
+BENCHMARK(BM_WeekFrameByColumns)
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->ComputeStatistics("p95", percentile95);
+
+void BM_WeekFrameByColumnsCold(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(1));
+    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
+    const GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto style = makeStyle(scale);
+        state.ResumeTiming();
+        GridPainter painter(style);
+        paintBandByColumns(painter, buildByColumns(inputs, *style, calendar), scale);
+    }
+}
+BENCHMARK(BM_WeekFrameByColumnsCold)
+    ->Args({2000, 1})
+    ->Args({300, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->ComputeStatistics("p95", percentile95);
 
 }  // namespace
 }  // namespace orvu

@@ -73,6 +73,29 @@ private:
     double m_scale;
 };
 
+// Where two images of one size first differ by more than `tolerance` in a
+// channel, with how many pixels do; empty when none does.
+std::string pixelDifference(const QImage& a, const QImage& b, int tolerance = 0) {
+    if (a.size() != b.size()) return "sizes differ";
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                 std::abs(qBlue(p) - qBlue(q)) > tolerance || std::abs(qAlpha(p) - qAlpha(q)) > tolerance) &&
+                count++ == 0)
+                first = QPoint(x, y);
+    if (count == 0) return {};
+    return QString("%1 pixels, first at (%2, %3): %4 against %5")
+        .arg(count)
+        .arg(first.x())
+        .arg(first.y())
+        .arg(a.pixel(first), 8, 16)
+        .arg(b.pixel(first), 8, 16)
+        .toStdString();
+}
+
 TEST(GridPainter, ADirtyRectangleWithinFourPointsOfTheFrameDrawsTheElement) {
     struct Case {
         QRectF dirty;
@@ -114,6 +137,20 @@ TEST(GridPainter, AlphaNearOneDrawsOpaqueAndGroupAlphaHidesOverlaps) {
     perPart.draw(elementWith(QRectF(5, 5, 30, 20), overlapping, 0.5, GridAlphaMode::perPart));
     EXPECT_NEAR(perPart.alphaAt(10, 15), 128, 2);
     EXPECT_NEAR(perPart.alphaAt(20, 15), 191, 3);
+}
+
+TEST(GridPainter, AGroupOfOnePartDrawsWhatThePartDrawsAtAnyOffset) {
+    // The group's image lines up with the device's pixels: no shift of up to
+    // half a pixel at fractional positions or scales.
+    for (const double scale : {1.0, 2.0, 1.5}) {
+        for (const QPointF at : {QPointF(10, 10), QPointF(10.5, 7.25), QPointF(3.3, 12.7)}) {
+            const GridShape shape{GridShape::RoundedRect{3}, QRectF(0, 0, 21.5, 13.25), kRed};
+            Canvas group(scale), perPart(scale);
+            group.draw(elementWith(QRectF(at, QSizeF(21.5, 13.25)), {shape}, 0.5, GridAlphaMode::group));
+            perPart.draw(elementWith(QRectF(at, QSizeF(21.5, 13.25)), {shape}, 0.5, GridAlphaMode::perPart));
+            EXPECT_EQ(pixelDifference(group.image, perPart.image, 1), "") << scale << " " << at.x();
+        }
+    }
 }
 
 TEST(GridPainter, AnInsideStrokeStaysInsideAndAZeroWidthDrawsNothing) {
@@ -212,6 +249,29 @@ TEST(GridPainter, AShadowFallsUnderTheFillButNotAroundTheStroke) {
     Canvas none(2);
     none.draw(elementWith(QRectF(20, 20, 20, 20), {unfilled}));
     EXPECT_EQ(none.alphaAt(30, 43), 0);
+}
+
+TEST(GridPainter, AShadowIsBlurredEvenlyAcrossItsEdgesAndKeepsItsInk) {
+    for (const double scale : {1.0, 2.0}) {
+        GridShape shape{GridShape::Rect{}, QRectF(0, 0, 20, 20), kRed};
+        shape.shadow = GridShadow{kBlack, 2, QSizeF(0, 0)};
+        shape.fill = GridColor(QColor(0, 0, 0, 0));  // only the shadow shows
+        Canvas canvas(scale);
+        canvas.draw(elementWith(QRectF(20, 20, 20, 20), {shape}));
+        EXPECT_EQ(canvas.alphaAt(30, 30), 255) << scale;
+        // Halfway across each edge, the same on all four sides.
+        const int left = canvas.alphaAt(20, 30), right = canvas.alphaAt(40 - 1 / scale, 30);
+        const int top = canvas.alphaAt(30, 20), bottom = canvas.alphaAt(30, 40 - 1 / scale);
+        EXPECT_NEAR(left, 128, 40) << scale;
+        EXPECT_NEAR(right, left, 2);
+        EXPECT_NEAR(top, left, 2);
+        EXPECT_NEAR(bottom, left, 2);
+        EXPECT_EQ(canvas.alphaAt(30, 15), 0) << scale;  // beyond the blur
+        double ink = 0;
+        for (int y = 0; y < canvas.image.height(); ++y)
+            for (int x = 0; x < canvas.image.width(); ++x) ink += qAlpha(canvas.image.pixel(x, y));
+        EXPECT_NEAR(ink / (scale * scale), 20 * 20 * 255, 20 * 20 * 255 * 0.05) << scale;
+    }
 }
 
 TEST(GridPainter, AnUnknownSymbolDrawsNothingAndLaterPartsStillDraw) {
@@ -317,6 +377,94 @@ TEST(GridPainter, GeometryThatIsNotFiniteDrawsNothingAndLeavesTheRestDrawn) {
          elementWith(QRectF(0, 0, 10, 10), {shadowed, GridStripes{QRectF(0, 0, nan, 10), 2, kBlue}}),
          elementWith(QRectF(20, 20, 10, 10), {filled(QRectF(0, 0, 10, 10), kRed)})}});
     EXPECT_EQ(canvas.at(25, 25), QColor(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace orvu
+
+namespace orvu {
+namespace {
+
+// A dense three-column band with every kind of part, some elements
+// straddling column edges or the gutter, some composited as a group; every
+// part stays within the dirty outset of its element's frame.
+GridScene busyColumns(const GridStyle& style) {
+    const GridFont& title = style.font(GridFontRole::tileTitle);
+    GridScene scene{QSizeF(340, 200), {}};
+    scene.elements.append(
+        elementWith(QRectF(0, 0, 40, 200), {GridLines{{QPointF(0, 50), QPointF(40, 50)}, kBlack, 1}}));
+    for (int i = 0; i < 36; ++i) {
+        const double x = 40 + (i % 9) * 33.3 + (i % 4 == 0 ? 20 : 0);
+        const QRectF frame(x, (i * 17) % 170, 31.7 + (i % 3) * 17, 22.5 + (i % 5) * 6);
+        GridShape body{GridShape::RoundedRect{4}, QRectF(QPointF(0, 0), frame.size()),
+                       GridColor(QColor::fromHsv((i * 37) % 360, 120, 230, 220))};
+        body.stroke = GridStroke{kBlue, 1, i % 5 == 0 ? QList<double>{3, 2} : QList<double>{}, 0, i % 2 == 0};
+        if (i % 7 == 0) body.shadow = GridShadow{GridColor(QColor(0, 0, 0, 90)), 1.5, QSizeF(0, 1)};
+        QList<GridPart> parts{
+            body,
+            GridShape{GridShape::Uneven{{4, 4, 0, 0}}, QRectF(0, 0, 3, frame.height()), kRed},
+            GridText{QString("Planning %1 with the group").arg(i), title, kBlack,
+                     QRectF(6, 2, frame.width() - 8, frame.height()), frame.height() >= 34 ? 2 : 1,
+                     GridText::Align::leading, i % 6 == 0},
+        };
+        if (i % 4 == 1)
+            parts.append(GridSymbol{"circle.fill", 10, GridFontWeight::regular, kRed, QPointF(2, 2)});
+        if (i % 9 == 2) parts.append(GridStripes{QRectF(QPointF(0, 0), frame.size()), 4, kBlack});
+        scene.elements.append(elementWith(frame, parts, i % 3 == 0 ? 0.55 : 1,
+                                          i % 2 ? GridAlphaMode::group : GridAlphaMode::perPart));
+    }
+    return scene;
+}
+
+TEST(GridPainter, ParallelColumnsPaintWhatOneThreadPaints) {
+    struct Case {
+        double scale;
+        std::optional<QRectF> dirty;
+    };
+    const Case cases[] = {
+        {1, std::nullopt},
+        {2, std::nullopt},
+        {2, QRectF(60, 30, 150, 100)},
+        {1, QRectF(0, 20, 120, 60)},
+    };
+    const QList<QRectF> columns = {QRectF(40, 0, 100, 200), QRectF(140, 0, 100, 200),
+                                   QRectF(240, 0, 100, 200)};
+    const QPointF origin(0, 10);
+    for (const Case& c : cases) {
+        const auto style = std::make_shared<const GridStyle>(
+            GridStyleInputs(AppTheme::fallback(), TimeDisplayMode::twentyFourHour, c.scale,
+                            GridIdiom::desktop, 1,
+                            GridSystemColors{GridColor(QColor(Qt::gray)), GridColor(QColor(Qt::gray))}),
+            GridPlatform::standard());
+        const GridScene scene = busyColumns(*style);
+        const auto blank = [&] {
+            QImage image(QSize(340 * c.scale, 180 * c.scale), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            image.setDevicePixelRatio(c.scale);
+            return image;
+        };
+        QImage serial = blank();
+        {
+            GridPainter painter(style);
+            QPainter qp(&serial);
+            qp.translate(-origin);
+            painter.draw(scene, qp, c.dirty.value_or(QRectF(origin, QSizeF(340, 180))));
+        }
+        // Only the dirty pixels are painted.
+        QImage expected = blank();
+        const QRect dirtyPixels =
+            c.dirty ? QRect((c.dirty->x() - origin.x()) * c.scale, (c.dirty->y() - origin.y()) * c.scale,
+                            c.dirty->width() * c.scale, c.dirty->height() * c.scale)
+                    : serial.rect();
+        for (int y = dirtyPixels.top(); y <= dirtyPixels.bottom(); ++y)
+            for (int x = dirtyPixels.left(); x <= dirtyPixels.right(); ++x)
+                expected.setPixel(x, y, serial.pixel(x, y));
+        QImage parallel = blank();
+        GridPainter painter(style);
+        painter.drawParallel(scene, parallel, origin, c.dirty, columns);
+        EXPECT_NE(parallel, blank()) << c.scale;
+        EXPECT_EQ(pixelDifference(parallel, expected), "") << c.scale << (c.dirty ? " dirty" : "");
+    }
 }
 
 }  // namespace

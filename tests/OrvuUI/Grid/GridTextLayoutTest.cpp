@@ -118,6 +118,54 @@ TEST_F(GridTextLayoutInter, TheLastPermittedLineEndsInAnEllipsisAndFits) {
     EXPECT_LE(GridTextLayout::shownWidth(style.measurer(), title, font, 50), 50.01);
 }
 
+TEST_F(GridTextLayoutInter, ATruncatedLineKeepsTheLongestPrefixThatFits) {
+    const TextMeasurer& measurer = style.measurer();
+    const GridFont& title = style.font(GridFontRole::tileTitle);
+    const auto whole = measurer.fittedLine("Standup", title, 1000, 0);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->text, "Standup");
+    EXPECT_EQ(whole->width, measurer.width("Standup", title));
+    EXPECT_FALSE(whole->glyphs.isEmpty());
+    for (const GridFontRole role : {GridFontRole::tileTitle, GridFontRole::tileMeta}) {
+        const GridFont& font = style.font(role);
+        for (const QString& title :
+             {QString("Quarterly planning review with the product group"), QString("AVAVAVAV Wochenplanung"),
+              QString::fromUtf8("Zoë ☕ sync, Tokyo")}) {
+            for (const double width : {9.0, 14.0, 22.5, 37.0, 58.0, 91.5}) {
+                const auto line = measurer.truncatedLine(title, font, width);
+                ASSERT_TRUE(line.has_value());
+                ASSERT_TRUE(line->text.endsWith(TextMeasurer::kEllipsis)) << line->text.toStdString();
+                const QString shown = line->text.chopped(TextMeasurer::kEllipsis.size());
+                EXPECT_TRUE(title.startsWith(shown)) << line->text.toStdString();
+                if (!shown.isEmpty()) {
+                    EXPECT_LE(line->width, width) << line->text.toStdString();
+                }
+                // The last line of a layout is the whole text when it fits, else
+                // the same cut.
+                const auto fitted = measurer.fittedLine(title, font, width, GridTextLayout::kWidthTolerance);
+                if (measurer.width(title, font) <= width + GridTextLayout::kWidthTolerance) {
+                    ASSERT_TRUE(fitted.has_value());
+                    EXPECT_EQ(fitted->text, title);
+                } else if (shown.isEmpty() && line->width > width + GridTextLayout::kWidthTolerance) {
+                    EXPECT_FALSE(fitted.has_value());
+                } else {
+                    ASSERT_TRUE(fitted.has_value());
+                    EXPECT_EQ(fitted->text, line->text);
+                    EXPECT_EQ(fitted->width, line->width);
+                }
+                // One character more (past any trimmed spaces) no longer fits.
+                qsizetype next = shown.size();
+                while (next < title.size() && title.at(next).isSpace()) ++next;
+                if (next < title.size()) {
+                    const QString longer = title.left(next + 1) + TextMeasurer::kEllipsis;
+                    EXPECT_GT(measurer.width(longer, font), width)
+                        << title.toStdString() << " at " << width << ": " << line->text.toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(GridTextLayoutInter, EmptyTextAndZeroWidthFollowTheLayoutRules) {
     const GridFont& font = style.font(GridFontRole::tileTitle);
     EXPECT_TRUE(GridTextLayout::layout(style.measurer(), textOf("", 100, 2, font)).isEmpty());
