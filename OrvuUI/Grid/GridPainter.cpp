@@ -301,7 +301,12 @@ void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {
         return;
     const QTransform toDevice = deviceTransformOf(painter);
     QRect pixels = pixelsCovering(toDevice.mapRect(bounds));
-    if (painter.device()) pixels &= QRect(0, 0, painter.device()->width(), painter.device()->height());
+    // An image or a pixmap bounds the layer by its pixels. A widget does
+    // not: its size is in its own units, and the device transform of a
+    // child painted through its window's backing store includes where the
+    // child sits; its painter's clip bounds it instead.
+    if (const QPaintDevice* device = painter.device(); device && device->devType() != QInternal::Widget)
+        pixels &= QRect(0, 0, device->width(), device->height());
     if (painter.hasClipping()) pixels &= pixelsCovering(toDevice.mapRect(painter.clipBoundingRect()));
     if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide) return;
     QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
@@ -313,9 +318,15 @@ void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {
         inner.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
         drawParts(element.parts, inner);
     }
-    const double ratio = painter.device() ? finiteOr(painter.device()->devicePixelRatioF(), 1.0) : 1.0;
+    // Drawn one to one onto device pixels: with R the part of the device
+    // transform beyond the world transform (a display scale, a child
+    // widget's place in its window), the world transform R^-1 maps device
+    // pixels onto themselves.
+    bool invertible = false;
+    const QTransform toPixels = toDevice.inverted(&invertible) * painter.worldTransform();
+    if (!invertible) return;
     painter.save();
-    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setTransform(toPixels);
     painter.drawImage(QPointF(pixels.topLeft()), layer);
     painter.restore();
 }
