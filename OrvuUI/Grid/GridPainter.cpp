@@ -200,6 +200,14 @@ void boxBlur(QImage& image, int radius) {
     pass(w, h, 4, stride);
 }
 
+// The world transform under which a point is a device pixel of `painter`,
+// whose device transform is `toDevice`: with R the part of the device
+// transform beyond the world transform (a display scale, a child widget's
+// place in its window), R^-1. `invertible` is false when it has none.
+QTransform devicePixelsTransform(const QPainter& painter, const QTransform& toDevice, bool& invertible) {
+    return toDevice.inverted(&invertible) * painter.worldTransform();
+}
+
 // A blurred copy of `path` filled with the shadow's colour, drawn at the
 // shadow's offset through an image lined up with the device's pixels. The
 // blur (twice the radius) is approximated by three box passes.
@@ -225,9 +233,11 @@ void drawShadow(const QPainterPath& path, const GridShadow& shadow, QPainter& pa
     }
     const int radius = static_cast<int>(std::lround(blur * scale / 3));
     for (int i = 0; i < 3; ++i) boxBlur(image, radius);
-    const double ratio = painter.device() ? finiteOr(painter.device()->devicePixelRatioF(), 1.0) : 1.0;
+    bool invertible = false;
+    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
+    if (!invertible) return;
     painter.save();
-    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setTransform(toPixels);
     painter.drawImage(QPointF(pixels.topLeft()), image);
     painter.restore();
 }
@@ -318,12 +328,8 @@ void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {
         inner.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
         drawParts(element.parts, inner);
     }
-    // Drawn one to one onto device pixels: with R the part of the device
-    // transform beyond the world transform (a display scale, a child
-    // widget's place in its window), the world transform R^-1 maps device
-    // pixels onto themselves.
     bool invertible = false;
-    const QTransform toPixels = toDevice.inverted(&invertible) * painter.worldTransform();
+    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
     if (!invertible) return;
     painter.save();
     painter.setTransform(toPixels);
