@@ -22,6 +22,7 @@
 #include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/EventClipboard.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
@@ -32,6 +33,7 @@
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
+#include "orvu_Calendar/MainWindow/TodayColumnFlash.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
 
 namespace orvu {
@@ -64,6 +66,7 @@ public:
         environment.actions = &actions;
         environment.modelContext = context;
         environment.menuRegistry = &registry;
+        environment.clipboard = &clipboard;
         environment.theme =
             AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard);
         environment.displayScale = scale;
@@ -154,6 +157,7 @@ public:
     EventActionHandler actions;
     CalendarSelectionMenuState registry;
     UndoManager undo;
+    EventClipboard clipboard;
     int chipLoads = 0;
     bool deferLoads = false;
     std::vector<std::function<void()>> pendingLoads;
@@ -248,6 +252,55 @@ TEST_F(WeekViewTest, DeselectCommandSelectsItsTextObjectOrNothing) {
         EXPECT_EQ(f.page->selectedEventID(), c.selected) << c.name;
         EXPECT_EQ(f.registry.state(QStringLiteral("week")).has_value(), c.selected.has_value()) << c.name;
     }
+}
+
+TEST_F(WeekViewTest, CopyCutAndEditActOnlyOnASelectedRenderedEvent) {
+    WeekViewFixture f;
+    const auto event = f.timedEventOn(5, 9);
+    ASSERT_NE(event, nullptr);
+    // An ordinary event, which the clipboard takes.
+    event->setEventType(QStringLiteral("default"));
+    f.context->save();
+    ASSERT_NE(event, nullptr);
+    int edits = 0;
+    f.actions.setEditEvent([&](Event& target) {
+        EXPECT_EQ(target.id(), event->id());
+        ++edits;
+    });
+    // Nothing selected, then an identifier that is not on the page.
+    for (const QVariantMap& selection :
+         {QVariantMap{}, QVariantMap{{AppCommandNames::objectKey, QStringLiteral("gone")}}}) {
+        f.post(AppCommandNames::deselectCalendarEvent, selection);
+        f.post(AppCommandNames::copySelectedEvent);
+        f.post(AppCommandNames::cutSelectedEvent);
+        f.post(AppCommandNames::editSelectedEvent);
+        EXPECT_FALSE(f.clipboard.hasCopiedEvent());
+        EXPECT_EQ(edits, 0);
+    }
+    f.post(AppCommandNames::deselectCalendarEvent, {{AppCommandNames::objectKey, event->id()}});
+    f.post(AppCommandNames::copySelectedEvent);
+    ASSERT_TRUE(f.clipboard.hasCopiedEvent());
+    EXPECT_EQ(f.clipboard.copiedEvent()->sourceEventID, event->id());
+    EXPECT_FALSE(f.clipboard.isCut());
+    f.post(AppCommandNames::cutSelectedEvent);
+    EXPECT_TRUE(f.clipboard.isCut());
+    f.post(AppCommandNames::editSelectedEvent);
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(f.page->selectedEventID(), event->id());
+}
+
+TEST_F(WeekViewTest, TodayFlashTintsTheAnchorsColumnRightOfTheZoneColumns) {
+    WeekViewFixture f;
+    f.page->setTodayFlashToken(QUuid::createUuid());
+    f.clock->advance(std::chrono::milliseconds(300));
+    TodayColumnFlash* flash = f.page->todayFlash();
+    EXPECT_GT(flash->intensity(), 0.9);
+    const double column = (flash->width() - f.page->timeColumnWidth()) / 7;
+    // Thursday is the fourth column of a week from Monday.
+    EXPECT_NEAR(flash->tintRect().left(), f.page->timeColumnWidth() + 3 * column, 1);
+    EXPECT_NEAR(flash->tintRect().width(), column, 1);
+    f.clock->advance(std::chrono::milliseconds(1300));
+    EXPECT_EQ(flash->intensity(), 0);
 }
 
 TEST_F(WeekViewTest, MenuRegistryDropsTheWeekWhileThePageIsHidden) {
