@@ -398,6 +398,22 @@ TEST_F(WeekViewTest, PinchSetsTheHourHeightAndSwitchesFixedHoursOff) {
     EXPECT_EQ(f.defaults->integer(QStringLiteral("calendarVisibleHours")), 0);
 }
 
+TEST_F(WeekViewTest, FixedVisibleHoursShareTheTimelineBelowTheBand) {
+    WeekViewFixture f;
+    f.defaults->set(QStringLiteral("calendarVisibleHours"), 10);
+    const int viewport = f.page->timelineScrollArea()->viewport()->height();
+    const double expected = std::max(20.0, std::floor(viewport / 10.0));
+    EXPECT_EQ(f.page->effectiveHourHeight(), expected);
+    EXPECT_EQ(f.page->timedGrid()->height(), static_cast<int>(std::ceil(24 * expected)));
+    // A smaller window gives smaller hours.
+    f.window.resize(1400, 700);
+    QApplication::processEvents();
+    const int smaller = f.page->timelineScrollArea()->viewport()->height();
+    ASSERT_LT(smaller, viewport);
+    EXPECT_EQ(f.page->timedGrid()->height(),
+              static_cast<int>(std::ceil(24 * std::max(20.0, std::floor(smaller / 10.0)))));
+}
+
 TEST_F(WeekViewTest, PasteLandsOnTheNextHourOfTodayThroughTheHandler) {
     WeekViewFixture f;
     std::vector<std::pair<Date, bool>> pasted;
