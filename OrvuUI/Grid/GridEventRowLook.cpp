@@ -13,6 +13,19 @@ QString GridEventRowLook::clockTime(Date date, const GridStyle& style,
     return TimeFormat::clockTime(parts.hour.value_or(0), parts.minute.value_or(0), style.timeMode());
 }
 
+std::optional<GridRowBuilder::PlacedSymbol> GridEventRowLook::leadingSymbol(const GridStyle& style,
+                                                                            double checkSize,
+                                                                            double glyphSize, double x,
+                                                                            double midY) const {
+    if (isFocusTask)
+        return isCompleted ? GridRowBuilder::symbol(style, QStringLiteral("checkmark.circle.fill"), checkSize,
+                                                    palette.accent, x, midY)
+                           : GridRowBuilder::symbol(style, QStringLiteral("circle"), checkSize,
+                                                    palette.fgSecondary, x, midY);
+    if (glyph) return GridRowBuilder::symbol(style, glyph->symbolName(), glyphSize, palette.accent, x, midY);
+    return std::nullopt;
+}
+
 GridEventRowLook GridEventRowLook::of(const GridMonthRowInput& input, const GridStyle& style,
                                       const GregorianCalendar& calendar) {
     const CalendarEventTilePresentation& p = input.presentation;
@@ -29,6 +42,7 @@ GridEventRowLook GridEventRowLook::of(const GridMonthRowInput& input, const Grid
     look.title = p.focusTask ? p.focusTask->title : p.displayTitle;
     look.glyph = p.glyph(input.ownAddresses);
     look.badge = p.badge();
+    look.isFocusTask = p.focusTask.has_value();
     look.isCompleted = p.focusTask && p.focusTask->isCompleted;
     return look;
 }

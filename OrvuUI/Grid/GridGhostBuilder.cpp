@@ -46,16 +46,6 @@ GridShape shape(GridShape::Form form, const QRectF& rect) {
     return made;
 }
 
-GridStroke stroke(const GridColor& color, double width, QList<double> dash, bool inside) {
-    GridStroke made;
-    made.color = color;
-    made.width = width;
-    made.dash = std::move(dash);
-    made.dashPhase = 0;
-    made.inside = inside;
-    return made;
-}
-
 GridElement element(const QString& id, GridElementKind kind, const QRectF& frame, double alpha,
                     bool isInteractive, std::optional<QString> accessibilityLabel = std::nullopt) {
     GridElement made;
@@ -90,7 +80,7 @@ GridElement GridGhostBuilder::previewTile(const QString& id, const QColor& color
     GridElement made = element(id, GridElementKind::ghostTile, frame, 1, false);
     GridShape outline = shape(GridShape::RoundedRect{kPreviewRadius}, QRectF(0, 0, w, h));
     outline.fill = style.color(color).opacity(kPreviewFillOpacity);
-    outline.stroke = stroke(style.color(color), 1, {}, false);
+    outline.stroke = GridStroke{style.color(color), 1, {}, 0, false};
     made.parts.append(outline);
     if (height >= kPreviewLabelMinimumHeight) {
         const GridFont& font = style.font(GridFontRole::ghostLabel);
@@ -154,7 +144,7 @@ GridElement GridGhostBuilder::focusWindowTile(const QString& id, const QString& 
     if (!isSelected) made.parts.append(GridStripes{whole, kFocusRadius, solid.opacity(0.16)});
     GridShape body = shape(GridShape::RoundedRect{kFocusRadius}, whole);
     body.fill = solid.opacity(isSelected ? 0.26 : 0.07);
-    body.stroke = isSelected ? stroke(solid, 1.5, {}, true) : stroke(solid.opacity(0.75), 1, {4, 3}, true);
+    body.stroke = isSelected ? GridStroke{solid, 1.5} : GridStroke{solid.opacity(0.75), 1, {4, 3}};
     made.parts.append(body);
 
     if (h >= 20) {
@@ -171,7 +161,7 @@ GridElement GridGhostBuilder::focusWindowTile(const QString& id, const QString& 
             }
         } else {
             GridShape circle = shape(GridShape::Circle{}, QRectF(5.5, 4.5, 15, 15));
-            circle.stroke = stroke(solid, 1.5, {}, true);
+            circle.stroke = GridStroke{solid, 1.5};
             made.parts.append(circle);
         }
     }
@@ -224,7 +214,7 @@ GridElement GridGhostBuilder::focusDraftTile(const QString& id, const QString& t
     bar.fill = palette.accent;
     made.parts.append(bar);
     GridShape outline = shape(GridShape::RoundedRect{kFocusDraftRadius}, whole);
-    outline.stroke = stroke(palette.stroke, 1, {3, 2}, true);
+    outline.stroke = GridStroke{palette.stroke, 1, {3, 2}};
     made.parts.append(outline);
     return made;
 }

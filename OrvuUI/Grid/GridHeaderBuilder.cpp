@@ -21,19 +21,6 @@ constexpr double kDayInsetY = 8;
 constexpr double kDayTextGap = 8;
 constexpr double kDayWeekdayGap = 10;
 
-GridText text(QString string, const GridFont& font, const GridColor& color, const QRectF& rect,
-              GridText::Align align) {
-    return GridText{std::move(string), font, color, rect, 1, align, false};
-}
-
-GridShape circle(const QRectF& rect, const GridColor& fill) {
-    GridShape shape;
-    shape.form = GridShape::Circle{};
-    shape.rect = rect;
-    shape.fill = fill;
-    return shape;
-}
-
 DateFormat formatIn(const QString& pattern, const GregorianCalendar& calendar) {
     return DateFormat::fromPattern(pattern, QString(), calendar.timeZone());
 }
@@ -87,10 +74,10 @@ GridScene GridHeaderBuilder::weekHeader(const WeekInputs& inputs, const GridStyl
         label.id = QStringLiteral("week-number");
         label.kind = GridElementKind::rowLabel;
         label.frame = QRectF(0, 0, inputs.gutterWidth, chipHeight);
-        label.parts.append(
-            text(*inputs.weekLabel, font, colors.tertiaryLabel,
-                 QRectF(0, (chipHeight - font.lineHeight) / 2, inputs.gutterWidth, font.lineHeight),
-                 GridText::Align::center));
+        label.parts.append(GridText::oneLine(
+            *inputs.weekLabel, font, colors.tertiaryLabel,
+            QRectF(0, (chipHeight - font.lineHeight) / 2, inputs.gutterWidth, font.lineHeight),
+            GridText::Align::center));
         scene.elements.append(std::move(label));
     }
 
@@ -133,22 +120,24 @@ GridScene GridHeaderBuilder::weekHeader(const WeekInputs& inputs, const GridStyl
             const GridColor& color = today      ? colors.today
                                      : selected ? colors.textPrimary
                                                 : colors.textSecondary;
-            chip.parts.append(
-                text(names->at(i), labelFont, color,
-                     QRectF(x, (chipHeight - labelFont.lineHeight) / 2, labelWidth + 1, labelFont.lineHeight),
-                     GridText::Align::leading));
+            chip.parts.append(GridText::oneLine(
+                names->at(i), labelFont, color,
+                QRectF(x, (chipHeight - labelFont.lineHeight) / 2, labelWidth + 1, labelFont.lineHeight),
+                GridText::Align::leading));
             x += labelWidth + kLabelGap;
         }
         if (today || selected) {
             const QRectF disc(x, (chipHeight - metrics.chipCircle) / 2, metrics.chipCircle,
                               metrics.chipCircle);
-            chip.parts.append(circle(disc, today ? colors.today : colors.selection));
-            chip.parts.append(text(number, numberFont, today ? colors.white : colors.textPrimary,
-                                   QRectF(disc.left(), disc.center().y() - numberFont.lineHeight / 2,
-                                          metrics.chipCircle, numberFont.lineHeight),
-                                   GridText::Align::center));
+            chip.parts.append(
+                GridShape::filled(GridShape::Circle{}, disc, today ? colors.today : colors.selection));
+            chip.parts.append(
+                GridText::oneLine(number, numberFont, today ? colors.white : colors.textPrimary,
+                                  QRectF(disc.left(), disc.center().y() - numberFont.lineHeight / 2,
+                                         metrics.chipCircle, numberFont.lineHeight),
+                                  GridText::Align::center));
         } else {
-            chip.parts.append(text(
+            chip.parts.append(GridText::oneLine(
                 number, numberFont, colors.textPrimary,
                 QRectF(x, (chipHeight - numberFont.lineHeight) / 2, numberWidth + 1, numberFont.lineHeight),
                 GridText::Align::leading));
@@ -185,23 +174,26 @@ GridScene GridHeaderBuilder::dayHeader(Date date, bool isToday, bool showsWeekNu
     header.id = QStringLiteral("day-header");
     header.kind = GridElementKind::dayHeaderLarge;
     if (isToday)
-        header.parts.append(
-            circle(QRectF(kDayInsetX, kDayInsetY + (rowHeight - kDayCircle) / 2, kDayCircle, kDayCircle),
-                   colors.today));
-    header.parts.append(text(number, big, isToday ? colors.white : colors.textPrimary,
-                             QRectF(kDayInsetX, numberY, numberBox, big.lineHeight),
-                             GridText::Align::center));
-    header.parts.append(text(month, big, colors.textPrimary,
-                             QRectF(monthX, numberY, monthWidth + 1, big.lineHeight),
-                             GridText::Align::leading));
-    header.parts.append(text(year, yearFont, colors.textSecondary,
-                             QRectF(monthX + monthWidth + kDayTextGap, numberY + big.ascent - yearFont.ascent,
-                                    yearWidth + 1, yearFont.lineHeight),
-                             GridText::Align::leading));
-    header.parts.append(text(weekday, weekdayFont, colors.textSecondary,
-                             QRectF(kDayInsetX, rowHeight + kDayWeekdayGap,
-                                    std::max(width - 2 * kDayInsetX, 0.0), weekdayFont.lineHeight),
-                             GridText::Align::leading));
+        header.parts.append(GridShape::filled(
+            GridShape::Circle{},
+            QRectF(kDayInsetX, kDayInsetY + (rowHeight - kDayCircle) / 2, kDayCircle, kDayCircle),
+            colors.today));
+    header.parts.append(GridText::oneLine(number, big, isToday ? colors.white : colors.textPrimary,
+                                          QRectF(kDayInsetX, numberY, numberBox, big.lineHeight),
+                                          GridText::Align::center));
+    header.parts.append(GridText::oneLine(month, big, colors.textPrimary,
+                                          QRectF(monthX, numberY, monthWidth + 1, big.lineHeight),
+                                          GridText::Align::leading));
+    header.parts.append(
+        GridText::oneLine(year, yearFont, colors.textSecondary,
+                          QRectF(monthX + monthWidth + kDayTextGap, numberY + big.ascent - yearFont.ascent,
+                                 yearWidth + 1, yearFont.lineHeight),
+                          GridText::Align::leading));
+    header.parts.append(
+        GridText::oneLine(weekday, weekdayFont, colors.textSecondary,
+                          QRectF(kDayInsetX, rowHeight + kDayWeekdayGap,
+                                 std::max(width - 2 * kDayInsetX, 0.0), weekdayFont.lineHeight),
+                          GridText::Align::leading));
 
     const double height = rowHeight + kDayWeekdayGap + weekdayFont.lineHeight + kDayInsetY;
     header.frame = QRectF(0, 0, width, height);
@@ -232,8 +224,8 @@ GridScene GridHeaderBuilder::monthWeekdays(const QStringList& names, double widt
         element.id = QStringLiteral("weekday-") + QString::number(i);
         element.kind = GridElementKind::monthWeekday;
         element.frame = QRectF(static_cast<double>(i) * columnWidth, 0, columnWidth, rowHeight);
-        element.parts.append(text(names[i], font, style.colors().textSecondary,
-                                  QRectF(0, textTop, textWidth, lineHeight), align));
+        element.parts.append(GridText::oneLine(names[i], font, style.colors().textSecondary,
+                                               QRectF(0, textTop, textWidth, lineHeight), align));
         scene.elements.append(std::move(element));
     }
     return scene;

@@ -20,14 +20,6 @@ constexpr double kTextTrailing = 6;
 constexpr double kLineHeight = 2;
 constexpr double kBottomRuleHeight = 1;
 
-GridShape filledRect(const QRectF& rect, const GridColor& color) {
-    GridShape shape;
-    shape.form = GridShape::Rect{};
-    shape.rect = rect;
-    shape.fill = color;
-    return shape;
-}
-
 GridElement plainElement(const QString& id, GridElementKind kind, const QRectF& frame, GridPart part) {
     GridElement element;
     element.id = id;
@@ -71,9 +63,9 @@ GridScene GridLocationBuilder::build(const QList<GridLocationDay>& days, double 
         const double x = timeColumnWidth + static_cast<double>(i) * c;
 
         if (WeekendTint::covers(day.day, calendar))
-            scene.elements.append(plainElement(QStringLiteral("tint-") + index, GridElementKind::tint,
-                                               QRectF(x, 0, c, rowHeight),
-                                               filledRect(QRectF(0, 0, c, rowHeight), colors.weekendTint)));
+            scene.elements.append(plainElement(
+                QStringLiteral("tint-") + index, GridElementKind::tint, QRectF(x, 0, c, rowHeight),
+                GridShape::filled(GridShape::Rect{}, QRectF(0, 0, c, rowHeight), colors.weekendTint)));
         if (!day.title) continue;
 
         const GridTilePalette palette = style.palette(day.color, TileState::accepted, GridTileVariant::plain);
@@ -116,20 +108,22 @@ GridScene GridLocationBuilder::build(const QList<GridLocationDay>& days, double 
                          1, GridText::Align::leading, false});
             lineStart = chipWidth + kChipLeft;
         }
-        element.parts.append(filledRect(
+        element.parts.append(GridShape::filled(
+            GridShape::Rect{},
             QRectF(lineStart, (rowHeight - kLineHeight) * 0.5, std::max(c - lineStart, 0.0), kLineHeight),
             style.color(day.color).opacity(kLineOpacity)));
         scene.elements.append(element);
     }
 
     for (qsizetype j = 0; j < days.size(); ++j)
-        scene.elements.append(
-            plainElement(QStringLiteral("rule-") + QString::number(j), GridElementKind::columnRule,
-                         QRectF(timeColumnWidth + static_cast<double>(j) * c, 0, hairline, rowHeight),
-                         filledRect(QRectF(0, 0, hairline, rowHeight), colors.border)));
-    scene.elements.append(plainElement(QStringLiteral("bottom-rule"), GridElementKind::columnRule,
-                                       QRectF(0, rowHeight - kBottomRuleHeight, width, kBottomRuleHeight),
-                                       filledRect(QRectF(0, 0, width, kBottomRuleHeight), colors.border)));
+        scene.elements.append(plainElement(
+            QStringLiteral("rule-") + QString::number(j), GridElementKind::columnRule,
+            QRectF(timeColumnWidth + static_cast<double>(j) * c, 0, hairline, rowHeight),
+            GridShape::filled(GridShape::Rect{}, QRectF(0, 0, hairline, rowHeight), colors.border)));
+    scene.elements.append(plainElement(
+        QStringLiteral("bottom-rule"), GridElementKind::columnRule,
+        QRectF(0, rowHeight - kBottomRuleHeight, width, kBottomRuleHeight),
+        GridShape::filled(GridShape::Rect{}, QRectF(0, 0, width, kBottomRuleHeight), colors.border)));
     return scene;
 }
 

@@ -41,19 +41,6 @@ constexpr double kMoreLeading = 4;
 
 constexpr double kBorderTop = 1;
 
-GridText oneLine(QString string, const GridFont& font, const GridColor& color, const QRectF& rect,
-                 GridText::Align align) {
-    return GridText{std::move(string), font, color, rect, 1, align, false};
-}
-
-GridShape filledRect(const QRectF& rect, const GridColor& fill) {
-    GridShape shape;
-    shape.form = GridShape::Rect{};
-    shape.rect = rect;
-    shape.fill = fill;
-    return shape;
-}
-
 QString cellID(qsizetype index, const char* suffix) {
     return QStringLiteral("cell-") + QString::number(index) + QLatin1String(suffix);
 }
@@ -70,10 +57,10 @@ GridElement background(const GridMonthDay& day, qsizetype index, const QRectF& c
     element.isInteractive = true;
     element.accessibilityLabel = dateLabel.format(day.date);
     const bool dark = style.inputs().theme.scheme == ColorScheme::dark;
-    element.parts.append(filledRect(
-        QRectF(0, 0, w, h), day.isSelected
-                                ? colors.selection.opacity(dark ? kSelectionAlphaDark : kSelectionAlphaLight)
-                                : colors.canvas));
+    element.parts.append(GridShape::filled(
+        GridShape::Rect{}, QRectF(0, 0, w, h),
+        day.isSelected ? colors.selection.opacity(dark ? kSelectionAlphaDark : kSelectionAlphaLight)
+                       : colors.canvas));
     if (day.isDropTarget) {
         GridShape outline;
         outline.form = GridShape::RoundedRect{kDropRadius};
@@ -119,20 +106,20 @@ GridElement dayNumber(const GridMonthDay& day, qsizetype index, const QRectF& ce
         element.parts.append(marker);
         numberColor = colors.white;
     }
-    element.parts.append(
-        oneLine(number, font, numberColor,
-                QRectF(box.left(), box.center().y() - font.lineHeight * 0.5, boxWidth, font.lineHeight),
-                GridText::Align::center));
+    element.parts.append(GridText::oneLine(
+        number, font, numberColor,
+        QRectF(box.left(), box.center().y() - font.lineHeight * 0.5, boxWidth, font.lineHeight),
+        GridText::Align::center));
 
     double locationX = kLocationLeading;
     if (day.weekNumber) {
         const GridFont& weekFont = style.font(GridFontRole::monthWeekNumber);
         const QString text = QString::number(*day.weekNumber);
         const double width = GridMeasuredWidth::layoutWidth(style, text, weekFont);
-        element.parts.append(
-            oneLine(text, weekFont, colors.textSecondary.opacity(kWeekNumberAlpha),
-                    QRectF(kWeekNumberX, (dnh - weekFont.lineHeight) * 0.5, width + 1, weekFont.lineHeight),
-                    GridText::Align::leading));
+        element.parts.append(GridText::oneLine(
+            text, weekFont, colors.textSecondary.opacity(kWeekNumberAlpha),
+            QRectF(kWeekNumberX, (dnh - weekFont.lineHeight) * 0.5, width + 1, weekFont.lineHeight),
+            GridText::Align::leading));
         locationX = width + kWeekNumberX + kLocationGap;
     }
 
@@ -156,8 +143,9 @@ GridElement border(qsizetype index, const QRectF& cell, const GridStyle& style) 
     element.kind = GridElementKind::cellBackground;
     element.frame = cell;
     const GridColor& color = style.colors().border;
-    element.parts.append(filledRect(QRectF(0, 0, cell.width(), kBorderTop), color));
-    element.parts.append(filledRect(QRectF(0, 0, 1 / style.scale(), cell.height()), color));
+    element.parts.append(GridShape::filled(GridShape::Rect{}, QRectF(0, 0, cell.width(), kBorderTop), color));
+    element.parts.append(
+        GridShape::filled(GridShape::Rect{}, QRectF(0, 0, 1 / style.scale(), cell.height()), color));
     return element;
 }
 

@@ -8,17 +8,9 @@ GridMonthRowInput::GridMonthRowInput(CalendarEventTilePresentation presentation,
                                      bool isReadOnly, Date displayedDay, bool isCurrentMonth, Date now,
                                      QStringList accountEmails, std::optional<QString> accessibilityLabel,
                                      double pastOpacity)
-    : presentation(std::move(presentation)),
-      brand(brand),
-      isAllDay(isAllDay),
-      isReadOnly(isReadOnly),
-      displayedDay(displayedDay),
-      isCurrentMonth(isCurrentMonth),
-      now(now),
-      accountEmails(std::move(accountEmails)),
-      ownAddresses(OrvuTileStateResolver::ownAddresses(this->accountEmails)),
-      accessibilityLabel(std::move(accessibilityLabel)),
-      pastOpacity(pastOpacity) {}
+    : GridMonthRowInput(std::move(presentation), brand, isAllDay, isReadOnly, displayedDay, isCurrentMonth,
+                        now, accountEmails, OrvuTileStateResolver::ownAddresses(accountEmails),
+                        std::move(accessibilityLabel), pastOpacity) {}
 
 GridMonthRowInput::GridMonthRowInput(CalendarEventTilePresentation presentation, QColor brand, bool isAllDay,
                                      bool isReadOnly, Date displayedDay, bool isCurrentMonth, Date now,

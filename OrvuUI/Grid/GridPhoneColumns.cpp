@@ -35,14 +35,6 @@ GridTimedInputs timedInputs(const GridPhoneColumnsInputs& inputs) {
     return timed;
 }
 
-GridShape filled(GridShape::Form form, const QRectF& rect, const GridColor& fill) {
-    GridShape shape;
-    shape.form = form;
-    shape.rect = rect;
-    shape.fill = fill;
-    return shape;
-}
-
 // Thin across the days before and after today, thick across today, and a
 // tick at today's left edge; none when no day is today.
 std::optional<GridElement> nowLine(const GridPhoneColumnsInputs& inputs, const GridStyle& style,
@@ -67,14 +59,15 @@ std::optional<GridElement> nowLine(const GridPhoneColumnsInputs& inputs, const G
     line.frame = QRectF(0, 0, width, inputs.height());
     if (left - bleed > 0)
         line.parts.append(
-            filled(GridShape::Rect{}, style.snap(QRectF(bleed, y - 0.5, left - bleed, 1)), red));
+            GridShape::filled(GridShape::Rect{}, style.snap(QRectF(bleed, y - 0.5, left - bleed, 1)), red));
     if (inputs.columnWidth > 0)
-        line.parts.append(
-            filled(GridShape::Rect{}, style.snap(QRectF(left, y - 1, inputs.columnWidth, 2)), red));
+        line.parts.append(GridShape::filled(GridShape::Rect{},
+                                            style.snap(QRectF(left, y - 1, inputs.columnWidth, 2)), red));
     if (width - right > 0)
         line.parts.append(
-            filled(GridShape::Rect{}, style.snap(QRectF(right, y - 0.5, width - right, 1)), red));
-    line.parts.append(filled(GridShape::Rect{}, style.snap(QRectF(left - 1.5, y - 5.5, 3, 11)), red));
+            GridShape::filled(GridShape::Rect{}, style.snap(QRectF(right, y - 0.5, width - right, 1)), red));
+    line.parts.append(
+        GridShape::filled(GridShape::Rect{}, style.snap(QRectF(left - 1.5, y - 5.5, 3, 11)), red));
     return line;
 }
 
@@ -119,26 +112,27 @@ QList<GridElement> GridPhoneBuilder::liveTile(const GridPhoneColumns::Tile& tile
     const GridColors& colors = style.colors();
     const double w = live.frame.width();
     const double h = live.frame.height();
-    GridShape backing = filled(GridShape::RoundedRect{kLiftRadius}, QRectF(0, 0, w, h), colors.canvas);
+    GridShape backing =
+        GridShape::filled(GridShape::RoundedRect{kLiftRadius}, QRectF(0, 0, w, h), colors.canvas);
     backing.shadow =
         GridShadow{colors.black.opacity(kLiftShadowOpacity), kLiftShadowRadius, QSizeF(0, kLiftShadowOffset)};
     live.parts.prepend(backing);
     const GridColor handle = colors.label.opacity(kHandleOpacity);
     const double handleX = (w - kHandleWidth) * 0.5;
     if (showsTopHandle)
-        live.parts.append(
-            filled(GridShape::Capsule{}, QRectF(handleX, kTopHandleY, kHandleWidth, kHandleHeight), handle));
-    live.parts.append(filled(GridShape::Capsule{},
-                             QRectF(handleX, h - kBottomHandleRise, kHandleWidth, kHandleHeight), handle));
+        live.parts.append(GridShape::filled(
+            GridShape::Capsule{}, QRectF(handleX, kTopHandleY, kHandleWidth, kHandleHeight), handle));
+    live.parts.append(GridShape::filled(
+        GridShape::Capsule{}, QRectF(handleX, h - kBottomHandleRise, kHandleWidth, kHandleHeight), handle));
     if (!isMove) return {live};
 
     GridElement slot;
     slot.id = shown.id + QStringLiteral("#slot");
     slot.kind = GridElementKind::ghostTile;
     slot.frame = shown.frame;
-    slot.parts.append(filled(GridShape::RoundedRect{kLiftRadius},
-                             QRectF(0, 0, shown.frame.width(), shown.frame.height()),
-                             style.color(tile.input.calendarColor).opacity(kSlotOpacity)));
+    slot.parts.append(GridShape::filled(GridShape::RoundedRect{kLiftRadius},
+                                        QRectF(0, 0, shown.frame.width(), shown.frame.height()),
+                                        style.color(tile.input.calendarColor).opacity(kSlotOpacity)));
     return {slot, live};
 }
 

@@ -22,14 +22,6 @@ constexpr double kBorderOpacity = 0.18;
 constexpr double kBorderWidth = 0.5;
 const QString kChecklist = QStringLiteral("checklist");
 
-GridShape filled(GridShape::Form form, const QRectF& rect, const GridColor& fill) {
-    GridShape shape;
-    shape.form = form;
-    shape.rect = rect;
-    shape.fill = fill;
-    return shape;
-}
-
 // The bar's form: one bar is a capsule; several read as one strip rounded
 // at its outer ends.
 GridShape::Form barForm(qsizetype index, qsizetype count) {
@@ -76,10 +68,10 @@ GridScene GridPhoneMonthBuilder::week(const QList<GridPhoneMonthDay>& days, doub
         GridColor numberColor =
             day.isCurrentMonth ? colors.textPrimary : colors.textSecondary.opacity(kOtherMonthNumberOpacity);
         if (day.isToday) {
-            number.parts.append(filled(GridShape::Circle{}, marker, colors.red));
+            number.parts.append(GridShape::filled(GridShape::Circle{}, marker, colors.red));
             numberColor = colors.white;
         } else if (day.isSelected) {
-            number.parts.append(filled(GridShape::Circle{}, marker, colors.selection));
+            number.parts.append(GridShape::filled(GridShape::Circle{}, marker, colors.selection));
         }
         number.parts.append(GridText{
             QString::number(calendar.component(CalendarComponent::Day, day.date)), numberFont, numberColor,
@@ -106,10 +98,10 @@ GridScene GridPhoneMonthBuilder::week(const QList<GridPhoneMonthDay>& days, doub
             if (strip > 0) {
                 const double barWidth = strip / static_cast<double>(count);
                 for (qsizetype j = 0; j < count; ++j)
-                    indicator.parts.append(
-                        filled(barForm(j, count),
-                               QRectF(left + static_cast<double>(j) * barWidth, barTop, barWidth, kBarHeight),
-                               style.color(day.barColors.at(j))));
+                    indicator.parts.append(GridShape::filled(
+                        barForm(j, count),
+                        QRectF(left + static_cast<double>(j) * barWidth, barTop, barWidth, kBarHeight),
+                        style.color(day.barColors.at(j))));
                 left += strip + kIconGap;
             }
         }
@@ -123,8 +115,9 @@ GridScene GridPhoneMonthBuilder::week(const QList<GridPhoneMonthDay>& days, doub
         border.id = QStringLiteral("border-") + index;
         border.kind = GridElementKind::cellBackground;
         border.frame = cell;
-        border.parts.append(filled(GridShape::Rect{}, QRectF(0, 0, cellWidth, kBorderWidth), borderColor));
-        border.parts.append(filled(
+        border.parts.append(
+            GridShape::filled(GridShape::Rect{}, QRectF(0, 0, cellWidth, kBorderWidth), borderColor));
+        border.parts.append(GridShape::filled(
             GridShape::Rect{}, QRectF(cellWidth - kBorderWidth, 0, kBorderWidth, cellHeight), borderColor));
         scene.elements.append(std::move(border));
     }

@@ -15,26 +15,13 @@ constexpr double kNowBandHalf = 9;
 constexpr double kFadedPastAlpha = 0.55;
 constexpr double kRuleOpacity = 0.08;
 
-GridText oneLine(QString string, const GridFont& font, const GridColor& color, const QRectF& rect,
-                 GridText::Align align) {
-    return GridText{std::move(string), font, color, rect, 1, align, false};
-}
-
-GridShape filled(GridShape::Form form, const QRectF& rect, const GridColor& fill) {
-    GridShape shape;
-    shape.form = form;
-    shape.rect = rect;
-    shape.fill = fill;
-    return shape;
-}
-
 GridElement rule(QString id, const QRectF& frame, const GridStyle& style) {
     GridElement element;
     element.id = std::move(id);
     element.kind = GridElementKind::columnRule;
     element.frame = style.snap(frame);
-    element.parts.append(filled(GridShape::Rect{}, QRectF(QPointF(0, 0), element.frame.size()),
-                                style.colors().label.opacity(kRuleOpacity)));
+    element.parts.append(GridShape::filled(GridShape::Rect{}, QRectF(QPointF(0, 0), element.frame.size()),
+                                           style.colors().label.opacity(kRuleOpacity)));
     return element;
 }
 
@@ -66,15 +53,15 @@ GridScene GridPhoneBuilder::ruler(const RulerInputs& inputs, const GridStyle& st
         GridElement label;
         label.id = QStringLiteral("hour-") + QString::number(hour);
         label.kind = GridElementKind::hourLabel;
-        label.parts.append(oneLine(TimeFormat::clockHour(hour, style.timeMode()), hourFont,
-                                   colors.secondaryLabel, QRectF(0, 0, inputs.width - 6, hourFont.lineHeight),
-                                   GridText::Align::trailing));
+        label.parts.append(GridText::oneLine(
+            TimeFormat::clockHour(hour, style.timeMode()), hourFont, colors.secondaryLabel,
+            QRectF(0, 0, inputs.width - 6, hourFont.lineHeight), GridText::Align::trailing));
         double height = hourFont.lineHeight;
         if (zone) {
             label.parts.append(
-                oneLine(*zone, zoneFont, colors.tertiaryLabel,
-                        QRectF(0, hourFont.lineHeight + 2, inputs.width - 6, zoneFont.lineHeight),
-                        GridText::Align::trailing));
+                GridText::oneLine(*zone, zoneFont, colors.tertiaryLabel,
+                                  QRectF(0, hourFont.lineHeight + 2, inputs.width - 6, zoneFont.lineHeight),
+                                  GridText::Align::trailing));
             height += 2 + zoneFont.lineHeight;
         }
         label.frame = style.snap(QRectF(0, y, inputs.width, height));
@@ -97,13 +84,13 @@ GridScene GridPhoneBuilder::ruler(const RulerInputs& inputs, const GridStyle& st
         now.id = QStringLiteral("now");
         now.kind = GridElementKind::nowLine;
         now.frame = QRectF(0, 0, inputs.width, dayHeight);
-        now.parts.append(
-            filled(GridShape::Rect{}, style.snap(QRectF(0, nowY - 0.5, inputs.width, 1)), colors.red));
-        now.parts.append(filled(GridShape::Capsule{},
-                                style.snap(QRectF(2, pillTop, timeWidth + 8, pillHeight)), colors.red));
-        now.parts.append(oneLine(time, pillFont, colors.white,
-                                 QRectF(6, pillTop + 1, timeWidth + 1, pillFont.lineHeight),
-                                 GridText::Align::leading));
+        now.parts.append(GridShape::filled(GridShape::Rect{},
+                                           style.snap(QRectF(0, nowY - 0.5, inputs.width, 1)), colors.red));
+        now.parts.append(GridShape::filled(
+            GridShape::Capsule{}, style.snap(QRectF(2, pillTop, timeWidth + 8, pillHeight)), colors.red));
+        now.parts.append(GridText::oneLine(time, pillFont, colors.white,
+                                           QRectF(6, pillTop + 1, timeWidth + 1, pillFont.lineHeight),
+                                           GridText::Align::leading));
         scene.elements.append(std::move(now));
     }
     return scene;
@@ -136,13 +123,13 @@ GridScene GridPhoneBuilder::weekDays(const QList<Date>& dates, double columnWidt
         chip.alpha = calendar.startOfDay(date) < todayStart ? kFadedPastAlpha : 1;
         chip.isInteractive = true;
         chip.accessibilityLabel = accessibleFormat.format(date);
-        chip.parts.append(
-            oneLine(weekdayFormat.format(date), weekdayFont, isToday ? colors.red : colors.textSecondary,
-                    QRectF(0, top, columnWidth, weekdayFont.lineHeight), GridText::Align::center));
-        chip.parts.append(oneLine(QString::number(calendar.component(CalendarComponent::Day, date)),
-                                  numberFont, isToday ? colors.red : colors.textPrimary,
-                                  QRectF(0, numberY, columnWidth, numberFont.lineHeight),
-                                  GridText::Align::center));
+        chip.parts.append(GridText::oneLine(
+            weekdayFormat.format(date), weekdayFont, isToday ? colors.red : colors.textSecondary,
+            QRectF(0, top, columnWidth, weekdayFont.lineHeight), GridText::Align::center));
+        chip.parts.append(GridText::oneLine(QString::number(calendar.component(CalendarComponent::Day, date)),
+                                            numberFont, isToday ? colors.red : colors.textPrimary,
+                                            QRectF(0, numberY, columnWidth, numberFont.lineHeight),
+                                            GridText::Align::center));
         scene.elements.append(std::move(chip));
         scene.elements.append(rule(QStringLiteral("rule-") + QString::number(i),
                                    QRectF(left + columnWidth - 0.5, 0, 0.5, height), style));

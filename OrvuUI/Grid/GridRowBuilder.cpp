@@ -38,21 +38,6 @@ GridShape capsule(const QRectF& rect) {
     return shape;
 }
 
-GridStroke insideStroke(const GridColor& color, double width, QList<double> dash = {}) {
-    GridStroke stroke;
-    stroke.color = color;
-    stroke.width = width;
-    stroke.dash = std::move(dash);
-    stroke.dashPhase = 0;
-    stroke.inside = true;
-    return stroke;
-}
-
-GridText lineText(const QString& string, const GridFont& font, const GridColor& color, const QRectF& rect,
-                  bool strikethrough = false) {
-    return GridText{string, font, color, rect, 1, GridText::Align::leading, strikethrough};
-}
-
 // The first character of a title: one code point, never half a surrogate pair.
 QString firstCharacter(const QString& title) {
     if (title.size() >= 2 && title.at(0).isHighSurrogate() && title.at(1).isLowSurrogate())
@@ -161,18 +146,18 @@ GridElement GridRowBuilder::allDayPill(const GridPillInput& input, const QRectF&
     }
 
     if (showsTitle)
-        element.parts.append(
-            lineText(p.displayTitle, font, palette.fg,
-                     QRectF(x, midY - font.lineHeight * 0.5, std::max(available, 0.0), font.lineHeight),
-                     palette.strikethrough));
+        element.parts.append(GridText::oneLine(
+            p.displayTitle, font, palette.fg,
+            QRectF(x, midY - font.lineHeight * 0.5, std::max(available, 0.0), font.lineHeight),
+            GridText::Align::leading, palette.strikethrough));
     if (badgeSymbol) element.parts.append(badgeSymbol->part);
 
     const bool thick = state == TileState::pending || state == TileState::free || palette.strokeIsDashed;
     GridShape outline;
     outline.form = form;
     outline.rect = whole;
-    outline.stroke = insideStroke(palette.stroke, thick ? kThickOutline : kThinOutline,
-                                  palette.strokeIsDashed ? QList<double>{3, 2} : QList<double>{});
+    outline.stroke = GridStroke{palette.stroke, thick ? kThickOutline : kThinOutline,
+                                palette.strokeIsDashed ? QList<double>{3, 2} : QList<double>{}};
     element.parts.append(outline);
     return element;
 }
@@ -218,7 +203,7 @@ GridElement GridRowBuilder::taskPill(const GridTaskPillInput& input, const QRect
         const GridFont& timeFont = style.font(GridFontRole::monthTime);
         const QString text = TimeFormat::clockTime(*input.start, style.timeMode());
         const double tw = GridTextLayout::layoutWidth(style.measurer(), text, timeFont);
-        time = lineText(
+        time = GridText::oneLine(
             text, timeFont, palette.fgSecondary,
             QRectF(w - kTrailingInset - tw, midY - timeFont.lineHeight * 0.5, tw + 1, timeFont.lineHeight));
         available -= tw + kTrailingInset;
@@ -227,13 +212,13 @@ GridElement GridRowBuilder::taskPill(const GridTaskPillInput& input, const QRect
     const QString title =
         input.title.isEmpty() ? localized("OrvuUI", QStringLiteral("(No title)")) : input.title;
     if (!isNarrow || titleFits(style.measurer(), title, font, available))
-        element.parts.append(
-            lineText(title, font, palette.fg,
-                     QRectF(x, midY - font.lineHeight * 0.5, std::max(available, 0.0), font.lineHeight)));
+        element.parts.append(GridText::oneLine(
+            title, font, palette.fg,
+            QRectF(x, midY - font.lineHeight * 0.5, std::max(available, 0.0), font.lineHeight)));
     if (time) element.parts.append(*time);
 
     GridShape outline = capsule(whole);
-    outline.stroke = insideStroke(palette.stroke, kThinOutline);
+    outline.stroke = GridStroke{palette.stroke, kThinOutline};
     element.parts.append(outline);
     return element;
 }
@@ -256,12 +241,12 @@ GridElement GridRowBuilder::draftPill(const QColor& color, const QRectF& frame, 
     GridShape fill = capsule(whole);
     fill.fill = style.color(color).opacity(kDraftFillOpacity);
     element.parts.append(fill);
-    element.parts.append(lineText(localized("OrvuUI", QStringLiteral("New Event")), font,
-                                  style.colors().textPrimary,
-                                  QRectF(kDraftTextInset, h * 0.5 - font.lineHeight * 0.5,
-                                         std::max(w - 2 * kDraftTextInset, 0.0), font.lineHeight)));
+    element.parts.append(GridText::oneLine(localized("OrvuUI", QStringLiteral("New Event")), font,
+                                           style.colors().textPrimary,
+                                           QRectF(kDraftTextInset, h * 0.5 - font.lineHeight * 0.5,
+                                                  std::max(w - 2 * kDraftTextInset, 0.0), font.lineHeight)));
     GridShape outline = capsule(whole);
-    outline.stroke = insideStroke(style.color(color), kThinOutline);
+    outline.stroke = GridStroke{style.color(color), kThinOutline};
     element.parts.append(outline);
     return element;
 }
@@ -282,9 +267,9 @@ GridElement GridRowBuilder::moreLabel(int count, GridFontRole role, double leadi
     element.alphaMode = GridAlphaMode::perPart;
     element.isInteractive = true;
     element.accessibilityLabel = number + QStringLiteral(" more");
-    element.parts.append(
-        lineText(QStringLiteral("+") + number + QStringLiteral(" more"), font, style.colors().textSecondary,
-                 QRectF(leading, (h - font.lineHeight) * 0.5, std::max(w - leading, 0.0), font.lineHeight)));
+    element.parts.append(GridText::oneLine(
+        QStringLiteral("+") + number + QStringLiteral(" more"), font, style.colors().textSecondary,
+        QRectF(leading, (h - font.lineHeight) * 0.5, std::max(w - leading, 0.0), font.lineHeight)));
     return element;
 }
 

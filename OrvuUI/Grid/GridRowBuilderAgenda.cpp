@@ -27,10 +27,6 @@ constexpr double kGlyphGap = 6;
 constexpr double kSeparatorHeight = 0.5;
 constexpr double kSeparatorAlpha = 0.18;
 
-GridText oneLine(QString string, const GridFont& font, const GridColor& color, const QRectF& rect) {
-    return GridText{std::move(string), font, color, rect, 1, GridText::Align::leading, false};
-}
-
 }  // namespace
 
 double GridRowBuilder::agendaRowHeight(const GridStyle& style) {
@@ -66,16 +62,16 @@ GridElement GridRowBuilder::agendaRow(const MonthRowInput& input, const QRectF& 
     if (input.isAllDay) {
         const GridFont& font = style.font(GridFontRole::agendaAllDay);
         row.parts.append(
-            oneLine(localized("OrvuUI", QStringLiteral("All day")), font, colors.textSecondary,
-                    QRectF(kEdgeInset, midY - font.lineHeight * 0.5, timeColumn, font.lineHeight)));
+            GridText::oneLine(localized("OrvuUI", QStringLiteral("All day")), font, colors.textSecondary,
+                              QRectF(kEdgeInset, midY - font.lineHeight * 0.5, timeColumn, font.lineHeight)));
     } else {
         const GridFont& startFont = style.font(GridFontRole::agendaTime);
         const GridFont& endFont = style.font(GridFontRole::agendaTimeEnd);
         const double top = midY - (startFont.lineHeight + kTimeGap + endFont.lineHeight) * 0.5;
-        row.parts.append(oneLine(GridEventRowLook::clockTime(p.startDate, style, clockCalendar), startFont,
-                                 colors.textPrimary,
-                                 QRectF(kEdgeInset, top, timeColumn, startFont.lineHeight)));
-        row.parts.append(oneLine(
+        row.parts.append(GridText::oneLine(GridEventRowLook::clockTime(p.startDate, style, clockCalendar),
+                                           startFont, colors.textPrimary,
+                                           QRectF(kEdgeInset, top, timeColumn, startFont.lineHeight)));
+        row.parts.append(GridText::oneLine(
             GridEventRowLook::clockTime(p.endDate, style, clockCalendar), endFont, colors.textSecondary,
             QRectF(kEdgeInset, top + startFont.lineHeight + kTimeGap, timeColumn, endFont.lineHeight)));
     }
@@ -100,17 +96,7 @@ GridElement GridRowBuilder::agendaRow(const MonthRowInput& input, const QRectF& 
     }
     x += kLeadingGap;
 
-    std::optional<GridRowBuilder::PlacedSymbol> leading;
-    if (p.focusTask) {
-        leading = p.focusTask->isCompleted
-                      ? GridRowBuilder::symbol(style, QStringLiteral("checkmark.circle.fill"), kSymbolSize,
-                                               palette.accent, x, midY)
-                      : GridRowBuilder::symbol(style, QStringLiteral("circle"), kSymbolSize,
-                                               palette.fgSecondary, x, midY);
-    } else if (look.glyph) {
-        leading =
-            GridRowBuilder::symbol(style, look.glyph->symbolName(), kSymbolSize, palette.accent, x, midY);
-    }
+    const auto leading = look.leadingSymbol(style, kSymbolSize, kSymbolSize, x, midY);
     if (leading) {
         row.parts.append(leading->part);
         x += leading->advance + kGlyphGap;

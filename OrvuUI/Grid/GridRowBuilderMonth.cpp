@@ -41,11 +41,6 @@ double titleBoxWidth(const GridStyle& style, const QString& title, const GridFon
     return std::min(available, std::ceil(GridMeasuredWidth::width(style, title, font)));
 }
 
-GridText oneLine(QString string, const GridFont& font, const GridColor& color, const QRectF& rect,
-                 bool strikethrough) {
-    return GridText{std::move(string), font, color, rect, 1, GridText::Align::leading, strikethrough};
-}
-
 GridElement element(const GridMonthRowInput& input, const QRectF& frame, const GridEventRowLook& look) {
     GridElement row;
     row.id = input.presentation.id;
@@ -110,9 +105,9 @@ GridElement allDayRow(const GridMonthRowInput& input, const QRectF& frame, const
     const double available = std::max(right - x - badgeRoom, 0.0);
 
     const double tw = titleBoxWidth(style, look.title, font, available);
-    row.parts.append(oneLine(look.title, font, palette.fg,
-                             QRectF(x, midY - font.lineHeight * 0.5, tw, font.lineHeight),
-                             palette.strikethrough));
+    row.parts.append(GridText::oneLine(look.title, font, palette.fg,
+                                       QRectF(x, midY - font.lineHeight * 0.5, tw, font.lineHeight),
+                                       GridText::Align::leading, palette.strikethrough));
 
     if (badgeBitmap) {
         const double shown = GridRowBuilder::shownTitleWidth(style.measurer(), look.title, font, available);
@@ -149,9 +144,9 @@ GridElement timedRow(const GridMonthRowInput& input, const QRectF& frame, const 
                                 : input.isCurrentMonth ? colors.textSecondary
                                                        : colors.textSecondary.opacity(kOtherMonthTimeAlpha);
         trailing = w - kTrailingInset - tw;
-        row.parts.append(oneLine(
+        row.parts.append(GridText::oneLine(
             text, font, color,
-            QRectF(trailing, midY - font.lineHeight * 0.5, std::ceil(tw) + 1, font.lineHeight), false));
+            QRectF(trailing, midY - font.lineHeight * 0.5, std::ceil(tw) + 1, font.lineHeight)));
     }
 
     if (look.badge) {
@@ -167,17 +162,7 @@ GridElement timedRow(const GridMonthRowInput& input, const QRectF& frame, const 
     }
 
     double x = kTitleX;
-    std::optional<GridRowBuilder::PlacedSymbol> leading;
-    if (p.focusTask) {
-        leading = p.focusTask->isCompleted
-                      ? GridRowBuilder::symbol(style, QStringLiteral("checkmark.circle.fill"), kTaskCheckSize,
-                                               palette.accent, kTitleX, midY)
-                      : GridRowBuilder::symbol(style, QStringLiteral("circle"), kTaskCheckSize,
-                                               palette.fgSecondary, kTitleX, midY);
-    } else if (look.glyph) {
-        leading = GridRowBuilder::symbol(style, look.glyph->symbolName(), kTimedGlyphSize, palette.accent,
-                                         kTitleX, midY);
-    }
+    const auto leading = look.leadingSymbol(style, kTaskCheckSize, kTimedGlyphSize, kTitleX, midY);
     if (leading) {
         row.parts.append(leading->part);
         x += leading->advance + kSymbolGap;
@@ -189,9 +174,9 @@ GridElement timedRow(const GridMonthRowInput& input, const QRectF& frame, const 
                                                         : colors.textSecondary.opacity(kOtherMonthTitleAlpha);
     const double available = std::max(trailing - kTitleTrailingGap - x, 0.0);
     const double tw = titleBoxWidth(style, look.title, font, available);
-    row.parts.append(oneLine(look.title, font, titleColor,
-                             QRectF(x, midY - font.lineHeight * 0.5, tw, font.lineHeight),
-                             palette.strikethrough));
+    row.parts.append(GridText::oneLine(look.title, font, titleColor,
+                                       QRectF(x, midY - font.lineHeight * 0.5, tw, font.lineHeight),
+                                       GridText::Align::leading, palette.strikethrough));
     return row;
 }
 

@@ -44,6 +44,16 @@ struct GridShape {
     std::optional<GridStroke> stroke;
     std::optional<GridShadow> shadow;
 
+    // A shape of `form` over `rect` filled with `fill`, without stroke or
+    // shadow.
+    static GridShape filled(Form form, const QRectF& rect, const GridColor& fill) {
+        GridShape shape;
+        shape.form = form;
+        shape.rect = rect;
+        shape.fill = fill;
+        return shape;
+    }
+
     bool operator==(const GridShape&) const = default;
 };
 

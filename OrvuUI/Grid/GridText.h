@@ -2,6 +2,7 @@
 
 #include <QtCore/QRectF>
 #include <QtCore/QString>
+#include <utility>
 
 #include "OrvuUI/Grid/GridColor.h"
 #include "OrvuUI/Grid/GridFont.h"
@@ -23,6 +24,12 @@ struct GridText {
     int lines = 1;
     Align align = Align::leading;
     bool strikethrough = false;
+
+    // At most one line of `string`.
+    static GridText oneLine(QString string, const GridFont& font, const GridColor& color, const QRectF& rect,
+                            Align align = Align::leading, bool strikethrough = false) {
+        return GridText{std::move(string), font, color, rect, 1, align, strikethrough};
+    }
 
     bool operator==(const GridText&) const = default;
 };

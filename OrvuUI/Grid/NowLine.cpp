@@ -9,18 +9,6 @@
 
 namespace orvu {
 
-namespace {
-
-GridShape redRect(const QRectF& rect, const GridColor& red) {
-    GridShape shape;
-    shape.form = GridShape::Rect{};
-    shape.rect = rect;
-    shape.fill = red;
-    return shape;
-}
-
-}  // namespace
-
 QList<GridElement> NowLine::elements(const Inputs& inputs, const GridStyle& style,
                                      const GregorianCalendar& calendar) {
     const GridColors& colors = style.colors();
@@ -45,15 +33,20 @@ QList<GridElement> NowLine::elements(const Inputs& inputs, const GridStyle& styl
     if (today) {
         const QRectF& column = *today;
         if (column.left() > 0)
-            element.parts.append(redRect(QRectF(0, y - 0.5, column.left(), 1), colors.red));
-        if (column.width() > 0)
-            element.parts.append(redRect(QRectF(column.left(), y - 1, column.width(), 2), colors.red));
-        if (inputs.width - column.right() > 0)
             element.parts.append(
-                redRect(QRectF(column.right(), y - 0.5, inputs.width - column.right(), 1), colors.red));
-        element.parts.append(redRect(QRectF(column.left() - 0.75, y - 5, 2, 10), colors.red));
+                GridShape::filled(GridShape::Rect{}, QRectF(0, y - 0.5, column.left(), 1), colors.red));
+        if (column.width() > 0)
+            element.parts.append(GridShape::filled(
+                GridShape::Rect{}, QRectF(column.left(), y - 1, column.width(), 2), colors.red));
+        if (inputs.width - column.right() > 0)
+            element.parts.append(GridShape::filled(
+                GridShape::Rect{}, QRectF(column.right(), y - 0.5, inputs.width - column.right(), 1),
+                colors.red));
+        element.parts.append(
+            GridShape::filled(GridShape::Rect{}, QRectF(column.left() - 0.75, y - 5, 2, 10), colors.red));
     } else if (inputs.width > 0) {
-        element.parts.append(redRect(QRectF(0, y - 0.5, inputs.width, 1), colors.red));
+        element.parts.append(
+            GridShape::filled(GridShape::Rect{}, QRectF(0, y - 0.5, inputs.width, 1), colors.red));
     }
 
     const QString time = TimeFormat::clockTime(hour, minute, style.timeMode());

@@ -4,11 +4,10 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuUI/Grid/GridMonthBuilder.h"
-#include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Grids/WeekSceneInputs.h"
-#include "tests/OrvuUI/Grid/FakeTextMeasurer.h"
+#include "tests/OrvuUI/Grid/GridTestSupport.h"
 
 namespace orvu {
 namespace {
@@ -43,15 +42,6 @@ WeekSceneInputs::Source weekSource(std::vector<std::shared_ptr<Event>> events) {
     return source;
 }
 
-std::shared_ptr<GridStyle> fakeStyle() {
-    const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
-                                             AppTextScale::standard);
-    GridSystemColors system{GridColor(QColor(0, 0, 0, 128)), GridColor(QColor(128, 128, 128)), std::nullopt};
-    return std::make_shared<GridStyle>(
-        GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, 1, GridIdiom::desktop, 1, system),
-        test::FakeTextMeasurer::platform());
-}
-
 QList<QRectF> framesOf(const GridScene& scene, const QString& id) {
     QList<QRectF> frames;
     for (const GridElement& element : scene.elements)
@@ -72,7 +62,7 @@ TEST(WeekSceneInputs, TimedEventLandsInEveryDayColumnItMeetsAtItsMinutes) {
         {"past midnight", 2, 23, 0, 120, {2, 3}, 1380},
         {"Sunday night into the next week", 6, 23, 30, 60, {6}, 1410},
     };
-    const auto style = fakeStyle();
+    const auto style = test::sharedFakeStyle();
     const GregorianCalendar calendar = demo::demoCalendar();
     for (const Case& c : cases) {
         const auto event = demo::makeEvent(QStringLiteral("case"), march29(c.day), kMeetings,
@@ -274,7 +264,7 @@ TEST(WeekSceneInputs, MonthCellsListTheDaysTasksAndTheirRowShowsWhatDoesNotFit) 
 
     // Three rows on Thursday for three events and two tasks: two events,
     // the first task, and the other event and task counted below them.
-    const auto style = fakeStyle();
+    const auto style = test::sharedFakeStyle();
     const GridMonthWeekInputs row = week.monthRow(700, 120, style->metrics());
     ASSERT_EQ(row.maxVisibleEvents, 3);
     const GridScene scene = GridMonthBuilder::build(row, *style, demo::demoCalendar());

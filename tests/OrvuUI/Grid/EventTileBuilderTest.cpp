@@ -1,44 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "FakeTextMeasurer.h"
+#include "GridTestSupport.h"
 #include "OrvuCore/Store/GoogleEventColor.h"
-#include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Grid/EventTileBuilder.h"
-#include "OrvuUI/Grid/GridStyle.h"
 
 namespace orvu {
 namespace {
 
+using test::at;
+using test::shapeAt;
+using test::warsaw;
+
 const QString kMe = QStringLiteral("me@example.com");
 const QColor kCalendarBlue(30, 100, 200);
-
-GregorianCalendar warsaw() {
-    return GregorianCalendar(*TimeZone::named("Europe/Warsaw"), "pl_PL");
-}
-
-// 2026-03-10, a day without a clock change.
-Date at(int hour, int minute, int dayOffset = 0) {
-    const GregorianCalendar calendar = warsaw();
-    DateComponents fields;
-    fields.year = 2026;
-    fields.month = 3;
-    fields.day = 10 + dayOffset;
-    fields.hour = 12;
-    return *calendar.dateBySettingHour(hour, minute, 0, *calendar.date(fields));
-}
 
 // The own-address set is given, not read from the preferences.
 GridTimedContext context(double hourHeight = 60) {
     return GridTimedContext(at(12, 0), hourHeight, {kMe}, {kMe}, at(12, 0), warsaw());
-}
-
-std::shared_ptr<GridStyle> style() {
-    const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
-                                             AppTextScale::standard);
-    GridSystemColors system{GridColor(QColor(0, 0, 0, 128)), GridColor(QColor(128, 128, 128)), std::nullopt};
-    return std::make_shared<GridStyle>(
-        GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, 1, GridIdiom::desktop, 1, system),
-        test::FakeTextMeasurer::platform());
 }
 
 // The user's reply on the event, or none for an event without guests.
@@ -78,7 +56,7 @@ TEST(GridTileBuilder, FrameRunsFromStartOrMidnightToEndOrDayEndWithGapAndMinimum
 }
 
 TEST(GridTileBuilder, PreviewTimesChangeTheShownTimesAndKeepDraggedTilesOutOfTheNarrowForm) {
-    const auto s = style();
+    const auto s = test::sharedFakeStyle();
     struct Case {
         const char* name;
         std::optional<Date> previewStart, previewEnd;
@@ -103,7 +81,7 @@ TEST(GridTileBuilder, PreviewTimesChangeTheShownTimesAndKeepDraggedTilesOutOfThe
 }
 
 TEST(GridTileBuilder, RoutineEventsTakeOneLineUnlessNarrow) {
-    const auto s = style();
+    const auto s = test::sharedFakeStyle();
     CalendarEventTilePresentation routine = presentation(at(8, 0), at(12, 0));
     routine.isRoutine = true;
     EXPECT_EQ(GridTileBuilder::decide(input(routine, 120), context(), *s).step.kind,
@@ -115,7 +93,7 @@ TEST(GridTileBuilder, RoutineEventsTakeOneLineUnlessNarrow) {
 }
 
 TEST(GridTileBuilder, BrandColourPrefersFocusTaskThenEventColourThenCalendar) {
-    const auto s = style();
+    const auto s = test::sharedFakeStyle();
     const QColor taskGreen(0, 160, 60);
     const QColor tomato = GoogleEventColor(GoogleEventColor::tomato).color();
     struct Case {
@@ -142,10 +120,6 @@ TEST(GridTileBuilder, BrandColourPrefersFocusTaskThenEventColourThenCalendar) {
     }
 }
 
-const GridShape& shapeAt(const GridElement& element, qsizetype index) {
-    return std::get<GridShape>(element.parts.at(index));
-}
-
 bool hasAccentBar(const GridElement& element) {
     for (const GridPart& part : element.parts)
         if (const auto* shape = std::get_if<GridShape>(&part);
@@ -161,7 +135,7 @@ bool hasStripes(const GridElement& element) {
 }
 
 TEST(GridTileBuilder, ReplyAndSelectionChooseStateOutlineAndAccentBar) {
-    const auto s = style();
+    const auto s = test::sharedFakeStyle();
     struct Case {
         const char* name;
         std::optional<QString> reply;
@@ -213,7 +187,7 @@ TEST(GridTileBuilder, ReplyAndSelectionChooseStateOutlineAndAccentBar) {
 }
 
 TEST(GridTileBuilder, OutOfOfficeIsHatchedUnlessSelectedAndNeverHasAnAccentBar) {
-    const auto s = style();
+    const auto s = test::sharedFakeStyle();
     for (const bool selected : {false, true}) {
         CalendarEventTilePresentation p = presentation(at(9, 0), at(10, 0));
         p.isOutOfOffice = true;
@@ -233,7 +207,7 @@ TEST(GridTileBuilder, OutOfOfficeIsHatchedUnlessSelectedAndNeverHasAnAccentBar) 
 }
 
 TEST(GridTileBuilder, StackedTilesStartWithABackdropAndEveryTileEndsWithItsOutline) {
-    const auto s = style();
+    const auto s = test::sharedFakeStyle();
     for (const bool stacked : {false, true}) {
         GridTileInput tile = input(presentation(at(9, 0), at(10, 0)));
         tile.isStacked = stacked;
@@ -273,7 +247,7 @@ TEST(GridTileBuilder, StackedTilesStartWithABackdropAndEveryTileEndsWithItsOutli
 }
 
 TEST(GridTileBuilder, TaskBlocksAndFocusTilesTakeTheirKindAlphaAndAccentBar) {
-    const auto s = style();
+    const auto s = test::sharedFakeStyle();
     const QColor tint(0, 160, 60);
     struct Case {
         const char* name;
@@ -323,7 +297,7 @@ TEST(GridTileBuilder, TaskBlocksAndFocusTilesTakeTheirKindAlphaAndAccentBar) {
 }
 
 TEST(GridTileBuilder, BadgeOnlyOnTilesWithMetaAndItNarrowsTheText) {
-    const auto s = style();
+    const auto s = test::sharedFakeStyle();
     struct Case {
         const char* name;
         Date end;

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "FakeTextMeasurer.h"
+#include "GridTestSupport.h"
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Text/Localization.h"
-#include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Grid/EventTileBuilder.h"
 #include "OrvuUI/Grid/EventTileText.h"
-#include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Tiles/EventTileGrammar.h"
 
 namespace orvu {
 namespace {
+
+using test::at;
+using test::partsOf;
+using test::warsaw;
+using test::warsawZone;
 
 // The fake measurer: 6 points a UTF-16 unit, every font ascent 12 and line
 // height 15.
@@ -18,39 +21,12 @@ const QString kMe = QStringLiteral("me@example.com");
 const QColor kCalendarBlue(30, 100, 200);
 const QString kEllipsis = QStringLiteral("\u2026");
 
-TimeZone warsawZone() {
-    return *TimeZone::named("Europe/Warsaw");
-}
-GregorianCalendar warsaw() {
-    return GregorianCalendar(warsawZone(), "pl_PL");
-}
-
-// 2026-03-10, a day without a clock change.
-Date at(int hour, int minute) {
-    const GregorianCalendar calendar = warsaw();
-    DateComponents fields;
-    fields.year = 2026;
-    fields.month = 3;
-    fields.day = 10;
-    fields.hour = 12;
-    return *calendar.dateBySettingHour(hour, minute, 0, *calendar.date(fields));
-}
-
 Date afterNine(int minutes) {
     return at(9, 0).addingSeconds(minutes * 60.0);
 }
 
 GridTimedContext context(double hourHeight = 60) {
     return GridTimedContext(at(12, 0), hourHeight, {kMe}, {kMe}, at(12, 0), warsaw());
-}
-
-std::shared_ptr<GridStyle> style() {
-    const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
-                                             AppTextScale::standard);
-    GridSystemColors system{GridColor(QColor(0, 0, 0, 128)), GridColor(QColor(128, 128, 128)), std::nullopt};
-    return std::make_shared<GridStyle>(
-        GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, 1, GridIdiom::desktop, 1, system),
-        test::FakeTextMeasurer::platform());
 }
 
 CalendarEventTilePresentation presentation(const QString& title, Date start, Date end,
@@ -72,14 +48,6 @@ GridTileInput taskBlock(Date end, double width, double resize = 0) {
         1, resize);
 }
 
-template <typename Part>
-QList<Part> partsOf(const GridElement& element) {
-    QList<Part> found;
-    for (const GridPart& part : element.parts)
-        if (const auto* typed = std::get_if<Part>(&part)) found.append(*typed);
-    return found;
-}
-
 QStringList stringsOf(const QList<GridText>& texts) {
     QStringList strings;
     for (const GridText& text : texts) strings.append(text.string);
@@ -94,18 +62,11 @@ QStringList symbolNames(const GridElement& element) {
 
 // Clock texts read the user's current zone: the tests pin it to the one
 // their dates are made in.
-class EventTileTextRules : public ::testing::Test {
+class EventTileTextRules : public test::EnglishTextsTest {
 protected:
-    void SetUp() override {
-        TimeZone::setCurrentForTesting(warsawZone());
-        setCurrentLocaleForTesting(QStringLiteral("en_US"));
-    }
-    void TearDown() override {
-        TimeZone::setCurrentForTesting(std::nullopt);
-        setCurrentLocaleForTesting(std::nullopt);
-    }
+    EventTileTextRules() : EnglishTextsTest(warsawZone()) {}
 
-    std::shared_ptr<GridStyle> s = style();
+    std::shared_ptr<GridStyle> s = test::sharedFakeStyle();
 };
 
 TEST_F(EventTileTextRules, NarrowEventsStackOneWordALineFrom30PointsWideAndEndCutTitlesWithAnEllipsis) {

@@ -11,34 +11,9 @@ using test::event;
 using test::partsOf;
 using test::row;
 
-// Lines 20 points high (ascent 16, descent 4); widths as the fake's.
-class TallLineMeasurer final : public TextMeasurer {
-public:
-    GridFontMetrics metrics(const QFont&) const override { return {16, 4, 0, 8, 1}; }
-    double width(const QString& text, const GridFont&) const override { return 6.0 * text.size(); }
-
+class GridAgendaRowTest : public test::EnglishTextsTest {
 protected:
-    int doSuggestLineBreak(const QString& text, const GridFont&, int offset, double) const override {
-        return static_cast<int>(text.size()) - offset;
-    }
-    GridTextLine doLine(const QString& text, const GridFont&) const override {
-        return {text, 6.0 * text.size(), {}, 0};
-    }
-    std::optional<GridTextLine> doTruncatedLine(const QString&, const GridFont&, double) const override {
-        return GridTextLine{kEllipsis, 6, {}, 0};
-    }
-};
-
-class GridAgendaRowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        TimeZone::setCurrentForTesting(TimeZone::utc());
-        setCurrentLocaleForTesting(QStringLiteral("en_US"));
-    }
-    void TearDown() override {
-        TimeZone::setCurrentForTesting(std::nullopt);
-        setCurrentLocaleForTesting(std::nullopt);
-    }
+    GridAgendaRowTest() : EnglishTextsTest(TimeZone::utc()) {}
 
     GridElement agenda(const GridMonthRowInput& input, double width = 300) const {
         return GridRowBuilder::agendaRow(input, QRectF(0, 100, width, 56), 50, *style, calendar);
@@ -51,7 +26,8 @@ protected:
 TEST_F(GridAgendaRowTest, RowHeightMakesRoomForTwoTitleLinesAndIsAtLeast56) {
     EXPECT_EQ(GridRowBuilder::agendaRowHeight(*style), 56);
     GridPlatform tall = test::FakeTextMeasurer::platform();
-    tall.measurer = std::make_shared<TallLineMeasurer>();
+    // Lines 20 points high (ascent 16, descent 4); widths as the fake's.
+    tall.measurer = std::make_shared<test::UnwrappedMeasurer>(6.0, GridFontMetrics{16, 4, 0, 8, 1});
     EXPECT_EQ(GridRowBuilder::agendaRowHeight(*test::monthStyle({}, ColorScheme::light, 1, tall)), 60);
 }
 

@@ -7,6 +7,7 @@
 namespace orvu {
 namespace {
 
+using test::ids;
 using test::march;
 using test::rowStyle;
 
@@ -37,12 +38,6 @@ GridAllDayDay day(QList<GridPillInput> events, QList<GridTaskPillInput> tasks = 
 
 GridAllDayInputs row(QList<GridAllDayDay> days, double width = 352, double timeColumn = 52) {
     return GridAllDayInputs{std::move(days), width, timeColumn};
-}
-
-QStringList ids(const GridScene& scene) {
-    QStringList list;
-    for (const GridElement& element : scene.elements) list.append(element.id);
-    return list;
 }
 
 TEST(GridAllDayBuilder, RowHeightReservesRowsForTheFullestDayAndRoomForTheMoreLabel) {

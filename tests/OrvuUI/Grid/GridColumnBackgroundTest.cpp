@@ -9,15 +9,10 @@ namespace orvu {
 namespace {
 
 using test::december;
+using test::ids;
 using test::timedStyle;
 using test::timedWeek;
 using test::utcCalendar;
-
-QStringList ids(const QList<GridElement>& elements) {
-    QStringList result;
-    for (const GridElement& e : elements) result.append(e.id);
-    return result;
-}
 
 const GridShape& shapeOf(const GridElement& element) {
     return std::get<GridShape>(element.parts.at(0));

@@ -1,28 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "GridTestSupport.h"
 #include "OrvuUI/Grid/GridDayLayout.h"
 
 namespace orvu {
 namespace {
 
+using test::at;
+using test::warsaw;
+
 const QString kMe = QStringLiteral("me@example.com");
-
-GregorianCalendar warsaw() {
-    return GregorianCalendar(*TimeZone::named("Europe/Warsaw"), "pl_PL");
-}
-
-// 2026-03-10, a Tuesday without a clock change.
-Date at(int hour, int minute, int dayOffset = 0) {
-    const GregorianCalendar calendar = warsaw();
-    DateComponents fields;
-    fields.year = 2026;
-    fields.month = 3;
-    fields.day = 10 + dayOffset;
-    fields.hour = 12;
-    const Date noon = *calendar.date(fields);
-    return *calendar.dateBySettingHour(hour, minute, 0, noon);
-}
 
 enum class Flag { plain, routine, outOfOffice, free, declined, unanswered, freeUnanswered };
 

@@ -1,55 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "FakeTextMeasurer.h"
+#include "GridTestSupport.h"
 #include "OrvuCore/Preferences/TimeFormat.h"
-#include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Grid/EventTileBuilder.h"
 #include "OrvuUI/Grid/GridGhostBuilder.h"
-#include "OrvuUI/Grid/GridStyle.h"
 
 namespace orvu {
 namespace {
 
+using test::at;
+using test::partsOf;
+using test::warsaw;
+
 const QColor kGreen(0, 160, 60);
-
-GregorianCalendar warsaw() {
-    return GregorianCalendar(*TimeZone::named("Europe/Warsaw"), "pl_PL");
-}
-
-// 2026-03-10, a day without a clock change.
-Date at(int hour, int minute, int dayOffset = 0) {
-    const GregorianCalendar calendar = warsaw();
-    DateComponents fields;
-    fields.year = 2026;
-    fields.month = 3;
-    fields.day = 10 + dayOffset;
-    fields.hour = 12;
-    return *calendar.dateBySettingHour(hour, minute, 0, *calendar.date(fields));
-}
 
 GridTimedContext context(double hourHeight = 60) {
     return GridTimedContext(at(12, 0), hourHeight, {}, {}, at(12, 0), warsaw());
 }
 
-std::shared_ptr<GridStyle> style() {
-    const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
-                                             AppTextScale::standard);
-    GridSystemColors system{GridColor(QColor(0, 0, 0, 128)), GridColor(QColor(128, 128, 128)), std::nullopt};
-    return std::make_shared<GridStyle>(
-        GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, 1, GridIdiom::desktop, 1, system),
-        test::FakeTextMeasurer::platform());
-}
-
-template <typename Part>
-QList<Part> partsOf(const GridElement& element) {
-    QList<Part> found;
-    for (const GridPart& part : element.parts)
-        if (const auto* typed = std::get_if<Part>(&part)) found.append(*typed);
-    return found;
-}
-
 TEST(GridGhostBuilder, PreviewTileLastsAQuarterHourAtLeastStopsAtMidnightAndIsLabelledFrom24Points) {
-    const auto s = style();
+    const auto s = test::sharedFakeStyle();
     struct Case {
         const char* name;
         Date start, end;
@@ -103,7 +73,7 @@ TEST(GridGhostBuilder, PreviewTileLastsAQuarterHourAtLeastStopsAtMidnightAndIsLa
 }
 
 TEST(GridGhostBuilder, PreviewTileTakesItsSpanOrSitsInsideTheColumn) {
-    const auto s = style();
+    const auto s = test::sharedFakeStyle();
     struct Case {
         const char* name;
         std::optional<GridGhostBuilder::Span> span;
@@ -124,7 +94,7 @@ TEST(GridGhostBuilder, PreviewTileTakesItsSpanOrSitsInsideTheColumn) {
 }
 
 TEST(GridGhostBuilder, DraftBlockGrowsTitleLinesAndTimeWithItsHeightAndIsNotCutAtMidnight) {
-    const auto s = style();
+    const auto s = test::sharedFakeStyle();
     const GridFont& title = s->font(GridFontRole::draftTitle);
     const GridFont& time = s->font(GridFontRole::draftTime);
     struct Case {
@@ -186,7 +156,7 @@ TEST(GridGhostBuilder, DraftBlockGrowsTitleLinesAndTimeWithItsHeightAndIsNotCutA
 }
 
 TEST(GridGhostBuilder, FocusWindowIsHatchedAndDashedUntilSelectedThenChecked) {
-    const auto s = style();
+    const auto s = test::sharedFakeStyle();
     const GridColor solid = s->color(kGreen);
     const GridFont& font = s->font(GridFontRole::ghostLabel);
     struct Case {
@@ -254,7 +224,7 @@ TEST(GridGhostBuilder, FocusWindowIsHatchedAndDashedUntilSelectedThenChecked) {
 }
 
 TEST(GridGhostBuilder, FocusDraftCentresShortTilesAndShowsMetaAbove30Points) {
-    const auto s = style();
+    const auto s = test::sharedFakeStyle();
     const GridTilePalette palette = s->palette(kGreen, TileState::accepted, GridTileVariant::plain);
     const GridFont& titleFont = s->font(GridFontRole::tileTitleFocus);
     const double moonSize = s->symbolSize(9);

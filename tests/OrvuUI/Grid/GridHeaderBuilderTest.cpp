@@ -1,28 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "FakeTextMeasurer.h"
-#include "OrvuFoundation/Time/TimeZone.h"
+#include "GridTestSupport.h"
 #include "OrvuUI/Grid/GridHeaderBuilder.h"
-#include "OrvuUI/Grid/GridStyle.h"
 
 namespace orvu {
 namespace {
 
-GridStyle fakeStyle(GridIdiom idiom = GridIdiom::desktop) {
-    const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
-                                             AppTextScale::standard);
-    return GridStyle(GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, 1, idiom, 1,
-                                     GridSystemColors{GridColor(QColor(0, 0, 0, 128)),
-                                                      GridColor(QColor(128, 128, 128)), std::nullopt}),
-                     test::FakeTextMeasurer::platform());
-}
-
 // Texts in en_US; days of the week of Monday 14 December 2026 in UTC.
-class GridHeaderBuilderTest : public ::testing::Test {
+class GridHeaderBuilderTest : public test::EnglishTextsTest {
 protected:
-    void SetUp() override { setCurrentLocaleForTesting(QStringLiteral("en_US")); }
-    void TearDown() override { setCurrentLocaleForTesting(std::nullopt); }
-
     Date december(int day, int hour = 9) const {
         DateComponents parts;
         parts.year = 2026;
@@ -53,7 +39,7 @@ QStringList strings(const GridElement& element) {
 }
 
 TEST_F(GridHeaderBuilderTest, WeekdayNamesFallBackToNarrowThenToNoneForTheWholeWeek) {
-    const GridStyle style = fakeStyle();
+    const GridStyle style = test::fakeStyle();
     struct Case {
         double columnWidth;
         QStringList mondayTexts;
@@ -71,7 +57,7 @@ TEST_F(GridHeaderBuilderTest, WeekdayNamesFallBackToNarrowThenToNoneForTheWholeW
 }
 
 TEST_F(GridHeaderBuilderTest, TodayAndSelectedDaysGetCirclesAndPastDaysHalfAlpha) {
-    const GridStyle style = fakeStyle();
+    const GridStyle style = test::fakeStyle();
     const GridColors& colors = style.colors();
     const GridScene scene = GridHeaderBuilder::weekHeader(week(100), style, calendar);
     EXPECT_EQ(scene.size, QSizeF(756, 36));
@@ -130,7 +116,7 @@ TEST_F(GridHeaderBuilderTest, TodayAndSelectedDaysGetCirclesAndPastDaysHalfAlpha
 }
 
 TEST_F(GridHeaderBuilderTest, SelectedTodayLooksLikeTodayWithTheStrongLabelFont) {
-    const GridStyle style = fakeStyle();
+    const GridStyle style = test::fakeStyle();
     GridHeaderBuilder::WeekInputs inputs = week(100);
     inputs.selectedDate = december(16, 20);
     const GridElement chip = GridHeaderBuilder::weekHeader(inputs, style, calendar).elements[2];
@@ -143,7 +129,7 @@ TEST_F(GridHeaderBuilderTest, SelectedTodayLooksLikeTodayWithTheStrongLabelFont)
 }
 
 TEST_F(GridHeaderBuilderTest, WeekLabelSitsOverTheGutterAndAWeekWithoutDaysKeepsTheChipHeight) {
-    const GridStyle style = fakeStyle();
+    const GridStyle style = test::fakeStyle();
     GridHeaderBuilder::WeekInputs inputs = week(100);
     inputs.days.clear();
     inputs.weekLabel = QStringLiteral("W51");
@@ -166,7 +152,7 @@ TEST_F(GridHeaderBuilderTest, WeekLabelSitsOverTheGutterAndAWeekWithoutDaysKeeps
 }
 
 TEST_F(GridHeaderBuilderTest, DayHeaderSharesTheBaselineOfMonthAndYearAndCirclesToday) {
-    const GridStyle style = fakeStyle();
+    const GridStyle style = test::fakeStyle();
     const GridColors& colors = style.colors();
     struct Case {
         bool isToday, showsWeekNumber;
@@ -223,7 +209,7 @@ TEST_F(GridHeaderBuilderTest, DayHeaderSharesTheBaselineOfMonthAndYearAndCircles
 TEST_F(GridHeaderBuilderTest, DayHeaderCapitalisesTheMonthNameOfTheCurrentLocale) {
     setCurrentLocaleForTesting(QStringLiteral("pl_PL"));
     const GridScene scene =
-        GridHeaderBuilder::dayHeader(december(15), false, false, 400, fakeStyle(), calendar);
+        GridHeaderBuilder::dayHeader(december(15), false, false, 400, test::fakeStyle(), calendar);
     ASSERT_EQ(scene.elements.size(), 1);
     const QStringList texts = strings(scene.elements[0]);
     ASSERT_EQ(texts.size(), 4);
@@ -246,7 +232,7 @@ TEST_F(GridHeaderBuilderTest, MonthWeekdaysRightAlignOnTheDesktopAndCentreOnTheP
         {GridIdiom::phone, 700, 33, {0, 9.5, 100, 15}, GridText::Align::center},
     };
     for (const auto& c : cases) {
-        const GridStyle style = fakeStyle(c.idiom);
+        const GridStyle style = test::fakeStyle({.idiom = c.idiom});
         const GridScene scene = GridHeaderBuilder::monthWeekdays(names, c.width, style);
         EXPECT_EQ(scene.size, QSizeF(c.width, c.rowHeight));
         ASSERT_EQ(scene.elements.size(), 7);

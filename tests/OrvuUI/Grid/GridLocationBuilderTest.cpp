@@ -6,6 +6,7 @@
 namespace orvu {
 namespace {
 
+using test::ids;
 using test::march;
 using test::rowStyle;
 
@@ -20,12 +21,6 @@ std::shared_ptr<GridStyle> chipStyle() {
 GridLocationDay location(std::optional<QString> title, std::optional<QString> icon = std::nullopt,
                          bool continues = false, Date day = march(10, 12)) {
     return GridLocationDay{day, std::nullopt, std::move(title), std::move(icon), kGreen, continues};
-}
-
-QStringList ids(const GridScene& scene) {
-    QStringList list;
-    for (const GridElement& element : scene.elements) list.append(element.id);
-    return list;
 }
 
 GridShape filled(GridShape::Form form, const QRectF& rect, const GridColor& color) {

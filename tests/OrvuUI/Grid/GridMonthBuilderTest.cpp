@@ -10,29 +10,11 @@ namespace {
 
 using test::december;
 using test::event;
+using test::ids;
 using test::partsOf;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-// Every UTF-16 unit 11 points wide: two-digit day numbers need more than
-// the 24-point box.
-class WideDigitMeasurer final : public TextMeasurer {
-public:
-    GridFontMetrics metrics(const QFont&) const override { return {12, 3, 0, 7, 0.7}; }
-    double width(const QString& text, const GridFont&) const override { return 11.0 * text.size(); }
-
-protected:
-    int doSuggestLineBreak(const QString& text, const GridFont&, int offset, double) const override {
-        return static_cast<int>(text.size()) - offset;
-    }
-    GridTextLine doLine(const QString& text, const GridFont&) const override {
-        return {text, 11.0 * text.size(), {}, 0};
-    }
-    std::optional<GridTextLine> doTruncatedLine(const QString&, const GridFont&, double) const override {
-        return GridTextLine{kEllipsis, 11, {}, 0};
-    }
-};
 
 GridMonthDay day(int dayOfMonth, int events = 0) {
     GridMonthDay d;
@@ -49,22 +31,9 @@ GridMonthWeekInputs week(QList<GridMonthDay> days, double width = 700, double ro
     return GridMonthWeekInputs{std::move(days), width, rowHeight, max};
 }
 
-QStringList ids(const GridScene& scene) {
-    QStringList result;
-    for (const GridElement& element : scene.elements) result.append(element.id);
-    return result;
-}
-
-class GridMonthBuilderTest : public ::testing::Test {
+class GridMonthBuilderTest : public test::EnglishTextsTest {
 protected:
-    void SetUp() override {
-        TimeZone::setCurrentForTesting(TimeZone::utc());
-        setCurrentLocaleForTesting(QStringLiteral("en_US"));
-    }
-    void TearDown() override {
-        TimeZone::setCurrentForTesting(std::nullopt);
-        setCurrentLocaleForTesting(std::nullopt);
-    }
+    GridMonthBuilderTest() : EnglishTextsTest(TimeZone::utc()) {}
 
     const GregorianCalendar calendar = test::utcCalendar();
     const GridMetrics& desktop = GridMetrics::desktop();
@@ -199,7 +168,9 @@ TEST_F(GridMonthBuilderTest, SelectedCellsAreTintedByThemeAndDropTargetsOutlined
 
 TEST_F(GridMonthBuilderTest, TodaysNumberSitsOnACircleOrACapsuleByItsWidth) {
     GridPlatform wide = test::FakeTextMeasurer::platform();
-    wide.measurer = std::make_shared<WideDigitMeasurer>();
+    // Every UTF-16 unit 11 points wide: two-digit day numbers need more
+    // than the 24-point box.
+    wide.measurer = std::make_shared<test::UnwrappedMeasurer>(11.0, GridFontMetrics{12, 3, 0, 7, 0.7});
     struct Case {
         const char* name;
         GridPlatform platform;

@@ -14,16 +14,9 @@ using test::event;
 using test::partsOf;
 using test::row;
 
-class GridMonthRowTest : public ::testing::Test {
+class GridMonthRowTest : public test::EnglishTextsTest {
 protected:
-    void SetUp() override {
-        TimeZone::setCurrentForTesting(TimeZone::utc());
-        setCurrentLocaleForTesting(QStringLiteral("en_US"));
-    }
-    void TearDown() override {
-        TimeZone::setCurrentForTesting(std::nullopt);
-        setCurrentLocaleForTesting(std::nullopt);
-    }
+    GridMonthRowTest() : EnglishTextsTest(TimeZone::utc()) {}
 
     const GregorianCalendar calendar = test::utcCalendar();
 };

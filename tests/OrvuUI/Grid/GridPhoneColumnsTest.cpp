@@ -8,6 +8,7 @@ namespace orvu {
 namespace {
 
 using test::december;
+using test::shapeAt;
 using test::timedEvent;
 using test::timedStyle;
 using test::timedTask;
@@ -26,10 +27,6 @@ GridPhoneColumnsInputs strip(int firstDay, int count) {
     inputs.showsNow = true;
     inputs.leadingBleed = 12;
     return inputs;
-}
-
-const GridShape& shapeAt(const GridElement& element, qsizetype index) {
-    return std::get<GridShape>(element.parts.at(index));
 }
 
 QList<QRectF> shapeRects(const GridElement& element) {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "FakeTextMeasurer.h"
+#include "GridTestSupport.h"
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Grid/GridPhoneMonthBuilder.h"
-#include "OrvuUI/Grid/GridStyle.h"
 
 namespace orvu {
 namespace {
@@ -12,30 +11,21 @@ namespace {
 // A phone style whose only symbol is a "checklist" 12 points tall with an
 // alignment rectangle 10 wide, or one without any symbol.
 std::shared_ptr<GridStyle> phoneStyle(bool hasChecklist) {
-    const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
-                                             AppTextScale::standard);
     GridPlatform platform = test::FakeTextMeasurer::platform();
     platform.symbol = [hasChecklist](const QString& name, double, GridFontWeight,
                                      double) -> std::optional<GridSymbolBitmap> {
         if (!hasChecklist || name != QStringLiteral("checklist")) return std::nullopt;
         return GridSymbolBitmap{QImage(), QSizeF(12, 12), QRectF(1, 0, 10, 12)};
     };
-    return std::make_shared<GridStyle>(
-        GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, 2, GridIdiom::phone, 1,
-                        GridSystemColors{GridColor(QColor(0, 0, 0, 128)), GridColor(QColor(128, 128, 128)),
-                                         std::nullopt}),
-        platform);
+    return test::sharedFakeStyle({.idiom = GridIdiom::phone, .displayScale = 2, .platform = platform});
 }
 
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
 const QColor kBlue(0, 0, 255);
 
-class GridPhoneMonthBuilderTest : public ::testing::Test {
+class GridPhoneMonthBuilderTest : public test::EnglishTextsTest {
 protected:
-    void SetUp() override { setCurrentLocaleForTesting(QStringLiteral("en_US")); }
-    void TearDown() override { setCurrentLocaleForTesting(std::nullopt); }
-
     Date december(int day) const {
         DateComponents parts;
         parts.year = 2026;

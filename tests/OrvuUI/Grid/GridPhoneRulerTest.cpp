@@ -2,54 +2,22 @@
 
 #include <set>
 
-#include "FakeTextMeasurer.h"
+#include "GridTestSupport.h"
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Grid/GridPhoneRuler.h"
-#include "OrvuUI/Grid/GridStyle.h"
 
 namespace orvu {
 namespace {
 
-// A phone style at display scale 2, so half points survive snapping. Fake
-// fonts are 15 points a line.
-GridStyle phoneStyle() {
-    const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
-                                             AppTextScale::standard);
-    return GridStyle(GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, 2, GridIdiom::phone, 1,
-                                     GridSystemColors{GridColor(QColor(0, 0, 0, 128)),
-                                                      GridColor(QColor(128, 128, 128)), std::nullopt}),
-                     test::FakeTextMeasurer::platform());
-}
-
-const GridText& textAt(const GridElement& element, qsizetype index) {
-    return std::get<GridText>(element.parts.at(index));
-}
-const GridShape& shapeAt(const GridElement& element, qsizetype index) {
-    return std::get<GridShape>(element.parts.at(index));
-}
+using test::december;
+using test::shapeAt;
+using test::textAt;
 
 // Texts in en_US; the user's current zone is UTC.
-class GridPhoneRulerTest : public ::testing::Test {
+class GridPhoneRulerTest : public test::EnglishTextsTest {
 protected:
-    void SetUp() override {
-        setCurrentLocaleForTesting(QStringLiteral("en_US"));
-        TimeZone::setCurrentForTesting(TimeZone::utc());
-    }
-    void TearDown() override {
-        TimeZone::setCurrentForTesting(std::nullopt);
-        setCurrentLocaleForTesting(std::nullopt);
-    }
-
-    Date december(int day, int hour, int minute = 0) const {
-        DateComponents parts;
-        parts.year = 2026;
-        parts.month = 12;
-        parts.day = day;
-        parts.hour = hour;
-        parts.minute = minute;
-        return *calendar.date(parts);
-    }
+    GridPhoneRulerTest() : EnglishTextsTest(TimeZone::utc()) {}
 
     std::set<int> shownHours(const GridScene& scene) const {
         std::set<int> hours;
@@ -59,7 +27,9 @@ protected:
     }
 
     const GregorianCalendar calendar{TimeZone::utc(), QStringLiteral("en_US")};
-    const GridStyle style = phoneStyle();
+    // A phone style at display scale 2, so half points survive snapping.
+    // Fake fonts are 15 points a line.
+    const GridStyle style = test::fakeStyle({.idiom = GridIdiom::phone, .displayScale = 2});
 };
 
 std::set<int> allHoursBut(std::initializer_list<int> dropped) {

@@ -10,6 +10,8 @@ namespace orvu {
 namespace {
 
 using test::december;
+using test::shapeAt;
+using test::textAt;
 using test::timedEvent;
 using test::timedStyle;
 using test::utcCalendar;
@@ -17,13 +19,6 @@ using test::utcCalendar;
 // With the fake measurer every line is 15 tall, so a pill is P = 19 and
 // lines start at 7, 30, 53, ...
 constexpr double kPill = 19;
-
-const GridShape& shapeAt(const GridElement& element, qsizetype index) {
-    return std::get<GridShape>(element.parts.at(index));
-}
-const GridText& textAt(const GridElement& element, qsizetype index) {
-    return std::get<GridText>(element.parts.at(index));
-}
 
 std::string ids(const GridScene& scene) {
     QStringList all;
@@ -33,16 +28,9 @@ std::string ids(const GridScene& scene) {
 
 // Phone style, en_US texts, the user's zone UTC. December 2026: the 18th
 // is a Friday, the 19th and 20th the weekend.
-class GridPhoneScenesTest : public ::testing::Test {
+class GridPhoneScenesTest : public test::EnglishTextsTest {
 protected:
-    void SetUp() override {
-        setCurrentLocaleForTesting(QStringLiteral("en_US"));
-        TimeZone::setCurrentForTesting(TimeZone::utc());
-    }
-    void TearDown() override {
-        TimeZone::setCurrentForTesting(std::nullopt);
-        setCurrentLocaleForTesting(std::nullopt);
-    }
+    GridPhoneScenesTest() : EnglishTextsTest(TimeZone::utc()) {}
 
     static GridPillInput pill(const QString& id, int day, bool isOutOfOffice = false,
                               QColor color = QColor(30, 100, 200)) {

@@ -2,11 +2,10 @@
 
 #include <limits>
 
-#include "FakeTextMeasurer.h"
+#include "GridTestSupport.h"
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Grid/GridPhoneYearBuilder.h"
-#include "OrvuUI/Grid/GridStyle.h"
 
 namespace orvu {
 namespace {
@@ -17,21 +16,9 @@ constexpr double kS = 149;
 constexpr double kR = 21;
 constexpr double kB = 23;
 
-GridStyle phoneStyle() {
-    const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
-                                             AppTextScale::standard);
-    return GridStyle(GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, 2, GridIdiom::phone, 1,
-                                     GridSystemColors{GridColor(QColor(0, 0, 0, 128)),
-                                                      GridColor(QColor(128, 128, 128)), std::nullopt}),
-                     test::FakeTextMeasurer::platform());
-}
-
 // Texts in en_US. In 2026, 1 February and 1 March are Sundays.
-class GridPhoneYearBuilderTest : public ::testing::Test {
+class GridPhoneYearBuilderTest : public test::EnglishTextsTest {
 protected:
-    void SetUp() override { setCurrentLocaleForTesting(QStringLiteral("en_US")); }
-    void TearDown() override { setCurrentLocaleForTesting(std::nullopt); }
-
     Date on(int year, int month, int day) const {
         DateComponents parts;
         parts.year = year;
@@ -54,7 +41,7 @@ protected:
     }
 
     const GregorianCalendar calendar{TimeZone::utc(), QStringLiteral("en_US")};
-    const GridStyle style = phoneStyle();
+    const GridStyle style = test::fakeStyle({.idiom = GridIdiom::phone, .displayScale = 2});
 };
 
 TEST_F(GridPhoneYearBuilderTest, ColumnsFollowTheWidthClosestToASquareMonth) {

@@ -3,9 +3,7 @@
 #include <QtCore/QSet>
 #include <memory>
 
-#include "FakeTextMeasurer.h"
-#include "OrvuFoundation/Time/GregorianCalendar.h"
-#include "OrvuUI/Grid/GridStyle.h"
+#include "GridTestSupport.h"
 
 namespace orvu::test {
 
@@ -27,9 +25,6 @@ struct RowStyleOptions {
 // with the fake measurer (line height 15 in every role),
 // 24-hour times and the symbols above.
 inline std::shared_ptr<GridStyle> rowStyle(RowStyleOptions options = {}) {
-    const AppTheme theme = AppTheme::resolve(AppThemeID::system, options.scheme, AppFontFamily::system,
-                                             AppTextScale::comfortable);
-    GridSystemColors system{GridColor(QColor(0, 0, 0, 128)), GridColor(QColor(128, 128, 128)), std::nullopt};
     GridPlatform platform = FakeTextMeasurer::platform();
     if (options.measurer) platform.measurer = options.measurer;
     platform.symbol = [](const QString& name, double pointSize, GridFontWeight,
@@ -38,9 +33,10 @@ inline std::shared_ptr<GridStyle> rowStyle(RowStyleOptions options = {}) {
         return GridSymbolBitmap{QImage(), QSizeF(2 * pointSize, pointSize),
                                 QRectF(0, 0, 2 * pointSize, pointSize)};
     };
-    return std::make_shared<GridStyle>(GridStyleInputs(theme, TimeDisplayMode::twentyFourHour,
-                                                       options.displayScale, GridIdiom::desktop, 1, system),
-                                       platform);
+    return sharedFakeStyle({.displayScale = options.displayScale,
+                            .scheme = options.scheme,
+                            .textScale = AppTextScale::comfortable,
+                            .platform = std::move(platform)});
 }
 
 // The fake measurer's metrics with 5 points per UTF-16 unit, for widths

@@ -1,20 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "FakeTextMeasurer.h"
-#include "OrvuUI/Grid/GridStyle.h"
+#include "GridTestSupport.h"
 #include "OrvuUI/Grid/HourGutter.h"
 
 namespace orvu {
 namespace {
 
-GridStyle fakeStyle(TimeDisplayMode mode = TimeDisplayMode::twentyFourHour) {
-    const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
-                                             AppTextScale::standard);
-    return GridStyle(GridStyleInputs(theme, mode, 1, GridIdiom::desktop, 1,
-                                     GridSystemColors{GridColor(QColor(0, 0, 0, 128)),
-                                                      GridColor(QColor(128, 128, 128)), std::nullopt}),
-                     test::FakeTextMeasurer::platform());
-}
+using test::textAt;
 
 Date at(const GregorianCalendar& calendar, int hour, int minute) {
     DateComponents parts;
@@ -32,13 +24,9 @@ std::optional<GridElement> hourElement(const QList<GridElement>& elements, int h
     return std::nullopt;
 }
 
-const GridText& textPart(const GridElement& element, qsizetype index) {
-    return std::get<GridText>(element.parts.at(index));
-}
-
 TEST(HourGutter, LabelsNearTheNowLineAreLeftOutAndHourZeroStaysAtTheTop) {
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    const GridStyle style = fakeStyle();
+    const GridStyle style = test::fakeStyle();
     struct Case {
         int nowHour, nowMinute;
         bool showsNow;
@@ -74,29 +62,30 @@ TEST(HourGutter, LabelsNearTheNowLineAreLeftOutAndHourZeroStaysAtTheTop) {
 TEST(HourGutter, WithoutTheNowIndicatorEveryHourIsLabelledInOrder) {
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
     const auto elements =
-        HourGutter::elements({52, 60, at(calendar, 10, 0), false, {}}, fakeStyle(), calendar);
+        HourGutter::elements({52, 60, at(calendar, 10, 0), false, {}}, test::fakeStyle(), calendar);
     ASSERT_EQ(elements.size(), 24);
     for (int hour = 0; hour < 24; ++hour) {
         EXPECT_EQ(elements[hour].id, QStringLiteral("hour-") + QString::number(hour));
         ASSERT_EQ(elements[hour].parts.size(), 1);
-        EXPECT_EQ(textPart(elements[hour], 0).string, QString::asprintf("%02d:00", hour));
+        EXPECT_EQ(textAt(elements[hour], 0).string, QString::asprintf("%02d:00", hour));
     }
 }
 
 TEST(HourGutter, HourLabelsFollowTheStylesClockMode) {
     setCurrentLocaleForTesting(QStringLiteral("en_US"));
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    const auto elements = HourGutter::elements({52, 60, at(calendar, 10, 0), false, {}},
-                                               fakeStyle(TimeDisplayMode::twelveHour), calendar);
+    const auto elements =
+        HourGutter::elements({52, 60, at(calendar, 10, 0), false, {}},
+                             test::fakeStyle({.timeMode = TimeDisplayMode::twelveHour}), calendar);
     setCurrentLocaleForTesting(std::nullopt);
     ASSERT_EQ(elements.size(), 24);
-    EXPECT_EQ(textPart(elements[13], 0).string, QStringLiteral("1\u202FPM"));  // narrow no-break space
-    EXPECT_EQ(textPart(elements[0], 0).string, QStringLiteral("12\u202FAM"));
+    EXPECT_EQ(textAt(elements[13], 0).string, QStringLiteral("1\u202FPM"));  // narrow no-break space
+    EXPECT_EQ(textAt(elements[0], 0).string, QStringLiteral("12\u202FAM"));
 }
 
 TEST(HourGutter, ZoneLabelsTakeStripsFromTheLeftAndMissingEntriesShowNothing) {
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    const GridStyle style = fakeStyle();
+    const GridStyle style = test::fakeStyle();
     QList<std::optional<QString>> first;
     QList<std::optional<QString>> second;
     for (int hour = 0; hour < 24; ++hour) first.append(QStringLiteral("A%1").arg(hour));
@@ -119,15 +108,15 @@ TEST(HourGutter, ZoneLabelsTakeStripsFromTheLeftAndMissingEntriesShowNothing) {
         const auto element = hourElement(elements, c.hour);
         ASSERT_TRUE(element);
         QStringList strings;
-        for (qsizetype i = 0; i < element->parts.size(); ++i) strings.append(textPart(*element, i).string);
+        for (qsizetype i = 0; i < element->parts.size(); ++i) strings.append(textAt(*element, i).string);
         EXPECT_EQ(strings, c.strings) << c.hour;
     }
 
     const auto three = hourElement(elements, 3);
     ASSERT_TRUE(three);
-    const GridText& zoneA = textPart(*three, 0);
-    const GridText& zoneB = textPart(*three, 1);
-    const GridText& local = textPart(*three, 2);
+    const GridText& zoneA = textAt(*three, 0);
+    const GridText& zoneB = textAt(*three, 1);
+    const GridText& local = textAt(*three, 2);
     EXPECT_EQ(zoneA.rect, QRectF(0, 0, 37, 15));
     EXPECT_EQ(zoneB.rect, QRectF(40, 0, 37, 15));
     EXPECT_EQ(local.rect, QRectF(80, 0, 46, 15));  // 132 - 80 - 6

@@ -4,12 +4,8 @@
 #include <QtGui/QImage>
 #include <memory>
 
-#include "FakeTextMeasurer.h"
-#include "OrvuFoundation/Time/GregorianCalendar.h"
-#include "OrvuFoundation/Time/TimeZone.h"
-#include "OrvuUI/Grid/GridElement.h"
+#include "GridTestSupport.h"
 #include "OrvuUI/Grid/GridMonthRowInput.h"
-#include "OrvuUI/Grid/GridStyle.h"
 
 namespace orvu::test {
 
@@ -20,20 +16,6 @@ namespace orvu::test {
 // named in `missing` have no bitmap.
 inline const QString kMe = QStringLiteral("me@example.com");
 inline const QColor kBlue(30, 100, 200);
-
-inline GregorianCalendar utcCalendar() {
-    return GregorianCalendar(TimeZone::utc(), QStringLiteral("en_US"));
-}
-
-inline Date december(int day, int hour = 0, int minute = 0) {
-    DateComponents parts;
-    parts.year = 2026;
-    parts.month = 12;
-    parts.day = day;
-    parts.hour = hour;
-    parts.minute = minute;
-    return *utcCalendar().date(parts);
-}
 
 inline GridPlatform squareSymbols(GridPlatform platform, QSet<QString> missing = {}) {
     platform.symbol = [missing](const QString& name, double pointSize, GridFontWeight,
@@ -49,12 +31,10 @@ inline GridPlatform squareSymbols(GridPlatform platform, QSet<QString> missing =
 inline std::shared_ptr<GridStyle> monthStyle(QSet<QString> missingSymbols = {},
                                              ColorScheme scheme = ColorScheme::light, double scale = 1,
                                              GridPlatform platform = FakeTextMeasurer::platform()) {
-    const AppTheme theme =
-        AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::comfortable);
-    GridSystemColors system{GridColor(QColor(0, 0, 0, 128)), GridColor(QColor(128, 128, 128)), std::nullopt};
-    return std::make_shared<GridStyle>(
-        GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, scale, GridIdiom::desktop, 1, system),
-        squareSymbols(std::move(platform), std::move(missingSymbols)));
+    return sharedFakeStyle({.displayScale = scale,
+                            .scheme = scheme,
+                            .textScale = AppTextScale::comfortable,
+                            .platform = squareSymbols(std::move(platform), std::move(missingSymbols))});
 }
 
 // An event from `start` to `end` titled `title`; with `reply`, the user is
@@ -73,14 +53,6 @@ inline CalendarEventTilePresentation event(Date start, Date end, QString title =
 inline GridMonthRowInput row(CalendarEventTilePresentation p, Date day, bool isAllDay = false) {
     return GridMonthRowInput(std::move(p), kBlue, isAllDay, false, day, true, december(16, 12), {kMe}, {kMe},
                              std::nullopt, 0.5);
-}
-
-template <typename T>
-QList<T> partsOf(const GridElement& element) {
-    QList<T> found;
-    for (const GridPart& part : element.parts)
-        if (const auto* p = std::get_if<T>(&part)) found.append(*p);
-    return found;
 }
 
 }  // namespace orvu::test

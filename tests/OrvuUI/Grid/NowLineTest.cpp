@@ -1,20 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "FakeTextMeasurer.h"
-#include "OrvuUI/Grid/GridStyle.h"
+#include "GridTestSupport.h"
 #include "OrvuUI/Grid/NowLine.h"
 
 namespace orvu {
 namespace {
-
-GridStyle fakeStyle() {
-    const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
-                                             AppTextScale::standard);
-    return GridStyle(GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, 1, GridIdiom::desktop, 1,
-                                     GridSystemColors{GridColor(QColor(0, 0, 0, 128)),
-                                                      GridColor(QColor(128, 128, 128)), std::nullopt}),
-                     test::FakeTextMeasurer::platform());
-}
 
 Date at(const GregorianCalendar& calendar, int day, int hour, int minute) {
     DateComponents parts;
@@ -50,7 +40,7 @@ QList<QRectF> lineRects(const GridElement& element) {
 
 TEST(NowLine, ThickAcrossTodaysColumnThinElsewhereWithABarAtItsLeftEdge) {
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    const GridStyle style = fakeStyle();
+    const GridStyle style = test::fakeStyle();
     struct Case {
         const char* name;
         int day;             // day of December of `now`, at 10:30 (y 630)
@@ -89,14 +79,14 @@ TEST(NowLine, ADayWithoutAColumnFrameIsNeverTodaysColumn) {
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
     NowLine::Inputs inputs = week(calendar, at(calendar, 20, 10, 30));
     inputs.columns = inputs.columns.first(3);
-    const auto elements = NowLine::elements(inputs, fakeStyle(), calendar);
+    const auto elements = NowLine::elements(inputs, test::fakeStyle(), calendar);
     ASSERT_EQ(elements.size(), 1);
     EXPECT_EQ(lineRects(elements[0]), QList<QRectF>{QRectF(0, 629.5, 700, 1)});
 }
 
 TEST(NowLine, PillSitsAfterTheZoneStripsEightPointsAboveTheLine) {
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    const GridStyle style = fakeStyle();
+    const GridStyle style = test::fakeStyle();
     struct Case {
         int zoneCount;
         double width;

@@ -2,39 +2,16 @@
 
 #include <memory>
 
-#include "FakeTextMeasurer.h"
-#include "OrvuFoundation/Time/GregorianCalendar.h"
-#include "OrvuUI/Grid/GridStyle.h"
+#include "GridTestSupport.h"
 #include "OrvuUI/Grid/GridTimedInputs.h"
 
 namespace orvu::test {
 
-// A timed grid in UTC with Sunday-first weekday numbering: December 2026,
-// in which the 13th is a Sunday and the 17th a Thursday.
-inline GregorianCalendar utcCalendar() {
-    return GregorianCalendar(TimeZone::utc(), QStringLiteral("en_US"));
-}
-
-inline Date december(int day, int hour = 0, int minute = 0, int second = 0) {
-    DateComponents parts;
-    parts.year = 2026;
-    parts.month = 12;
-    parts.day = day;
-    parts.hour = hour;
-    parts.minute = minute;
-    parts.second = second;
-    return *utcCalendar().date(parts);
-}
-
+// A timed grid in December 2026 in UTC (see utcCalendar()).
 inline std::shared_ptr<GridStyle> timedStyle(GridIdiom idiom = GridIdiom::desktop,
                                              ColorScheme scheme = ColorScheme::light,
                                              double displayScale = 1) {
-    const AppTheme theme =
-        AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard);
-    GridSystemColors system{GridColor(QColor(0, 0, 0, 128)), GridColor(QColor(128, 128, 128)), std::nullopt};
-    return std::make_shared<GridStyle>(
-        GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, displayScale, idiom, 1, system),
-        FakeTextMeasurer::platform());
+    return sharedFakeStyle({.idiom = idiom, .displayScale = displayScale, .scheme = scheme});
 }
 
 // `count` days from December `firstDay` (each at noon), 700 points wide with
