@@ -200,6 +200,14 @@ void boxBlur(QImage& image, int radius) {
     pass(w, h, 4, stride);
 }
 
+// The world transform under which a point is a device pixel of `painter`,
+// whose device transform is `toDevice`: with R the part of the device
+// transform beyond the world transform (a display scale, a child widget's
+// place in its window), R^-1. `invertible` is false when it has none.
+QTransform devicePixelsTransform(const QPainter& painter, const QTransform& toDevice, bool& invertible) {
+    return toDevice.inverted(&invertible) * painter.worldTransform();
+}
+
 // A blurred copy of `path` filled with the shadow's colour, drawn at the
 // shadow's offset through an image lined up with the device's pixels. The
 // blur (twice the radius) is approximated by three box passes.
@@ -225,9 +233,11 @@ void drawShadow(const QPainterPath& path, const GridShadow& shadow, QPainter& pa
     }
     const int radius = static_cast<int>(std::lround(blur * scale / 3));
     for (int i = 0; i < 3; ++i) boxBlur(image, radius);
-    const double ratio = painter.device() ? finiteOr(painter.device()->devicePixelRatioF(), 1.0) : 1.0;
+    bool invertible = false;
+    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
+    if (!invertible) return;
     painter.save();
-    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setTransform(toPixels);
     painter.drawImage(QPointF(pixels.topLeft()), image);
     painter.restore();
 }
@@ -301,7 +311,12 @@ void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {
         return;
     const QTransform toDevice = deviceTransformOf(painter);
     QRect pixels = pixelsCovering(toDevice.mapRect(bounds));
-    if (painter.device()) pixels &= QRect(0, 0, painter.device()->width(), painter.device()->height());
+    // An image or a pixmap bounds the layer by its pixels. A widget does
+    // not: its size is in its own units, and the device transform of a
+    // child painted through its window's backing store includes where the
+    // child sits; its painter's clip bounds it instead.
+    if (const QPaintDevice* device = painter.device(); device && device->devType() != QInternal::Widget)
+        pixels &= QRect(0, 0, device->width(), device->height());
     if (painter.hasClipping()) pixels &= pixelsCovering(toDevice.mapRect(painter.clipBoundingRect()));
     if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide) return;
     QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
@@ -313,9 +328,11 @@ void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {
         inner.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
         drawParts(element.parts, inner);
     }
-    const double ratio = painter.device() ? finiteOr(painter.device()->devicePixelRatioF(), 1.0) : 1.0;
+    bool invertible = false;
+    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
+    if (!invertible) return;
     painter.save();
-    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setTransform(toPixels);
     painter.drawImage(QPointF(pixels.topLeft()), layer);
     painter.restore();
 }

@@ -274,6 +274,42 @@ TEST(GridPainter, AShadowIsBlurredEvenlyAcrossItsEdgesAndKeepsItsInk) {
     }
 }
 
+TEST(GridPainter, LayersLandWhereTheElementIsUnderAViewportOffset) {
+    // A painter whose device transform holds more than its world transform
+    // (as a child widget's painter holds the child's place in its window):
+    // faded elements and shadows, which go through a pixel layer, land on
+    // the same pixels as plain ones.
+    GridShape shadowed{GridShape::Rect{}, QRectF(0, 0, 20, 20), kRed};
+    shadowed.shadow = GridShadow{kBlack, 0, QSizeF(0, 6)};
+    struct Case {
+        const char* name;
+        GridElement element;
+    };
+    const Case cases[] = {
+        {"faded group", elementWith(QRectF(10, 10, 20, 20), {filled(QRectF(0, 0, 20, 20), kRed)}, 0.5,
+                                    GridAlphaMode::group)},
+        {"shadow", elementWith(QRectF(10, 10, 20, 20), {shadowed})},
+    };
+    for (const Case& c : cases) {
+        for (const double scale : {1.0, 2.0}) {
+            Canvas canvas(scale, QSizeF(100, 100));
+            {
+                QPainter qp(&canvas.image);
+                qp.setViewport(QRect(20, 30, 100, 100));
+                qp.setWindow(QRect(0, 0, 100, 100));
+                canvas.painter.draw(GridScene{QSizeF(100, 100), {c.element}}, qp);
+            }
+            const std::string where = std::string(c.name) + " @" + std::to_string(scale);
+            EXPECT_GT(canvas.at(40, 50).red(), 100) << where;  // the element, moved by (20, 30)
+            EXPECT_EQ(canvas.alphaAt(60, 80), 0) << where;     // not moved twice
+            if (c.element.alpha == 1) {
+                EXPECT_EQ(canvas.at(40, 63), QColor(0, 0, 0)) << where;  // its shadow, 6 pt down
+                EXPECT_EQ(canvas.alphaAt(60, 93), 0) << where;
+            }
+        }
+    }
+}
+
 TEST(GridPainter, AnUnknownSymbolDrawsNothingAndLaterPartsStillDraw) {
     Canvas canvas(2);
     canvas.draw(

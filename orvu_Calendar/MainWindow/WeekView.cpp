@@ -1,0 +1,605 @@
+#include "orvu_Calendar/MainWindow/WeekView.h"
+
+#include <QtCore/QVariantAnimation>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/AdditionalTimeZones.h"
+#include "OrvuCore/Preferences/TimeFormat.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Undo/UndoManager.h"
+#include "OrvuPersistence/FetchDescriptor.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/Predicate.h"
+#include "OrvuSync/EventClipboard.h"
+#include "OrvuUI/Grid/GridHeaderBuilder.h"
+#include "OrvuUI/Grid/GridStyle.h"
+#include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/Grids/WeekAllDayView.h"
+#include "orvu_Calendar/Grids/WeekGridStyle.h"
+#include "orvu_Calendar/Grids/WeekLocationView.h"
+#include "orvu_Calendar/Grids/WeekStaticSceneView.h"
+#include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/MainWindow/MagnificationBridge.h"
+#include "orvu_Calendar/MainWindow/ScrollWheelBridge.h"
+#include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
+#include "orvu_Calendar/MainWindow/TimelineScrollerConfigurator.h"
+#include "orvu_Calendar/MainWindow/TodayColumnFlash.h"
+#include "orvu_Calendar/MainWindow/WeekDayList.h"
+#include "orvu_Calendar/MainWindow/WeekSwipePager.h"
+
+namespace orvu {
+namespace {
+
+const QString kWeekViewDaysKey = QStringLiteral("weekViewDays");
+const QString kWeekStartDayKey = QStringLiteral("weekStartDay");
+const QString kAutoScrollKey = QStringLiteral("autoScrollToCurrentTime");
+const QString kLocationRowKey = QStringLiteral("calendar.showsWorkingLocationRow");
+const QString kHourHeightKey = QStringLiteral("calendarHourHeight");
+const QString kVisibleHoursKey = QStringLiteral("calendarVisibleHours");
+const QString kTimeFormatKey = QStringLiteral("timeFormat");
+
+constexpr std::chrono::milliseconds kSlideFrame{16};
+
+QFrame* rule(QWidget* parent, const QColor& color) {
+    auto* line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, color);
+    line->setPalette(palette);
+    return line;
+}
+
+// One clock label per local hour of `day` for each extra zone.
+QList<QList<std::optional<QString>>> zoneLabels(const QStringList& zones, Date day,
+                                                const GregorianCalendar& calendar, TimeDisplayMode mode) {
+    QList<QList<std::optional<QString>>> result;
+    for (const QString& name : zones) {
+        const std::optional<TimeZone> zone = TimeZone::named(name);
+        QList<std::optional<QString>> labels;
+        for (int hour = 0; hour < 24; ++hour) {
+            const std::optional<Date> local = calendar.dateBySettingHour(hour, 0, 0, day);
+            if (!zone || !local) {
+                labels.append(std::nullopt);
+                continue;
+            }
+            labels.append(TimeFormat::clockHour(
+                GregorianCalendar(*zone).component(CalendarComponent::Hour, *local), mode));
+        }
+        result.append(labels);
+    }
+    return result;
+}
+
+}  // namespace
+
+WeekView::WeekView(Environment environment, GregorianCalendar calendar, Date selectedDate, QWidget* parent)
+    : QWidget(parent),
+      m_env(std::move(environment)),
+      m_notifications(m_env.notifications ? m_env.notifications : &NotificationCenter::defaultCenter()),
+      m_calendar(std::move(calendar)),
+      m_selectedDate(selectedDate),
+      m_pager(std::make_unique<WeekSwipePager>(m_env.clock)) {
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, m_env.theme.palette.canvas);
+    setPalette(background);
+
+    m_page = new QWidget(this);
+    auto* column = new QVBoxLayout(m_page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_header = new WeekStaticSceneView(m_page);
+    column->addWidget(m_header);
+    column->addWidget(rule(m_page, m_env.theme.palette.border));
+
+    m_band = new QWidget(m_page);
+    m_band->setAutoFillBackground(true);
+    m_band->setPalette(background);
+    auto* band = new QVBoxLayout(m_band);
+    band->setContentsMargins(0, 0, 0, 0);
+    band->setSpacing(0);
+    m_location = new WeekLocationView(m_band);
+    m_allDay = new WeekAllDayView(m_band);
+    band->addWidget(m_location);
+    band->addWidget(m_allDay);
+    band->addWidget(rule(m_band, m_env.theme.palette.border));
+    column->addWidget(m_band);
+
+    m_scrollArea = new QScrollArea(m_page);
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_timed = new WeekTimedGridView;
+    m_scrollArea->setWidget(m_timed);
+    TimelineScrollerConfigurator::configureScrollArea(*m_scrollArea);
+    column->addWidget(m_scrollArea, 1);
+
+    m_flash = new TodayColumnFlash(m_env.clock, this);
+    m_flash->setAccentColor(m_env.theme.palette.accent);
+
+    m_slide = new QVariantAnimation(this);
+    m_slide->setDuration(static_cast<int>(kSlideDuration.count()));
+    m_slide->setEndValue(0.0);
+    m_slide->setEasingCurve(QEasingCurve::OutCubic);
+
+    m_wheelBridge =
+        new ScrollWheelBridge(this, [this](const ScrollWheelDelta& delta) { handleScrollWheel(delta); });
+    m_magnificationBridge = new MagnificationBridge(this, [this](double m) { applyMagnification(m); });
+    m_publisher = new SelectedEventMenuPublisher(
+        QString::fromLatin1(kMenuSource), this,
+        m_env.menuRegistry ? *m_env.menuRegistry : CalendarSelectionMenuState::shared());
+
+    if (m_env.defaults)
+        m_defaultsConnection = connect(m_env.defaults.get(), &UserDefaults::changed, this,
+                                       [this](const QString& key) { settingChanged(key); });
+    connect(m_scrollArea->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (m_requestedFocusID) scrollToRequestedFocus();
+    });
+    rebuild();
+}
+
+WeekView::~WeekView() {
+    m_commandTokens.clear();
+    if (m_slideTimer) m_env.clock->cancelTimer(*m_slideTimer);
+    if (m_autoScrollTimer) m_env.clock->cancelTimer(*m_autoScrollTimer);
+}
+
+WeekPageModel::Settings WeekView::settings() const {
+    WeekPageModel::Settings result;
+    if (!m_env.defaults) return result;
+    const UserDefaults& d = *m_env.defaults;
+    result.weekViewDays = static_cast<int>(d.integer(kWeekViewDaysKey).value_or(result.weekViewDays));
+    result.weekStartDay = static_cast<int>(d.integer(kWeekStartDayKey).value_or(result.weekStartDay));
+    result.keepsTimelinePosition = d.boolean(kAutoScrollKey).value_or(result.keepsTimelinePosition);
+    result.showsWorkingLocationRow = d.boolean(kLocationRowKey).value_or(result.showsWorkingLocationRow);
+    const double height = d.dbl(kHourHeightKey).value_or(result.calendarHourHeight);
+    if (std::isfinite(height) && height > 0) result.calendarHourHeight = height;
+    result.visibleHours = static_cast<int>(d.integer(kVisibleHoursKey).value_or(result.visibleHours));
+    return result;
+}
+
+std::vector<Date> WeekView::weekDays() const {
+    return WeekPageModel::weekDays(m_selectedDate, settings(), m_calendar);
+}
+
+Date WeekView::now() const {
+    return m_env.clock->now();
+}
+
+void WeekView::setSelectedDate(Date date) {
+    if (date == m_selectedDate) return;
+    m_selectedDate = date;
+    rebuild();
+    reloadTaskChips();
+    if (!settings().keepsTimelinePosition) scrollToHour(0);
+    if (m_requestedFocusID) scrollToRequestedFocus();
+    Q_EMIT selectedDateChanged(date);
+}
+
+void WeekView::setContent(Content content) {
+    m_content = std::move(content);
+    publishContent();
+    rebuild();
+    if (m_requestedFocusID) scrollToRequestedFocus();
+}
+
+void WeekView::publishContent() {
+    std::vector<SelectableEvent> events;
+    events.reserve(m_content.events.size());
+    for (const auto& event : m_content.events) events.push_back({event->id(), event->calendarID()});
+    m_publisher->setContent(m_content.revision, std::move(events), m_content.calendars);
+}
+
+void WeekView::setTodayFlashToken(const std::optional<QUuid>& token) {
+    m_todayFlashToken = token;
+    m_flash->setToken(token);
+}
+
+void WeekView::setSelectedEventID(const std::optional<QString>& id) {
+    if (id == m_selectedEventID) return;
+    m_selectedEventID = id;
+    m_publisher->setSelectedEventID(id);
+    Q_EMIT selectedEventIDChanged();
+}
+
+void WeekView::setRequestedFocusID(const std::optional<QString>& id) {
+    if (id == m_requestedFocusID) return;
+    m_requestedFocusID = id;
+    rebuild();
+    scrollToRequestedFocus();
+}
+
+std::optional<Date> WeekView::requestedFocusDay() const {
+    if (!m_requestedFocusID) return std::nullopt;
+    for (const auto& event : m_content.events) {
+        if (event->id() != *m_requestedFocusID) continue;
+        return WeekPageModel::shownDayOf(event->startDate(), event->endDate(), weekDays(), m_calendar);
+    }
+    return std::nullopt;
+}
+
+double WeekView::effectiveHourHeight() const {
+    const double pinned = m_band->height();
+    const double viewport = pinned + m_scrollArea->viewport()->height();
+    return WeekPageModel::effectiveHourHeight(settings(), viewport, pinned);
+}
+
+QStringList WeekView::extraZones() const {
+    if (!m_env.defaults) return {};
+    const UserDefaults& d = *m_env.defaults;
+    return AdditionalTimeZones(
+               d.string(QString::fromLatin1(AdditionalTimeZones::storageKey)).value_or(QString()),
+               d.string(QString::fromLatin1(AdditionalTimeZones::legacyKey)).value_or(QString()),
+               TimeZone::current())
+        .ids();
+}
+
+double WeekView::timeColumnWidth() const {
+    const auto style = m_timed->gridStyle();
+    const double gutter = style ? style->metrics().localGutterWidth : GridMetrics().localGutterWidth;
+    return WeekPageModel::timeColumnWidth(static_cast<int>(extraZones().size()), gutter);
+}
+
+void WeekView::rebuild() {
+    const WeekPageModel::Settings current = settings();
+    const std::vector<Date> days = WeekPageModel::weekDays(m_selectedDate, current, m_calendar);
+    const QString timeFormat =
+        m_env.defaults ? m_env.defaults->string(kTimeFormatKey).value_or(QString()) : QString();
+    const auto style = WeekGridStyle::style(m_env.theme, m_env.theme.scheme, timeFormat, m_env.displayScale);
+
+    WeekSceneInputs::Source source;
+    source.days = QList<Date>(days.begin(), days.end());
+    source.events = m_content.events;
+    source.calendars = m_content.calendars;
+    const bool usesChips = static_cast<bool>(m_env.loadTaskChips);
+    if (!usesChips) {
+        source.tasks = m_content.tasks;
+        source.taskBlocks = m_content.taskBlocks;
+    }
+    source.accountEmails = m_content.accountEmails;
+    source.now = now();
+    source.selectedDate = m_selectedDate;
+    source.month = m_selectedDate;
+    source.taskTint = m_env.theme.palette.accent;
+    source.fallbackColor = QColor(66, 133, 244);
+    WeekSceneInputs week = WeekSceneInputs::build(source, m_calendar);
+    if (usesChips) {
+        const QColor tint = m_env.theme.palette.accent;
+        for (qsizetype i = 0; i < week.days.size(); ++i) {
+            const auto chips = m_taskChipsByDay.find(week.days[i]);
+            if (chips == m_taskChipsByDay.end()) continue;
+            for (const TaskChip& chip : chips->second) {
+                if (chip.placement)
+                    week.timedDays[i].tasks.append(GridTaskInput{chip.id, chip.displayTitle(),
+                                                                 chip.isCompleted, tint,
+                                                                 chip.placement->start, chip.placement->end});
+                else
+                    week.allDayDays[i].tasks.append(GridTaskPillInput{
+                        chip.id, chip.displayTitle(), chip.isCompleted, tint, std::nullopt, std::nullopt});
+            }
+        }
+    }
+
+    const bool styleChanged = m_timed->setStyle(style);
+    const double gutter = timeColumnWidth();
+    const double width = std::max(1, m_page->width());
+
+    // Header.
+    const QString weekLabel =
+        days.empty()
+            ? QString()
+            : QStringLiteral("W%1").arg(m_calendar.component(CalendarComponent::WeekOfYear, m_selectedDate));
+    const GridHeaderBuilder::WeekInputs headerInputs = week.header(width, gutter, weekLabel);
+    const GregorianCalendar calendar = m_calendar;
+    m_header->configure(
+        style, headerInputs,
+        [headerInputs, calendar](const GridStyle& s, double w) {
+            GridHeaderBuilder::WeekInputs inputs = headerInputs;
+            inputs.width = w;
+            return GridHeaderBuilder::weekHeader(inputs, s, calendar);
+        },
+        [this, days](const GridElement& element) {
+            if (!element.id.startsWith(QStringLiteral("chip-"))) return;
+            bool ok = false;
+            const int index = element.id.mid(5).toInt(&ok);
+            if (ok && index >= 0 && index < static_cast<int>(days.size())) setSelectedDate(days[index]);
+        });
+    m_header->setPreferredHeight(static_cast<int>(
+        std::ceil(GridHeaderBuilder::weekHeader(headerInputs, *style, m_calendar).size.height())));
+
+    // Pinned band.
+    const bool hasLocations = std::any_of(week.locationDays.begin(), week.locationDays.end(),
+                                          [](const GridLocationDay& day) { return day.title.has_value(); });
+    m_showsLocations = current.showsWorkingLocationRow && (hasLocations || m_content.hasWorkspaceAccount);
+    m_location->setVisible(m_showsLocations);
+    if (m_showsLocations) {
+        const bool force = m_location->setStyle(style);
+        m_location->setData(WeekLocationData{week.locationDays, gutter, false, true});
+        m_location->refresh(force);
+        m_location->setFixedHeight(m_location->sizeHint().height());
+    }
+    QSet<QString> editable;
+    for (const auto& event : m_content.events) editable.insert(event->id());
+    {
+        const bool force = m_allDay->setStyle(style);
+        m_allDay->setData(WeekAllDayData{week.allDay(width, gutter), editable});
+        m_allDay->refresh(force);
+        m_allDay->setFixedHeight(m_allDay->sizeHint().height());
+    }
+
+    // Timed grid.
+    const double hourHeight = WeekPageModel::effectiveHourHeight(
+        current, m_band->sizeHint().height() + m_scrollArea->viewport()->height(),
+        m_band->sizeHint().height());
+    m_builtHourHeight = hourHeight;
+    WeekTimedGridData timed;
+    timed.inputs = week.timed(width, gutter, hourHeight);
+    timed.inputs.zoneLabels = zoneLabels(extraZones(), m_selectedDate, m_calendar, style->timeMode());
+    timed.editableEventIDs = editable;
+    if (requestedFocusDay()) timed.pendingFocusEventID = m_requestedFocusID;
+    m_timed->setData(std::move(timed));
+    m_timed->refresh(styleChanged);
+    m_timed->setFixedHeight(static_cast<int>(std::ceil(24 * hourHeight)));
+
+    // Today flash.
+    m_flash->setColumns(WeekDayList::todayIndex(days, now(), m_calendar), static_cast<int>(days.size()),
+                        gutter);
+}
+
+void WeekView::settingChanged(const QString& key) {
+    static const QStringList watched = {kWeekViewDaysKey,
+                                        kWeekStartDayKey,
+                                        kLocationRowKey,
+                                        kHourHeightKey,
+                                        kVisibleHoursKey,
+                                        kTimeFormatKey,
+                                        QString::fromLatin1(AdditionalTimeZones::storageKey),
+                                        QString::fromLatin1(AdditionalTimeZones::legacyKey)};
+    if (!watched.contains(key)) return;
+    rebuild();
+    if (key == kWeekViewDaysKey || key == kWeekStartDayKey) reloadTaskChips();
+    if (key == kVisibleHoursKey) scheduleScrollToCurrentTime();
+}
+
+void WeekView::placeContent() {
+    const QRect area = rect().translated(static_cast<int>(std::lround(m_slideOffset)), 0);
+    m_page->setGeometry(area);
+    m_flash->setGeometry(area);
+    m_flash->raise();
+}
+
+void WeekView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeContent();
+    if (effectiveHourHeight() != m_builtHourHeight) rebuild();
+}
+
+void WeekView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    placeContent();
+    observeCommands();
+    rebuild();
+    reloadTaskChips();
+    scheduleScrollToCurrentTime();
+}
+
+void WeekView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    m_commandTokens.clear();
+}
+
+void WeekView::observeCommands() {
+    m_commandTokens.clear();
+    auto observe = [this](const QString& name, std::function<void(const Notification&)> handler) {
+        m_commandTokens.push_back(m_notifications->addObserver(name, std::move(handler)));
+    };
+    observe(QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification),
+            [this](const Notification&) { reloadTaskChips(); });
+    observe(QStringLiteral("app.quillet.orvu.calendarDidMutate"),
+            [this](const Notification&) { reloadTaskChips(); });
+    observe(AppCommandNames::copySelectedEvent, [this](const Notification&) { copySelectedEvent(false); });
+    observe(AppCommandNames::cutSelectedEvent, [this](const Notification&) { copySelectedEvent(true); });
+    observe(AppCommandNames::pasteEvent, [this](const Notification&) { pasteAtSelectedSlot(); });
+    observe(AppCommandNames::deselectCalendarEvent, [this](const Notification& note) {
+        const QVariant object = note.userInfo.value(AppCommandNames::objectKey);
+        if (object.typeId() == QMetaType::QString)
+            setSelectedEventID(object.toString());
+        else
+            setSelectedEventID(std::nullopt);
+    });
+    observe(AppCommandNames::deleteSelectedEvent, [this](const Notification&) { deleteSelectedEvent(); });
+    observe(AppCommandNames::editSelectedEvent, [this](const Notification&) { editSelectedEvent(); });
+    observe(AppCommandNames::focusEventInCalendar, [this](const Notification& note) {
+        const QVariant id = note.userInfo.value(AppCommandNames::eventIDKey);
+        if (id.typeId() == QMetaType::QString)
+            setRequestedFocusID(id.toString());
+        else
+            setRequestedFocusID(std::nullopt);
+    });
+}
+
+std::shared_ptr<Event> WeekView::resolveSelectedEvent() const {
+    if (!m_selectedEventID || !m_env.modelContext) return nullptr;
+    const bool rendered =
+        std::any_of(m_content.events.begin(), m_content.events.end(),
+                    [this](const auto& event) { return event->id() == *m_selectedEventID; });
+    if (!rendered) return nullptr;
+    try {
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field(QStringLiteral("id")) == *m_selectedEventID;
+        descriptor.fetchLimit = 1;
+        const auto found = m_env.modelContext->fetch<Event>(descriptor);
+        return found.empty() ? nullptr : found.front();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+void WeekView::deleteSelectedEvent() {
+    const auto event = resolveSelectedEvent();
+    if (!event) return;
+    if (m_env.actions) m_env.actions->deleteEvent()(*event);
+    setSelectedEventID(std::nullopt);
+}
+
+void WeekView::editSelectedEvent() {
+    const auto event = resolveSelectedEvent();
+    if (event && m_env.actions) m_env.actions->editEvent()(*event);
+}
+
+void WeekView::copySelectedEvent(bool cut) {
+    const auto event = resolveSelectedEvent();
+    if (!event || !m_env.clipboard) return;
+    if (cut)
+        m_env.clipboard->cut(*event);
+    else
+        m_env.clipboard->copy(*event);
+}
+
+void WeekView::pasteAtSelectedSlot() {
+    if (!m_env.actions) return;
+    const Date target =
+        WeekPageModel::pasteDate(m_selectedSlotDay, m_selectedSlotHour, m_selectedDate, now(), m_calendar);
+    m_env.actions->pasteEvent()(target, false);
+}
+
+void WeekView::reloadTaskChips() {
+    const quint64 generation = ++m_taskChipsGeneration;
+    if (!m_env.loadTaskChips) return;
+    const auto range = WeekPageModel::taskChipRange(weekDays(), m_calendar);
+    if (!range) {
+        m_taskChipsByDay.clear();
+        rebuild();
+        return;
+    }
+    TaskChipLoader::Request request{
+        range->first, range->second,
+        QSet<QString>(m_content.accountEmails.begin(), m_content.accountEmails.end()), m_calendar, now()};
+    QPointer<WeekView> self(this);
+    m_env.loadTaskChips(std::move(request), [self, generation](TaskChipLoad load) {
+        if (!self || generation != self->m_taskChipsGeneration) return;
+        self->m_taskChipsByDay = std::move(load.chipsByDay);
+        self->rebuild();
+    });
+}
+
+void WeekView::applyGridTime(const TaskChip& chip, const TaskChipActions::GridTime& to,
+                             const TaskChipActions::GridTime& from) {
+    if (!m_env.taskActions || !m_env.modelContext) return;
+    m_env.taskActions->move(chip, to, from, *m_env.modelContext, m_env.undoManager, m_calendar);
+    reloadTaskChips();
+}
+
+void WeekView::moveTaskChip(const TaskChip& chip, Date start, std::optional<Date> day) {
+    if (!chip.placement) return;
+    const qint64 minutes =
+        std::max<qint64>(TaskChip::kShortestCarriedLengthMinutes,
+                         static_cast<qint64>(chip.placement->end.secondsSince(chip.placement->start) / 60));
+    const std::optional<Date> previousDay =
+        day ? std::optional<Date>(m_calendar.startOfDay(chip.placement->start)) : std::nullopt;
+    applyGridTime(chip, {start, minutes, day}, {chip.placement->start, minutes, previousDay});
+}
+
+void WeekView::resizeTaskChip(const TaskChip& chip, Date start, qint64 minutes) {
+    if (!chip.placement) return;
+    const qint64 current =
+        std::max<qint64>(TaskChip::kShortestCarriedLengthMinutes,
+                         static_cast<qint64>(chip.placement->end.secondsSince(chip.placement->start) / 60));
+    applyGridTime(chip, {start, minutes, std::nullopt}, {chip.placement->start, current, std::nullopt});
+}
+
+void WeekView::dropTask(const QString& taskID, Date start) {
+    for (const Date day : weekDays()) {
+        const auto chips = m_taskChipsByDay.find(day);
+        if (chips == m_taskChipsByDay.end()) continue;
+        for (const TaskChip& chip : chips->second) {
+            if (chip.placement || chip.id != taskID) continue;
+            const bool sameDay = m_calendar.isDateInSameDay(start, day);
+            const qint64 minutes = m_env.defaults ? chip.currentLengthMinutes(*m_env.defaults)
+                                                  : TaskChip::kShortestCarriedLengthMinutes;
+            const std::optional<Date> newDay =
+                sameDay ? std::nullopt : std::optional<Date>(m_calendar.startOfDay(start));
+            const std::optional<Date> previousDay = sameDay ? std::nullopt : std::optional<Date>(day);
+            applyGridTime(chip, {start, minutes, newDay}, {std::nullopt, minutes, previousDay});
+            return;
+        }
+    }
+}
+
+void WeekView::handleScrollWheel(const ScrollWheelDelta& delta) {
+    const std::optional<int> step = m_pager->handle(delta);
+    if (!step) return;
+    const Date target = WeekPageModel::pagedDate(m_selectedDate, *step, settings(), m_calendar);
+    if (target == m_selectedDate) return;
+    slidePage(*step >= 0);
+    setSelectedDate(target);
+}
+
+void WeekView::slidePage(bool forward) {
+    if (m_slideTimer) m_env.clock->cancelTimer(*m_slideTimer);
+    m_slide->setStartValue(forward ? kSlideDistance : -kSlideDistance);
+    m_slide->setCurrentTime(0);
+    m_slideStart = m_env.clock->monotonicNow();
+    m_slideOffset = m_slide->currentValue().toDouble();
+    placeContent();
+    m_slideTimer = m_env.clock->startTimer(kSlideFrame, true, [this] { stepSlide(); });
+}
+
+void WeekView::stepSlide() {
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(m_env.clock->monotonicNow() - m_slideStart);
+    const int time = static_cast<int>(std::min<qint64>(elapsed.count(), kSlideDuration.count()));
+    m_slide->setCurrentTime(time);
+    m_slideOffset = time >= kSlideDuration.count() ? 0.0 : m_slide->currentValue().toDouble();
+    placeContent();
+    if (time >= kSlideDuration.count() && m_slideTimer) {
+        m_env.clock->cancelTimer(*m_slideTimer);
+        m_slideTimer.reset();
+    }
+}
+
+void WeekView::applyMagnification(double magnification) {
+    if (!m_env.defaults) return;
+    const WeekPageModel::Settings current = settings();
+    const auto zoom = WeekPageModel::magnified(magnification, effectiveHourHeight(), current.visibleHours);
+    if (!zoom) return;
+    m_env.defaults->set(kHourHeightKey, zoom->calendarHourHeight);
+    if (current.visibleHours != zoom->visibleHours) m_env.defaults->set(kVisibleHoursKey, zoom->visibleHours);
+}
+
+void WeekView::scrollToHour(int hour) {
+    QScrollBar* bar = m_scrollArea->verticalScrollBar();
+    bar->setValue(WeekPageModel::scrollValueForHour(hour, m_builtHourHeight,
+                                                    m_scrollArea->viewport()->height(), bar->maximum()));
+}
+
+void WeekView::scheduleScrollToCurrentTime() {
+    if (!settings().keepsTimelinePosition) return;
+    if (!WeekDayList::todayIndex(weekDays(), now(), m_calendar)) return;
+    if (m_autoScrollTimer) m_env.clock->cancelTimer(*m_autoScrollTimer);
+    m_autoScrollTimer = m_env.clock->startTimer(kAutoScrollDelay, false, [this] {
+        m_autoScrollTimer.reset();
+        scrollToHour(m_calendar.component(CalendarComponent::Hour, now()));
+    });
+}
+
+void WeekView::scrollToRequestedFocus() {
+    if (!m_requestedFocusID) return;
+    for (const auto& event : m_content.events) {
+        if (event->id() != *m_requestedFocusID) continue;
+        const auto shownDay =
+            WeekPageModel::shownDayOf(event->startDate(), event->endDate(), weekDays(), m_calendar);
+        scrollToHour(WeekPageModel::revealHour(event->startDate(), shownDay, m_selectedDate, m_calendar));
+        return;
+    }
+}
+
+}  // namespace orvu

@@ -1,0 +1,244 @@
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QUuid>
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Time/Date.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/Grids/TaskChip.h"
+#include "orvu_Calendar/Grids/TaskChipActions.h"
+#include "orvu_Calendar/Grids/TaskChipLoad.h"
+#include "orvu_Calendar/Grids/TaskChipLoader.h"
+#include "orvu_Calendar/Grids/WeekSceneInputs.h"
+#include "orvu_Calendar/MainWindow/MonthScrollPagingState.h"
+#include "orvu_Calendar/MainWindow/WeekPageModel.h"
+
+class QFrame;
+class QScrollArea;
+class QVariantAnimation;
+
+namespace orvu {
+
+class Calendar;
+class CalendarSelectionMenuState;
+class Event;
+class EventActionHandler;
+class EventClipboard;
+class MagnificationBridge;
+class ModelContext;
+class ScrollWheelBridge;
+class SelectedEventMenuPublisher;
+class TaskItem;
+class UndoManager;
+class TodayColumnFlash;
+class UserDefaults;
+class WeekAllDayView;
+class WeekLocationView;
+class WeekStaticSceneView;
+class WeekSwipePager;
+class WeekTimedGridView;
+
+// The calendar page of the main window in week mode: several consecutive
+// days side by side (the week of the selected date, its five working days,
+// or three days from it, as "weekViewDays" says). From top to bottom: the
+// day headers, a rule, the pinned band (working-location row when shown,
+// all-day row, a one-point rule) and the scrolling timed grid. Every number
+// rule lives in WeekPageModel; this widget composes the strips and reacts.
+//
+// Input: a horizontal swipe or wheel pages by the span shown (one page per
+// gesture, through the scroll-wheel bridge) and slides the new days in from
+// their side; a pinch sets the hour height. Commands: while shown, the page
+// follows the selected-event commands posted on its notification center
+// ("orvu.deselectCalendarEvent", "orvu.deleteSelectedEvent",
+// "orvu.editSelectedEvent", "orvu.copySelectedEvent", "orvu.cutSelectedEvent",
+// "orvu.pasteEvent", "orvu.focusEventInCalendar") and publishes its selection
+// as the menu source "week". A command on the selected event acts on the
+// stored event looked up again in the model context; when it is gone,
+// nothing happens.
+//
+// Timing (the slide, the auto-scroll delay, the swipe pauses) runs on the
+// injected clock. Main thread only.
+class WeekView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* kMenuSource = "week";
+    static constexpr double kSlideDistance = 60;
+    static constexpr std::chrono::milliseconds kSlideDuration{250};
+    static constexpr std::chrono::milliseconds kAutoScrollDelay{100};
+
+    // What the page is built with for its whole life.
+    struct Environment {
+        std::shared_ptr<Clock> clock;
+        std::shared_ptr<UserDefaults> defaults;
+        NotificationCenter* notifications = nullptr;  // the default center when none
+        EventActionHandler* actions = nullptr;
+        EventClipboard* clipboard = nullptr;
+        // The main-thread context the selected event's stored record is read from.
+        std::shared_ptr<ModelContext> modelContext;
+        CalendarSelectionMenuState* menuRegistry = nullptr;  // the shared registry when none
+        // Loads the task chips of a range and hands them back on the main
+        // thread (a TaskChipLoader in the application). Without it the rows
+        // show the content's tasks and blocks and chips cannot be moved.
+        std::function<void(TaskChipLoader::Request, std::function<void(TaskChipLoad)>)> loadTaskChips;
+        // Moves chips; its steps go on `undoManager`.
+        std::shared_ptr<TaskChipActions> taskActions;
+        UndoManager* undoManager = nullptr;
+        AppTheme theme = AppTheme::fallback();
+        double displayScale = 1;
+    };
+
+    // What the page shows: the stored events of (at least) the shown days,
+    // all calendars, the tasks and their blocks, and the revision they were
+    // read at.
+    struct Content {
+        std::vector<std::shared_ptr<Event>> events;
+        std::vector<std::shared_ptr<Calendar>> calendars;
+        std::vector<std::shared_ptr<TaskItem>> tasks;
+        std::vector<WeekSceneInputs::TaskBlock> taskBlocks;
+        QStringList accountEmails;
+        bool hasWorkspaceAccount = false;
+        quint64 revision = 0;
+    };
+
+    WeekView(Environment environment, GregorianCalendar calendar, Date selectedDate,
+             QWidget* parent = nullptr);
+    ~WeekView() override;
+
+    Date selectedDate() const { return m_selectedDate; }
+    // Moves the page; emits selectedDateChanged when the date differs.
+    void setSelectedDate(Date date);
+
+    void setContent(Content content);
+    const Content& content() const { return m_content; }
+
+    // A new token flashes today's column (when today is shown).
+    void setTodayFlashToken(const std::optional<QUuid>& token);
+
+    const std::optional<QString>& selectedEventID() const { return m_selectedEventID; }
+    void setSelectedEventID(const std::optional<QString>& id);
+    const std::optional<QString>& requestedFocusID() const { return m_requestedFocusID; }
+
+    // The settings as stored now.
+    WeekPageModel::Settings settings() const;
+    // The shown days, each a start of day.
+    std::vector<Date> weekDays() const;
+    // The shown day of the requested event, if it is on one.
+    std::optional<Date> requestedFocusDay() const;
+    double effectiveHourHeight() const;
+    double timeColumnWidth() const;
+    // Whether the working-location row is shown: the setting is on and a
+    // shown day has a location, or an account may set one.
+    bool showsWorkingLocationRow() const { return m_showsLocations; }
+    // The horizontal offset of the page's content while a page slides in.
+    double slideOffset() const { return m_slideOffset; }
+
+    // The task chips of the shown days, as last loaded, by day start.
+    const std::map<Date, QList<TaskChip>>& taskChipsByDay() const { return m_taskChipsByDay; }
+    // Loads the chips of the shown days again; a load that finishes after a
+    // later one started is dropped.
+    void reloadTaskChips();
+    // A placed chip dragged to `start` (onto `day` when given), keeping its
+    // length; undoable as "Move Task". A chip without a placement is left alone.
+    void moveTaskChip(const TaskChip& chip, Date start, std::optional<Date> day);
+    // A placed chip given a new start and length; undoable.
+    void resizeTaskChip(const TaskChip& chip, Date start, qint64 minutes);
+    // A chip without a time dropped on the timed grid at `start`: the first
+    // such chip with the task id among the shown days, in day order; undoable.
+    // Nothing happens when no shown day has it.
+    void dropTask(const QString& taskID, Date start);
+
+    // One scroll delta of the scroll-wheel bridge (public for the bridge).
+    void handleScrollWheel(const ScrollWheelDelta& delta);
+    // One magnification of the magnification bridge.
+    void applyMagnification(double magnification);
+
+    WeekStaticSceneView* header() const { return m_header; }
+    WeekLocationView* locationRow() const { return m_location; }
+    WeekAllDayView* allDayRow() const { return m_allDay; }
+    QWidget* pinnedBand() const { return m_band; }
+    QScrollArea* timelineScrollArea() const { return m_scrollArea; }
+    WeekTimedGridView* timedGrid() const { return m_timed; }
+    TodayColumnFlash* todayFlash() const { return m_flash; }
+
+Q_SIGNALS:
+    void selectedDateChanged(Date date);
+    void selectedEventIDChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void observeCommands();
+    void settingChanged(const QString& key);
+    void rebuild();
+    void placeContent();
+    void slidePage(bool forward);
+    void stepSlide();
+    void scrollToHour(int hour);
+    void scheduleScrollToCurrentTime();
+    void scrollToRequestedFocus();
+    void setRequestedFocusID(const std::optional<QString>& id);
+    std::shared_ptr<Event> resolveSelectedEvent() const;
+    void deleteSelectedEvent();
+    void editSelectedEvent();
+    void copySelectedEvent(bool cut);
+    void pasteAtSelectedSlot();
+    void publishContent();
+    Date now() const;
+    QStringList extraZones() const;
+
+    Environment m_env;
+    NotificationCenter* m_notifications;
+    GregorianCalendar m_calendar;
+    Date m_selectedDate;
+    Content m_content;
+    std::optional<QString> m_selectedEventID;
+    std::optional<QString> m_requestedFocusID;
+    std::optional<Date> m_selectedSlotDay;
+    std::optional<int> m_selectedSlotHour;
+    std::optional<QUuid> m_todayFlashToken;
+
+    QWidget* m_page = nullptr;  // everything that slides
+    WeekStaticSceneView* m_header = nullptr;
+    QWidget* m_band = nullptr;
+    WeekLocationView* m_location = nullptr;
+    WeekAllDayView* m_allDay = nullptr;
+    QScrollArea* m_scrollArea = nullptr;
+    WeekTimedGridView* m_timed = nullptr;
+    TodayColumnFlash* m_flash = nullptr;
+    ScrollWheelBridge* m_wheelBridge = nullptr;
+    MagnificationBridge* m_magnificationBridge = nullptr;
+    SelectedEventMenuPublisher* m_publisher = nullptr;
+    std::unique_ptr<WeekSwipePager> m_pager;
+
+    QVariantAnimation* m_slide = nullptr;  // interpolates; stepped from the clock
+    std::optional<Clock::TimerId> m_slideTimer;
+    Clock::Duration m_slideStart{};
+    double m_slideOffset = 0;
+    std::optional<Clock::TimerId> m_autoScrollTimer;
+    double m_builtHourHeight = 0;
+    bool m_showsLocations = false;
+
+    std::map<Date, QList<TaskChip>> m_taskChipsByDay;
+    quint64 m_taskChipsGeneration = 0;
+    void applyGridTime(const TaskChip& chip, const TaskChipActions::GridTime& to,
+                       const TaskChipActions::GridTime& from);
+
+    std::vector<NotificationCenter::Token> m_commandTokens;
+    QMetaObject::Connection m_defaultsConnection;
+};
+
+}  // namespace orvu
