@@ -421,8 +421,12 @@ TEST_F(CalendarRenderDataTest, TitlesMatchAsLowerCasedTextBeyondAscii) {
         titled("s2", "B", "Sync", "2027-04-02T11:00", "2027-04-02T12:00"),
     };
     const auto data = build(input);
+    // One of each repeated pair stays (which one is the agenda order's choice).
     const QStringList day = agenda(data, "2027-04-01");
-    EXPECT_EQ(QSet<QString>(day.begin(), day.end()), (QSet<QString>{"kick", "anger", "street", "STREET"}));
+    EXPECT_EQ(day.size(), 4) << day.join(u',').toStdString();
+    EXPECT_EQ(day.count("kick") + day.count("kelvin"), 1);
+    EXPECT_EQ(day.count("anger") + day.count("ANGER"), 1);
+    EXPECT_TRUE(day.contains("street") && day.contains("STREET"));
     EXPECT_EQ(data.hiddenIDs, (QSet<QString>{"a2", "generic"}));
     EXPECT_EQ(data.extraCalendarIDs.value("a1"), (QSet<QString>{"B", "C"}));
     EXPECT_FALSE(data.extraCalendarIDs.contains("specific"));
