@@ -440,6 +440,24 @@ TEST_F(ModelContextTest, AFetchThroughANamedDeclaredIndexReturnsTheRowsAndOrderO
     EXPECT_EQ(noteIds(hinted).front(), "n99");
 }
 
+TEST_F(ModelContextTest, AFetchNamingAnIndexReadsThroughThatIndexAndFailsWhenTheFileLacksIt) {
+    addNote("n1", "a", 1);
+    m_context->save();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "DROP INDEX \"Note_title_start_index\"", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    FetchDescriptor plain;
+    plain.predicate = P::field("title") == "a";
+    auto other = freshContext();
+    EXPECT_EQ(noteIds(plain, other.get()), QStringList{"n1"});
+    FetchDescriptor hinted = plain;
+    hinted.indexedBy = {"title", "start"};
+    EXPECT_THROW(other->fetch<Note>(hinted), PersistenceError);
+}
+
 TEST_F(ModelContextTest, AFetchNamingFieldsOfNoDeclaredIndexThrowsInvalidSchema) {
     addNote("n1", "a", 1);
     m_context->save();
