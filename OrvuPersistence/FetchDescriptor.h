@@ -47,6 +47,14 @@ struct FetchDescriptor {
     qint64 fetchOffset = 0;
     bool includePendingChanges = true;
     std::vector<QString> propertiesToFetch;
+    // The fields, in order, of an index the record type declares (a unique
+    // field, an indexed field or a compound index): the store then reads
+    // through that index whatever else it could use. For filters whose best
+    // index the store cannot tell on its own, such as a range on each of two
+    // fields. Empty: the store chooses. Fields that no declared index has in
+    // that order throw PersistenceError(InvalidSchema); the rows and their
+    // order are those of the same fetch without it.
+    std::vector<QString> indexedBy;
 };
 
 }  // namespace orvu

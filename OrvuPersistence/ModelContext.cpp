@@ -14,6 +14,7 @@
 #include "OrvuPersistence/Internal/ModelAccess.h"
 #include "OrvuPersistence/Internal/PredicateCompiler.h"
 #include "OrvuPersistence/Internal/RecordBacking.h"
+#include "OrvuPersistence/Internal/StoreSchemaSql.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/PersistenceError.h"
 
@@ -686,6 +687,16 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
 
     std::string sql = "SELECT " + (projection ? projection->table.selectColumns : table.selectColumns) +
                       " FROM " + table.quotedName.toStdString();
+    if (!descriptor.indexedBy.empty()) {
+        const QString index = persistence::declaredIndexName(entity, descriptor.indexedBy);
+        if (index.isEmpty())
+            throw PersistenceError(
+                PersistenceError::Code::InvalidSchema,
+                QStringLiteral("%1 declares no index over (%2)")
+                    .arg(entity.name, QStringList(descriptor.indexedBy.begin(), descriptor.indexedBy.end())
+                                          .join(QStringLiteral(", "))));
+        sql += " INDEXED BY " + persistence::quoteIdentifier(index).toStdString();
+    }
     if (!compiled.where.empty()) sql += " WHERE " + compiled.where;
     if (!keyOrderHere) sql += persistence::compileOrder(entity, descriptor.sortBy);
     if (sqlLimit) sql += " LIMIT ? OFFSET ?";

@@ -133,7 +133,9 @@ const EntitySchema& Event::entitySchema() {
             {.name = "guestsCanSeeOtherGuests", .type = FieldType::Bool, .optional = true},
             {.name = "calendar", .type = FieldType::ToOne, .optional = true, .relatedEntity = "Calendar"},
         };
-        // Per-calendar reads and the time-range reads of the grids and agenda;
+        // Per-calendar reads and the time-range reads of the grids and agenda
+        // (events still running at an instant: a range of endDate whose
+        // startDate test the index answers without reading rows);
         // the occurrences of a series within a calendar (the merge's re-keying
         // of moved occurrences) and its master; the travel blocks made for an event. A lookup
         // by `id` uses the unique key's own index. A read by calendar alone uses
@@ -141,7 +143,7 @@ const EntitySchema& Event::entitySchema() {
         // alone would only add to the cost of every write).
         s.compoundIndexes = {
             {QStringLiteral("startDate")},
-            {QStringLiteral("endDate")},
+            {QStringLiteral("endDate"), QStringLiteral("startDate")},
             {QStringLiteral("calendarID"), QStringLiteral("startDate")},
             {QStringLiteral("calendarID"), QStringLiteral("endDate")},
             {QStringLiteral("calendarID"), QStringLiteral("recurringEventID")},

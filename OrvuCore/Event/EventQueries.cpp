@@ -8,7 +8,8 @@ namespace orvu {
 
 std::vector<std::shared_ptr<Event>> fetchEventsByStartDate(ModelContext& context, qint64 pageSize,
                                                            const EventStartDatePagePredicate& predicate,
-                                                           const CancellationToken& cancellation) {
+                                                           const CancellationToken& cancellation,
+                                                           const std::vector<QString>& indexedBy) {
     Date cursor = Date::distantPast();
     QSet<QString> seenAtCursor;
     std::vector<std::shared_ptr<Event>> result;
@@ -22,6 +23,7 @@ std::vector<std::shared_ptr<Event>> fetchEventsByStartDate(ModelContext& context
             SortDescriptor::forward(QStringLiteral("startDate")),
             SortDescriptor::forward(QStringLiteral("id"), SortDescriptor::Comparison::LocalizedStandard)};
         page.fetchLimit = pageLimit;
+        page.indexedBy = indexedBy;
         const auto rows = context.fetch<Event>(page);
 
         qint64 added = 0;

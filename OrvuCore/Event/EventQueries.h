@@ -26,6 +26,10 @@ using EventStartDatePagePredicate = std::function<Predicate(Date cursor)>;
 // more rows share one start instant than fit in a page, the page limit
 // doubles for the rest of the walk.
 //
+// `indexedBy` names the fields of an index that Event declares, for pages
+// whose filter the store would otherwise read through a worse index (see
+// FetchDescriptor::indexedBy); empty lets the store choose.
+//
 // Runs on the thread of `context` and does not hop threads. Throws
 // CancelledError when `cancellation` is cancelled before any page, and the
 // store's PersistenceError when a fetch fails; either way nothing gathered
@@ -36,6 +40,7 @@ using EventStartDatePagePredicate = std::function<Predicate(Date cursor)>;
 //   }, cancellation);
 std::vector<std::shared_ptr<Event>> fetchEventsByStartDate(ModelContext& context, qint64 pageSize,
                                                            const EventStartDatePagePredicate& predicate,
-                                                           const CancellationToken& cancellation = {});
+                                                           const CancellationToken& cancellation = {},
+                                                           const std::vector<QString>& indexedBy = {});
 
 }  // namespace orvu

@@ -314,4 +314,10 @@ void writeVersion(SqliteDatabase& db, const SchemaVersion& version) {
     write.step();
 }
 
+QString declaredIndexName(const EntitySchema& entity, const std::vector<QString>& fields) {
+    for (const IndexSpec& index : indexesOf(entity))
+        if (std::equal(index.fields.begin(), index.fields.end(), fields.begin(), fields.end())) return index.name;
+    return {};
+}
+
 }  // namespace orvu::persistence

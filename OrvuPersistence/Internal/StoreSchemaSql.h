@@ -72,6 +72,9 @@ bool hasUserTables(const StoreMetadata& metadata);
 bool schemaSatisfied(const VersionedSchema& schema, const StoreMetadata& metadata);
 // Adds the missing tables, columns and indexes of `schema`; keeps every row.
 void ensureSchema(SqliteDatabase& db, const VersionedSchema& schema, const StoreMetadata& metadata);
+// The name of the index the record type declares over exactly `fields`, in
+// that order; empty when it declares none.
+QString declaredIndexName(const EntitySchema& entity, const std::vector<QString>& fields);
 void writeVersion(SqliteDatabase& db, const SchemaVersion& version);
 
 }  // namespace orvu::persistence

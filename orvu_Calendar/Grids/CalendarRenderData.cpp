@@ -3,8 +3,10 @@
 #include <QtCore/QCollator>
 #include <QtCore/QCoreApplication>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "OrvuCore/EventHelpers/TimedEventLayout.h"
 #include "OrvuCore/Preferences/AccountAliasStore.h"
@@ -44,22 +46,47 @@ struct TimeSpanKeyHash {
     }
 };
 
-QString trimmedSpacesAndTabs(const QString& text) {
+QStringView trimmedSpacesAndTabs(QStringView text) {
     qsizetype first = 0;
     qsizetype last = text.size();
     auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
     while (first < last && blank(text[first])) ++first;
     while (last > first && blank(text[last - 1])) --last;
-    return text.mid(first, last - first);
+    return text.sliced(first, last - first);
+}
+
+bool isAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// Whether QString::toLower() of `text` equals `lower` (ASCII, in lower case),
+// without making the lower-cased copy when `text` is ASCII.
+bool lowersTo(QStringView text, QLatin1String lower) {
+    if (!isAscii(text)) return text.toString().toLower() == lower;
+    if (text.size() != lower.size()) return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t c = text[i].unicode();
+        if (c >= u'A' && c <= u'Z') c = char16_t(c + (u'a' - u'A'));
+        if (c != char16_t(uchar(lower[i].toLatin1()))) return false;
+    }
+    return true;
+}
+
+// Whether a.toLower() == b.toLower(), without lower-cased copies when both
+// are ASCII.
+bool sameLowered(const QString& a, const QString& b) {
+    if (isAscii(a) && isAscii(b)) return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.toLower() == b.toLower();
 }
 
 bool isGenericGroupTitle(const QString& title) {
-    const QString folded = trimmedSpacesAndTabs(title).toLower();
-    return folded == u"busy" || folded == u"(no title)" || folded == u"blocked";
+    const QStringView trimmed = trimmedSpacesAndTabs(title);
+    return lowersTo(trimmed, QLatin1String("busy")) || lowersTo(trimmed, QLatin1String("(no title)")) ||
+           lowersTo(trimmed, QLatin1String("blocked"));
 }
 
 bool isGenericKeeperTitle(const QString& title) {
-    return title.toLower() == u"busy" || title == u"(No title)";
+    return lowersTo(title, QLatin1String("busy")) || title == u"(No title)";
 }
 
 // The starts of the days of a window, computed once, so that placing many
@@ -128,30 +155,79 @@ void forEachDay(const DayTable& table, const CalendarRenderData::Window& window,
 // Clock texts of one build, each instant formatted once.
 class LabelMaker {
 public:
-    explicit LabelMaker(TimeDisplayMode mode) : m_mode(mode), m_calendar(GregorianCalendar::current()) {}
+    explicit LabelMaker(TimeDisplayMode mode)
+        : m_mode(mode),
+          m_calendar(GregorianCalendar::current()),
+          m_span(QCoreApplication::translate("CalendarRenderData", "%1 to %2")) {
+        splitSpan();
+    }
 
     QString label(const CalendarRenderEvent& event) {
-        QString text = event.displayTitle + QStringLiteral(", ") +
-                       QCoreApplication::translate("CalendarRenderData", "%1 to %2")
-                           .arg(clock(event.startDate), clock(event.endDate));
-        if (event.location && !event.location->isEmpty()) text += QStringLiteral(", ") + *event.location;
+        const QString start = clock(event.startDate);
+        const QString end = clock(event.endDate);
+        const bool withLocation = event.location && !event.location->isEmpty();
+        QString text;
+        if (!m_pieces) {
+            text = event.displayTitle + QStringLiteral(", ") + m_span.arg(start, end);
+        } else {
+            const QString& first = m_startFirst ? start : end;
+            const QString& second = m_startFirst ? end : start;
+            text.reserve(event.displayTitle.size() + m_span.size() + start.size() + end.size() + 2 +
+                         (withLocation ? event.location->size() + 2 : 0));
+            text += event.displayTitle;
+            text += QLatin1String(", ");
+            text += m_pieces->at(0);
+            text += first;
+            text += m_pieces->at(1);
+            text += second;
+            text += m_pieces->at(2);
+        }
+        if (withLocation) {
+            text += QLatin1String(", ");
+            text += *event.location;
+        }
         return text;
     }
 
 private:
+    // When the span text holds "%1" and "%2" once each and no other "%",
+    // the text around and between them, so that labels are joined without
+    // parsing it again (QString::arg gives the same text).
+    void splitSpan() {
+        if (m_span.count(u'%') != 2) return;
+        const qsizetype one = m_span.indexOf(QLatin1String("%1"));
+        const qsizetype two = m_span.indexOf(QLatin1String("%2"));
+        if (one < 0 || two < 0) return;
+        auto digitAfter = [this](qsizetype at) { return at + 2 < m_span.size() && m_span[at + 2].isDigit(); };
+        if (digitAfter(one) || digitAfter(two)) return;
+        m_startFirst = one < two;
+        const qsizetype low = std::min(one, two);
+        const qsizetype high = std::max(one, two);
+        m_pieces = std::array<QString, 3>{m_span.left(low), m_span.mid(low + 2, high - low - 2),
+                                          m_span.mid(high + 2)};
+    }
+
     QString clock(Date date) {
         const double key = date.secondsSinceReferenceDate() + 0.0;
         auto it = m_cache.constFind(key);
         if (it != m_cache.constEnd()) return *it;
         const auto parts = m_calendar.components(CalendarComponent::Hour | CalendarComponent::Minute, date);
-        const QString text = TimeFormat::clockTime(parts.hour.value_or(0), parts.minute.value_or(0), m_mode);
-        m_cache.insert(key, text);
-        return text;
+        const int hour = parts.hour.value_or(0);
+        const int minute = parts.minute.value_or(0);
+        auto text = m_clockTexts.constFind(hour * 60 + minute);
+        if (text == m_clockTexts.constEnd())
+            text = m_clockTexts.insert(hour * 60 + minute, TimeFormat::clockTime(hour, minute, m_mode));
+        m_cache.insert(key, *text);
+        return *text;
     }
 
     TimeDisplayMode m_mode;
     GregorianCalendar m_calendar;
-    QHash<double, QString> m_cache;
+    QString m_span;  // the translated "%1 to %2"
+    std::optional<std::array<QString, 3>> m_pieces;
+    bool m_startFirst = true;
+    QHash<double, QString> m_cache;    // by instant
+    QHash<int, QString> m_clockTexts;  // by minute of the day
 };
 
 using Ref = const CalendarRenderEvent*;
@@ -203,18 +279,25 @@ void sortForAgenda(std::vector<Ref>& refs, const QCollator& collator) {
 
 // The events less every blocked copy whose source event is among them.
 std::vector<Ref> withoutFoldedCopies(const Events& events) {
-    QSet<BlockKey> sources;
-    bool anyCopy = false;
-    for (const auto& event : events) {
+    // Only events with the start and end of some copy can be its source.
+    std::unordered_set<TimeSpanKey, TimeSpanKeyHash> copySpans;
+    for (const auto& event : events)
         if (event.isBlockedCopy())
-            anyCopy = true;
-        else
+            copySpans.insert(
+                {event.startDate.secondsSinceReferenceDate(), event.endDate.secondsSinceReferenceDate()});
+    QSet<BlockKey> sources;
+    if (!copySpans.empty()) {
+        for (const auto& event : events) {
+            if (event.isBlockedCopy() || !copySpans.contains({event.startDate.secondsSinceReferenceDate(),
+                                                              event.endDate.secondsSinceReferenceDate()}))
+                continue;
             sources.insert(BlockKey{event.calendarID, event.startDate, event.endDate});
+        }
     }
     std::vector<Ref> kept;
     kept.reserve(events.size());
     for (const auto& event : events) {
-        if (anyCopy && event.isBlockedCopy() &&
+        if (!sources.isEmpty() && event.isBlockedCopy() &&
             sources.contains(BlockKey{*event.blockedFromCalendarID, event.startDate, event.endDate}))
             continue;
         kept.push_back(&event);
@@ -444,13 +527,20 @@ CalendarRenderData CalendarRenderData::build(Events input, const BuildOptions& o
     }
     for (auto& [key, refs] : agenda) {
         sortForAgenda(refs, collator);
-        QSet<BlockKey> seen;  // lower-cased title, start, end
+        // An entry repeats an earlier one of the same start and end whose
+        // title is the same once lower-cased.
+        std::unordered_map<TimeSpanKey, std::vector<Ref>, TimeSpanKeyHash> keptBySpan;
+        keptBySpan.reserve(refs.size());
         Events& kept = data.agenda[key];
         kept.reserve(refs.size());
         for (const Ref entry : refs) {
-            BlockKey probe{entry->displayTitle.toLower(), entry->startDate, entry->endDate};
-            if (seen.contains(probe)) continue;
-            seen.insert(std::move(probe));
+            auto& sameSpan = keptBySpan[{entry->startDate.secondsSinceReferenceDate(),
+                                         entry->endDate.secondsSinceReferenceDate()}];
+            if (std::any_of(sameSpan.begin(), sameSpan.end(), [entry](const Ref other) {
+                    return sameLowered(other->displayTitle, entry->displayTitle);
+                }))
+                continue;
+            sameSpan.push_back(entry);
             kept.push_back(*entry);
         }
     }

@@ -89,11 +89,15 @@ CalendarEventReader::Result CalendarEventReader::read(ModelContext& context, con
     // before the window and are still running at its start, then those that
     // start inside it. Each walk is ordered by start (then id) and every event
     // of the first starts before every event of the second, so together they
-    // are one walk in that order. Only the second is bounded by the store's
-    // start index; the first goes over every earlier event, as no index holds
-    // both ends of an event, so it leaves the calendar test to memory: with it
-    // in the query the store would walk a calendar index instead, which costs
-    // more.
+    // are one walk in that order. The second reads through the start index,
+    // named because the store would otherwise take the (endDate, startDate)
+    // index and go over every later event. The first reads through the
+    // (endDate, startDate) index: it goes
+    // over the index entries of the events that end after the window's start
+    // and reads only the rows of those that began before it (without the
+    // index named, the store takes the start index and reads every earlier
+    // row). It leaves the calendar test to memory, which keeps the store off
+    // the calendar indexes.
     const QSet<QString> visibleSet(visible.begin(), visible.end());
     QList<Value> calendarValues;
     calendarValues.reserve(visible.size());
@@ -106,12 +110,12 @@ CalendarEventReader::Result CalendarEventReader::read(ModelContext& context, con
                     Predicate::field(QStringLiteral("eventType")) != QStringLiteral("birthday");
     const Predicate running = Predicate::field(QStringLiteral("startDate")) < lower &&
                               Predicate::field(QStringLiteral("endDate")) > lower && birthdays;
-    auto events = fetchEventsByStartDate(
-        context, pageSize,
-        [&running](Date cursor) {
-            return Predicate::field(QStringLiteral("startDate")) >= cursor && running;
-        },
-        cancellation);
+    auto events =
+        fetchEventsByStartDate(context, pageSize,
+                               [&running](Date cursor) {
+                                   return Predicate::field(QStringLiteral("startDate")) >= cursor && running;
+                               },
+                               cancellation, {QStringLiteral("endDate"), QStringLiteral("startDate")});
     std::erase_if(events, [&](const std::shared_ptr<Event>& event) {
         return !visibleSet.contains(event->calendarID());
     });
@@ -123,7 +127,7 @@ CalendarEventReader::Result CalendarEventReader::read(ModelContext& context, con
         [&inside, lower](Date cursor) {
             return Predicate::field(QStringLiteral("startDate")) >= std::max(cursor, lower) && inside;
         },
-        cancellation);
+        cancellation, {QStringLiteral("startDate")});
     events.insert(events.end(), starting.begin(), starting.end());
     result.matchingCount = qint64(events.size());
 

@@ -417,6 +417,65 @@ TEST_F(ModelContextTest, WithoutSortKeysRowsComeInInsertionOrderWhicheverIndexes
     }
 }
 
+TEST_F(ModelContextTest, AFetchThroughANamedDeclaredIndexReturnsTheRowsAndOrderOfTheSameFetchWithoutIt) {
+    for (int i = 0; i < 30; ++i)
+        addNote(QStringLiteral("n%1").arg(i), i % 3 == 0 ? "a" : "b", double((i * 7) % 30));
+    m_context->save();
+    FetchDescriptor plain;
+    plain.predicate = P::field("title") > "a" && P::field("start") < Date(20);
+    plain.sortBy = {SortDescriptor::forward("start"),
+                    SortDescriptor::forward("id", SortDescriptor::Comparison::LocalizedStandard)};
+    plain.fetchLimit = 8;
+    for (const std::vector<QString>& index : {std::vector<QString>{"title", "start"}, {"start"}, {"id"}}) {
+        FetchDescriptor hinted = plain;
+        hinted.indexedBy = index;
+        EXPECT_EQ(noteIds(hinted), noteIds(plain)) << index.front().toStdString();
+        EXPECT_EQ(noteIds(hinted, freshContext().get()), noteIds(plain)) << index.front().toStdString();
+    }
+    // Unsaved records take part as they do without the index named.
+    addNote("n99", "c", 0.5);
+    FetchDescriptor hinted = plain;
+    hinted.indexedBy = {"title", "start"};
+    EXPECT_EQ(noteIds(hinted), noteIds(plain));
+    EXPECT_EQ(noteIds(hinted).front(), "n99");
+}
+
+TEST_F(ModelContextTest, AFetchNamingAnIndexReadsThroughThatIndexAndFailsWhenTheFileLacksIt) {
+    addNote("n1", "a", 1);
+    m_context->save();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "DROP INDEX \"Note_title_start_index\"", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    FetchDescriptor plain;
+    plain.predicate = P::field("title") == "a";
+    auto other = freshContext();
+    EXPECT_EQ(noteIds(plain, other.get()), QStringList{"n1"});
+    FetchDescriptor hinted = plain;
+    hinted.indexedBy = {"title", "start"};
+    EXPECT_THROW(other->fetch<Note>(hinted), PersistenceError);
+}
+
+TEST_F(ModelContextTest, AFetchNamingFieldsOfNoDeclaredIndexThrowsInvalidSchema) {
+    addNote("n1", "a", 1);
+    m_context->save();
+    // Another order of a compound index, a prefix of it (a field with no
+    // index of its own), a field the record lacks, and one field too many.
+    for (const std::vector<QString>& index :
+         {std::vector<QString>{"start", "title"}, {"title"}, {"nonsense"}, {"title", "start", "id"}}) {
+        FetchDescriptor descriptor;
+        descriptor.indexedBy = index;
+        try {
+            m_context->fetch<Note>(descriptor);
+            ADD_FAILURE() << "no error for " << index.front().toStdString();
+        } catch (const PersistenceError& error) {
+            EXPECT_EQ(error.code(), int(PersistenceError::Code::InvalidSchema));
+        }
+    }
+}
+
 TEST_F(ModelContextTest, CountsOfSeveralTestsInOneReadEqualACountPerTestWithOrWithoutUnsavedChanges) {
     auto work = std::make_shared<Folder>("work", "Work");
     m_context->insert(work);

@@ -400,6 +400,39 @@ TEST_F(CalendarRenderDataTest, AgendaPutsAllDayFirstThenStartThenTitleAndDropsCa
     EXPECT_EQ(ids(day(data, "2027-04-01")->timed), (QStringList{"zeta", "alpha", "late"}));
 }
 
+TEST_F(CalendarRenderDataTest, TitlesMatchAsLowerCasedTextBeyondAscii) {
+    auto titled = [](const char* id, const char* calendar, const char* title, const char* start,
+                     const char* end) {
+        return test::renderEvent(QString::fromLatin1(id), QString::fromLatin1(calendar),
+                                 QString::fromUtf8(title), local(start), local(end));
+    };
+    const Events input{
+        // The Kelvin sign lower-cases to "k"; "ß" stays "ß".
+        titled("kick", "A", "Kick-off", "2027-04-01T09:00", "2027-04-01T10:00"),
+        titled("kelvin", "A", "\u212Aick-off", "2027-04-01T09:00", "2027-04-01T10:00"),
+        titled("anger", "A", "\u00C4rger", "2027-04-01T11:00", "2027-04-01T12:00"),
+        titled("ANGER", "A", "\u00C4RGER", "2027-04-01T11:00", "2027-04-01T12:00"),
+        titled("street", "A", "Stra\u00DFe", "2027-04-01T13:00", "2027-04-01T14:00"),
+        titled("STREET", "A", "STRASSE", "2027-04-01T13:00", "2027-04-01T14:00"),
+        titled("a1", "A", "Alpha", "2027-04-02T09:00", "2027-04-02T10:00"),
+        titled("a2", "B", "Alpha", "2027-04-02T09:00", "2027-04-02T10:00"),
+        titled("generic", "C", " BLOC\u212AED\t", "2027-04-02T09:00", "2027-04-02T10:00"),
+        titled("specific", "C", "BLOC\u212AED!", "2027-04-02T11:00", "2027-04-02T12:00"),
+        titled("s2", "B", "Sync", "2027-04-02T11:00", "2027-04-02T12:00"),
+    };
+    const auto data = build(input);
+    // One of each repeated pair stays (which one is the agenda order's choice).
+    const QStringList day = agenda(data, "2027-04-01");
+    EXPECT_EQ(day.size(), 4) << day.join(u',').toStdString();
+    EXPECT_EQ(day.count("kick") + day.count("kelvin"), 1);
+    EXPECT_EQ(day.count("anger") + day.count("ANGER"), 1);
+    EXPECT_TRUE(day.contains("street") && day.contains("STREET"));
+    EXPECT_EQ(data.hiddenIDs, (QSet<QString>{"a2", "generic"}));
+    EXPECT_EQ(data.extraCalendarIDs.value("a1"), (QSet<QString>{"B", "C"}));
+    EXPECT_FALSE(data.extraCalendarIDs.contains("specific"));
+    EXPECT_FALSE(data.extraCalendarIDs.contains("s2"));
+}
+
 TEST_F(CalendarRenderDataTest, TimedEventsCarryTheirAccessibilityLabels) {
     auto withRoom = meeting("room", "A", "Planning", "2027-04-01T09:30", "2027-04-01T09:45");
     withRoom.location = QStringLiteral("Room 4");

@@ -125,6 +125,35 @@ TEST_F(CalendarEventReaderTest, EventsOverlappingTheWindowAreReadInStartOrder) {
         EXPECT_EQ(ids(content.allDay), QStringList{"covers-all"});
 }
 
+TEST_F(CalendarEventReaderTest, EventsRunningAtTheWindowStartComeInStartThenIdOrderOverManyPages) {
+    // Long events begun before the window, several with one start, among
+    // earlier events that end at or before the window's start.
+    add("run-10", "A", "2027-03-01T00:00:00Z", "2027-03-29T00:00:01Z");
+    add("run-9", "D", "2027-03-01T00:00:00Z", "2027-05-01T00:00:00Z");
+    add("run-2", "A", "2027-03-01T00:00:00Z", "2027-04-01T00:00:00Z");
+    add("run-hidden", "C", "2027-03-01T00:00:00Z", "2027-04-01T00:00:00Z");
+    add("ended-at-start", "A", "2027-03-01T00:00:00Z", "2027-03-29T00:00:00Z");
+    add("run-early", "A", "2027-02-01T00:00:00Z", "2027-04-10T00:00:00Z");
+    for (int day = 2; day <= 27; ++day) {
+        const QByteArray start =
+            QStringLiteral("2027-03-%1T10:00:00Z").arg(day, 2, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray end =
+            QStringLiteral("2027-03-%1T11:00:00Z").arg(day, 2, 10, QLatin1Char('0')).toLatin1();
+        add(QStringLiteral("past-%1").arg(day).toLatin1().constData(), "A", start.constData(),
+            end.constData());
+    }
+    add("run-late", "A", "2027-03-28T23:00:00Z", "2027-03-29T01:00:00Z");
+    add("inside", "A", "2027-03-30T09:00:00Z", "2027-03-30T10:00:00Z");
+    context->save();
+    const QStringList expected{"run-early", "run-2", "run-9", "run-10", "run-late", "inside"};
+    for (const qint64 pageSize : {1, 2, 500}) {
+        auto readerContext = store.container->makeContext();
+        const Result result = CalendarEventReader::read(*readerContext, request(), pageSize, {});
+        EXPECT_EQ(ids(result.data.events), expected) << "page size " << pageSize;
+        EXPECT_EQ(result.matchingCount, 6) << "page size " << pageSize;
+    }
+}
+
 TEST_F(CalendarEventReaderTest, VisibilityChoicesFilterBirthdaysDeclinedAndPendingInvitations) {
     add("birthday", "A", "2027-04-01T00:00:00Z", "2027-04-02T00:00:00Z",
         [](Event& e) { e.setEventType(QStringLiteral("birthday")); });

@@ -497,7 +497,7 @@ TEST(EventSchema, PublishesEveryFieldAndIndexInOrder) {
     EXPECT_EQ(schema.fieldIndex("guestsCanSeeOtherGuests"), Event::kGuestsCanSeeOtherGuests);
     EXPECT_EQ(schema.fieldIndex("calendar"), Event::kCalendar);
     EXPECT_EQ(schema.compoundIndexes, (std::vector<QStringList>{{"startDate"},
-                                                                {"endDate"},
+                                                                {"endDate", "startDate"},
                                                                 {"calendarID", "startDate"},
                                                                 {"calendarID", "endDate"},
                                                                 {"calendarID", "recurringEventID"},
