@@ -200,36 +200,21 @@ void boxBlur(QImage& image, int radius) {
     pass(w, h, 4, stride);
 }
 
-// A blurred copy of `path` filled with the shadow's colour, drawn at the
-// shadow's offset through an image lined up with the device's pixels. The
-// blur (twice the radius) is approximated by three box passes.
-void drawShadow(const QPainterPath& path, const GridShadow& shadow, QPainter& painter) {
-    const double blur = std::max(0.0, finiteOr(2 * shadow.radius, 0));
-    const double scale = deviceScaleOf(painter);
-    const QPointF offset(finiteOr(shadow.offset.width(), 0), finiteOr(shadow.offset.height(), 0));
-    const QRectF area =
-        path.boundingRect().adjusted(-blur - 1, -blur - 1, blur + 1, blur + 1).translated(offset);
-    if (!fitsAnImage(area, scale)) return;
-    const QTransform toDevice = deviceTransformOf(painter);
-    const QRect pixels = pixelsCovering(toDevice.mapRect(area));
-    if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide) return;
-    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) return;
+// An image of `size` pixels holding `path`, mapped by `toImage`, filled
+// with `color` and blurred by three box passes of `radius` pixels.
+QImage blurredImage(const QPainterPath& path, const QColor& color, const QTransform& toImage, QSize size,
+                    int radius) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setTransform(QTransform::fromTranslate(offset.x(), offset.y()) * toDevice *
-                       QTransform::fromTranslate(-pixels.left(), -pixels.top()));
-        p.fillPath(path, shadow.color.qt);
+        p.setTransform(toImage);
+        p.fillPath(path, color);
     }
-    const int radius = static_cast<int>(std::lround(blur * scale / 3));
     for (int i = 0; i < 3; ++i) boxBlur(image, radius);
-    const double ratio = painter.device() ? finiteOr(painter.device()->devicePixelRatioF(), 1.0) : 1.0;
-    painter.save();
-    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.drawImage(QPointF(pixels.topLeft()), image);
-    painter.restore();
+    return image;
 }
 
 QRectF partBounds(const GridPart& part, const GridStyle& style) {
@@ -258,8 +243,74 @@ QRectF partBounds(const GridPart& part, const GridStyle& style) {
 
 }  // namespace
 
-GridPainter::GridPainter(std::shared_ptr<const GridStyle> style, std::size_t maxTintedImages)
-    : m_style(std::move(style)), m_maxTinted(std::max<std::size_t>(1, maxTintedImages)) {}
+GridPainter::GridPainter(std::shared_ptr<const GridStyle> style, std::size_t maxTintedImages,
+                         std::size_t maxShadowBytes)
+    : m_style(std::move(style)),
+      m_maxTinted(std::max<std::size_t>(1, maxTintedImages)),
+      m_shadows(maxShadowBytes) {}
+
+// A blurred copy of the shape's filled `path` in the shadow's colour, drawn
+// at the shadow's offset through an image lined up with the device's
+// pixels. The blur (twice the radius) is approximated by three box passes.
+// Under a scale-and-translate device map the image depends only on what
+// the cache key holds, and is kept.
+void GridPainter::drawShadow(const GridShape& shape, const QPainterPath& path, QPainter& painter) {
+    const GridShadow& shadow = *shape.shadow;
+    const double blur = std::max(0.0, finiteOr(2 * shadow.radius, 0));
+    const double scale = deviceScaleOf(painter);
+    const QPointF offset(finiteOr(shadow.offset.width(), 0), finiteOr(shadow.offset.height(), 0));
+    const QRectF area =
+        path.boundingRect().adjusted(-blur - 1, -blur - 1, blur + 1, blur + 1).translated(offset);
+    if (!fitsAnImage(area, scale)) return;
+    const QTransform toDevice = deviceTransformOf(painter);
+    const QRect pixels = pixelsCovering(toDevice.mapRect(area));
+    if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide) return;
+    const int radius = static_cast<int>(std::lround(blur * scale / 3));
+
+    QImage image;
+    const QRectF r = shape.rect.normalized();
+    const QPointF origin = toDevice.map(r.topLeft() + offset) - QPointF(pixels.topLeft());
+    GridShadowCache::Key key;
+    key.form = static_cast<int>(shape.form.index());
+    if (const auto* rounded = std::get_if<GridShape::RoundedRect>(&shape.form))
+        key.radii = {rounded->radius, rounded->radius, rounded->radius, rounded->radius};
+    if (const auto* uneven = std::get_if<GridShape::Uneven>(&shape.form)) key.radii = uneven->radii;
+    key.width = r.width();
+    key.height = r.height();
+    key.color = shadow.color.qt;
+    key.blur = blur;
+    key.scaleX = toDevice.m11();
+    key.scaleY = toDevice.m22();
+    key.originX = origin.x();
+    key.originY = origin.y();
+    key.imageWidth = pixels.width();
+    key.imageHeight = pixels.height();
+    const bool keyed =
+        toDevice.type() <= QTransform::TxScale &&
+        std::all_of(key.radii.begin(), key.radii.end(), [](double v) { return std::isfinite(v); }) &&
+        std::isfinite(key.width) && std::isfinite(key.height) && std::isfinite(key.scaleX) &&
+        std::isfinite(key.scaleY) && std::isfinite(key.originX) && std::isfinite(key.originY);
+    if (keyed) {
+        image = m_shadows.find(key);
+        if (image.isNull()) {
+            image = blurredImage(outline(shape.form, QRectF(0, 0, r.width(), r.height()), 0), shadow.color.qt,
+                                 QTransform(key.scaleX, 0, 0, key.scaleY, key.originX, key.originY),
+                                 pixels.size(), radius);
+            m_shadows.store(key, image);
+        }
+    } else {
+        image = blurredImage(path, shadow.color.qt,
+                             QTransform::fromTranslate(offset.x(), offset.y()) * toDevice *
+                                 QTransform::fromTranslate(-pixels.left(), -pixels.top()),
+                             pixels.size(), radius);
+    }
+    if (image.isNull()) return;
+    const double ratio = painter.device() ? finiteOr(painter.device()->devicePixelRatioF(), 1.0) : 1.0;
+    painter.save();
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.drawImage(QPointF(pixels.topLeft()), image);
+    painter.restore();
+}
 
 void GridPainter::draw(const GridScene& scene, QPainter& painter, std::optional<QRectF> dirty) {
     constexpr double o = GridElement::kDirtyOutset;
@@ -531,7 +582,7 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
     if (shape.fill) {
         filled = outline(shape.form, shape.rect, 0);
         if (!filled.isEmpty()) {
-            if (shape.shadow) drawShadow(filled, *shape.shadow, painter);
+            if (shape.shadow) drawShadow(shape, filled, painter);
             painter.fillPath(filled, shape.fill->qt);
         }
     }

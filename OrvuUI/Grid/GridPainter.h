@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "OrvuUI/Grid/GridScene.h"
+#include "OrvuUI/Grid/GridShadowCache.h"
 #include "OrvuUI/Grid/TintKey.h"
 
 class QPainter;
@@ -23,7 +24,8 @@ class GridStyle;
 // the scene's (y down). Bound to one style: text lines come from the style's
 // shared text cache (what builders measured is what is drawn), symbol
 // bitmaps from the style; tinted symbol images are kept here, least recently
-// used first out beyond `maxTintedImages`.
+// used first out beyond `maxTintedImages`, and so are blurred shadow images
+// beyond `maxShadowBytes` of pixels.
 //
 // Each element is drawn between a save and a restore, so nothing set for
 // one leaks into the next (each part sets the pen, font or brush it uses);
@@ -45,12 +47,14 @@ class GridStyle;
 class GridPainter {
 public:
     static constexpr std::size_t kDefaultMaxTintedImages = 1000;
+    static constexpr std::size_t kDefaultMaxShadowBytes = 32 * 1024 * 1024;
     // Stripes: 3-point lines at 45 degrees, 9 points apart horizontally.
     static constexpr double kStripeWidth = 3;
     static constexpr double kStripeSpacing = 9;
 
     explicit GridPainter(std::shared_ptr<const GridStyle> style,
-                         std::size_t maxTintedImages = kDefaultMaxTintedImages);
+                         std::size_t maxTintedImages = kDefaultMaxTintedImages,
+                         std::size_t maxShadowBytes = kDefaultMaxShadowBytes);
 
     const GridStyle& style() const { return *m_style; }
 
@@ -91,11 +95,13 @@ private:
     void drawSymbol(const GridSymbol& symbol, QPainter& painter);
     void drawStripes(const GridStripes& stripes, QPainter& painter);
     void drawGroup(const GridElement& element, QPainter& painter);
+    void drawShadow(const GridShape& shape, const QPainterPath& path, QPainter& painter);
 
     QImage tinted(const GridSymbol& symbol);
 
     const std::shared_ptr<const GridStyle> m_style;
     const std::size_t m_maxTinted;
+    GridShadowCache m_shadows;
 
     struct TintEntry {
         TintKey key;

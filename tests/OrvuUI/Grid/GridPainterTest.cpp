@@ -274,6 +274,64 @@ TEST(GridPainter, AShadowIsBlurredEvenlyAcrossItsEdgesAndKeepsItsInk) {
     }
 }
 
+// What `painter` draws of one element on a transparent 60 x 60 point image
+// at `scale` pixels per point.
+QImage paintedBy(GridPainter& painter, const GridElement& element, double scale) {
+    QImage image(QSize(static_cast<int>(60 * scale), static_cast<int>(60 * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(scale);
+    QPainter qp(&image);
+    painter.draw(GridScene{QSizeF(60, 60), {element}}, qp);
+    return image;
+}
+
+TEST(GridPainter, AKeptShadowImageIsNeverDrawnForAChangedShadow) {
+    GridShape base{GridShape::RoundedRect{4}, QRectF(0, 0, 20, 14), GridColor(QColor(0, 0, 0, 0))};
+    base.shadow = GridShadow{kBlack, 2, QSizeF(0, 3)};
+    const QRectF frame(20, 20, 20, 14);
+    struct Case {
+        const char* change;
+        GridShape shape;
+        QRectF frame;
+        double scale;
+    };
+    const auto with = [&](auto change) {
+        GridShape shape = base;
+        change(shape);
+        return shape;
+    };
+    const QList<Case> cases = {
+        {"colour", with([](GridShape& s) { s.shadow->color = GridColor(QColor(0, 0, 255, 128)); }), frame, 1},
+        {"size", with([](GridShape& s) { s.rect = QRectF(0, 0, 20, 15); }), frame, 1},
+        {"radius", with([](GridShape& s) { s.form = GridShape::RoundedRect{2}; }), frame, 1},
+        {"form", with([](GridShape& s) {
+             s.form = GridShape::Uneven{{4, 4, 0, 0}};
+         }),
+         frame, 1},
+        {"blur", with([](GridShape& s) { s.shadow->radius = 3; }), frame, 1},
+        {"offset", with([](GridShape& s) { s.shadow->offset = QSizeF(1, 3); }), frame, 1},
+        {"sub-pixel offset", base, frame.translated(0.25, 0.5), 1},
+        {"whole-pixel offset", base, frame.translated(3, 5), 1},
+        {"scale", base, frame, 2},
+    };
+    for (const Case& c : cases) {
+        Canvas warm;  // keeps the base shadow's image first
+        const QImage before = paintedBy(warm.painter, elementWith(frame, {base}), 1);
+        const QImage kept = paintedBy(warm.painter, elementWith(c.frame, {c.shape}), c.scale);
+        GridPainter fresh(warm.style);
+        const QImage made = paintedBy(fresh, elementWith(c.frame, {c.shape}), c.scale);
+        EXPECT_EQ(pixelDifference(kept, made), "") << c.change;
+        if (c.scale == 1) {
+            EXPECT_NE(pixelDifference(before, made), "") << c.change << " changes nothing";
+        }
+        // Drawn again from the kept image: the same pixels.
+        EXPECT_EQ(pixelDifference(paintedBy(warm.painter, elementWith(c.frame, {c.shape}), c.scale), made),
+                  "")
+            << c.change;
+    }
+}
+
 TEST(GridPainter, AnUnknownSymbolDrawsNothingAndLaterPartsStillDraw) {
     Canvas canvas(2);
     canvas.draw(
