@@ -244,10 +244,11 @@ QRectF partBounds(const GridPart& part, const GridStyle& style) {
 }  // namespace
 
 GridPainter::GridPainter(std::shared_ptr<const GridStyle> style, std::size_t maxTintedImages,
-                         std::size_t maxShadowBytes)
+                         std::size_t maxShadowBytes, std::size_t maxElementBytes)
     : m_style(std::move(style)),
       m_maxTinted(std::max<std::size_t>(1, maxTintedImages)),
-      m_shadows(maxShadowBytes) {}
+      m_shadows(maxShadowBytes),
+      m_elements(maxElementBytes) {}
 
 // A blurred copy of the shape's filled `path` in the shadow's colour, drawn
 // at the shadow's offset through an image lined up with the device's
@@ -321,6 +322,7 @@ void GridPainter::draw(const GridScene& scene, QPainter& painter, std::optional<
 }
 
 void GridPainter::draw(const GridElement& element, QPainter& painter) {
+    if (m_elements.maxBytes() > 0 && drawKept(element, painter)) return;
     painter.save();
     painter.translate(element.frame.normalized().topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
@@ -337,6 +339,73 @@ void GridPainter::draw(const GridElement& element, QPainter& painter) {
         drawParts(element.parts, painter);
     }
     painter.restore();
+}
+
+// Composites the element's kept image, rasterising it first when none is
+// kept; false (nothing drawn) when the device map is not a scale and a
+// translation, the element's place is not finite or its image would be
+// larger than an eighth of the budget.
+bool GridPainter::drawKept(const GridElement& element, QPainter& painter) {
+    const QTransform toDevice = deviceTransformOf(painter);
+    if (toDevice.type() > QTransform::TxScale) return false;
+    const QRectF frame = element.frame.normalized();
+    const QPointF at = toDevice.map(frame.topLeft());
+    const auto within = [](double v) { return std::isfinite(v) && std::abs(v) < 4 * kMaxImageSide; };
+    if (!within(at.x()) || !within(at.y()) || !std::isfinite(frame.width()) || !std::isfinite(frame.height()))
+        return false;
+    const QPointF base(std::floor(at.x()), std::floor(at.y()));
+    GridElementImageCache::Look look{element, toDevice.m11(), toDevice.m22(), at.x() - base.x(),
+                                     at.y() - base.y()};
+    look.element.frame = QRectF(QPointF(0, 0), frame.size());
+    std::optional<GridElementImageCache::Image> kept = m_elements.find(look);
+    if (!kept) {
+        kept = rasterised(look);
+        if (!kept) return false;
+        m_elements.store(look, *kept);
+    }
+    const double ratio = painter.device() ? finiteOr(painter.device()->devicePixelRatioF(), 1.0) : 1.0;
+    const double alpha = std::clamp(finiteOr(element.alpha, 1.0), 0.0, 1.0);
+    painter.save();
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    if (alpha < GridElement::kOpaqueAlpha && element.alphaMode == GridAlphaMode::group)
+        painter.setOpacity(painter.opacity() * alpha);
+    painter.drawImage(base + QPointF(kept->topLeft), kept->image);
+    painter.restore();
+    return true;
+}
+
+// The look's element drawn, from its frame's sub-pixel place, into an image
+// lined up with the device's pixels that holds all its parts; a group-alpha
+// element's parts at full opacity (its alpha applies when composited).
+std::optional<GridElementImageCache::Image> GridPainter::rasterised(const GridElementImageCache::Look& look) {
+    const GridElement& element = look.element;
+    QRectF bounds;
+    for (const GridPart& part : element.parts) bounds |= partBounds(part, *m_style);
+    constexpr double o = GridElement::kDirtyOutset;
+    bounds = (bounds | element.frame).adjusted(-o, -o, o, o);
+    if (!std::isfinite(bounds.x()) || !std::isfinite(bounds.y()) || !std::isfinite(bounds.width()) ||
+        !std::isfinite(bounds.height()))
+        return std::nullopt;
+    const QTransform toLayer(look.scaleX, 0, 0, look.scaleY, look.fractionX, look.fractionY);
+    const QRect pixels = pixelsCovering(toLayer.mapRect(bounds));
+    if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide)
+        return std::nullopt;
+    if (static_cast<double>(pixels.width()) * pixels.height() * 4 >
+        static_cast<double>(m_elements.maxBytes()) / 8)
+        return std::nullopt;
+    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull()) return std::nullopt;
+    layer.fill(Qt::transparent);
+    {
+        QPainter inner(&layer);
+        inner.setRenderHint(QPainter::Antialiasing);
+        inner.setTransform(toLayer * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        const double alpha = std::clamp(finiteOr(element.alpha, 1.0), 0.0, 1.0);
+        if (alpha < GridElement::kOpaqueAlpha && element.alphaMode != GridAlphaMode::group)
+            inner.setOpacity(alpha);
+        drawParts(element.parts, inner);
+    }
+    return GridElementImageCache::Image{layer, pixels.topLeft()};
 }
 
 void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {

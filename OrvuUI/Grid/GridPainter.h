@@ -10,6 +10,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "OrvuUI/Grid/GridElementImageCache.h"
 #include "OrvuUI/Grid/GridScene.h"
 #include "OrvuUI/Grid/GridShadowCache.h"
 #include "OrvuUI/Grid/TintKey.h"
@@ -25,7 +26,10 @@ class GridStyle;
 // shared text cache (what builders measured is what is drawn), symbol
 // bitmaps from the style; tinted symbol images are kept here, least recently
 // used first out beyond `maxTintedImages`, and so are blurred shadow images
-// beyond `maxShadowBytes` of pixels.
+// beyond `maxShadowBytes` of pixels and whole rasterised elements beyond
+// `maxElementBytes` (0 keeps none): under a scale-and-translate device map
+// an element equal to one drawn before, at the same scale and sub-pixel
+// place, is composited from its image.
 //
 // Each element is drawn between a save and a restore, so nothing set for
 // one leaks into the next (each part sets the pen, font or brush it uses);
@@ -48,13 +52,15 @@ class GridPainter {
 public:
     static constexpr std::size_t kDefaultMaxTintedImages = 1000;
     static constexpr std::size_t kDefaultMaxShadowBytes = 32 * 1024 * 1024;
+    static constexpr std::size_t kDefaultMaxElementBytes = 96 * 1024 * 1024;
     // Stripes: 3-point lines at 45 degrees, 9 points apart horizontally.
     static constexpr double kStripeWidth = 3;
     static constexpr double kStripeSpacing = 9;
 
     explicit GridPainter(std::shared_ptr<const GridStyle> style,
                          std::size_t maxTintedImages = kDefaultMaxTintedImages,
-                         std::size_t maxShadowBytes = kDefaultMaxShadowBytes);
+                         std::size_t maxShadowBytes = kDefaultMaxShadowBytes,
+                         std::size_t maxElementBytes = kDefaultMaxElementBytes);
 
     const GridStyle& style() const { return *m_style; }
 
@@ -88,6 +94,8 @@ public:
     static QList<double> stripeOffsets(const QRectF& rect);
 
 private:
+    bool drawKept(const GridElement& element, QPainter& painter);
+    std::optional<GridElementImageCache::Image> rasterised(const GridElementImageCache::Look& look);
     void drawParts(const QList<GridPart>& parts, QPainter& painter);
     void drawPart(const GridPart& part, QPainter& painter);
     void drawShape(const GridShape& shape, QPainter& painter);
@@ -102,6 +110,7 @@ private:
     const std::shared_ptr<const GridStyle> m_style;
     const std::size_t m_maxTinted;
     GridShadowCache m_shadows;
+    GridElementImageCache m_elements;
 
     struct TintEntry {
         TintKey key;

@@ -332,6 +332,63 @@ TEST(GridPainter, AKeptShadowImageIsNeverDrawnForAChangedShadow) {
     }
 }
 
+TEST(GridPainter, AKeptElementImageIsNeverDrawnForAChangedElement) {
+    GridShape card{GridShape::RoundedRect{4}, QRectF(0, 0, 24, 16), kRed};
+    card.stroke = GridStroke{kBlue, 1, {3, 2}, 0, true};
+    card.shadow = GridShadow{kBlack, 1, QSizeF(0, 2)};
+    GridText label;
+    label.rect = QRectF(2, 2, 20, 15);
+    label.string = QStringLiteral("ab");
+    label.font = FakeTextMeasurer::font();
+    label.color = kBlack;
+    label.lines = 1;
+    const GridElement base = elementWith(QRectF(18, 20, 24, 16), {card, label}, 0.6, GridAlphaMode::group);
+    struct Case {
+        const char* change;
+        GridElement element;
+        double scale;
+        bool shows = true;  // whether the change shows at all
+    };
+    const auto with = [&](auto change) {
+        GridElement element = base;
+        change(element);
+        return element;
+    };
+    const QList<Case> cases = {
+        {"fill colour",
+         with([](GridElement& e) { std::get<GridShape>(e.parts[0]).fill = GridColor(QColor(0, 128, 0)); }),
+         1},
+        {"text", with([](GridElement& e) { std::get<GridText>(e.parts[1]).string = QStringLiteral("ac"); }),
+         1},
+        {"dash phase", with([](GridElement& e) { std::get<GridShape>(e.parts[0]).stroke->dashPhase = 2; }),
+         1},
+        {"a part less", with([](GridElement& e) { e.parts.removeLast(); }), 1},
+        {"alpha", with([](GridElement& e) { e.alpha = 0.3; }), 1},
+        {"alpha mode", with([](GridElement& e) { e.alphaMode = GridAlphaMode::perPart; }), 1},
+        {"frame size", with([](GridElement& e) { e.frame.setWidth(30); }), 1, false},
+        {"sub-pixel offset", with([](GridElement& e) { e.frame.translate(0.25, 0.5); }), 1},
+        {"whole-pixel offset", with([](GridElement& e) { e.frame.translate(-7, 9); }), 1},
+        {"scale", base, 2},
+    };
+    for (const Case& c : cases) {
+        Canvas warm;  // keeps the base element's image first
+        const QImage before = paintedBy(warm.painter, base, 1);
+        const QImage kept = paintedBy(warm.painter, c.element, c.scale);
+        GridPainter fresh(warm.style);
+        const QImage made = paintedBy(fresh, c.element, c.scale);
+        EXPECT_EQ(pixelDifference(kept, made), "") << c.change;
+        if (c.scale == 1 && c.shows) {
+            EXPECT_NE(pixelDifference(before, made), "") << c.change << " changes nothing";
+        }
+        EXPECT_EQ(pixelDifference(paintedBy(warm.painter, c.element, c.scale), made), "") << c.change;
+        // Composited from an image, an element shows what drawing it part by
+        // part shows.
+        GridPainter direct(warm.style, GridPainter::kDefaultMaxTintedImages,
+                           GridPainter::kDefaultMaxShadowBytes, 0);
+        EXPECT_EQ(pixelDifference(paintedBy(direct, c.element, c.scale), made, 2), "") << c.change;
+    }
+}
+
 TEST(GridPainter, AnUnknownSymbolDrawsNothingAndLaterPartsStillDraw) {
     Canvas canvas(2);
     canvas.draw(

@@ -1,0 +1,63 @@
+#include "OrvuUI/Grid/GridElementImageCache.h"
+
+#include <algorithm>
+
+namespace orvu {
+
+namespace {
+
+std::size_t bytesOf(const QImage& image) {
+    return static_cast<std::size_t>(std::max<qsizetype>(0, image.sizeInBytes()));
+}
+
+}  // namespace
+
+GridElementImageCache::GridElementImageCache(std::size_t maxBytes) : m_maxBytes(maxBytes) {}
+
+std::optional<GridElementImageCache::Image> GridElementImageCache::find(const Look& look) {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_byID.constFind(look.element.id);
+    if (found == m_byID.constEnd()) return std::nullopt;
+    for (const Order::iterator entry : *found) {
+        if (!(entry->look == look)) continue;
+        m_order.splice(m_order.begin(), m_order, entry);
+        return entry->image;
+    }
+    return std::nullopt;
+}
+
+void GridElementImageCache::store(const Look& look, const Image& image) {
+    if (image.image.isNull() || bytesOf(image.image) > m_maxBytes) return;
+    const std::lock_guard lock(m_mutex);
+    if (const auto found = m_byID.constFind(look.element.id); found != m_byID.constEnd()) {
+        const std::vector<Order::iterator> entries = *found;
+        for (const Order::iterator entry : entries)
+            if (entry->look == look) erase(entry);
+    }
+    // Looks that never compare equal (a value that is not a number) would
+    // pile up under one id: a few per id are kept.
+    if (const auto found = m_byID.constFind(look.element.id);
+        found != m_byID.constEnd() && found->size() >= kMaxPerID)
+        erase(found->front());
+    m_order.push_front(Entry{look, image});
+    m_byID[look.element.id].push_back(m_order.begin());
+    m_bytes += bytesOf(image.image);
+    while (m_bytes > m_maxBytes && !m_order.empty()) erase(std::prev(m_order.end()));
+}
+
+void GridElementImageCache::erase(Order::iterator entry) {
+    const auto found = m_byID.find(entry->look.element.id);
+    if (found != m_byID.end()) {
+        std::erase(*found, entry);
+        if (found->empty()) m_byID.erase(found);
+    }
+    m_bytes -= bytesOf(entry->image.image);
+    m_order.erase(entry);
+}
+
+std::size_t GridElementImageCache::bytes() const {
+    const std::lock_guard lock(m_mutex);
+    return m_bytes;
+}
+
+}  // namespace orvu
