@@ -6,7 +6,11 @@ namespace orvu {
 
 namespace {
 
+// What an entry without an image (a look seen once) counts for.
+constexpr std::size_t kSeenBytes = 512;
+
 std::size_t bytesOf(const QImage& image) {
+    if (image.isNull()) return kSeenBytes;
     return static_cast<std::size_t>(std::max<qsizetype>(0, image.sizeInBytes()));
 }
 
@@ -27,7 +31,7 @@ std::optional<GridElementImageCache::Image> GridElementImageCache::find(const Lo
 }
 
 void GridElementImageCache::store(const Look& look, const Image& image) {
-    if (image.image.isNull() || bytesOf(image.image) > m_maxBytes) return;
+    if (bytesOf(image.image) > m_maxBytes) return;
     const std::lock_guard lock(m_mutex);
     if (const auto found = m_byID.constFind(look.element.id); found != m_byID.constEnd()) {
         const std::vector<Order::iterator> entries = *found;

@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 #include <QtGui/QImage>
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -35,15 +36,18 @@ public:
     struct Image {
         QImage image;
         QPoint topLeft;
+        std::uint64_t seenIn = 0;  // the frame a look without an image was seen in
     };
 
     explicit GridElementImageCache(std::size_t maxBytes);
 
     std::size_t maxBytes() const { return m_maxBytes; }
-    // The image kept for `look` (made most recently used).
+    // The image kept for `look` (made most recently used); a null image
+    // when the look was only marked as seen.
     std::optional<Image> find(const Look& look);
     // Keeps `image` for `look`, replacing what was kept for an equal look;
-    // an image larger than the whole budget is not kept.
+    // an image larger than the whole budget is not kept. A null image marks
+    // the look as seen (for a few hundred bytes of the budget).
     void store(const Look& look, const Image& image);
     std::size_t bytes() const;
 

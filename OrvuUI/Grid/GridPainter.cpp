@@ -314,6 +314,7 @@ void GridPainter::drawShadow(const GridShape& shape, const QPainterPath& path, Q
 }
 
 void GridPainter::draw(const GridScene& scene, QPainter& painter, std::optional<QRectF> dirty) {
+    m_frame.fetch_add(1);
     constexpr double o = GridElement::kDirtyOutset;
     for (const GridElement& element : scene.elements) {
         if (dirty && !element.frame.normalized().adjusted(-o, -o, o, o).intersects(*dirty)) continue;
@@ -341,8 +342,9 @@ void GridPainter::draw(const GridElement& element, QPainter& painter) {
     painter.restore();
 }
 
-// Composites the element's kept image, rasterising it first when none is
-// kept; false (nothing drawn) when the device map is not a scale and a
+// Composites the element's kept image, rasterising it first when its look
+// was seen in an earlier frame; false (nothing drawn) when it is first seen
+// in this frame, when the device map is not a scale and a
 // translation, the element's place is not finite or its image would be
 // larger than an eighth of the budget.
 bool GridPainter::drawKept(const GridElement& element, QPainter& painter) {
@@ -358,7 +360,15 @@ bool GridPainter::drawKept(const GridElement& element, QPainter& painter) {
                                      at.y() - base.y()};
     look.element.frame = QRectF(QPointF(0, 0), frame.size());
     std::optional<GridElementImageCache::Image> kept = m_elements.find(look);
+    const std::uint64_t frameNow = m_frame.load();
     if (!kept) {
+        // First seen: drawn part by part. An image is made when it is seen
+        // in a later frame, so a frame that changes everything costs no more.
+        m_elements.store(look, GridElementImageCache::Image{{}, {}, frameNow});
+        return false;
+    }
+    if (kept->image.isNull()) {
+        if (kept->seenIn == frameNow) return false;
         kept = rasterised(look);
         if (!kept) return false;
         m_elements.store(look, *kept);
@@ -449,6 +459,7 @@ void GridPainter::drawParts(const QList<GridPart>& parts, QPainter& painter) {
 void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF origin,
                                std::optional<QRectF> dirty, const QList<QRectF>& columns) {
     if (image.isNull()) return;
+    m_frame.fetch_add(1);
     const double ratio = image.devicePixelRatio();
     const double scale = std::isfinite(ratio) && ratio > 0 ? ratio : 1.0;
     const QPointF from(finiteOr(origin.x(), 0), finiteOr(origin.y(), 0));

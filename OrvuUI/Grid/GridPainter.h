@@ -3,7 +3,9 @@
 #include <QtCore/QRectF>
 #include <QtGui/QImage>
 #include <QtGui/QPainterPath>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -28,8 +30,11 @@ class GridStyle;
 // used first out beyond `maxTintedImages`, and so are blurred shadow images
 // beyond `maxShadowBytes` of pixels and whole rasterised elements beyond
 // `maxElementBytes` (0 keeps none): under a scale-and-translate device map
-// an element equal to one drawn before, at the same scale and sub-pixel
-// place, is composited from its image.
+// an element equal to one drawn in an earlier frame, at the same scale and
+// sub-pixel place, is composited from its image (made on its first drawing
+// after the frame it was first seen in, which draws it part by part; a
+// frame is one call of draw(scene, ...) or drawParallel, so an element
+// looks the same across all of a frame).
 //
 // Each element is drawn between a save and a restore, so nothing set for
 // one leaks into the next (each part sets the pen, font or brush it uses);
@@ -111,6 +116,7 @@ private:
     const std::size_t m_maxTinted;
     GridShadowCache m_shadows;
     GridElementImageCache m_elements;
+    std::atomic<std::uint64_t> m_frame{0};
 
     struct TintEntry {
         TintKey key;

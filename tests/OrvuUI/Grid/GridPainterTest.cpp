@@ -371,7 +371,8 @@ TEST(GridPainter, AKeptElementImageIsNeverDrawnForAChangedElement) {
         {"scale", base, 2},
     };
     for (const Case& c : cases) {
-        Canvas warm;  // keeps the base element's image first
+        Canvas warm;  // keeps the base element's image first (made when drawn again)
+        paintedBy(warm.painter, base, 1);
         const QImage before = paintedBy(warm.painter, base, 1);
         const QImage kept = paintedBy(warm.painter, c.element, c.scale);
         GridPainter fresh(warm.style);
@@ -380,12 +381,15 @@ TEST(GridPainter, AKeptElementImageIsNeverDrawnForAChangedElement) {
         if (c.scale == 1 && c.shows) {
             EXPECT_NE(pixelDifference(before, made), "") << c.change << " changes nothing";
         }
-        EXPECT_EQ(pixelDifference(paintedBy(warm.painter, c.element, c.scale), made), "") << c.change;
+        // Drawn again and again: its image made, then composited.
         // Composited from an image, an element shows what drawing it part by
-        // part shows.
+        // part shows (as a painter that keeps no element images does).
+        const QImage again = paintedBy(warm.painter, c.element, c.scale);
         GridPainter direct(warm.style, GridPainter::kDefaultMaxTintedImages,
                            GridPainter::kDefaultMaxShadowBytes, 0);
-        EXPECT_EQ(pixelDifference(paintedBy(direct, c.element, c.scale), made, 2), "") << c.change;
+        paintedBy(direct, c.element, c.scale);
+        EXPECT_EQ(pixelDifference(paintedBy(direct, c.element, c.scale), again, 2), "") << c.change;
+        EXPECT_EQ(pixelDifference(paintedBy(warm.painter, c.element, c.scale), again), "") << c.change;
     }
 }
 
