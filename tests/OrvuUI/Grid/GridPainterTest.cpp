@@ -562,27 +562,40 @@ TEST(GridPainter, ParallelColumnsPaintWhatOneThreadPaints) {
             image.setDevicePixelRatio(c.scale);
             return image;
         };
-        QImage serial = blank();
-        {
-            GridPainter painter(style);
-            QPainter qp(&serial);
-            qp.translate(-origin);
-            painter.draw(scene, qp, c.dirty.value_or(QRectF(origin, QSizeF(340, 180))));
-        }
-        // Only the dirty pixels are painted.
-        QImage expected = blank();
-        const QRect dirtyPixels =
-            c.dirty ? QRect((c.dirty->x() - origin.x()) * c.scale, (c.dirty->y() - origin.y()) * c.scale,
-                            c.dirty->width() * c.scale, c.dirty->height() * c.scale)
-                    : serial.rect();
-        for (int y = dirtyPixels.top(); y <= dirtyPixels.bottom(); ++y)
-            for (int x = dirtyPixels.left(); x <= dirtyPixels.right(); ++x)
-                expected.setPixel(x, y, serial.pixel(x, y));
+        // A frame painted by one thread; only the dirty pixels are painted.
+        const auto serialFrame = [&](GridPainter& painter) {
+            QImage serial = blank();
+            {
+                QPainter qp(&serial);
+                qp.translate(-origin);
+                painter.draw(scene, qp, c.dirty.value_or(QRectF(origin, QSizeF(340, 180))));
+            }
+            QImage expected = blank();
+            const QRect dirtyPixels =
+                c.dirty ? QRect((c.dirty->x() - origin.x()) * c.scale, (c.dirty->y() - origin.y()) * c.scale,
+                                c.dirty->width() * c.scale, c.dirty->height() * c.scale)
+                        : serial.rect();
+            for (int y = dirtyPixels.top(); y <= dirtyPixels.bottom(); ++y)
+                for (int x = dirtyPixels.left(); x <= dirtyPixels.right(); ++x)
+                    expected.setPixel(x, y, serial.pixel(x, y));
+            return expected;
+        };
+        GridPainter serialPainter(style);
+        const QImage expected = serialFrame(serialPainter);
         QImage parallel = blank();
         GridPainter painter(style);
         painter.drawParallel(scene, parallel, origin, c.dirty, columns);
         EXPECT_NE(parallel, blank()) << c.scale;
         EXPECT_EQ(pixelDifference(parallel, expected), "") << c.scale << (c.dirty ? " dirty" : "");
+        // Later frames of the same painters (elements composited from kept
+        // images) agree too, and differ from the first by rounding only.
+        for (int frame = 2; frame <= 3; ++frame) {
+            const QImage later = serialFrame(serialPainter);
+            QImage laterParallel = blank();
+            painter.drawParallel(scene, laterParallel, origin, c.dirty, columns);
+            EXPECT_EQ(pixelDifference(laterParallel, later), "") << c.scale << " frame " << frame;
+            EXPECT_EQ(pixelDifference(later, expected, 6), "") << c.scale << " frame " << frame;
+        }
     }
 }
 
