@@ -18,19 +18,21 @@ std::size_t bytesOf(const QImage& image) {
 
 GridElementImageCache::GridElementImageCache(std::size_t maxBytes) : m_maxBytes(maxBytes) {}
 
-std::optional<GridElementImageCache::Image> GridElementImageCache::find(const Look& look) {
+std::optional<GridElementImageCache::Image> GridElementImageCache::find(const Look& look,
+                                                                        std::uint64_t frame) {
     const std::lock_guard lock(m_mutex);
     const auto found = m_byID.constFind(look.element.id);
     if (found == m_byID.constEnd()) return std::nullopt;
     for (const Order::iterator entry : *found) {
         if (!(entry->look == look)) continue;
         m_order.splice(m_order.begin(), m_order, entry);
+        entry->used = frame;
         return entry->image;
     }
     return std::nullopt;
 }
 
-void GridElementImageCache::store(const Look& look, const Image& image) {
+void GridElementImageCache::store(const Look& look, const Image& image, std::uint64_t frame) {
     if (bytesOf(image.image) > m_maxBytes) return;
     const std::lock_guard lock(m_mutex);
     if (const auto found = m_byID.constFind(look.element.id); found != m_byID.constEnd()) {
@@ -43,10 +45,17 @@ void GridElementImageCache::store(const Look& look, const Image& image) {
     if (const auto found = m_byID.constFind(look.element.id);
         found != m_byID.constEnd() && found->size() >= kMaxPerID)
         erase(found->front());
-    m_order.push_front(Entry{look, image});
+    m_order.push_front(Entry{look, image, frame});
     m_byID[look.element.id].push_back(m_order.begin());
     m_bytes += bytesOf(image.image);
-    while (m_bytes > m_maxBytes && !m_order.empty()) erase(std::prev(m_order.end()));
+    while (m_bytes > m_maxBytes && !m_order.empty()) {
+        const Order::iterator last = std::prev(m_order.end());
+        if (last->used == frame && last != m_order.begin()) {
+            erase(m_order.begin());  // all in use: the new one is not kept
+            break;
+        }
+        erase(last);
+    }
 }
 
 void GridElementImageCache::erase(Order::iterator entry) {

@@ -17,7 +17,10 @@ namespace orvu {
 
 // Whole elements rasterised by a painter, kept from one frame to the next
 // so that an unchanged element is only composited; the least recently used
-// go first once their pixels pass a byte budget. An image is found only for
+// go first once their pixels pass a byte budget, though never one used in
+// the frame that stores (the new image is then not kept, so a frame larger
+// than the budget keeps what it can instead of pushing everything out). An
+// image is found only for
 // an element equal in every field but its frame's position, at the same
 // device scale and the same sub-pixel place (the fraction of its frame's
 // top-left in device pixels); its `topLeft` is where it goes relative to the
@@ -42,19 +45,20 @@ public:
     explicit GridElementImageCache(std::size_t maxBytes);
 
     std::size_t maxBytes() const { return m_maxBytes; }
-    // The image kept for `look` (made most recently used); a null image
+    // The image kept for `look` (made most recently used, in `frame`); a null image
     // when the look was only marked as seen.
-    std::optional<Image> find(const Look& look);
+    std::optional<Image> find(const Look& look, std::uint64_t frame);
     // Keeps `image` for `look`, replacing what was kept for an equal look;
     // an image larger than the whole budget is not kept. A null image marks
     // the look as seen (for a few hundred bytes of the budget).
-    void store(const Look& look, const Image& image);
+    void store(const Look& look, const Image& image, std::uint64_t frame);
     std::size_t bytes() const;
 
 private:
     struct Entry {
         Look look;
         Image image;
+        std::uint64_t used = 0;  // the last frame it was found or stored in
     };
     using Order = std::list<Entry>;
     static constexpr std::size_t kMaxPerID = 4;

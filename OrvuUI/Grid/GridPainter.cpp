@@ -359,19 +359,19 @@ bool GridPainter::drawKept(const GridElement& element, QPainter& painter) {
     GridElementImageCache::Look look{element, toDevice.m11(), toDevice.m22(), at.x() - base.x(),
                                      at.y() - base.y()};
     look.element.frame = QRectF(QPointF(0, 0), frame.size());
-    std::optional<GridElementImageCache::Image> kept = m_elements.find(look);
     const std::uint64_t frameNow = m_frame.load();
+    std::optional<GridElementImageCache::Image> kept = m_elements.find(look, frameNow);
     if (!kept) {
         // First seen: drawn part by part. An image is made when it is seen
         // in a later frame, so a frame that changes everything costs no more.
-        m_elements.store(look, GridElementImageCache::Image{{}, {}, frameNow});
+        m_elements.store(look, GridElementImageCache::Image{{}, {}, frameNow}, frameNow);
         return false;
     }
     if (kept->image.isNull()) {
         if (kept->seenIn == frameNow) return false;
         kept = rasterised(look);
         if (!kept) return false;
-        m_elements.store(look, *kept);
+        m_elements.store(look, *kept, frameNow);
     }
     const double ratio = painter.device() ? finiteOr(painter.device()->devicePixelRatioF(), 1.0) : 1.0;
     const double alpha = std::clamp(finiteOr(element.alpha, 1.0), 0.0, 1.0);

@@ -393,6 +393,34 @@ TEST(GridPainter, AKeptElementImageIsNeverDrawnForAChangedElement) {
     }
 }
 
+TEST(GridPainter, KeptElementImagesStayWithinTheirBudgetAndAFrameNeverPushesOutItsOwn) {
+    QImage tenByTen(QSize(10, 10), QImage::Format_ARGB32_Premultiplied);  // 400 bytes
+    tenByTen.fill(Qt::red);
+    GridElementImageCache cache(1200);
+    const auto look = [](const char* id) {
+        GridElement element = elementWith(QRectF(0, 0, 10, 10), {filled(QRectF(0, 0, 10, 10), kRed)});
+        element.id = id;
+        return GridElementImageCache::Look{element, 1, 1, 0.25, 0};
+    };
+    for (const char* id : {"a", "b", "c", "d"}) cache.store(look(id), {tenByTen, QPoint(0, 0)}, 1);
+    EXPECT_EQ(cache.bytes(), 1200u);
+    for (const char* id : {"a", "b", "c"}) EXPECT_TRUE(cache.find(look(id), 1)) << id;
+    EXPECT_FALSE(cache.find(look("d"), 1));  // the frame's own images stay; the new one is not kept
+
+    EXPECT_TRUE(cache.find(look("a"), 2));
+    cache.store(look("e"), {tenByTen, QPoint(0, 0)}, 2);  // b is the least recently used
+    EXPECT_EQ(cache.bytes(), 1200u);
+    EXPECT_FALSE(cache.find(look("b"), 2));
+    for (const char* id : {"a", "c", "e"}) EXPECT_TRUE(cache.find(look(id), 2)) << id;
+
+    GridElementImageCache::Look moved = look("a");
+    moved.fractionX = 0.5;  // another sub-pixel place is another look
+    EXPECT_FALSE(cache.find(moved, 2));
+    cache.store(look("huge"), {QImage(QSize(40, 40), QImage::Format_ARGB32_Premultiplied), QPoint(0, 0)}, 3);
+    EXPECT_FALSE(cache.find(look("huge"), 3));  // larger than the whole budget
+    EXPECT_EQ(cache.bytes(), 1200u);
+}
+
 TEST(GridPainter, AnUnknownSymbolDrawsNothingAndLaterPartsStillDraw) {
     Canvas canvas(2);
     canvas.draw(
