@@ -68,6 +68,17 @@ void GridElementImageCache::erase(Order::iterator entry) {
     m_order.erase(entry);
 }
 
+bool GridElementImageCache::hasRoom(std::size_t bytes, std::uint64_t frame) const {
+    if (bytes > m_maxBytes) return false;
+    const std::lock_guard lock(m_mutex);
+    std::size_t kept = m_bytes;
+    for (auto entry = m_order.rbegin(); entry != m_order.rend() && kept + bytes > m_maxBytes; ++entry) {
+        if (entry->used == frame) return false;
+        kept -= bytesOf(entry->image.image);
+    }
+    return kept + bytes <= m_maxBytes;
+}
+
 std::size_t GridElementImageCache::bytes() const {
     const std::lock_guard lock(m_mutex);
     return m_bytes;

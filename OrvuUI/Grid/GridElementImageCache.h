@@ -52,6 +52,9 @@ public:
     // an image larger than the whole budget is not kept. A null image marks
     // the look as seen (for a few hundred bytes of the budget).
     void store(const Look& look, const Image& image, std::uint64_t frame);
+    // Whether an image of `bytes` would be kept if stored in `frame`: it
+    // fits the budget once images not used in that frame are pushed out.
+    bool hasRoom(std::size_t bytes, std::uint64_t frame) const;
     std::size_t bytes() const;
 
 private:

@@ -369,7 +369,7 @@ bool GridPainter::drawKept(const GridElement& element, QPainter& painter) {
     }
     if (kept->image.isNull()) {
         if (kept->seenIn == frameNow) return false;
-        kept = rasterised(look);
+        kept = rasterised(look, frameNow);
         if (!kept) return false;
         m_elements.store(look, *kept, frameNow);
     }
@@ -387,7 +387,9 @@ bool GridPainter::drawKept(const GridElement& element, QPainter& painter) {
 // The look's element drawn, from its frame's sub-pixel place, into an image
 // lined up with the device's pixels that holds all its parts; a group-alpha
 // element's parts at full opacity (its alpha applies when composited).
-std::optional<GridElementImageCache::Image> GridPainter::rasterised(const GridElementImageCache::Look& look) {
+// None when the image would not be kept in `frame`.
+std::optional<GridElementImageCache::Image> GridPainter::rasterised(const GridElementImageCache::Look& look,
+                                                                    std::uint64_t frame) {
     const GridElement& element = look.element;
     QRectF bounds;
     for (const GridPart& part : element.parts) bounds |= partBounds(part, *m_style);
@@ -400,8 +402,9 @@ std::optional<GridElementImageCache::Image> GridPainter::rasterised(const GridEl
     const QRect pixels = pixelsCovering(toLayer.mapRect(bounds));
     if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide)
         return std::nullopt;
-    if (static_cast<double>(pixels.width()) * pixels.height() * 4 >
-        static_cast<double>(m_elements.maxBytes()) / 8)
+    const double bytes = static_cast<double>(pixels.width()) * pixels.height() * 4;
+    if (bytes > static_cast<double>(m_elements.maxBytes()) / 8 ||
+        !m_elements.hasRoom(static_cast<std::size_t>(bytes), frame))
         return std::nullopt;
     QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     if (layer.isNull()) return std::nullopt;

@@ -100,7 +100,8 @@ public:
 
 private:
     bool drawKept(const GridElement& element, QPainter& painter);
-    std::optional<GridElementImageCache::Image> rasterised(const GridElementImageCache::Look& look);
+    std::optional<GridElementImageCache::Image> rasterised(const GridElementImageCache::Look& look,
+                                                           std::uint64_t frame);
     void drawParts(const QList<GridPart>& parts, QPainter& painter);
     void drawPart(const GridPart& part, QPainter& painter);
     void drawShape(const GridShape& shape, QPainter& painter);

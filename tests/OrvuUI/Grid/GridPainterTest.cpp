@@ -406,6 +406,8 @@ TEST(GridPainter, KeptElementImagesStayWithinTheirBudgetAndAFrameNeverPushesOutI
     EXPECT_EQ(cache.bytes(), 1200u);
     for (const char* id : {"a", "b", "c"}) EXPECT_TRUE(cache.find(look(id), 1)) << id;
     EXPECT_FALSE(cache.find(look("d"), 1));  // the frame's own images stay; the new one is not kept
+    EXPECT_FALSE(cache.hasRoom(400, 1));
+    EXPECT_TRUE(cache.hasRoom(400, 2));
 
     EXPECT_TRUE(cache.find(look("a"), 2));
     cache.store(look("e"), {tenByTen, QPoint(0, 0)}, 2);  // b is the least recently used
