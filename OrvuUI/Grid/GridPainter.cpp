@@ -208,38 +208,21 @@ QTransform devicePixelsTransform(const QPainter& painter, const QTransform& toDe
     return toDevice.inverted(&invertible) * painter.worldTransform();
 }
 
-// A blurred copy of `path` filled with the shadow's colour, drawn at the
-// shadow's offset through an image lined up with the device's pixels. The
-// blur (twice the radius) is approximated by three box passes.
-void drawShadow(const QPainterPath& path, const GridShadow& shadow, QPainter& painter) {
-    const double blur = std::max(0.0, finiteOr(2 * shadow.radius, 0));
-    const double scale = deviceScaleOf(painter);
-    const QPointF offset(finiteOr(shadow.offset.width(), 0), finiteOr(shadow.offset.height(), 0));
-    const QRectF area =
-        path.boundingRect().adjusted(-blur - 1, -blur - 1, blur + 1, blur + 1).translated(offset);
-    if (!fitsAnImage(area, scale)) return;
-    const QTransform toDevice = deviceTransformOf(painter);
-    const QRect pixels = pixelsCovering(toDevice.mapRect(area));
-    if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide) return;
-    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) return;
+// An image of `size` pixels holding `path`, mapped by `toImage`, filled
+// with `color` and blurred by three box passes of `radius` pixels.
+QImage blurredImage(const QPainterPath& path, const QColor& color, const QTransform& toImage, QSize size,
+                    int radius) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setTransform(QTransform::fromTranslate(offset.x(), offset.y()) * toDevice *
-                       QTransform::fromTranslate(-pixels.left(), -pixels.top()));
-        p.fillPath(path, shadow.color.qt);
+        p.setTransform(toImage);
+        p.fillPath(path, color);
     }
-    const int radius = static_cast<int>(std::lround(blur * scale / 3));
     for (int i = 0; i < 3; ++i) boxBlur(image, radius);
-    bool invertible = false;
-    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
-    if (!invertible) return;
-    painter.save();
-    painter.setTransform(toPixels);
-    painter.drawImage(QPointF(pixels.topLeft()), image);
-    painter.restore();
+    return image;
 }
 
 QRectF partBounds(const GridPart& part, const GridStyle& style) {
@@ -268,10 +251,80 @@ QRectF partBounds(const GridPart& part, const GridStyle& style) {
 
 }  // namespace
 
-GridPainter::GridPainter(std::shared_ptr<const GridStyle> style, std::size_t maxTintedImages)
-    : m_style(std::move(style)), m_maxTinted(std::max<std::size_t>(1, maxTintedImages)) {}
+GridPainter::GridPainter(std::shared_ptr<const GridStyle> style, std::size_t maxTintedImages,
+                         std::size_t maxShadowBytes, std::size_t maxElementBytes)
+    : m_style(std::move(style)),
+      m_maxTinted(std::max<std::size_t>(1, maxTintedImages)),
+      m_shadows(maxShadowBytes),
+      m_elements(maxElementBytes) {}
+
+// A blurred copy of the shape's filled `path` in the shadow's colour, drawn
+// at the shadow's offset through an image lined up with the device's
+// pixels. The blur (twice the radius) is approximated by three box passes.
+// Under a scale-and-translate device map the image depends only on what
+// the cache key holds, and is kept.
+void GridPainter::drawShadow(const GridShape& shape, const QPainterPath& path, QPainter& painter) {
+    const GridShadow& shadow = *shape.shadow;
+    const double blur = std::max(0.0, finiteOr(2 * shadow.radius, 0));
+    const double scale = deviceScaleOf(painter);
+    const QPointF offset(finiteOr(shadow.offset.width(), 0), finiteOr(shadow.offset.height(), 0));
+    const QRectF area =
+        path.boundingRect().adjusted(-blur - 1, -blur - 1, blur + 1, blur + 1).translated(offset);
+    if (!fitsAnImage(area, scale)) return;
+    const QTransform toDevice = deviceTransformOf(painter);
+    const QRect pixels = pixelsCovering(toDevice.mapRect(area));
+    if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide) return;
+    const int radius = static_cast<int>(std::lround(blur * scale / 3));
+
+    QImage image;
+    const QRectF r = shape.rect.normalized();
+    const QPointF origin = toDevice.map(r.topLeft() + offset) - QPointF(pixels.topLeft());
+    GridShadowCache::Key key;
+    key.form = static_cast<int>(shape.form.index());
+    if (const auto* rounded = std::get_if<GridShape::RoundedRect>(&shape.form))
+        key.radii = {rounded->radius, rounded->radius, rounded->radius, rounded->radius};
+    if (const auto* uneven = std::get_if<GridShape::Uneven>(&shape.form)) key.radii = uneven->radii;
+    key.width = r.width();
+    key.height = r.height();
+    key.color = shadow.color.qt;
+    key.blur = blur;
+    key.scaleX = toDevice.m11();
+    key.scaleY = toDevice.m22();
+    key.originX = origin.x();
+    key.originY = origin.y();
+    key.imageWidth = pixels.width();
+    key.imageHeight = pixels.height();
+    const bool keyed =
+        toDevice.type() <= QTransform::TxScale &&
+        std::all_of(key.radii.begin(), key.radii.end(), [](double v) { return std::isfinite(v); }) &&
+        std::isfinite(key.width) && std::isfinite(key.height) && std::isfinite(key.scaleX) &&
+        std::isfinite(key.scaleY) && std::isfinite(key.originX) && std::isfinite(key.originY);
+    if (keyed) {
+        image = m_shadows.find(key);
+        if (image.isNull()) {
+            image = blurredImage(outline(shape.form, QRectF(0, 0, r.width(), r.height()), 0), shadow.color.qt,
+                                 QTransform(key.scaleX, 0, 0, key.scaleY, key.originX, key.originY),
+                                 pixels.size(), radius);
+            m_shadows.store(key, image);
+        }
+    } else {
+        image = blurredImage(path, shadow.color.qt,
+                             QTransform::fromTranslate(offset.x(), offset.y()) * toDevice *
+                                 QTransform::fromTranslate(-pixels.left(), -pixels.top()),
+                             pixels.size(), radius);
+    }
+    if (image.isNull()) return;
+    bool invertible = false;
+    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
+    if (!invertible) return;
+    painter.save();
+    painter.setTransform(toPixels);
+    painter.drawImage(QPointF(pixels.topLeft()), image);
+    painter.restore();
+}
 
 void GridPainter::draw(const GridScene& scene, QPainter& painter, std::optional<QRectF> dirty) {
+    m_frame.fetch_add(1);
     constexpr double o = GridElement::kDirtyOutset;
     for (const GridElement& element : scene.elements) {
         if (dirty && !element.frame.normalized().adjusted(-o, -o, o, o).intersects(*dirty)) continue;
@@ -280,6 +333,7 @@ void GridPainter::draw(const GridScene& scene, QPainter& painter, std::optional<
 }
 
 void GridPainter::draw(const GridElement& element, QPainter& painter) {
+    if (m_elements.maxBytes() > 0 && drawKept(element, painter)) return;
     painter.save();
     painter.translate(element.frame.normalized().topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
@@ -296,6 +350,87 @@ void GridPainter::draw(const GridElement& element, QPainter& painter) {
         drawParts(element.parts, painter);
     }
     painter.restore();
+}
+
+// Composites the element's kept image, rasterising it first when its look
+// was seen in an earlier frame; false (nothing drawn) when it is first seen
+// in this frame, when the device map is not a scale and a
+// translation, the element's place is not finite or its image would be
+// larger than an eighth of the budget.
+bool GridPainter::drawKept(const GridElement& element, QPainter& painter) {
+    const QTransform toDevice = deviceTransformOf(painter);
+    if (toDevice.type() > QTransform::TxScale) return false;
+    const QRectF frame = element.frame.normalized();
+    const QPointF at = toDevice.map(frame.topLeft());
+    const auto within = [](double v) { return std::isfinite(v) && std::abs(v) < 4 * kMaxImageSide; };
+    if (!within(at.x()) || !within(at.y()) || !std::isfinite(frame.width()) || !std::isfinite(frame.height()))
+        return false;
+    const QPointF base(std::floor(at.x()), std::floor(at.y()));
+    GridElementImageCache::Look look{element, toDevice.m11(), toDevice.m22(), at.x() - base.x(),
+                                     at.y() - base.y()};
+    look.element.frame = QRectF(QPointF(0, 0), frame.size());
+    const std::uint64_t frameNow = m_frame.load();
+    std::optional<GridElementImageCache::Image> kept = m_elements.find(look, frameNow);
+    if (!kept) {
+        // First seen: drawn part by part. An image is made when it is seen
+        // in a later frame, so a frame that changes everything costs no more.
+        m_elements.store(look, GridElementImageCache::Image{{}, {}, frameNow}, frameNow);
+        return false;
+    }
+    if (kept->image.isNull()) {
+        if (kept->seenIn == frameNow) return false;
+        kept = rasterised(look, frameNow);
+        if (!kept) return false;
+        m_elements.store(look, *kept, frameNow);
+    }
+    bool invertible = false;
+    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
+    if (!invertible) return false;
+    const double alpha = std::clamp(finiteOr(element.alpha, 1.0), 0.0, 1.0);
+    painter.save();
+    painter.setTransform(toPixels);
+    if (alpha < GridElement::kOpaqueAlpha && element.alphaMode == GridAlphaMode::group)
+        painter.setOpacity(painter.opacity() * alpha);
+    painter.drawImage(base + QPointF(kept->topLeft), kept->image);
+    painter.restore();
+    return true;
+}
+
+// The look's element drawn, from its frame's sub-pixel place, into an image
+// lined up with the device's pixels that holds all its parts; a group-alpha
+// element's parts at full opacity (its alpha applies when composited).
+// None when the image would not be kept in `frame`.
+std::optional<GridElementImageCache::Image> GridPainter::rasterised(const GridElementImageCache::Look& look,
+                                                                    std::uint64_t frame) {
+    const GridElement& element = look.element;
+    QRectF bounds;
+    for (const GridPart& part : element.parts) bounds |= partBounds(part, *m_style);
+    constexpr double o = GridElement::kDirtyOutset;
+    bounds = (bounds | element.frame).adjusted(-o, -o, o, o);
+    if (!std::isfinite(bounds.x()) || !std::isfinite(bounds.y()) || !std::isfinite(bounds.width()) ||
+        !std::isfinite(bounds.height()))
+        return std::nullopt;
+    const QTransform toLayer(look.scaleX, 0, 0, look.scaleY, look.fractionX, look.fractionY);
+    const QRect pixels = pixelsCovering(toLayer.mapRect(bounds));
+    if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide)
+        return std::nullopt;
+    const double bytes = static_cast<double>(pixels.width()) * pixels.height() * 4;
+    if (bytes > static_cast<double>(m_elements.maxBytes()) / 8 ||
+        !m_elements.hasRoom(static_cast<std::size_t>(bytes), frame))
+        return std::nullopt;
+    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull()) return std::nullopt;
+    layer.fill(Qt::transparent);
+    {
+        QPainter inner(&layer);
+        inner.setRenderHint(QPainter::Antialiasing);
+        inner.setTransform(toLayer * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        const double alpha = std::clamp(finiteOr(element.alpha, 1.0), 0.0, 1.0);
+        if (alpha < GridElement::kOpaqueAlpha && element.alphaMode != GridAlphaMode::group)
+            inner.setOpacity(alpha);
+        drawParts(element.parts, inner);
+    }
+    return GridElementImageCache::Image{layer, pixels.topLeft()};
 }
 
 void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {
@@ -346,6 +481,7 @@ void GridPainter::drawParts(const QList<GridPart>& parts, QPainter& painter) {
 void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF origin,
                                std::optional<QRectF> dirty, const QList<QRectF>& columns) {
     if (image.isNull()) return;
+    m_frame.fetch_add(1);
     const double ratio = image.devicePixelRatio();
     const double scale = std::isfinite(ratio) && ratio > 0 ? ratio : 1.0;
     const QPointF from(finiteOr(origin.x(), 0), finiteOr(origin.y(), 0));
@@ -548,7 +684,7 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
     if (shape.fill) {
         filled = outline(shape.form, shape.rect, 0);
         if (!filled.isEmpty()) {
-            if (shape.shadow) drawShadow(filled, *shape.shadow, painter);
+            if (shape.shadow) drawShadow(shape, filled, painter);
             painter.fillPath(filled, shape.fill->qt);
         }
     }

@@ -3,14 +3,18 @@
 #include <QtCore/QRectF>
 #include <QtGui/QImage>
 #include <QtGui/QPainterPath>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
 
+#include "OrvuUI/Grid/GridElementImageCache.h"
 #include "OrvuUI/Grid/GridScene.h"
+#include "OrvuUI/Grid/GridShadowCache.h"
 #include "OrvuUI/Grid/TintKey.h"
 
 class QPainter;
@@ -23,7 +27,14 @@ class GridStyle;
 // the scene's (y down). Bound to one style: text lines come from the style's
 // shared text cache (what builders measured is what is drawn), symbol
 // bitmaps from the style; tinted symbol images are kept here, least recently
-// used first out beyond `maxTintedImages`.
+// used first out beyond `maxTintedImages`, and so are blurred shadow images
+// beyond `maxShadowBytes` of pixels and whole rasterised elements beyond
+// `maxElementBytes` (0 keeps none): under a scale-and-translate device map
+// an element equal to one drawn in an earlier frame, at the same scale and
+// sub-pixel place, is composited from its image (made on its first drawing
+// after the frame it was first seen in, which draws it part by part; a
+// frame is one call of draw(scene, ...) or drawParallel, so an element
+// looks the same across all of a frame).
 //
 // Each element is drawn between a save and a restore, so nothing set for
 // one leaks into the next (each part sets the pen, font or brush it uses);
@@ -45,12 +56,16 @@ class GridStyle;
 class GridPainter {
 public:
     static constexpr std::size_t kDefaultMaxTintedImages = 1000;
+    static constexpr std::size_t kDefaultMaxShadowBytes = 32 * 1024 * 1024;
+    static constexpr std::size_t kDefaultMaxElementBytes = 96 * 1024 * 1024;
     // Stripes: 3-point lines at 45 degrees, 9 points apart horizontally.
     static constexpr double kStripeWidth = 3;
     static constexpr double kStripeSpacing = 9;
 
     explicit GridPainter(std::shared_ptr<const GridStyle> style,
-                         std::size_t maxTintedImages = kDefaultMaxTintedImages);
+                         std::size_t maxTintedImages = kDefaultMaxTintedImages,
+                         std::size_t maxShadowBytes = kDefaultMaxShadowBytes,
+                         std::size_t maxElementBytes = kDefaultMaxElementBytes);
 
     const GridStyle& style() const { return *m_style; }
 
@@ -84,6 +99,9 @@ public:
     static QList<double> stripeOffsets(const QRectF& rect);
 
 private:
+    bool drawKept(const GridElement& element, QPainter& painter);
+    std::optional<GridElementImageCache::Image> rasterised(const GridElementImageCache::Look& look,
+                                                           std::uint64_t frame);
     void drawParts(const QList<GridPart>& parts, QPainter& painter);
     void drawPart(const GridPart& part, QPainter& painter);
     void drawShape(const GridShape& shape, QPainter& painter);
@@ -91,11 +109,15 @@ private:
     void drawSymbol(const GridSymbol& symbol, QPainter& painter);
     void drawStripes(const GridStripes& stripes, QPainter& painter);
     void drawGroup(const GridElement& element, QPainter& painter);
+    void drawShadow(const GridShape& shape, const QPainterPath& path, QPainter& painter);
 
     QImage tinted(const GridSymbol& symbol);
 
     const std::shared_ptr<const GridStyle> m_style;
     const std::size_t m_maxTinted;
+    GridShadowCache m_shadows;
+    GridElementImageCache m_elements;
+    std::atomic<std::uint64_t> m_frame{0};
 
     struct TintEntry {
         TintKey key;

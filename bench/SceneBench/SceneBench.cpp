@@ -307,6 +307,7 @@ void BM_WeekFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WeekFrame)
     ->Args({2000, 1})
+    ->Args({2000, 2})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ComputeStatistics("p95", percentile95)

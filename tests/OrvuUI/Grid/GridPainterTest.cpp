@@ -292,22 +292,178 @@ TEST(GridPainter, LayersLandWhereTheElementIsUnderAViewportOffset) {
     };
     for (const Case& c : cases) {
         for (const double scale : {1.0, 2.0}) {
-            Canvas canvas(scale, QSizeF(100, 100));
-            {
-                QPainter qp(&canvas.image);
-                qp.setViewport(QRect(20, 30, 100, 100));
-                qp.setWindow(QRect(0, 0, 100, 100));
-                canvas.painter.draw(GridScene{QSizeF(100, 100), {c.element}}, qp);
-            }
-            const std::string where = std::string(c.name) + " @" + std::to_string(scale);
-            EXPECT_GT(canvas.at(40, 50).red(), 100) << where;  // the element, moved by (20, 30)
-            EXPECT_EQ(canvas.alphaAt(60, 80), 0) << where;     // not moved twice
-            if (c.element.alpha == 1) {
-                EXPECT_EQ(canvas.at(40, 63), QColor(0, 0, 0)) << where;  // its shadow, 6 pt down
-                EXPECT_EQ(canvas.alphaAt(60, 93), 0) << where;
+            // The first frame draws part by part; later ones composite the
+            // element's kept image, which must land on the same pixels.
+            for (int frame = 1; frame <= 3; ++frame) {
+                Canvas canvas(scale, QSizeF(100, 100));
+                canvas.image.fill(Qt::transparent);
+                {
+                    QPainter qp(&canvas.image);
+                    qp.setViewport(QRect(20, 30, 100, 100));
+                    qp.setWindow(QRect(0, 0, 100, 100));
+                    for (int drawn = 0; drawn < frame; ++drawn)
+                        canvas.painter.draw(GridScene{QSizeF(100, 100), {c.element}}, qp);
+                }
+                const std::string where =
+                    std::string(c.name) + " @" + std::to_string(scale) + " frame " + std::to_string(frame);
+                EXPECT_GT(canvas.at(40, 50).red(), 100) << where;  // the element, moved by (20, 30)
+                EXPECT_EQ(canvas.alphaAt(60, 80), 0) << where;     // not moved twice
+                if (c.element.alpha == 1) {
+                    EXPECT_EQ(canvas.at(40, 63), QColor(0, 0, 0)) << where;  // its shadow, 6 pt down
+                    EXPECT_EQ(canvas.alphaAt(60, 93), 0) << where;
+                }
             }
         }
     }
+}
+
+// What `painter` draws of one element on a transparent 60 x 60 point image
+// at `scale` pixels per point.
+QImage paintedBy(GridPainter& painter, const GridElement& element, double scale) {
+    QImage image(QSize(static_cast<int>(60 * scale), static_cast<int>(60 * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(scale);
+    QPainter qp(&image);
+    painter.draw(GridScene{QSizeF(60, 60), {element}}, qp);
+    return image;
+}
+
+TEST(GridPainter, AKeptShadowImageIsNeverDrawnForAChangedShadow) {
+    GridShape base{GridShape::RoundedRect{4}, QRectF(0, 0, 20, 14), GridColor(QColor(0, 0, 0, 0))};
+    base.shadow = GridShadow{kBlack, 2, QSizeF(0, 3)};
+    const QRectF frame(20, 20, 20, 14);
+    struct Case {
+        const char* change;
+        GridShape shape;
+        QRectF frame;
+        double scale;
+    };
+    const auto with = [&](auto change) {
+        GridShape shape = base;
+        change(shape);
+        return shape;
+    };
+    const QList<Case> cases = {
+        {"colour", with([](GridShape& s) { s.shadow->color = GridColor(QColor(0, 0, 255, 128)); }), frame, 1},
+        {"size", with([](GridShape& s) { s.rect = QRectF(0, 0, 20, 15); }), frame, 1},
+        {"radius", with([](GridShape& s) { s.form = GridShape::RoundedRect{2}; }), frame, 1},
+        {"form", with([](GridShape& s) {
+             s.form = GridShape::Uneven{{4, 4, 0, 0}};
+         }),
+         frame, 1},
+        {"blur", with([](GridShape& s) { s.shadow->radius = 3; }), frame, 1},
+        {"offset", with([](GridShape& s) { s.shadow->offset = QSizeF(1, 3); }), frame, 1},
+        {"sub-pixel offset", base, frame.translated(0.25, 0.5), 1},
+        {"whole-pixel offset", base, frame.translated(3, 5), 1},
+        {"scale", base, frame, 2},
+    };
+    for (const Case& c : cases) {
+        Canvas warm;  // keeps the base shadow's image first
+        const QImage before = paintedBy(warm.painter, elementWith(frame, {base}), 1);
+        const QImage kept = paintedBy(warm.painter, elementWith(c.frame, {c.shape}), c.scale);
+        GridPainter fresh(warm.style);
+        const QImage made = paintedBy(fresh, elementWith(c.frame, {c.shape}), c.scale);
+        EXPECT_EQ(pixelDifference(kept, made), "") << c.change;
+        if (c.scale == 1) {
+            EXPECT_NE(pixelDifference(before, made), "") << c.change << " changes nothing";
+        }
+        // Drawn again from the kept image: the same pixels.
+        EXPECT_EQ(pixelDifference(paintedBy(warm.painter, elementWith(c.frame, {c.shape}), c.scale), made),
+                  "")
+            << c.change;
+    }
+}
+
+TEST(GridPainter, AKeptElementImageIsNeverDrawnForAChangedElement) {
+    GridShape card{GridShape::RoundedRect{4}, QRectF(0, 0, 24, 16), kRed};
+    card.stroke = GridStroke{kBlue, 1, {3, 2}, 0, true};
+    card.shadow = GridShadow{kBlack, 1, QSizeF(0, 2)};
+    GridText label;
+    label.rect = QRectF(2, 2, 20, 15);
+    label.string = QStringLiteral("ab");
+    label.font = FakeTextMeasurer::font();
+    label.color = kBlack;
+    label.lines = 1;
+    const GridElement base = elementWith(QRectF(18, 20, 24, 16), {card, label}, 0.6, GridAlphaMode::group);
+    struct Case {
+        const char* change;
+        GridElement element;
+        double scale;
+        bool shows = true;  // whether the change shows at all
+    };
+    const auto with = [&](auto change) {
+        GridElement element = base;
+        change(element);
+        return element;
+    };
+    const QList<Case> cases = {
+        {"fill colour",
+         with([](GridElement& e) { std::get<GridShape>(e.parts[0]).fill = GridColor(QColor(0, 128, 0)); }),
+         1},
+        {"text", with([](GridElement& e) { std::get<GridText>(e.parts[1]).string = QStringLiteral("ac"); }),
+         1},
+        {"dash phase", with([](GridElement& e) { std::get<GridShape>(e.parts[0]).stroke->dashPhase = 2; }),
+         1},
+        {"a part less", with([](GridElement& e) { e.parts.removeLast(); }), 1},
+        {"alpha", with([](GridElement& e) { e.alpha = 0.3; }), 1},
+        {"alpha mode", with([](GridElement& e) { e.alphaMode = GridAlphaMode::perPart; }), 1},
+        {"frame size", with([](GridElement& e) { e.frame.setWidth(30); }), 1, false},
+        {"sub-pixel offset", with([](GridElement& e) { e.frame.translate(0.25, 0.5); }), 1},
+        {"whole-pixel offset", with([](GridElement& e) { e.frame.translate(-7, 9); }), 1},
+        {"scale", base, 2},
+    };
+    for (const Case& c : cases) {
+        Canvas warm;  // keeps the base element's image first (made when drawn again)
+        paintedBy(warm.painter, base, 1);
+        const QImage before = paintedBy(warm.painter, base, 1);
+        const QImage kept = paintedBy(warm.painter, c.element, c.scale);
+        GridPainter fresh(warm.style);
+        const QImage made = paintedBy(fresh, c.element, c.scale);
+        EXPECT_EQ(pixelDifference(kept, made), "") << c.change;
+        if (c.scale == 1 && c.shows) {
+            EXPECT_NE(pixelDifference(before, made), "") << c.change << " changes nothing";
+        }
+        // Drawn again and again: its image made, then composited.
+        // Composited from an image, an element shows what drawing it part by
+        // part shows (as a painter that keeps no element images does).
+        const QImage again = paintedBy(warm.painter, c.element, c.scale);
+        GridPainter direct(warm.style, GridPainter::kDefaultMaxTintedImages,
+                           GridPainter::kDefaultMaxShadowBytes, 0);
+        paintedBy(direct, c.element, c.scale);
+        EXPECT_EQ(pixelDifference(paintedBy(direct, c.element, c.scale), again, 2), "") << c.change;
+        EXPECT_EQ(pixelDifference(paintedBy(warm.painter, c.element, c.scale), again), "") << c.change;
+    }
+}
+
+TEST(GridPainter, KeptElementImagesStayWithinTheirBudgetAndAFrameNeverPushesOutItsOwn) {
+    QImage tenByTen(QSize(10, 10), QImage::Format_ARGB32_Premultiplied);  // 400 bytes
+    tenByTen.fill(Qt::red);
+    GridElementImageCache cache(1200);
+    const auto look = [](const char* id) {
+        GridElement element = elementWith(QRectF(0, 0, 10, 10), {filled(QRectF(0, 0, 10, 10), kRed)});
+        element.id = id;
+        return GridElementImageCache::Look{element, 1, 1, 0.25, 0};
+    };
+    for (const char* id : {"a", "b", "c", "d"}) cache.store(look(id), {tenByTen, QPoint(0, 0)}, 1);
+    EXPECT_EQ(cache.bytes(), 1200u);
+    for (const char* id : {"a", "b", "c"}) EXPECT_TRUE(cache.find(look(id), 1)) << id;
+    EXPECT_FALSE(cache.find(look("d"), 1));  // the frame's own images stay; the new one is not kept
+    EXPECT_FALSE(cache.hasRoom(400, 1));
+    EXPECT_TRUE(cache.hasRoom(400, 2));
+
+    EXPECT_TRUE(cache.find(look("a"), 2));
+    cache.store(look("e"), {tenByTen, QPoint(0, 0)}, 2);  // b is the least recently used
+    EXPECT_EQ(cache.bytes(), 1200u);
+    EXPECT_FALSE(cache.find(look("b"), 2));
+    for (const char* id : {"a", "c", "e"}) EXPECT_TRUE(cache.find(look(id), 2)) << id;
+
+    GridElementImageCache::Look moved = look("a");
+    moved.fractionX = 0.5;  // another sub-pixel place is another look
+    EXPECT_FALSE(cache.find(moved, 2));
+    cache.store(look("huge"), {QImage(QSize(40, 40), QImage::Format_ARGB32_Premultiplied), QPoint(0, 0)}, 3);
+    EXPECT_FALSE(cache.find(look("huge"), 3));  // larger than the whole budget
+    EXPECT_EQ(cache.bytes(), 1200u);
 }
 
 TEST(GridPainter, AnUnknownSymbolDrawsNothingAndLaterPartsStillDraw) {
@@ -479,27 +635,40 @@ TEST(GridPainter, ParallelColumnsPaintWhatOneThreadPaints) {
             image.setDevicePixelRatio(c.scale);
             return image;
         };
-        QImage serial = blank();
-        {
-            GridPainter painter(style);
-            QPainter qp(&serial);
-            qp.translate(-origin);
-            painter.draw(scene, qp, c.dirty.value_or(QRectF(origin, QSizeF(340, 180))));
-        }
-        // Only the dirty pixels are painted.
-        QImage expected = blank();
-        const QRect dirtyPixels =
-            c.dirty ? QRect((c.dirty->x() - origin.x()) * c.scale, (c.dirty->y() - origin.y()) * c.scale,
-                            c.dirty->width() * c.scale, c.dirty->height() * c.scale)
-                    : serial.rect();
-        for (int y = dirtyPixels.top(); y <= dirtyPixels.bottom(); ++y)
-            for (int x = dirtyPixels.left(); x <= dirtyPixels.right(); ++x)
-                expected.setPixel(x, y, serial.pixel(x, y));
+        // A frame painted by one thread; only the dirty pixels are painted.
+        const auto serialFrame = [&](GridPainter& painter) {
+            QImage serial = blank();
+            {
+                QPainter qp(&serial);
+                qp.translate(-origin);
+                painter.draw(scene, qp, c.dirty.value_or(QRectF(origin, QSizeF(340, 180))));
+            }
+            QImage expected = blank();
+            const QRect dirtyPixels =
+                c.dirty ? QRect((c.dirty->x() - origin.x()) * c.scale, (c.dirty->y() - origin.y()) * c.scale,
+                                c.dirty->width() * c.scale, c.dirty->height() * c.scale)
+                        : serial.rect();
+            for (int y = dirtyPixels.top(); y <= dirtyPixels.bottom(); ++y)
+                for (int x = dirtyPixels.left(); x <= dirtyPixels.right(); ++x)
+                    expected.setPixel(x, y, serial.pixel(x, y));
+            return expected;
+        };
+        GridPainter serialPainter(style);
+        const QImage expected = serialFrame(serialPainter);
         QImage parallel = blank();
         GridPainter painter(style);
         painter.drawParallel(scene, parallel, origin, c.dirty, columns);
         EXPECT_NE(parallel, blank()) << c.scale;
         EXPECT_EQ(pixelDifference(parallel, expected), "") << c.scale << (c.dirty ? " dirty" : "");
+        // Later frames of the same painters (elements composited from kept
+        // images) agree too, and differ from the first by rounding only.
+        for (int frame = 2; frame <= 3; ++frame) {
+            const QImage later = serialFrame(serialPainter);
+            QImage laterParallel = blank();
+            painter.drawParallel(scene, laterParallel, origin, c.dirty, columns);
+            EXPECT_EQ(pixelDifference(laterParallel, later), "") << c.scale << " frame " << frame;
+            EXPECT_EQ(pixelDifference(later, expected, 6), "") << c.scale << " frame " << frame;
+        }
     }
 }
 
