@@ -1,5 +1,11 @@
 #include "OrvuUI/Grid/EventTileText.h"
 
+// GCC 12 at -O2 takes the inactive alternatives of a part appended to a part
+// list for uninitialised reads (a known false positive with std::variant).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <map>
