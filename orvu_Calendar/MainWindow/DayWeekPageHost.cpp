@@ -62,13 +62,19 @@ double DayWeekPageHost::effectiveHourHeight() const {
                                m_pinnedHeaderHeight);
 }
 
+std::optional<double> DayWeekPageHost::pinchedHourHeight(double magnification, double hourHeight) {
+    if (magnification == 0 || !std::isfinite(magnification)) return std::nullopt;
+    double next = (1 + magnification) * hourHeight;
+    next = std::max(next, std::min(hourHeight, kPinchLowerBound));
+    next = std::min(next, std::max(hourHeight, kPinchUpperBound));
+    return next;
+}
+
 void DayWeekPageHost::handleMagnification(double magnification) {
-    if (magnification == 0 || !std::isfinite(magnification)) return;
     const double current = effectiveHourHeight();
-    double next = (1 + magnification) * current;
-    next = std::max(next, std::min(current, kPinchLowerBound));
-    next = std::min(next, std::max(current, kPinchUpperBound));
-    m_defaults->set(QString::fromLatin1(kHourHeightKey), next);
+    const std::optional<double> next = pinchedHourHeight(magnification, current);
+    if (!next) return;
+    m_defaults->set(QString::fromLatin1(kHourHeightKey), *next);
     if (visibleHours() != 0) m_defaults->set(QString::fromLatin1(kVisibleHoursKey), qint64{0});
     if (effectiveHourHeight() != current) Q_EMIT hourHeightChanged();
 }
@@ -88,11 +94,14 @@ DayWeekPageHost::YRange DayWeekPageHost::computeVisibleTimedYRange(double offset
     return {low, high};
 }
 
+bool DayWeekPageHost::replacesVisibleTimedYRange(const YRange& stored, const YRange& next,
+                                                 double hourHeight) {
+    const double tolerance = std::max(hourHeight * 0.25, 1.0);
+    return std::abs(next.low - stored.low) >= tolerance || std::abs(next.high - stored.high) >= tolerance;
+}
+
 bool DayWeekPageHost::applyVisibleTimedYRange(const YRange& range) {
-    const double tolerance = std::max(effectiveHourHeight() * 0.25, 1.0);
-    if (std::abs(range.low - m_visibleTimedYRange.low) < tolerance &&
-        std::abs(range.high - m_visibleTimedYRange.high) < tolerance)
-        return false;
+    if (!replacesVisibleTimedYRange(m_visibleTimedYRange, range, effectiveHourHeight())) return false;
     m_visibleTimedYRange = range;
     Q_EMIT visibleTimedYRangeChanged();
     return true;
@@ -131,8 +140,12 @@ bool DayWeekPageHost::scrollsToTopOnDateChange() const {
 }
 
 int DayWeekPageHost::revealHour(Date eventStart, Date shownDay) const {
-    const Date dayStart = m_calendar.startOfDay(shownDay);
-    return m_calendar.component(CalendarComponent::Hour, std::max(dayStart, eventStart));
+    return revealHour(eventStart, shownDay, m_calendar);
+}
+
+int DayWeekPageHost::revealHour(Date eventStart, Date shownDay, const GregorianCalendar& calendar) {
+    const Date dayStart = calendar.startOfDay(shownDay);
+    return calendar.component(CalendarComponent::Hour, std::max(dayStart, eventStart));
 }
 
 void DayWeekPageHost::setSelectedEventID(const std::optional<QString>& id) {
@@ -171,20 +184,29 @@ void DayWeekPageHost::focusConsumed() {
 }
 
 Date DayWeekPageHost::defaultPasteDate(Date selectedDate, Date now) const {
-    const Date start = m_calendar.startOfDay(selectedDate);
-    const int hours = m_calendar.isDateInSameDay(selectedDate, now)
-                          ? m_calendar.component(CalendarComponent::Hour, now) + 1
+    return defaultPasteDate(selectedDate, now, m_calendar);
+}
+
+Date DayWeekPageHost::defaultPasteDate(Date selectedDate, Date now, const GregorianCalendar& calendar) {
+    const Date start = calendar.startOfDay(selectedDate);
+    const int hours = calendar.isDateInSameDay(selectedDate, now)
+                          ? calendar.component(CalendarComponent::Hour, now) + 1
                           : kNineOClock;
-    return m_calendar.adding(CalendarComponent::Hour, hours, start).value_or(selectedDate);
+    return calendar.adding(CalendarComponent::Hour, hours, start).value_or(selectedDate);
 }
 
 Date DayWeekPageHost::pasteTarget(Date slotDay, Date selectedDate, Date now) const {
-    if (m_selectedSlotHour) {
-        if (const std::optional<Date> target = m_calendar.adding(CalendarComponent::Hour, *m_selectedSlotHour,
-                                                                 m_calendar.startOfDay(slotDay)))
+    return pasteTarget(slotDay, m_selectedSlotHour, selectedDate, now, m_calendar);
+}
+
+Date DayWeekPageHost::pasteTarget(std::optional<Date> slotDay, std::optional<int> slotHour, Date selectedDate,
+                                  Date now, const GregorianCalendar& calendar) {
+    if (slotDay && slotHour) {
+        if (const std::optional<Date> target =
+                calendar.adding(CalendarComponent::Hour, *slotHour, calendar.startOfDay(*slotDay)))
             return *target;
     }
-    return defaultPasteDate(selectedDate, now);
+    return defaultPasteDate(selectedDate, now, calendar);
 }
 
 std::optional<DayWeekPageHost::ChipChange> DayWeekPageHost::moveTaskChip(const TaskCalendarChip& chip,

@@ -99,6 +99,10 @@ public:
                                       double pinnedHeaderHeight);
     double effectiveHourHeight() const;
 
+    // The hour height one pinch step of relative scale change
+    // `magnification` leaves from `hourHeight`: (1 + m) x h within
+    // [min(h, 44), max(h, 120)]. None for a zero or non-finite step.
+    static std::optional<double> pinchedHourHeight(double magnification, double hourHeight);
     // One pinch step of relative scale change `magnification`: stores the
     // new hour height and drops a fitted number of hours. A zero or
     // non-finite step changes nothing.
@@ -112,6 +116,9 @@ public:
     static YRange computeVisibleTimedYRange(double offset, double containerHeight, double hourHeight,
                                             bool isLiveResizing);
     const YRange& visibleTimedYRange() const { return m_visibleTimedYRange; }
+    // Whether `next` replaces `stored` at hour height `hourHeight`: an edge
+    // moved by at least max(h / 4, 1) points.
+    static bool replacesVisibleTimedYRange(const YRange& stored, const YRange& next, double hourHeight);
     // Stores `range` only when an edge moved by at least max(h / 4, 1)
     // points; returns whether it was stored.
     bool applyVisibleTimedYRange(const YRange& range);
@@ -138,6 +145,7 @@ public:
     // The hour whose anchor reveals an event: that of the later of its
     // start and the start of the day it is shown on.
     int revealHour(Date eventStart, Date shownDay) const;
+    static int revealHour(Date eventStart, Date shownDay, const GregorianCalendar& calendar);
 
     // --- Selection ------------------------------------------------------
 
@@ -158,9 +166,15 @@ public:
     // Where a paste with no slot lands: the next full hour on today's page,
     // 09:00 on any other day (`selectedDate` itself when that cannot be formed).
     Date defaultPasteDate(Date selectedDate, Date now) const;
+    static Date defaultPasteDate(Date selectedDate, Date now, const GregorianCalendar& calendar);
     // Where a paste lands: the selected slot's hour of `slotDay` when a slot
     // hour is selected, else the default paste date.
     Date pasteTarget(Date slotDay, Date selectedDate, Date now) const;
+    // Where a paste lands with an explicit slot: the slot's hour of the
+    // slot's day when both are given and can be formed, else the default
+    // paste date.
+    static Date pasteTarget(std::optional<Date> slotDay, std::optional<int> slotHour, Date selectedDate,
+                            Date now, const GregorianCalendar& calendar);
 
     // --- Task chips -----------------------------------------------------
 

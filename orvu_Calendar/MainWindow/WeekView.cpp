@@ -26,6 +26,7 @@
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MagnificationBridge.h"
 #include "orvu_Calendar/MainWindow/ScrollWheelBridge.h"
@@ -595,9 +596,7 @@ void WeekView::scrollToRequestedFocus() {
     if (!m_requestedFocusID) return;
     for (const auto& event : m_content.events) {
         if (event->id() != *m_requestedFocusID) continue;
-        const auto shownDay =
-            WeekPageModel::shownDayOf(event->startDate(), event->endDate(), weekDays(), m_calendar);
-        scrollToHour(WeekPageModel::revealHour(event->startDate(), shownDay, m_selectedDate, m_calendar));
+        scrollToHour(DayWeekPageHost::revealHour(event->startDate(), m_selectedDate, m_calendar));
         return;
     }
 }
