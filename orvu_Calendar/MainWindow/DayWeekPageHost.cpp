@@ -212,21 +212,30 @@ Date DayWeekPageHost::pasteTarget(std::optional<Date> slotDay, std::optional<int
 std::optional<DayWeekPageHost::ChipChange> DayWeekPageHost::moveTaskChip(const TaskCalendarChip& chip,
                                                                          Date newStart,
                                                                          std::optional<Date> day) {
-    if (!chip.placement) return std::nullopt;
-    const qint64 minutes = std::max(kMinimumChipMinutes, wholeMinutes(*chip.placement));
+    return moveTaskChip(chip.placement, newStart, day);
+}
+
+std::optional<DayWeekPageHost::ChipChange> DayWeekPageHost::moveTaskChip(
+    const std::optional<TaskScheduleStore::Placement>& placement, Date newStart, std::optional<Date> day) {
+    if (!placement) return std::nullopt;
+    const qint64 minutes = std::max(kMinimumChipMinutes, wholeMinutes(*placement));
     ChipChange change;
     change.next = {newStart, minutes, day};
-    change.previous = {chip.placement->start, minutes,
-                       day ? std::optional<Date>(chip.placement->start) : std::nullopt};
+    change.previous = {placement->start, minutes, day ? std::optional<Date>(placement->start) : std::nullopt};
     return change;
 }
 
 std::optional<DayWeekPageHost::ChipChange> DayWeekPageHost::resizeTaskChip(const TaskCalendarChip& chip,
                                                                            Date start, qint64 minutes) {
-    if (!chip.placement) return std::nullopt;
+    return resizeTaskChip(chip.placement, start, minutes);
+}
+
+std::optional<DayWeekPageHost::ChipChange> DayWeekPageHost::resizeTaskChip(
+    const std::optional<TaskScheduleStore::Placement>& placement, Date start, qint64 minutes) {
+    if (!placement) return std::nullopt;
     ChipChange change;
     change.next = {start, minutes, std::nullopt};
-    change.previous = {chip.placement->start, std::max(kMinimumChipMinutes, wholeMinutes(*chip.placement)),
+    change.previous = {placement->start, std::max(kMinimumChipMinutes, wholeMinutes(*placement)),
                        std::nullopt};
     return change;
 }
@@ -234,14 +243,20 @@ std::optional<DayWeekPageHost::ChipChange> DayWeekPageHost::resizeTaskChip(const
 std::optional<DayWeekPageHost::ChipChange> DayWeekPageHost::dropTask(const TaskCalendarChip& chip,
                                                                      Date chipDay, Date dropTime,
                                                                      qint64 defaultMinutes) const {
-    const bool sameDay = m_calendar.isDateInSameDay(dropTime, chipDay);
-    const qint64 minutes = chip.placement ? std::max(kMinimumChipMinutes, wholeMinutes(*chip.placement))
-                                          : (defaultMinutes < 1 ? qint64{30} : defaultMinutes);
+    return dropTask(chip.placement, chipDay, dropTime, defaultMinutes, m_calendar);
+}
+
+DayWeekPageHost::ChipChange DayWeekPageHost::dropTask(
+    const std::optional<TaskScheduleStore::Placement>& placement, Date chipDay, Date dropTime,
+    qint64 defaultMinutes, const GregorianCalendar& calendar) {
+    const bool sameDay = calendar.isDateInSameDay(dropTime, chipDay);
+    const qint64 minutes = placement ? std::max(kMinimumChipMinutes, wholeMinutes(*placement))
+                                     : (defaultMinutes < 1 ? qint64{30} : defaultMinutes);
     ChipChange change;
     change.next = {dropTime, minutes,
-                   sameDay ? std::nullopt : std::optional<Date>(m_calendar.startOfDay(dropTime))};
+                   sameDay ? std::nullopt : std::optional<Date>(calendar.startOfDay(dropTime))};
     change.previous = {std::nullopt, minutes,
-                       sameDay ? std::nullopt : std::optional<Date>(m_calendar.startOfDay(chipDay))};
+                       sameDay ? std::nullopt : std::optional<Date>(calendar.startOfDay(chipDay))};
     return change;
 }
 

@@ -182,13 +182,19 @@ public:
     // for a chip without placement. The length is kept (at least 5 minutes).
     static std::optional<ChipChange> moveTaskChip(const TaskCalendarChip& chip, Date newStart,
                                                   std::optional<Date> day);
+    static std::optional<ChipChange> moveTaskChip(
+        const std::optional<TaskScheduleStore::Placement>& placement, Date newStart, std::optional<Date> day);
     // A placed chip given a new start and length; none without placement.
     static std::optional<ChipChange> resizeTaskChip(const TaskCalendarChip& chip, Date start, qint64 minutes);
+    static std::optional<ChipChange> resizeTaskChip(
+        const std::optional<TaskScheduleStore::Placement>& placement, Date start, qint64 minutes);
     // An all-day chip of `chipDay` dropped on the grid at `dropTime`; the day
     // changes only when the drop is on another day. `defaultMinutes` is the
     // length of a chip without placement.
     std::optional<ChipChange> dropTask(const TaskCalendarChip& chip, Date chipDay, Date dropTime,
                                        qint64 defaultMinutes) const;
+    static ChipChange dropTask(const std::optional<TaskScheduleStore::Placement>& placement, Date chipDay,
+                               Date dropTime, qint64 defaultMinutes, const GregorianCalendar& calendar);
 
     // Applies `change.next` to the chip's task and registers the step
     // "Move Task" on `undoManager` (when given): undo puts back the previous

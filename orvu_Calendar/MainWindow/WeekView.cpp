@@ -10,6 +10,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/AdditionalTimeZones.h"
+#include "OrvuCore/Preferences/TaskDisplayPreferences.h"
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -500,21 +501,13 @@ void WeekView::applyGridTime(const TaskChip& chip, const TaskChipActions::GridTi
 }
 
 void WeekView::moveTaskChip(const TaskChip& chip, Date start, std::optional<Date> day) {
-    if (!chip.placement) return;
-    const qint64 minutes =
-        std::max<qint64>(TaskChip::kShortestCarriedLengthMinutes,
-                         static_cast<qint64>(chip.placement->end.secondsSince(chip.placement->start) / 60));
-    const std::optional<Date> previousDay =
-        day ? std::optional<Date>(m_calendar.startOfDay(chip.placement->start)) : std::nullopt;
-    applyGridTime(chip, {start, minutes, day}, {chip.placement->start, minutes, previousDay});
+    if (const auto change = DayWeekPageHost::moveTaskChip(chip.placement, start, day))
+        applyGridTime(chip, change->next, change->previous);
 }
 
 void WeekView::resizeTaskChip(const TaskChip& chip, Date start, qint64 minutes) {
-    if (!chip.placement) return;
-    const qint64 current =
-        std::max<qint64>(TaskChip::kShortestCarriedLengthMinutes,
-                         static_cast<qint64>(chip.placement->end.secondsSince(chip.placement->start) / 60));
-    applyGridTime(chip, {start, minutes, std::nullopt}, {chip.placement->start, current, std::nullopt});
+    if (const auto change = DayWeekPageHost::resizeTaskChip(chip.placement, start, minutes))
+        applyGridTime(chip, change->next, change->previous);
 }
 
 void WeekView::dropTask(const QString& taskID, Date start) {
@@ -523,13 +516,11 @@ void WeekView::dropTask(const QString& taskID, Date start) {
         if (chips == m_taskChipsByDay.end()) continue;
         for (const TaskChip& chip : chips->second) {
             if (chip.placement || chip.id != taskID) continue;
-            const bool sameDay = m_calendar.isDateInSameDay(start, day);
-            const qint64 minutes = m_env.defaults ? chip.currentLengthMinutes(*m_env.defaults)
-                                                  : TaskChip::kShortestCarriedLengthMinutes;
-            const std::optional<Date> newDay =
-                sameDay ? std::nullopt : std::optional<Date>(m_calendar.startOfDay(start));
-            const std::optional<Date> previousDay = sameDay ? std::nullopt : std::optional<Date>(day);
-            applyGridTime(chip, {start, minutes, newDay}, {std::nullopt, minutes, previousDay});
+            const qint64 defaultMinutes =
+                m_env.defaults ? TaskDisplayPreferences::blockMinutes(*m_env.defaults) : 0;
+            const DayWeekPageHost::ChipChange change =
+                DayWeekPageHost::dropTask(chip.placement, day, start, defaultMinutes, m_calendar);
+            applyGridTime(chip, change.next, change.previous);
             return;
         }
     }
