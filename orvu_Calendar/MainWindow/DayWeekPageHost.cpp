@@ -154,11 +154,13 @@ void DayWeekPageHost::setSelectedEventID(const std::optional<QString>& id) {
     Q_EMIT selectionChanged();
 }
 
+std::optional<QString> DayWeekPageHost::selectionFrom(const QVariant& object) {
+    if (object.typeId() == QMetaType::QString) return object.toString();
+    return std::nullopt;
+}
+
 void DayWeekPageHost::setSelection(const QVariant& object) {
-    if (object.typeId() == QMetaType::QString)
-        setSelectedEventID(object.toString());
-    else
-        setSelectedEventID(std::nullopt);
+    setSelectedEventID(selectionFrom(object));
 }
 
 void DayWeekPageHost::setSelectedSlot(std::optional<Date> day, std::optional<int> hour) {
@@ -168,10 +170,14 @@ void DayWeekPageHost::setSelectedSlot(std::optional<Date> day, std::optional<int
     Q_EMIT selectionChanged();
 }
 
-void DayWeekPageHost::handleFocusRequest(const QVariantMap& userInfo) {
+std::optional<QString> DayWeekPageHost::focusRequestID(const QVariantMap& userInfo) {
     const QVariant value = userInfo.value(QStringLiteral("eventID"));
-    std::optional<QString> id;
-    if (value.typeId() == QMetaType::QString) id = value.toString();
+    if (value.typeId() == QMetaType::QString) return value.toString();
+    return std::nullopt;
+}
+
+void DayWeekPageHost::handleFocusRequest(const QVariantMap& userInfo) {
+    const std::optional<QString> id = focusRequestID(userInfo);
     if (id == m_requestedFocusID) return;
     m_requestedFocusID = id;
     Q_EMIT requestedFocusChanged();

@@ -153,6 +153,9 @@ public:
     void setSelectedEventID(const std::optional<QString>& id);
     // The deselect notification's object: a text selects it, anything else clears.
     void setSelection(const QVariant& object);
+    // The event identifier a deselect notification's object selects: the
+    // text, or none for anything else.
+    static std::optional<QString> selectionFrom(const QVariant& object);
     const std::optional<int>& selectedSlotHour() const { return m_selectedSlotHour; }
     const std::optional<Date>& selectedSlotDay() const { return m_selectedSlotDay; }
     void setSelectedSlot(std::optional<Date> day, std::optional<int> hour);
@@ -160,6 +163,9 @@ public:
     const std::optional<QString>& requestedFocusID() const { return m_requestedFocusID; }
     // A focus request's user info: the text under "eventID", else none.
     void handleFocusRequest(const QVariantMap& userInfo);
+    // The event identifier a focus request's user info names: the text under
+    // "eventID", else none.
+    static std::optional<QString> focusRequestID(const QVariantMap& userInfo);
     // The grid has revealed the requested event.
     void focusConsumed();
 

@@ -411,20 +411,12 @@ void WeekView::observeCommands() {
     observe(AppCommandNames::cutSelectedEvent, [this](const Notification&) { copySelectedEvent(true); });
     observe(AppCommandNames::pasteEvent, [this](const Notification&) { pasteAtSelectedSlot(); });
     observe(AppCommandNames::deselectCalendarEvent, [this](const Notification& note) {
-        const QVariant object = note.userInfo.value(AppCommandNames::objectKey);
-        if (object.typeId() == QMetaType::QString)
-            setSelectedEventID(object.toString());
-        else
-            setSelectedEventID(std::nullopt);
+        setSelectedEventID(DayWeekPageHost::selectionFrom(note.userInfo.value(AppCommandNames::objectKey)));
     });
     observe(AppCommandNames::deleteSelectedEvent, [this](const Notification&) { deleteSelectedEvent(); });
     observe(AppCommandNames::editSelectedEvent, [this](const Notification&) { editSelectedEvent(); });
     observe(AppCommandNames::focusEventInCalendar, [this](const Notification& note) {
-        const QVariant id = note.userInfo.value(AppCommandNames::eventIDKey);
-        if (id.typeId() == QMetaType::QString)
-            setRequestedFocusID(id.toString());
-        else
-            setRequestedFocusID(std::nullopt);
+        setRequestedFocusID(DayWeekPageHost::focusRequestID(note.userInfo));
     });
 }
 
