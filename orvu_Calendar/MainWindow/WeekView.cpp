@@ -31,6 +31,7 @@
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MagnificationBridge.h"
 #include "orvu_Calendar/MainWindow/ScrollWheelBridge.h"
+#include "orvu_Calendar/MainWindow/SelectedEventCommands.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
 #include "orvu_Calendar/MainWindow/TimelineScrollerConfigurator.h"
 #include "orvu_Calendar/MainWindow/TodayColumnFlash.h"
@@ -407,17 +408,20 @@ void WeekView::observeCommands() {
             [this](const Notification&) { reloadTaskChips(); });
     observe(QStringLiteral("app.quillet.orvu.calendarDidMutate"),
             [this](const Notification&) { reloadTaskChips(); });
-    observe(AppCommandNames::copySelectedEvent, [this](const Notification&) { copySelectedEvent(false); });
-    observe(AppCommandNames::cutSelectedEvent, [this](const Notification&) { copySelectedEvent(true); });
-    observe(AppCommandNames::pasteEvent, [this](const Notification&) { pasteAtSelectedSlot(); });
     observe(AppCommandNames::deselectCalendarEvent, [this](const Notification& note) {
         setSelectedEventID(DayWeekPageHost::selectionFrom(note.userInfo.value(AppCommandNames::objectKey)));
     });
-    observe(AppCommandNames::deleteSelectedEvent, [this](const Notification&) { deleteSelectedEvent(); });
-    observe(AppCommandNames::editSelectedEvent, [this](const Notification&) { editSelectedEvent(); });
     observe(AppCommandNames::focusEventInCalendar, [this](const Notification& note) {
         setRequestedFocusID(DayWeekPageHost::focusRequestID(note.userInfo));
     });
+    SelectedEventCommands commands;
+    commands.selectedEvent = [this] { return resolveSelectedEvent(); };
+    commands.pasteTarget = [this] { return pasteTarget(); };
+    commands.clearSelection = [this] { setSelectedEventID(std::nullopt); };
+    commands.actions = m_env.actions;
+    commands.clipboard = m_env.clipboard;
+    for (NotificationCenter::Token& token : commands.observe(*m_notifications))
+        m_commandTokens.push_back(std::move(token));
 }
 
 std::shared_ptr<Event> WeekView::resolveSelectedEvent() const {
@@ -437,32 +441,8 @@ std::shared_ptr<Event> WeekView::resolveSelectedEvent() const {
     }
 }
 
-void WeekView::deleteSelectedEvent() {
-    const auto event = resolveSelectedEvent();
-    if (!event) return;
-    if (m_env.actions) m_env.actions->deleteEvent()(*event);
-    setSelectedEventID(std::nullopt);
-}
-
-void WeekView::editSelectedEvent() {
-    const auto event = resolveSelectedEvent();
-    if (event && m_env.actions) m_env.actions->editEvent()(*event);
-}
-
-void WeekView::copySelectedEvent(bool cut) {
-    const auto event = resolveSelectedEvent();
-    if (!event || !m_env.clipboard) return;
-    if (cut)
-        m_env.clipboard->cut(*event);
-    else
-        m_env.clipboard->copy(*event);
-}
-
-void WeekView::pasteAtSelectedSlot() {
-    if (!m_env.actions) return;
-    const Date target =
-        WeekPageModel::pasteDate(m_selectedSlotDay, m_selectedSlotHour, m_selectedDate, now(), m_calendar);
-    m_env.actions->pasteEvent()(target, false);
+Date WeekView::pasteTarget() const {
+    return WeekPageModel::pasteDate(m_selectedSlotDay, m_selectedSlotHour, m_selectedDate, now(), m_calendar);
 }
 
 void WeekView::reloadTaskChips() {

@@ -192,10 +192,7 @@ private:
     void scrollToRequestedFocus();
     void setRequestedFocusID(const std::optional<QString>& id);
     std::shared_ptr<Event> resolveSelectedEvent() const;
-    void deleteSelectedEvent();
-    void editSelectedEvent();
-    void copySelectedEvent(bool cut);
-    void pasteAtSelectedSlot();
+    Date pasteTarget() const;
     void publishContent();
     Date now() const;
     QStringList extraZones() const;
