@@ -25,6 +25,7 @@
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MagnificationBridge.h"
 #include "orvu_Calendar/MainWindow/ScrollWheelBridge.h"
+#include "orvu_Calendar/MainWindow/SelectedEventCommands.h"
 #include "orvu_Calendar/MainWindow/TimelineScrollerConfigurator.h"
 
 namespace orvu {
@@ -116,28 +117,14 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
     });
     observe(AppCommandNames::focusEventInCalendar.toLatin1().constData(),
             [this](const Notification& note) { m_host.handleFocusRequest(note.userInfo); });
-    observe(AppCommandNames::deleteSelectedEvent.toLatin1().constData(), [this](const Notification&) {
-        if (const std::shared_ptr<Event> event = selectedLiveEvent()) {
-            if (m_deps.actions) m_deps.actions->deleteEvent()(*event);
-            m_host.setSelectedEventID(std::nullopt);
-        }
-    });
-    observe(AppCommandNames::editSelectedEvent.toLatin1().constData(), [this](const Notification&) {
-        if (const std::shared_ptr<Event> event = selectedLiveEvent(); event && m_deps.actions)
-            m_deps.actions->editEvent()(*event);
-    });
-    observe(AppCommandNames::copySelectedEvent.toLatin1().constData(), [this](const Notification&) {
-        if (const std::shared_ptr<Event> event = selectedLiveEvent(); event && m_deps.clipboard)
-            m_deps.clipboard->copy(*event);
-    });
-    observe(AppCommandNames::cutSelectedEvent.toLatin1().constData(), [this](const Notification&) {
-        if (const std::shared_ptr<Event> event = selectedLiveEvent(); event && m_deps.clipboard)
-            m_deps.clipboard->cut(*event);
-    });
-    observe(AppCommandNames::pasteEvent.toLatin1().constData(), [this](const Notification&) {
-        if (m_deps.actions)
-            m_deps.actions->pasteEvent()(m_host.pasteTarget(m_selectedDate, m_selectedDate, now()), false);
-    });
+    SelectedEventCommands commands;
+    commands.selectedEvent = [this] { return selectedLiveEvent(); };
+    commands.pasteTarget = [this] { return m_host.pasteTarget(m_selectedDate, m_selectedDate, now()); };
+    commands.clearSelection = [this] { m_host.setSelectedEventID(std::nullopt); };
+    commands.actions = m_deps.actions;
+    commands.clipboard = m_deps.clipboard;
+    for (NotificationCenter::Token& token : commands.observe(*m_deps.center))
+        m_observers.push_back(std::move(token));
     connect(m_deps.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
         if (key == QLatin1String(AdditionalTimeZones::storageKey) ||
             key == QLatin1String(AdditionalTimeZones::legacyKey))

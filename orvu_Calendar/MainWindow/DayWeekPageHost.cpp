@@ -62,13 +62,19 @@ double DayWeekPageHost::effectiveHourHeight() const {
                                m_pinnedHeaderHeight);
 }
 
+std::optional<double> DayWeekPageHost::pinchedHourHeight(double magnification, double hourHeight) {
+    if (magnification == 0 || !std::isfinite(magnification)) return std::nullopt;
+    double next = (1 + magnification) * hourHeight;
+    next = std::max(next, std::min(hourHeight, kPinchLowerBound));
+    next = std::min(next, std::max(hourHeight, kPinchUpperBound));
+    return next;
+}
+
 void DayWeekPageHost::handleMagnification(double magnification) {
-    if (magnification == 0 || !std::isfinite(magnification)) return;
     const double current = effectiveHourHeight();
-    double next = (1 + magnification) * current;
-    next = std::max(next, std::min(current, kPinchLowerBound));
-    next = std::min(next, std::max(current, kPinchUpperBound));
-    m_defaults->set(QString::fromLatin1(kHourHeightKey), next);
+    const std::optional<double> next = pinchedHourHeight(magnification, current);
+    if (!next) return;
+    m_defaults->set(QString::fromLatin1(kHourHeightKey), *next);
     if (visibleHours() != 0) m_defaults->set(QString::fromLatin1(kVisibleHoursKey), qint64{0});
     if (effectiveHourHeight() != current) Q_EMIT hourHeightChanged();
 }
@@ -88,11 +94,14 @@ DayWeekPageHost::YRange DayWeekPageHost::computeVisibleTimedYRange(double offset
     return {low, high};
 }
 
+bool DayWeekPageHost::replacesVisibleTimedYRange(const YRange& stored, const YRange& next,
+                                                 double hourHeight) {
+    const double tolerance = std::max(hourHeight * 0.25, 1.0);
+    return std::abs(next.low - stored.low) >= tolerance || std::abs(next.high - stored.high) >= tolerance;
+}
+
 bool DayWeekPageHost::applyVisibleTimedYRange(const YRange& range) {
-    const double tolerance = std::max(effectiveHourHeight() * 0.25, 1.0);
-    if (std::abs(range.low - m_visibleTimedYRange.low) < tolerance &&
-        std::abs(range.high - m_visibleTimedYRange.high) < tolerance)
-        return false;
+    if (!replacesVisibleTimedYRange(m_visibleTimedYRange, range, effectiveHourHeight())) return false;
     m_visibleTimedYRange = range;
     Q_EMIT visibleTimedYRangeChanged();
     return true;
@@ -131,8 +140,12 @@ bool DayWeekPageHost::scrollsToTopOnDateChange() const {
 }
 
 int DayWeekPageHost::revealHour(Date eventStart, Date shownDay) const {
-    const Date dayStart = m_calendar.startOfDay(shownDay);
-    return m_calendar.component(CalendarComponent::Hour, std::max(dayStart, eventStart));
+    return revealHour(eventStart, shownDay, m_calendar);
+}
+
+int DayWeekPageHost::revealHour(Date eventStart, Date shownDay, const GregorianCalendar& calendar) {
+    const Date dayStart = calendar.startOfDay(shownDay);
+    return calendar.component(CalendarComponent::Hour, std::max(dayStart, eventStart));
 }
 
 void DayWeekPageHost::setSelectedEventID(const std::optional<QString>& id) {
@@ -141,11 +154,13 @@ void DayWeekPageHost::setSelectedEventID(const std::optional<QString>& id) {
     Q_EMIT selectionChanged();
 }
 
+std::optional<QString> DayWeekPageHost::selectionFrom(const QVariant& object) {
+    if (object.typeId() == QMetaType::QString) return object.toString();
+    return std::nullopt;
+}
+
 void DayWeekPageHost::setSelection(const QVariant& object) {
-    if (object.typeId() == QMetaType::QString)
-        setSelectedEventID(object.toString());
-    else
-        setSelectedEventID(std::nullopt);
+    setSelectedEventID(selectionFrom(object));
 }
 
 void DayWeekPageHost::setSelectedSlot(std::optional<Date> day, std::optional<int> hour) {
@@ -155,10 +170,14 @@ void DayWeekPageHost::setSelectedSlot(std::optional<Date> day, std::optional<int
     Q_EMIT selectionChanged();
 }
 
-void DayWeekPageHost::handleFocusRequest(const QVariantMap& userInfo) {
+std::optional<QString> DayWeekPageHost::focusRequestID(const QVariantMap& userInfo) {
     const QVariant value = userInfo.value(QStringLiteral("eventID"));
-    std::optional<QString> id;
-    if (value.typeId() == QMetaType::QString) id = value.toString();
+    if (value.typeId() == QMetaType::QString) return value.toString();
+    return std::nullopt;
+}
+
+void DayWeekPageHost::handleFocusRequest(const QVariantMap& userInfo) {
+    const std::optional<QString> id = focusRequestID(userInfo);
     if (id == m_requestedFocusID) return;
     m_requestedFocusID = id;
     Q_EMIT requestedFocusChanged();
@@ -171,40 +190,58 @@ void DayWeekPageHost::focusConsumed() {
 }
 
 Date DayWeekPageHost::defaultPasteDate(Date selectedDate, Date now) const {
-    const Date start = m_calendar.startOfDay(selectedDate);
-    const int hours = m_calendar.isDateInSameDay(selectedDate, now)
-                          ? m_calendar.component(CalendarComponent::Hour, now) + 1
+    return defaultPasteDate(selectedDate, now, m_calendar);
+}
+
+Date DayWeekPageHost::defaultPasteDate(Date selectedDate, Date now, const GregorianCalendar& calendar) {
+    const Date start = calendar.startOfDay(selectedDate);
+    const int hours = calendar.isDateInSameDay(selectedDate, now)
+                          ? calendar.component(CalendarComponent::Hour, now) + 1
                           : kNineOClock;
-    return m_calendar.adding(CalendarComponent::Hour, hours, start).value_or(selectedDate);
+    return calendar.adding(CalendarComponent::Hour, hours, start).value_or(selectedDate);
 }
 
 Date DayWeekPageHost::pasteTarget(Date slotDay, Date selectedDate, Date now) const {
-    if (m_selectedSlotHour) {
-        if (const std::optional<Date> target = m_calendar.adding(CalendarComponent::Hour, *m_selectedSlotHour,
-                                                                 m_calendar.startOfDay(slotDay)))
+    return pasteTarget(slotDay, m_selectedSlotHour, selectedDate, now, m_calendar);
+}
+
+Date DayWeekPageHost::pasteTarget(std::optional<Date> slotDay, std::optional<int> slotHour, Date selectedDate,
+                                  Date now, const GregorianCalendar& calendar) {
+    if (slotDay && slotHour) {
+        if (const std::optional<Date> target =
+                calendar.adding(CalendarComponent::Hour, *slotHour, calendar.startOfDay(*slotDay)))
             return *target;
     }
-    return defaultPasteDate(selectedDate, now);
+    return defaultPasteDate(selectedDate, now, calendar);
 }
 
 std::optional<DayWeekPageHost::ChipChange> DayWeekPageHost::moveTaskChip(const TaskCalendarChip& chip,
                                                                          Date newStart,
                                                                          std::optional<Date> day) {
-    if (!chip.placement) return std::nullopt;
-    const qint64 minutes = std::max(kMinimumChipMinutes, wholeMinutes(*chip.placement));
+    return moveTaskChip(chip.placement, newStart, day);
+}
+
+std::optional<DayWeekPageHost::ChipChange> DayWeekPageHost::moveTaskChip(
+    const std::optional<TaskScheduleStore::Placement>& placement, Date newStart, std::optional<Date> day) {
+    if (!placement) return std::nullopt;
+    const qint64 minutes = std::max(kMinimumChipMinutes, wholeMinutes(*placement));
     ChipChange change;
     change.next = {newStart, minutes, day};
-    change.previous = {chip.placement->start, minutes,
-                       day ? std::optional<Date>(chip.placement->start) : std::nullopt};
+    change.previous = {placement->start, minutes, day ? std::optional<Date>(placement->start) : std::nullopt};
     return change;
 }
 
 std::optional<DayWeekPageHost::ChipChange> DayWeekPageHost::resizeTaskChip(const TaskCalendarChip& chip,
                                                                            Date start, qint64 minutes) {
-    if (!chip.placement) return std::nullopt;
+    return resizeTaskChip(chip.placement, start, minutes);
+}
+
+std::optional<DayWeekPageHost::ChipChange> DayWeekPageHost::resizeTaskChip(
+    const std::optional<TaskScheduleStore::Placement>& placement, Date start, qint64 minutes) {
+    if (!placement) return std::nullopt;
     ChipChange change;
     change.next = {start, minutes, std::nullopt};
-    change.previous = {chip.placement->start, std::max(kMinimumChipMinutes, wholeMinutes(*chip.placement)),
+    change.previous = {placement->start, std::max(kMinimumChipMinutes, wholeMinutes(*placement)),
                        std::nullopt};
     return change;
 }
@@ -212,14 +249,20 @@ std::optional<DayWeekPageHost::ChipChange> DayWeekPageHost::resizeTaskChip(const
 std::optional<DayWeekPageHost::ChipChange> DayWeekPageHost::dropTask(const TaskCalendarChip& chip,
                                                                      Date chipDay, Date dropTime,
                                                                      qint64 defaultMinutes) const {
-    const bool sameDay = m_calendar.isDateInSameDay(dropTime, chipDay);
-    const qint64 minutes = chip.placement ? std::max(kMinimumChipMinutes, wholeMinutes(*chip.placement))
-                                          : (defaultMinutes < 1 ? qint64{30} : defaultMinutes);
+    return dropTask(chip.placement, chipDay, dropTime, defaultMinutes, m_calendar);
+}
+
+DayWeekPageHost::ChipChange DayWeekPageHost::dropTask(
+    const std::optional<TaskScheduleStore::Placement>& placement, Date chipDay, Date dropTime,
+    qint64 defaultMinutes, const GregorianCalendar& calendar) {
+    const bool sameDay = calendar.isDateInSameDay(dropTime, chipDay);
+    const qint64 minutes = placement ? std::max(kMinimumChipMinutes, wholeMinutes(*placement))
+                                     : (defaultMinutes < 1 ? qint64{30} : defaultMinutes);
     ChipChange change;
     change.next = {dropTime, minutes,
-                   sameDay ? std::nullopt : std::optional<Date>(m_calendar.startOfDay(dropTime))};
+                   sameDay ? std::nullopt : std::optional<Date>(calendar.startOfDay(dropTime))};
     change.previous = {std::nullopt, minutes,
-                       sameDay ? std::nullopt : std::optional<Date>(m_calendar.startOfDay(chipDay))};
+                       sameDay ? std::nullopt : std::optional<Date>(calendar.startOfDay(chipDay))};
     return change;
 }
 

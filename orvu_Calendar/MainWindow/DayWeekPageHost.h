@@ -99,6 +99,10 @@ public:
                                       double pinnedHeaderHeight);
     double effectiveHourHeight() const;
 
+    // The hour height one pinch step of relative scale change
+    // `magnification` leaves from `hourHeight`: (1 + m) x h within
+    // [min(h, 44), max(h, 120)]. None for a zero or non-finite step.
+    static std::optional<double> pinchedHourHeight(double magnification, double hourHeight);
     // One pinch step of relative scale change `magnification`: stores the
     // new hour height and drops a fitted number of hours. A zero or
     // non-finite step changes nothing.
@@ -112,6 +116,9 @@ public:
     static YRange computeVisibleTimedYRange(double offset, double containerHeight, double hourHeight,
                                             bool isLiveResizing);
     const YRange& visibleTimedYRange() const { return m_visibleTimedYRange; }
+    // Whether `next` replaces `stored` at hour height `hourHeight`: an edge
+    // moved by at least max(h / 4, 1) points.
+    static bool replacesVisibleTimedYRange(const YRange& stored, const YRange& next, double hourHeight);
     // Stores `range` only when an edge moved by at least max(h / 4, 1)
     // points; returns whether it was stored.
     bool applyVisibleTimedYRange(const YRange& range);
@@ -138,6 +145,7 @@ public:
     // The hour whose anchor reveals an event: that of the later of its
     // start and the start of the day it is shown on.
     int revealHour(Date eventStart, Date shownDay) const;
+    static int revealHour(Date eventStart, Date shownDay, const GregorianCalendar& calendar);
 
     // --- Selection ------------------------------------------------------
 
@@ -145,6 +153,9 @@ public:
     void setSelectedEventID(const std::optional<QString>& id);
     // The deselect notification's object: a text selects it, anything else clears.
     void setSelection(const QVariant& object);
+    // The event identifier a deselect notification's object selects: the
+    // text, or none for anything else.
+    static std::optional<QString> selectionFrom(const QVariant& object);
     const std::optional<int>& selectedSlotHour() const { return m_selectedSlotHour; }
     const std::optional<Date>& selectedSlotDay() const { return m_selectedSlotDay; }
     void setSelectedSlot(std::optional<Date> day, std::optional<int> hour);
@@ -152,15 +163,24 @@ public:
     const std::optional<QString>& requestedFocusID() const { return m_requestedFocusID; }
     // A focus request's user info: the text under "eventID", else none.
     void handleFocusRequest(const QVariantMap& userInfo);
+    // The event identifier a focus request's user info names: the text under
+    // "eventID", else none.
+    static std::optional<QString> focusRequestID(const QVariantMap& userInfo);
     // The grid has revealed the requested event.
     void focusConsumed();
 
     // Where a paste with no slot lands: the next full hour on today's page,
     // 09:00 on any other day (`selectedDate` itself when that cannot be formed).
     Date defaultPasteDate(Date selectedDate, Date now) const;
+    static Date defaultPasteDate(Date selectedDate, Date now, const GregorianCalendar& calendar);
     // Where a paste lands: the selected slot's hour of `slotDay` when a slot
     // hour is selected, else the default paste date.
     Date pasteTarget(Date slotDay, Date selectedDate, Date now) const;
+    // Where a paste lands with an explicit slot: the slot's hour of the
+    // slot's day when both are given and can be formed, else the default
+    // paste date.
+    static Date pasteTarget(std::optional<Date> slotDay, std::optional<int> slotHour, Date selectedDate,
+                            Date now, const GregorianCalendar& calendar);
 
     // --- Task chips -----------------------------------------------------
 
@@ -168,13 +188,19 @@ public:
     // for a chip without placement. The length is kept (at least 5 minutes).
     static std::optional<ChipChange> moveTaskChip(const TaskCalendarChip& chip, Date newStart,
                                                   std::optional<Date> day);
+    static std::optional<ChipChange> moveTaskChip(
+        const std::optional<TaskScheduleStore::Placement>& placement, Date newStart, std::optional<Date> day);
     // A placed chip given a new start and length; none without placement.
     static std::optional<ChipChange> resizeTaskChip(const TaskCalendarChip& chip, Date start, qint64 minutes);
+    static std::optional<ChipChange> resizeTaskChip(
+        const std::optional<TaskScheduleStore::Placement>& placement, Date start, qint64 minutes);
     // An all-day chip of `chipDay` dropped on the grid at `dropTime`; the day
     // changes only when the drop is on another day. `defaultMinutes` is the
     // length of a chip without placement.
     std::optional<ChipChange> dropTask(const TaskCalendarChip& chip, Date chipDay, Date dropTime,
                                        qint64 defaultMinutes) const;
+    static ChipChange dropTask(const std::optional<TaskScheduleStore::Placement>& placement, Date chipDay,
+                               Date dropTime, qint64 defaultMinutes, const GregorianCalendar& calendar);
 
     // Applies `change.next` to the chip's task and registers the step
     // "Move Task" on `undoManager` (when given): undo puts back the previous

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/MainWindow/WeekDayList.h"
 
 namespace orvu {
@@ -24,30 +25,26 @@ Date WeekPageModel::pagedDate(Date selectedDate, int pages, const Settings& sett
 }
 
 double WeekPageModel::timeColumnWidth(int extraZoneCount, double localGutterWidth) {
-    return kZoneColumnWidth * std::max(extraZoneCount, 0) + localGutterWidth;
+    return DayWeekPageHost::gutterWidth(localGutterWidth, extraZoneCount);
 }
 
 double WeekPageModel::effectiveHourHeight(const Settings& settings, double viewportHeight,
                                           double pinnedHeight) {
-    const double room = viewportHeight - pinnedHeight;
-    if (settings.visibleHours >= 1 && std::isfinite(room))
-        return std::max(std::floor(room / settings.visibleHours), kMinimumFittedHourHeight);
-    return settings.calendarHourHeight;
+    return DayWeekPageHost::effectiveHourHeight(settings.visibleHours, settings.calendarHourHeight,
+                                                viewportHeight, pinnedHeight);
 }
 
 std::optional<WeekPageModel::Zoom> WeekPageModel::magnified(double magnification, double hourHeight,
                                                             int visibleHours) {
-    if (magnification == 0 || !std::isfinite(magnification)) return std::nullopt;
-    const double lower = std::min(hourHeight, kMaximumZoomFloor);
-    const double upper = std::max(hourHeight, kMinimumZoomCeiling);
-    const double height = std::clamp((1 + magnification) * hourHeight, lower, upper);
-    return Zoom{height, visibleHours != 0 ? 0 : visibleHours};
+    const std::optional<double> height = DayWeekPageHost::pinchedHourHeight(magnification, hourHeight);
+    if (!height) return std::nullopt;
+    return Zoom{*height, visibleHours != 0 ? 0 : visibleHours};
 }
 
 bool WeekPageModel::replacesVisibleBand(std::pair<double, double> stored, std::pair<double, double> next,
                                         double hourHeight) {
-    const double step = std::max(hourHeight * 0.25, 1.0);
-    return std::abs(next.first - stored.first) >= step || std::abs(next.second - stored.second) >= step;
+    return DayWeekPageHost::replacesVisibleTimedYRange({stored.first, stored.second},
+                                                       {next.first, next.second}, hourHeight);
 }
 
 std::optional<Date> WeekPageModel::shownDayOf(Date start, Date end, const std::vector<Date>& days,
@@ -60,30 +57,15 @@ std::optional<Date> WeekPageModel::shownDayOf(Date start, Date end, const std::v
     return std::nullopt;
 }
 
-int WeekPageModel::revealHour(Date start, std::optional<Date> shownDay, Date selectedDate,
-                              const GregorianCalendar& calendar) {
-    const Date dayStart = calendar.startOfDay(shownDay.value_or(selectedDate));
-    return calendar.component(CalendarComponent::Hour, std::max(start, dayStart));
-}
-
 int WeekPageModel::scrollValueForHour(int hour, double hourHeight, double viewportHeight, int maximum) {
-    const double value = hour * hourHeight - viewportHeight * kHourAnchorFraction;
-    return std::clamp(static_cast<int>(std::lround(value)), 0, std::max(maximum, 0));
+    const double value = DayWeekPageHost::anchoredScrollValue(
+        hour, DayWeekPageHost::kRevealAnchorY, hourHeight, viewportHeight, std::max(maximum, 0));
+    return static_cast<int>(std::lround(value));
 }
 
 Date WeekPageModel::pasteDate(std::optional<Date> slotDay, std::optional<int> slotHour, Date selectedDate,
                               Date now, const GregorianCalendar& calendar) {
-    if (slotDay && slotHour) {
-        if (const auto slot =
-                calendar.adding(CalendarComponent::Hour, *slotHour, calendar.startOfDay(*slotDay)))
-            return *slot;
-    }
-    const Date day = calendar.startOfDay(selectedDate);
-    if (day == calendar.startOfDay(now)) {
-        const int hour = calendar.component(CalendarComponent::Hour, now);
-        return calendar.adding(CalendarComponent::Hour, hour + 1, day).value_or(selectedDate);
-    }
-    return calendar.dateBySettingHour(9, 0, 0, day).value_or(selectedDate);
+    return DayWeekPageHost::pasteTarget(slotDay, slotHour, selectedDate, now, calendar);
 }
 
 std::optional<std::pair<Date, Date>> WeekPageModel::taskChipRange(const std::vector<Date>& days,

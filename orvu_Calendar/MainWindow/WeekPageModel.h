@@ -9,11 +9,13 @@
 
 namespace orvu {
 
-// Every number rule of the week page, as plain functions over the page's
-// settings and measurements: which days are shown, how far a page turn
-// goes, the hour height, the width of the time column, where the timeline
-// scrolls to, where a paste lands and which range the task chips cover.
-// Pure; callable from any thread.
+// The number rules of the week page, as plain functions over the page's
+// settings and measurements: which days are shown, how far a page turn goes,
+// which shown day an event is on and which range the task chips cover. The
+// rules the week page shares with the day page (hour height, pinch, visible
+// band, scroll anchor, paste target, time column) are DayWeekPageHost's;
+// the functions here that name them take the week page's settings and
+// forward to it. Pure; callable from any thread.
 class WeekPageModel {
 public:
     // The page's stored settings, with the values used when none is stored.
@@ -36,13 +38,6 @@ public:
         friend bool operator==(const Zoom&, const Zoom&) = default;
     };
 
-    static constexpr double kZoneColumnWidth = 40;
-    static constexpr double kMinimumFittedHourHeight = 20;
-    static constexpr double kMinimumZoomCeiling = 120;
-    static constexpr double kMaximumZoomFloor = 44;
-    // Where an hour row sits in the viewport when the timeline scrolls to it.
-    static constexpr double kHourAnchorFraction = 0.3;
-
     // The first weekday (1 Sunday ... 7 Saturday): the calendar's own for 0,
     // else the setting clamped to 1...7.
     static int firstWeekday(int weekStartDay, const GregorianCalendar& calendar);
@@ -62,9 +57,9 @@ public:
     // plus the local gutter.
     static double timeColumnWidth(int extraZoneCount, double localGutterWidth);
 
-    // The hour height laid out: with a fixed number of visible hours, the
-    // hours share what the viewport leaves below the pinned band (whole
-    // points, at least 20); otherwise the stored hour height.
+    // The hour height laid out: with a fixed number of visible hours and a
+    // positive, finite space below the pinned band, the hours share that
+    // space (whole points, at least 20); otherwise the stored hour height.
     static double effectiveHourHeight(const Settings& settings, double viewportHeight, double pinnedHeight);
 
     // The zoom a pinch of `magnification` leaves from the effective hour
@@ -84,19 +79,13 @@ public:
     static std::optional<Date> shownDayOf(Date start, Date end, const std::vector<Date>& days,
                                           const GregorianCalendar& calendar);
 
-    // The hour row a revealed event scrolls to: that of the later of its
-    // start and the start of the day it is shown on. Without a shown day,
-    // the selected date's day takes its place.
-    static int revealHour(Date start, std::optional<Date> shownDay, Date selectedDate,
-                          const GregorianCalendar& calendar);
-
     // The vertical scroll value that puts the row of `hour` at 30 % of the
     // viewport, within [0, maximum].
     static int scrollValueForHour(int hour, double hourHeight, double viewportHeight, int maximum);
 
     // The instant a paste lands on: the selected slot's day plus its hour
     // when both are given and can be formed; otherwise the next whole hour
-    // when `selectedDate` is today, 09:00 of `selectedDate` on another day,
+    // when `selectedDate` is today, nine hours after its start on another day,
     // and `selectedDate` itself when neither can be formed.
     static Date pasteDate(std::optional<Date> slotDay, std::optional<int> slotHour, Date selectedDate,
                           Date now, const GregorianCalendar& calendar);

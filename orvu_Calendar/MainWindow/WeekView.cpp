@@ -10,6 +10,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/AdditionalTimeZones.h"
+#include "OrvuCore/Preferences/TaskDisplayPreferences.h"
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -26,9 +27,11 @@
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MagnificationBridge.h"
 #include "orvu_Calendar/MainWindow/ScrollWheelBridge.h"
+#include "orvu_Calendar/MainWindow/SelectedEventCommands.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
 #include "orvu_Calendar/MainWindow/TimelineScrollerConfigurator.h"
 #include "orvu_Calendar/MainWindow/TodayColumnFlash.h"
@@ -405,25 +408,20 @@ void WeekView::observeCommands() {
             [this](const Notification&) { reloadTaskChips(); });
     observe(QStringLiteral("app.quillet.orvu.calendarDidMutate"),
             [this](const Notification&) { reloadTaskChips(); });
-    observe(AppCommandNames::copySelectedEvent, [this](const Notification&) { copySelectedEvent(false); });
-    observe(AppCommandNames::cutSelectedEvent, [this](const Notification&) { copySelectedEvent(true); });
-    observe(AppCommandNames::pasteEvent, [this](const Notification&) { pasteAtSelectedSlot(); });
     observe(AppCommandNames::deselectCalendarEvent, [this](const Notification& note) {
-        const QVariant object = note.userInfo.value(AppCommandNames::objectKey);
-        if (object.typeId() == QMetaType::QString)
-            setSelectedEventID(object.toString());
-        else
-            setSelectedEventID(std::nullopt);
+        setSelectedEventID(DayWeekPageHost::selectionFrom(note.userInfo.value(AppCommandNames::objectKey)));
     });
-    observe(AppCommandNames::deleteSelectedEvent, [this](const Notification&) { deleteSelectedEvent(); });
-    observe(AppCommandNames::editSelectedEvent, [this](const Notification&) { editSelectedEvent(); });
     observe(AppCommandNames::focusEventInCalendar, [this](const Notification& note) {
-        const QVariant id = note.userInfo.value(AppCommandNames::eventIDKey);
-        if (id.typeId() == QMetaType::QString)
-            setRequestedFocusID(id.toString());
-        else
-            setRequestedFocusID(std::nullopt);
+        setRequestedFocusID(DayWeekPageHost::focusRequestID(note.userInfo));
     });
+    SelectedEventCommands commands;
+    commands.selectedEvent = [this] { return resolveSelectedEvent(); };
+    commands.pasteTarget = [this] { return pasteTarget(); };
+    commands.clearSelection = [this] { setSelectedEventID(std::nullopt); };
+    commands.actions = m_env.actions;
+    commands.clipboard = m_env.clipboard;
+    for (NotificationCenter::Token& token : commands.observe(*m_notifications))
+        m_commandTokens.push_back(std::move(token));
 }
 
 std::shared_ptr<Event> WeekView::resolveSelectedEvent() const {
@@ -443,32 +441,8 @@ std::shared_ptr<Event> WeekView::resolveSelectedEvent() const {
     }
 }
 
-void WeekView::deleteSelectedEvent() {
-    const auto event = resolveSelectedEvent();
-    if (!event) return;
-    if (m_env.actions) m_env.actions->deleteEvent()(*event);
-    setSelectedEventID(std::nullopt);
-}
-
-void WeekView::editSelectedEvent() {
-    const auto event = resolveSelectedEvent();
-    if (event && m_env.actions) m_env.actions->editEvent()(*event);
-}
-
-void WeekView::copySelectedEvent(bool cut) {
-    const auto event = resolveSelectedEvent();
-    if (!event || !m_env.clipboard) return;
-    if (cut)
-        m_env.clipboard->cut(*event);
-    else
-        m_env.clipboard->copy(*event);
-}
-
-void WeekView::pasteAtSelectedSlot() {
-    if (!m_env.actions) return;
-    const Date target =
-        WeekPageModel::pasteDate(m_selectedSlotDay, m_selectedSlotHour, m_selectedDate, now(), m_calendar);
-    m_env.actions->pasteEvent()(target, false);
+Date WeekView::pasteTarget() const {
+    return WeekPageModel::pasteDate(m_selectedSlotDay, m_selectedSlotHour, m_selectedDate, now(), m_calendar);
 }
 
 void WeekView::reloadTaskChips() {
@@ -499,21 +473,13 @@ void WeekView::applyGridTime(const TaskChip& chip, const TaskChipActions::GridTi
 }
 
 void WeekView::moveTaskChip(const TaskChip& chip, Date start, std::optional<Date> day) {
-    if (!chip.placement) return;
-    const qint64 minutes =
-        std::max<qint64>(TaskChip::kShortestCarriedLengthMinutes,
-                         static_cast<qint64>(chip.placement->end.secondsSince(chip.placement->start) / 60));
-    const std::optional<Date> previousDay =
-        day ? std::optional<Date>(m_calendar.startOfDay(chip.placement->start)) : std::nullopt;
-    applyGridTime(chip, {start, minutes, day}, {chip.placement->start, minutes, previousDay});
+    if (const auto change = DayWeekPageHost::moveTaskChip(chip.placement, start, day))
+        applyGridTime(chip, change->next, change->previous);
 }
 
 void WeekView::resizeTaskChip(const TaskChip& chip, Date start, qint64 minutes) {
-    if (!chip.placement) return;
-    const qint64 current =
-        std::max<qint64>(TaskChip::kShortestCarriedLengthMinutes,
-                         static_cast<qint64>(chip.placement->end.secondsSince(chip.placement->start) / 60));
-    applyGridTime(chip, {start, minutes, std::nullopt}, {chip.placement->start, current, std::nullopt});
+    if (const auto change = DayWeekPageHost::resizeTaskChip(chip.placement, start, minutes))
+        applyGridTime(chip, change->next, change->previous);
 }
 
 void WeekView::dropTask(const QString& taskID, Date start) {
@@ -522,13 +488,11 @@ void WeekView::dropTask(const QString& taskID, Date start) {
         if (chips == m_taskChipsByDay.end()) continue;
         for (const TaskChip& chip : chips->second) {
             if (chip.placement || chip.id != taskID) continue;
-            const bool sameDay = m_calendar.isDateInSameDay(start, day);
-            const qint64 minutes = m_env.defaults ? chip.currentLengthMinutes(*m_env.defaults)
-                                                  : TaskChip::kShortestCarriedLengthMinutes;
-            const std::optional<Date> newDay =
-                sameDay ? std::nullopt : std::optional<Date>(m_calendar.startOfDay(start));
-            const std::optional<Date> previousDay = sameDay ? std::nullopt : std::optional<Date>(day);
-            applyGridTime(chip, {start, minutes, newDay}, {std::nullopt, minutes, previousDay});
+            const qint64 defaultMinutes =
+                m_env.defaults ? TaskDisplayPreferences::blockMinutes(*m_env.defaults) : 0;
+            const DayWeekPageHost::ChipChange change =
+                DayWeekPageHost::dropTask(chip.placement, day, start, defaultMinutes, m_calendar);
+            applyGridTime(chip, change.next, change.previous);
             return;
         }
     }
@@ -595,9 +559,7 @@ void WeekView::scrollToRequestedFocus() {
     if (!m_requestedFocusID) return;
     for (const auto& event : m_content.events) {
         if (event->id() != *m_requestedFocusID) continue;
-        const auto shownDay =
-            WeekPageModel::shownDayOf(event->startDate(), event->endDate(), weekDays(), m_calendar);
-        scrollToHour(WeekPageModel::revealHour(event->startDate(), shownDay, m_selectedDate, m_calendar));
+        scrollToHour(DayWeekPageHost::revealHour(event->startDate(), m_selectedDate, m_calendar));
         return;
     }
 }

@@ -53,8 +53,9 @@ class WeekTimedGridView;
 // days side by side (the week of the selected date, its five working days,
 // or three days from it, as "weekViewDays" says). From top to bottom: the
 // day headers, a rule, the pinned band (working-location row when shown,
-// all-day row, a one-point rule) and the scrolling timed grid. Every number
-// rule lives in WeekPageModel; this widget composes the strips and reacts.
+// all-day row, a one-point rule) and the scrolling timed grid. The number
+// rules live in WeekPageModel (the week's own) and DayWeekPageHost (those it
+// shares with the day page); this widget composes the strips and reacts.
 //
 // Input: a horizontal swipe or wheel pages by the span shown (one page per
 // gesture, through the scroll-wheel bridge) and slides the new days in from
@@ -192,10 +193,7 @@ private:
     void scrollToRequestedFocus();
     void setRequestedFocusID(const std::optional<QString>& id);
     std::shared_ptr<Event> resolveSelectedEvent() const;
-    void deleteSelectedEvent();
-    void editSelectedEvent();
-    void copySelectedEvent(bool cut);
-    void pasteAtSelectedSlot();
+    Date pasteTarget() const;
     void publishContent();
     Date now() const;
     QStringList extraZones() const;

@@ -215,6 +215,14 @@ TEST_F(DayWeekPageHostTest, PasteTargetsTheSlotHourElseNextFullHourTodayElseNine
     EXPECT_EQ(m_host.pasteTarget(at(11, 0), at(10, 12), now), at(11, 7));
     // Just before midnight the next full hour is the next day's 00:00.
     EXPECT_EQ(m_host.defaultPasteDate(at(10, 12), at(10, 23, 40)), at(11, 0));
+    // A slot given explicitly counts only with both its day and its hour.
+    const auto calendar = warsaw();
+    EXPECT_EQ(DayWeekPageHost::pasteTarget(at(11, 15), 7, at(10, 12), now, calendar), at(11, 7));
+    EXPECT_EQ(DayWeekPageHost::pasteTarget(at(11, 15), std::nullopt, at(10, 12), now, calendar), at(10, 15));
+    EXPECT_EQ(DayWeekPageHost::pasteTarget(std::nullopt, 7, at(12, 12), now, calendar), at(12, 9));
+    // The day the clocks go forward: nine hours after the day's start.
+    EXPECT_EQ(DayWeekPageHost::pasteTarget(std::nullopt, std::nullopt, at(29, 12), now, calendar),
+              at(29, 10));
 }
 
 TEST_F(DayWeekPageHostTest, DeselectNotificationSelectsATextObjectAndClearsOnAnythingElse) {

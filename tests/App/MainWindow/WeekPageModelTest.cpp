@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/MainWindow/WeekPageModel.h"
 
 namespace orvu {
@@ -125,7 +126,7 @@ TEST(WeekPageModel, VisibleBandIsReplacedOnlyAfterAQuarterHourOfMovement) {
     EXPECT_TRUE(WeekPageModel::replacesVisibleBand(stored, {241, 780}, 2));
 }
 
-TEST(WeekPageModel, RevealedEventScrollsFromTheDayItIsShownOn) {
+TEST(WeekPageModel, RevealedEventScrollsFromTheLaterOfItsStartAndTheSelectedDay) {
     // The week of Monday 5 January; Thursday the 8th is selected.
     const auto calendar = warsaw();
     WeekPageModel::Settings settings;
@@ -140,7 +141,8 @@ TEST(WeekPageModel, RevealedEventScrollsFromTheDayItIsShownOn) {
         int hour;
     };
     const Case cases[] = {
-        {"Monday 10:00 before the selected day", at(5, 10), at(5, 11), 5, 10},
+        // Shown before the selected day: the selected day's start is later.
+        {"Monday 10:00 before the selected day", at(5, 10), at(5, 11), 5, 0},
         {"Thursday 14:00", at(8, 14), at(8, 15), 8, 14},
         {"from the Sunday before into Monday", at(4, 22), at(5, 2), 5, 0},
         {"Saturday 23:00 to midnight", at(10, 23), at(11, 0), 10, 23},
@@ -152,7 +154,7 @@ TEST(WeekPageModel, RevealedEventScrollsFromTheDayItIsShownOn) {
         if (shown) {
             EXPECT_EQ(dayOfMonth(*shown), *c.shownDay) << c.name;
         }
-        EXPECT_EQ(WeekPageModel::revealHour(c.start, shown, thursday, calendar), c.hour) << c.name;
+        EXPECT_EQ(DayWeekPageHost::revealHour(c.start, thursday, calendar), c.hour) << c.name;
     }
 }
 
