@@ -559,7 +559,12 @@ void WeekView::scrollToRequestedFocus() {
     if (!m_requestedFocusID) return;
     for (const auto& event : m_content.events) {
         if (event->id() != *m_requestedFocusID) continue;
-        scrollToHour(DayWeekPageHost::revealHour(event->startDate(), m_selectedDate, m_calendar));
+        // From the day the event is shown on, so an event on a shown day
+        // before the selected one still scrolls to its own hour.
+        const auto shownDay =
+            WeekPageModel::shownDayOf(event->startDate(), event->endDate(), weekDays(), m_calendar);
+        scrollToHour(
+            DayWeekPageHost::revealHour(event->startDate(), shownDay.value_or(m_selectedDate), m_calendar));
         return;
     }
 }

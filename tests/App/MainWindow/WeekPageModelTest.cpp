@@ -126,7 +126,7 @@ TEST(WeekPageModel, VisibleBandIsReplacedOnlyAfterAQuarterHourOfMovement) {
     EXPECT_TRUE(WeekPageModel::replacesVisibleBand(stored, {241, 780}, 2));
 }
 
-TEST(WeekPageModel, RevealedEventScrollsFromTheLaterOfItsStartAndTheSelectedDay) {
+TEST(WeekPageModel, RevealedEventScrollsFromTheDayItIsShownOn) {
     // The week of Monday 5 January; Thursday the 8th is selected.
     const auto calendar = warsaw();
     WeekPageModel::Settings settings;
@@ -141,8 +141,8 @@ TEST(WeekPageModel, RevealedEventScrollsFromTheLaterOfItsStartAndTheSelectedDay)
         int hour;
     };
     const Case cases[] = {
-        // Shown before the selected day: the selected day's start is later.
-        {"Monday 10:00 before the selected day", at(5, 10), at(5, 11), 5, 0},
+        // Shown before the selected day: from its own day, not the selected one.
+        {"Monday 10:00 before the selected day", at(5, 10), at(5, 11), 5, 10},
         {"Thursday 14:00", at(8, 14), at(8, 15), 8, 14},
         {"from the Sunday before into Monday", at(4, 22), at(5, 2), 5, 0},
         {"Saturday 23:00 to midnight", at(10, 23), at(11, 0), 10, 23},
@@ -154,7 +154,7 @@ TEST(WeekPageModel, RevealedEventScrollsFromTheLaterOfItsStartAndTheSelectedDay)
         if (shown) {
             EXPECT_EQ(dayOfMonth(*shown), *c.shownDay) << c.name;
         }
-        EXPECT_EQ(DayWeekPageHost::revealHour(c.start, thursday, calendar), c.hour) << c.name;
+        EXPECT_EQ(DayWeekPageHost::revealHour(c.start, shown.value_or(thursday), calendar), c.hour) << c.name;
     }
 }
 

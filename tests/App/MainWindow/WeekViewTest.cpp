@@ -365,25 +365,23 @@ TEST_F(WeekViewTest, VerticalScrollMovesTheTimelineAndTurnsNoPage) {
     EXPECT_GT(bar->value(), before);
 }
 
-TEST_F(WeekViewTest, RequestedEventBeforeTheSelectedDayScrollsToTheSelectedDayStart) {
-    // The anchor is a Thursday; the event is on the Monday of its week. The
-    // start of the selected day is later than the event's start, so the lane
-    // goes to hour 0 while the grid still reveals the event.
+TEST_F(WeekViewTest, RequestedEventBeforeTheSelectedDayScrollsToItsOwnHour) {
+    // The anchor is a Thursday; the event is on the Monday of its week. It
+    // scrolls from the day it is shown on, not from the selected day (whose
+    // start, later than the event, would give hour 0).
     WeekViewFixture f;
     const auto monday = f.timedEventOn(2, 9);
     ASSERT_NE(monday, nullptr);
     const int hour = demo::demoCalendar().component(CalendarComponent::Hour, monday->startDate());
     QScrollBar* bar = f.page->timelineScrollArea()->verticalScrollBar();
     const double viewport = f.page->timelineScrollArea()->viewport()->height();
-    ASSERT_GT(WeekPageModel::scrollValueForHour(hour, 60, viewport, bar->maximum()), 0);
-    bar->setValue(bar->maximum() / 2);
-    ASSERT_GT(bar->value(), 0);
+    const int expected = WeekPageModel::scrollValueForHour(hour, 60, viewport, bar->maximum());
+    ASSERT_GT(expected, 0);
     f.post(AppCommandNames::focusEventInCalendar, {{AppCommandNames::eventIDKey, monday->id()}});
     EXPECT_EQ(f.page->requestedFocusID(), monday->id());
     ASSERT_TRUE(f.page->requestedFocusDay().has_value());
     EXPECT_EQ(f.page->timedGrid()->data().pendingFocusEventID, monday->id());
-    EXPECT_EQ(bar->value(), WeekPageModel::scrollValueForHour(0, 60, viewport, bar->maximum()));
-    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(bar->value(), expected);
 
     // A request without an identifier clears it.
     f.post(AppCommandNames::focusEventInCalendar, {{AppCommandNames::eventIDKey, 7}});
