@@ -133,8 +133,9 @@ BENCHMARK(BM_WeekPaint)
     ->ComputeStatistics("p95", percentile95);
 
 // Cold caches: the first paint with a new painter and text cache (a week
-// switch or first show).
-void BM_WeekPaintCold(benchmark::State& state) {
+// switch or first show), by `paint`.
+template <void (*paint)(GridPainter&, const GridScene&, double)>
+void paintCold(benchmark::State& state) {
     const double scale = static_cast<double>(state.range(1));
     const auto sceneStyle = makeStyle(scale);
     const GridScene scene = weekScene(*sceneStyle, static_cast<int>(state.range(0)));
@@ -143,8 +144,12 @@ void BM_WeekPaintCold(benchmark::State& state) {
         const auto style = makeStyle(scale);
         state.ResumeTiming();
         GridPainter painter(style);
-        paintBand(painter, scene, scale);
+        paint(painter, scene, scale);
     }
+}
+
+void BM_WeekPaintCold(benchmark::State& state) {
+    paintCold<paintBand>(state);
 }
 BENCHMARK(BM_WeekPaintCold)
     ->Args({2000, 1})
@@ -186,16 +191,7 @@ BENCHMARK(BM_WeekPaintByColumns)
 
 // Cold caches painted by columns: text laid out on the workers.
 void BM_WeekPaintByColumnsCold(benchmark::State& state) {
-    const double scale = static_cast<double>(state.range(1));
-    const auto sceneStyle = makeStyle(scale);
-    const GridScene scene = weekScene(*sceneStyle, static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto style = makeStyle(scale);
-        state.ResumeTiming();
-        GridPainter painter(style);
-        paintBandByColumns(painter, scene, scale);
-    }
+    paintCold<paintBandByColumns>(state);
 }
 BENCHMARK(BM_WeekPaintByColumnsCold)
     ->Args({2000, 1})
