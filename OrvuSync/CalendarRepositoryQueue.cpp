@@ -15,39 +15,6 @@
 
 namespace orvu {
 
-namespace {
-
-// How many rows ahead a replay pass reads the events of queued updates.
-constexpr size_t kEventReadAhead = 200;
-
-// The stored events of the queued updates among rows [from, from +
-// kEventReadAhead) of `listed`, read in one statement. Their row keys are
-// remembered in `claims` so that each send finds its event again without a
-// search while the caller holds them; a send still checks what it finds.
-std::vector<std::shared_ptr<Event>> readEventsAhead(
-    ModelContext& context, const std::vector<std::shared_ptr<PendingSyncMutation>>& listed, size_t from,
-    const PendingChangeQueueClaims& claims) {
-    QList<Value> eventIDs;
-    const size_t end = std::min(listed.size(), from + kEventReadAhead);
-    for (size_t turn = from; turn < end; ++turn) {
-        const auto& row = listed[turn];
-        if (row && row->operation() == QLatin1String(PendingChangeQueue::kUpdate))
-            eventIDs.append(Value(row->eventID()));
-    }
-    if (eventIDs.isEmpty()) return {};
-    try {
-        auto events = context.fetch<Event>(FetchDescriptor{Predicate::field("id").in(eventIDs)});
-        for (const auto& event : events)
-            claims.rememberEventRowKey(event->id(), event->persistentIdentifier().rowKey);
-        return events;
-    } catch (const std::exception& error) {
-        qCWarning(writes::log()) << "Events of pending changes could not be read" << error.what();
-        return {};
-    }
-}
-
-}  // namespace
-
 template <typename Fn>
 bool CalendarRepository::queueSave(Fn&& save) {
     if (m_crashed) return false;
@@ -202,11 +169,8 @@ QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken c
         qCWarning(writes::log()) << "Pending changes could not be read" << error.what();
         co_return;
     }
-    std::vector<std::shared_ptr<Event>> eventsAhead;
     for (size_t turn = 0; turn < due.size(); ++turn) {
         if (cancellation.isCancelled() || m_crashed) co_return;
-        if (turn % kEventReadAhead == 0)
-            eventsAhead = readEventsAhead(*m_modelContext, listed, turn, m_pendingMutationClaims);
         const QString& rowID = due[turn];
         const std::shared_ptr<PendingSyncMutation> row = pendingMutation(rowID);
         listed[turn].reset();

@@ -189,25 +189,6 @@ void restoreStoredFields(const std::shared_ptr<ModelContainer>& container, Event
     if (!rows.empty()) EventSnapshot::capture(*rows.front()).apply(event);
 }
 
-// The stored event a queued update is for: the one a replay pass read ahead
-// when the context still holds it as stored, else the one a search finds.
-std::shared_ptr<Event> storedEventOfUpdate(ModelContext& context, const QString& eventID,
-                                           const PendingChangeQueueClaims& claims) {
-    if (const qint64 key = claims.eventRowKey(eventID); key > 0) {
-        // Unsaved work may give another record this id: only a search sees it.
-        if (!context.hasChanges()) {
-            try {
-                const auto held = std::dynamic_pointer_cast<Event>(
-                    context.model(PersistentIdentifier{Event::entitySchema().name, key}));
-                if (held && !held->isDeleted() && held->id() == eventID) return held;
-            } catch (const std::exception&) {
-            }
-        }
-        claims.forgetEventRowKey(eventID);
-    }
-    return writes::firstStored<Event>(context, Predicate::field("id") == eventID);
-}
-
 }  // namespace
 
 bool CalendarRepository::isGoneFromGoogle(std::exception_ptr error) {
@@ -583,7 +564,7 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
     // An event still waiting for its Google id cannot be updated yet; its
     // create is sent first and re-points the row.
     const std::shared_ptr<Event> waiting =
-        storedEventOfUpdate(*m_modelContext, change.eventID, m_pendingMutationClaims);
+        writes::firstStored<Event>(*m_modelContext, Predicate::field("id") == change.eventID);
     if (waiting && Event::isTemporaryGoogleID(waiting->googleEventID())) co_return;
     // Nor a master whose split is still journaled: the split goes first.
     if (waiting && awaitsSeriesSplit(*waiting)) co_return;

@@ -7,12 +7,6 @@ namespace {
 // A queue far longer than any real one; past it the memory starts afresh.
 constexpr qsizetype kRememberedRowKeys = 100000;
 
-void remember(QHash<QString, qint64>& keys, const QString& id, qint64 rowKey) {
-    if (rowKey <= 0) return;
-    if (keys.size() >= kRememberedRowKeys && !keys.contains(id)) keys.clear();
-    keys.insert(id, rowKey);
-}
-
 }  // namespace
 
 bool PendingChangeQueueClaims::claim(const QString& rowID) {
@@ -38,8 +32,10 @@ QSet<QString> PendingChangeQueueClaims::claimedRowIDs() const {
 }
 
 void PendingChangeQueueClaims::rememberRowKey(const QString& rowID, qint64 rowKey) const {
+    if (rowKey <= 0) return;
     const std::lock_guard lock(m_mutex);
-    remember(m_rowKeys, rowID, rowKey);
+    if (m_rowKeys.size() >= kRememberedRowKeys && !m_rowKeys.contains(rowID)) m_rowKeys.clear();
+    m_rowKeys.insert(rowID, rowKey);
 }
 
 qint64 PendingChangeQueueClaims::rowKey(const QString& rowID) const {
@@ -50,21 +46,6 @@ qint64 PendingChangeQueueClaims::rowKey(const QString& rowID) const {
 void PendingChangeQueueClaims::forgetRowKey(const QString& rowID) const {
     const std::lock_guard lock(m_mutex);
     m_rowKeys.remove(rowID);
-}
-
-void PendingChangeQueueClaims::rememberEventRowKey(const QString& eventID, qint64 rowKey) const {
-    const std::lock_guard lock(m_mutex);
-    remember(m_eventRowKeys, eventID, rowKey);
-}
-
-qint64 PendingChangeQueueClaims::eventRowKey(const QString& eventID) const {
-    const std::lock_guard lock(m_mutex);
-    return m_eventRowKeys.value(eventID, 0);
-}
-
-void PendingChangeQueueClaims::forgetEventRowKey(const QString& eventID) const {
-    const std::lock_guard lock(m_mutex);
-    m_eventRowKeys.remove(eventID);
 }
 
 }  // namespace orvu

@@ -28,16 +28,11 @@ public:
     void rememberRowKey(const QString& rowID, qint64 rowKey) const;
     qint64 rowKey(const QString& rowID) const;
     void forgetRowKey(const QString& rowID) const;
-    // The same for the events of rows (event id to the event's row key).
-    void rememberEventRowKey(const QString& eventID, qint64 rowKey) const;
-    qint64 eventRowKey(const QString& eventID) const;
-    void forgetEventRowKey(const QString& eventID) const;
 
 private:
     mutable std::mutex m_mutex;
     QSet<QString> m_rowIDs;
     mutable QHash<QString, qint64> m_rowKeys;
-    mutable QHash<QString, qint64> m_eventRowKeys;
 };
 
 }  // namespace orvu
