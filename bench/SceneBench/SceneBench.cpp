@@ -354,7 +354,9 @@ BENCHMARK(BM_WeekBuildByColumns)
 
 // The first frame of a week: a new style (so empty text caches) and a new
 // painter, then build and paint.
-void BM_WeekFrameCold(benchmark::State& state) {
+// `frame` builds and paints with a style and painter made for each round.
+template <typename Frame>
+void frameCold(benchmark::State& state, Frame frame) {
     const double scale = static_cast<double>(state.range(1));
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
     const GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
@@ -363,8 +365,15 @@ void BM_WeekFrameCold(benchmark::State& state) {
         const auto style = makeStyle(scale);
         state.ResumeTiming();
         GridPainter painter(style);
-        paintBand(painter, GridTimedBuilder::build(inputs, *style, calendar), scale);
+        frame(painter, inputs, *style, calendar, scale);
     }
+}
+
+void BM_WeekFrameCold(benchmark::State& state) {
+    frameCold(state, [](GridPainter& painter, const GridTimedInputs& inputs, const GridStyle& style,
+                        const GregorianCalendar& calendar, double scale) {
+        paintBand(painter, GridTimedBuilder::build(inputs, style, calendar), scale);
+    });
 }
 BENCHMARK(BM_WeekFrameCold)
     ->Args({2000, 1})
@@ -446,16 +455,10 @@ BENCHMARK(BM_WeekFrameByColumns)
     ->ComputeStatistics("p95", percentile95);
 
 void BM_WeekFrameByColumnsCold(benchmark::State& state) {
-    const double scale = static_cast<double>(state.range(1));
-    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    const GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto style = makeStyle(scale);
-        state.ResumeTiming();
-        GridPainter painter(style);
-        paintBandByColumns(painter, buildByColumns(inputs, *style, calendar), scale);
-    }
+    frameCold(state, [](GridPainter& painter, const GridTimedInputs& inputs, const GridStyle& style,
+                        const GregorianCalendar& calendar, double scale) {
+        paintBandByColumns(painter, buildByColumns(inputs, style, calendar), scale);
+    });
 }
 BENCHMARK(BM_WeekFrameByColumnsCold)
     ->Args({2000, 1})

@@ -43,10 +43,11 @@ namespace {
 
 const QString kWeekViewDaysKey = QStringLiteral("weekViewDays");
 const QString kWeekStartDayKey = QStringLiteral("weekStartDay");
-const QString kAutoScrollKey = QStringLiteral("autoScrollToCurrentTime");
-const QString kLocationRowKey = QStringLiteral("calendar.showsWorkingLocationRow");
-const QString kHourHeightKey = QStringLiteral("calendarHourHeight");
-const QString kVisibleHoursKey = QStringLiteral("calendarVisibleHours");
+// The settings the day page reads as well are named once, by the page host.
+const QString kAutoScrollKey = QString::fromLatin1(DayWeekPageHost::kAutoScrollKey);
+const QString kLocationRowKey = QString::fromLatin1(DayWeekPageHost::kWorkingLocationRowKey);
+const QString kHourHeightKey = QString::fromLatin1(DayWeekPageHost::kHourHeightKey);
+const QString kVisibleHoursKey = QString::fromLatin1(DayWeekPageHost::kVisibleHoursKey);
 const QString kTimeFormatKey = QStringLiteral("timeFormat");
 
 constexpr std::chrono::milliseconds kSlideFrame{16};
