@@ -27,6 +27,7 @@
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
+#include "orvu_Calendar/Grids/WeekGridStyle.h"
 #include "orvu_Calendar/Grids/WeekSceneInputs.h"
 
 namespace orvu {
@@ -47,18 +48,11 @@ struct Shot {
 };
 const Shot kShots[] = {{"light", ColorScheme::light}, {"dark", ColorScheme::dark}};
 
-// The desktop colours from the theme's set: its border as the separator,
-// and black or white at a quarter as the tertiary label.
-GridSystemColors systemColors(const AppTheme& theme) {
-    QColor tertiary = theme.scheme == ColorScheme::dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
-    tertiary.setAlphaF(0.26f);
-    return GridSystemColors{GridColor(theme.palette.border), GridColor(tertiary), std::nullopt};
-}
-
 std::shared_ptr<const GridStyle> styleFor(const AppTheme& theme, int scale) {
-    return std::make_shared<const GridStyle>(GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, scale,
-                                                             GridIdiom::desktop, 1, systemColors(theme)),
-                                             GridPlatform::standard());
+    return std::make_shared<const GridStyle>(
+        GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, scale, GridIdiom::desktop, 1,
+                        WeekGridStyle::systemColors(theme.scheme)),
+        GridPlatform::standard());
 }
 
 // The days of the anchor's week, Monday first, each at noon.

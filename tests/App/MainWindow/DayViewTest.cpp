@@ -27,6 +27,7 @@
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
+#include "orvu_Calendar/Grids/WeekGridStyle.h"
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/DayView.h"
@@ -44,16 +45,11 @@ struct Shot {
 };
 const Shot kShots[] = {{"light", ColorScheme::light}, {"dark", ColorScheme::dark}};
 
-GridSystemColors systemColors(const AppTheme& theme) {
-    QColor tertiary = theme.scheme == ColorScheme::dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
-    tertiary.setAlphaF(0.26f);
-    return GridSystemColors{GridColor(theme.palette.border), GridColor(tertiary), std::nullopt};
-}
-
 std::shared_ptr<const GridStyle> styleFor(const AppTheme& theme, int scale) {
-    return std::make_shared<const GridStyle>(GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, scale,
-                                                             GridIdiom::desktop, 1, systemColors(theme)),
-                                             GridPlatform::standard());
+    return std::make_shared<const GridStyle>(
+        GridStyleInputs(theme, TimeDisplayMode::twentyFourHour, scale, GridIdiom::desktop, 1,
+                        WeekGridStyle::systemColors(theme.scheme)),
+        GridPlatform::standard());
 }
 
 QColor over(const QColor& top, const QColor& bottom) {
