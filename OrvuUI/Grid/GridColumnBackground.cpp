@@ -70,7 +70,7 @@ QList<GridElement> GridColumnBackground::elements(const GridTimedDay& day, qsize
     if (inputs.selectedSlot && calendar.isDateInSameDay(inputs.selectedSlot->day, day.day)) {
         const double y = inputs.selectedSlot->hour * hourHeight + 1;
         result.append(tint(QStringLiteral("slot-"), index,
-                           QRectF(frame.x() + 1, y, frame.width() - 2, hourHeight - 1),
+                           QRectF(frame.x() + 1, y, std::max(frame.width() - 2, 0.0), hourHeight - 1),
                            GridShape::RoundedRect{metrics.slotHighlightRadius},
                            colors.accent.opacity(kSelectedHourOpacity)));
     }
@@ -78,7 +78,9 @@ QList<GridElement> GridColumnBackground::elements(const GridTimedDay& day, qsize
     if (day.outOfOfficeTint) {
         const bool dark = style.inputs().theme.scheme == ColorScheme::dark;
         result.append(tint(QStringLiteral("tint-ooo-"), index,
-                           QRectF(frame.x() + 2, 0, frame.width() - 4, dayHeight), GridShape::Rect{},
+                           // Never a negative width that would spill into the left neighbour.
+                           QRectF(frame.x() + 2, 0, std::max(frame.width() - 4, 0.0), dayHeight),
+                           GridShape::Rect{},
                            style.color(*day.outOfOfficeTint)
                                .opacity(dark ? kOutOfOfficeDarkOpacity : kOutOfOfficeLightOpacity)));
     }

@@ -153,6 +153,19 @@ TEST(GridColumnBackground, OutOfOfficeWashIsInsetTwoPointsAndStrongerInTheDarkSc
                   style->color(QColor(200, 40, 40)).opacity(scheme == ColorScheme::dark ? 0.2 : 0.12));
         EXPECT_FALSE(find(background(inputs, 2, *style), "tint-ooo-2"));
     }
+    // Seven days in 3 points beside the gutter: columns narrower than the
+    // insets get an empty wash and slot, never a negative width.
+    const auto style = timedStyle();
+    GridTimedInputs narrow = timedWeek();
+    narrow.width = narrow.gutterWidth + 3;
+    narrow.days[1].outOfOfficeTint = QColor(200, 40, 40);
+    narrow.selectedSlot = GridTimedInputs::SelectedSlot{narrow.days[1].day, 9};
+    for (const char* id : {"tint-ooo-1", "slot-1"}) {
+        const auto element = find(background(narrow, 1, *style), id);
+        ASSERT_TRUE(element) << id;
+        EXPECT_GE(element->frame.width(), 0) << id;
+        EXPECT_GE(shapeOf(*element).rect.width(), 0) << id;
+    }
 }
 
 TEST(GridColumnBackground, ElapsedWashCoversThePartOfEachDayBeforeNow) {
