@@ -9,6 +9,7 @@
 #include "OrvuCore/Preferences/RoutineSeriesSet.h"
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
 
 namespace orvu {
 namespace {
@@ -84,6 +85,29 @@ EventQueryView::EventQueryView(Environment environment, QueryWindow::Shape shape
 }
 
 EventQueryView::~EventQueryView() = default;
+
+QueryWindow::Shape EventQueryView::shapeFor(CalendarViewMode mode) {
+    switch (mode) {
+        case CalendarViewMode::day:
+            return QueryWindow::Shape::day();
+        case CalendarViewMode::week:
+            return QueryWindow::Shape::week();
+        case CalendarViewMode::month:
+            return QueryWindow::Shape::month();
+    }
+    return QueryWindow::Shape::week();
+}
+
+Date EventQueryView::dateInView(const MainWindowModel& model) {
+    return model.monthScrollDate().value_or(model.selectedDate());
+}
+
+void EventQueryView::followDate(const MainWindowModel& model) {
+    const auto follow = [this, &model] { setDate(dateInView(model)); };
+    connect(&model, &MainWindowModel::selectedDateChanged, this, follow);
+    connect(&model, &MainWindowModel::monthScrollDateChanged, this, follow);
+    follow();
+}
 
 void EventQueryView::setContentWidget(QWidget* content) {
     if (m_content == content) return;

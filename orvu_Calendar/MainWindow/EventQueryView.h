@@ -10,6 +10,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "orvu_Calendar/MainWindow/MainWindowItems.h"
 #include "orvu_Calendar/MainWindow/QueryWindow.h"
 #include "orvu_Calendar/Services/CalendarQueryLoader.h"
 
@@ -17,6 +18,7 @@ class QPushButton;
 
 namespace orvu {
 
+class MainWindowModel;
 class ModelContainer;
 class UserDefaults;
 
@@ -91,6 +93,13 @@ public:
             if (guarded) guarded->setRenderData(std::move(data));
         };
     }
+
+    // The main window's calendar surface in a view mode.
+    static QueryWindow::Shape shapeFor(CalendarViewMode mode);
+    // The date in view follows the model: its month-grid scroll date while
+    // set, else its selected date. The model must outlive this view.
+    void followDate(const MainWindowModel& model);
+    static Date dateInView(const MainWindowModel& model);
 
     // The widget that draws the data; it fills this view, under the retry button.
     void setContentWidget(QWidget* content);

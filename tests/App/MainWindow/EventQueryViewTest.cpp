@@ -9,8 +9,10 @@
 
 #include "../Grids/CalendarRenderTestSupport.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuFoundation/Async/ManualClock.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/MainWindow/EventQueryView.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
 
 namespace orvu {
 namespace {
@@ -263,6 +265,31 @@ TEST_F(EventQueryViewTest, ATimingPreviewShowsTheEventAtItsNewTimes) {
     EXPECT_EQ(deliveries.back().second, 2u);
     EXPECT_EQ(deliveries.back().first->events.front().startDate, moved.startDate);
     EXPECT_EQ(reads, 1);
+}
+
+TEST_F(EventQueryViewTest, TheMainWindowDateIsTheMonthScrollDateWhileSetElseTheSelectedDate) {
+    MainWindowModel model(MainWindowModel::Dependencies{
+        UserDefaults::inMemory(), std::make_shared<ManualClock>(kMonday), false, {}});
+    model.setSelectedDate(wednesday(1));
+    auto view = makeView(EventQueryView::shapeFor(CalendarViewMode::month));
+    EXPECT_EQ(view->queryID(), QStringLiteral("calendar_month_query"));
+    view->followDate(model);
+    EXPECT_EQ(view->date(), wednesday(1));
+    view->show();
+    settle(*view);
+
+    model.setSelectedDate(wednesday(2));
+    EXPECT_EQ(view->date(), wednesday(2));
+    model.setMonthScrollDate(wednesday(-2));
+    EXPECT_EQ(view->date(), wednesday(-2));
+    model.setSelectedDate(wednesday(0));
+    EXPECT_EQ(view->date(), wednesday(-2));
+    model.setMonthScrollDate(std::nullopt);
+    EXPECT_EQ(view->date(), wednesday(0));
+
+    EXPECT_EQ(EventQueryView::shapeFor(CalendarViewMode::day), QueryWindow::Shape::day());
+    EXPECT_EQ(EventQueryView::shapeFor(CalendarViewMode::week), QueryWindow::Shape::week());
+    settle(*view);
 }
 
 }  // namespace
