@@ -1,0 +1,298 @@
+#include "orvu_Calendar/MainWindow/MainWindow.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+#include <algorithm>
+
+#include "OrvuCore/EventHelpers/AppNotificationNames.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuUI/Theme/ThemeEnvironment.h"
+#include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "orvu_Calendar/MainWindow/CalendarColumn.h"
+#include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+#include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
+#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/WindowStartup.h"
+
+namespace orvu {
+
+namespace {
+
+QString uiText(const char* text) {
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+const QString kViewModeKey = QStringLiteral("calendarViewMode");
+const QString kSidebarModeKey = QStringLiteral("mainWindowSidebarMode");
+const QString kShowsLeftSidebarKey = QStringLiteral("mainWindowShowsLeftSidebar");
+const QString kShowsRightSidebarKey = QStringLiteral("mainWindowShowsRightSidebar");
+const QString kMessageKey = QStringLiteral("message");
+
+}  // namespace
+
+MainWindow::MainWindow(Environment environment, QWidget* parent)
+    : QMainWindow(parent),
+      m_env(std::move(environment)),
+      m_notifications(m_env.notifications ? m_env.notifications : &NotificationCenter::defaultCenter()),
+      m_model(std::make_unique<MainWindowModel>(
+          MainWindowModel::Dependencies{m_env.defaults, m_env.clock, m_env.demoModeActive, std::nullopt})),
+      m_theme(new ThemeEnvironment(this)) {
+    setObjectName(QString::fromLatin1(kObjectName));
+    setWindowTitle(QString::fromLatin1(kTitle));
+    setMinimumSize(kMinimumContentSize);
+
+    m_pages = new QStackedWidget(this);
+    setCentralWidget(m_pages);
+
+    m_statusPage = new QWidget(m_pages);
+    m_statusPage->setObjectName(QStringLiteral("statusPage"));
+    auto* statusLayout = new QVBoxLayout(m_statusPage);
+    statusLayout->addStretch(1);
+    m_statusLabel = new QLabel(m_statusPage);
+    m_statusLabel->setAlignment(Qt::AlignCenter);
+    m_statusLabel->setWordWrap(true);
+    statusLayout->addWidget(m_statusLabel);
+    m_retryButton = new QPushButton(uiText("Retry"), m_statusPage);
+    m_retryButton->setVisible(false);
+    statusLayout->addWidget(m_retryButton, 0, Qt::AlignHCenter);
+    statusLayout->addStretch(1);
+    connect(m_retryButton, &QPushButton::clicked, this, [this] {
+        if (m_retry) m_retry();
+    });
+    m_pages->addWidget(m_statusPage);
+
+    installHandlers();
+    installStoredWindowState();
+    showOpening();
+}
+
+MainWindow::~MainWindow() {
+    if (m_env.clock)
+        for (const Clock::TimerId timer : m_focusTimers) m_env.clock->cancelTimer(timer);
+    m_tokens.clear();
+}
+
+void MainWindow::setTheme(const AppTheme& theme) {
+    m_theme->setTheme(theme);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, theme.palette.canvas);
+    palette.setColor(QPalette::Base, theme.palette.surface);
+    palette.setColor(QPalette::WindowText, theme.palette.textPrimary);
+    palette.setColor(QPalette::Text, theme.palette.textPrimary);
+    palette.setColor(QPalette::ButtonText, theme.palette.textPrimary);
+    palette.setColor(QPalette::Button, theme.palette.surface);
+    palette.setColor(QPalette::Highlight, theme.palette.accent);
+    palette.setColor(QPalette::PlaceholderText, theme.palette.textSecondary);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    if (m_content) m_content->setTheme(theme);
+}
+
+// --- What the window shows ---------------------------------------------------
+
+void MainWindow::showOpening() {
+    m_statusLabel->setText(uiText("Opening your calendar…"));
+    m_retryButton->setVisible(false);
+    m_retry = nullptr;
+    m_pages->setCurrentWidget(m_statusPage);
+}
+
+void MainWindow::showLaunchError(const QString& message, std::function<void()> retry) {
+    m_statusLabel->setText(uiText("orvu Calendar could not open your calendar.") + QStringLiteral("\n\n") +
+                           message);
+    m_retry = std::move(retry);
+    m_retryButton->setVisible(static_cast<bool>(m_retry));
+    m_pages->setCurrentWidget(m_statusPage);
+}
+
+void MainWindow::attachStore(Store store) {
+    m_store = std::move(store);
+}
+
+MainWindow::Page MainWindow::page() const {
+    QWidget* current = m_pages->currentWidget();
+    if (current && current == m_calendarPage) return Page::calendar;
+    if (current && current == m_onboarding.data()) return Page::onboarding;
+    return Page::status;
+}
+
+void MainWindow::showCalendar() {
+    if (!hasStore()) return;
+    const bool wasShown = page() == Page::calendar;
+    if (!m_startup) makeStartup();
+    // The repository exists before the pages, which take its undo stack.
+    if (!wasShown) m_startup->prepareWindow();
+    if (!m_calendarPage) buildCalendar();
+    m_pages->setCurrentWidget(m_calendarPage);
+    if (m_onboarding) {
+        m_pages->removeWidget(m_onboarding);
+        m_onboarding->deleteLater();
+    }
+}
+
+void MainWindow::makeStartup() {
+    WindowStartup::Environment startup;
+    startup.clock = m_env.clock;
+    startup.notifications = m_notifications;
+    startup.delegate = m_env.delegate;
+    startup.makeRepository = m_store.makeRepository;
+    startup.installRepository = [this](const std::shared_ptr<CalendarRepository>& repository) {
+        m_model->setRepository(repository);
+        m_model->actions().setRepository(repository);
+    };
+    startup.drainQueuedIntents = m_env.hooks.drainQueuedIntents;
+    startup.handleCreateEventIntent = m_env.hooks.handleCreateEventIntent;
+    m_startup = std::make_unique<WindowStartup>(std::move(startup));
+}
+
+void MainWindow::showOnboarding(QWidget* view) {
+    if (!view) return;
+    if (m_onboarding && m_onboarding != view) {
+        m_pages->removeWidget(m_onboarding);
+        m_onboarding->deleteLater();
+    }
+    m_onboarding = view;
+    if (m_pages->indexOf(view) < 0) m_pages->addWidget(view);
+    m_pages->setCurrentWidget(view);
+}
+
+void MainWindow::buildCalendar() {
+    CalendarContentHost::Environment content;
+    content.clock = m_env.clock;
+    content.defaults = m_env.defaults;
+    content.notifications = m_notifications;
+    content.container = m_store.container;
+    content.modelContext = m_store.mainContext;
+    content.clipboard = m_env.clipboard;
+    content.calendar = m_env.calendar;
+
+    m_calendarPage = new QWidget(m_pages);
+    m_calendarPage->setObjectName(QStringLiteral("calendarPage"));
+    auto* layout = new QVBoxLayout(m_calendarPage);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_content = new CalendarContentHost(std::move(content), *m_model);
+    m_content->setTheme(m_theme->theme());
+
+    CalendarColumn::Environment column;
+    column.clock = m_env.clock;
+    column.notifications = m_notifications;
+    column.syncManager = m_env.syncManager;
+    column.quietLaunch = m_env.quietLaunch;
+    column.container = m_store.container;
+    column.defaults = m_env.defaults;
+    column.accounts = m_env.accounts;
+    column.calendar = m_env.calendar;
+    m_column = new CalendarColumn(std::move(column), *m_model, m_content, m_calendarPage);
+    layout->addWidget(m_column);
+    m_pages->addWidget(m_calendarPage);
+
+    m_snapshot =
+        new CalendarSnapshotRefresh(*m_model, m_store.container, m_store.mainContext, m_notifications, this);
+    m_snapshot->start();
+}
+
+// --- Window-level behaviour ------------------------------------------------
+
+void MainWindow::installHandlers() {
+    auto observe = [this](const QString& name, std::function<void(const Notification&)> handler) {
+        m_tokens.push_back(m_notifications->addObserver(name, std::move(handler)));
+    };
+    observe(QString::fromLatin1(CalendarRepository::kEventActionFailed),
+            [this](const Notification& notification) { showActionError(notification.userInfo); });
+    observe(AppCommandNames::openSettings, [this](const Notification&) {
+        if (m_env.hooks.openSettingsWindow) m_env.hooks.openSettingsWindow();
+    });
+    observe(AppNotificationNames::showMainWindow, [this](const Notification&) { bringWindowToFront(); });
+    observe(AppNotificationNames::openEventInApp,
+            [this](const Notification& notification) { openEvent(notification.userInfo); });
+    observe(AppCommandNames::shareAvailability,
+            [this](const Notification&) { m_model->setShowAvailabilitySheet(true); });
+    observe(AppNotificationNames::createEventFromIntent, [this](const Notification& notification) {
+        if (m_env.hooks.handleCreateEventIntent) m_env.hooks.handleCreateEventIntent(notification.userInfo);
+    });
+}
+
+void MainWindow::installStoredWindowState() {
+    if (!m_env.defaults) return;
+    UserDefaults* defaults = m_env.defaults.get();
+    connect(m_model.get(), &MainWindowModel::viewModeChanged, this, [this, defaults] {
+        const QString raw = CalendarViewModes::rawValue(m_model->viewMode());
+        if (defaults->string(kViewModeKey) != raw) defaults->set(kViewModeKey, raw);
+    });
+    connect(m_model.get(), &MainWindowModel::sidebarModeChanged, this, [this, defaults] {
+        const QString raw = LeftSidebarModes::rawValue(m_model->sidebarMode());
+        if (defaults->string(kSidebarModeKey) != raw) defaults->set(kSidebarModeKey, raw);
+    });
+    connect(m_model.get(), &MainWindowModel::showsLeftSidebarChanged, this,
+            [this, defaults] { defaults->set(kShowsLeftSidebarKey, m_model->showsLeftSidebar()); });
+    connect(m_model.get(), &MainWindowModel::showRightSidebarChanged, this, [this, defaults] {
+        if (defaults->boolean(kShowsRightSidebarKey) != m_model->showRightSidebar())
+            defaults->set(kShowsRightSidebarKey, m_model->showRightSidebar());
+    });
+    connect(defaults, &UserDefaults::changed, this, [this, defaults](const QString& key) {
+        if (key == kViewModeKey) {
+            m_model->setViewMode(
+                CalendarViewModes::fromRawValue(defaults->string(kViewModeKey).value_or(QString()))
+                    .value_or(CalendarViewMode::week));
+        } else if (key == kSidebarModeKey) {
+            m_model->setSidebarMode(LeftSidebarModes::fromStored(defaults->string(kSidebarModeKey)));
+        } else if (key == kShowsRightSidebarKey) {
+            if (const std::optional<bool> shown = defaults->boolean(kShowsRightSidebarKey))
+                m_model->setShowRightSidebar(*shown);
+        }
+    });
+}
+
+void MainWindow::showActionError(const QVariantMap& userInfo) {
+    m_model->showActionError(EventActionHandler::failureMessage(userInfo));
+}
+
+void MainWindow::dismissActionError() {
+    m_model->setActionErrorMessage(std::nullopt);
+}
+
+void MainWindow::bringWindowToFront() {
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::openEvent(const QVariantMap& userInfo) {
+    bringWindowToFront();
+    const QVariant date = userInfo.value(AppNotificationNames::dateKey);
+    if (date.metaType() == QMetaType::fromType<Date>()) {
+        m_model->setSelectedDate(date.value<Date>());
+        if (m_model->viewMode() != CalendarViewMode::day) {
+            const QVariant keeps = userInfo.value(AppNotificationNames::keepsViewModeKey);
+            const bool keepsViewMode = keeps.metaType() == QMetaType::fromType<bool>() && keeps.toBool();
+            if (!keepsViewMode) m_model->setViewMode(CalendarViewMode::day);
+        }
+    }
+    const QVariant eventID = userInfo.value(AppNotificationNames::eventIDKey);
+    if (eventID.metaType() != QMetaType::fromType<QString>()) return;
+    const QVariantMap focus{{AppNotificationNames::eventIDKey, eventID.toString()}};
+    if (!m_env.clock) {
+        m_notifications->post(AppCommandNames::focusEventInCalendar, focus);
+        return;
+    }
+    auto id = std::make_shared<Clock::TimerId>(0);
+    *id = m_env.clock->startTimer(kFocusEventDelay, false, [this, id, focus] {
+        m_focusTimers.erase(std::remove(m_focusTimers.begin(), m_focusTimers.end(), *id),
+                            m_focusTimers.end());
+        m_notifications->post(AppCommandNames::focusEventInCalendar, focus);
+    });
+    m_focusTimers.push_back(*id);
+}
+
+}  // namespace orvu
