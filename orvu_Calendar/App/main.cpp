@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
 
+    // The demo's frozen morning is a Warsaw morning: the whole run reads its
+    // clock times in that zone.
+    if (orvu::DemoMode::isEnabled()) qputenv("TZ", "Europe/Warsaw");
+
     orvu::ApplicationServices services;
     // A demo run has no real accounts: its Google calls fail at once as offline.
     if (!orvu::DemoMode::isEnabled()) {

@@ -10,6 +10,7 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
@@ -60,11 +61,13 @@ protected:
     std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
+        TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
         tokens.push_back(center.addObserver(AppCommandNames::focusEventInCalendar,
                                             [this](const Notification& n) { focusPosts.append(n); }));
     }
 
     void TearDown() override {
+        TimeZone::setCurrentForTesting(std::nullopt);
         window.reset();
         QApplication::setActiveWindow(nullptr);
     }
