@@ -7,7 +7,6 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
-#include "OrvuCore/Store/TaskItem.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
@@ -17,6 +16,7 @@
 #include "orvu_Calendar/Grids/TaskChipLoader.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
 #include "orvu_Calendar/MainWindow/DayView.h"
+#include "orvu_Calendar/MainWindow/DayWeekPageContent.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
 
@@ -44,6 +44,7 @@ CalendarContentHost::CalendarContentHost(Environment environment, MainWindowMode
         if (m_model.viewMode() != m_shownMode) showPage();
     });
     connect(&m_model, &MainWindowModel::selectedDateChanged, this, [this] { selectedDateChanged(); });
+    connect(&m_model, &MainWindowModel::allCalendarsChanged, this, [this] { pushData(); });
     connect(&m_model, &MainWindowModel::todayFlashTokenChanged, this, [this] {
         if (WeekView* week = weekView()) week->setTodayFlashToken(m_model.todayFlashToken());
     });
@@ -186,60 +187,24 @@ QWidget* CalendarContentHost::makeMonthPage() {
 }
 
 void CalendarContentHost::pushData() {
-    if (!m_data || !m_env.modelContext) return;
-    // The pages draw stored records: the render data names which.
-    QList<Value> ids;
-    for (const CalendarRenderEvent& event : m_data->events) ids.append(Value(event.id));
-    std::vector<std::shared_ptr<Event>> events;
-    std::vector<std::shared_ptr<Calendar>> calendars;
-    std::vector<std::shared_ptr<TaskItem>> tasks;
-    try {
-        FetchDescriptor descriptor;
-        descriptor.predicate = Predicate::field(QStringLiteral("id")).in(ids);
-        events = m_env.modelContext->fetch<Event>(descriptor);
-        calendars = m_env.modelContext->fetch<Calendar>();
-        tasks = m_env.modelContext->fetch<TaskItem>();
-    } catch (const std::exception&) {
-        return;
-    }
-    QStringList accounts;
-    for (const auto& calendar : calendars)
-        if (!accounts.contains(calendar->accountEmail())) accounts.append(calendar->accountEmail());
-
-    if (WeekView* week = weekView()) {
-        WeekView::Content content;
-        content.events = events;
-        content.calendars = calendars;
-        content.tasks = tasks;
-        content.accountEmails = accounts;
-        content.revision = m_revision;
-        week->setContent(std::move(content));
-    }
+    DayWeekPageContent content;
+    content.calendars = m_model.allCalendars();
+    for (const auto& calendar : content.calendars)
+        if (!content.accountEmails.contains(calendar->accountEmail()))
+            content.accountEmails.append(calendar->accountEmail());
+    content.revision = m_revision;
     if (DayView* day = dayView()) {
-        WeekSceneInputs::Source source;
-        source.days = {m_model.selectedDate()};
-        source.events = events;
-        source.calendars = calendars;
-        source.tasks = tasks;
-        source.accountEmails = accounts;
-        source.now = m_env.clock ? m_env.clock->now() : m_model.selectedDate();
-        source.selectedDate = m_model.selectedDate();
-        source.month = m_model.selectedDate();
-        source.taskTint = QColor(QStringLiteral("#3F51B5"));
-        source.fallbackColor = m_theme.palette.accent;
-        day->setDayInputs(WeekSceneInputs::build(source, m_env.calendar));
-        std::vector<SelectableEvent> selectable;
-        for (const auto& event : events) selectable.push_back({event->id(), event->calendarID()});
-        day->setMenuContent(m_revision, std::move(selectable), calendars);
+        day->setContent(std::move(content));
+        if (m_data) day->setRenderData(m_data);
+    } else if (WeekView* week = weekView()) {
+        week->setContent(std::move(content));
+        if (m_data) week->setRenderData(m_data);
     }
 }
 
 void CalendarContentHost::selectedDateChanged() {
     const Date date = m_model.selectedDate();
-    if (DayView* day = dayView()) {
-        day->setSelectedDate(date);
-        pushData();
-    }
+    if (DayView* day = dayView()) day->setSelectedDate(date);
     if (WeekView* week = weekView()) week->setSelectedDate(date);
 }
 
