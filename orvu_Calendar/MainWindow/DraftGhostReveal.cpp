@@ -5,6 +5,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/WeekDayList.h"
 #include "orvu_Calendar/MainWindow/WeekPageModel.h"
 
@@ -27,6 +28,14 @@ DraftGhostReveal::DraftGhostReveal(EventActionHandler& handler, Window window,
     if (const auto& ghost = m_handler.draftGhost()) m_lastStart = ghost->start;
     connect(&m_handler, &EventActionHandler::draftGhostChanged, this, &DraftGhostReveal::ghostChanged);
 }
+
+DraftGhostReveal::DraftGhostReveal(MainWindowModel& model, std::shared_ptr<UserDefaults> defaults,
+                                   QObject* parent)
+    : DraftGhostReveal(
+          model.actions(),
+          {[&model] { return model.selectedDate(); }, [&model](Date date) { model.setSelectedDate(date); },
+           [&model] { return model.viewMode() == CalendarViewMode::week; }},
+          std::move(defaults), parent) {}
 
 bool DraftGhostReveal::isVisible(Date start, Date selectedDate, bool showsWeek, int weekViewDays,
                                  int weekStartDay, const GregorianCalendar& calendar) {

@@ -11,6 +11,7 @@ namespace orvu {
 
 class EventActionHandler;
 class GregorianCalendar;
+class MainWindowModel;
 class UserDefaults;
 
 // Keeps the event being drafted in view: when the draft ghost's start moves
@@ -36,6 +37,9 @@ public:
     };
 
     DraftGhostReveal(EventActionHandler& handler, Window window, std::shared_ptr<UserDefaults> defaults,
+                     QObject* parent = nullptr);
+    // Follows the model's event actions and selects the model's date.
+    DraftGhostReveal(MainWindowModel& model, std::shared_ptr<UserDefaults> defaults,
                      QObject* parent = nullptr);
 
     // Whether `start` falls on a day the view shows for `selectedDate`.

@@ -10,6 +10,7 @@
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
 
 namespace orvu {
 
@@ -34,6 +35,15 @@ IntentEventCreation::IntentEventCreation(Window window, IntentEventBuffer& buffe
     m_observer =
         center.addObserver(AppNotificationNames::createEventFromIntent,
                            [this](const Notification& notification) { received(notification.userInfo); });
+}
+
+IntentEventCreation::IntentEventCreation(MainWindowModel& model, IntentEventBuffer& buffer,
+                                         NotificationCenter& center, QObject* parent)
+    : IntentEventCreation(
+          Window{[&model] { return model.repository(); }, [&model] { return model.allCalendars(); },
+                 [&model](Date date) { model.setSelectedDate(date); }},
+          buffer, center, model.clock(), parent) {
+    connect(&model, &MainWindowModel::allCalendarsChanged, this, &IntentEventCreation::calendarsLoaded);
 }
 
 bool IntentEventCreation::isReady() const {

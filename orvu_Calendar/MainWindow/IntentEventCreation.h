@@ -18,6 +18,7 @@ class Calendar;
 class CalendarRepository;
 class Clock;
 class IntentEventBuffer;
+class MainWindowModel;
 
 // Creates the events that the create-event command describes, in the main
 // window: payloads arrive as "orvu.createEventFromIntent" notifications and,
@@ -55,6 +56,12 @@ public:
 
     IntentEventCreation(Window window, IntentEventBuffer& buffer, NotificationCenter& center,
                         std::shared_ptr<Clock> clock, QObject* parent = nullptr);
+    // Over the window's model: its repository, its calendars and its
+    // selected date. A change of the model's calendars counts as a completed
+    // snapshot; the snapshot refresh also calls calendarsLoaded() after its
+    // first read, which may find no calendars at all.
+    IntentEventCreation(MainWindowModel& model, IntentEventBuffer& buffer, NotificationCenter& center,
+                        QObject* parent = nullptr);
 
     // The window was prepared: takes the buffered payloads now when the first
     // calendar snapshot is in, else as soon as it is.

@@ -12,6 +12,7 @@
 #include "OrvuFoundation/Text/Uuid.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
 
 namespace orvu {
 
@@ -41,6 +42,20 @@ MainWindowBlocking::MainWindowBlocking(RepositoryAccess repository, std::shared_
       m_clock(std::move(clock)),
       m_asker(std::move(asker)),
       m_travelTimeFollowUp(std::move(travelTimeFollowUp)) {}
+
+MainWindowBlocking::MainWindowBlocking(MainWindowModel& model, Asker asker,
+                                       TravelTimeFollowUp travelTimeFollowUp)
+    : MainWindowBlocking([&model] { return model.repository(); }, model.clock(), std::move(asker),
+                         std::move(travelTimeFollowUp)) {
+    m_model = &model;
+}
+
+void MainWindowBlocking::confirmBlockSheet(BlockScope scope, BlockMode mode) {
+    if (!m_model || !m_model->blockSheetItem()) return;
+    const BlockSheetItem item = *m_model->blockSheetItem();
+    m_model->setBlockSheetItem(std::nullopt);
+    blockEvent(item.event(), item.targetCalendar(), scope, mode);
+}
 
 std::vector<std::shared_ptr<Event>> MainWindowBlocking::sources(CalendarRepository& repository,
                                                                 const std::shared_ptr<Event>& event,

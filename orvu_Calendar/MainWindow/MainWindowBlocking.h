@@ -15,6 +15,7 @@ class Calendar;
 class CalendarRepository;
 class Clock;
 class Event;
+class MainWindowModel;
 
 // Which events a block covers: the clicked event, every stored event of its
 // series, or every event of its calendar that has not ended yet.
@@ -59,6 +60,14 @@ public:
     MainWindowBlocking(RepositoryAccess repository, std::shared_ptr<Clock> clock, Asker asker,
                        TravelTimeFollowUp travelTimeFollowUp = {});
 
+    // Over the window's model: its repository and clock.
+    MainWindowBlocking(MainWindowModel& model, Asker asker, TravelTimeFollowUp travelTimeFollowUp = {});
+
+    // The block sheet was confirmed: blocks the model's block-sheet item with
+    // the chosen scope and mode, and closes the sheet (the item becomes none).
+    // Nothing happens without an item.
+    void confirmBlockSheet(BlockScope scope, BlockMode mode);
+
     void blockEvent(const std::shared_ptr<Event>& event, const std::shared_ptr<Calendar>& target,
                     BlockScope scope, BlockMode mode);
 
@@ -90,6 +99,7 @@ public:
 private:
     void askThenCreate(std::vector<BlockQuestion> remaining, std::function<void()> create);
 
+    MainWindowModel* m_model = nullptr;
     RepositoryAccess m_repository;
     std::shared_ptr<Clock> m_clock;
     Asker m_asker;

@@ -8,6 +8,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/EventClipboard.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
 
 namespace orvu {
 
@@ -33,6 +34,11 @@ MainWindowPaste::MainWindowPaste(RepositoryAccess repository, EventClipboard& cl
       m_clipboard(clipboard),
       m_clock(std::move(clock)),
       m_travelTimeFollowUp(std::move(travelTimeFollowUp)) {}
+
+MainWindowPaste::MainWindowPaste(MainWindowModel& model, EventClipboard& clipboard,
+                                 TravelTimeFollowUp travelTimeFollowUp)
+    : MainWindowPaste([&model] { return model.repository(); }, clipboard, model.clock(),
+                      std::move(travelTimeFollowUp)) {}
 
 void MainWindowPaste::paste(Date target, bool onDay) {
     const auto snapshot = m_clipboard.copiedEvent();

@@ -11,6 +11,7 @@ class CalendarRepository;
 class Clock;
 class Event;
 class EventClipboard;
+class MainWindowModel;
 
 // The window's two actions that make a new event from an existing one:
 // pasting the clipboard's event onto a day or a time slot, and duplicating
@@ -35,6 +36,9 @@ public:
     using TravelTimeFollowUp = std::function<void(const std::shared_ptr<Event>&)>;
 
     MainWindowPaste(RepositoryAccess repository, EventClipboard& clipboard, std::shared_ptr<Clock> clock,
+                    TravelTimeFollowUp travelTimeFollowUp = {});
+    // Over the window's model: its repository and clock.
+    MainWindowPaste(MainWindowModel& model, EventClipboard& clipboard,
                     TravelTimeFollowUp travelTimeFollowUp = {});
 
     // Pastes the held event at `target`: an all-day event on the target's day

@@ -4,6 +4,7 @@
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
 #include "orvu_Calendar/MainWindow/IntentEventCreation.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
 
 namespace orvu {
 namespace {
@@ -147,6 +148,21 @@ TEST_F(IntentEventCreationTest, TargetIsTheNamedCalendarElseTheAccountsPrimaryAm
     shown.clear();  // before the first snapshot there is no calendar at all
     accounts->list = {QStringLiteral("a@x")};
     EXPECT_EQ(creation->intentTargetCalendar(QStringLiteral("work"), std::nullopt), std::nullopt);
+}
+
+TEST_F(IntentEventCreationTest, OverTheModelTheFirstCalendarsReleaseWaitingPayloadsAndSelectTheStart) {
+    creation.reset();
+    MainWindowModel model({m_defaults, clock, false, {}});
+    IntentEventCreation overModel(model, buffer, center);
+    buffer.submit(payload(QStringLiteral("Early")), center);
+    model.setRepository(sharedRepository());
+    overModel.prepareWindow();
+    EXPECT_TRUE(allEvents().empty()) << "no calendars yet";
+
+    model.setAllCalendars({work, team});
+    ASSERT_EQ(allEvents().size(), 1u);
+    EXPECT_EQ(allEvents().front()->calendarID(), QStringLiteral("work"));
+    EXPECT_EQ(model.selectedDate(), at("2027-04-09T12:00:00+02:00"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "App/MainWindow/MainWindowStoreTest.h"
 #include "orvu_Calendar/MainWindow/MainWindowBlocking.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
 
 namespace orvu {
 namespace {
@@ -168,6 +169,25 @@ TEST_F(MainWindowBlockingTest, DetailsIntoAnotherAccountAskFirst) {
         for (const auto& copy : copies) mainContext->remove(copy);
         mainContext->save();
     }
+}
+
+TEST_F(MainWindowBlockingTest, ConfirmedBlockSheetBlocksItsItemAndCloses) {
+    MainWindowModel model({m_defaults, clock, false, {}});
+    model.setRepository(sharedRepository());
+    MainWindowBlocking sheetBlocking(
+        model, [](const BlockQuestion&, std::function<void(bool)> answer) { answer(true); });
+    const auto source = storeEvent(QStringLiteral("e1"), QStringLiteral("work"), QStringLiteral("Review"),
+                                   at("2027-04-02T10:00:00+02:00"), at("2027-04-02T11:00:00+02:00"));
+
+    sheetBlocking.confirmBlockSheet(BlockScope::thisEvent, BlockMode::busy);  // no item: nothing
+    EXPECT_TRUE(eventsOf(QStringLiteral("team")).empty());
+
+    model.setBlockSheetItem(BlockSheetItem(source, team, QStringLiteral("Work")));
+    sheetBlocking.confirmBlockSheet(BlockScope::thisEvent, BlockMode::details);
+    EXPECT_FALSE(model.blockSheetItem());
+    const auto copies = eventsOf(QStringLiteral("team"));
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies.front()->title(), QStringLiteral("Review"));
 }
 
 }  // namespace
