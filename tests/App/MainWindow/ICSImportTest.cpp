@@ -221,6 +221,16 @@ TEST_F(ICSImportTest, ImportIntoACalendarNoLongerEditableIsRefusedAndKeepsThePen
     EXPECT_TRUE(eventsOf(QStringLiteral("work")).empty());
 }
 
+TEST_F(ICSImportTest, ImportDroppedDuringItsReadChangesNothing) {
+    auto reading = import->importICSFiles(
+        {lines("a.ics", {"Talk|2027-04-09T10:00:00+02:00|2027-04-09T11:00:00+02:00"})});
+    import.reset();  // the window closed while the worker reads
+    test::run(std::move(reading));
+    EXPECT_TRUE(model->pendingICSEvents().empty());
+    EXPECT_FALSE(model->showICSCalendarPicker());
+    EXPECT_FALSE(model->showICSImportResult());
+}
+
 TEST_F(ICSImportTest, CommandsShowThePickerOrImportTheNamedFiles) {
     center.post(AppCommandNames::importICS);
     EXPECT_TRUE(model->showICSImporter());
