@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
 #include "App/MainWindow/MainWindowStoreTest.h"
 #include "orvu_Calendar/MainWindow/MainWindowBlocking.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
@@ -188,6 +192,37 @@ TEST_F(MainWindowBlockingTest, ConfirmedBlockSheetBlocksItsItemAndCloses) {
     const auto copies = eventsOf(QStringLiteral("team"));
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies.front()->title(), QStringLiteral("Review"));
+}
+
+TEST(MainWindowBlockingQuestion, MessageBoxAnswersYesOnlyThroughItsConfirmButton) {
+    QWidget window;
+    const auto asker = MainWindowBlocking::messageBoxAsker(&window);
+    const BlockQuestion question{BlockQuestion::Kind::manyCopies, "Block 21 events?",
+                                 "This creates 21 new events.", "Block All"};
+    struct Case {
+        const char* name;
+        bool confirm;
+        bool answer;
+    };
+    for (const Case& c : {Case{"confirm", true, true}, Case{"closed", false, false}}) {
+        std::optional<bool> answer;
+        asker(question, [&](bool yes) { answer = yes; });
+        auto* box = window.findChild<QMessageBox*>();
+        ASSERT_NE(box, nullptr) << c.name;
+        EXPECT_EQ(box->text(), question.message);
+        EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+        if (c.confirm) {
+            QPushButton* confirm = nullptr;
+            for (auto* button : box->findChildren<QPushButton*>())
+                if (button->text() == question.confirmLabel) confirm = button;
+            ASSERT_NE(confirm, nullptr);
+            QTest::mouseClick(confirm, Qt::LeftButton);
+        } else {
+            box->close();
+        }
+        EXPECT_EQ(answer, c.answer) << c.name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace
