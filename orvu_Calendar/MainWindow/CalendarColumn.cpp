@@ -69,17 +69,6 @@ CalendarColumn::CalendarColumn(Environment environment, MainWindowModel& model, 
     connect(&m_model, &MainWindowModel::viewModeChanged, this, [this] { viewModeChanged(); });
     connect(&m_model, &MainWindowModel::selectedDateChanged, this, [this] { selectedDateChanged(); });
     connect(&m_model, &MainWindowModel::monthScrollDateChanged, this, [this] { monthScrollDateChanged(); });
-
-    m_tokens.push_back(m_notifications->addObserver(AppCommandNames::importICS, [this](const Notification&) {
-        if (m_env.showICSImporter) m_env.showICSImporter();
-    }));
-    m_tokens.push_back(
-        m_notifications->addObserver(AppCommandNames::openICSFiles, [this](const Notification& notification) {
-            const QVariant urls = notification.userInfo.value(AppCommandNames::urlsKey);
-            const QList<QUrl> files =
-                urls.canConvert<QList<QUrl>>() ? urls.value<QList<QUrl>>() : QList<QUrl>{};
-            if (m_env.importICSFiles) m_env.importICSFiles(files);
-        }));
 }
 
 CalendarColumn::~CalendarColumn() {

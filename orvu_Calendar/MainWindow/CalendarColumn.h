@@ -28,9 +28,8 @@ class UserDefaults;
 // the calendar content fed by the window's one event query (shaped for the
 // view mode: one day, the week, or the continuous month), and the status
 // overlay above it. Around it hang the reactions that keep the synced range
-// in step with the date in view (a new selected date at once, a scrolled
-// month once it stayed for 0.4 s) and the .ics requests ("orvu.importICS"
-// opens the file picker, "orvu.openICSFiles" imports the files under "urls").
+// in step with the date in view: a new selected date at once, a scrolled
+// month once it stayed for 0.4 s.
 //
 // Sync work is left alone in a quiet run (demo mode, unit tests, the large
 // debug store). Main thread only; the debounce runs on the injected clock.
@@ -50,9 +49,6 @@ public:
         std::shared_ptr<UserDefaults> defaults;
         std::function<QStringList()> accounts;
         GregorianCalendar calendar;
-        // The .ics import (file picker and import of chosen files).
-        std::function<void()> showICSImporter;
-        std::function<void(const QList<QUrl>& files)> importICSFiles;
         // The date header of week and month mode (none: no header).
         std::function<QWidget*(QWidget* parent)> makeDateHeader;
         // The status overlay drawn over the calendar (none: no overlay).
@@ -91,7 +87,6 @@ private:
     QWidget* m_body = nullptr;
     QWidget* m_overlay = nullptr;
     std::optional<Clock::TimerId> m_monthScrollTimer;
-    std::vector<NotificationCenter::Token> m_tokens;
 };
 
 }  // namespace orvu

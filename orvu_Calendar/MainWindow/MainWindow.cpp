@@ -19,7 +19,11 @@
 #include "orvu_Calendar/MainWindow/CalendarColumn.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
+#include "orvu_Calendar/MainWindow/DraftGhostReveal.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/MainWindow/ICSImport.h"
+#include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
+#include "orvu_Calendar/MainWindow/IntentEventCreation.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
 
@@ -72,6 +76,14 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
 
     installHandlers();
     installStoredWindowState();
+
+    // The window's feature controllers, each over the model.
+    m_icsImport =
+        new ICSImport(*m_model, m_env.defaults, *m_notifications, ICSImport::unavailableParser(), {}, this);
+    m_icsImport->attach(this);
+    if (m_env.intentBuffer)
+        m_intents = new IntentEventCreation(*m_model, *m_env.intentBuffer, *m_notifications, this);
+    m_ghostReveal = new DraftGhostReveal(*m_model, m_env.defaults, this);
     showOpening();
 }
 
@@ -149,8 +161,9 @@ void MainWindow::makeStartup() {
         m_model->setRepository(repository);
         m_model->actions().setRepository(repository);
     };
-    startup.drainQueuedIntents = m_env.hooks.drainQueuedIntents;
-    startup.handleCreateEventIntent = m_env.hooks.handleCreateEventIntent;
+    startup.drainQueuedIntents = [this] {
+        if (m_intents) m_intents->prepareWindow();
+    };
     m_startup = std::make_unique<WindowStartup>(std::move(startup));
 }
 
@@ -217,9 +230,6 @@ void MainWindow::installHandlers() {
             [this](const Notification& notification) { openEvent(notification.userInfo); });
     observe(AppCommandNames::shareAvailability,
             [this](const Notification&) { m_model->setShowAvailabilitySheet(true); });
-    observe(AppNotificationNames::createEventFromIntent, [this](const Notification& notification) {
-        if (m_env.hooks.handleCreateEventIntent) m_env.hooks.handleCreateEventIntent(notification.userInfo);
-    });
 }
 
 void MainWindow::installStoredWindowState() {

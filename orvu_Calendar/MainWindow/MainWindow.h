@@ -26,7 +26,11 @@ class CalendarColumn;
 class CalendarContentHost;
 class CalendarRepository;
 class CalendarSnapshotRefresh;
+class DraftGhostReveal;
 class EventClipboard;
+class ICSImport;
+class IntentEventBuffer;
+class IntentEventCreation;
 class MainWindowModel;
 class ModelContainer;
 class ModelContext;
@@ -53,7 +57,7 @@ struct CalendarRenderData;
 // "app.quillet.orvu.eventActionFailed" (the action-error notice, hidden 6 s
 // after the newest failure), "orvu.openSettings", "orvu.showMainWindow",
 // "orvu.openEventInApp" ("date", "keepsViewMode", "eventID"),
-// "orvu.shareAvailability" and "orvu.createEventFromIntent". Posted:
+// "orvu.shareAvailability". Posted:
 // "orvu.focusEventInCalendar" 0.35 s after an event was opened.
 //
 // Main thread only; every delay runs on the injected clock.
@@ -68,10 +72,6 @@ public:
     // Services of other parts; an empty one is a service not there yet.
     struct Hooks {
         std::function<void()> openSettingsWindow;
-        // Creates an event from an automation payload.
-        std::function<void(const QVariantMap& payload)> handleCreateEventIntent;
-        // Takes the queued automation payloads, oldest first.
-        std::function<std::vector<QVariantMap>()> drainQueuedIntents;
     };
 
     struct Environment {
@@ -81,6 +81,8 @@ public:
         AppDelegate* delegate = nullptr;
         SyncManager* syncManager = nullptr;
         EventClipboard* clipboard = nullptr;
+        // The events the automation commands queued for a main window.
+        IntentEventBuffer* intentBuffer = nullptr;
         bool demoModeActive = false;
         // Demo mode, unit tests or the large debug store: no sync work.
         bool quietLaunch = false;
@@ -161,6 +163,9 @@ private:
     CalendarContentHost* m_content = nullptr;
     std::unique_ptr<WindowStartup> m_startup;
     CalendarSnapshotRefresh* m_snapshot = nullptr;
+    ICSImport* m_icsImport = nullptr;
+    IntentEventCreation* m_intents = nullptr;
+    DraftGhostReveal* m_ghostReveal = nullptr;
 
     std::vector<Clock::TimerId> m_focusTimers;
     std::vector<NotificationCenter::Token> m_tokens;

@@ -14,6 +14,7 @@
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
+#include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/Shared/MainWindowSizing.h"
 
@@ -35,7 +36,10 @@ QString describe(const std::exception_ptr& error) {
 }  // namespace
 
 MainWindowScene::MainWindowScene(ApplicationContext& context, QObject* parent)
-    : QObject(parent), m_context(context), m_clipboard(std::make_unique<EventClipboard>()) {
+    : QObject(parent),
+      m_context(context),
+      m_clipboard(std::make_unique<EventClipboard>()),
+      m_intentBuffer(std::make_unique<IntentEventBuffer>()) {
     m_context.delegate.setEventClipboard(m_clipboard.get());
 
     MainWindowHandlers::Hooks hooks;
@@ -70,6 +74,7 @@ void MainWindowScene::makeWindow() {
     environment.delegate = &m_context.delegate;
     environment.syncManager = &m_context.syncManager;
     environment.clipboard = m_clipboard.get();
+    environment.intentBuffer = m_intentBuffer.get();
     environment.demoModeActive = m_context.demoModeEnabled;
     environment.quietLaunch = isQuietLaunch();
     // The demo's frozen day is a Warsaw day.

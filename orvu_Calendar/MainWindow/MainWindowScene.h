@@ -11,6 +11,7 @@ namespace orvu {
 
 class ContentView;
 class EventClipboard;
+class IntentEventBuffer;
 class MainWindow;
 class MainWindowHandlers;
 
@@ -38,6 +39,8 @@ public:
 
     MainWindow* window() const { return m_window.get(); }
     ContentView* content() const { return m_content.get(); }
+    // The events the automation commands queue for the main window.
+    IntentEventBuffer& intentBuffer() const { return *m_intentBuffer; }
 
 private:
     void makeWindow();
@@ -45,6 +48,7 @@ private:
 
     ApplicationContext& m_context;
     std::unique_ptr<EventClipboard> m_clipboard;
+    std::unique_ptr<IntentEventBuffer> m_intentBuffer;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ContentView> m_content;
     std::unique_ptr<MainWindowHandlers> m_handlers;

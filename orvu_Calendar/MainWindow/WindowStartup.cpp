@@ -44,11 +44,7 @@ void WindowStartup::prepareWindow() {
         }
     }
 
-    if (m_env.drainQueuedIntents) {
-        const std::vector<QVariantMap> payloads = m_env.drainQueuedIntents();
-        for (const QVariantMap& payload : payloads)
-            if (m_env.handleCreateEventIntent) m_env.handleCreateEventIntent(payload);
-    }
+    if (m_env.drainQueuedIntents) m_env.drainQueuedIntents();
 }
 
 void WindowStartup::postLater(std::function<void()> post) {

@@ -24,7 +24,7 @@ class NotificationCenter;
 // ("orvu.openEventInApp" with that user info) and the calendar files it
 // handed over ("orvu.openICSFiles" with the URLs under "urls"), both posted
 // 0.2 s later on the clock, and the events queued by the automation
-// commands, handed over in queue order at once.
+// commands, handed over at once.
 //
 // Main thread only. Timers that have not fired when the startup is
 // destroyed are cancelled.
@@ -43,11 +43,9 @@ public:
         // Stores the repository in the window's model and installs the event
         // actions over it; called once, with what makeRepository gave.
         std::function<void(const std::shared_ptr<CalendarRepository>&)> installRepository;
-        // Takes every queued automation payload, oldest first (empty when
-        // none or no queue exists yet).
-        std::function<std::vector<QVariantMap>()> drainQueuedIntents;
-        // Creates one event from an automation payload.
-        std::function<void(const QVariantMap& payload)> handleCreateEventIntent;
+        // Hands the events queued by the automation commands to the window's
+        // event creation, oldest first.
+        std::function<void()> drainQueuedIntents;
     };
 
     explicit WindowStartup(Environment environment, QObject* parent = nullptr);

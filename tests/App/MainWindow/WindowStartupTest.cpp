@@ -46,12 +46,8 @@ protected:
         };
         environment.installRepository = [this](const auto&) { ++installs; };
         environment.drainQueuedIntents = [this] {
-            std::vector<QVariantMap> drained;
-            drained.swap(queue);
-            return drained;
-        };
-        environment.handleCreateEventIntent = [this](const QVariantMap& payload) {
-            handledIntents.push_back(payload);
+            for (const QVariantMap& payload : queue) handledIntents.push_back(payload);
+            queue.clear();
         };
         return std::make_unique<WindowStartup>(std::move(environment));
     }
