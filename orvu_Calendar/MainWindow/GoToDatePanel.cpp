@@ -12,14 +12,12 @@
 namespace orvu {
 
 GoToDatePanel::GoToDatePanel(MainWindowModel* model, GregorianCalendar calendar, QWidget* parent)
-    : QFrame(parent), m_model(model), m_calendar(std::move(calendar)) {
+    : OverlayCard(parent), m_model(model), m_calendar(std::move(calendar)) {
     setFixedWidth(kWidth);
-    setFrameShape(QFrame::StyledPanel);
-    setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 12, 8, 10);
+    column->setContentsMargins(12, 14, 12, 10);
     column->setSpacing(12);
     m_date = new QDateEdit(this);
     m_date->setCalendarPopup(true);
@@ -73,7 +71,7 @@ void GoToDatePanel::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QFrame::keyPressEvent(event);
+    OverlayCard::keyPressEvent(event);
 }
 
 void GoToDatePanel::showValue() {

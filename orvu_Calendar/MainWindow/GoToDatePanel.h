@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QtWidgets/QFrame>
-
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "orvu_Calendar/MainWindow/OverlayCard.h"
 
 class QDateEdit;
 class QPushButton;
@@ -11,14 +10,14 @@ namespace orvu {
 
 class MainWindowModel;
 
-// The card in which the user picks a day to jump to: a date field over the
+// The card (an OverlayCard) in which the user picks a day to jump to: a date field over the
 // model's goToDateValue and "Today", "Cancel" and "Go". Picking a day changes
 // only goToDateValue (the start of that day); Go (or Return) selects it and
 // closes; Today selects the model's start date (the demo reference date in
 // demo mode) in both places and closes; Cancel (or Escape) only closes.
 // Closing sets the model's showGoToDate to false. Main thread only; the model
 // must outlive the panel.
-class GoToDatePanel : public QFrame {
+class GoToDatePanel : public OverlayCard {
     Q_OBJECT
 public:
     static constexpr int kWidth = 260;

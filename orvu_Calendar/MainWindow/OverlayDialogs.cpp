@@ -2,7 +2,6 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -13,6 +12,7 @@
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/MainWindow/GoToDatePanel.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/OverlayCard.h"
 
 namespace orvu {
 
@@ -58,9 +58,8 @@ OverlayDialogs::OverlayDialogs(QWidget* host, Dependencies dependencies)
     m_goToDatePanel = new GoToDatePanel(model, m_deps.calendar);
     m_goToDateLayer = new OverlayLayer(host, m_goToDatePanel, [model] { model->setShowGoToDate(false); });
 
-    auto* availability = new QFrame();
-    availability->setFrameShape(QFrame::StyledPanel);
-    availability->setAutoFillBackground(true);
+    auto* availability = new OverlayCard();
+    m_availabilityCard = availability;
     availability->setFixedWidth(GoToDatePanel::kWidth);
     auto* column = new QVBoxLayout(availability);
     column->addWidget(new QLabel(tr("Share Availability"), availability), 0, Qt::AlignHCenter);
@@ -81,6 +80,11 @@ OverlayDialogs::OverlayDialogs(QWidget* host, Dependencies dependencies)
 }
 
 OverlayDialogs::~OverlayDialogs() = default;
+
+void OverlayDialogs::setTheme(const AppTheme& theme) {
+    m_goToDatePanel->setTheme(theme);
+    m_availabilityCard->setTheme(theme);
+}
 
 void OverlayDialogs::dismissOne() {
     MainWindowModel& model = *m_deps.model;

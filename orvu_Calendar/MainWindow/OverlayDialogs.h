@@ -5,6 +5,7 @@
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuUI/Theme/AppTheme.h"
 
 class QLabel;
 class QPushButton;
@@ -13,6 +14,7 @@ namespace orvu {
 
 class GoToDatePanel;
 class MainWindowModel;
+class OverlayCard;
 
 // The main window's in-window dialogs: the go-to-date panel and the
 // availability card, each centred over the host widget above its own black
@@ -45,6 +47,8 @@ public:
     GoToDatePanel* goToDatePanel() const { return m_goToDatePanel; }
     QPushButton* availabilityCloseButton() const { return m_availabilityClose; }
 
+    void setTheme(const AppTheme& theme);
+
     // Closes the availability card when open, else the go-to-date panel.
     void dismissOne();
 
@@ -59,6 +63,7 @@ private:
     QWidget* m_goToDateLayer = nullptr;
     QWidget* m_availabilityLayer = nullptr;
     GoToDatePanel* m_goToDatePanel = nullptr;
+    OverlayCard* m_availabilityCard = nullptr;
     QPushButton* m_availabilityClose = nullptr;
     NotificationCenter::Token m_dismissToken;
 };
