@@ -3,6 +3,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimeZone>
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
@@ -292,6 +293,33 @@ TEST(MainWindowCommands, TaskListsReloadSortedByTitleAndTheTaskTimeNoteOpensOnce
     EXPECT_EQ(alert->buttons().first()->text(), "Got it");
     alert->buttons().first()->click();
     EXPECT_FALSE(f.model.showTaskTimeExplainer());
+}
+
+}  // namespace
+}  // namespace orvu
+
+namespace orvu {
+namespace {
+
+TEST(MainWindowCommands, SyncCommandsReachTheirHooksAndSelectingTheShownViewModeChangesNothing) {
+    Fixture f;
+    int restarts = 0;
+    int syncs = 0;
+    auto dependencies = f.dependencies();
+    dependencies.restartSyncLoop = [&restarts] { ++restarts; };
+    dependencies.syncNow = [&syncs] { ++syncs; };
+    MainWindowCommands commands(std::move(dependencies));
+
+    f.center.post(AppCommandNames::syncIntervalChanged);
+    commands.sync();
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(syncs, 1);
+
+    QSignalSpy modes(&f.model, &MainWindowModel::viewModeChanged);
+    commands.selectViewMode(CalendarViewMode::week);
+    commands.selectViewMode(CalendarViewMode::day);
+    EXPECT_EQ(f.model.viewMode(), CalendarViewMode::day);
+    EXPECT_EQ(modes.count(), 1);
 }
 
 }  // namespace
