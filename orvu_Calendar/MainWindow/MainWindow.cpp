@@ -12,6 +12,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/SyncManager.h"
 #include "OrvuUI/Theme/ThemeEnvironment.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/App/AppDelegate.h"
@@ -24,7 +25,12 @@
 #include "orvu_Calendar/MainWindow/ICSImport.h"
 #include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
 #include "orvu_Calendar/MainWindow/IntentEventCreation.h"
+#include "orvu_Calendar/MainWindow/MainWindowCommands.h"
+#include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/MainWindowShortcuts.h"
+#include "orvu_Calendar/MainWindow/NewCalendarSheetPresenter.h"
+#include "orvu_Calendar/MainWindow/OverlayDialogs.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
 
 namespace orvu {
@@ -84,6 +90,26 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     if (m_env.intentBuffer)
         m_intents = new IntentEventCreation(*m_model, *m_env.intentBuffer, *m_notifications, this);
     m_ghostReveal = new DraftGhostReveal(*m_model, m_env.defaults, this);
+
+    MainWindowShortcuts::Dependencies shortcuts;
+    shortcuts.model = m_model.get();
+    shortcuts.defaults = m_env.defaults;
+    shortcuts.center = m_notifications;
+    shortcuts.calendar = m_env.calendar;
+    shortcuts.navigate = [this](int steps) { navigate(steps); };
+    shortcuts.sync = [this] {
+        if (m_env.quietLaunch || !m_env.syncManager) return;
+        static_cast<void>(m_env.syncManager->requestSync());
+    };
+    m_shortcuts = new MainWindowShortcuts(std::move(shortcuts), this);
+
+    NewCalendarSheetPresenter::Dependencies newCalendar;
+    newCalendar.model = m_model.get();
+    newCalendar.defaults = m_env.defaults;
+    newCalendar.center = m_notifications;
+    newCalendar.window = this;
+    newCalendar.accounts = m_env.accounts;
+    m_newCalendar = new NewCalendarSheetPresenter(std::move(newCalendar), this);
     showOpening();
 }
 
@@ -107,6 +133,18 @@ void MainWindow::setTheme(const AppTheme& theme) {
     setPalette(palette);
     setAutoFillBackground(true);
     if (m_content) m_content->setTheme(theme);
+    if (m_dateHeader) m_dateHeader->setTheme(theme);
+    if (m_overlays) m_overlays->setTheme(theme);
+}
+
+void MainWindow::navigate(int steps) {
+    // The event actions own the rule for stepping days, weeks and months.
+    if (const auto& step = m_model->actions().navigate()) step(steps);
+}
+
+void MainWindow::syncNow() {
+    if (m_env.quietLaunch || !m_env.syncManager) return;
+    static_cast<void>(m_env.syncManager->syncNow());
 }
 
 // --- What the window shows ---------------------------------------------------
@@ -205,6 +243,15 @@ void MainWindow::buildCalendar() {
     column.defaults = m_env.defaults;
     column.accounts = m_env.accounts;
     column.calendar = m_env.calendar;
+    column.makeDateHeader = [this](QWidget* parent) -> QWidget* {
+        MainWindowDateHeader::Dependencies header;
+        header.model = m_model.get();
+        header.navigate = [this](int steps) { navigate(steps); };
+        header.zone = m_env.calendar.timeZone();
+        m_dateHeader = new MainWindowDateHeader(std::move(header), parent);
+        m_dateHeader->setTheme(m_theme->theme());
+        return m_dateHeader;
+    };
     m_column = new CalendarColumn(std::move(column), *m_model, m_content, m_calendarPage);
     layout->addWidget(m_column);
     m_pages->addWidget(m_calendarPage);

@@ -29,6 +29,11 @@ class CalendarSnapshotRefresh;
 class DraftGhostReveal;
 class EventClipboard;
 class ICSImport;
+class MainWindowCommands;
+class MainWindowDateHeader;
+class MainWindowShortcuts;
+class NewCalendarSheetPresenter;
+class OverlayDialogs;
 class IntentEventBuffer;
 class IntentEventCreation;
 class MainWindowModel;
@@ -127,6 +132,8 @@ public:
     QPushButton* retryButton() const { return m_retryButton; }
 
     CalendarColumn* calendarColumn() const { return m_column; }
+    MainWindowDateHeader* dateHeader() const { return m_dateHeader; }
+    OverlayDialogs* overlays() const { return m_overlays; }
     CalendarContentHost* contentHost() const { return m_content; }
     WindowStartup* startup() const { return m_startup.get(); }
 
@@ -143,6 +150,8 @@ public:
 private:
     void buildCalendar();
     void makeStartup();
+    void navigate(int steps);
+    void syncNow();
     void installHandlers();
     void installStoredWindowState();
 
@@ -166,6 +175,11 @@ private:
     ICSImport* m_icsImport = nullptr;
     IntentEventCreation* m_intents = nullptr;
     DraftGhostReveal* m_ghostReveal = nullptr;
+    MainWindowCommands* m_commands = nullptr;
+    MainWindowShortcuts* m_shortcuts = nullptr;
+    NewCalendarSheetPresenter* m_newCalendar = nullptr;
+    OverlayDialogs* m_overlays = nullptr;
+    MainWindowDateHeader* m_dateHeader = nullptr;  // in the calendar column
 
     std::vector<Clock::TimerId> m_focusTimers;
     std::vector<NotificationCenter::Token> m_tokens;
