@@ -256,6 +256,32 @@ void MainWindow::buildCalendar() {
     layout->addWidget(m_column);
     m_pages->addWidget(m_calendarPage);
 
+    MainWindowCommands::Dependencies commands;
+    commands.model = m_model.get();
+    commands.defaults = m_env.defaults;
+    commands.center = m_notifications;
+    commands.calendar = m_env.calendar;
+    commands.context = m_store.mainContext.get();
+    commands.window = this;
+    commands.beginNewEvent = [this](Date start, std::optional<Date> end, bool isAllDay) {
+        EventActionHandler& actions = m_model->actions();
+        if (isAllDay)
+            actions.createAllDayEvent()(start);
+        else if (end)
+            actions.createEventInRange()(start, *end);
+        else
+            actions.createEvent()(start);
+    };
+    commands.syncNow = [this] { syncNow(); };
+    commands.restartSyncLoop = [this] {
+        if (!m_env.quietLaunch && m_env.syncManager) m_env.syncManager->restartSyncLoop();
+    };
+    m_commands = new MainWindowCommands(std::move(commands), this);
+
+    m_overlays = new OverlayDialogs(
+        m_calendarPage, OverlayDialogs::Dependencies{m_model.get(), m_notifications, m_env.calendar});
+    m_overlays->setTheme(m_theme->theme());
+
     m_snapshot =
         new CalendarSnapshotRefresh(*m_model, m_store.container, m_store.mainContext, m_notifications, this);
     m_snapshot->start();

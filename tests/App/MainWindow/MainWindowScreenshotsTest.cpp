@@ -31,6 +31,7 @@
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/OverlayDialogs.h"
 
 namespace orvu {
 namespace {
@@ -110,19 +111,29 @@ protected:
     void TearDown() override { TimeZone::setCurrentForTesting(std::nullopt); }
 };
 
-TEST_F(MainWindowScreenshots, DemoWeekWindowLightAndDark) {
-    QTemporaryDir temporary;
+QString screenshotFolder(const QTemporaryDir& temporary) {
     const QByteArray target = qgetenv("ORVU_SCREENSHOT_DIR");
     const QString folder = target.isEmpty() ? temporary.path() : QString::fromLocal8Bit(target);
     QDir().mkpath(folder);
+    return folder;
+}
+
+QImage grab(QWidget& window, int scale) {
+    QImage image(window.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    window.render(&image);
+    return image;
+}
+
+TEST_F(MainWindowScreenshots, DemoWeekWindowLightAndDark) {
+    QTemporaryDir temporary;
+    const QString folder = screenshotFolder(temporary);
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         DemoWindow demoWindow(scheme);
         MainWindow& window = *demoWindow.window;
         for (const int scale : {1, 2}) {
-            QImage image(window.size() * scale, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(scale);
-            image.fill(Qt::transparent);
-            window.render(&image);
+            const QImage image = grab(window, scale);
             const QString name =
                 QStringLiteral("mainwindow-week-%1@%2x.png")
                     .arg(scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light"))
@@ -134,6 +145,34 @@ TEST_F(MainWindowScreenshots, DemoWeekWindowLightAndDark) {
             const QColor corner = image.pixelColor(QPoint(2, image.height() - 3));
             EXPECT_EQ(corner.lightness() < 128, scheme == ColorScheme::dark) << name.toStdString();
         }
+    }
+}
+
+// The in-window dialogs over the dimmed calendar: go to date, and
+// availability above it when both are asked for.
+TEST_F(MainWindowScreenshots, OverlayDialogsOverTheDemoWeek) {
+    QTemporaryDir temporary;
+    const QString folder = screenshotFolder(temporary);
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        DemoWindow demoWindow(scheme);
+        MainWindow& window = *demoWindow.window;
+        const QString suffix = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+        const QPoint outsideTheCard(60, 840);
+        const QColor before = grab(window, 1).pixelColor(outsideTheCard);
+        window.model().setShowGoToDate(true);
+        QApplication::processEvents();
+        const QImage goToDate = grab(window, 1);
+        ASSERT_NE(window.overlays(), nullptr);
+        EXPECT_TRUE(window.overlays()->goToDateLayer()->isVisible());
+        ASSERT_TRUE(
+            goToDate.save(folder + QStringLiteral("/mainwindow-overlay-go-to-date-%1.png").arg(suffix)));
+        // The backdrop dims the calendar outside the card.
+        EXPECT_LT(goToDate.pixelColor(outsideTheCard).lightness(), before.lightness())
+            << suffix.toStdString();
+        window.model().setShowAvailabilitySheet(true);
+        QApplication::processEvents();
+        ASSERT_TRUE(grab(window, 1).save(
+            folder + QStringLiteral("/mainwindow-overlay-availability-%1.png").arg(suffix)));
     }
 }
 

@@ -27,7 +27,9 @@
 #include "orvu_Calendar/MainWindow/DayView.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
+#include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/OverlayDialogs.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
 
 namespace orvu {
@@ -247,6 +249,25 @@ TEST_F(MainWindowTest, WindowNotificationsReachTheModel) {
 
     center.post(AppCommandNames::shareAvailability);
     EXPECT_TRUE(main.model().showAvailabilitySheet());
+}
+
+TEST_F(MainWindowTest, CommandsShortcutsAndOverlaysOfTheComposedWindowActOnItsModel) {
+    MainWindow& main = makeWindow();
+    main.showCalendar();
+    center.post(AppCommandNames::switchToMonth);
+    EXPECT_EQ(main.model().viewMode(), CalendarViewMode::month);
+    EXPECT_EQ(defaults->string(QStringLiteral("calendarViewMode")), QStringLiteral("Month"));
+    center.post(AppCommandNames::goToDate);
+    EXPECT_TRUE(main.model().showGoToDate());
+    ASSERT_NE(main.overlays(), nullptr);
+    EXPECT_TRUE(main.overlays()->goToDateLayer()->isVisible());
+    center.post(AppCommandNames::dismissOverlay);
+    EXPECT_FALSE(main.model().showGoToDate());
+    center.post(AppCommandNames::switchToWeek);
+    ASSERT_NE(main.dateHeader(), nullptr);
+    EXPECT_TRUE(main.dateHeader()->isVisible());
+    center.post(AppCommandNames::switchToDay);
+    EXPECT_FALSE(main.dateHeader()->isVisible());
 }
 
 }  // namespace
