@@ -85,7 +85,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
 
     // The window's feature controllers, each over the model.
     m_icsImport =
-        new ICSImport(*m_model, m_env.defaults, *m_notifications, ICSImport::unavailableParser(), {}, this);
+        new ICSImport(*m_model, m_env.defaults, *m_notifications, ICSImport::standardParser(), {}, this);
     m_icsImport->attach(this);
     if (m_env.intentBuffer)
         m_intents = new IntentEventCreation(*m_model, *m_env.intentBuffer, *m_notifications, this);
