@@ -10,6 +10,8 @@
 #include <variant>
 
 #include "OrvuCore/Event/Event.h"
+#include "orvu_Calendar/MainWindow/EventDeleteConfirmations.h"
+#include "orvu_Calendar/MainWindow/EventMoveConfirmations.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 
 namespace orvu {
@@ -78,6 +80,25 @@ struct EventConfirmationDialogs::Button {
     QMessageBox::ButtonRole role;
     std::function<void()> answer;
 };
+
+EventConfirmationDialogs::Callbacks EventConfirmationDialogs::answeredBy(EventMoveConfirmations& moves,
+                                                                         EventDeleteConfirmations& deletes) {
+    return Callbacks{
+        .onMoveScope = [&moves](RecurrentScope scope) { moves.onMoveScope(scope); },
+        .onMoveNotify = [&moves](const QString& mode) { moves.onMoveNotify(mode); },
+        .onMoveNotifyWithMessage = [&moves] { moves.onMoveNotifyWithMessage(); },
+        .onMoveCancel = [&moves] { moves.onMoveCancel(); },
+        .onMoveInTimeNotify = [&moves](const QString& mode) { moves.onMoveInTimeNotify(mode); },
+        .onMoveInTimeNotifyWithMessage = [&moves] { moves.onMoveInTimeNotifyWithMessage(); },
+        .onMoveInTimeCancel = [&moves] { moves.onMoveInTimeCancel(); },
+        .onMoveInTimeScope = [&moves](RecurrentScope scope) { moves.onMoveInTimeScope(scope); },
+        .onMoveInTimeScopedNotify = [&moves](const QString& mode) { moves.onMoveInTimeScopedNotify(mode); },
+        .onMoveInTimeScopedNotifyWithMessage = [&moves] { moves.onMoveInTimeScopedNotifyWithMessage(); },
+        .onDeleteScope = [&deletes](RecurrentScope scope) { deletes.onDeleteScope(scope); },
+        .onDeleteNotify = [&deletes](const QString& mode) { deletes.onDeleteNotify(mode); },
+        .onDeleteCancel = [&deletes] { deletes.onDeleteCancel(); },
+    };
+}
 
 EventConfirmationDialogs::EventConfirmationDialogs(MainWindowModel& model, QWidget* window,
                                                    Callbacks callbacks, QObject* parent)

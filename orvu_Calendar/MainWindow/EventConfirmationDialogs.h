@@ -14,6 +14,8 @@ class QWidget;
 
 namespace orvu {
 
+class EventDeleteConfirmations;
+class EventMoveConfirmations;
 class MainWindowModel;
 
 // Turns the model's pendingOp into the confirmation it asks: one
@@ -46,6 +48,10 @@ public:
         std::function<void(const QString& sendUpdates)> onDeleteNotify;
         std::function<void()> onDeleteCancel;
     };
+
+    // The window's answers: every callback goes to the handler of the same
+    // name. The controllers must outlive the dialogs.
+    static Callbacks answeredBy(EventMoveConfirmations& moves, EventDeleteConfirmations& deletes);
 
     EventConfirmationDialogs(MainWindowModel& model, QWidget* window, Callbacks callbacks,
                              QObject* parent = nullptr);

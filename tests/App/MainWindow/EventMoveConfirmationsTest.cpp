@@ -1,9 +1,14 @@
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QWidget>
 #include <cmath>
 #include <limits>
 
 #include "EventActionsFixture.h"
 #include "Support/SyncDriver.h"
 #include "orvu_Calendar/Grids/CalendarRenderEvent.h"
+#include "orvu_Calendar/MainWindow/EventConfirmationDialogs.h"
 #include "orvu_Calendar/MainWindow/EventMoveConfirmations.h"
 
 namespace orvu::test {
@@ -128,6 +133,43 @@ TEST_F(EventMoveConfirmationsTest, CancellingATimeQuestionPutsTheOldTimesBackOnc
     EXPECT_EQ(event->startDate(), kTen);
     settle();
     EXPECT_TRUE(sentModes("o1").empty());
+}
+
+TEST_F(EventMoveConfirmationsTest, EscapeOnTheScopeDialogCancelsOnceAndTheAnswersOfTheDialogsSave) {
+    QWidget window;
+    window.show();
+    int cancels = 0;
+    auto callbacks = EventConfirmationDialogs::answeredBy(*moves, *deletes);
+    callbacks.onMoveInTimeCancel = [&, cancel = callbacks.onMoveInTimeCancel] {
+        ++cancels;
+        cancel();
+    };
+    EventConfirmationDialogs dialogs(*model, &window, callbacks);
+    const auto event = addEvent(QStringLiteral("o1"), Shape::occurrenceWithGuests, kTen);
+
+    moves->requestTimeChange(event, kTen.addingSeconds(3600), kTen.addingSeconds(7200));
+    ASSERT_NE(dialogs.openDialog(), nullptr);
+    QTest::keyClick(dialogs.openDialog(), Qt::Key_Escape);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(pendingKind(), Kind::none);
+    EXPECT_EQ(dialogs.openDialog(), nullptr);
+    EXPECT_EQ(event->startDate(), kTen);
+
+    auto click = [&](const QString& text) {
+        for (QAbstractButton* button : dialogs.openDialog()->buttons())
+            if (button->text() == text) return button->click();
+        FAIL() << text.toStdString();
+    };
+    moves->requestTimeChange(event, kTen.addingSeconds(3600), kTen.addingSeconds(7200));
+    click(QStringLiteral("This event only"));
+    ASSERT_NE(dialogs.openDialog(), nullptr);
+    EXPECT_EQ(pendingKind(), Kind::moveInTimeAskNotifyScoped);
+    click(QStringLiteral("Don't notify"));
+    EXPECT_EQ(dialogs.openDialog(), nullptr);
+    EXPECT_EQ(cancels, 1);
+    settle();
+    EXPECT_EQ(sentModes("o1"), std::vector<std::string>{"none"});
+    EXPECT_EQ(stored(event->id())->startDate(), kTen.addingSeconds(3600));
 }
 
 TEST_F(EventMoveConfirmationsTest, AnAnswerToAnotherQuestionChangesNothing) {

@@ -56,15 +56,21 @@ TEST_F(MainWindowEventActionsTest, ANewEventOpensTheEditorOrWithTheInspectorPref
     EXPECT_TRUE(draft->focusTitleToken);
 }
 
-TEST_F(MainWindowEventActionsTest, DroppingOnItsOwnCalendarOrAnUnknownIdDoesNothing) {
+TEST_F(MainWindowEventActionsTest, ADropOnAnotherCalendarMovesTheEventAndOnItsOwnOrAnUnknownIdNothing) {
+    calendars.addCalendar("team", {{"summary", "Team"}, {"accessRole", "owner"}});
     const auto event = addEvent(QStringLiteral("e1"), Shape::plain, kTen);
     const auto team = insertCalendar("team", "a@x", "Team");
     mainContext->save();
     actions->moveEventToCalendar(event->id(), primary);
     actions->moveEventToCalendar(QStringLiteral("nothing"), team);
     settle();
-    EXPECT_TRUE(sentModes("e1").empty());
+    EXPECT_TRUE(google.server().requests().empty());
     EXPECT_EQ(event->calendarID(), QStringLiteral("primary"));
+
+    actions->moveEventToCalendar(event->id(), team);
+    settle();
+    EXPECT_TRUE(calendars.event("team", "e1").has_value());
+    EXPECT_EQ(event->calendarID(), QStringLiteral("team"));
     EXPECT_TRUE(failures.empty());
 }
 
