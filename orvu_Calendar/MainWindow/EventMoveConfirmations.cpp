@@ -286,6 +286,7 @@ void EventMoveConfirmations::moveSingleEventToDay(const std::shared_ptr<Event>& 
                                                   const QString& sendUpdates, Done done) {
     saveWatched(
         [=, this](Done finished) {
+            if (!event || !isFinite(day)) return finished(false);
             if (m_actions.refuseLockedTiming(*event)) return finished(false);
             const auto repository = m_actions.repository();
             if (!m_actions.isDemoMode() && !repository) return finished(false);
@@ -305,6 +306,7 @@ void EventMoveConfirmations::moveEventToDay(const std::shared_ptr<Event>& event,
                                             RecurrentScope scope, const QString& sendUpdates, Done done) {
     saveWatched(
         [=, this](Done finished) {
+            if (!event || !isFinite(day)) return finished(false);
             if (m_actions.refuseLockedTiming(*event)) return finished(false);
             if (event->isBirthday() && scope == RecurrentScope::thisAndFuture) return finished(false);
             const GregorianCalendar calendar = GregorianCalendar::current();
@@ -359,6 +361,10 @@ void EventMoveConfirmations::moveEventInTime(const std::shared_ptr<Event>& event
                                              RecurrentScope scope, const QString& sendUpdates, Done done) {
     saveWatched(
         [=, this](Done finished) {
+            if (!event) return finished(false);
+            if (!isFinite(oldStart) || !isFinite(oldEnd) || !isFinite(event->startDate()) ||
+                !isFinite(event->endDate()))
+                return finished(false);
             if (m_actions.refuseLockedTiming(*event, oldStart, oldEnd)) return finished(false);
             if (event->isBirthday() && scope == RecurrentScope::thisAndFuture) {
                 m_actions.revertTimingPreview(*event, oldStart, oldEnd);

@@ -291,6 +291,9 @@ TEST_F(EventMoveConfirmationsTest, NonFiniteTimesChangeNothing) {
     moves->requestEndChange(event, Date(inf));
     moves->requestStartChange(event, Date(-inf));
     moves->requestMoveToDay(event, Date(nan));
+    moves->moveSingleEventToDay(event, Date(inf), QStringLiteral("none"));
+    moves->moveEventToDay(event, Date(nan), RecurrentScope::thisEvent, QStringLiteral("none"));
+    moves->moveEventInTime(event, Date(nan), kTen, RecurrentScope::thisEvent, QStringLiteral("none"));
     EXPECT_EQ(event->startDate(), kTen);
     EXPECT_EQ(event->endDate(), kTen.addingSeconds(3600));
     EXPECT_FALSE(mainContext->hasChanges());
