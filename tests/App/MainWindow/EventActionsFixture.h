@@ -101,7 +101,8 @@ protected:
 
     // An event of "primary" from `startAt` for an hour, stored here and on Google.
     std::shared_ptr<Event> addEvent(const QString& googleID, Shape shape, Date startAt,
-                                    const QString& title = QStringLiteral("Review")) {
+                                    const QString& title = QStringLiteral("Review"),
+                                    const QString& series = QStringLiteral("s1")) {
         const bool occurrence = shape == Shape::occurrence || shape == Shape::occurrenceWithGuests;
         const bool guests = shape == Shape::guests || shape == Shape::occurrenceWithGuests;
         nlohmann::ordered_json body = {
@@ -110,7 +111,7 @@ protected:
             {"eventType", "default"},
             {"start", {{"dateTime", FakeGoogle::rfc3339(startAt)}}},
             {"end", {{"dateTime", FakeGoogle::rfc3339(startAt.addingSeconds(3600))}}}};
-        if (occurrence) body["recurringEventId"] = "s1";
+        if (occurrence) body["recurringEventId"] = series.toStdString();
         if (guests)
             body["attendees"] = {{{"email", "a@x"}, {"self", true}, {"responseStatus", "accepted"}},
                                  {{"email", "guest@y.example"}, {"responseStatus", "needsAction"}}};
@@ -124,7 +125,7 @@ protected:
         init.startDate = startAt;
         init.endDate = startAt.addingSeconds(3600);
         init.eventType = "default";
-        if (occurrence) init.recurringEventID = "s1";
+        if (occurrence) init.recurringEventID = series;
         auto event = std::make_shared<Event>(init);
         if (guests)
             event->setAttendeesJSON(

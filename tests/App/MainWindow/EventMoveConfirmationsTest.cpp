@@ -268,6 +268,45 @@ TEST_F(EventMoveConfirmationsTest,
     EXPECT_TRUE(failures.empty());
 }
 
+TEST_F(EventMoveConfirmationsTest, AllEventsOfADayMoveFetchTheMissingMasterFirstAndStopWhenTheWindowIsGone) {
+    auto master = [&](const std::string& series) {
+        const auto found = mainContext->fetch<Event>(
+            FetchDescriptor{Predicate::field("googleEventID") == QString::fromStdString(series)});
+        return found.empty() ? nullptr : found.front();
+    };
+    for (const bool windowStays : {true, false}) {
+        SCOPED_TRACE(windowStays);
+        // Only Google holds the master: the move waits for it.
+        const std::string series = windowStays ? "s1" : "s2";
+        calendars.putEvent(
+            "primary",
+            {{"id", series},
+             {"summary", "Review"},
+             {"eventType", "default"},
+             {"recurrence", {"RRULE:FREQ=DAILY;COUNT=5"}},
+             {"start",
+              {{"dateTime", FakeGoogle::rfc3339(at("2027-03-30T08:00:00Z"))}, {"timeZone", "Europe/Warsaw"}}},
+             {"end",
+              {{"dateTime", FakeGoogle::rfc3339(at("2027-03-30T09:00:00Z"))},
+               {"timeZone", "Europe/Warsaw"}}}});
+        const auto occurrence = addEvent(QString::fromStdString(series + "_0401"), Shape::occurrence, kTen,
+                                         QStringLiteral("Review"), QString::fromStdString(series));
+        moves->requestMoveToDay(occurrence, at("2027-04-02T10:00:00Z"));
+        moves->onMoveScope(RecurrentScope::allEvents);
+        EXPECT_EQ(pendingKind(), Kind::none);
+        EXPECT_EQ(master(series), nullptr);
+        if (!windowStays) makeActions(false);
+        settle();
+        ASSERT_NE(master(series), nullptr);
+        EXPECT_EQ(master(series)->startDate(),
+                  windowStays ? at("2027-03-31T08:00:00Z") : at("2027-03-30T08:00:00Z"));
+        if (!windowStays) {
+            EXPECT_EQ(occurrence->startDate(), kTen);
+        }
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(EventMoveConfirmationsTest, InDemoModeDragsAndResizesChangeOnlyTheLocalStore) {
     makeActions(true);
     const auto event = addEvent(QStringLiteral("d1"), Shape::plain, kTen);
