@@ -12,6 +12,7 @@
 #include "OrvuUI/Links/AttendeeMailtoBuilder.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/Shared/ExternalLinks.h"
 
 namespace orvu {
 
@@ -43,7 +44,9 @@ struct EventMoveConfirmations::State {
 };
 
 EventMoveConfirmations::EventMoveConfirmations(MainWindowEventActions& actions, MailOpener openMail)
-    : m_actions(actions), m_openMail(std::move(openMail)), m_state(std::make_shared<State>()) {
+    : m_actions(actions),
+      m_openMail(openMail ? std::move(openMail) : MailOpener(defaultLinkOpener())),
+      m_state(std::make_shared<State>()) {
     m_state->owner = this;
 }
 

@@ -43,7 +43,8 @@ public:
     // Opens a "mailto" address; true when it went out.
     using MailOpener = std::function<bool(const QUrl&)>;
 
-    EventMoveConfirmations(MainWindowEventActions& actions, MailOpener openMail);
+    // Without an opener the desktop's default mail handler is used.
+    explicit EventMoveConfirmations(MainWindowEventActions& actions, MailOpener openMail = {});
     ~EventMoveConfirmations();
 
     // Requests (the grids' gestures). Non-finite dates are ignored.
