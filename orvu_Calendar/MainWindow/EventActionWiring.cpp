@@ -13,6 +13,7 @@
 #include "orvu_Calendar/MainWindow/EventMoveConfirmations.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/MainWindowPaste.h"
 
 namespace orvu {
 
@@ -28,10 +29,11 @@ std::shared_ptr<Record> owned(Record& record) {
 }  // namespace
 
 EventActionWiring::EventActionWiring(MainWindowEventActions& actions, EventMoveConfirmations& moves,
-                                     EventDeleteConfirmations& deletes)
+                                     EventDeleteConfirmations& deletes, MainWindowPaste* paste)
     : m_actions(actions),
       m_moves(moves),
       m_deletes(deletes),
+      m_paste(paste),
       m_self(std::make_shared<EventActionWiring*>(this)) {}
 
 EventActionWiring::~EventActionWiring() {
@@ -110,6 +112,7 @@ void EventActionWiring::installEventActions(std::shared_ptr<CalendarRepository> 
                                             std::nullopt, true, EventEditorEventType::workingLocation,
                                             QString()));
     }));
+    if (m_paste) handler.setDuplicateEvent(guarded([](W& w, Event& event) { w.m_paste->duplicate(event); }));
     handler.setColorChange(guarded([](W& w, Event& event, const std::optional<QString>& colorID) {
         const auto repository = w.m_actions.repository();
         const auto stored = owned(event);
@@ -148,6 +151,9 @@ void EventActionWiring::installEventActions(std::shared_ptr<CalendarRepository> 
     handler.setUnblockRecurrent(guarded([](W& w, Event& event, RecurrentScope scope) {
         if (const auto repository = w.m_actions.repository()) repository->deleteBlockCopies(event, scope);
     }));
+    if (m_paste)
+        handler.setPasteEvent(
+            guarded([](W& w, Date target, bool onDay) { w.m_paste->paste(target, onDay); }));
     handler.setResizeEvent(
         guarded([](W& w, Event& event, Date newEnd) { w.m_moves.requestEndChange(owned(event), newEnd); }));
     handler.setResizeEventStart(guarded(

@@ -14,6 +14,7 @@ class Event;
 class EventDeleteConfirmations;
 class EventMoveConfirmations;
 class MainWindowEventActions;
+class MainWindowPaste;
 
 // Installs the window's real event actions on the model's EventActionHandler,
 // the one object through which the grids, their menus and popovers act on
@@ -25,7 +26,8 @@ class MainWindowEventActions;
 // the event may be edited now and then opens the inspector (with
 // "rightSidebar.inspectorEditor" true) or the editor sheet.
 //
-// Paste and duplicate are installed by their own controller.
+// Paste and duplicate go to the window's MainWindowPaste when one is given;
+// without it those two actions are left as they are.
 //
 // Main thread only. The window owns it together with the controllers it
 // hands the actions to; an edit check that answers after the wiring is gone
@@ -33,7 +35,7 @@ class MainWindowEventActions;
 class EventActionWiring {
 public:
     EventActionWiring(MainWindowEventActions& actions, EventMoveConfirmations& moves,
-                      EventDeleteConfirmations& deletes);
+                      EventDeleteConfirmations& deletes, MainWindowPaste* paste = nullptr);
     ~EventActionWiring();
 
     void installEventActions(std::shared_ptr<CalendarRepository> repository);
@@ -46,6 +48,7 @@ private:
     MainWindowEventActions& m_actions;
     EventMoveConfirmations& m_moves;
     EventDeleteConfirmations& m_deletes;
+    MainWindowPaste* m_paste;
     std::shared_ptr<EventActionWiring*> m_self;
 };
 

@@ -1,8 +1,10 @@
 #include "EventActionsFixture.h"
+#include "OrvuSync/EventClipboard.h"
 #include "Support/SyncDriver.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/EventActionWiring.h"
+#include "orvu_Calendar/MainWindow/MainWindowPaste.h"
 
 namespace orvu::test {
 namespace {
@@ -13,15 +15,19 @@ class EventActionWiringTest : public EventActionsTest {
 protected:
     void SetUp() override {
         EventActionsTest::SetUp();
-        wiring = std::make_unique<EventActionWiring>(*actions, *moves, *deletes);
+        paste = std::make_unique<MainWindowPaste>(*model, clipboard);
+        wiring = std::make_unique<EventActionWiring>(*actions, *moves, *deletes, paste.get());
         wiring->installEventActions(shared);
     }
     void TearDown() override {
         wiring.reset();
+        paste.reset();
         EventActionsTest::TearDown();
     }
     EventActionHandler& handler() { return model->actions(); }
 
+    EventClipboard clipboard;
+    std::unique_ptr<MainWindowPaste> paste;
     std::unique_ptr<EventActionWiring> wiring;
 };
 
@@ -54,6 +60,23 @@ TEST_F(EventActionWiringTest, TheGridsGesturesReachTheWindowsActions) {
     model->setSelectedDate(kTen);
     handler().navigate()(-2);
     EXPECT_EQ(model->selectedDate(), at("2027-03-30T08:00:00Z"));
+}
+
+TEST_F(EventActionWiringTest, CopyPasteAndDuplicateGoToTheWindowsPaste) {
+    const auto event = addEvent(QStringLiteral("e1"), Shape::plain, kTen);
+    auto count = [&] { return mainContext->fetch<Event>().size(); };
+    const auto before = count();
+    handler().pasteEvent()(kTen, false);
+    EXPECT_EQ(count(), before);
+
+    handler().duplicateEvent()(*event);
+    ASSERT_EQ(count(), before + 1);
+    ASSERT_TRUE(clipboard.copy(*event));
+    handler().pasteEvent()(at("2027-04-02T12:00:00Z"), false);
+    ASSERT_EQ(count(), before + 2);
+    const auto pasted = mainContext->fetch<Event>(
+        FetchDescriptor{Predicate::field("startDate") == at("2027-04-02T12:00:00Z")});
+    EXPECT_EQ(pasted.size(), 1u);
 }
 
 TEST_F(EventActionWiringTest, AWorkingLocationAlwaysOpensTheEditorForThatWholeDay) {
