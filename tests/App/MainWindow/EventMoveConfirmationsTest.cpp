@@ -307,6 +307,25 @@ TEST_F(EventMoveConfirmationsTest, AllEventsOfADayMoveFetchTheMissingMasterFirst
     EXPECT_TRUE(failures.empty());
 }
 
+TEST_F(EventMoveConfirmationsTest, ABirthdayNeitherMovesNorChangesTimeForThisAndFutureOccurrences) {
+    const auto birthday = addEvent(QStringLiteral("b1"), Shape::occurrence, kTen, QStringLiteral("Ada"));
+    birthday->setEventType(QStringLiteral("birthday"));
+    mainContext->save();
+    moves->requestMoveToDay(birthday, at("2027-04-03T10:00:00Z"));
+    ASSERT_EQ(pendingKind(), Kind::moveAskScope);
+    moves->onMoveScope(RecurrentScope::thisAndFuture);
+    EXPECT_EQ(birthday->startDate(), kTen);
+
+    moves->requestTimeChange(birthday, kTen.addingSeconds(3600), kTen.addingSeconds(7200));
+    ASSERT_EQ(pendingKind(), Kind::moveInTimeAskScope);
+    moves->onMoveInTimeScope(RecurrentScope::thisAndFuture);
+    EXPECT_EQ(pendingKind(), Kind::none);
+    EXPECT_EQ(birthday->startDate(), kTen);
+    EXPECT_EQ(birthday->endDate(), kTen.addingSeconds(3600));
+    settle();
+    EXPECT_TRUE(sentModes("b1").empty());
+}
+
 TEST_F(EventMoveConfirmationsTest, InDemoModeDragsAndResizesChangeOnlyTheLocalStore) {
     makeActions(true);
     const auto event = addEvent(QStringLiteral("d1"), Shape::plain, kTen);
