@@ -19,6 +19,7 @@ EventDeleteConfirmations::EventDeleteConfirmations(MainWindowEventActions& actio
 
 void EventDeleteConfirmations::requestDelete(const std::shared_ptr<Event>& event) {
     if (!event) return;
+    m_actions.withdrawOpenQuestion();
     if (belongsToSeries(*event)) {
         m_actions.model().setPendingOp(PendingOp::DeleteAskScope{event});
     } else if (event->attendees().isEmpty()) {

@@ -69,6 +69,7 @@ std::optional<Date> EventMoveConfirmations::sameTimeOfDay(const GregorianCalenda
 
 void EventMoveConfirmations::requestMoveToDay(const std::shared_ptr<Event>& event, Date day) {
     if (!event || !isFinite(day)) return;
+    m_actions.withdrawOpenQuestion();
     if (m_actions.refuseLockedTiming(*event)) return;
     if (belongsToSeries(*event)) {
         m_actions.model().setPendingOp(PendingOp::MoveAskScope{event, day});
@@ -86,17 +87,22 @@ void EventMoveConfirmations::requestTimeChange(const std::shared_ptr<Event>& eve
 
 void EventMoveConfirmations::requestEndChange(const std::shared_ptr<Event>& event, Date newEnd) {
     if (!event) return;
+    // The other edge as stored, not as an unanswered question previews it.
+    m_actions.withdrawOpenQuestion();
     requestTimedChange(event, event->startDate(), newEnd);
 }
 
 void EventMoveConfirmations::requestStartChange(const std::shared_ptr<Event>& event, Date newStart) {
     if (!event) return;
+    // The other edge as stored, not as an unanswered question previews it.
+    m_actions.withdrawOpenQuestion();
     requestTimedChange(event, newStart, event->endDate());
 }
 
 void EventMoveConfirmations::requestTimedChange(const std::shared_ptr<Event>& event, Date newStart,
                                                 Date newEnd) {
     if (!event || !isFinite(newStart) || !isFinite(newEnd)) return;
+    m_actions.withdrawOpenQuestion();
     // Asked before the event takes the new times: a refusal leaves it as stored.
     if (m_actions.refuseLockedTiming(*event)) return;
     const Date oldStart = event->startDate();
@@ -214,19 +220,7 @@ void EventMoveConfirmations::onMoveInTimeNotifyWithMessage() {
 }
 
 void EventMoveConfirmations::onMoveInTimeCancel() {
-    const PendingOperation& pending = m_actions.model().pendingOp();
-    std::shared_ptr<Event> event;
-    Date oldStart;
-    Date oldEnd;
-    if (const auto* asked = std::get_if<PendingOp::MoveInTimeAskNotify>(&pending)) {
-        event = asked->event, oldStart = asked->oldStart, oldEnd = asked->oldEnd;
-    } else if (const auto* asked = std::get_if<PendingOp::MoveInTimeAskScope>(&pending)) {
-        event = asked->event, oldStart = asked->oldStart, oldEnd = asked->oldEnd;
-    } else if (const auto* asked = std::get_if<PendingOp::MoveInTimeAskNotifyScoped>(&pending)) {
-        event = asked->event, oldStart = asked->oldStart, oldEnd = asked->oldEnd;
-    }
-    m_actions.model().setPendingOp(PendingOp::None{});
-    if (event) m_actions.revertTimingPreview(*event, oldStart, oldEnd);
+    m_actions.withdrawOpenQuestion();
 }
 
 void EventMoveConfirmations::onMoveInTimeScope(RecurrentScope scope) {

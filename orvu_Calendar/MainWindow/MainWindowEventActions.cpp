@@ -4,6 +4,8 @@
 #include <QtCore/QUuid>
 #include <cmath>
 #include <exception>
+#include <type_traits>
+#include <variant>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
@@ -133,6 +135,28 @@ bool MainWindowEventActions::refuseLockedTiming(Event& event, std::optional<Date
                               {{QStringLiteral("title"), event.title()},
                                {QStringLiteral("message"), event.timingFailureMessage()}});
     return true;
+}
+
+void MainWindowEventActions::withdrawOpenQuestion() {
+    const PendingOperation& pending = model().pendingOp();
+    if (isNone(pending)) return;
+    std::shared_ptr<Event> event;
+    Date oldStart;
+    Date oldEnd;
+    std::visit(
+        [&](const auto& asked) {
+            using Asked = std::decay_t<decltype(asked)>;
+            if constexpr (std::is_same_v<Asked, PendingOp::MoveInTimeAskNotify> ||
+                          std::is_same_v<Asked, PendingOp::MoveInTimeAskScope> ||
+                          std::is_same_v<Asked, PendingOp::MoveInTimeAskNotifyScoped>) {
+                event = asked.event;
+                oldStart = asked.oldStart;
+                oldEnd = asked.oldEnd;
+            }
+        },
+        pending);
+    model().setPendingOp(PendingOp::None{});
+    if (event) revertTimingPreview(*event, oldStart, oldEnd);
 }
 
 void MainWindowEventActions::markEventsModified(const QList<std::shared_ptr<Event>>& events) {

@@ -83,6 +83,10 @@ public:
     // returns true: the caller must stop. Saves nothing.
     bool refuseLockedTiming(Event& event, std::optional<Date> restoringStart = std::nullopt,
                             std::optional<Date> restoringEnd = std::nullopt);
+    // Clears the question in pendingOp before a new request asks its own;
+    // a time change still waiting for its answer gets its old times back, so
+    // a question replaced unanswered leaves no previewed times behind.
+    void withdrawOpenQuestion();
     // Marks the events changed locally (pending, stamped now), saves the
     // main context and announces the change. The demo path of every move.
     void markEventsModified(const QList<std::shared_ptr<Event>>& events);

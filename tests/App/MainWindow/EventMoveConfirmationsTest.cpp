@@ -172,6 +172,27 @@ TEST_F(EventMoveConfirmationsTest, EscapeOnTheScopeDialogCancelsOnceAndTheAnswer
     EXPECT_EQ(stored(event->id())->startDate(), kTen.addingSeconds(3600));
 }
 
+TEST_F(EventMoveConfirmationsTest, ANewRequestReplacingAnOpenTimeQuestionPutsItsEventBack) {
+    const auto asked = addEvent(QStringLiteral("g1"), Shape::guests, kTen);
+    const auto other = addEvent(QStringLiteral("g2"), Shape::occurrence, kTen);
+    moves->requestTimeChange(asked, kTen.addingSeconds(3600), kTen.addingSeconds(7200));
+    ASSERT_EQ(pendingKind(), Kind::moveInTimeAskNotify);
+    deletes->requestDelete(other);
+    EXPECT_EQ(pendingKind(), Kind::deleteAskScope);
+    EXPECT_EQ(asked->startDate(), kTen);
+    EXPECT_EQ(asked->endDate(), kTen.addingSeconds(3600));
+
+    // Asking again for the same event starts from its stored times.
+    moves->requestTimeChange(asked, kTen.addingSeconds(3600), kTen.addingSeconds(7200));
+    moves->requestEndChange(asked, kTen.addingSeconds(5400));
+    ASSERT_EQ(pendingKind(), Kind::moveInTimeAskNotify);
+    const auto& question = std::get<PendingOp::MoveInTimeAskNotify>(model->pendingOp());
+    EXPECT_EQ(question.oldStart, kTen);
+    EXPECT_EQ(question.oldEnd, kTen.addingSeconds(3600));
+    EXPECT_EQ(asked->startDate(), kTen);
+    EXPECT_EQ(asked->endDate(), kTen.addingSeconds(5400));
+}
+
 TEST_F(EventMoveConfirmationsTest, AnAnswerToAnotherQuestionChangesNothing) {
     const auto event = addEvent(QStringLiteral("o1"), Shape::occurrenceWithGuests, kTen);
     moves->requestTimeChange(event, kTen.addingSeconds(3600), kTen.addingSeconds(7200));
