@@ -10,6 +10,7 @@
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/MainWindow/BusyIndicator.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/SyncBanners.h"
 
@@ -160,6 +161,13 @@ void CalendarStatusOverlay::setActionErrorMessage(const std::optional<QString>& 
     if (m_actionErrorMessage == normalised) return;
     m_actionErrorMessage = normalised;
     refresh();
+}
+
+void CalendarStatusOverlay::followActionError(MainWindowModel& model) {
+    m_dismissActionError = [&model] { model.setActionErrorMessage(std::nullopt); };
+    connect(&model, &MainWindowModel::actionErrorMessageChanged, this,
+            [this, &model] { setActionErrorMessage(model.actionErrorMessage()); });
+    setActionErrorMessage(model.actionErrorMessage());
 }
 
 void CalendarStatusOverlay::refresh() {

@@ -15,6 +15,7 @@ class QVBoxLayout;
 
 namespace orvu {
 
+class MainWindowModel;
 class NetworkMonitor;
 class ScopeReconnectBanner;
 class SyncManager;
@@ -85,6 +86,9 @@ public:
 
     // None or empty: no action-error pill.
     void setActionErrorMessage(const std::optional<QString>& message);
+    // Follows the window's action error from now on; a click on its pill
+    // clears it in the model.
+    void followActionError(MainWindowModel& model);
 
     CalendarStatusPill* syncFailedPill() const { return m_syncFailed; }
     CalendarStatusPill* actionErrorPill() const { return m_actionError; }
