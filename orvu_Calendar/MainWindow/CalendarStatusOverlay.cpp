@@ -6,6 +6,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuSync/SyncManager.h"
@@ -20,6 +21,7 @@ namespace {
 
 const QColor kSystemRed = QColor::fromRgb(255, 59, 48);
 const QColor kSystemOrange = QColor::fromRgb(255, 149, 0);
+constexpr int kMaximumCaptionWidth = 420;
 
 // The caption font: the widget's font at 11 pixels.
 QFont captionFont(const QWidget* widget) {
@@ -34,7 +36,7 @@ QFont captionFont(const QWidget* widget) {
 
 CalendarStatusPill::CalendarStatusPill(const QString& symbol, std::optional<QColor> tint, int maximumLines,
                                        std::shared_ptr<Clock> clock, QWidget* parent)
-    : QWidget(parent), m_tint(tint) {
+    : QWidget(parent), m_tint(tint), m_maximumLines(maximumLines) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 6, 12, 6);
     row->setSpacing(6);
@@ -51,10 +53,6 @@ CalendarStatusPill::CalendarStatusPill(const QString& symbol, std::optional<QCol
     m_label = new QLabel(this);
     m_label->setFont(captionFont(this));
     m_label->setTextFormat(Qt::PlainText);
-    if (maximumLines > 1) {
-        m_label->setWordWrap(true);
-        m_label->setMaximumWidth(420);
-    }
     m_label->setMaximumHeight(QFontMetrics(m_label->font()).lineSpacing() * maximumLines);
     if (!tint) {
         QPalette secondary = m_label->palette();
@@ -72,6 +70,16 @@ QString CalendarStatusPill::text() const {
 
 void CalendarStatusPill::setText(const QString& text) {
     m_label->setText(text);
+    if (m_maximumLines > 1) {
+        // Text that fits the widest pill stays on one line; longer text
+        // wraps at that width and is cut after the last allowed line.
+        const bool fits = QFontMetrics(m_label->font()).horizontalAdvance(text) <= kMaximumCaptionWidth;
+        m_label->setWordWrap(!fits);
+        if (fits)
+            m_label->setMaximumWidth(QWIDGETSIZE_MAX);
+        else
+            m_label->setFixedWidth(kMaximumCaptionWidth);
+    }
 }
 
 void CalendarStatusPill::showEvent(QShowEvent* event) {

@@ -45,6 +45,7 @@ protected:
 
 private:
     std::optional<QColor> m_tint;
+    int m_maximumLines;
     QLabel* m_label = nullptr;
     BusyIndicator* m_spinner = nullptr;
     std::function<void()> m_tap;

@@ -86,6 +86,10 @@ void MainSplitView::setDetail(QWidget* detail) {
     replaceContent(m_centrePane, detail);
 }
 
+QSize MainSplitView::sizeHint() const {
+    return QSize(900, 650);
+}
+
 bool MainSplitView::isSidebarCollapsed() const {
     return sizes().value(left) == 0;
 }

@@ -67,6 +67,9 @@ public:
     void setTextScale(AppTextScale scale);
     LeftSidebarWidthLimits sidebarLimits() const { return m_limits; }
 
+    // 900 x 650: the size the split view asks for when nothing else decides.
+    QSize sizeHint() const override;
+
     bool isSidebarCollapsed() const;
     bool isInspectorCollapsed() const;
 
