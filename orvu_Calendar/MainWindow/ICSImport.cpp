@@ -15,6 +15,7 @@
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/MainWindow/ICSImportDestinationSheet.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/Services/ICSParser.h"
 
 namespace orvu {
 
@@ -51,7 +52,7 @@ ICSImport::ICSImport(MainWindowModel& model, std::shared_ptr<UserDefaults> defau
     : QObject(parent),
       m_model(model),
       m_defaults(std::move(defaults)),
-      m_parser(parser ? std::move(parser) : unavailableParser()),
+      m_parser(parser ? std::move(parser) : standardParser()),
       m_travelTimeFollowUp(std::move(travelTimeFollowUp)),
       m_worker(std::make_shared<SerialQueue>(QStringLiteral("ics-import"))) {
     m_importObserver = center.addObserver(AppCommandNames::importICS,
@@ -65,8 +66,8 @@ ICSImport::~ICSImport() {
     if (m_sheet) m_sheet->deleteLater();
 }
 
-ICSImport::Parser ICSImport::unavailableParser() {
-    return [](const QString&) -> std::optional<std::vector<ICSParsedEvent>> { return std::nullopt; };
+ICSImport::Parser ICSImport::standardParser() {
+    return [](const QString& text) -> std::optional<std::vector<ICSParsedEvent>> { return ICSParser::parse(text); };
 }
 
 ICSImport::ReadResult ICSImport::readFile(const QUrl& url) {

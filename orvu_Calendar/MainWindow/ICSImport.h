@@ -70,9 +70,8 @@ public:
               Parser parser, TravelTimeFollowUp travelTimeFollowUp = {}, QObject* parent = nullptr);
     ~ICSImport() override;
 
-    // The parser entry point while the application has no iCalendar reader:
-    // every text counts as unreadable.
-    static Parser unavailableParser();
+    // The application's iCalendar reader (the parser when none is given).
+    static Parser standardParser();
 
     // The whole file as UTF-8 text, when it is a local regular file of at
     // most kMaxFileBytes whose bytes are valid UTF-8. Any thread.

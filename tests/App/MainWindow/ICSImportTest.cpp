@@ -221,6 +221,18 @@ TEST_F(ICSImportTest, ImportIntoACalendarNoLongerEditableIsRefusedAndKeepsThePen
     EXPECT_TRUE(eventsOf(QStringLiteral("work")).empty());
 }
 
+TEST_F(ICSImportTest, TheApplicationsOwnReaderTurnsAnIcsFileIntoPendingEvents) {
+    import = std::make_unique<ICSImport>(*model, m_defaults, center, ICSImport::Parser());
+    importFiles({file("talk.ics", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:Talk\r\n"
+                                  "DTSTART:20270409T080000Z\r\nDTEND:20270409T090000Z\r\n"
+                                  "LOCATION:Hall\\, east\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")});
+    ASSERT_EQ(model->pendingICSEvents().size(), 1u);
+    EXPECT_EQ(model->pendingICSEvents()[0].title, "Talk");
+    EXPECT_EQ(model->pendingICSEvents()[0].location, "Hall, east");
+    EXPECT_EQ(model->pendingICSEvents()[0].start, *Date::fromIso8601(QStringLiteral("2027-04-09T08:00:00Z")));
+    EXPECT_TRUE(model->showICSCalendarPicker());
+}
+
 TEST_F(ICSImportTest, ImportDroppedDuringItsReadChangesNothing) {
     auto reading = import->importICSFiles(
         {lines("a.ics", {"Talk|2027-04-09T10:00:00+02:00|2027-04-09T11:00:00+02:00"})});
