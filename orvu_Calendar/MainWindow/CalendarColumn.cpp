@@ -63,7 +63,6 @@ CalendarColumn::CalendarColumn(Environment environment, MainWindowModel& model, 
         m_overlay = m_env.makeStatusOverlay(m_body);
         if (m_overlay) m_overlay->raise();
     }
-    m_body->installEventFilter(this);
     viewModeChanged();
 
     connect(&m_model, &MainWindowModel::viewModeChanged, this, [this] { viewModeChanged(); });
@@ -99,15 +98,6 @@ void CalendarColumn::monthScrollDateChanged() {
         m_monthScrollTimer.reset();
         static_cast<void>(ensureSynced(m_env.syncManager, day));
     });
-}
-
-bool CalendarColumn::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_body && event->type() == QEvent::Resize) placeOverlay();
-    return QWidget::eventFilter(watched, event);
-}
-
-void CalendarColumn::placeOverlay() {
-    if (m_overlay) m_overlay->setGeometry(m_body->rect());
 }
 
 }  // namespace orvu

@@ -51,7 +51,8 @@ public:
         GregorianCalendar calendar;
         // The date header of week and month mode (none: no header).
         std::function<QWidget*(QWidget* parent)> makeDateHeader;
-        // The status overlay drawn over the calendar (none: no overlay).
+        // The status overlay drawn over the calendar, which places itself
+        // in the parent it is given (none: no overlay).
         std::function<QWidget*(QWidget* parent)> makeStatusOverlay;
     };
 
@@ -68,14 +69,10 @@ public:
     // else the selected date.
     Date queryDate() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void viewModeChanged();
     void selectedDateChanged();
     void monthScrollDateChanged();
-    void placeOverlay();
 
     Environment m_env;
     NotificationCenter* m_notifications;

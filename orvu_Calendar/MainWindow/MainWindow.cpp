@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
+#include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/CalendarRepository.h"
@@ -20,17 +21,30 @@
 #include "orvu_Calendar/MainWindow/CalendarColumn.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
+#include "orvu_Calendar/MainWindow/CalendarStatusOverlay.h"
 #include "orvu_Calendar/MainWindow/DraftGhostReveal.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/MainWindow/EventActionWiring.h"
+#include "orvu_Calendar/MainWindow/EventConfirmationDialogs.h"
+#include "orvu_Calendar/MainWindow/EventDeleteConfirmations.h"
+#include "orvu_Calendar/MainWindow/EventMoveConfirmations.h"
 #include "orvu_Calendar/MainWindow/ICSImport.h"
 #include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
 #include "orvu_Calendar/MainWindow/IntentEventCreation.h"
+#include "orvu_Calendar/MainWindow/MainSplitView.h"
+#include "orvu_Calendar/MainWindow/MainWindowBlocking.h"
 #include "orvu_Calendar/MainWindow/MainWindowCommands.h"
 #include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
+#include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/MainWindowPaste.h"
 #include "orvu_Calendar/MainWindow/MainWindowShortcuts.h"
+#include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
+#include "orvu_Calendar/MainWindow/MainWindowToolbarBridge.h"
 #include "orvu_Calendar/MainWindow/NewCalendarSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
+#include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
+#include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
 
 namespace orvu {
@@ -90,6 +104,9 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     if (m_env.intentBuffer)
         m_intents = new IntentEventCreation(*m_model, *m_env.intentBuffer, *m_notifications, this);
     m_ghostReveal = new DraftGhostReveal(*m_model, m_env.defaults, this);
+    // Without a tray icon to bring it back, closing the window quits.
+    std::function<bool()> trayShown = m_env.isTrayIconShown;
+    m_closeInterceptor = new WindowCloseInterceptor(this, [trayShown] { return trayShown && trayShown(); });
 
     MainWindowShortcuts::Dependencies shortcuts;
     shortcuts.model = m_model.get();
@@ -135,11 +152,21 @@ void MainWindow::setTheme(const AppTheme& theme) {
     if (m_content) m_content->setTheme(theme);
     if (m_dateHeader) m_dateHeader->setTheme(theme);
     if (m_overlays) m_overlays->setTheme(theme);
+    if (m_toolbarBridge) m_toolbarBridge->setTypography(theme.typography);
+    if (m_split) m_split->setTextScale(theme.typography.textScale);
 }
 
 void MainWindow::navigate(int steps) {
     // The event actions own the rule for stepping days, weeks and months.
-    if (const auto& step = m_model->actions().navigate()) step(steps);
+    if (m_eventActions) m_eventActions->navigate(steps);
+}
+
+void MainWindow::refreshSyncState() {
+    if (!m_toolbarBridge) return;
+    SyncManager* sync = m_env.syncManager;
+    const bool isSyncing = sync && sync->isSyncing();
+    const bool hasAccounts = m_env.accounts && !m_env.accounts().isEmpty();
+    m_toolbarBridge->setSyncState(isSyncing, !m_env.quietLaunch && sync && hasAccounts && !sync->isBusy());
 }
 
 void MainWindow::syncNow() {
@@ -154,6 +181,7 @@ void MainWindow::showOpening() {
     m_retryButton->setVisible(false);
     m_retry = nullptr;
     m_pages->setCurrentWidget(m_statusPage);
+    if (m_toolbar) m_toolbar->hide();
 }
 
 void MainWindow::showLaunchError(const QString& message, std::function<void()> retry) {
@@ -162,6 +190,7 @@ void MainWindow::showLaunchError(const QString& message, std::function<void()> r
     m_retry = std::move(retry);
     m_retryButton->setVisible(static_cast<bool>(m_retry));
     m_pages->setCurrentWidget(m_statusPage);
+    if (m_toolbar) m_toolbar->hide();
 }
 
 void MainWindow::attachStore(Store store) {
@@ -183,13 +212,33 @@ void MainWindow::showCalendar() {
     if (!wasShown) m_startup->prepareWindow();
     if (!m_calendarPage) buildCalendar();
     m_pages->setCurrentWidget(m_calendarPage);
+    m_toolbar->show();
     if (m_onboarding) {
         m_pages->removeWidget(m_onboarding);
         m_onboarding->deleteLater();
     }
 }
 
+void MainWindow::makeEventActions() {
+    MainWindowEventActions::Environment environment;
+    environment.model = m_model.get();
+    environment.notificationCenter = m_notifications;
+    environment.defaults = m_env.defaults;
+    environment.clock = m_env.clock;
+    environment.modelContext = m_store.mainContext.get();
+    environment.demoMode = m_env.demoModeActive;
+    m_eventActions = std::make_unique<MainWindowEventActions>(std::move(environment));
+    m_moves = std::make_unique<EventMoveConfirmations>(*m_eventActions);
+    m_deletes = std::make_unique<EventDeleteConfirmations>(*m_eventActions);
+    if (m_env.clipboard) m_paste = std::make_unique<MainWindowPaste>(*m_model, *m_env.clipboard);
+    m_blocking = std::make_unique<MainWindowBlocking>(*m_model, MainWindowBlocking::messageBoxAsker(this));
+    m_wiring = std::make_unique<EventActionWiring>(*m_eventActions, *m_moves, *m_deletes, m_paste.get());
+    m_dialogs = new EventConfirmationDialogs(
+        *m_model, this, EventConfirmationDialogs::answeredBy(*m_moves, *m_deletes), this);
+}
+
 void MainWindow::makeStartup() {
+    makeEventActions();
     WindowStartup::Environment startup;
     startup.clock = m_env.clock;
     startup.notifications = m_notifications;
@@ -197,7 +246,7 @@ void MainWindow::makeStartup() {
     startup.makeRepository = m_store.makeRepository;
     startup.installRepository = [this](const std::shared_ptr<CalendarRepository>& repository) {
         m_model->setRepository(repository);
-        m_model->actions().setRepository(repository);
+        m_wiring->installEventActions(repository);
     };
     startup.drainQueuedIntents = [this] {
         if (m_intents) m_intents->prepareWindow();
@@ -214,6 +263,7 @@ void MainWindow::showOnboarding(QWidget* view) {
     m_onboarding = view;
     if (m_pages->indexOf(view) < 0) m_pages->addWidget(view);
     m_pages->setCurrentWidget(view);
+    if (m_toolbar) m_toolbar->hide();
 }
 
 void MainWindow::buildCalendar() {
@@ -252,9 +302,35 @@ void MainWindow::buildCalendar() {
         m_dateHeader->setTheme(m_theme->theme());
         return m_dateHeader;
     };
-    m_column = new CalendarColumn(std::move(column), *m_model, m_content, m_calendarPage);
-    layout->addWidget(m_column);
+    column.makeStatusOverlay = [this](QWidget* parent) -> QWidget* {
+        CalendarStatusOverlay::Sources sources;
+        sources.syncManager = m_env.syncManager;
+        sources.network = NetworkMonitor::shared();
+        sources.demoModeActive = m_env.demoModeActive;
+        sources.clock = m_env.clock;
+        m_statusOverlay = new CalendarStatusOverlay(
+            std::move(sources), [this] { dismissActionError(); }, parent);
+        m_statusOverlay->followActionError(*m_model);
+        return m_statusOverlay;
+    };
+    m_column = new CalendarColumn(std::move(column), *m_model, m_content);
+
+    // The calendar list (left) and the right sidebar's panes show their
+    // placeholders until their own views exist.
+    m_split = new MainSplitView(*m_model, *m_env.defaults, RightSidebarPanes{}, m_calendarPage);
+    auto* sidebar = new QLabel(uiText("Calendars"));
+    sidebar->setObjectName(QStringLiteral("calendarListPlaceholder"));
+    sidebar->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    sidebar->setContentsMargins(16, 12, 16, 12);
+    m_split->setSidebar(sidebar);
+    m_split->setDetail(m_column);
+    m_split->setTextScale(m_theme->theme().typography.textScale);
+    layout->addWidget(m_split);
     m_pages->addWidget(m_calendarPage);
+    m_rightSidebar = new RightSidebarContentModifier(*m_model, *m_notifications, *m_env.defaults, this);
+
+    m_toolbar = new MainWindowToolbar(*m_notifications, m_env.clock, this);
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
 
     MainWindowCommands::Dependencies commands;
     commands.model = m_model.get();
@@ -264,19 +340,30 @@ void MainWindow::buildCalendar() {
     commands.context = m_store.mainContext.get();
     commands.window = this;
     commands.beginNewEvent = [this](Date start, std::optional<Date> end, bool isAllDay) {
-        EventActionHandler& actions = m_model->actions();
-        if (isAllDay)
-            actions.createAllDayEvent()(start);
-        else if (end)
-            actions.createEventInRange()(start, *end);
-        else
-            actions.createEvent()(start);
+        m_eventActions->startNewEvent(start, end, isAllDay);
     };
     commands.syncNow = [this] { syncNow(); };
     commands.restartSyncLoop = [this] {
         if (!m_env.quietLaunch && m_env.syncManager) m_env.syncManager->restartSyncLoop();
     };
     m_commands = new MainWindowCommands(std::move(commands), this);
+
+    MainWindowToolbarActions toolbarActions;
+    toolbarActions.selectViewMode = [this](CalendarViewMode mode) { m_commands->selectViewMode(mode); };
+    toolbarActions.selectSidebarMode = [this](LeftSidebarMode mode) { m_commands->selectSidebarMode(mode); };
+    toolbarActions.newEvent = [this] { m_commands->newEventFromToolbar(); };
+    toolbarActions.setFocus = [this](bool on) { m_commands->setFocusSelection(on); };
+    toolbarActions.search = [this] { m_commands->toggleSearch(); };
+    toolbarActions.sync = [this] { m_commands->sync(); };
+    toolbarActions.toggleInspector = [this] { m_commands->toggleInspector(); };
+    m_toolbarBridge = new MainWindowToolbarBridge(*m_model, *m_toolbar, std::move(toolbarActions),
+                                                  m_theme->theme().typography, this);
+    if (m_env.syncManager) {
+        connect(m_env.syncManager, &SyncManager::isSyncingChanged, this, [this] { refreshSyncState(); });
+        connect(m_env.syncManager, &SyncManager::isLoadingHistoryChanged, this,
+                [this] { refreshSyncState(); });
+    }
+    refreshSyncState();
 
     m_overlays = new OverlayDialogs(
         m_calendarPage, OverlayDialogs::Dependencies{m_model.get(), m_notifications, m_env.calendar});

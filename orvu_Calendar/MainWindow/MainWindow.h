@@ -26,7 +26,20 @@ class CalendarColumn;
 class CalendarContentHost;
 class CalendarRepository;
 class CalendarSnapshotRefresh;
+class CalendarStatusOverlay;
 class DraftGhostReveal;
+class EventActionWiring;
+class EventConfirmationDialogs;
+class EventDeleteConfirmations;
+class EventMoveConfirmations;
+class MainSplitView;
+class MainWindowBlocking;
+class MainWindowEventActions;
+class MainWindowPaste;
+class MainWindowToolbar;
+class MainWindowToolbarBridge;
+class RightSidebarContentModifier;
+class WindowCloseInterceptor;
 class EventClipboard;
 class ICSImport;
 class MainWindowCommands;
@@ -91,6 +104,9 @@ public:
         bool demoModeActive = false;
         // Demo mode, unit tests or the large debug store: no sync work.
         bool quietLaunch = false;
+        // Whether the tray icon can bring a hidden window back; closing the
+        // window quits the application when it cannot (absent: it cannot).
+        std::function<bool()> isTrayIconShown;
         GregorianCalendar calendar;
         // The signed-in accounts whose answers filter declined and pending events.
         std::function<QStringList()> accounts;
@@ -133,6 +149,11 @@ public:
 
     CalendarColumn* calendarColumn() const { return m_column; }
     MainWindowDateHeader* dateHeader() const { return m_dateHeader; }
+    MainWindowToolbar* toolbar() const { return m_toolbar; }
+    MainSplitView* splitView() const { return m_split; }
+    CalendarStatusOverlay* statusOverlay() const { return m_statusOverlay; }
+    EventConfirmationDialogs* confirmationDialogs() const { return m_dialogs; }
+    MainWindowBlocking* blocking() const { return m_blocking.get(); }
     OverlayDialogs* overlays() const { return m_overlays; }
     CalendarContentHost* contentHost() const { return m_content; }
     WindowStartup* startup() const { return m_startup.get(); }
@@ -150,6 +171,8 @@ public:
 private:
     void buildCalendar();
     void makeStartup();
+    void makeEventActions();
+    void refreshSyncState();
     void navigate(int steps);
     void syncNow();
     void installHandlers();
@@ -180,6 +203,20 @@ private:
     NewCalendarSheetPresenter* m_newCalendar = nullptr;
     OverlayDialogs* m_overlays = nullptr;
     MainWindowDateHeader* m_dateHeader = nullptr;  // in the calendar column
+    MainWindowToolbar* m_toolbar = nullptr;
+    MainWindowToolbarBridge* m_toolbarBridge = nullptr;
+    MainSplitView* m_split = nullptr;
+    RightSidebarContentModifier* m_rightSidebar = nullptr;
+    CalendarStatusOverlay* m_statusOverlay = nullptr;
+    WindowCloseInterceptor* m_closeInterceptor = nullptr;
+    // The event actions, their questions and the paste, over the model.
+    std::unique_ptr<MainWindowEventActions> m_eventActions;
+    std::unique_ptr<EventMoveConfirmations> m_moves;
+    std::unique_ptr<EventDeleteConfirmations> m_deletes;
+    std::unique_ptr<MainWindowPaste> m_paste;
+    std::unique_ptr<MainWindowBlocking> m_blocking;
+    std::unique_ptr<EventActionWiring> m_wiring;
+    EventConfirmationDialogs* m_dialogs = nullptr;
 
     std::vector<Clock::TimerId> m_focusTimers;
     std::vector<NotificationCenter::Token> m_tokens;
