@@ -10,7 +10,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
 
+#include "OrvuCore/Event/Event.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -29,6 +31,7 @@
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+#include "orvu_Calendar/MainWindow/EventConfirmationDialogs.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
@@ -174,6 +177,51 @@ TEST_F(MainWindowScreenshots, OverlayDialogsOverTheDemoWeek) {
         ASSERT_TRUE(grab(window, 1).save(
             folder + QStringLiteral("/mainwindow-overlay-availability-%1.png").arg(suffix)));
     }
+}
+
+// The seven confirmation questions the window asks about moves, time
+// changes and deletes, each as the window shows it.
+TEST_F(MainWindowScreenshots, SevenConfirmationDialogs) {
+    QTemporaryDir temporary;
+    const QString folder = screenshotFolder(temporary);
+    DemoWindow demoWindow(ColorScheme::light);
+    MainWindow& window = *demoWindow.window;
+    const auto events = demoWindow.context->fetch<Event>();
+    ASSERT_FALSE(events.empty());
+    const std::shared_ptr<Event> event = events.front();
+    const Date start = event->startDate();
+    const Date end = event->endDate();
+    struct Case {
+        const char* name;
+        PendingOperation question;
+    };
+    const Case cases[] = {
+        {"move-scope", PendingOp::MoveAskScope{event, start}},
+        {"move-notify", PendingOp::MoveAskNotify{event, start, RecurrentScope::thisEvent}},
+        {"time-notify", PendingOp::MoveInTimeAskNotify{event, start, end}},
+        {"time-scope", PendingOp::MoveInTimeAskScope{event, start, end}},
+        {"time-scoped-notify",
+         PendingOp::MoveInTimeAskNotifyScoped{event, start, end, RecurrentScope::thisEvent}},
+        {"delete-scope", PendingOp::DeleteAskScope{event}},
+        {"delete-notify", PendingOp::DeleteAskNotify{event, RecurrentScope::thisEvent}},
+    };
+    ASSERT_NE(window.confirmationDialogs(), nullptr);
+    QSet<QString> titles;
+    for (const Case& c : cases) {
+        window.model().setPendingOp(c.question);
+        QApplication::processEvents();
+        QMessageBox* dialog = window.confirmationDialogs()->openDialog();
+        ASSERT_NE(dialog, nullptr) << c.name;
+        EXPECT_TRUE(dialog->isVisible()) << c.name;
+        EXPECT_GE(window.confirmationDialogs()->openButtonTexts().size(), 2) << c.name;
+        titles.insert(dialog->text());
+        const QImage image = dialog->grab().toImage();
+        ASSERT_TRUE(
+            image.save(folder + QStringLiteral("/mainwindow-dialog-%1.png").arg(QLatin1String(c.name))));
+        window.model().setPendingOp(PendingOp::None{});
+        QApplication::processEvents();
+    }
+    EXPECT_GE(titles.size(), 3);
 }
 
 }  // namespace
