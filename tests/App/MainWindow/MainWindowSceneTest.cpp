@@ -25,6 +25,7 @@
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
 #include "orvu_Calendar/MainWindow/MainWindowScene.h"
 
 namespace orvu {
@@ -99,9 +100,12 @@ TEST_F(MainWindowSceneTest, OpeningThenTheCalendarOverTheStartUpsRepository) {
     EXPECT_EQ(window->size(), MainWindowScene::kDefaultSize);
     EXPECT_EQ(window->page(), MainWindow::Page::status);
     EXPECT_EQ(window->statusLabel()->text(), QStringLiteral("Opening your calendar…"));
+    EXPECT_EQ(window->toolbar(), nullptr);
 
     test::run(bootstrap->start());
     EXPECT_EQ(window->page(), MainWindow::Page::calendar);
+    ASSERT_NE(window->toolbar(), nullptr);
+    EXPECT_TRUE(window->toolbar()->isVisible());
     ASSERT_NE(startup->repository(), nullptr);
     EXPECT_EQ(window->model().repository(), startup->repository());
 }
