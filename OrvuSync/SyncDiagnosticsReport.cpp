@@ -47,7 +47,7 @@ QString SyncDiagnosticsReport::text(const QList<SyncDiagnosticsRow>& rows, Date 
     QStringList lines;
     lines << QStringLiteral("orvu sync diagnostics \u2014 ") + generatedAt.iso8601();
     if (rows.isEmpty()) {
-        lines << QStringLiteral("No calendars are stored on this Mac.");
+        lines << QStringLiteral("No calendars are stored on this computer.");
         return lines.join(QLatin1Char('\n'));
     }
 

@@ -24,7 +24,7 @@ public:
     SyncDiagnosticsReport() = delete;
 
     // Lines joined by a line feed, none after the last. With no rows the
-    // report is the header and "No calendars are stored on this Mac.".
+    // report is the header and "No calendars are stored on this computer.".
     static QString text(const QList<SyncDiagnosticsRow>& rows, Date generatedAt);
 };
 

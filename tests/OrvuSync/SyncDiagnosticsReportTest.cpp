@@ -38,7 +38,7 @@ protected:
 TEST_F(SyncDiagnosticsReportTest, EmptyStoreReportsTwoLines) {
     EXPECT_EQ(SyncDiagnosticsReport::text({}, m_generatedAt),
               QStringLiteral("orvu sync diagnostics \u2014 2026-03-04T09:30:00Z\n"
-                             "No calendars are stored on this Mac."));
+                             "No calendars are stored on this computer."));
 }
 
 TEST_F(SyncDiagnosticsReportTest, InterleavedAccountsAreGroupedAndSortedInPlainOrder) {
