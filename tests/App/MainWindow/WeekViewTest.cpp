@@ -433,6 +433,36 @@ TEST_F(WeekViewTest, LaneDrawsOnlyEventsNearTheVisibleHoursOfEachDayAndTheSelect
     EXPECT_GT(f.page->host().visibleTimedYRange().low, 0);
 }
 
+TEST_F(WeekViewTest, EachRenderDataReachesTheGridAtOnceAndNoneEmptiesTheDays) {
+    WeekViewFixture f;
+    const Date start = demo::timeOnDay(demo::today(), 10, 0);
+    CalendarRenderData::BuildOptions options;
+    options.window = {demo::today(), demo::today().addingSeconds(86400)};
+    options.visibleCalendarIDs = {QStringLiteral("team")};
+    options.calendar = demo::demoCalendar();
+    const auto single = [&](const char* id) {
+        return std::make_shared<const CalendarRenderData>(CalendarRenderData::build(
+            {test::renderEvent(QString::fromLatin1(id), QStringLiteral("team"), QStringLiteral("Sync"), start,
+                               start.addingSeconds(1800))},
+            options));
+    };
+    const auto shownIDs = [&] {
+        QStringList ids;
+        for (const GridTimedDay& day : f.page->timedGrid()->data().inputs.days)
+            for (const GridEventInput& event : day.events) ids << event.presentation.id;
+        return ids;
+    };
+    // Thursday, the anchor, is the fourth day of a week from Monday.
+    f.page->setRenderData(single("first"));
+    EXPECT_EQ(shownIDs(), QStringList{QStringLiteral("first")});
+    EXPECT_EQ(f.page->timedGrid()->data().inputs.days[3].events.size(), 1);
+    f.page->setRenderData(single("second"));  // as many events, same revision
+    EXPECT_EQ(shownIDs(), QStringList{QStringLiteral("second")});
+    f.page->setRenderData(nullptr);
+    EXPECT_TRUE(shownIDs().isEmpty());
+    EXPECT_EQ(f.page->timedGrid()->data().inputs.days.size(), 7);
+}
+
 TEST_F(WeekViewTest, PinchSetsTheHourHeightAndSwitchesFixedHoursOff) {
     WeekViewFixture f;
     f.defaults->set(QStringLiteral("calendarVisibleHours"), 0);
