@@ -115,17 +115,29 @@ TEST_F(CalendarSnapshotRefreshTest, OnlyTheLatestOfQuickMutationsWritesAndAnUnch
     EXPECT_EQ(accountWrites, 1);
 }
 
-TEST_F(CalendarSnapshotRefreshTest, AFailedCalendarReadPublishesEmptyLists) {
+TEST_F(CalendarSnapshotRefreshTest, AFailedReadKeepsTheListsTheWindowHad) {
     addCalendar("one", "me@example.com", true, "owner", 1);
+    addTaskList("errands");
     refresh.start();
     settle();
     ASSERT_EQ(calendarIDs(), QStringList{"one"});
+    int writes = 0;
+    QObject::connect(&model, &MainWindowModel::allCalendarsChanged, [&] { ++writes; });
+    QObject::connect(&model, &MainWindowModel::editablePrimaryAccountsChanged, [&] { ++writes; });
+    QObject::connect(&model, &MainWindowModel::allTaskListsChanged, [&] { ++writes; });
 
     execute(path, "ALTER TABLE \"Calendar\" RENAME TO \"CalendarAside\"");
     refresh.refreshCalendarSnapshot();
     settle();
-    EXPECT_TRUE(model.allCalendars().empty());
-    EXPECT_TRUE(model.editablePrimaryAccounts().isEmpty());
+    EXPECT_EQ(calendarIDs(), QStringList{"one"});
+    EXPECT_EQ(model.editablePrimaryAccounts(), QSet<QString>{"me@example.com"});
+    execute(path, "ALTER TABLE \"CalendarAside\" RENAME TO \"Calendar\"");
+
+    execute(path, "ALTER TABLE \"TaskList\" RENAME TO \"TaskListAside\"");
+    refresh.reloadTaskLists();
+    EXPECT_EQ(taskListTitles(), QStringList{"errands"});
+    EXPECT_EQ(writes, 0);
+    execute(path, "ALTER TABLE \"TaskListAside\" RENAME TO \"TaskList\"");
 }
 
 }  // namespace
