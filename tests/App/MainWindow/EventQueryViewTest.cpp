@@ -10,7 +10,10 @@
 #include "../Grids/CalendarRenderTestSupport.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Security/InMemoryKeychain.h"
 #include "Support/Coro.h"
+#include "orvu_Calendar/Accounts/AuthenticationService.h"
+#include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 #include "orvu_Calendar/MainWindow/EventQueryView.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 
@@ -290,6 +293,26 @@ TEST_F(EventQueryViewTest, TheMainWindowDateIsTheMonthScrollDateWhileSetElseTheS
     EXPECT_EQ(EventQueryView::shapeFor(CalendarViewMode::day), QueryWindow::Shape::day());
     EXPECT_EQ(EventQueryView::shapeFor(CalendarViewMode::week), QueryWindow::Shape::week());
     settle(*view);
+}
+
+TEST_F(EventQueryViewTest, AccountsAreTheSignedInOnesOrTheLargeDataSetsOwnLowerCased) {
+    const auto accountDefaults = UserDefaults::inMemory();
+    accountDefaults->set(QStringLiteral("accounts"), QStringList{QStringLiteral("Ada@Example.com")});
+    AuthenticationService::Environment authEnvironment;
+    authEnvironment.clock = std::make_shared<ManualClock>(kMonday);
+    authEnvironment.defaults = accountDefaults;
+    authEnvironment.keychain = std::make_shared<InMemoryKeychain>();
+    const auto service = AuthenticationService::create(authEnvironment);
+
+    auto signedIn = makeView();
+    signedIn->followAccounts(*service, false);
+    EXPECT_EQ(signedIn->makeRequest().accounts, QSet<QString>{"ada@example.com"});
+
+    auto large = makeView();
+    large->followAccounts(*service, true);
+    QSet<QString> expected;
+    for (const auto& account : LargeDatasetSeeder::accountEmails()) expected.insert(account.toLower());
+    EXPECT_EQ(large->makeRequest().accounts, expected);
 }
 
 }  // namespace
