@@ -14,14 +14,14 @@ namespace orvu {
 namespace {
 
 // What an event's calendar decides for its rows.
-struct CalendarLook {
+struct StoredLook {
     QColor color;
     bool isVisible = true;
     bool isReadOnly = false;
 };
 
-CalendarLook lookOf(const Event& event, const std::vector<std::shared_ptr<Calendar>>& calendars,
-                    const QColor& fallback) {
+StoredLook lookOf(const Event& event, const std::vector<std::shared_ptr<Calendar>>& calendars,
+                  const QColor& fallback) {
     std::shared_ptr<Calendar> owner = event.calendar();
     if (!owner) {
         const QString id = event.calendarID();
@@ -82,7 +82,7 @@ WeekSceneInputs WeekSceneInputs::build(const Source& source, const GregorianCale
         const Event* event;
         Date start;
         Date end;
-        CalendarLook look;
+        StoredLook look;
         bool isAllDay;
         std::optional<CalendarEventTilePresentation> presentation;  // none for a working location
     };
@@ -95,7 +95,7 @@ WeekSceneInputs WeekSceneInputs::build(const Source& source, const GregorianCale
             const Date start = event->startDate();
             const Date end = event->calendarSpanEndDate();
             if (!meets(start, end, std::min(first, last), std::max(first, last))) continue;
-            const CalendarLook look = lookOf(*event, source.calendars, source.fallbackColor);
+            const StoredLook look = lookOf(*event, source.calendars, source.fallbackColor);
             if (!look.isVisible) continue;
             std::optional<CalendarEventTilePresentation> presentation;
             if (!event->isWorkingLocation()) presentation.emplace(*event, false);
@@ -139,7 +139,7 @@ WeekSceneInputs WeekSceneInputs::build(const Source& source, const GregorianCale
         for (const Shown& shown : events) {
             if (!meets(shown.start, shown.end, dayStart, dayEnd)) continue;
             const Event& event = *shown.event;
-            const CalendarLook& look = shown.look;
+            const StoredLook& look = shown.look;
 
             if (!shown.presentation) {
                 if (location.title) continue;  // the first location of a day holds its row
@@ -190,6 +190,129 @@ WeekSceneInputs WeekSceneInputs::build(const Source& source, const GregorianCale
                                         previousLocation->title == location.title &&
                                         previousLocation->icon == location.icon;
         previousLocation = location;
+
+        result.timedDays.append(std::move(timed));
+        result.allDayDays.append(std::move(allDay));
+        result.locationDays.append(std::move(location));
+        result.monthDays.append(std::move(month));
+    }
+    return result;
+}
+
+WeekSceneInputs::CalendarLooks WeekSceneInputs::calendarLooks(
+    const std::vector<std::shared_ptr<Calendar>>& calendars) {
+    CalendarLooks looks;
+    for (const auto& calendar : calendars) {
+        if (!calendar) continue;
+        const CalendarLook look{calendar->color(), !calendar->canEdit()};
+        if (!calendar->googleID().isEmpty() && !looks.contains(calendar->googleID()))
+            looks.insert(calendar->googleID(), look);
+        if (!looks.contains(calendar->id())) looks.insert(calendar->id(), look);
+    }
+    return looks;
+}
+
+WeekSceneInputs WeekSceneInputs::build(const RenderSource& source, const GregorianCalendar& calendar) {
+    WeekSceneInputs result;
+    result.accountEmails = source.accountEmails;
+    result.ownAddresses = OrvuTileStateResolver::ownAddresses(source.accountEmails);
+    result.now = source.now;
+    result.selectedDate = source.selectedDate;
+
+    const auto lookOf = [&](const CalendarRenderEvent& event) {
+        const auto found = source.calendars.constFind(event.calendarID);
+        return found == source.calendars.constEnd() ? CalendarLook{source.fallbackColor, false} : *found;
+    };
+
+    const Date today = calendar.startOfDay(source.now);
+    const Date monthStart = calendar.startOfDay(source.month);
+    const int shownMonth = calendar.component(CalendarComponent::Month, monthStart);
+    const int shownYear = calendar.component(CalendarComponent::Year, monthStart);
+    const CalendarRenderData::Day empty;
+
+    std::optional<GridLocationDay> previousLocation;
+    for (qsizetype index = 0; index < source.days.size(); ++index) {
+        const Date dayStart = source.days[index];
+        const CalendarRenderData::Day& entry =
+            index < source.entries.size() && source.entries[index] ? *source.entries[index] : empty;
+        result.days.append(dayStart);
+        if (dayStart == today) result.showsToday = true;
+
+        GridTimedDay timed;
+        timed.day = dayStart;
+        for (const auto& item : entry.columns) {
+            const CalendarRenderEvent& event = item.item;
+            const auto label = entry.labels.constFind(event.id);
+            timed.events.append(GridEventInput{
+                event.tilePresentation(), lookOf(event).color,
+                label == entry.labels.constEnd() ? std::nullopt : std::optional<QString>(*label),
+                std::nullopt});
+        }
+        if (!entry.outOfOffice.empty()) timed.outOfOfficeTint = lookOf(entry.outOfOffice.front()).color;
+
+        GridAllDayDay allDay;
+        allDay.day = dayStart;
+        for (const CalendarRenderEvent& event : entry.allDay) {
+            const CalendarLook look = lookOf(event);
+            allDay.events.append(GridPillInput{event.tilePresentation(), look.color, false, look.isReadOnly,
+                                               dayStart, source.accountEmails, result.ownAddresses,
+                                               std::nullopt});
+        }
+
+        GridMonthDay month;
+        month.date = dayStart;
+        month.isCurrentMonth = calendar.component(CalendarComponent::Month, dayStart) == shownMonth &&
+                               calendar.component(CalendarComponent::Year, dayStart) == shownYear;
+        month.isToday = dayStart == today;
+        month.isSelected = calendar.isDateInSameDay(dayStart, source.selectedDate);
+        month.isPast = dayStart < today;
+        if (result.monthDays.isEmpty())
+            month.weekNumber = calendar.component(CalendarComponent::WeekOfYear, dayStart);
+        for (const CalendarRenderEvent& event : entry.monthEvents) {
+            const CalendarLook look = lookOf(event);
+            const bool isAllDay = event.presentsAsAllDay;
+            // Past events of today are faded in its cell.
+            const double pastOpacity = month.isToday && !isAllDay && event.calendarSpanEndDate <= source.now
+                                           ? GridMonthBuilder::kPastOpacity
+                                           : 1.0;
+            month.events.append(GridMonthRowInput(event.tilePresentation(), look.color, isAllDay,
+                                                  look.isReadOnly, dayStart, month.isCurrentMonth, source.now,
+                                                  source.accountEmails, result.ownAddresses, std::nullopt,
+                                                  pastOpacity));
+        }
+
+        GridLocationDay location;
+        location.day = dayStart;
+        location.color = source.fallbackColor;
+        if (!entry.locations.empty()) {
+            const CalendarRenderEvent& event = entry.locations.front();
+            const QColor calendarColor = lookOf(event).color;
+            location.title = event.workingLocationDisplayTitle.value_or(event.displayTitle);
+            location.icon = event.workingLocationIcon;
+            location.color = event.eventColor().value_or(calendarColor);
+            if (!location.color.isValid() || location.color.alpha() == 0) location.color = calendarColor;
+            if (location.icon)
+                month.workingLocation = GridMonthWorkingLocation{*location.icon, location.color, event.id};
+        }
+        location.continuesPreviousDay = location.title && previousLocation && previousLocation->title &&
+                                        previousLocation->title == location.title &&
+                                        previousLocation->icon == location.icon;
+        previousLocation = location;
+
+        if (const auto chips = source.taskChips.find(dayStart); chips != source.taskChips.end()) {
+            for (const TaskChip& chip : chips->second) {
+                if (chip.placement) {
+                    timed.tasks.append(GridTaskInput{chip.id, chip.displayTitle(), chip.isCompleted,
+                                                     source.taskTint, chip.placement->start,
+                                                     chip.placement->end});
+                } else {
+                    GridTaskPillInput pill{chip.id,         chip.displayTitle(), chip.isCompleted,
+                                           source.taskTint, std::nullopt,        std::nullopt};
+                    month.tasks.append(pill);
+                    allDay.tasks.append(std::move(pill));
+                }
+            }
+        }
 
         result.timedDays.append(std::move(timed));
         result.allDayDays.append(std::move(allDay));

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "OrvuUI/Grid/GridMetrics.h"
 #include "OrvuUI/Grid/GridMonthWeekInputs.h"
 #include "OrvuUI/Grid/GridTimedInputs.h"
+#include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "orvu_Calendar/Grids/TaskChip.h"
 
 namespace orvu {
 
@@ -74,6 +78,42 @@ public:
     };
 
     static WeekSceneInputs build(const Source& source, const GregorianCalendar& calendar);
+
+    // What a calendar decides for the rows of its events.
+    struct CalendarLook {
+        QColor color;
+        bool isReadOnly = false;
+        bool operator==(const CalendarLook&) const = default;
+    };
+    // Calendar looks by Google identifier and by stored identifier; the
+    // first calendar of a repeated identifier wins.
+    using CalendarLooks = QHash<QString, CalendarLook>;
+    static CalendarLooks calendarLooks(const std::vector<std::shared_ptr<Calendar>>& calendars);
+
+    // The rows of some days read from the render model: for every shown day
+    // its entry of the render data (null: an empty day) and the task chips
+    // by start of day. Nothing here refers to the store.
+    struct RenderSource {
+        QList<Date> days;                               // the start of every shown day, left to right
+        QList<const CalendarRenderData::Day*> entries;  // one per day; null for none
+        CalendarLooks calendars;  // an event of no known calendar takes `fallbackColor`, editable
+        std::map<Date, QList<TaskChip>> taskChips;
+        QStringList accountEmails;
+        Date now;
+        Date selectedDate;
+        Date month;
+        QColor taskTint;
+        QColor fallbackColor;
+    };
+
+    // The timed columns hold the events of each entry's `columns` in layout
+    // order with their accessibility labels, the column washes with the
+    // calendar colour of the day's first out-of-office span; the all-day row
+    // its `allDay` events; the location row the first of its `locations`
+    // (a repeat of the previous day's continues the bar); the month cells its
+    // `monthEvents`. A placed chip is a block in its day's column, any other
+    // a task pill in the all-day row and the month cell.
+    static WeekSceneInputs build(const RenderSource& source, const GregorianCalendar& calendar);
 
     QList<Date> days;  // the start of every shown day
     QStringList accountEmails;

@@ -11,6 +11,8 @@
 #include "OrvuCore/Preferences/AdditionalTimeZones.h"
 #include "OrvuCore/Preferences/TaskDisplayPreferences.h"
 #include "OrvuCore/Preferences/TimeZoneOffsetTable.h"
+#include "OrvuCore/Preferences/TravelTimePreferences.h"
+#include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/EventClipboard.h"
@@ -27,12 +29,15 @@
 #include "orvu_Calendar/MainWindow/ScrollWheelBridge.h"
 #include "orvu_Calendar/MainWindow/SelectedEventCommands.h"
 #include "orvu_Calendar/MainWindow/TimelineScrollerConfigurator.h"
+#include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
 
 namespace orvu {
 
 namespace {
 
 const char* const kCalendarDidMutate = "app.quillet.orvu.calendarDidMutate";
+// The colour of an event whose calendar is not among the page's calendars.
+const QColor kFallbackCalendarColor(66, 133, 244);
 
 struct DayHeaderInputs {
     Date date;
@@ -129,7 +134,8 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
         if (key == QLatin1String(AdditionalTimeZones::storageKey) ||
             key == QLatin1String(AdditionalTimeZones::legacyKey))
             refreshTimeZoneTables();
-        else if (key == QLatin1String(DayWeekPageHost::kHourHeightKey))
+        else if (key == QLatin1String(DayWeekPageHost::kHourHeightKey) ||
+                 key == QLatin1String(TravelTimePreferences::showsBlocksDefaultsKey))
             rebuild();
         else if (key == QLatin1String(DayWeekPageHost::kVisibleHoursKey)) {
             rebuild();
@@ -163,20 +169,99 @@ void DayView::setSelectedDate(Date date) {
     Q_EMIT selectedDateChanged(date);
 }
 
-void DayView::setDayInputs(WeekSceneInputs inputs) {
-    m_dayInputs = std::move(inputs);
+void DayView::setRenderData(std::shared_ptr<const CalendarRenderData> data) {
+    m_data = std::move(data);
+    // A read of another range can carry as many events at the same revision
+    // as the one before: the copies are made again when the selected day's
+    // entry differs from them, not only when the refresh key changes.
+    if (m_cacheKey && m_cachedDay && !cachedDayMatches()) m_cacheKey.reset();
+    publishMenuContent();
+    rebuild();
     scrollToRequestedFocus();
+}
+
+void DayView::setContent(DayWeekPageContent content) {
+    m_pageContent = std::move(content);
+    refreshCalendarLooks();
+    publishMenuContent();
     rebuild();
 }
 
+void DayView::publishMenuContent() {
+    std::vector<SelectableEvent> events;
+    if (m_data) {
+        events.reserve(m_data->events.size());
+        for (const CalendarRenderEvent& event : m_data->events)
+            events.push_back({event.id, event.calendarID});
+    }
+    m_menuPublisher->setContent(m_pageContent.revision, std::move(events), m_pageContent.calendars);
+}
+
+void DayView::refreshCalendarLooks() {
+    m_calendarLooks = WeekSceneInputs::calendarLooks(m_pageContent.calendars);
+    QStringList ids;
+    for (const auto& calendar : m_pageContent.calendars)
+        if (calendar) ids.append(calendar->googleID());
+    if (ids == m_cachedCalendarIDs) return;
+    m_cachedCalendarIDs = ids;
+    m_cacheKey.reset();  // the day's copies follow the calendars
+}
+
+CalendarEventCacheRefreshKey DayView::refreshKey() const {
+    return {m_data ? static_cast<qint64>(m_data->events.size()) : 0, m_pageContent.revision,
+            m_deps.defaults->boolean(QString::fromLatin1(TravelTimePreferences::showsBlocksDefaultsKey))
+                .value_or(true)};
+}
+
+void DayView::refreshDayCaches() {
+    const Date day = m_deps.calendar.startOfDay(m_selectedDate);
+    const CalendarRenderData::Day* entry = selectedDayEntry();
+    const auto interval =
+        CalendarPerformanceProbe::begin(QStringLiteral("day.prepare"), QStringLiteral("calendar"), true);
+    m_cachedBlockedIDs = m_data ? m_data->blockedIDs : QSet<QString>();
+    m_dayCache = CalendarRenderData::Day();
+    if (entry) {
+        m_dayCache.columns = entry->columns;
+        m_dayCache.labels = entry->labels;
+        m_dayCache.allDay = entry->allDay;
+        m_dayCache.locations = entry->locations;
+        m_dayCache.outOfOffice = entry->outOfOffice;
+    }
+    CalendarPerformanceProbe::end(interval, m_data ? static_cast<qint64>(m_data->events.size()) : 0);
+    m_cacheKey = refreshKey();
+    m_cachedDay = day;
+}
+
+const CalendarRenderData::Day* DayView::selectedDayEntry() const {
+    if (!m_data) return nullptr;
+    const auto found = m_data->days.find(m_deps.calendar.startOfDay(m_selectedDate));
+    return found == m_data->days.end() ? nullptr : &found->second;
+}
+
+bool DayView::cachedDayMatches() const {
+    const CalendarRenderData::Day* entry = selectedDayEntry();
+    const CalendarRenderData::Day empty;
+    const CalendarRenderData::Day& day = entry ? *entry : empty;
+    return day.columns == m_dayCache.columns && day.labels == m_dayCache.labels &&
+           day.allDay == m_dayCache.allDay && day.locations == m_dayCache.locations &&
+           day.outOfOffice == m_dayCache.outOfOffice &&
+           (m_data ? m_data->blockedIDs : QSet<QString>()) == m_cachedBlockedIDs;
+}
+
+void DayView::updateDayCaches() {
+    if (m_cacheKey != refreshKey() || m_cachedDay != m_deps.calendar.startOfDay(m_selectedDate))
+        refreshDayCaches();
+}
+
 void DayView::scrollToRequestedFocus() {
+    updateDayCaches();
     std::optional<QString> foundID;
     std::optional<Date> foundStart;
-    if (const auto& id = m_host.requestedFocusID(); id && !m_dayInputs.timedDays.isEmpty()) {
-        for (const GridEventInput& event : m_dayInputs.timedDays.front().events)
-            if (event.presentation.id == *id) {
-                foundID = event.presentation.id;
-                foundStart = event.presentation.startDate;
+    if (const auto& id = m_host.requestedFocusID()) {
+        for (const auto& item : m_dayCache.columns)
+            if (item.item.id == *id) {
+                foundID = item.item.id;
+                foundStart = item.item.startDate;
                 break;
             }
     }
@@ -187,19 +272,8 @@ void DayView::scrollToRequestedFocus() {
     if (foundStart) scrollToHour(m_host.revealHour(*foundStart, m_selectedDate));
 }
 
-void DayView::setMenuContent(quint64 revision, std::vector<SelectableEvent> events,
-                             std::vector<std::shared_ptr<Calendar>> calendars) {
-    m_menuPublisher->setContent(revision, std::move(events), std::move(calendars));
-}
-
 void DayView::setGridStyle(std::shared_ptr<const GridStyle> style) {
     m_style = std::move(style);
-    rebuild();
-}
-
-void DayView::setHasWorkspaceAccount(bool hasWorkspaceAccount) {
-    if (hasWorkspaceAccount == m_hasWorkspaceAccount) return;
-    m_hasWorkspaceAccount = hasWorkspaceAccount;
     rebuild();
 }
 
@@ -342,7 +416,8 @@ void DayView::updateVisibleBand() {
 }
 
 void DayView::rebuild() {
-    if (!m_style || m_dayInputs.days.isEmpty()) return;
+    updateDayCaches();
+    if (!m_style) return;
     const double width = std::max(1, m_content->width());
     const double hourHeight = m_host.effectiveHourHeight();
     const double gutter = DayWeekPageHost::gutterWidth(m_style->metrics().localGutterWidth,
@@ -367,42 +442,47 @@ void DayView::rebuild() {
     rule.setColor(QPalette::Window, style->colors().separator.qt);
     m_bandRule->setPalette(rule);
 
-    const bool hasLocations = std::any_of(m_dayInputs.locationDays.begin(), m_dayInputs.locationDays.end(),
-                                          [](const GridLocationDay& day) { return day.id.has_value(); });
-    m_locationRow->setVisible(m_host.showsWorkingLocationRow(hasLocations, m_hasWorkspaceAccount));
+    // The day's inputs: the cached entry with only the timed items the
+    // visible band needs, and the loaded chips.
+    const Date day = *m_cachedDay;
+    CalendarRenderData::Day shown;
+    shown.labels = m_dayCache.labels;
+    shown.allDay = m_dayCache.allDay;
+    shown.locations = m_dayCache.locations;
+    shown.outOfOffice = m_dayCache.outOfOffice;
+    for (const auto& item : m_dayCache.columns)
+        if (m_host.isTimedItemDrawn(item.item.id, item.item.startDate, item.item.endDate, day))
+            shown.columns.push_back(item);
+    WeekSceneInputs::RenderSource source;
+    source.days = {day};
+    source.entries = {&shown};
+    source.calendars = m_calendarLooks;
+    QList<TaskChip>& chips = source.taskChips[day];
+    for (const TaskCalendarChip& chip : m_host.taskChips(day)) chips.append(TaskChip::from(chip));
+    source.accountEmails = m_pageContent.accountEmails;
+    source.now = now();
+    source.selectedDate = m_selectedDate;
+    source.month = m_selectedDate;
+    source.taskTint = style->inputs().theme.palette.accent;
+    source.fallbackColor = kFallbackCalendarColor;
+    const WeekSceneInputs inputs = WeekSceneInputs::build(source, calendar);
+
+    m_locationRow->setVisible(
+        m_host.showsWorkingLocationRow(!m_dayCache.locations.empty(), m_pageContent.hasWorkspaceAccount));
     const bool locationStyle = m_locationRow->setStyle(style);
-    m_locationRow->setData(WeekLocationData{m_dayInputs.locationDays, gutter, false, false});
+    m_locationRow->setData(WeekLocationData{inputs.locationDays, gutter, false, false});
     m_locationRow->refresh(locationStyle);
     m_locationRow->updateGeometry();
 
     const bool allDayStyle = m_allDayRow->setStyle(style);
-    m_allDayRow->setData(WeekAllDayData{m_dayInputs.allDay(width, gutter), {}});
+    m_allDayRow->setData(WeekAllDayData{inputs.allDay(width, gutter), {}});
     m_allDayRow->refresh(allDayStyle);
     m_allDayRow->updateGeometry();
 
-    GridTimedInputs timed = m_dayInputs.timed(width, gutter, hourHeight);
+    GridTimedInputs timed = inputs.timed(width, gutter, hourHeight);
     timed.zoneLabels = m_zoneLabels;
     timed.showsNowIndicator = isToday;
-    timed.now = now();
-    timed.selectedDate = m_selectedDate;
     timed.selectedEventID = m_host.selectedEventID();
-    for (GridTimedDay& day : timed.days) {
-        QList<GridEventInput> kept;
-        for (const GridEventInput& event : day.events)
-            if (m_host.isTimedItemDrawn(event.presentation.id, event.presentation.startDate,
-                                        event.presentation.endDate, day.day))
-                kept.append(event);
-        day.events = kept;
-        if (m_deps.loadTaskChips) {
-            // The loaded chips are the page's tasks; the inputs' own blocks give way.
-            QList<GridTaskInput> tasks;
-            for (const TaskCalendarChip& chip : m_host.timedTaskChips(day.day))
-                tasks.append(GridTaskInput{chip.id, chip.title, chip.isCompleted,
-                                           style->inputs().theme.palette.accent, chip.placement->start,
-                                           chip.placement->end});
-            day.tasks = tasks;
-        }
-    }
     WeekTimedGridData data;
     data.inputs = std::move(timed);
     data.pendingFocusEventID = m_host.requestedFocusID();

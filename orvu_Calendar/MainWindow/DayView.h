@@ -8,8 +8,10 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "orvu_Calendar/Grids/CalendarRenderData.h"
 #include "orvu_Calendar/Grids/WeekSceneInputs.h"
 #include "orvu_Calendar/MainWindow/DayPageModel.h"
+#include "orvu_Calendar/MainWindow/DayWeekPageContent.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
 
@@ -43,10 +45,17 @@ class WeekTimedGridView;
 // and reloads its task chips on "orvu.tasksDidChange" and
 // "app.quillet.orvu.calendarDidMutate".
 //
-// The page owns no store data: the host hands it the day's grid inputs, a
-// way to find the live event of an identifier for the commands, and the
-// task-chip loader. Every number rule lives in DayWeekPageHost and
-// DayPageModel; this class measures, lays out and forwards.
+// The page owns no store data: the host hands it the render data of the
+// loaded range, the calendars and accounts, a way to find the live event of
+// an identifier for the commands, and the task-chip loader. The page keeps
+// copies of the selected day's entry (its timed columns, labels, all-day
+// events, working locations and out-of-office spans) and of the blocked
+// identifiers; they are made again, measured as the main-thread work
+// "day.prepare" of the "calendar" surface, only when the selected date, the
+// calendars or the refresh key (event count, store revision,
+// "calendar.showsTravelTimeBlocks") change, so that rebuilds in between (on
+// every scroll step) read ready lists. Every number rule lives in
+// DayWeekPageHost and DayPageModel; this class measures, lays out and forwards.
 //
 // Main thread only.
 class DayView : public QWidget {
@@ -91,16 +100,17 @@ public:
     // and the lane scrolls to the top when auto-scrolling is off.
     void setSelectedDate(Date date);
 
-    // The grid inputs of the selected day (their first day is shown).
-    void setDayInputs(WeekSceneInputs inputs);
-    // The events the selection is looked up in for the main menu, and the
-    // store revision they were read at.
-    void setMenuContent(quint64 revision, std::vector<SelectableEvent> events,
-                        std::vector<std::shared_ptr<Calendar>> calendars);
+    // The render data of the loaded range (the selected day's entry is
+    // shown; none or a missing entry shows an empty day). Its events are
+    // also where the main menu looks the selection up.
+    void setRenderData(std::shared_ptr<const CalendarRenderData> data);
+    const std::shared_ptr<const CalendarRenderData>& renderData() const { return m_data; }
+    // The calendars, accounts and store revision beside the render data.
+    void setContent(DayWeekPageContent content);
     void setGridStyle(std::shared_ptr<const GridStyle> style);
-    // Whether an editable primary account belongs to a Workspace domain,
-    // which offers the working-location row even on a day without one.
-    void setHasWorkspaceAccount(bool hasWorkspaceAccount);
+    // The selected day's entry and the blocked identifiers as last copied.
+    const CalendarRenderData::Day& cachedDay() const { return m_dayCache; }
+    const QSet<QString>& cachedBlockedEventIDs() const { return m_cachedBlockedIDs; }
     // The extra time zones' hour labels for the selected date, one list
     // per zone of "additionalTimeZones" / "secondaryTimeZone", in order.
     const QList<QList<std::optional<QString>>>& zoneLabels() const { return m_zoneLabels; }
@@ -145,6 +155,13 @@ private:
                          const std::optional<DayWeekPageHost::ChipChange>& change);
     void observe(const char* name, std::function<void(const Notification&)> handler);
     void rebuild();
+    CalendarEventCacheRefreshKey refreshKey() const;
+    void refreshDayCaches();
+    void updateDayCaches();
+    const CalendarRenderData::Day* selectedDayEntry() const;
+    bool cachedDayMatches() const;
+    void refreshCalendarLooks();
+    void publishMenuContent();
     void layoutContent();
     void slidePage(bool forward);
     void updateVisibleBand();
@@ -156,11 +173,17 @@ private:
     DayWeekPageHost m_host;
     DayPageModel m_model;
     Date m_selectedDate;
-    WeekSceneInputs m_dayInputs;
+    std::shared_ptr<const CalendarRenderData> m_data;
+    DayWeekPageContent m_pageContent;
+    WeekSceneInputs::CalendarLooks m_calendarLooks;
+    QStringList m_cachedCalendarIDs;  // the calendars' Google ids the looks were made from
+    std::optional<CalendarEventCacheRefreshKey> m_cacheKey;
+    std::optional<Date> m_cachedDay;
+    QSet<QString> m_cachedBlockedIDs;
+    CalendarRenderData::Day m_dayCache;
     QList<QList<std::optional<QString>>> m_zoneLabels;
     std::shared_ptr<const GridStyle> m_style;
     bool m_revealedOnShow = false;
-    bool m_hasWorkspaceAccount = false;
     std::optional<QString> m_revealedFocusID;
 
     QWidget* m_content = nullptr;

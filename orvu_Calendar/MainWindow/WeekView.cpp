@@ -188,17 +188,30 @@ void WeekView::setSelectedDate(Date date) {
     Q_EMIT selectedDateChanged(date);
 }
 
-void WeekView::setContent(Content content) {
-    m_content = std::move(content);
+void WeekView::setRenderData(std::shared_ptr<const CalendarRenderData> data) {
+    m_data = std::move(data);
+    m_renderedIDs.clear();
+    if (m_data)
+        for (const CalendarRenderEvent& event : m_data->events) m_renderedIDs.insert(event.id);
     publishContent();
     rebuild();
     if (m_requestedFocusID) scrollToRequestedFocus();
 }
 
+void WeekView::setContent(Content content) {
+    m_content = std::move(content);
+    m_calendarLooks = WeekSceneInputs::calendarLooks(m_content.calendars);
+    publishContent();
+    rebuild();
+}
+
 void WeekView::publishContent() {
     std::vector<SelectableEvent> events;
-    events.reserve(m_content.events.size());
-    for (const auto& event : m_content.events) events.push_back({event->id(), event->calendarID()});
+    if (m_data) {
+        events.reserve(m_data->events.size());
+        for (const CalendarRenderEvent& event : m_data->events)
+            events.push_back({event.id, event.calendarID});
+    }
     m_publisher->setContent(m_content.revision, std::move(events), m_content.calendars);
 }
 
@@ -221,13 +234,17 @@ void WeekView::setRequestedFocusID(const std::optional<QString>& id) {
     scrollToRequestedFocus();
 }
 
+const CalendarRenderEvent* WeekView::requestedFocusEvent() const {
+    if (!m_requestedFocusID || !m_data) return nullptr;
+    for (const CalendarRenderEvent& event : m_data->events)
+        if (event.id == *m_requestedFocusID) return &event;
+    return nullptr;
+}
+
 std::optional<Date> WeekView::requestedFocusDay() const {
-    if (!m_requestedFocusID) return std::nullopt;
-    for (const auto& event : m_content.events) {
-        if (event->id() != *m_requestedFocusID) continue;
-        return WeekPageModel::shownDayOf(event->startDate(), event->endDate(), weekDays(), m_calendar);
-    }
-    return std::nullopt;
+    const CalendarRenderEvent* event = requestedFocusEvent();
+    if (!event) return std::nullopt;
+    return WeekPageModel::shownDayOf(event->startDate, event->endDate, weekDays(), m_calendar);
 }
 
 double WeekView::effectiveHourHeight() const {
@@ -259,38 +276,25 @@ void WeekView::rebuild() {
         m_env.defaults ? m_env.defaults->string(kTimeFormatKey).value_or(QString()) : QString();
     const auto style = WeekGridStyle::style(m_env.theme, m_env.theme.scheme, timeFormat, m_env.displayScale);
 
-    WeekSceneInputs::Source source;
-    source.days = QList<Date>(days.begin(), days.end());
-    source.events = m_content.events;
-    source.calendars = m_content.calendars;
-    const bool usesChips = static_cast<bool>(m_env.loadTaskChips);
-    if (!usesChips) {
-        source.tasks = m_content.tasks;
-        source.taskBlocks = m_content.taskBlocks;
+    WeekSceneInputs::RenderSource source;
+    for (const Date day : days) {
+        const Date start = m_calendar.startOfDay(day);
+        source.days.append(start);
+        const CalendarRenderData::Day* entry = nullptr;
+        if (m_data)
+            if (const auto found = m_data->days.find(start); found != m_data->days.end())
+                entry = &found->second;
+        source.entries.append(entry);
     }
+    source.calendars = m_calendarLooks;
+    source.taskChips = m_taskChipsByDay;
     source.accountEmails = m_content.accountEmails;
     source.now = now();
     source.selectedDate = m_selectedDate;
     source.month = m_selectedDate;
     source.taskTint = m_env.theme.palette.accent;
     source.fallbackColor = QColor(66, 133, 244);
-    WeekSceneInputs week = WeekSceneInputs::build(source, m_calendar);
-    if (usesChips) {
-        const QColor tint = m_env.theme.palette.accent;
-        for (qsizetype i = 0; i < week.days.size(); ++i) {
-            const auto chips = m_taskChipsByDay.find(week.days[i]);
-            if (chips == m_taskChipsByDay.end()) continue;
-            for (const TaskChip& chip : chips->second) {
-                if (chip.placement)
-                    week.timedDays[i].tasks.append(GridTaskInput{chip.id, chip.displayTitle(),
-                                                                 chip.isCompleted, tint,
-                                                                 chip.placement->start, chip.placement->end});
-                else
-                    week.allDayDays[i].tasks.append(GridTaskPillInput{
-                        chip.id, chip.displayTitle(), chip.isCompleted, tint, std::nullopt, std::nullopt});
-            }
-        }
-    }
+    const WeekSceneInputs week = WeekSceneInputs::build(source, m_calendar);
 
     const bool styleChanged = m_timed->setStyle(style);
     const double gutter = timeColumnWidth();
@@ -320,8 +324,9 @@ void WeekView::rebuild() {
         std::ceil(GridHeaderBuilder::weekHeader(headerInputs, *style, m_calendar).size.height())));
 
     // Pinned band.
-    const bool hasLocations = std::any_of(week.locationDays.begin(), week.locationDays.end(),
-                                          [](const GridLocationDay& day) { return day.title.has_value(); });
+    const bool hasLocations =
+        std::any_of(source.entries.begin(), source.entries.end(),
+                    [](const CalendarRenderData::Day* entry) { return entry && !entry->locations.empty(); });
     m_showsLocations = current.showsWorkingLocationRow && (hasLocations || m_content.hasWorkspaceAccount);
     m_location->setVisible(m_showsLocations);
     if (m_showsLocations) {
@@ -330,8 +335,7 @@ void WeekView::rebuild() {
         m_location->refresh(force);
         m_location->setFixedHeight(m_location->sizeHint().height());
     }
-    QSet<QString> editable;
-    for (const auto& event : m_content.events) editable.insert(event->id());
+    const QSet<QString>& editable = m_renderedIDs;
     {
         const bool force = m_allDay->setStyle(style);
         m_allDay->setData(WeekAllDayData{week.allDay(width, gutter), editable});
@@ -427,10 +431,7 @@ void WeekView::observeCommands() {
 
 std::shared_ptr<Event> WeekView::resolveSelectedEvent() const {
     if (!m_selectedEventID || !m_env.modelContext) return nullptr;
-    const bool rendered =
-        std::any_of(m_content.events.begin(), m_content.events.end(),
-                    [this](const auto& event) { return event->id() == *m_selectedEventID; });
-    if (!rendered) return nullptr;
+    if (!m_renderedIDs.contains(*m_selectedEventID)) return nullptr;
     try {
         FetchDescriptor descriptor;
         descriptor.predicate = Predicate::field(QStringLiteral("id")) == *m_selectedEventID;
@@ -557,17 +558,13 @@ void WeekView::scheduleScrollToCurrentTime() {
 }
 
 void WeekView::scrollToRequestedFocus() {
-    if (!m_requestedFocusID) return;
-    for (const auto& event : m_content.events) {
-        if (event->id() != *m_requestedFocusID) continue;
-        // From the day the event is shown on, so an event on a shown day
-        // before the selected one still scrolls to its own hour.
-        const auto shownDay =
-            WeekPageModel::shownDayOf(event->startDate(), event->endDate(), weekDays(), m_calendar);
-        scrollToHour(
-            DayWeekPageHost::revealHour(event->startDate(), shownDay.value_or(m_selectedDate), m_calendar));
-        return;
-    }
+    const CalendarRenderEvent* event = requestedFocusEvent();
+    if (!event) return;
+    // From the day the event is shown on, so an event on a shown day before
+    // the selected one still scrolls to its own hour.
+    const auto shownDay = WeekPageModel::shownDayOf(event->startDate, event->endDate, weekDays(), m_calendar);
+    scrollToHour(
+        DayWeekPageHost::revealHour(event->startDate, shownDay.value_or(m_selectedDate), m_calendar));
 }
 
 }  // namespace orvu

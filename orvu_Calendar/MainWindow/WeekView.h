@@ -16,11 +16,13 @@
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/Grids/CalendarRenderData.h"
 #include "orvu_Calendar/Grids/TaskChip.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/TaskChipLoad.h"
 #include "orvu_Calendar/Grids/TaskChipLoader.h"
 #include "orvu_Calendar/Grids/WeekSceneInputs.h"
+#include "orvu_Calendar/MainWindow/DayWeekPageContent.h"
 #include "orvu_Calendar/MainWindow/MonthScrollPagingState.h"
 #include "orvu_Calendar/MainWindow/WeekPageModel.h"
 
@@ -90,7 +92,7 @@ public:
         CalendarSelectionMenuState* menuRegistry = nullptr;  // the shared registry when none
         // Loads the task chips of a range and hands them back on the main
         // thread (a TaskChipLoader in the application). Without it the rows
-        // show the content's tasks and blocks and chips cannot be moved.
+        // show no tasks.
         std::function<void(TaskChipLoader::Request, std::function<void(TaskChipLoad)>)> loadTaskChips;
         // Moves chips; its steps go on `undoManager`.
         std::shared_ptr<TaskChipActions> taskActions;
@@ -99,18 +101,8 @@ public:
         double displayScale = 1;
     };
 
-    // What the page shows: the stored events of (at least) the shown days,
-    // all calendars, the tasks and their blocks, and the revision they were
-    // read at.
-    struct Content {
-        std::vector<std::shared_ptr<Event>> events;
-        std::vector<std::shared_ptr<Calendar>> calendars;
-        std::vector<std::shared_ptr<TaskItem>> tasks;
-        std::vector<WeekSceneInputs::TaskBlock> taskBlocks;
-        QStringList accountEmails;
-        bool hasWorkspaceAccount = false;
-        quint64 revision = 0;
-    };
+    // The calendars, accounts and store revision beside the render data.
+    using Content = DayWeekPageContent;
 
     WeekView(Environment environment, GregorianCalendar calendar, Date selectedDate,
              QWidget* parent = nullptr);
@@ -120,6 +112,11 @@ public:
     // Moves the page; emits selectedDateChanged when the date differs.
     void setSelectedDate(Date date);
 
+    // The render data of the loaded range: each shown day's entry is read
+    // on every build (a day without one is empty); its events are where a
+    // requested or selected event is looked up.
+    void setRenderData(std::shared_ptr<const CalendarRenderData> data);
+    const std::shared_ptr<const CalendarRenderData>& renderData() const { return m_data; }
     void setContent(Content content);
     const Content& content() const { return m_content; }
 
@@ -193,6 +190,7 @@ private:
     void scrollToRequestedFocus();
     void setRequestedFocusID(const std::optional<QString>& id);
     std::shared_ptr<Event> resolveSelectedEvent() const;
+    const CalendarRenderEvent* requestedFocusEvent() const;
     Date pasteTarget() const;
     void publishContent();
     Date now() const;
@@ -202,7 +200,10 @@ private:
     NotificationCenter* m_notifications;
     GregorianCalendar m_calendar;
     Date m_selectedDate;
+    std::shared_ptr<const CalendarRenderData> m_data;
+    QSet<QString> m_renderedIDs;  // the identifiers of the render data's events
     Content m_content;
+    WeekSceneInputs::CalendarLooks m_calendarLooks;
     std::optional<QString> m_selectedEventID;
     std::optional<QString> m_requestedFocusID;
     std::optional<Date> m_selectedSlotDay;

@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/OrvuMigrationPlan.h"
 #include "OrvuCore/Store/OrvuSchemaVersions.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "orvu_Calendar/Grids/CalendarRenderData.h"
 #include "orvu_Calendar/Grids/CalendarRenderEvent.h"
 
 namespace orvu::test {
@@ -73,6 +75,26 @@ inline CalendarRenderEvent renderEvent(const QString& id, const QString& calenda
     event.lastModified = start;
     event.editAccess.calendarID = calendarID;
     return event;
+}
+
+// The render model of stored `events` over [from, to), as the reader builds
+// it: snapshots of every event, the visible ones of `calendars` shown.
+inline std::shared_ptr<const CalendarRenderData> renderDataOf(
+    const std::vector<std::shared_ptr<Event>>& events,
+    const std::vector<std::shared_ptr<Calendar>>& calendars, Date from, Date to,
+    const GregorianCalendar& calendar, const QStringList& accounts = {}) {
+    std::vector<CalendarRenderEvent> snapshots;
+    for (const auto& event : events)
+        if (event) snapshots.emplace_back(*event);
+    CalendarRenderData::BuildOptions options;
+    options.window = {from, to};
+    for (const auto& each : calendars)
+        if (each && each->isVisible()) options.visibleCalendarIDs << each->id() << each->googleID();
+    options.timeMode = TimeDisplayMode::twentyFourHour;
+    options.accounts = accounts;
+    options.calendar = calendar;
+    return std::make_shared<const CalendarRenderData>(
+        CalendarRenderData::build(std::move(snapshots), options));
 }
 
 }  // namespace orvu::test

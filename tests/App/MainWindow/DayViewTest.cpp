@@ -32,6 +32,8 @@
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/DayView.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
+#include "tests/App/Grids/CalendarRenderTestSupport.h"
 
 namespace orvu {
 namespace {
@@ -80,20 +82,24 @@ protected:
         TimeZone::setCurrentForTesting(std::nullopt);
     }
 
-    // The demo store's records for the day of `date`.
-    WeekSceneInputs dayInputs(Date date, const QColor& taskTint) const {
-        WeekSceneInputs::Source source;
-        source.days = {date};
-        source.events = m_events;
-        source.calendars = demo::makeCalendars();
-        source.tasks = demo::makeTasks();
-        source.accountEmails = {demo::workEmail(), demo::personalEmail(), demo::familyEmail()};
-        source.now = demo::demoAnchor();
-        source.selectedDate = date;
-        source.month = date;
-        source.taskTint = taskTint;
-        source.fallbackColor = QColor(66, 133, 244);
-        return WeekSceneInputs::build(source, m_calendar);
+    // The render data of the demo events over the days from `date` to
+    // `date` + `days` days.
+    std::shared_ptr<const CalendarRenderData> renderData(Date date, int days = 1) const {
+        const Date from = m_calendar.startOfDay(date);
+        return test::renderDataOf(m_events, m_calendars, from,
+                                  *m_calendar.adding(CalendarComponent::Day, days, from), m_calendar,
+                                  accounts());
+    }
+    static QStringList accounts() { return {demo::workEmail(), demo::personalEmail(), demo::familyEmail()}; }
+
+    // The timed events of the demo day of `date`, in layout order.
+    std::vector<CalendarRenderEvent> timedEvents(Date date) const {
+        std::vector<CalendarRenderEvent> events;
+        const auto data = renderData(date);
+        const auto day = data->days.find(m_calendar.startOfDay(date));
+        if (day != data->days.end())
+            for (const auto& item : day->second.columns) events.push_back(item.item);
+        return events;
     }
 
     DayView& makeView(ColorScheme scheme = ColorScheme::light, int scale = 1) {
@@ -115,12 +121,41 @@ protected:
         m_theme =
             AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard);
         m_view->setGridStyle(styleFor(m_theme, scale));
-        m_view->setDayInputs(dayInputs(demo::demoAnchor(), m_theme.palette.accent));
+        m_view->setContent({m_calendars, accounts(), false, 1});
+        m_view->setRenderData(
+            renderData(*m_calendar.adding(CalendarComponent::Day, -7, demo::demoAnchor()), 14));
         m_view->resize(900, 760);
         m_view->show();
         // Rows settle their heights once their widths are known.
         for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
         return *m_view;
+    }
+
+    // Answers the pending chip loads with the demo tasks due on the shown
+    // day, as all-day chips.
+    void answerChipLoads(DayView& view) {
+        const Date day = m_calendar.startOfDay(view.selectedDate());
+        const GregorianCalendar utc(TimeZone::utc());
+        QList<TaskCalendarChip> chips;
+        for (const auto& task : demo::makeTasks()) {
+            if (!task->due() || task->isDeleted() || task->isHidden()) continue;
+            const Date due = *task->due();
+            if (utc.component(CalendarComponent::Year, due) !=
+                    m_calendar.component(CalendarComponent::Year, day) ||
+                utc.component(CalendarComponent::Month, due) !=
+                    m_calendar.component(CalendarComponent::Month, day) ||
+                utc.component(CalendarComponent::Day, due) !=
+                    m_calendar.component(CalendarComponent::Day, day))
+                continue;
+            TaskCalendarChip chip;
+            chip.id = task->id();
+            chip.title = task->title();
+            chip.isCompleted = task->isCompleted();
+            chips.append(chip);
+        }
+        for (Load& load : m_loads) load.done({{day, chips}});
+        m_loads.clear();
+        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
     }
 
     // The window as drawn on a screen of 1 pixel per point.
@@ -171,7 +206,9 @@ protected:
     EventActionHandler m_actions;
     CalendarSelectionMenuState m_menus;
     EventClipboard m_clipboard;
+    test::InMemoryStandardDefaults m_standardDefaults;
     std::vector<std::shared_ptr<Event>> m_events;
+    std::vector<std::shared_ptr<Calendar>> m_calendars = demo::makeCalendars();
     QList<Event*> m_deleted, m_edited;
     QList<std::pair<Date, bool>> m_pasted;
     QList<Load> m_loads;
@@ -246,13 +283,11 @@ TEST_F(DayViewTest, LaneDrawsOnlyEventsNearTheVisibleHoursAndTheSelectedOne) {
             ids << event.presentation.id;
         return ids;
     };
-    const WeekSceneInputs inputs = dayInputs(demo::demoAnchor(), m_theme.palette.accent);
     std::optional<QString> below;
-    for (const GridEventInput& event : inputs.timedDays.front().events) {
-        const double top = 60 * event.presentation.startDate.secondsSince(dayStart) / 3600;
-        EXPECT_EQ(drawn().contains(event.presentation.id), top <= band.high)
-            << event.presentation.id.toStdString();
-        if (top > band.high) below = event.presentation.id;
+    for (const CalendarRenderEvent& event : timedEvents(demo::demoAnchor())) {
+        const double top = 60 * event.startDate.secondsSince(dayStart) / 3600;
+        EXPECT_EQ(drawn().contains(event.id), top <= band.high) << event.id.toStdString();
+        if (top > band.high) below = event.id;
     }
     ASSERT_TRUE(below) << "the demo day has an event below the first screen";
     m_center.post(AppCommandNames::deselectCalendarEvent, {{AppCommandNames::objectKey, *below}});
@@ -318,7 +353,12 @@ TEST_F(DayViewTest, SelectedEventCommandsFollowTheNotifications) {
 
 TEST_F(DayViewTest, SelectionIsPublishedToTheMenuUnderDayAndWithdrawnWhenHidden) {
     DayView& view = makeView();
-    view.setMenuContent(3, {{QStringLiteral("e1"), QStringLiteral("cal")}}, {});
+    CalendarRenderData data;
+    data.events.push_back(test::renderEvent(QStringLiteral("e1"), QStringLiteral("cal"),
+                                            QStringLiteral("One"), demo::demoAnchor(),
+                                            demo::demoAnchor().addingSeconds(3600)));
+    view.setContent({{}, accounts(), false, 3});
+    view.setRenderData(std::make_shared<const CalendarRenderData>(data));
     EXPECT_EQ(m_menus.state(QStringLiteral("day")), std::nullopt);
     m_center.post(AppCommandNames::deselectCalendarEvent,
                   {{AppCommandNames::objectKey, QStringLiteral("e1")}});
@@ -393,24 +433,22 @@ TEST_F(DayViewTest, TaskChipsReloadForTheShownDayAndALateLoadIsDropped) {
 
 TEST_F(DayViewTest, FocusRequestScrollsToTheEventsHourAndHandsItToTheGrid) {
     DayView& view = makeView();
-    const WeekSceneInputs inputs = dayInputs(demo::demoAnchor(), m_theme.palette.accent);
-    const QList<GridEventInput>& events = inputs.timedDays.front().events;
-    const auto late = std::find_if(events.begin(), events.end(), [this](const GridEventInput& event) {
-        return m_calendar.component(CalendarComponent::Hour, event.presentation.startDate) >= 15;
+    const std::vector<CalendarRenderEvent> events = timedEvents(demo::demoAnchor());
+    const auto late = std::find_if(events.begin(), events.end(), [this](const CalendarRenderEvent& event) {
+        return m_calendar.component(CalendarComponent::Hour, event.startDate) >= 15;
     });
     ASSERT_NE(late, events.end());
-    const int hour = m_calendar.component(CalendarComponent::Hour, late->presentation.startDate);
+    const int hour = m_calendar.component(CalendarComponent::Hour, late->startDate);
     QScrollBar* bar = view.timelineScrollArea()->verticalScrollBar();
     const int before = bar->value();
 
-    m_center.post(AppCommandNames::focusEventInCalendar,
-                  {{AppCommandNames::eventIDKey, late->presentation.id}});
+    m_center.post(AppCommandNames::focusEventInCalendar, {{AppCommandNames::eventIDKey, late->id}});
 
     const double expected = DayWeekPageHost::anchoredScrollValue(
         hour, 0.3, 60, view.timelineScrollArea()->viewport()->height(), bar->maximum());
     EXPECT_EQ(bar->value(), static_cast<int>(std::lround(expected)));
     EXPECT_NE(bar->value(), before);
-    EXPECT_EQ(view.timedGrid()->data().pendingFocusEventID, late->presentation.id);
+    EXPECT_EQ(view.timedGrid()->data().pendingFocusEventID, late->id);
     view.host().focusConsumed();
     EXPECT_EQ(view.timedGrid()->data().pendingFocusEventID, std::nullopt);
 }
@@ -418,26 +456,102 @@ TEST_F(DayViewTest, FocusRequestScrollsToTheEventsHourAndHandsItToTheGrid) {
 TEST_F(DayViewTest, FocusRequestForAnEventNotYetLoadedScrollsWhenItArrives) {
     DayView& view = makeView();
     const Date dayBefore = *m_calendar.adding(CalendarComponent::Day, -3, demo::demoAnchor());
-    view.setDayInputs(dayInputs(dayBefore, m_theme.palette.accent));
-    const WeekSceneInputs inputs = dayInputs(demo::demoAnchor(), m_theme.palette.accent);
-    const QList<GridEventInput>& events = inputs.timedDays.front().events;
-    const auto late = std::find_if(events.begin(), events.end(), [this](const GridEventInput& event) {
-        return m_calendar.component(CalendarComponent::Hour, event.presentation.startDate) >= 15;
+    view.setRenderData(renderData(dayBefore));
+    const std::vector<CalendarRenderEvent> events = timedEvents(demo::demoAnchor());
+    const auto late = std::find_if(events.begin(), events.end(), [this](const CalendarRenderEvent& event) {
+        return m_calendar.component(CalendarComponent::Hour, event.startDate) >= 15;
     });
     ASSERT_NE(late, events.end());
     QScrollBar* bar = view.timelineScrollArea()->verticalScrollBar();
     bar->setValue(0);
 
-    m_center.post(AppCommandNames::focusEventInCalendar,
-                  {{AppCommandNames::eventIDKey, late->presentation.id}});
+    m_center.post(AppCommandNames::focusEventInCalendar, {{AppCommandNames::eventIDKey, late->id}});
     EXPECT_EQ(bar->value(), 0);
-    EXPECT_EQ(view.host().requestedFocusID(), late->presentation.id);
+    EXPECT_EQ(view.host().requestedFocusID(), late->id);
 
-    view.setDayInputs(inputs);
-    const int hour = m_calendar.component(CalendarComponent::Hour, late->presentation.startDate);
+    view.setRenderData(renderData(demo::demoAnchor()));
+    const int hour = m_calendar.component(CalendarComponent::Hour, late->startDate);
     EXPECT_EQ(bar->value(),
               static_cast<int>(std::lround(DayWeekPageHost::anchoredScrollValue(
                   hour, 0.3, 60, view.timelineScrollArea()->viewport()->height(), bar->maximum()))));
+}
+
+TEST_F(DayViewTest, DayCachesAreCopiedAgainOnlyWhenTheKeyTheDateOrTheCalendarsChange) {
+    QList<CalendarPerformanceProbe::Sample> samples;
+    const auto previous =
+        CalendarPerformanceProbe::setSampleHandler([&](const CalendarPerformanceProbe::Sample& sample) {
+            if (sample.phase == QLatin1String("day.prepare")) samples.append(sample);
+        });
+    DayView& view = makeView();
+    const auto data = view.renderData();
+    ASSERT_FALSE(samples.isEmpty());
+    EXPECT_EQ(samples.back().count, static_cast<qint64>(data->events.size()));
+    EXPECT_EQ(samples.back().surface, QStringLiteral("calendar"));
+    EXPECT_TRUE(samples.back().isMainThreadWork);
+    const Date day = m_calendar.startOfDay(view.selectedDate());
+    EXPECT_EQ(view.cachedDay().columns, data->days.at(day).columns);
+    EXPECT_EQ(view.cachedDay().allDay, data->days.at(day).allDay);
+    EXPECT_EQ(view.cachedBlockedEventIDs(), data->blockedIDs);
+
+    // Scrolling and an equal render data read again reuse the copies.
+    const qsizetype built = samples.size();
+    view.timelineScrollArea()->verticalScrollBar()->setValue(400);
+    view.setRenderData(std::make_shared<const CalendarRenderData>(*data));
+    EXPECT_EQ(samples.size(), built);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"travel blocks hidden",
+         [&] { m_defaults->set(QStringLiteral("calendar.showsTravelTimeBlocks"), false); }},
+        {"a new revision",
+         [&] {
+             view.setContent({m_calendars, accounts(), false, 2});
+         }},
+        {"the calendars reordered",
+         [&] {
+             auto reordered = m_calendars;
+             std::reverse(reordered.begin(), reordered.end());
+             view.setContent({reordered, accounts(), false, 2});
+         }},
+        {"the next day", [&] { view.setSelectedDate(*m_calendar.adding(CalendarComponent::Day, 1, day)); }},
+    };
+    for (const Step& step : steps) {
+        const qsizetype before = samples.size();
+        step.change();
+        EXPECT_EQ(samples.size(), before + 1) << step.what;
+    }
+    const Date next = m_calendar.startOfDay(view.selectedDate());
+    EXPECT_EQ(view.cachedDay().columns, data->days.at(next).columns);
+    CalendarPerformanceProbe::setSampleHandler(previous);
+}
+
+TEST_F(DayViewTest, ADayWithoutAnEntryIsEmptyAndAnEntryThatChangedUnderAnEqualKeyIsShown) {
+    DayView& view = makeView();
+    view.setRenderData(renderData(*m_calendar.adding(CalendarComponent::Day, -3, demo::demoAnchor())));
+    EXPECT_TRUE(view.cachedDay().columns.empty());
+    EXPECT_TRUE(view.timedGrid()->data().inputs.days.front().events.isEmpty());
+
+    // Two reads at one revision with as many events, on other days: the
+    // shown day follows the data, not the equal key.
+    const Date nine = *m_calendar.dateBySettingHour(9, 0, 0, demo::demoAnchor());
+    const auto single = [&](const char* id) {
+        std::vector<CalendarRenderEvent> events{
+            test::renderEvent(QString::fromLatin1(id), m_calendars.front()->googleID(),
+                              QStringLiteral("Review"), nine, nine.addingSeconds(3600))};
+        CalendarRenderData::BuildOptions options;
+        options.window = {m_calendar.startOfDay(nine), m_calendar.startOfDay(nine).addingSeconds(86400)};
+        options.visibleCalendarIDs = {m_calendars.front()->googleID()};
+        options.calendar = m_calendar;
+        return std::make_shared<const CalendarRenderData>(CalendarRenderData::build(events, options));
+    };
+    view.setRenderData(single("first"));
+    view.setRenderData(single("second"));
+    const auto& shown = view.timedGrid()->data().inputs.days.front().events;
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front().presentation.id, QStringLiteral("second"));
 }
 
 TEST_F(DayViewTest, DateChangeScrollsToTheTopOnlyWithoutAutoScroll) {
@@ -460,7 +574,8 @@ TEST_F(DayViewTest, ScreenshotsOfTheDemoDay) {
     for (const Shot& shot : kShots) {
         for (const int scale : {1, 2}) {
             DayView& view = makeView(shot.scheme, scale);
-            view.setHasWorkspaceAccount(true);
+            view.setContent({m_calendars, accounts(), true, 1});
+            answerChipLoads(view);
             const QImage image = compose(view, scale);
             const QString path =
                 folder +

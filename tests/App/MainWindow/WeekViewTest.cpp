@@ -35,6 +35,8 @@
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
 #include "orvu_Calendar/MainWindow/TodayColumnFlash.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
+#include "orvu_Calendar/Services/CalendarEventReader.h"
+#include "tests/App/Grids/CalendarRenderTestSupport.h"
 
 namespace orvu {
 namespace {
@@ -45,10 +47,10 @@ namespace demo = CalendarDemoFixtures;
 // window, with its own notification center and menu registry.
 class WeekViewFixture {
 public:
-    enum class Chips { fromContent, loaded };
+    enum class Chips { none, loaded };
 
     explicit WeekViewFixture(ColorScheme scheme = ColorScheme::light, double scale = 1,
-                             Chips chips = Chips::fromContent)
+                             Chips chips = Chips::none)
         : clock(std::make_shared<ManualClock>(demo::demoAnchor())),
           defaults(UserDefaults::inMemory()),
           container(demo::makeContainer(*clock)),
@@ -94,40 +96,49 @@ public:
         page = new WeekView(environment, demo::demoCalendar(), demo::demoAnchor(), &window);
         layout->addWidget(page);
         page->setContent(demoContent());
+        page->setRenderData(demoRenderData());
         window.show();
         QApplication::setActiveWindow(&window);
+        // The rows take the heights the chips loaded on showing call for.
+        QApplication::processEvents();
         clock->advance(std::chrono::milliseconds(200));
     }
 
     ~WeekViewFixture() { QApplication::setActiveWindow(nullptr); }
 
-    // The stored events that meet the fortnight around the anchor.
     WeekView::Content demoContent() {
         WeekView::Content content;
-        const Date from = demo::today().addingSeconds(-14 * 86400.0);
-        const Date to = demo::today().addingSeconds(14 * 86400.0);
-        for (const auto& event : context->fetch<Event>())
-            if (event->startDate() < to && event->endDate() > from) content.events.push_back(event);
         content.calendars = context->fetch<Calendar>();
-        content.tasks = context->fetch<TaskItem>();
         content.accountEmails = {demo::workEmail(), demo::personalEmail(), demo::familyEmail()};
         content.revision = 1;
         return content;
     }
 
-    // The first timed event of the week's `weekday` (1 Sunday ... 7
-    // Saturday) starting at or after `fromHour`.
+    // The render data of the fortnight around the anchor, as the reader
+    // gives it.
+    std::shared_ptr<const CalendarRenderData> demoRenderData() {
+        CalendarEventReader::Request request;
+        request.window = {demo::today().addingSeconds(-14 * 86400.0),
+                          demo::today().addingSeconds(14 * 86400.0)};
+        request.calendar = demo::demoCalendar();
+        const auto readerContext = container->makeContext();
+        return std::make_shared<const CalendarRenderData>(
+            CalendarEventReader::read(*readerContext, request, 500, {}).data);
+    }
+
+    // The stored event of the first timed event of the week's `weekday`
+    // (1 Sunday ... 7 Saturday) starting at or after `fromHour`.
     std::shared_ptr<Event> timedEventOn(int weekday, int fromHour) const {
         const GregorianCalendar calendar = demo::demoCalendar();
-        for (const auto& event : page->content().events) {
-            if (event->isAllDay() || event->endDate().secondsSince(event->startDate()) > 4 * 3600) continue;
+        for (const CalendarRenderEvent& event : page->renderData()->events) {
+            if (event.presentsAsAllDay || event.endDate.secondsSince(event.startDate) > 4 * 3600) continue;
             const auto days = page->weekDays();
-            if (calendar.startOfDay(event->startDate()) < days.front() ||
-                event->startDate() > days.back().addingSeconds(86400))
+            if (calendar.startOfDay(event.startDate) < days.front() ||
+                event.startDate > days.back().addingSeconds(86400))
                 continue;
-            if (calendar.component(CalendarComponent::Weekday, event->startDate()) == weekday &&
-                calendar.component(CalendarComponent::Hour, event->startDate()) >= fromHour)
-                return event;
+            if (calendar.component(CalendarComponent::Weekday, event.startDate) == weekday &&
+                calendar.component(CalendarComponent::Hour, event.startDate) >= fromHour)
+                return event.resolveModel(*context);
         }
         return nullptr;
     }
@@ -149,6 +160,7 @@ public:
             demo::demoCalendar().startOfDay(page->selectedDate()).secondsSince(demo::today()) / 86400));
     }
 
+    test::InMemoryStandardDefaults standardDefaults;
     std::shared_ptr<ManualClock> clock;
     std::shared_ptr<UserDefaults> defaults;
     std::shared_ptr<ModelContainer> container;
@@ -540,7 +552,7 @@ TEST_F(WeekViewScreenshots, DemoWeekPageLightAndDark) {
     QDir().mkpath(folder);
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         for (const int scale : {1, 2}) {
-            WeekViewFixture f(scheme, scale);
+            WeekViewFixture f(scheme, scale, WeekViewFixture::Chips::loaded);
             const QSize size = f.page->size();
             QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(scale);
