@@ -16,6 +16,7 @@
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 #include "orvu_Calendar/MainWindow/EventQueryView.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/WeekView.h"
 
 namespace orvu {
 namespace {
@@ -313,6 +314,25 @@ TEST_F(EventQueryViewTest, AccountsAreTheSignedInOnesOrTheLargeDataSetsOwnLowerC
     QSet<QString> expected;
     for (const auto& account : LargeDatasetSeeder::accountEmails()) expected.insert(account.toLower());
     EXPECT_EQ(large->makeRequest().accounts, expected);
+}
+
+TEST_F(EventQueryViewTest, TheWeekPageDrawsWhatTheQueryLoaded) {
+    WeekView::Environment pageEnvironment;
+    pageEnvironment.clock = std::make_shared<ManualClock>(wednesday(0));
+    pageEnvironment.defaults = defaults;
+    pageEnvironment.notifications = &center;
+    pageEnvironment.modelContext = container->makeContext();
+    auto* page = new WeekView(pageEnvironment, test::warsawCalendar(), wednesday(0));
+    EventQueryView view(environment(), QueryWindow::Shape::week(), wednesday(0),
+                        EventQueryView::deliverTo(page));
+    view.setContentWidget(page);
+    view.resize(900, 600);
+    view.show();
+    settle(view);
+    ASSERT_TRUE(page->renderData());
+    EXPECT_EQ(page->renderData(), view.data());
+    EXPECT_EQ(page->geometry(), view.rect());
+    EXPECT_EQ(page->renderData()->events.front().id, QStringLiteral("week0"));
 }
 
 }  // namespace
