@@ -8,6 +8,8 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/CalendarStore.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
@@ -113,6 +115,28 @@ TEST_F(CalendarSnapshotRefreshTest, OnlyTheLatestOfQuickMutationsWritesAndAnUnch
     settle();
     EXPECT_EQ(written, std::vector<QStringList>{(QStringList{"zero", "one", "two"})});
     EXPECT_EQ(accountWrites, 1);
+}
+
+TEST_F(CalendarSnapshotRefreshTest, ANewCalendarListVersionOfTheRepositoryRefreshes) {
+    NotificationCenter repositoryCenter;  // its mutation posts reach nobody here
+    const auto defaults = UserDefaults::inMemory();
+    auto store = std::make_shared<CalendarStore>(container, clock, defaults);
+    model.setRepository(std::make_shared<CalendarRepository>(
+        context, store, nullptr, nullptr, nullptr, nullptr,
+        CalendarRepository::Environment{clock, defaults, &repositoryCenter, nullptr, {}, {}}));
+    refresh.start();
+    settle();
+    EXPECT_TRUE(model.allCalendars().empty());
+
+    context->insert(
+        std::make_shared<Calendar>(Calendar::compoundID(QStringLiteral("new"), QStringLiteral("me@x")),
+                                   QStringLiteral("new"), QStringLiteral("New"), QStringLiteral("#3366CC"),
+                                   true, true, QStringLiteral("owner"), 0, QStringLiteral("me@x")));
+    ASSERT_TRUE(model.repository()->saveChanges());
+    EXPECT_TRUE(refresh.isRefreshing());
+    settle();
+    EXPECT_EQ(calendarIDs(), QStringList{"new"});
+    model.setRepository(nullptr);
 }
 
 TEST_F(CalendarSnapshotRefreshTest, AFailedReadKeepsTheListsTheWindowHad) {
