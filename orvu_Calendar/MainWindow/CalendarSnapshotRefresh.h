@@ -36,7 +36,7 @@ class ModelContext;
 // logged and leaves the model's lists as they were: the window never shows
 // "no calendars" for a store it merely could not read.
 //
-// Main thread only.
+// Main thread only; the model must outlive it.
 class CalendarSnapshotRefresh : public QObject {
     Q_OBJECT
 public:

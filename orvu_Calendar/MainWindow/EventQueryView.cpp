@@ -80,7 +80,7 @@ EventQueryView::EventQueryView(Environment environment, QueryWindow::Shape shape
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::applicationStateChanged, this,
                 [this](Qt::ApplicationState state) {
-                    if (state == Qt::ApplicationActive && m_hasDeferredFetch) refresh(true);
+                    if (state == Qt::ApplicationActive && m_hasDeferredFetch) forcedRefresh();
                 });
     }
     deliver();
