@@ -17,6 +17,8 @@ struct ICSParsedEvent {
     bool isAllDay = false;
     std::optional<QString> location;
     std::optional<QString> notes;
+    // The file's zone name for the start (TZID), kept as text only.
+    std::optional<QString> timeZone;
 
     friend bool operator==(const ICSParsedEvent&, const ICSParsedEvent&) = default;
 };

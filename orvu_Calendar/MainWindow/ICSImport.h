@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "orvu_Calendar/MainWindow/ICSParsedEvent.h"
+
+class QWidget;
+
+namespace orvu {
+
+class Calendar;
+class Event;
+class MainWindowModel;
+class SerialQueue;
+class UserDefaults;
+
+// Imports the events of iCalendar (.ics) files into one calendar the user
+// can edit, in three steps kept in the window's model: the chosen files are
+// read and parsed into pending events, the destination sheet asks for the
+// calendar (one is preselected), and "Import" hands one new event per pending
+// event to the repository. An alert reports how many were added or why none
+// could be.
+//
+// Starts on "orvu.importICS" (shows the file picker) and "orvu.openICSFiles"
+// (user info "urls": the file URLs). Only local regular files of at most
+// 10 MB are read, whole and as UTF-8, and parsed on a worker thread, never
+// on the main thread; a file that fails contributes no events. The file's
+// values reach the store only as values of new events.
+//
+// Main thread only, apart from the worker's reading and parsing. The window
+// owns one for its life; attach() lets it present the picker, the sheet and
+// the alert over the window.
+class ICSImport : public QObject {
+    Q_OBJECT
+public:
+    // The events of one file's text in file order, or none when the text
+    // cannot be read as iCalendar. Runs on the worker thread.
+    using Parser = std::function<std::optional<std::vector<ICSParsedEvent>>(const QString& text)>;
+    using TravelTimeFollowUp = std::function<void(const std::shared_ptr<Event>&)>;
+
+    static constexpr qint64 kMaxFileBytes = 10 * 1024 * 1024;
+
+    static constexpr const char* kFailureTitle = "Couldn\u2019t import .ics";
+    static constexpr const char* kNoEventsMessage =
+        "This file doesn\u2019t contain any supported calendar events.";
+    static constexpr const char* kUnreadableMessage = "This file could not be read.";
+    static constexpr const char* kTooLargeMessage =
+        "This file is larger than 10 MB, more than orvu Calendar imports.";
+    static constexpr const char* kNoEditableCalendarMessage =
+        "Connect or enable a calendar that orvu Calendar can edit, then try again.";
+    static constexpr const char* kChooseCalendarMessage = "Choose a calendar that orvu Calendar can edit.";
+    static constexpr const char* kImportedTitle = "Imported .ics";
+
+    // Why a file gave no text.
+    enum class ReadFailure { notLocalFile, notRegularFile, tooLarge, unreadable, notUTF8 };
+    using ReadResult = std::variant<QString, ReadFailure>;
+
+    ICSImport(MainWindowModel& model, std::shared_ptr<UserDefaults> defaults, NotificationCenter& center,
+              Parser parser, TravelTimeFollowUp travelTimeFollowUp = {}, QObject* parent = nullptr);
+    ~ICSImport() override;
+
+    // The parser entry point while the application has no iCalendar reader:
+    // every text counts as unreadable.
+    static Parser unavailableParser();
+
+    // The whole file as UTF-8 text, when it is a local regular file of at
+    // most kMaxFileBytes whose bytes are valid UTF-8. Any thread.
+    static ReadResult readFile(const QUrl& url);
+
+    // Reads and parses the files on the worker, then opens the destination
+    // sheet with the events of all files (in URL order), or shows why nothing
+    // can be imported. Pending events of an earlier import are replaced.
+    QCoro::Task<void> importICSFiles(QList<QUrl> urls);
+    // The model's calendars whose role lets the user edit them, in model order.
+    std::vector<std::shared_ptr<Calendar>> editableICSCalendars() const;
+    void cancelICSImport();
+    // Creates the pending events in the selected calendar and reports the count.
+    void confirmICSImport();
+    void presentICSImportResult(const QString& title, const QString& message);
+
+    // Presents the file picker, the destination sheet and the result alert
+    // over `window` while the model asks for them.
+    void attach(QWidget* window);
+
+private:
+    void presentFilePicker();
+    void presentDestinationSheet();
+    void presentResult();
+
+    MainWindowModel& m_model;
+    std::shared_ptr<UserDefaults> m_defaults;
+    Parser m_parser;
+    TravelTimeFollowUp m_travelTimeFollowUp;
+    std::shared_ptr<SerialQueue> m_worker;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    NotificationCenter::Token m_importObserver;
+    NotificationCenter::Token m_openFilesObserver;
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_sheet;
+};
+
+}  // namespace orvu

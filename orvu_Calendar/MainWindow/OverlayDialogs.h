@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+#include <vector>
+
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuUI/Theme/AppTheme.h"
+
+class QLabel;
+class QPushButton;
+
+namespace orvu {
+
+class GoToDatePanel;
+class MainWindowModel;
+class OverlayCard;
+
+// The main window's in-window dialogs: the go-to-date panel and the
+// availability card, each centred over the host widget above its own black
+// backdrop at 30 % opacity, shown while the model's showGoToDate or
+// showAvailabilitySheet is true (availability above go-to-date when both
+// are). A click on a backdrop closes its own dialog and changes nothing else.
+// "orvu.dismissOverlay" (Escape) closes at most one dialog: availability
+// first, else go-to-date.
+//
+// The layers are children of `host` and keep its size. The availability
+// card is a placeholder frame (a title and Close) until the availability
+// sheet exists. Main thread only; the model must outlive the dialogs.
+class OverlayDialogs : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double kBackdropOpacity = 0.3;
+
+    struct Dependencies {
+        MainWindowModel* model = nullptr;
+        NotificationCenter* center = &NotificationCenter::defaultCenter();
+        GregorianCalendar calendar = GregorianCalendar::current();
+    };
+
+    OverlayDialogs(QWidget* host, Dependencies dependencies);
+    ~OverlayDialogs() override;
+
+    // The layer (backdrop and card) of each dialog; hidden while closed.
+    QWidget* goToDateLayer() const { return m_goToDateLayer; }
+    QWidget* availabilityLayer() const { return m_availabilityLayer; }
+    GoToDatePanel* goToDatePanel() const { return m_goToDatePanel; }
+    QPushButton* availabilityCloseButton() const { return m_availabilityClose; }
+
+    void setTheme(const AppTheme& theme);
+
+    // Closes the availability card when open, else the go-to-date panel.
+    void dismissOne();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void refresh();
+
+    QWidget* m_host;
+    Dependencies m_deps;
+    QWidget* m_goToDateLayer = nullptr;
+    QWidget* m_availabilityLayer = nullptr;
+    GoToDatePanel* m_goToDatePanel = nullptr;
+    OverlayCard* m_availabilityCard = nullptr;
+    QPushButton* m_availabilityClose = nullptr;
+    NotificationCenter::Token m_dismissToken;
+};
+
+}  // namespace orvu

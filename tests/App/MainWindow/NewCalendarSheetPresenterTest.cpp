@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QWidget>
+
+#include "OrvuCore/Store/OrvuMigrationPlan.h"
+#include "OrvuCore/Store/OrvuSchemaVersions.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/NewCalendarSheetPresenter.h"
+
+namespace orvu {
+namespace {
+
+struct Fixture {
+    QTemporaryDir dir;
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    NotificationCenter center;
+    MainWindowModel model{{defaults, clock, false, {}}};
+    QWidget window;
+    QStringList accounts{"a@example.com", "b@example.com", "c@example.com"};
+    NewCalendarSheetPresenter presenter{{&model, defaults, &center, &window, [this] { return accounts; },
+                                         [](const QString& email) { return email.section('@', 0, 0); }}};
+
+    void giveRepository() {
+        auto container = ModelContainer::open(StoreConfiguration::file(dir.filePath("calendars.store")),
+                                              OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
+        model.setRepository(std::make_shared<CalendarRepository>(std::make_shared<ModelContext>(container),
+                                                                 container, nullptr, nullptr));
+    }
+};
+
+TEST(NewCalendarSheetPresenter, AccountsFollowTheStoredOrderThenTheirOwn) {
+    const QStringList accounts{"a", "b", "c"};
+    struct Case {
+        QString stored;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"c\na", {"c", "a", "b"}},
+        {"", {"a", "b", "c"}},
+        {"x\ny", {"a", "b", "c"}},
+        {"\n\nb\nb\n", {"b", "a", "c"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NewCalendarSheetPresenter::orderedAccounts(accounts, c.stored), c.expected)
+            << c.stored.toStdString();
+}
+
+TEST(NewCalendarSheetPresenter, CommandOpensNothingWithoutAccountsOrRepository) {
+    Fixture f;
+    f.center.post(AppCommandNames::newCalendar);
+    EXPECT_FALSE(f.model.newCalendarAccount().has_value());
+    EXPECT_EQ(f.presenter.sheet(), nullptr);
+
+    f.giveRepository();
+    f.accounts.clear();
+    f.center.post(AppCommandNames::newCalendar);
+    EXPECT_FALSE(f.model.newCalendarAccount().has_value());
+}
+
+TEST(NewCalendarSheetPresenter, CommandOpensTheSheetForTheFirstOrderedAccountAndClosingClearsIt) {
+    Fixture f;
+    f.giveRepository();
+    f.defaults->set(QStringLiteral("calendarSidebarAccountOrder.v1"),
+                    QStringLiteral("c@example.com\na@example.com"));
+    f.center.post(AppCommandNames::newCalendar);
+    EXPECT_EQ(f.model.newCalendarAccount(), QStringLiteral("c@example.com"));
+    ASSERT_NE(f.presenter.sheet(), nullptr);
+    EXPECT_EQ(f.presenter.sheet()->account(), "c@example.com");
+
+    f.presenter.sheet()->reject();
+    EXPECT_FALSE(f.model.newCalendarAccount().has_value());
+
+    f.model.setNewCalendarAccount(QStringLiteral("b@example.com"));
+    ASSERT_NE(f.presenter.sheet(), nullptr);
+    f.model.setNewCalendarAccount(std::nullopt);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.presenter.sheet(), nullptr);
+}
+
+TEST(NewCalendarSheetPresenter, CreatingWithoutARepositoryFailsAtOnceAndKeepsTheSheetOpen) {
+    Fixture f;
+    f.model.setNewCalendarAccount(QStringLiteral("a@example.com"));
+    NewCalendarSheet* sheet = f.presenter.sheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->nameField()->setText(QStringLiteral("Team"));
+    sheet->submit();
+    EXPECT_EQ(sheet->errorMessage(), QStringLiteral("Action failed."));
+    EXPECT_TRUE(sheet->canCreate());
+    EXPECT_EQ(f.model.newCalendarAccount(), QStringLiteral("a@example.com"));
+}
+
+}  // namespace
+}  // namespace orvu
