@@ -55,7 +55,7 @@ void CalendarSnapshotRefresh::followRepository() {
                             [this] { refreshCalendarSnapshot(); });
 }
 
-CalendarSnapshotRefresh::Snapshot CalendarSnapshotRefresh::readSnapshot(
+std::optional<CalendarSnapshotRefresh::Snapshot> CalendarSnapshotRefresh::readSnapshot(
     const std::shared_ptr<ModelContainer>& container, const CancellationToken& cancellation) {
     cancellation.throwIfCancelled();
     Snapshot snapshot;
@@ -70,7 +70,7 @@ CalendarSnapshotRefresh::Snapshot CalendarSnapshotRefresh::readSnapshot(
         }
     } catch (const std::exception& error) {
         qCWarning(lcSnapshot) << "The calendar snapshot could not be read:" << error.what();
-        return {};
+        return std::nullopt;
     }
     return snapshot;
 }
@@ -90,8 +90,7 @@ QCoro::Task<void> CalendarSnapshotRefresh::runRefresh(QPointer<CalendarSnapshotR
         auto read = queue->run([container, cancellation = refresh->cancellation] {
             return readSnapshot(container, cancellation);
         });
-        auto value = co_await std::move(read);
-        snapshot = std::move(value);
+        snapshot = co_await std::move(read);
     } catch (...) {
         // Cancelled before the read: a newer refresh writes the model.
     }
@@ -116,8 +115,9 @@ void CalendarSnapshotRefresh::reloadTaskLists() {
             SortDescriptor::forward(QStringLiteral("title"), SortDescriptor::Comparison::LocalizedStandard)};
         lists = m_context->fetch<TaskList>(descriptor);
     } catch (const std::exception& error) {
-        qCWarning(lcSnapshot) << "The task lists could not be read:" << error.what();
-        lists.clear();
+        qCWarning(lcSnapshot) << "The task lists could not be read; the window keeps its list:"
+                              << error.what();
+        return;
     }
     m_model.setAllTaskLists(std::move(lists));
 }

@@ -5,6 +5,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "OrvuFoundation/Async/CancellationToken.h"
@@ -31,10 +32,11 @@ class ModelContext;
 // every "app.quillet.orvu.calendarDidMutate"; each refresh replaces the one
 // running, and a replaced refresh never writes the model. The model keeps its
 // lists until a refresh completes and, as its setters do, notifies only the
-// fields that really changed. A failed calendar read publishes empty lists;
-// a failed task-list read an empty task-list list.
+// fields that really changed. A failed read (calendars or task lists) is
+// logged and leaves the model's lists as they were: the window never shows
+// "no calendars" for a store it merely could not read.
 //
-// Main thread only.
+// Main thread only; the model must outlive it.
 class CalendarSnapshotRefresh : public QObject {
     Q_OBJECT
 public:
@@ -60,10 +62,10 @@ public:
     void reloadTaskLists();
     bool isRefreshing() const { return bool(m_refresh); }
 
-    // Reads on a context made on the calling thread; a failed read gives an
-    // empty snapshot. Throws CancelledError when cancelled before the read.
-    static Snapshot readSnapshot(const std::shared_ptr<ModelContainer>& container,
-                                 const CancellationToken& cancellation);
+    // Reads on a context made on the calling thread; none when the read
+    // failed. Throws CancelledError when cancelled before the read.
+    static std::optional<Snapshot> readSnapshot(const std::shared_ptr<ModelContainer>& container,
+                                                const CancellationToken& cancellation);
 
 private:
     struct Refresh {

@@ -9,6 +9,8 @@
 #include "OrvuCore/Preferences/RoutineSeriesSet.h"
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/Accounts/AuthenticationService.h"
+#include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 
 namespace orvu {
@@ -78,7 +80,7 @@ EventQueryView::EventQueryView(Environment environment, QueryWindow::Shape shape
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::applicationStateChanged, this,
                 [this](Qt::ApplicationState state) {
-                    if (state == Qt::ApplicationActive && m_hasDeferredFetch) refresh(true);
+                    if (state == Qt::ApplicationActive && m_hasDeferredFetch) forcedRefresh();
                 });
     }
     deliver();
@@ -130,6 +132,16 @@ void EventQueryView::setDate(Date date) {
 void EventQueryView::setShape(QueryWindow::Shape shape) {
     if (m_shape == shape) return;
     m_shape = std::move(shape);
+    keyMayHaveChanged();
+}
+
+void EventQueryView::followAccounts(const AuthenticationService& service, bool largeDebugStore) {
+    if (largeDebugStore) {
+        m_environment.accounts = [] { return LargeDatasetSeeder::accountEmails(); };
+    } else {
+        m_environment.accounts = [&service] { return service.accounts(); };
+        connect(&service, &AuthenticationService::accountsChanged, this, [this] { keyMayHaveChanged(); });
+    }
     keyMayHaveChanged();
 }
 

@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace orvu {
 
+class AuthenticationService;
 class MainWindowModel;
 class ModelContainer;
 class UserDefaults;
@@ -109,6 +110,10 @@ public:
     void setDate(Date date);
     const QueryWindow::Shape& shape() const { return m_shape; }
     void setShape(QueryWindow::Shape shape);
+    // The request's accounts follow the service's signed-in accounts, or the
+    // large data set's own while that store is open. The service must
+    // outlive this view.
+    void followAccounts(const AuthenticationService& service, bool largeDebugStore);
     // The account list may have changed: loads when the task key did.
     void accountsChanged();
 

@@ -8,6 +8,8 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/CalendarStore.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
@@ -115,17 +117,51 @@ TEST_F(CalendarSnapshotRefreshTest, OnlyTheLatestOfQuickMutationsWritesAndAnUnch
     EXPECT_EQ(accountWrites, 1);
 }
 
-TEST_F(CalendarSnapshotRefreshTest, AFailedCalendarReadPublishesEmptyLists) {
+TEST_F(CalendarSnapshotRefreshTest, ANewCalendarListVersionOfTheRepositoryRefreshes) {
+    NotificationCenter repositoryCenter;  // its mutation posts reach nobody here
+    const auto defaults = UserDefaults::inMemory();
+    auto store = std::make_shared<CalendarStore>(container, clock, defaults);
+    model.setRepository(std::make_shared<CalendarRepository>(
+        context, store, nullptr, nullptr, nullptr, nullptr,
+        CalendarRepository::Environment{clock, defaults, &repositoryCenter, nullptr, {}, {}}));
+    refresh.start();
+    settle();
+    EXPECT_TRUE(model.allCalendars().empty());
+
+    context->insert(
+        std::make_shared<Calendar>(Calendar::compoundID(QStringLiteral("new"), QStringLiteral("me@x")),
+                                   QStringLiteral("new"), QStringLiteral("New"), QStringLiteral("#3366CC"),
+                                   true, true, QStringLiteral("owner"), 0, QStringLiteral("me@x")));
+    ASSERT_TRUE(model.repository()->saveChanges());
+    EXPECT_TRUE(refresh.isRefreshing());
+    settle();
+    EXPECT_EQ(calendarIDs(), QStringList{"new"});
+    model.setRepository(nullptr);
+}
+
+TEST_F(CalendarSnapshotRefreshTest, AFailedReadKeepsTheListsTheWindowHad) {
     addCalendar("one", "me@example.com", true, "owner", 1);
+    addTaskList("errands");
     refresh.start();
     settle();
     ASSERT_EQ(calendarIDs(), QStringList{"one"});
+    int writes = 0;
+    QObject::connect(&model, &MainWindowModel::allCalendarsChanged, [&] { ++writes; });
+    QObject::connect(&model, &MainWindowModel::editablePrimaryAccountsChanged, [&] { ++writes; });
+    QObject::connect(&model, &MainWindowModel::allTaskListsChanged, [&] { ++writes; });
 
     execute(path, "ALTER TABLE \"Calendar\" RENAME TO \"CalendarAside\"");
     refresh.refreshCalendarSnapshot();
     settle();
-    EXPECT_TRUE(model.allCalendars().empty());
-    EXPECT_TRUE(model.editablePrimaryAccounts().isEmpty());
+    EXPECT_EQ(calendarIDs(), QStringList{"one"});
+    EXPECT_EQ(model.editablePrimaryAccounts(), QSet<QString>{"me@example.com"});
+    execute(path, "ALTER TABLE \"CalendarAside\" RENAME TO \"Calendar\"");
+
+    execute(path, "ALTER TABLE \"TaskList\" RENAME TO \"TaskListAside\"");
+    refresh.reloadTaskLists();
+    EXPECT_EQ(taskListTitles(), QStringList{"errands"});
+    EXPECT_EQ(writes, 0);
+    execute(path, "ALTER TABLE \"TaskListAside\" RENAME TO \"TaskList\"");
 }
 
 }  // namespace

@@ -10,9 +10,13 @@
 #include "../Grids/CalendarRenderTestSupport.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Security/InMemoryKeychain.h"
 #include "Support/Coro.h"
+#include "orvu_Calendar/Accounts/AuthenticationService.h"
+#include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 #include "orvu_Calendar/MainWindow/EventQueryView.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/WeekView.h"
 
 namespace orvu {
 namespace {
@@ -290,6 +294,45 @@ TEST_F(EventQueryViewTest, TheMainWindowDateIsTheMonthScrollDateWhileSetElseTheS
     EXPECT_EQ(EventQueryView::shapeFor(CalendarViewMode::day), QueryWindow::Shape::day());
     EXPECT_EQ(EventQueryView::shapeFor(CalendarViewMode::week), QueryWindow::Shape::week());
     settle(*view);
+}
+
+TEST_F(EventQueryViewTest, AccountsAreTheSignedInOnesOrTheLargeDataSetsOwnLowerCased) {
+    const auto accountDefaults = UserDefaults::inMemory();
+    accountDefaults->set(QStringLiteral("accounts"), QStringList{QStringLiteral("Ada@Example.com")});
+    AuthenticationService::Environment authEnvironment;
+    authEnvironment.clock = std::make_shared<ManualClock>(kMonday);
+    authEnvironment.defaults = accountDefaults;
+    authEnvironment.keychain = std::make_shared<InMemoryKeychain>();
+    const auto service = AuthenticationService::create(authEnvironment);
+
+    auto signedIn = makeView();
+    signedIn->followAccounts(*service, false);
+    EXPECT_EQ(signedIn->makeRequest().accounts, QSet<QString>{"ada@example.com"});
+
+    auto large = makeView();
+    large->followAccounts(*service, true);
+    QSet<QString> expected;
+    for (const auto& account : LargeDatasetSeeder::accountEmails()) expected.insert(account.toLower());
+    EXPECT_EQ(large->makeRequest().accounts, expected);
+}
+
+TEST_F(EventQueryViewTest, TheWeekPageDrawsWhatTheQueryLoaded) {
+    WeekView::Environment pageEnvironment;
+    pageEnvironment.clock = std::make_shared<ManualClock>(wednesday(0));
+    pageEnvironment.defaults = defaults;
+    pageEnvironment.notifications = &center;
+    pageEnvironment.modelContext = container->makeContext();
+    auto* page = new WeekView(pageEnvironment, test::warsawCalendar(), wednesday(0));
+    EventQueryView view(environment(), QueryWindow::Shape::week(), wednesday(0),
+                        EventQueryView::deliverTo(page));
+    view.setContentWidget(page);
+    view.resize(900, 600);
+    view.show();
+    settle(view);
+    ASSERT_TRUE(page->renderData());
+    EXPECT_EQ(page->renderData(), view.data());
+    EXPECT_EQ(page->geometry(), view.rect());
+    EXPECT_EQ(page->renderData()->events.front().id, QStringLiteral("week0"));
 }
 
 }  // namespace
