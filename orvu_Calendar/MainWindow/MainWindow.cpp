@@ -11,6 +11,7 @@
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Logging/Log.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
@@ -22,6 +23,7 @@
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
 #include "orvu_Calendar/MainWindow/CalendarStatusOverlay.h"
+#include "orvu_Calendar/MainWindow/DebugPerformanceSignpostModifier.h"
 #include "orvu_Calendar/MainWindow/DraftGhostReveal.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/EventActionWiring.h"
@@ -104,6 +106,12 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     if (m_env.intentBuffer)
         m_intents = new IntentEventCreation(*m_model, *m_env.intentBuffer, *m_notifications, this);
     m_ghostReveal = new DraftGhostReveal(*m_model, m_env.defaults, this);
+    std::function<void(const QString&)> recordAction = m_env.hooks.recordAction;
+    if (!recordAction)
+        recordAction = [](const QString& action) {
+            qCDebug(log::category("MainWindow")) << "Action" << action;
+        };
+    m_signposts = new DebugPerformanceSignpostModifier(*m_model, std::move(recordAction), this);
     // Without a tray icon to bring it back, closing the window quits.
     std::function<bool()> trayShown = m_env.isTrayIconShown;
     m_closeInterceptor = new WindowCloseInterceptor(this, [trayShown] { return trayShown && trayShown(); });

@@ -27,6 +27,7 @@ class CalendarContentHost;
 class CalendarRepository;
 class CalendarSnapshotRefresh;
 class CalendarStatusOverlay;
+class DebugPerformanceSignpostModifier;
 class DraftGhostReveal;
 class EventActionWiring;
 class EventConfirmationDialogs;
@@ -90,6 +91,9 @@ public:
     // Services of other parts; an empty one is a service not there yet.
     struct Hooks {
         std::function<void()> openSettingsWindow;
+        // The responsiveness recorder's record of what the user just did
+        // (absent: a debug line in the "MainWindow" log).
+        std::function<void(const QString& action)> recordAction;
     };
 
     struct Environment {
@@ -198,6 +202,7 @@ private:
     ICSImport* m_icsImport = nullptr;
     IntentEventCreation* m_intents = nullptr;
     DraftGhostReveal* m_ghostReveal = nullptr;
+    DebugPerformanceSignpostModifier* m_signposts = nullptr;
     MainWindowCommands* m_commands = nullptr;
     MainWindowShortcuts* m_shortcuts = nullptr;
     NewCalendarSheetPresenter* m_newCalendar = nullptr;
