@@ -1,11 +1,9 @@
 #include "orvu_Calendar/MainWindow/CalendarColumn.h"
 
-#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtWidgets/QVBoxLayout>
 
 #include "OrvuSync/SyncManager.h"
-#include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/EventQueryView.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"

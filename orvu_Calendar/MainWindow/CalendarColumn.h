@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QtCore/QList>
-#include <QtCore/QUrl>
+#include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
