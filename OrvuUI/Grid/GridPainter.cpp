@@ -225,6 +225,87 @@ QImage blurredImage(const QPainterPath& path, const QColor& color, const QTransf
     return image;
 }
 
+// Translucent fills and strokes of more than a few device rows are drawn
+// through a coverage image: the shape is rasterised in its colour made
+// opaque into a scratch image lined up with the device's pixels (a fill
+// Qt blends at once on the calling thread), which is then composited with
+// the colour's alpha. Blending the translucent shape directly would have
+// Qt share out each batch of spans among the global pool's workers (unless
+// the painting thread is one of them), which costs the painting thread
+// more than the blending. The pixels match a direct fill within a level of
+// rounding; every thread draws the same way, so parallel columns show what
+// one thread shows.
+constexpr int kCoverageMinRows = 24;       // a filled outline: about three spans a row
+constexpr int kCoverageMinPerimeter = 16;  // dashes: spans all around
+constexpr int kCoverageMaxPixels = 512 * 512;
+
+enum class Spans { fewPerRow, allAround };
+
+// Draws `draw(p, opaque)` of a translucent `color` through a coverage
+// image when Qt would share out its spans; false (nothing drawn) when the
+// caller should draw directly. `area` bounds what `draw` paints, in the
+// painter's user space; `spans` says where its spans lie.
+template <typename Draw>
+bool drawCovered(QPainter& painter, const QRectF& area, const QColor& color, Spans spans, Draw draw) {
+    const double opacity = painter.opacity();
+    if ((color.alpha() == 255 && opacity >= 1) || color.alpha() == 0 || !(opacity > 0)) return false;
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver) return false;
+    const QTransform toDevice = deviceTransformOf(painter);
+    if (toDevice.type() > QTransform::TxScale) return false;
+    const QRectF device = toDevice.mapRect(area);
+    if (!std::isfinite(device.x()) || !std::isfinite(device.y()) || !std::isfinite(device.width()) ||
+        !std::isfinite(device.height()) || device.width() * device.height() > kCoverageMaxPixels)
+        return false;
+    if (spans == Spans::fewPerRow ? device.height() < kCoverageMinRows
+                                  : device.width() + device.height() < kCoverageMinPerimeter)
+        return false;
+    QRect pixels = pixelsCovering(device);
+    // A fill is cut to what the device and the clip show. Dashes and lines
+    // are drawn whole: Qt's dash stroker shifts a pattern it has to skip
+    // through outside the device, which a cut image would show.
+    if (spans == Spans::fewPerRow) {
+        if (const QPaintDevice* target = painter.device(); target && target->devType() != QInternal::Widget)
+            pixels &= QRect(0, 0, target->width(), target->height());
+        if (painter.hasClipping()) pixels &= pixelsCovering(toDevice.mapRect(painter.clipBoundingRect()));
+    }
+    if (pixels.isEmpty()) return true;
+    bool invertible = false;
+    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
+    if (!invertible) return false;
+
+    thread_local QImage scratch;
+    if (scratch.width() < pixels.width() || scratch.height() < pixels.height()) {
+        scratch = QImage(std::max(pixels.width(), scratch.width()),
+                         std::max(pixels.height(), scratch.height()), QImage::Format_ARGB32_Premultiplied);
+        if (scratch.isNull()) return false;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(pixels.width()) * 4;
+    for (int y = 0; y < pixels.height(); ++y) std::memset(scratch.scanLine(y), 0, rowBytes);
+    QColor opaque = color;
+    opaque.setAlpha(255);
+    {
+        QPainter p(&scratch);
+        p.setClipRect(QRect(QPoint(0, 0), pixels.size()));
+        p.setRenderHint(QPainter::Antialiasing, painter.testRenderHint(QPainter::Antialiasing));
+        p.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        draw(p, opaque);
+    }
+    const QImage coverage(scratch.constBits(), pixels.width(), pixels.height(), scratch.bytesPerLine(),
+                          scratch.format());
+    painter.save();
+    painter.setTransform(toPixels);
+    painter.setOpacity(opacity * color.alphaF());
+    painter.drawImage(QPointF(pixels.topLeft()), coverage);
+    painter.restore();
+    return true;
+}
+
+void fillPath(QPainter& painter, const QPainterPath& path, const QColor& color) {
+    const auto fill = [&](QPainter& p, const QColor& c) { p.fillPath(path, c); };
+    if (!drawCovered(painter, path.controlPointRect(), color, Spans::fewPerRow, fill))
+        painter.fillPath(path, color);
+}
+
 QRectF partBounds(const GridPart& part, const GridStyle& style) {
     if (const auto* shape = std::get_if<GridShape>(&part)) {
         double margin = shape->stroke ? shape->stroke->width : 0;
@@ -608,9 +689,16 @@ void GridPainter::drawPart(const GridPart& part, QPainter& painter) {
     } else if (const auto* symbol = std::get_if<GridSymbol>(&part)) {
         drawSymbol(*symbol, painter);
     } else if (const auto* stripes = std::get_if<GridStripes>(&part)) {
-        painter.save();
-        drawStripes(*stripes, painter);
-        painter.restore();
+        const auto draw = [&](QPainter& p, const QColor& c) {
+            GridStripes opaque = *stripes;
+            opaque.color = GridColor(c);
+            drawStripes(opaque, p);
+        };
+        if (!drawCovered(painter, stripes->rect.normalized(), stripes->color.qt, Spans::allAround, draw)) {
+            painter.save();
+            drawStripes(*stripes, painter);
+            painter.restore();
+        }
     } else if (const auto* lines = std::get_if<GridLines>(&part)) {
         if (lines->segments.size() < 2 || !(lines->width > 0)) return;
         QPen pen(lines->color.qt, lines->width);
@@ -685,7 +773,7 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
         filled = outline(shape.form, shape.rect, 0);
         if (!filled.isEmpty()) {
             if (shape.shadow) drawShadow(shape, filled, painter);
-            painter.fillPath(filled, shape.fill->qt);
+            fillPath(painter, filled, shape.fill->qt);
         }
     }
     if (shape.stroke && shape.stroke->width > 0 && std::isfinite(shape.stroke->width)) {
@@ -705,7 +793,7 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
                 outerInset == 0 && shape.fill ? filled : outline(shape.form, shape.rect, outerInset);
             ring.addPath(outline(shape.form, shape.rect, outerInset + stroke.width));
             ring.setFillRule(Qt::OddEvenFill);
-            painter.fillPath(ring, stroke.color.qt);
+            fillPath(painter, ring, stroke.color.qt);
             return;
         }
         const QPainterPath path = outline(shape.form, shape.rect, centreInset);
@@ -720,7 +808,15 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
         if (pattern.size() % 2 == 1) pattern += pattern;
         pen.setDashPattern(pattern);
         pen.setDashOffset(finiteOr(stroke.dashPhase, 0) / stroke.width);
-        painter.strokePath(path, pen);
+        const auto strokeDashes = [&](QPainter& p, const QColor& c) {
+            QPen opaquePen = pen;
+            opaquePen.setColor(c);
+            p.strokePath(path, opaquePen);
+        };
+        const double margin = stroke.width;
+        if (!drawCovered(painter, path.controlPointRect().adjusted(-margin, -margin, margin, margin),
+                         stroke.color.qt, Spans::allAround, strokeDashes))
+            painter.strokePath(path, pen);
     }
 }
 

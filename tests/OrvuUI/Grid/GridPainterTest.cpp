@@ -2,6 +2,7 @@
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <functional>
 #include <limits>
 
 #include "FakeTextMeasurer.h"
@@ -670,6 +671,117 @@ TEST(GridPainter, ParallelColumnsPaintWhatOneThreadPaints) {
             EXPECT_EQ(pixelDifference(later, expected, 6), "") << c.scale << " frame " << frame;
         }
     }
+}
+
+}  // namespace
+}  // namespace orvu
+
+namespace orvu {
+namespace {
+
+// A 60 x 60 point image at `scale`, transparent, painted by `paint` with a
+// painter clipped to `clip` (in points) when there is one.
+template <typename Paint>
+QImage paintedWith(double scale, std::optional<QRectF> clip, Paint paint) {
+    QImage image(QSize(static_cast<int>(60 * scale), static_cast<int>(60 * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(scale);
+    QPainter qp(&image);
+    if (clip) qp.setClipRect(*clip);
+    paint(qp);
+    return image;
+}
+
+TEST(GridPainter, TranslucentShapesOfManyRowsShowWhatQtDrawsDirectly) {
+    const QColor translucent(0, 0, 255, 120);
+    const QRectF tile(0, 0, 30, 44);
+    const auto outline = [&](double inset) {
+        return GridPainter::outline(GridShape::RoundedRect{4}, tile, inset);
+    };
+    struct Case {
+        const char* name;
+        GridShape shape;
+        double alpha;
+        std::function<void(QPainter&)> direct;  // the same in plain QPainter calls
+        int tolerance = 1;
+    };
+    GridShape ring{GridShape::RoundedRect{4}, tile, std::nullopt};
+    ring.stroke = GridStroke{GridColor(translucent), 2, {}, 0, true};
+    GridShape dashed{GridShape::RoundedRect{4}, tile, std::nullopt};
+    dashed.stroke = GridStroke{GridColor(translucent), 1, {3, 2}, 0, true};
+    const QList<Case> cases = {
+        {"translucent fill", filled(tile, GridColor(translucent), GridShape::RoundedRect{4}), 1,
+         [&](QPainter& p) { p.fillPath(outline(0), translucent); }},
+        {"opaque fill of a faded element", filled(tile, kRed, GridShape::RoundedRect{4}), 0.55,
+         [&](QPainter& p) {
+             p.setOpacity(0.55);
+             p.fillPath(outline(0), kRed.qt);
+         }},
+        {"inside outline", ring, 1,
+         [&](QPainter& p) {
+             QPainterPath path = outline(0);
+             path.addPath(outline(2));
+             path.setFillRule(Qt::OddEvenFill);
+             p.fillPath(path, translucent);
+         }},
+        {"dashed outline", dashed, 1,
+         [&](QPainter& p) {
+             QPen pen(translucent, 1);
+             pen.setJoinStyle(Qt::MiterJoin);
+             pen.setCapStyle(Qt::FlatCap);
+             pen.setDashPattern({3, 2});
+             p.strokePath(outline(0.5), pen);
+         },
+         // Where a one-pixel pen's dash pieces overlap at a corner, the
+         // overlap shows the colour once, not twice.
+         10},
+    };
+    const QPointF at(10.3, 5.6);
+    for (const double scale : {1.0, 2.0})
+        for (const std::optional<QRectF> clip :
+             {std::optional<QRectF>(), std::optional<QRectF>(QRectF(0, 20, 60, 17.5))})
+            for (const Case& c : cases) {
+                GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
+                                    GridPainter::kDefaultMaxShadowBytes, 0);
+                const QImage drawn = paintedWith(scale, clip, [&](QPainter& p) {
+                    painter.draw(elementWith(QRectF(at, tile.size()), {c.shape}, c.alpha), p);
+                });
+                const QImage direct = paintedWith(scale, clip, [&](QPainter& p) {
+                    p.setRenderHint(QPainter::Antialiasing);
+                    p.translate(at);
+                    c.direct(p);
+                });
+                EXPECT_EQ(pixelDifference(drawn, direct, c.tolerance), "")
+                    << c.name << " at scale " << scale << (clip ? " clipped" : "");
+                EXPECT_NE(pixelDifference(drawn, paintedWith(scale, clip, [](QPainter&) {})), "") << c.name;
+            }
+}
+
+TEST(GridPainter, AShapeDrawnAfterALargerOneShowsNothingOfIt) {
+    GridShape dashed{GridShape::RoundedRect{4}, QRectF(0, 0, 20, 30), std::nullopt};
+    dashed.stroke = GridStroke{GridColor(QColor(0, 128, 0, 100)), 1, {3, 2}, 0, true};
+    const QList<GridElement> small = {
+        elementWith(QRectF(5.5, 3.25, 20, 30),
+                    {filled(QRectF(0, 0, 20, 30), GridColor(QColor(255, 0, 0, 90)))}),
+        elementWith(QRectF(30, 20, 20, 30), {dashed}),
+        elementWith(QRectF(2, 2, 20, 30),
+                    {GridStripes{QRectF(0, 0, 20, 30), 3, GridColor(QColor(0, 0, 0, 60))}}),
+    };
+    const GridElement large = elementWith(
+        QRectF(0, 0, 58, 58),
+        {filled(QRectF(0, 0, 58, 58), GridColor(QColor(0, 0, 255, 200)), GridShape::RoundedRect{6})});
+    for (const double scale : {1.0, 2.0})
+        for (const GridElement& element : small) {
+            GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
+                                GridPainter::kDefaultMaxShadowBytes, 0);
+            const auto draw = [&](const GridElement& e) {
+                return paintedWith(scale, std::nullopt, [&](QPainter& p) { painter.draw(e, p); });
+            };
+            const QImage before = draw(element);
+            draw(large);
+            EXPECT_EQ(pixelDifference(draw(element), before), "") << scale;
+        }
 }
 
 }  // namespace
