@@ -225,6 +225,32 @@ QImage blurredImage(const QPainterPath& path, const QColor& color, const QTransf
     return image;
 }
 
+// Images a thread keeps to draw layers in, so that a layer costs neither an
+// allocation nor a new paint engine: `kept` grows to at least `size` pixels
+// and its top-left `size` pixels are made transparent. False when it cannot
+// be made.
+bool clearedScratch(QImage& kept, QSize size) {
+    if (kept.width() < size.width() || kept.height() < size.height()) {
+        kept = QImage(std::max(size.width(), kept.width()), std::max(size.height(), kept.height()),
+                      QImage::Format_ARGB32_Premultiplied);
+        if (kept.isNull()) return false;
+    }
+    uchar* const bits = kept.bits();  // detaches once, not per line
+    const qsizetype stride = kept.bytesPerLine();
+    const std::size_t rowBytes = static_cast<std::size_t>(size.width()) * 4;
+    for (int y = 0; y < size.height(); ++y) std::memset(bits + y * stride, 0, rowBytes);
+    return true;
+}
+
+// The top-left `size` pixels of a kept scratch image, without a copy; valid
+// until the scratch is next used.
+QImage scratchView(const QImage& kept, QSize size) {
+    return QImage(kept.constBits(), size.width(), size.height(), kept.bytesPerLine(), kept.format());
+}
+
+// Layers larger than this are made afresh rather than kept by a thread.
+constexpr int kMaxScratchLayerPixels = 1024 * 1024;
+
 // Translucent fills and strokes of more than a few device rows are drawn
 // through a coverage image: the shape is rasterised in its colour made
 // opaque into a scratch image lined up with the device's pixels (a fill
@@ -274,13 +300,7 @@ bool drawCovered(QPainter& painter, const QRectF& area, const QColor& color, Spa
     if (!invertible) return false;
 
     thread_local QImage scratch;
-    if (scratch.width() < pixels.width() || scratch.height() < pixels.height()) {
-        scratch = QImage(std::max(pixels.width(), scratch.width()),
-                         std::max(pixels.height(), scratch.height()), QImage::Format_ARGB32_Premultiplied);
-        if (scratch.isNull()) return false;
-    }
-    const std::size_t rowBytes = static_cast<std::size_t>(pixels.width()) * 4;
-    for (int y = 0; y < pixels.height(); ++y) std::memset(scratch.scanLine(y), 0, rowBytes);
+    if (!clearedScratch(scratch, pixels.size())) return false;
     QColor opaque = color;
     opaque.setAlpha(255);
     {
@@ -290,8 +310,7 @@ bool drawCovered(QPainter& painter, const QRectF& area, const QColor& color, Spa
         p.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
         draw(p, opaque);
     }
-    const QImage coverage(scratch.constBits(), pixels.width(), pixels.height(), scratch.bytesPerLine(),
-                          scratch.format());
+    const QImage coverage = scratchView(scratch, pixels.size());
     painter.save();
     painter.setTransform(toPixels);
     painter.setOpacity(opacity * color.alphaF());
@@ -499,11 +518,19 @@ std::optional<GridElementImageCache::Image> GridPainter::rasterised(const GridEl
     if (bytes > static_cast<double>(m_elements.maxBytes()) / 8 ||
         !m_elements.hasRoom(static_cast<std::size_t>(bytes), frame))
         return std::nullopt;
-    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    if (layer.isNull()) return std::nullopt;
-    layer.fill(Qt::transparent);
+    // Drawn in the thread's layer scratch, then copied out at its size.
+    thread_local QImage scratch;
+    const bool kept =
+        pixels.width() * pixels.height() <= kMaxScratchLayerPixels && clearedScratch(scratch, pixels.size());
+    QImage layer;
+    if (!kept) {
+        layer = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        if (layer.isNull()) return std::nullopt;
+        layer.fill(Qt::transparent);
+    }
     {
-        QPainter inner(&layer);
+        QPainter inner(kept ? &scratch : &layer);
+        if (kept) inner.setClipRect(QRect(QPoint(0, 0), pixels.size()));
         inner.setRenderHint(QPainter::Antialiasing);
         inner.setTransform(toLayer * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
         const double alpha = std::clamp(finiteOr(element.alpha, 1.0), 0.0, 1.0);
@@ -511,6 +538,8 @@ std::optional<GridElementImageCache::Image> GridPainter::rasterised(const GridEl
             inner.setOpacity(alpha);
         drawParts(element.parts, inner);
     }
+    if (kept) layer = scratch.copy(QRect(QPoint(0, 0), pixels.size()));
+    if (layer.isNull()) return std::nullopt;
     return GridElementImageCache::Image{layer, pixels.topLeft()};
 }
 
@@ -535,21 +564,30 @@ void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {
         pixels &= QRect(0, 0, device->width(), device->height());
     if (painter.hasClipping()) pixels &= pixelsCovering(toDevice.mapRect(painter.clipBoundingRect()));
     if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide) return;
-    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    if (layer.isNull()) return;
-    layer.fill(Qt::transparent);
+    bool invertible = false;
+    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
+    if (!invertible) return;
+    // Drawn in the thread's layer scratch where it fits, else in an image
+    // of its own.
+    thread_local QImage scratch;
+    const bool kept =
+        pixels.width() * pixels.height() <= kMaxScratchLayerPixels && clearedScratch(scratch, pixels.size());
+    QImage layer;
+    if (!kept) {
+        layer = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        if (layer.isNull()) return;
+        layer.fill(Qt::transparent);
+    }
     {
-        QPainter inner(&layer);
+        QPainter inner(kept ? &scratch : &layer);
+        if (kept) inner.setClipRect(QRect(QPoint(0, 0), pixels.size()));
         inner.setRenderHint(QPainter::Antialiasing);
         inner.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
         drawParts(element.parts, inner);
     }
-    bool invertible = false;
-    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
-    if (!invertible) return;
     painter.save();
     painter.setTransform(toPixels);
-    painter.drawImage(QPointF(pixels.topLeft()), layer);
+    painter.drawImage(QPointF(pixels.topLeft()), kept ? scratchView(scratch, pixels.size()) : layer);
     painter.restore();
 }
 

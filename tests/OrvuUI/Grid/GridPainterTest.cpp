@@ -758,30 +758,48 @@ TEST(GridPainter, TranslucentShapesOfManyRowsShowWhatQtDrawsDirectly) {
             }
 }
 
-TEST(GridPainter, AShapeDrawnAfterALargerOneShowsNothingOfIt) {
+TEST(GridPainter, AnElementDrawnAfterALargerOneShowsNothingOfIt) {
     GridShape dashed{GridShape::RoundedRect{4}, QRectF(0, 0, 20, 30), std::nullopt};
     dashed.stroke = GridStroke{GridColor(QColor(0, 128, 0, 100)), 1, {3, 2}, 0, true};
+    const GridShape half = filled(QRectF(0, 0, 20, 30), GridColor(QColor(255, 0, 0, 90)));
     const QList<GridElement> small = {
-        elementWith(QRectF(5.5, 3.25, 20, 30),
-                    {filled(QRectF(0, 0, 20, 30), GridColor(QColor(255, 0, 0, 90)))}),
+        elementWith(QRectF(5.5, 3.25, 20, 30), {half}),
         elementWith(QRectF(30, 20, 20, 30), {dashed}),
         elementWith(QRectF(2, 2, 20, 30),
                     {GridStripes{QRectF(0, 0, 20, 30), 3, GridColor(QColor(0, 0, 0, 60))}}),
+        elementWith(QRectF(7.25, 4, 20, 30), {half, filled(QRectF(5, 5, 10, 10), kBlue)}, 0.6,
+                    GridAlphaMode::group),
     };
-    const GridElement large = elementWith(
-        QRectF(0, 0, 58, 58),
-        {filled(QRectF(0, 0, 58, 58), GridColor(QColor(0, 0, 255, 200)), GridShape::RoundedRect{6})});
-    for (const double scale : {1.0, 2.0})
-        for (const GridElement& element : small) {
-            GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
-                                GridPainter::kDefaultMaxShadowBytes, 0);
-            const auto draw = [&](const GridElement& e) {
-                return paintedWith(scale, std::nullopt, [&](QPainter& p) { painter.draw(e, p); });
-            };
-            const QImage before = draw(element);
-            draw(large);
-            EXPECT_EQ(pixelDifference(draw(element), before), "") << scale;
-        }
+    const GridShape big =
+        filled(QRectF(0, 0, 58, 58), GridColor(QColor(0, 0, 255, 200)), GridShape::RoundedRect{6});
+    const QList<GridElement> large = {
+        elementWith(QRectF(0, 0, 58, 58), {big}),
+        elementWith(QRectF(0.5, 0.5, 58, 58), {big, filled(QRectF(0, 0, 50, 50), kRed)}, 0.5,
+                    GridAlphaMode::group),
+    };
+    // Without kept element images every frame draws part by part; with
+    // them, the second frame composites the image made from it.
+    for (const std::size_t elementBytes : {std::size_t(0), GridPainter::kDefaultMaxElementBytes})
+        for (const double scale : {1.0, 2.0})
+            for (const GridElement& element : small) {
+                const auto twice = [&](GridPainter& painter, const GridElement& e) {
+                    const auto draw = [&] {
+                        return paintedWith(scale, std::nullopt, [&](QPainter& p) { painter.draw(e, p); });
+                    };
+                    draw();
+                    return draw();
+                };
+                const auto fresh = [&] {
+                    return GridPainter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
+                                       GridPainter::kDefaultMaxShadowBytes, elementBytes);
+                };
+                GridPainter first = fresh();
+                const QImage before = twice(first, element);
+                GridPainter later = fresh();
+                for (const GridElement& covering : large) twice(later, covering);
+                EXPECT_EQ(pixelDifference(twice(later, element), before), "")
+                    << scale << " " << elementBytes << " " << element.parts.size();
+            }
 }
 
 }  // namespace
