@@ -864,7 +864,16 @@ void GridPainter::drawText(const GridText& text, QPainter& painter) {
     const QRectF r = text.rect;
     const double s = m_style->scale();
     const double thickness = std::ceil(text.font.underlineThickness * s) / s;
-    painter.setPen(text.color.qt);
+    // A faded text is drawn at full opacity in its colour faded as much:
+    // Qt blits glyphs directly only at full opacity, and otherwise blends
+    // them pixel by pixel (shared out among the pool's workers when large).
+    const double opacity = painter.opacity();
+    QColor color = text.color.qt;
+    if (opacity < 1) {
+        color.setAlphaF(color.alphaF() * std::max(0.0, opacity));
+        painter.setOpacity(1);
+    }
+    painter.setPen(color);
     bool fontSet = false;
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const GridTextLine& line = (*lines)[i];
@@ -881,9 +890,10 @@ void GridPainter::drawText(const GridText& text, QPainter& painter) {
         }
         if (text.strikethrough && thickness > 0) {
             const double top = std::round(baseline - (thickness / 2 + text.font.xHeight / 2));
-            painter.fillRect(QRectF(x, top, std::ceil(line.width * 2) / 2, thickness), text.color.qt);
+            painter.fillRect(QRectF(x, top, std::ceil(line.width * 2) / 2, thickness), color);
         }
     }
+    if (opacity < 1) painter.setOpacity(opacity);
 }
 
 void GridPainter::drawSymbol(const GridSymbol& symbol, QPainter& painter) {

@@ -802,5 +802,38 @@ TEST(GridPainter, AnElementDrawnAfterALargerOneShowsNothingOfIt) {
             }
 }
 
+TEST(GridPainter, AFadedTextShowsWhatQtDrawsAtThePaintersOpacityAndLaterPartsStayFaded) {
+    GridText label;
+    label.rect = QRectF(2, 2, 50, 30);
+    label.string = QStringLiteral("Ab");
+    label.font = FakeTextMeasurer::font(QFont(QStringLiteral("Fake"), 24));
+    label.color = GridColor(QColor(20, 40, 200, 230));
+    label.lines = 1;
+    label.strikethrough = true;
+    const GridShape after = filled(QRectF(0, 40, 20, 10), kRed);
+    const QPointF at(4, 3);
+    for (const double scale : {1.0, 2.0}) {
+        GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
+                            GridPainter::kDefaultMaxShadowBytes, 0);
+        const QImage drawn = paintedWith(scale, std::nullopt, [&](QPainter& p) {
+            painter.draw(elementWith(QRectF(at, QSizeF(52, 52)), {label, after}, 0.55), p);
+        });
+        const QImage direct = paintedWith(scale, std::nullopt, [&](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(at);
+            p.setOpacity(0.55);
+            p.setPen(label.color.qt);
+            p.setFont(label.font.qt);
+            p.drawText(QPointF(2, 2 + label.font.ascent), label.string);
+            const double thickness = std::ceil(label.font.underlineThickness * scale) / scale;
+            const double top = std::round(2 + label.font.ascent - (thickness / 2 + label.font.xHeight / 2));
+            p.fillRect(QRectF(2, top, 12, thickness), label.color.qt);
+            p.fillRect(after.rect, kRed.qt);
+        });
+        // Rounded once more where the stroke crosses a glyph.
+        EXPECT_EQ(pixelDifference(drawn, direct, 2), "") << scale;
+    }
+}
+
 }  // namespace
 }  // namespace orvu
