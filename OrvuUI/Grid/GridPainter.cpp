@@ -8,6 +8,7 @@
 #include <QtGui/QRawFont>
 #include <QtGui/QRegion>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -150,13 +151,13 @@ bool fitsAnImage(const QRectF& area, double scale) {
            height <= kMaxImageSide;
 }
 
-// One horizontal then vertical pass of a running box average over a
-// premultiplied image, all four channels alike.
-void boxBlur(QImage& image, int radius) {
-    if (radius < 1) return;
-    const int w = image.width(), h = image.height();
+// One horizontal then vertical pass of a running box average over a plane
+// of 8-bit values `width` wide and `height` high (values beyond its edges
+// count as 0).
+void boxBlur(std::vector<quint8>& plane, int width, int height, int radius) {
+    if (radius < 1 || width < 1 || height < 1) return;
     const int window = 2 * radius + 1;
-    // sum / window for every sum a window of 8-bit channels can reach, kept
+    // sum / window for every sum a window of 8-bit values can reach, kept
     // per thread for the last window used.
     thread_local std::vector<quint8> average;
     thread_local int averageWindow = 0;
@@ -166,38 +167,25 @@ void boxBlur(QImage& image, int radius) {
             average[sum] = static_cast<quint8>(sum / static_cast<std::size_t>(window));
         averageWindow = window;
     }
-    std::vector<quint32> line(static_cast<std::size_t>(std::max(w, h)));
-    uchar* const bits = image.bits();  // detaches once, not per pixel
-    const qsizetype stride = image.bytesPerLine();
-    // One pass along `count` lines of `length` pixels, `step` bytes apart
-    // along a line and `across` bytes apart between lines.
-    const auto pass = [&](int count, int length, qsizetype across, qsizetype step) {
+    std::vector<quint8> line(static_cast<std::size_t>(std::max(width, height)));
+    // One pass along `count` lines of `length` values, `step` apart along a
+    // line and `across` apart between lines.
+    const auto pass = [&](int count, int length, std::size_t across, std::size_t step) {
         for (int i = 0; i < count; ++i) {
-            uchar* const start = bits + i * across;
+            quint8* const start = plane.data() + static_cast<std::size_t>(i) * across;
             for (int j = 0; j < length; ++j)
-                line[static_cast<std::size_t>(j)] = *reinterpret_cast<const quint32*>(start + j * step);
-            int sums[4] = {0, 0, 0, 0};
-            const auto add = [&](int j, int sign) {
-                const quint32 p = line[static_cast<std::size_t>(j)];
-                sums[0] += sign * static_cast<int>(p & 0xff);
-                sums[1] += sign * static_cast<int>((p >> 8) & 0xff);
-                sums[2] += sign * static_cast<int>((p >> 16) & 0xff);
-                sums[3] += sign * static_cast<int>(p >> 24);
-            };
-            for (int j = 0; j <= std::min(radius, length - 1); ++j) add(j, 1);
+                line[static_cast<std::size_t>(j)] = start[static_cast<std::size_t>(j) * step];
+            int sum = 0;
+            for (int j = 0; j <= std::min(radius, length - 1); ++j) sum += line[static_cast<std::size_t>(j)];
             for (int j = 0; j < length; ++j) {
-                *reinterpret_cast<quint32*>(start + j * step) =
-                    static_cast<quint32>(average[static_cast<std::size_t>(sums[0])]) |
-                    static_cast<quint32>(average[static_cast<std::size_t>(sums[1])]) << 8 |
-                    static_cast<quint32>(average[static_cast<std::size_t>(sums[2])]) << 16 |
-                    static_cast<quint32>(average[static_cast<std::size_t>(sums[3])]) << 24;
-                if (j - radius >= 0) add(j - radius, -1);
-                if (j + radius + 1 < length) add(j + radius + 1, 1);
+                start[static_cast<std::size_t>(j) * step] = average[static_cast<std::size_t>(sum)];
+                if (j - radius >= 0) sum -= line[static_cast<std::size_t>(j - radius)];
+                if (j + radius + 1 < length) sum += line[static_cast<std::size_t>(j + radius + 1)];
             }
         }
     };
-    pass(h, w, stride, 4);
-    pass(w, h, 4, stride);
+    pass(height, width, static_cast<std::size_t>(width), 1);
+    pass(width, height, 1, static_cast<std::size_t>(width));
 }
 
 // The world transform under which a point is a device pixel of `painter`,
@@ -206,23 +194,6 @@ void boxBlur(QImage& image, int radius) {
 // place in its window), R^-1. `invertible` is false when it has none.
 QTransform devicePixelsTransform(const QPainter& painter, const QTransform& toDevice, bool& invertible) {
     return toDevice.inverted(&invertible) * painter.worldTransform();
-}
-
-// An image of `size` pixels holding `path`, mapped by `toImage`, filled
-// with `color` and blurred by three box passes of `radius` pixels.
-QImage blurredImage(const QPainterPath& path, const QColor& color, const QTransform& toImage, QSize size,
-                    int radius) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) return image;
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setTransform(toImage);
-        p.fillPath(path, color);
-    }
-    for (int i = 0; i < 3; ++i) boxBlur(image, radius);
-    return image;
 }
 
 // Images a thread keeps to draw layers in, so that a layer costs neither an
@@ -250,6 +221,47 @@ QImage scratchView(const QImage& kept, QSize size) {
 
 // Layers larger than this are made afresh rather than kept by a thread.
 constexpr int kMaxScratchLayerPixels = 1024 * 1024;
+
+// An image of `size` pixels holding `path`, mapped by `toImage`, filled
+// with `color` and blurred by three box passes of `radius` pixels. A filled
+// outline is its colour times its coverage, so the coverage alone is
+// blurred and the colour applied after.
+QImage blurredImage(const QPainterPath& path, const QColor& color, const QTransform& toImage, QSize size,
+                    int radius) {
+    thread_local QImage coverage;
+    if (size.isEmpty() || !clearedScratch(coverage, size)) return {};
+    {
+        QPainter p(&coverage);
+        p.setClipRect(QRect(QPoint(0, 0), size));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(toImage);
+        p.fillPath(path, QColor(Qt::white));  // opaque: blended at once, on this thread
+    }
+    const int w = size.width(), h = size.height();
+    std::vector<quint8> plane(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
+        quint8* const out = plane.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (int x = 0; x < w; ++x) out[x] = static_cast<quint8>(qAlpha(row[x]));
+    }
+    for (int i = 0; i < 3; ++i) boxBlur(plane, w, h, radius);
+
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
+    const QRgb premultiplied = qPremultiply(color.rgba());
+    const auto times = [](int channel, int value) { return (channel * value + 127) / 255; };
+    std::array<QRgb, 256> tint{};
+    for (int value = 0; value < 256; ++value)
+        tint[static_cast<std::size_t>(value)] =
+            qRgba(times(qRed(premultiplied), value), times(qGreen(premultiplied), value),
+                  times(qBlue(premultiplied), value), times(qAlpha(premultiplied), value));
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const quint8* in = plane.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (int x = 0; x < w; ++x) row[x] = tint[in[x]];
+    }
+    return image;
+}
 
 // Translucent fills and strokes of more than a few device rows are drawn
 // through a coverage image: the shape is rasterised in its colour made
