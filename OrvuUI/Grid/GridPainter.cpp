@@ -4,6 +4,7 @@
 #include <QtCore/QThreadPool>
 #include <QtGui/QGlyphRun>
 #include <QtGui/QPaintDevice>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QRawFont>
 #include <QtGui/QRegion>
@@ -219,6 +220,21 @@ QImage scratchView(const QImage& kept, QSize size) {
     return QImage(kept.constBits(), size.width(), size.height(), kept.bytesPerLine(), kept.format());
 }
 
+// Whether a device's size bounds what can be drawn on it: an image's or a
+// pixmap's pixels.
+bool pixelsBound(const QPaintDevice& device) {
+    return device.devType() == QInternal::Image || device.devType() == QInternal::Pixmap;
+}
+
+// Whether `painter` rasterises into pixels (a raster engine), where shapes
+// may be drawn through images over a thread's scratch pixels; an engine
+// that records or writes vectors (a picture, a printer, PDF, SVG) keeps its
+// shapes as shapes.
+bool drawsAtOnce(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster;
+}
+
 // Layers larger than this are made afresh rather than kept by a thread.
 constexpr int kMaxScratchLayerPixels = 1024 * 1024;
 
@@ -287,7 +303,8 @@ template <typename Draw>
 bool drawCovered(QPainter& painter, const QRectF& area, const QColor& color, Spans spans, Draw draw) {
     const double opacity = painter.opacity();
     if ((color.alpha() == 255 && opacity >= 1) || color.alpha() == 0 || !(opacity > 0)) return false;
-    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver) return false;
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || !drawsAtOnce(painter))
+        return false;
     const QTransform toDevice = deviceTransformOf(painter);
     if (toDevice.type() > QTransform::TxScale) return false;
     const QRectF device = toDevice.mapRect(area);
@@ -302,7 +319,7 @@ bool drawCovered(QPainter& painter, const QRectF& area, const QColor& color, Spa
     // are drawn whole: Qt's dash stroker shifts a pattern it has to skip
     // through outside the device, which a cut image would show.
     if (spans == Spans::fewPerRow) {
-        if (const QPaintDevice* target = painter.device(); target && target->devType() != QInternal::Widget)
+        if (const QPaintDevice* target = painter.device(); target && pixelsBound(*target))
             pixels &= QRect(0, 0, target->width(), target->height());
         if (painter.hasClipping()) pixels &= pixelsCovering(toDevice.mapRect(painter.clipBoundingRect()));
     }
@@ -568,11 +585,12 @@ void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {
         return;
     const QTransform toDevice = deviceTransformOf(painter);
     QRect pixels = pixelsCovering(toDevice.mapRect(bounds));
-    // An image or a pixmap bounds the layer by its pixels. A widget does
-    // not: its size is in its own units, and the device transform of a
-    // child painted through its window's backing store includes where the
-    // child sits; its painter's clip bounds it instead.
-    if (const QPaintDevice* device = painter.device(); device && device->devType() != QInternal::Widget)
+    // An image or a pixmap bounds the layer by its pixels. Other devices do
+    // not: a widget's size is in its own units, and the device transform of
+    // a child painted through its window's backing store includes where the
+    // child sits (its painter's clip bounds it instead); a picture's size is
+    // only what it has recorded so far.
+    if (const QPaintDevice* device = painter.device(); device && pixelsBound(*device))
         pixels &= QRect(0, 0, device->width(), device->height());
     if (painter.hasClipping()) pixels &= pixelsCovering(toDevice.mapRect(painter.clipBoundingRect()));
     if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide) return;
@@ -582,8 +600,8 @@ void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {
     // Drawn in the thread's layer scratch where it fits, else in an image
     // of its own.
     thread_local QImage scratch;
-    const bool kept =
-        pixels.width() * pixels.height() <= kMaxScratchLayerPixels && clearedScratch(scratch, pixels.size());
+    const bool kept = drawsAtOnce(painter) && pixels.width() * pixels.height() <= kMaxScratchLayerPixels &&
+                      clearedScratch(scratch, pixels.size());
     QImage layer;
     if (!kept) {
         layer = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);

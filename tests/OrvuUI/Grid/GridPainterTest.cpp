@@ -2,6 +2,7 @@
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QPicture>
 #include <functional>
 #include <limits>
 
@@ -833,6 +834,36 @@ TEST(GridPainter, AFadedTextShowsWhatQtDrawsAtThePaintersOpacityAndLaterPartsSta
         // Rounded once more where the stroke crosses a glyph.
         EXPECT_EQ(pixelDifference(drawn, direct, 2), "") << scale;
     }
+}
+
+TEST(GridPainter, AGridRecordedInAPictureReplaysWhatItDrawsOnAnImage) {
+    // A picture's size is only what it has recorded so far: it never cuts
+    // a faded group's layer. Drawing in between reuses the painter's
+    // scratch pixels, which the replay must not show.
+    const GridShape tall =
+        filled(QRectF(0, 0, 30, 44), GridColor(QColor(0, 0, 255, 120)), GridShape::RoundedRect{4});
+    const QList<GridElement> elements = {
+        elementWith(QRectF(3.5, 2.25, 30, 44), {tall}),
+        elementWith(QRectF(20, 10, 30, 44), {tall, filled(QRectF(5, 5, 10, 10), kRed)}, 0.6,
+                    GridAlphaMode::group),
+    };
+    GridPainter painter(styleAt(1), GridPainter::kDefaultMaxTintedImages, GridPainter::kDefaultMaxShadowBytes,
+                        0);
+    QPicture picture;
+    {
+        QPainter p(&picture);
+        for (const GridElement& element : elements) painter.draw(element, p);
+    }
+    const QImage drawn = paintedWith(1, std::nullopt, [&](QPainter& p) {
+        for (const GridElement& element : elements) painter.draw(element, p);
+    });
+    paintedWith(1, std::nullopt, [&](QPainter& p) {
+        painter.draw(elementWith(QRectF(0, 0, 58, 58), {filled(QRectF(0, 0, 58, 58), kBlack)}, 0.5,
+                                 GridAlphaMode::group),
+                     p);
+    });
+    const QImage replayed = paintedWith(1, std::nullopt, [&](QPainter& p) { p.drawPicture(0, 0, picture); });
+    EXPECT_EQ(pixelDifference(replayed, drawn, 1), "");
 }
 
 }  // namespace
