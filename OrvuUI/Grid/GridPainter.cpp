@@ -197,14 +197,20 @@ QTransform devicePixelsTransform(const QPainter& painter, const QTransform& toDe
     return toDevice.inverted(&invertible) * painter.worldTransform();
 }
 
+// Layers larger than this are made afresh rather than kept by a thread,
+// and a kept scratch image grows beyond it only to the size one layer needs.
+constexpr int kMaxScratchLayerPixels = 1024 * 1024;
+
 // Images a thread keeps to draw layers in, so that a layer costs neither an
 // allocation nor a new paint engine: `kept` grows to at least `size` pixels
-// and its top-left `size` pixels are made transparent. False when it cannot
-// be made.
+// (to the widest and tallest sizes asked for while that stays within
+// kMaxScratchLayerPixels) and its top-left `size` pixels are made
+// transparent. False when it cannot be made.
 bool clearedScratch(QImage& kept, QSize size) {
     if (kept.width() < size.width() || kept.height() < size.height()) {
-        kept = QImage(std::max(size.width(), kept.width()), std::max(size.height(), kept.height()),
-                      QImage::Format_ARGB32_Premultiplied);
+        QSize grown(std::max(size.width(), kept.width()), std::max(size.height(), kept.height()));
+        if (static_cast<double>(grown.width()) * grown.height() > kMaxScratchLayerPixels) grown = size;
+        kept = QImage(grown, QImage::Format_ARGB32_Premultiplied);
         if (kept.isNull()) return false;
     }
     uchar* const bits = kept.bits();  // detaches once, not per line
@@ -235,16 +241,18 @@ bool drawsAtOnce(const QPainter& painter) {
     return engine && engine->type() == QPaintEngine::Raster;
 }
 
-// Layers larger than this are made afresh rather than kept by a thread.
-constexpr int kMaxScratchLayerPixels = 1024 * 1024;
-
 // An image of `size` pixels holding `path`, mapped by `toImage`, filled
 // with `color` and blurred by three box passes of `radius` pixels. A filled
 // outline is its colour times its coverage, so the coverage alone is
 // blurred and the colour applied after.
 QImage blurredImage(const QPainterPath& path, const QColor& color, const QTransform& toImage, QSize size,
                     int radius) {
-    thread_local QImage coverage;
+    // The coverage is drawn in the thread's scratch, or for a large shadow
+    // in an image of its own.
+    thread_local QImage kept;
+    QImage own;
+    QImage& coverage =
+        static_cast<double>(size.width()) * size.height() <= kMaxScratchLayerPixels ? kept : own;
     if (size.isEmpty() || !clearedScratch(coverage, size)) return {};
     {
         QPainter p(&coverage);
@@ -315,9 +323,9 @@ bool drawCovered(QPainter& painter, const QRectF& area, const QColor& color, Spa
                                   : device.width() + device.height() < kCoverageMinPerimeter)
         return false;
     QRect pixels = pixelsCovering(device);
-    // A fill is cut to what the device and the clip show. Dashes and lines
-    // are drawn whole: Qt's dash stroker shifts a pattern it has to skip
-    // through outside the device, which a cut image would show.
+    // A fill is cut to what the device and the clip show. Dashes and
+    // stripes are drawn whole: Qt's dash stroker shifts a pattern it has to
+    // skip through outside the device, which a cut image would show.
     if (spans == Spans::fewPerRow) {
         if (const QPaintDevice* target = painter.device(); target && pixelsBound(*target))
             pixels &= QRect(0, 0, target->width(), target->height());
