@@ -191,20 +191,28 @@ void CalendarStatusOverlay::refresh() {
 }
 
 void CalendarStatusOverlay::place() {
+    if (!parentWidget()) return;
+    m_layout->activate();
+    resize(sizeHint().expandedTo(QSize(0, 0)));
+    anchor();
+}
+
+void CalendarStatusOverlay::anchor() {
     QWidget* area = parentWidget();
     if (!area) return;
-    m_layout->activate();
-    const QSize size = sizeHint().expandedTo(QSize(0, 0));
-    resize(size);
-    move((area->width() - size.width()) / 2, area->height() - kBottomPadding - size.height());
+    move((area->width() - width()) / 2, area->height() - kBottomPadding - height());
     raise();
+}
+
+void CalendarStatusOverlay::resizeEvent(QResizeEvent* event) {
+    // The stack grows and shrinks with its items (the reconnect banner comes
+    // and goes on its own); its bottom stays where it was.
+    QWidget::resizeEvent(event);
+    anchor();
 }
 
 bool CalendarStatusOverlay::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
-        place();
-    if (watched == m_scopeReconnect &&
-        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         place();
     return QWidget::eventFilter(watched, event);
 }

@@ -104,10 +104,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refresh();
     void place();
+    void anchor();
 
     Sources m_sources;
     std::function<void()> m_dismissActionError;
