@@ -465,6 +465,8 @@ public:
 
     // ---- Edit access (EventAccess.cpp) ----
     EventEditAccess editAccess() const;
+    // The same from this event's guests as already read by attendees().
+    EventEditAccess editAccess(const QList<Attendee>& guests) const;
     bool canEditDetails(const std::optional<QString>& calendarAccountEmail,
                         const std::optional<QString>& calendarAccessRole) const;
     bool canEditTiming(const std::optional<QString>& calendarAccountEmail,

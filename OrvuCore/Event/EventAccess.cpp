@@ -21,9 +21,12 @@ bool isSelfOrganizer(const EventAttendee& attendee) {
 }  // namespace
 
 EventEditAccess Event::editAccess() const {
+    return editAccess(attendees());
+}
+
+EventEditAccess Event::editAccess(const QList<Attendee>& guests) const {
     EventEditAccess access;
     access.guestsCanModify = guestsCanModify();
-    const auto guests = attendees();
     if (const auto email = organizerEmail()) {
         access.organizer = text::trimmed(*email);
     } else {

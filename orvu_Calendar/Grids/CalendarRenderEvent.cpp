@@ -9,9 +9,8 @@
 namespace orvu {
 namespace {
 
-QList<CalendarEventAttendeeSnapshot> attendeeSnapshots(const Event& event) {
+QList<CalendarEventAttendeeSnapshot> attendeeSnapshots(const QList<Event::Attendee>& attendees) {
     QList<CalendarEventAttendeeSnapshot> snapshots;
-    const auto attendees = event.attendees();
     snapshots.reserve(attendees.size());
     for (const auto& attendee : attendees) {
         CalendarEventAttendeeSnapshot snapshot = CalendarEventAttendeeSnapshot::from(attendee);
@@ -65,12 +64,14 @@ CalendarRenderEvent::CalendarRenderEvent(const Event& event)
       isOutOfOffice(event.isOutOfOffice()),
       isFocusTime(event.isFocusTime()),
       isReadOnlyTiming(event.isFromGmail() || event.hasReadOnlyBirthdayDate()),
-      editAccess(event.editAccess()),
       transparency(event.transparency()),
       colorID(event.colorID()),
       location(event.location()),
-      conferenceLink(meetingLink(event)),
-      attendees(attendeeSnapshots(event)) {
+      conferenceLink(meetingLink(event)) {
+    // The stored guest list is parsed once for both of its readers.
+    const QList<Event::Attendee> guests = event.attendees();
+    editAccess = event.editAccess(guests);
+    attendees = attendeeSnapshots(guests);
     hasConference = conferenceLink.has_value();
 }
 

@@ -25,60 +25,23 @@
 namespace orvu {
 
 class Calendar;
-class Event;
-class TaskItem;
 
-// The grid inputs of one week (or any run of days) read out of stored
-// events and tasks: the timed columns, the all-day row, the working-location
-// row, the header's days and the cells of a month week row.
-//
-// Placement is by calendar day in the calendar given: a timed event joins
-// every day column its [start, end) meets; an event that presents as all-day
-// gets a pill on every day it spans; a working-location event goes to the
-// location row of its days (a day repeating the previous day's location
-// continues its bar), never to the pills; a task with a due day gets a task
-// pill on that day (in the all-day row and in the month cell), a task with a
-// block given to it a block in its day's column. Events of calendars that
-// are hidden are left out; events of calendars the user cannot edit are
-// read-only. The user's own addresses are resolved once per build and
+// The grid inputs of a run of days read out of the render model
+// (CalendarRenderData): the timed columns, the all-day row, the
+// working-location row, the header's days and the cells of a month week row,
+// with the task chips of the days. Which events a day shows, in which order
+// and overlap layout, is the render model's; this type only turns each
+// day's entry into the rows' inputs, with the colour and editability of each
+// event's calendar. The user's own addresses are resolved once per build and
 // carried in `ownAddresses` and in every row input that reads them.
 //
-// Pure apart from that one read of the alias preferences; reads the records
-// on the caller's thread (the records' context thread); the result is plain
-// values, for any thread.
+// Pure apart from that one read of the alias preferences; plain values, any
+// thread.
 //
 //   const WeekSceneInputs week = WeekSceneInputs::build(source, calendar);
 //   GridScene timed = GridTimedBuilder::build(week.timed(1400, 172, 60), *style, calendar);
 class WeekSceneInputs {
 public:
-    // A block of time the user gave a task.
-    struct TaskBlock {
-        std::shared_ptr<TaskItem> task;
-        Date start;
-        Date end;
-    };
-
-    struct Source {
-        QList<Date> days;  // one instant in each shown day, left to right
-        std::vector<std::shared_ptr<Event>> events;
-        // Looked up by an event's calendar record, else by its calendar
-        // identifier (the calendar's id or Google id); an event of no known
-        // calendar takes `fallbackColor` and counts as editable.
-        std::vector<std::shared_ptr<Calendar>> calendars;
-        std::vector<std::shared_ptr<TaskItem>> tasks;
-        std::vector<TaskBlock> taskBlocks;
-        QStringList accountEmails;
-        Date now;
-        Date selectedDate;
-        // Any instant of the month a month row shows; its other days are
-        // drawn as the neighbouring months'.
-        Date month;
-        QColor taskTint;
-        QColor fallbackColor;
-    };
-
-    static WeekSceneInputs build(const Source& source, const GregorianCalendar& calendar);
-
     // What a calendar decides for the rows of its events.
     struct CalendarLook {
         QColor color;

@@ -135,6 +135,7 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
             key == QLatin1String(AdditionalTimeZones::legacyKey))
             refreshTimeZoneTables();
         else if (key == QLatin1String(DayWeekPageHost::kHourHeightKey) ||
+                 key == QLatin1String(DayWeekPageHost::kWorkingLocationRowKey) ||
                  key == QLatin1String(TravelTimePreferences::showsBlocksDefaultsKey))
             rebuild();
         else if (key == QLatin1String(DayWeekPageHost::kVisibleHoursKey)) {

@@ -70,7 +70,10 @@ public:
     using PasteEventAction = std::function<void(Date target, bool keepTimeOfDay)>;
     using ResizeEventAction = std::function<void(Event&, Date newEnd)>;
     using ResizeEventStartAction = std::function<void(Event&, Date newStart)>;
-    using MoveEventInTimeAction = std::function<void(Event&, Date previousStart, Date previousEnd)>;
+    // The event is handed over as stored: the grid previews the drag on its
+    // own and passes the new times as values, so a refused move leaves the
+    // event untouched.
+    using MoveEventInTimeAction = std::function<void(Event&, Date newStart, Date newEnd)>;
     using NavigateAction = std::function<void(int periods)>;
 
     explicit EventActionHandler(QObject* parent = nullptr);

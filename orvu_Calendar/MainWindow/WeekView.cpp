@@ -91,6 +91,7 @@ WeekView::WeekView(Environment environment, GregorianCalendar calendar, Date sel
       m_notifications(m_env.notifications ? m_env.notifications : &NotificationCenter::defaultCenter()),
       m_calendar(std::move(calendar)),
       m_selectedDate(selectedDate),
+      m_host(m_env.defaults ? m_env.defaults : (m_env.defaults = UserDefaults::inMemory()), m_calendar),
       m_pager(std::make_unique<WeekSwipePager>(m_env.clock)) {
     setAutoFillBackground(true);
     QPalette background = palette();
@@ -145,7 +146,19 @@ WeekView::WeekView(Environment environment, GregorianCalendar calendar, Date sel
         m_defaultsConnection = connect(m_env.defaults.get(), &UserDefaults::changed, this,
                                        [this](const QString& key) { settingChanged(key); });
     connect(m_scrollArea->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
-        if (m_requestedFocusID) scrollToRequestedFocus();
+        if (requestedFocusID()) scrollToRequestedFocus();
+    });
+    connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { updateVisibleBand(); });
+    connect(&m_host, &DayWeekPageHost::visibleTimedYRangeChanged, this, [this] { rebuild(); });
+    connect(&m_host, &DayWeekPageHost::selectionChanged, this, [this] {
+        m_publisher->setSelectedEventID(m_host.selectedEventID());
+        rebuild();
+        Q_EMIT selectedEventIDChanged();
+    });
+    connect(&m_host, &DayWeekPageHost::requestedFocusChanged, this, [this] {
+        rebuild();
+        scrollToRequestedFocus();
     });
     rebuild();
 }
@@ -184,7 +197,7 @@ void WeekView::setSelectedDate(Date date) {
     rebuild();
     reloadTaskChips();
     if (!settings().keepsTimelinePosition) scrollToHour(0);
-    if (m_requestedFocusID) scrollToRequestedFocus();
+    if (requestedFocusID()) scrollToRequestedFocus();
     Q_EMIT selectedDateChanged(date);
 }
 
@@ -195,7 +208,7 @@ void WeekView::setRenderData(std::shared_ptr<const CalendarRenderData> data) {
         for (const CalendarRenderEvent& event : m_data->events) m_renderedIDs.insert(event.id);
     publishContent();
     rebuild();
-    if (m_requestedFocusID) scrollToRequestedFocus();
+    if (requestedFocusID()) scrollToRequestedFocus();
 }
 
 void WeekView::setContent(Content content) {
@@ -221,23 +234,20 @@ void WeekView::setTodayFlashToken(const std::optional<QUuid>& token) {
 }
 
 void WeekView::setSelectedEventID(const std::optional<QString>& id) {
-    if (id == m_selectedEventID) return;
-    m_selectedEventID = id;
-    m_publisher->setSelectedEventID(id);
-    Q_EMIT selectedEventIDChanged();
+    m_host.setSelectedEventID(id);
 }
 
-void WeekView::setRequestedFocusID(const std::optional<QString>& id) {
-    if (id == m_requestedFocusID) return;
-    m_requestedFocusID = id;
-    rebuild();
-    scrollToRequestedFocus();
+void WeekView::updateVisibleBand() {
+    m_host.applyVisibleTimedYRange(DayWeekPageHost::computeVisibleTimedYRange(
+        m_scrollArea->verticalScrollBar()->value(), m_scrollArea->viewport()->height(), m_builtHourHeight,
+        false));
 }
 
 const CalendarRenderEvent* WeekView::requestedFocusEvent() const {
-    if (!m_requestedFocusID || !m_data) return nullptr;
+    const std::optional<QString>& id = requestedFocusID();
+    if (!id || !m_data) return nullptr;
     for (const CalendarRenderEvent& event : m_data->events)
-        if (event.id == *m_requestedFocusID) return &event;
+        if (event.id == *id) return &event;
     return nullptr;
 }
 
@@ -277,15 +287,30 @@ void WeekView::rebuild() {
     const auto style = WeekGridStyle::style(m_env.theme, m_env.theme.scheme, timeFormat, m_env.displayScale);
 
     WeekSceneInputs::RenderSource source;
+    // Each shown day's entry, its timed items kept only near the visible
+    // band of the lane (the selected and the requested event always).
+    m_host.setPinnedHeaderHeight(m_band->sizeHint().height());
+    m_host.setTimelineViewportHeight(m_band->sizeHint().height() + m_scrollArea->viewport()->height());
+    std::vector<CalendarRenderData::Day> shown;
+    shown.reserve(days.size());
     for (const Date day : days) {
         const Date start = m_calendar.startOfDay(day);
         source.days.append(start);
-        const CalendarRenderData::Day* entry = nullptr;
-        if (m_data)
-            if (const auto found = m_data->days.find(start); found != m_data->days.end())
-                entry = &found->second;
-        source.entries.append(entry);
+        CalendarRenderData::Day& entry = shown.emplace_back();
+        if (!m_data) continue;
+        const auto found = m_data->days.find(start);
+        if (found == m_data->days.end()) continue;
+        const CalendarRenderData::Day& full = found->second;
+        entry.labels = full.labels;
+        entry.allDay = full.allDay;
+        entry.locations = full.locations;
+        entry.outOfOffice = full.outOfOffice;
+        entry.monthEvents = full.monthEvents;
+        for (const auto& item : full.columns)
+            if (m_host.isTimedItemDrawn(item.item.id, item.item.startDate, item.item.endDate, start))
+                entry.columns.push_back(item);
     }
+    for (const CalendarRenderData::Day& entry : shown) source.entries.append(&entry);
     source.calendars = m_calendarLooks;
     source.taskChips = m_taskChipsByDay;
     source.accountEmails = m_content.accountEmails;
@@ -325,9 +350,9 @@ void WeekView::rebuild() {
 
     // Pinned band.
     const bool hasLocations =
-        std::any_of(source.entries.begin(), source.entries.end(),
-                    [](const CalendarRenderData::Day* entry) { return entry && !entry->locations.empty(); });
-    m_showsLocations = current.showsWorkingLocationRow && (hasLocations || m_content.hasWorkspaceAccount);
+        std::any_of(shown.begin(), shown.end(),
+                    [](const CalendarRenderData::Day& entry) { return !entry.locations.empty(); });
+    m_showsLocations = m_host.showsWorkingLocationRow(hasLocations, m_content.hasWorkspaceAccount);
     m_location->setVisible(m_showsLocations);
     if (m_showsLocations) {
         const bool force = m_location->setStyle(style);
@@ -344,15 +369,15 @@ void WeekView::rebuild() {
     }
 
     // Timed grid.
-    const double hourHeight = WeekPageModel::effectiveHourHeight(
-        current, m_band->sizeHint().height() + m_scrollArea->viewport()->height(),
-        m_band->sizeHint().height());
+    m_host.setPinnedHeaderHeight(m_band->sizeHint().height());
+    m_host.setTimelineViewportHeight(m_band->sizeHint().height() + m_scrollArea->viewport()->height());
+    const double hourHeight = m_host.effectiveHourHeight();
     m_builtHourHeight = hourHeight;
     WeekTimedGridData timed;
     timed.inputs = week.timed(width, gutter, hourHeight);
     timed.inputs.zoneLabels = zoneLabels(extraZones(), m_selectedDate, m_calendar, style->timeMode());
     timed.editableEventIDs = editable;
-    if (requestedFocusDay()) timed.pendingFocusEventID = m_requestedFocusID;
+    if (requestedFocusDay()) timed.pendingFocusEventID = requestedFocusID();
     m_timed->setData(std::move(timed));
     m_timed->refresh(styleChanged);
     m_timed->setFixedHeight(static_cast<int>(std::ceil(24 * hourHeight)));
@@ -414,11 +439,10 @@ void WeekView::observeCommands() {
     observe(QStringLiteral("app.quillet.orvu.calendarDidMutate"),
             [this](const Notification&) { reloadTaskChips(); });
     observe(AppCommandNames::deselectCalendarEvent, [this](const Notification& note) {
-        setSelectedEventID(DayWeekPageHost::selectionFrom(note.userInfo.value(AppCommandNames::objectKey)));
+        m_host.setSelection(note.userInfo.value(AppCommandNames::objectKey));
     });
-    observe(AppCommandNames::focusEventInCalendar, [this](const Notification& note) {
-        setRequestedFocusID(DayWeekPageHost::focusRequestID(note.userInfo));
-    });
+    observe(AppCommandNames::focusEventInCalendar,
+            [this](const Notification& note) { m_host.handleFocusRequest(note.userInfo); });
     SelectedEventCommands commands;
     commands.selectedEvent = [this] { return resolveSelectedEvent(); };
     commands.pasteTarget = [this] { return pasteTarget(); };
@@ -430,11 +454,12 @@ void WeekView::observeCommands() {
 }
 
 std::shared_ptr<Event> WeekView::resolveSelectedEvent() const {
-    if (!m_selectedEventID || !m_env.modelContext) return nullptr;
-    if (!m_renderedIDs.contains(*m_selectedEventID)) return nullptr;
+    const std::optional<QString>& selected = selectedEventID();
+    if (!selected || !m_env.modelContext) return nullptr;
+    if (!m_renderedIDs.contains(*selected)) return nullptr;
     try {
         FetchDescriptor descriptor;
-        descriptor.predicate = Predicate::field(QStringLiteral("id")) == *m_selectedEventID;
+        descriptor.predicate = Predicate::field(QStringLiteral("id")) == *selected;
         descriptor.fetchLimit = 1;
         const auto found = m_env.modelContext->fetch<Event>(descriptor);
         return found.empty() ? nullptr : found.front();
@@ -444,7 +469,8 @@ std::shared_ptr<Event> WeekView::resolveSelectedEvent() const {
 }
 
 Date WeekView::pasteTarget() const {
-    return WeekPageModel::pasteDate(m_selectedSlotDay, m_selectedSlotHour, m_selectedDate, now(), m_calendar);
+    return DayWeekPageHost::pasteTarget(m_host.selectedSlotDay(), m_host.selectedSlotHour(), m_selectedDate,
+                                        now(), m_calendar);
 }
 
 void WeekView::reloadTaskChips() {
@@ -533,12 +559,7 @@ void WeekView::stepSlide() {
 }
 
 void WeekView::applyMagnification(double magnification) {
-    if (!m_env.defaults) return;
-    const WeekPageModel::Settings current = settings();
-    const auto zoom = WeekPageModel::magnified(magnification, effectiveHourHeight(), current.visibleHours);
-    if (!zoom) return;
-    m_env.defaults->set(kHourHeightKey, zoom->calendarHourHeight);
-    if (current.visibleHours != zoom->visibleHours) m_env.defaults->set(kVisibleHoursKey, zoom->visibleHours);
+    m_host.handleMagnification(magnification);
 }
 
 void WeekView::scrollToHour(int hour) {

@@ -23,6 +23,7 @@
 #include "orvu_Calendar/Grids/TaskChipLoader.h"
 #include "orvu_Calendar/Grids/WeekSceneInputs.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageContent.h"
+#include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/MainWindow/MonthScrollPagingState.h"
 #include "orvu_Calendar/MainWindow/WeekPageModel.h"
 
@@ -123,9 +124,12 @@ public:
     // A new token flashes today's column (when today is shown).
     void setTodayFlashToken(const std::optional<QUuid>& token);
 
-    const std::optional<QString>& selectedEventID() const { return m_selectedEventID; }
+    const std::optional<QString>& selectedEventID() const { return m_host.selectedEventID(); }
     void setSelectedEventID(const std::optional<QString>& id);
-    const std::optional<QString>& requestedFocusID() const { return m_requestedFocusID; }
+    const std::optional<QString>& requestedFocusID() const { return m_host.requestedFocusID(); }
+    // The selection, requested focus, slot, measured heights and visible
+    // band the page shares its rules for with the day page.
+    DayWeekPageHost& host() { return m_host; }
 
     // The settings as stored now.
     WeekPageModel::Settings settings() const;
@@ -188,7 +192,7 @@ private:
     void scrollToHour(int hour);
     void scheduleScrollToCurrentTime();
     void scrollToRequestedFocus();
-    void setRequestedFocusID(const std::optional<QString>& id);
+    void updateVisibleBand();
     std::shared_ptr<Event> resolveSelectedEvent() const;
     const CalendarRenderEvent* requestedFocusEvent() const;
     Date pasteTarget() const;
@@ -204,10 +208,7 @@ private:
     QSet<QString> m_renderedIDs;  // the identifiers of the render data's events
     Content m_content;
     WeekSceneInputs::CalendarLooks m_calendarLooks;
-    std::optional<QString> m_selectedEventID;
-    std::optional<QString> m_requestedFocusID;
-    std::optional<Date> m_selectedSlotDay;
-    std::optional<int> m_selectedSlotHour;
+    DayWeekPageHost m_host;
     std::optional<QUuid> m_todayFlashToken;
 
     QWidget* m_page = nullptr;  // everything that slides

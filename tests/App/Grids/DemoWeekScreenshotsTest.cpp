@@ -29,6 +29,7 @@
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
 #include "orvu_Calendar/Grids/WeekSceneInputs.h"
+#include "tests/App/Grids/CalendarRenderTestSupport.h"
 
 namespace orvu {
 namespace {
@@ -67,28 +68,49 @@ QList<Date> demoWeek(const GregorianCalendar& calendar) {
     return days;
 }
 
-// The demo store's records for the anchor's week, with one task given a
-// block on the anchor's afternoon.
+// The demo store's events of the anchor's week as the render model, its
+// tasks as chips on their due days, and one task given a block on the
+// anchor's afternoon.
 WeekSceneInputs demoWeekInputs(const GregorianCalendar& calendar, const QColor& taskTint) {
+    const test::InMemoryStandardDefaults standard;
     ManualClock clock(demo::demoAnchor());
-    WeekSceneInputs::Source source;
-    source.days = demoWeek(calendar);
-    source.events = demo::makeEvents(clock);
-    source.calendars = demo::makeCalendars();
-    source.tasks = demo::makeTasks();
-    source.accountEmails = {demo::workEmail(), demo::personalEmail(), demo::familyEmail()};
+    const QStringList accounts = {demo::workEmail(), demo::personalEmail(), demo::familyEmail()};
+    const auto calendars = demo::makeCalendars();
+    WeekSceneInputs::RenderSource source;
+    for (const Date day : demoWeek(calendar)) source.days.append(calendar.startOfDay(day));
+    const auto data = test::renderDataOf(demo::makeEvents(clock), calendars, source.days.front(),
+                                         *calendar.adding(CalendarComponent::Day, 1, source.days.back()),
+                                         calendar, accounts);
+    for (const Date day : source.days) {
+        const auto entry = data->days.find(day);
+        source.entries.append(entry == data->days.end() ? nullptr : &entry->second);
+    }
+    const GregorianCalendar utc(TimeZone::utc());
+    for (const auto& task : demo::makeTasks()) {
+        if (task->isDeleted() || task->isHidden() || !task->due()) continue;
+        DateComponents parts;  // the due day is stored as 00:00 UTC of that day
+        parts.year = utc.component(CalendarComponent::Year, *task->due());
+        parts.month = utc.component(CalendarComponent::Month, *task->due());
+        parts.day = utc.component(CalendarComponent::Day, *task->due());
+        const Date day = calendar.startOfDay(*calendar.date(parts));
+        TaskChip chip;
+        chip.id = task->id();
+        chip.title = task->title();
+        chip.isCompleted = task->isCompleted();
+        source.taskChips[day].append(chip);
+        if (task->googleID() == "demo-task-brief") {
+            chip.placement = TaskScheduleStore::Placement{*calendar.dateBySettingHour(16, 0, 0, day),
+                                                          *calendar.dateBySettingHour(16, 45, 0, day)};
+            source.taskChips[day].append(chip);
+        }
+    }
+    source.calendars = WeekSceneInputs::calendarLooks(calendars);
+    source.accountEmails = accounts;
     source.now = demo::demoAnchor();
     source.selectedDate = source.now;
     source.month = source.now;
     source.taskTint = taskTint;
     source.fallbackColor = QColor(66, 133, 244);
-    const auto brief = std::find_if(source.tasks.begin(), source.tasks.end(),
-                                    [](const auto& task) { return task->googleID() == "demo-task-brief"; });
-    if (brief != source.tasks.end()) {
-        const Date today = calendar.startOfDay(source.now);
-        source.taskBlocks.push_back({*brief, *calendar.dateBySettingHour(16, 0, 0, today),
-                                     *calendar.dateBySettingHour(16, 45, 0, today)});
-    }
     return WeekSceneInputs::build(source, calendar);
 }
 

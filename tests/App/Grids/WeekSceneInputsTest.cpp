@@ -2,11 +2,11 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
-#include "OrvuCore/Store/TaskItem.h"
 #include "OrvuUI/Grid/GridMonthBuilder.h"
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Grids/WeekSceneInputs.h"
+#include "tests/App/Grids/CalendarRenderTestSupport.h"
 #include "tests/OrvuUI/Grid/GridTestSupport.h"
 
 namespace orvu {
@@ -28,18 +28,53 @@ Date march29(int dayOffset, int hour = 0, int minute = 0) {
     return *calendar.dateBySettingHour(hour, minute, 0, day);
 }
 
-WeekSceneInputs::Source weekSource(std::vector<std::shared_ptr<Event>> events) {
-    WeekSceneInputs::Source source;
-    for (int i = 0; i < 7; ++i) source.days.append(march29(i, 12));
+// What one build reads: stored events turned into the render model of the
+// shown days, the calendars, the chips and the accounts.
+struct WeekSource {
+    std::vector<std::shared_ptr<Event>> events;
+    std::vector<std::shared_ptr<Calendar>> calendars = demo::makeCalendars();
+    QList<Date> days;
+    std::map<Date, QList<TaskChip>> chips;
+    QStringList accounts = {demo::workEmail()};
+    Date now = march29(3, 9, 41);
+};
+
+WeekSource weekSource(std::vector<std::shared_ptr<Event>> events) {
+    WeekSource source;
+    for (int i = 0; i < 7; ++i) source.days.append(march29(i));
     source.events = std::move(events);
-    source.calendars = demo::makeCalendars();
-    source.accountEmails = {demo::workEmail()};
-    source.now = march29(3, 9, 41);
-    source.selectedDate = source.now;
-    source.month = source.now;
+    return source;
+}
+
+WeekSceneInputs build(const WeekSource& week) {
+    const test::InMemoryStandardDefaults standard;
+    const GregorianCalendar calendar = demo::demoCalendar();
+    const auto data = test::renderDataOf(week.events, week.calendars, week.days.front(),
+                                         *calendar.adding(CalendarComponent::Day, 1, week.days.back()),
+                                         calendar, week.accounts);
+    WeekSceneInputs::RenderSource source;
+    source.days = week.days;
+    for (const Date day : week.days) {
+        const auto entry = data->days.find(day);
+        source.entries.append(entry == data->days.end() ? nullptr : &entry->second);
+    }
+    source.calendars = WeekSceneInputs::calendarLooks(week.calendars);
+    source.taskChips = week.chips;
+    source.accountEmails = week.accounts;
+    source.now = week.now;
+    source.selectedDate = week.now;
+    source.month = week.now;
     source.taskTint = QColor(0, 160, 60);
     source.fallbackColor = QColor(66, 133, 244);
-    return source;
+    return WeekSceneInputs::build(source, calendar);
+}
+
+TaskChip chip(const char* id, std::optional<TaskScheduleStore::Placement> placement = std::nullopt) {
+    TaskChip chip;
+    chip.id = QString::fromLatin1(id);
+    chip.title = QString::fromLatin1(id);
+    chip.placement = placement;
+    return chip;
 }
 
 QList<QRectF> framesOf(const GridScene& scene, const QString& id) {
@@ -67,7 +102,7 @@ TEST(WeekSceneInputs, TimedEventLandsInEveryDayColumnItMeetsAtItsMinutes) {
     for (const Case& c : cases) {
         const auto event = demo::makeEvent(QStringLiteral("case"), march29(c.day), kMeetings,
                                            QStringLiteral("Review"), c.hour, c.minute, c.durationMinutes);
-        const WeekSceneInputs week = WeekSceneInputs::build(weekSource({event}), calendar);
+        const WeekSceneInputs week = build(weekSource({event}));
 
         ASSERT_EQ(week.timedDays.size(), 7) << c.name;
         for (int day = 0; day < 7; ++day) {
@@ -92,9 +127,9 @@ TEST(WeekSceneInputs, DayShortenedByTheClockChangeEndsAtTheNextMidnight) {
     // Monday's midnight belongs to Monday alone.
     const auto early =
         demo::makeEvent(QStringLiteral("early"), march29(0), kMeetings, QStringLiteral("Early"), 0, 30, 30);
-    WeekSceneInputs::Source source = weekSource({early});
-    source.days = {march29(-1, 12), march29(0, 12)};
-    const WeekSceneInputs week = WeekSceneInputs::build(source, demo::demoCalendar());
+    WeekSource source = weekSource({early});
+    source.days = {march29(-1), march29(0)};
+    const WeekSceneInputs week = build(source);
 
     ASSERT_EQ(week.timedDays.size(), 2);
     EXPECT_TRUE(week.timedDays[0].events.isEmpty());
@@ -105,7 +140,7 @@ TEST(WeekSceneInputs, DayShortenedByTheClockChangeEndsAtTheNextMidnight) {
 TEST(WeekSceneInputs, AllDayEventHasAPillOnEachOfItsDaysOnly) {
     const auto offsite = demo::makeEvent(QStringLiteral("offsite"), march29(2), kMeetings,
                                          QStringLiteral("Offsite"), 0, 0, 3 * 1440, true);
-    const WeekSceneInputs week = WeekSceneInputs::build(weekSource({offsite}), demo::demoCalendar());
+    const WeekSceneInputs week = build(weekSource({offsite}));
 
     for (int day = 0; day < 7; ++day) {
         const auto& pills = week.allDayDays[day].events;
@@ -126,7 +161,7 @@ TEST(WeekSceneInputs, WorkingLocationsFillTheLocationRowAndARepeatContinuesTheBa
         demo::makeWorkingLocation(march29(3), false),
         demo::makeWorkingLocation(march29(4), false),
     };
-    const WeekSceneInputs week = WeekSceneInputs::build(weekSource(events), demo::demoCalendar());
+    const WeekSceneInputs week = build(weekSource(events));
 
     struct Expected {
         std::optional<QString> title;
@@ -181,9 +216,9 @@ TEST(WeekSceneInputs, OwnAddressDecidesWhetherAnInvitationIsPending) {
                                                   QStringLiteral("Summit"), 0, 0, 1440, true);
         allDayInvite->setAttendees(demo::peerInviteAttendees(c.reply),
                                    Event::AttendeeWrite::replaceDamagedList);
-        WeekSceneInputs::Source source = weekSource({timedInvite, allDayInvite});
-        source.accountEmails = c.accounts;
-        const WeekSceneInputs week = WeekSceneInputs::build(source, demo::demoCalendar());
+        WeekSource source = weekSource({timedInvite, allDayInvite});
+        source.accounts = c.accounts;
+        const WeekSceneInputs week = build(source);
 
         ASSERT_EQ(week.timedDays[1].events.size(), 1) << c.name;
         ASSERT_EQ(week.allDayDays[2].events.size(), 1) << c.name;
@@ -200,35 +235,26 @@ TEST(WeekSceneInputs, OwnAddressDecidesWhetherAnInvitationIsPending) {
     }
 }
 
-TEST(WeekSceneInputs, TasksGetAPillOnTheirDueDayAndABlockInTheirColumn) {
-    const std::vector<std::shared_ptr<TaskItem>> tasks = demo::makeTasks();
-    WeekSceneInputs::Source source = weekSource({});
-    source.tasks = tasks;
-    // The task due today (Thursday) also has a block that afternoon.
-    const auto brief = std::find_if(tasks.begin(), tasks.end(),
-                                    [](const auto& task) { return task->googleID() == "demo-task-brief"; });
-    ASSERT_NE(brief, tasks.end());
-    source.taskBlocks.push_back({*brief, march29(3, 15), march29(3, 15, 45)});
-    const WeekSceneInputs week = WeekSceneInputs::build(source, demo::demoCalendar());
+TEST(WeekSceneInputs, ChipsWithoutATimeArePillsAndPlacedChipsBlocksOfTheirDay) {
+    WeekSource source = weekSource({});
+    source.chips[march29(1)] = {chip("invoices")};
+    source.chips[march29(3)] = {
+        chip("brief"), chip("block", TaskScheduleStore::Placement{march29(3, 15), march29(3, 15, 45)})};
+    const WeekSceneInputs week = build(source);
 
-    QStringList thursday;
-    for (const GridTaskPillInput& pill : week.allDayDays[3].tasks) thursday.append(pill.id);
-    for (const auto& task : tasks) {
-        const bool dueThursday = task->due() && task->due()->secondsSince(*(*brief)->due()) == 0;
-        EXPECT_EQ(thursday.contains(task->id()), dueThursday) << task->googleID().toStdString();
-    }
-    // Due two days before the anchor: Tuesday's cell, read in UTC.
-    const auto invoices = std::find_if(tasks.begin(), tasks.end(), [](const auto& task) {
-        return task->googleID() == "demo-task-invoices";
-    });
     ASSERT_EQ(week.allDayDays[1].tasks.size(), 1);
-    EXPECT_EQ(week.allDayDays[1].tasks.front().id, (*invoices)->id());
-
+    EXPECT_EQ(week.allDayDays[1].tasks.front().id, QStringLiteral("invoices"));
+    ASSERT_EQ(week.allDayDays[3].tasks.size(), 1);
+    EXPECT_EQ(week.allDayDays[3].tasks.front().id, QStringLiteral("brief"));
     ASSERT_EQ(week.timedDays[3].tasks.size(), 1);
+    EXPECT_EQ(week.timedDays[3].tasks.front().id, QStringLiteral("block"));
     EXPECT_EQ(week.timedDays[3].tasks.front().start, march29(3, 15));
     EXPECT_EQ(week.timedDays[3].tasks.front().end, march29(3, 15, 45));
-    for (int day = 0; day < 7; ++day)
+    EXPECT_EQ(week.timedDays[3].tasks.front().tint, QColor(0, 160, 60));
+    for (int day = 0; day < 7; ++day) {
         EXPECT_EQ(week.timedDays[day].tasks.isEmpty(), day != 3) << "day " << day;
+        EXPECT_EQ(week.allDayDays[day].tasks.isEmpty(), day != 1 && day != 3) << "day " << day;
+    }
 }
 
 QStringList taskIDs(const QList<GridTaskPillInput>& pills) {
@@ -238,23 +264,19 @@ QStringList taskIDs(const QList<GridTaskPillInput>& pills) {
 }
 
 TEST(WeekSceneInputs, MonthCellsListTheDaysTasksAndTheirRowShowsWhatDoesNotFit) {
-    const std::vector<std::shared_ptr<TaskItem>> tasks = demo::makeTasks();
     std::vector<std::shared_ptr<Event>> events;
     for (int i = 0; i < 3; ++i)
         events.push_back(demo::makeEvent(QStringLiteral("busy-") + QString::number(i), march29(3), kMeetings,
                                          QStringLiteral("Busy"), 9 + i, 0, 30));
-    WeekSceneInputs::Source source = weekSource(events);
-    source.tasks = tasks;
-    const WeekSceneInputs week = WeekSceneInputs::build(source, demo::demoCalendar());
+    WeekSource source = weekSource(events);
+    source.chips[march29(1)] = {chip("demo-task-invoices")};
+    source.chips[march29(3)] = {chip("demo-task-brief"), chip("demo-task-standup")};
+    const WeekSceneInputs week = build(source);
 
     for (int day = 0; day < 7; ++day) {
         EXPECT_EQ(week.monthDays[day].tasks, week.allDayDays[day].tasks) << "day " << day;
     }
-    const auto idOf = [&](const char* googleID) {
-        const auto found = std::find_if(tasks.begin(), tasks.end(),
-                                        [&](const auto& task) { return task->googleID() == googleID; });
-        return found == tasks.end() ? QString() : (*found)->id();
-    };
+    const auto idOf = [](const char* id) { return QString::fromLatin1(id); };
     EXPECT_EQ(taskIDs(week.monthDays[1].tasks), QStringList({idOf("demo-task-invoices")}));
     EXPECT_EQ(taskIDs(week.monthDays[3].tasks),
               QStringList({idOf("demo-task-brief"), idOf("demo-task-standup")}));
@@ -294,9 +316,9 @@ TEST(WeekSceneInputs, HiddenCalendarsAreLeftOutAndReadOnlyCalendarsGiveReadOnlyP
                                      QStringLiteral("Run"), 7, 0, 45);
     const auto holiday = demo::makeEvent(QStringLiteral("holiday"), march29(1), QStringLiteral("wren-family"),
                                          QStringLiteral("Holiday"), 0, 0, 1440, true);
-    WeekSceneInputs::Source source = weekSource({run, holiday});
+    WeekSource source = weekSource({run, holiday});
     source.calendars = calendars;
-    const WeekSceneInputs week = WeekSceneInputs::build(source, demo::demoCalendar());
+    const WeekSceneInputs week = build(source);
 
     EXPECT_TRUE(week.timedDays[1].events.isEmpty());
     ASSERT_EQ(week.allDayDays[1].events.size(), 1);
@@ -306,9 +328,8 @@ TEST(WeekSceneInputs, HiddenCalendarsAreLeftOutAndReadOnlyCalendarsGiveReadOnlyP
 }
 
 TEST(WeekSceneInputs, TodayDecidesTheNowLineAndTheMonthCellsMarks) {
-    const GregorianCalendar calendar = demo::demoCalendar();
-    WeekSceneInputs::Source source = weekSource({});
-    const WeekSceneInputs shown = WeekSceneInputs::build(source, calendar);
+    WeekSource source = weekSource({});
+    const WeekSceneInputs shown = build(source);
     EXPECT_TRUE(shown.timed(752, 52, 60).showsNowIndicator);
     for (int day = 0; day < 7; ++day) {
         EXPECT_EQ(shown.monthDays[day].isToday, day == 3) << day;
@@ -319,7 +340,7 @@ TEST(WeekSceneInputs, TodayDecidesTheNowLineAndTheMonthCellsMarks) {
     EXPECT_FALSE(shown.monthDays[1].weekNumber.has_value());
 
     source.now = march29(9, 9, 41);
-    EXPECT_FALSE(WeekSceneInputs::build(source, calendar).timed(752, 52, 60).showsNowIndicator);
+    EXPECT_FALSE(build(source).timed(752, 52, 60).showsNowIndicator);
 }
 
 }  // namespace

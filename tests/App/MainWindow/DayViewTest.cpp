@@ -554,6 +554,43 @@ TEST_F(DayViewTest, ADayWithoutAnEntryIsEmptyAndAnEntryThatChangedUnderAnEqualKe
     EXPECT_EQ(shown.front().presentation.id, QStringLiteral("second"));
 }
 
+TEST_F(DayViewTest, WorkingLocationRowShowsForADayWithALocationOrAWorkspaceAccount) {
+    DayView& view = makeView();
+    const Date today = m_calendar.startOfDay(view.selectedDate());
+    const auto data = view.renderData();
+    // The first shown day of the loaded range without a working location.
+    std::optional<Date> bare;
+    for (int offset = -7; offset < 7 && !bare; ++offset) {
+        const Date day = *m_calendar.adding(CalendarComponent::Day, offset, today);
+        const auto entry = data->days.find(day);
+        if (entry == data->days.end() || entry->second.locations.empty()) bare = day;
+    }
+    ASSERT_TRUE(bare);
+    ASSERT_FALSE(data->days.at(today).locations.empty()) << "the demo day has a location";
+    struct Case {
+        const char* name;
+        Date day;
+        bool workspace;
+        bool setting;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"location, no workspace", today, false, true, true},
+        {"no location, no workspace", *bare, false, true, false},
+        {"no location, workspace", *bare, true, true, true},
+        {"location, row switched off", today, true, false, false},
+    };
+    for (const Case& c : cases) {
+        m_defaults->set(QString::fromLatin1(DayWeekPageHost::kWorkingLocationRowKey), c.setting);
+        view.setContent({m_calendars, accounts(), c.workspace, 1});
+        view.setSelectedDate(c.day);
+        EXPECT_EQ(view.locationRow()->isVisibleTo(&view), c.shown) << c.name;
+    }
+    // The setting alone shows the row again.
+    m_defaults->set(QString::fromLatin1(DayWeekPageHost::kWorkingLocationRowKey), true);
+    EXPECT_TRUE(view.locationRow()->isVisibleTo(&view));
+}
+
 TEST_F(DayViewTest, DateChangeScrollsToTheTopOnlyWithoutAutoScroll) {
     DayView& view = makeView();
     QScrollBar* bar = view.timelineScrollArea()->verticalScrollBar();

@@ -401,6 +401,68 @@ TEST_F(WeekViewTest, RequestedEventBeforeTheSelectedDayScrollsToItsOwnHour) {
     EXPECT_FALSE(f.page->timedGrid()->data().pendingFocusEventID.has_value());
 }
 
+TEST_F(WeekViewTest, LaneDrawsOnlyEventsNearTheVisibleHoursOfEachDayAndTheSelectedOne) {
+    WeekViewFixture f;
+    f.page->timelineScrollArea()->verticalScrollBar()->setValue(0);
+    const DayWeekPageHost::YRange band = f.page->host().visibleTimedYRange();
+    ASSERT_EQ(band.low, 0);
+    const auto drawn = [&](int column) {
+        QStringList ids;
+        for (const GridEventInput& event : f.page->timedGrid()->data().inputs.days[column].events)
+            ids << event.presentation.id;
+        return ids;
+    };
+    const std::vector<Date> days = f.page->weekDays();
+    std::optional<std::pair<int, QString>> below;
+    for (int column = 0; column < static_cast<int>(days.size()); ++column) {
+        const auto entry = f.page->renderData()->days.find(days[column]);
+        if (entry == f.page->renderData()->days.end()) continue;
+        for (const auto& item : entry->second.columns) {
+            const double top = std::max(0.0, 60 * item.item.startDate.secondsSince(days[column]) / 3600);
+            EXPECT_EQ(drawn(column).contains(item.item.id), top <= band.high) << item.item.id.toStdString();
+            if (top > band.high) below = {column, item.item.id};
+        }
+    }
+    ASSERT_TRUE(below) << "the demo week has an event below the first screen";
+    f.post(AppCommandNames::deselectCalendarEvent, {{AppCommandNames::objectKey, below->second}});
+    EXPECT_TRUE(drawn(below->first).contains(below->second));
+
+    // Scrolled to the end of the day, the evening events are drawn.
+    QScrollBar* bar = f.page->timelineScrollArea()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    EXPECT_GT(f.page->host().visibleTimedYRange().low, 0);
+}
+
+TEST_F(WeekViewTest, EachRenderDataReachesTheGridAtOnceAndNoneEmptiesTheDays) {
+    WeekViewFixture f;
+    const Date start = demo::timeOnDay(demo::today(), 10, 0);
+    CalendarRenderData::BuildOptions options;
+    options.window = {demo::today(), demo::today().addingSeconds(86400)};
+    options.visibleCalendarIDs = {QStringLiteral("team")};
+    options.calendar = demo::demoCalendar();
+    const auto single = [&](const char* id) {
+        return std::make_shared<const CalendarRenderData>(CalendarRenderData::build(
+            {test::renderEvent(QString::fromLatin1(id), QStringLiteral("team"), QStringLiteral("Sync"), start,
+                               start.addingSeconds(1800))},
+            options));
+    };
+    const auto shownIDs = [&] {
+        QStringList ids;
+        for (const GridTimedDay& day : f.page->timedGrid()->data().inputs.days)
+            for (const GridEventInput& event : day.events) ids << event.presentation.id;
+        return ids;
+    };
+    // Thursday, the anchor, is the fourth day of a week from Monday.
+    f.page->setRenderData(single("first"));
+    EXPECT_EQ(shownIDs(), QStringList{QStringLiteral("first")});
+    EXPECT_EQ(f.page->timedGrid()->data().inputs.days[3].events.size(), 1);
+    f.page->setRenderData(single("second"));  // as many events, same revision
+    EXPECT_EQ(shownIDs(), QStringList{QStringLiteral("second")});
+    f.page->setRenderData(nullptr);
+    EXPECT_TRUE(shownIDs().isEmpty());
+    EXPECT_EQ(f.page->timedGrid()->data().inputs.days.size(), 7);
+}
+
 TEST_F(WeekViewTest, PinchSetsTheHourHeightAndSwitchesFixedHoursOff) {
     WeekViewFixture f;
     f.defaults->set(QStringLiteral("calendarVisibleHours"), 0);

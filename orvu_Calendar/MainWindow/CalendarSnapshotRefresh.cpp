@@ -1,0 +1,125 @@
+#include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
+
+#include <QtCore/QLoggingCategory>
+
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuCore/Store/TaskList.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+
+namespace orvu {
+namespace {
+
+Q_LOGGING_CATEGORY(lcSnapshot, "app.quillet.orvu.MainWindow")
+
+}  // namespace
+
+CalendarSnapshotRefresh::CalendarSnapshotRefresh(MainWindowModel& model,
+                                                 std::shared_ptr<ModelContainer> container,
+                                                 std::shared_ptr<ModelContext> context,
+                                                 NotificationCenter* notifications, QObject* parent)
+    : QObject(parent),
+      m_model(model),
+      m_container(std::move(container)),
+      m_context(std::move(context)),
+      m_queue(std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.CalendarSnapshotRefresh"))) {
+    NotificationCenter& center = notifications ? *notifications : NotificationCenter::defaultCenter();
+    QPointer<CalendarSnapshotRefresh> self(this);
+    m_mutations = center.addObserver(
+        QString::fromLatin1(kCalendarDidMutate),
+        [self](const Notification&) {
+            if (self) self->refreshCalendarSnapshot();
+        },
+        thread());
+    connect(&m_model, &MainWindowModel::repositoryChanged, this, [this] {
+        if (m_started) followRepository();
+    });
+}
+
+CalendarSnapshotRefresh::~CalendarSnapshotRefresh() {
+    if (m_refresh) m_refresh->cancellation.cancel();
+}
+
+void CalendarSnapshotRefresh::start() {
+    m_started = true;
+    followRepository();
+    refreshCalendarSnapshot();
+}
+
+void CalendarSnapshotRefresh::followRepository() {
+    disconnect(m_version);
+    if (const auto& repository = m_model.repository())
+        m_version = connect(repository.get(), &CalendarRepository::calendarListVersionChanged, this,
+                            [this] { refreshCalendarSnapshot(); });
+}
+
+std::optional<CalendarSnapshotRefresh::Snapshot> CalendarSnapshotRefresh::readSnapshot(
+    const std::shared_ptr<ModelContainer>& container, const CancellationToken& cancellation) {
+    cancellation.throwIfCancelled();
+    Snapshot snapshot;
+    try {
+        auto context = container->makeContext();
+        FetchDescriptor descriptor;
+        descriptor.sortBy = {SortDescriptor::forward(QStringLiteral("sortOrder"))};
+        for (const auto& calendar : context->fetch<Calendar>(descriptor)) {
+            snapshot.calendarIDs.push_back(calendar->persistentIdentifier());
+            if (calendar->isPrimary() && calendar->canEdit())
+                snapshot.editablePrimaryAccounts.insert(calendar->accountEmail());
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcSnapshot) << "The calendar snapshot could not be read:" << error.what();
+        return std::nullopt;
+    }
+    return snapshot;
+}
+
+void CalendarSnapshotRefresh::refreshCalendarSnapshot() {
+    if (m_refresh) m_refresh->cancellation.cancel();
+    m_refresh = std::make_shared<Refresh>();
+    runRefresh(QPointer<CalendarSnapshotRefresh>(this), m_queue, m_container, m_refresh);
+}
+
+QCoro::Task<void> CalendarSnapshotRefresh::runRefresh(QPointer<CalendarSnapshotRefresh> self,
+                                                      std::shared_ptr<SerialQueue> queue,
+                                                      std::shared_ptr<ModelContainer> container,
+                                                      std::shared_ptr<Refresh> refresh) {
+    std::optional<Snapshot> snapshot;
+    try {
+        auto read = queue->run([container, cancellation = refresh->cancellation] {
+            return readSnapshot(container, cancellation);
+        });
+        snapshot = co_await std::move(read);
+    } catch (...) {
+        // Cancelled before the read: a newer refresh writes the model.
+    }
+    if (!self || self->m_refresh != refresh) co_return;
+    self->m_refresh.reset();
+    if (!snapshot || refresh->cancellation.isCancelled()) co_return;
+    std::vector<std::shared_ptr<Calendar>> calendars;
+    calendars.reserve(snapshot->calendarIDs.size());
+    for (const auto& id : snapshot->calendarIDs)
+        if (auto calendar = std::dynamic_pointer_cast<Calendar>(self->m_context->model(id)))
+            calendars.push_back(std::move(calendar));
+    self->m_model.setAllCalendars(std::move(calendars));
+    self->m_model.setEditablePrimaryAccounts(std::move(snapshot->editablePrimaryAccounts));
+    self->reloadTaskLists();
+}
+
+void CalendarSnapshotRefresh::reloadTaskLists() {
+    std::vector<std::shared_ptr<TaskList>> lists;
+    try {
+        FetchDescriptor descriptor;
+        descriptor.sortBy = {
+            SortDescriptor::forward(QStringLiteral("title"), SortDescriptor::Comparison::LocalizedStandard)};
+        lists = m_context->fetch<TaskList>(descriptor);
+    } catch (const std::exception& error) {
+        qCWarning(lcSnapshot) << "The task lists could not be read; the window keeps its list:"
+                              << error.what();
+        return;
+    }
+    m_model.setAllTaskLists(std::move(lists));
+}
+
+}  // namespace orvu

@@ -1,0 +1,479 @@
+#include "orvu_Calendar/MainWindow/EventMoveConfirmations.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <cmath>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/RecurringSeriesChange.h"
+#include "OrvuUI/Links/AttendeeMailtoBuilder.h"
+#include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/Shared/ExternalLinks.h"
+
+namespace orvu {
+
+namespace {
+
+const QString kAll = QStringLiteral("all");
+const QString kNone = QStringLiteral("none");
+
+bool isFinite(Date date) {
+    return std::isfinite(date.secondsSinceReferenceDate());
+}
+
+bool belongsToSeries(const Event& event) {
+    return event.isRecurring() || event.isRecurringException();
+}
+bool hasGuests(const Event& event) {
+    return !event.attendees().isEmpty();
+}
+
+void shift(Event& event, double startSeconds, double endSeconds) {
+    event.setStartDate(event.startDate().addingSeconds(startSeconds));
+    event.setEndDate(event.endDate().addingSeconds(endSeconds));
+}
+
+}  // namespace
+
+struct EventMoveConfirmations::State {
+    EventMoveConfirmations* owner = nullptr;
+};
+
+EventMoveConfirmations::EventMoveConfirmations(MainWindowEventActions& actions, MailOpener openMail)
+    : m_actions(actions),
+      m_openMail(openMail ? std::move(openMail) : MailOpener(defaultLinkOpener())),
+      m_state(std::make_shared<State>()) {
+    m_state->owner = this;
+}
+
+EventMoveConfirmations::~EventMoveConfirmations() {
+    m_state->owner = nullptr;
+}
+
+double EventMoveConfirmations::dayOffset(const GregorianCalendar& calendar, Date from, Date toDay) {
+    return calendar.startOfDay(toDay).secondsSince(calendar.startOfDay(from));
+}
+
+std::optional<Date> EventMoveConfirmations::sameTimeOfDay(const GregorianCalendar& calendar, Date timeOf,
+                                                          Date occurrenceStart) {
+    const int hour = calendar.component(CalendarComponent::Hour, timeOf);
+    const int minute = calendar.component(CalendarComponent::Minute, timeOf);
+    return calendar.dateBySettingHour(hour, minute, 0, calendar.startOfDay(occurrenceStart));
+}
+
+// ---- Requests ----
+
+void EventMoveConfirmations::requestMoveToDay(const std::shared_ptr<Event>& event, Date day) {
+    if (!event || !isFinite(day)) return;
+    m_actions.withdrawOpenQuestion();
+    if (m_actions.refuseLockedTiming(*event)) return;
+    if (belongsToSeries(*event)) {
+        m_actions.model().setPendingOp(PendingOp::MoveAskScope{event, day});
+    } else if (!hasGuests(*event)) {
+        moveSingleEventToDay(event, day, kNone);
+    } else {
+        m_actions.model().setPendingOp(PendingOp::MoveAskNotify{event, day, RecurrentScope::thisEvent});
+    }
+}
+
+void EventMoveConfirmations::requestTimeChange(const std::shared_ptr<Event>& event, Date newStart,
+                                               Date newEnd) {
+    requestTimedChange(event, newStart, newEnd);
+}
+
+void EventMoveConfirmations::requestEndChange(const std::shared_ptr<Event>& event, Date newEnd) {
+    if (!event) return;
+    // The other edge as stored, not as an unanswered question previews it.
+    m_actions.withdrawOpenQuestion();
+    requestTimedChange(event, event->startDate(), newEnd);
+}
+
+void EventMoveConfirmations::requestStartChange(const std::shared_ptr<Event>& event, Date newStart) {
+    if (!event) return;
+    // The other edge as stored, not as an unanswered question previews it.
+    m_actions.withdrawOpenQuestion();
+    requestTimedChange(event, newStart, event->endDate());
+}
+
+void EventMoveConfirmations::requestTimedChange(const std::shared_ptr<Event>& event, Date newStart,
+                                                Date newEnd) {
+    if (!event || !isFinite(newStart) || !isFinite(newEnd)) return;
+    m_actions.withdrawOpenQuestion();
+    // Asked before the event takes the new times: a refusal leaves it as stored.
+    if (m_actions.refuseLockedTiming(*event)) return;
+    const Date oldStart = event->startDate();
+    const Date oldEnd = event->endDate();
+    const bool series = belongsToSeries(*event);
+    const bool guests = hasGuests(*event);
+    const auto repository = m_actions.repository();
+    // A plain change with nowhere to save it would leave unsaved times behind.
+    if (!series && !guests && !m_actions.isDemoMode() && !repository) return;
+
+    event->setStartDate(newStart);
+    event->setEndDate(newEnd);
+    if (series) {
+        m_actions.model().setPendingOp(PendingOp::MoveInTimeAskScope{event, oldStart, oldEnd});
+    } else if (guests) {
+        m_actions.model().setPendingOp(PendingOp::MoveInTimeAskNotify{event, oldStart, oldEnd});
+    } else {
+        if (m_actions.isDemoMode()) {
+            m_actions.markEventsModified({event});
+        } else {
+            repository->moveEvent(event, oldStart, oldEnd, kNone);
+        }
+        return;
+    }
+    m_actions.postTimingPreview(*event);
+}
+
+// ---- Answers ----
+
+void EventMoveConfirmations::onMoveScope(RecurrentScope scope) {
+    const auto* asked = std::get_if<PendingOp::MoveAskScope>(&m_actions.model().pendingOp());
+    if (!asked) return;
+    const auto event = asked->event;
+    const Date day = asked->toDay;
+    if (hasGuests(*event)) {
+        m_actions.model().setPendingOp(PendingOp::MoveAskNotify{event, day, scope});
+        return;
+    }
+    m_actions.model().setPendingOp(PendingOp::None{});
+    moveEventToDay(event, day, scope, kNone);
+}
+
+void EventMoveConfirmations::onMoveNotify(const QString& sendUpdates) {
+    const auto* asked = std::get_if<PendingOp::MoveAskNotify>(&m_actions.model().pendingOp());
+    if (!asked) return;
+    const auto event = asked->event;
+    const Date day = asked->toDay;
+    const RecurrentScope scope = asked->scope;
+    m_actions.model().setPendingOp(PendingOp::None{});
+    moveEventToDay(event, day, scope, sendUpdates);
+}
+
+void EventMoveConfirmations::onMoveNotifyWithMessage() {
+    const auto* asked = std::get_if<PendingOp::MoveAskNotify>(&m_actions.model().pendingOp());
+    if (!asked) return;
+    const auto event = asked->event;
+    const Date day = asked->toDay;
+    const RecurrentScope scope = asked->scope;
+    m_actions.model().setPendingOp(PendingOp::None{});
+    moveEventToDay(event, day, scope, kAll, [this, event](bool accepted) {
+        if (accepted) openMailFor(event);
+    });
+}
+
+void EventMoveConfirmations::onMoveCancel() {
+    m_actions.model().setPendingOp(PendingOp::None{});
+}
+
+void EventMoveConfirmations::onMoveInTimeNotify(const QString& sendUpdates) {
+    const auto* asked = std::get_if<PendingOp::MoveInTimeAskNotify>(&m_actions.model().pendingOp());
+    if (!asked) return;
+    const auto event = asked->event;
+    const Date oldStart = asked->oldStart;
+    const Date oldEnd = asked->oldEnd;
+    m_actions.model().setPendingOp(PendingOp::None{});
+    saveWatched(
+        [=, this](Done finished) {
+            if (m_actions.refuseLockedTiming(*event, oldStart, oldEnd)) return finished(false);
+            if (m_actions.isDemoMode()) {
+                m_actions.markEventsModified({event});
+            } else if (const auto repository = m_actions.repository()) {
+                repository->moveEvent(event, oldStart, oldEnd, sendUpdates);
+            } else {
+                m_actions.revertTimingPreview(*event, oldStart, oldEnd);
+                return finished(false);
+            }
+            finished(true);
+        },
+        {});
+}
+
+void EventMoveConfirmations::onMoveInTimeNotifyWithMessage() {
+    const auto* asked = std::get_if<PendingOp::MoveInTimeAskNotify>(&m_actions.model().pendingOp());
+    if (!asked) return;
+    const auto event = asked->event;
+    const Date oldStart = asked->oldStart;
+    const Date oldEnd = asked->oldEnd;
+    m_actions.model().setPendingOp(PendingOp::None{});
+    saveWatched(
+        [=, this](Done finished) {
+            if (m_actions.refuseLockedTiming(*event, oldStart, oldEnd)) return finished(false);
+            if (m_actions.isDemoMode()) {
+                m_actions.markEventsModified({event});
+            } else if (const auto repository = m_actions.repository()) {
+                repository->moveEvent(event, oldStart, oldEnd, kAll);
+            } else {
+                m_actions.revertTimingPreview(*event, oldStart, oldEnd);
+                return finished(false);
+            }
+            finished(true);
+        },
+        [this, event](bool accepted) {
+            if (accepted) openMailFor(event);
+        });
+}
+
+void EventMoveConfirmations::onMoveInTimeCancel() {
+    m_actions.withdrawOpenQuestion();
+}
+
+void EventMoveConfirmations::onMoveInTimeScope(RecurrentScope scope) {
+    const auto* asked = std::get_if<PendingOp::MoveInTimeAskScope>(&m_actions.model().pendingOp());
+    if (!asked) return;
+    const auto event = asked->event;
+    const Date oldStart = asked->oldStart;
+    const Date oldEnd = asked->oldEnd;
+    if (hasGuests(*event)) {
+        m_actions.model().setPendingOp(PendingOp::MoveInTimeAskNotifyScoped{event, oldStart, oldEnd, scope});
+        return;
+    }
+    m_actions.model().setPendingOp(PendingOp::None{});
+    moveEventInTime(event, oldStart, oldEnd, scope, kNone);
+}
+
+void EventMoveConfirmations::onMoveInTimeScopedNotify(const QString& sendUpdates) {
+    const auto* asked = std::get_if<PendingOp::MoveInTimeAskNotifyScoped>(&m_actions.model().pendingOp());
+    if (!asked) return;
+    const auto event = asked->event;
+    const Date oldStart = asked->oldStart;
+    const Date oldEnd = asked->oldEnd;
+    const RecurrentScope scope = asked->scope;
+    m_actions.model().setPendingOp(PendingOp::None{});
+    moveEventInTime(event, oldStart, oldEnd, scope, sendUpdates);
+}
+
+void EventMoveConfirmations::onMoveInTimeScopedNotifyWithMessage() {
+    const auto* asked = std::get_if<PendingOp::MoveInTimeAskNotifyScoped>(&m_actions.model().pendingOp());
+    if (!asked) return;
+    const auto event = asked->event;
+    const Date oldStart = asked->oldStart;
+    const Date oldEnd = asked->oldEnd;
+    const RecurrentScope scope = asked->scope;
+    m_actions.model().setPendingOp(PendingOp::None{});
+    moveEventInTime(event, oldStart, oldEnd, scope, kAll, [this, event](bool accepted) {
+        if (accepted) openMailFor(event);
+    });
+}
+
+// ---- Saves ----
+
+void EventMoveConfirmations::saveWatched(const std::function<void(Done)>& save, Done done) {
+    auto refused = std::make_shared<bool>(false);
+    auto watch = std::make_shared<NotificationCenter::Token>(m_actions.notificationCenter().addObserver(
+        QString::fromLatin1(CalendarRepository::kEventActionFailed),
+        [refused](const Notification&) { *refused = true; }));
+    save([refused, watch, done](bool accepted) {
+        watch->reset();
+        if (done) done(accepted && !*refused);
+    });
+}
+
+void EventMoveConfirmations::openMailFor(const std::shared_ptr<Event>& event) {
+    if (!m_openMail) return;
+    if (const auto url = AttendeeMailtoBuilder::emailAttendeesURL(*event, std::nullopt)) m_openMail(*url);
+}
+
+void EventMoveConfirmations::moveSingleEventToDay(const std::shared_ptr<Event>& event, Date day,
+                                                  const QString& sendUpdates, Done done) {
+    saveWatched(
+        [=, this](Done finished) {
+            if (!event || !isFinite(day)) return finished(false);
+            if (m_actions.refuseLockedTiming(*event)) return finished(false);
+            const auto repository = m_actions.repository();
+            if (!m_actions.isDemoMode() && !repository) return finished(false);
+            const double offset = dayOffset(GregorianCalendar::current(), event->startDate(), day);
+            shift(*event, offset, offset);
+            if (m_actions.isDemoMode()) {
+                m_actions.markEventsModified({event});
+            } else {
+                repository->updateEvent(event, sendUpdates);
+            }
+            finished(true);
+        },
+        std::move(done));
+}
+
+void EventMoveConfirmations::moveEventToDay(const std::shared_ptr<Event>& event, Date day,
+                                            RecurrentScope scope, const QString& sendUpdates, Done done) {
+    saveWatched(
+        [=, this](Done finished) {
+            if (!event || !isFinite(day)) return finished(false);
+            if (m_actions.refuseLockedTiming(*event)) return finished(false);
+            if (event->isBirthday() && scope == RecurrentScope::thisAndFuture) return finished(false);
+            const GregorianCalendar calendar = GregorianCalendar::current();
+            const double offset = dayOffset(calendar, event->startDate(), day);
+            const auto repository = m_actions.repository();
+
+            if (m_actions.isDemoMode()) {
+                QList<std::shared_ptr<Event>> moved;
+                if (scope == RecurrentScope::thisEvent) {
+                    moved = {event};
+                } else {
+                    const QList<std::shared_ptr<Event>> series =
+                        repository ? repository->seriesEvents(*event) : QList<std::shared_ptr<Event>>{event};
+                    for (const auto& member : series)
+                        if (scope == RecurrentScope::allEvents || member == event ||
+                            member->startDate() >= event->startDate())
+                            moved.append(member);
+                    if (moved.isEmpty()) moved = {event};
+                }
+                for (const auto& member : moved) shift(*member, offset, offset);
+                m_actions.markEventsModified(moved);
+                return finished(true);
+            }
+            if (!repository) return finished(false);
+
+            switch (scope) {
+                case RecurrentScope::thisAndFuture: {
+                    const int days = calendar.dayDifference(event->startDate(), day);
+                    auto shifted = [&](Date date) {
+                        return calendar.adding(CalendarComponent::Day, days, date)
+                            .value_or(date.addingSeconds(offset));
+                    };
+                    repository->splitRecurringSeries(
+                        event, event->startDate(), event->endDate(),
+                        RecurringSeriesChange::time(shifted(event->startDate()), shifted(event->endDate())),
+                        sendUpdates);
+                    return finished(true);
+                }
+                case RecurrentScope::allEvents:
+                    shiftSeriesByDays(repository, event, offset, sendUpdates, m_state, std::move(finished));
+                    return;
+                case RecurrentScope::thisEvent:
+                    shift(*event, offset, offset);
+                    repository->updateEvent(event, sendUpdates);
+                    return finished(true);
+            }
+        },
+        std::move(done));
+}
+
+void EventMoveConfirmations::moveEventInTime(const std::shared_ptr<Event>& event, Date oldStart, Date oldEnd,
+                                             RecurrentScope scope, const QString& sendUpdates, Done done) {
+    saveWatched(
+        [=, this](Done finished) {
+            if (!event) return finished(false);
+            if (!isFinite(oldStart) || !isFinite(oldEnd) || !isFinite(event->startDate()) ||
+                !isFinite(event->endDate()))
+                return finished(false);
+            if (m_actions.refuseLockedTiming(*event, oldStart, oldEnd)) return finished(false);
+            if (event->isBirthday() && scope == RecurrentScope::thisAndFuture) {
+                m_actions.revertTimingPreview(*event, oldStart, oldEnd);
+                return finished(false);
+            }
+            const double startShift = event->startDate().secondsSince(oldStart);
+            const double endShift = event->endDate().secondsSince(oldEnd);
+            const auto repository = m_actions.repository();
+
+            if (m_actions.isDemoMode()) {
+                QList<std::shared_ptr<Event>> changed;
+                if (scope == RecurrentScope::thisEvent) {
+                    changed = {event};
+                } else {
+                    const QList<std::shared_ptr<Event>> series =
+                        repository ? repository->seriesEvents(*event) : QList<std::shared_ptr<Event>>{event};
+                    for (const auto& member : series)
+                        if (scope == RecurrentScope::allEvents || member == event ||
+                            member->startDate() >= oldStart)
+                            changed.append(member);
+                    if (!changed.contains(event)) changed.prepend(event);
+                }
+                for (const auto& member : changed)
+                    if (member != event) shift(*member, startShift, endShift);
+                m_actions.markEventsModified(changed);
+                return finished(true);
+            }
+            if (!repository) {
+                m_actions.revertTimingPreview(*event, oldStart, oldEnd);
+                return finished(false);
+            }
+            switch (scope) {
+                case RecurrentScope::thisAndFuture:
+                    repository->splitRecurringSeries(
+                        event, oldStart, oldEnd,
+                        RecurringSeriesChange::time(event->startDate(), event->endDate()), sendUpdates);
+                    return finished(true);
+                case RecurrentScope::allEvents:
+                    changeSeriesTimeOfDay(repository, event, oldStart, oldEnd, sendUpdates, m_state,
+                                          std::move(finished));
+                    return;
+                case RecurrentScope::thisEvent:
+                    repository->moveEvent(event, oldStart, oldEnd, sendUpdates);
+                    return finished(true);
+            }
+        },
+        std::move(done));
+}
+
+// ---- Series tasks ----
+
+QCoro::Task<void> EventMoveConfirmations::shiftSeriesByDays(std::shared_ptr<CalendarRepository> repository,
+                                                            std::shared_ptr<Event> event, double offset,
+                                                            QString sendUpdates, std::shared_ptr<State> state,
+                                                            Done done) {
+    auto loading = repository->loadSeriesMaster(event);
+    const std::shared_ptr<Event> master = co_await std::move(loading);
+    EventMoveConfirmations* owner = state->owner;
+    if (!owner) co_return;
+    if (!master) {
+        shift(*event, offset, offset);
+        repository->updateEvent(event, sendUpdates);
+        done(true);
+        co_return;
+    }
+    if (owner->m_actions.refuseLockedTiming(*master)) {
+        done(false);
+        co_return;
+    }
+    const Date now = repository->commitDate();
+    for (const auto& member : repository->seriesEvents(*master)) {
+        if (member == master) continue;
+        shift(*member, offset, offset);
+        member->setLastModified(now);
+    }
+    shift(*master, offset, offset);
+    repository->notifyDataChanged(RefreshSource::localMutation);
+    repository->updateEvent(master, sendUpdates);
+    done(true);
+}
+
+QCoro::Task<void> EventMoveConfirmations::changeSeriesTimeOfDay(
+    std::shared_ptr<CalendarRepository> repository, std::shared_ptr<Event> event, Date oldStart, Date oldEnd,
+    QString sendUpdates, std::shared_ptr<State> state, Done done) {
+    auto loading = repository->loadSeriesMaster(event);
+    const std::shared_ptr<Event> master = co_await std::move(loading);
+    EventMoveConfirmations* owner = state->owner;
+    if (!owner) co_return;
+    if (!master) {
+        repository->moveEvent(event, oldStart, oldEnd, sendUpdates);
+        done(true);
+        co_return;
+    }
+    if (owner->m_actions.refuseLockedTiming(*master)) {
+        owner->m_actions.revertTimingPreview(*event, oldStart, oldEnd);
+        done(false);
+        co_return;
+    }
+    const GregorianCalendar calendar = GregorianCalendar::current();
+    const double duration = event->endDate().secondsSince(event->startDate());
+    const Date now = repository->commitDate();
+    for (const auto& member : repository->seriesEvents(*master)) {
+        if (member == event) continue;
+        const auto start = sameTimeOfDay(calendar, event->startDate(), member->startDate());
+        if (!start) continue;
+        member->setStartDate(*start);
+        member->setEndDate(start->addingSeconds(duration));
+        member->setLastModified(now);
+    }
+    repository->notifyDataChanged(RefreshSource::localMutation);
+    repository->updateEvent(master, sendUpdates);
+    done(true);
+}
+
+}  // namespace orvu
