@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QtWidgets/QSplitter>
+#include <memory>
+
+#include "OrvuUI/Typography/AppTextScale.h"
+#include "orvu_Calendar/MainWindow/RightSidebarInspectorController.h"
+
+namespace orvu {
+
+class MainWindowModel;
+class UserDefaults;
+
+// The left sidebar's width range for a text scale: wide enough for seven
+// mini-calendar day cells (24 points scaled, rounded) plus a margin (20
+// points scaled, rounded) and 24 points, but at least 220; the maximum is
+// that minimum, but at least 300. From compact to huge the minimums are 220,
+// 220, 235, 251, 275 and 298, the maximum 300 throughout.
+struct LeftSidebarWidthLimits {
+    int minimum = 220;
+    int maximum = 300;
+    friend bool operator==(const LeftSidebarWidthLimits&, const LeftSidebarWidthLimits&) = default;
+};
+LeftSidebarWidthLimits leftSidebarWidthLimits(AppTextScale scale);
+
+// The main window's three panes side by side in one splitter: the calendar
+// list on the left, the calendar in the centre (at least 360 wide, taking
+// every change of the window's width) and the right sidebar (260 to 320).
+//
+// The side panes follow the model's `showsLeftSidebar` and
+// `showRightSidebar` both ways: dragging a pane's divider to the window's
+// edge collapses it and clears its flag; setting a flag opens or collapses
+// the pane at once. A flag that already agrees with the pane is not
+// written, so neither direction echoes.
+//
+// Widths: at the first layout each open pane gets its remembered width, the
+// left one "mainWindowLeftSidebarWidth" (300 when unset), clamped into the
+// left limits, the right one "mainWindowRightSidebarWidth" (260 when unset
+// or not above 260, at most 320); a pane hidden at launch gets it the first
+// time it opens, and later openings keep the width it last had. Only widths
+// the user drags are stored, once the drag ends, and only when they lie
+// within the pane's range (a width outside it is skipped, never clamped); a
+// collapsed pane stores nothing. Main thread only.
+class MainSplitView : public QSplitter {
+    Q_OBJECT
+public:
+    static constexpr int kCentreMinimumWidth = 360;
+    static constexpr int kRightMinimumWidth = 260;
+    static constexpr int kRightMaximumWidth = 320;
+    static constexpr int kDefaultLeftWidth = 300;
+    static constexpr const char* kLeftWidthKey = "mainWindowLeftSidebarWidth";
+    static constexpr const char* kRightWidthKey = "mainWindowRightSidebarWidth";
+
+    MainSplitView(MainWindowModel& model, UserDefaults& defaults, RightSidebarPanes panes,
+                  QWidget* parent = nullptr);
+    ~MainSplitView() override;
+
+    // The contents of the left and centre panes; the split view owns them.
+    void setSidebar(QWidget* sidebar);
+    void setDetail(QWidget* detail);
+    QWidget* sidebarPane() const { return m_leftPane; }
+    QWidget* detailPane() const { return m_centrePane; }
+    RightSidebarInspectorController* inspectorController() const { return m_inspector; }
+
+    // A new text scale changes the left limits; an open pane narrower than
+    // the new minimum widens to it, a wider one keeps its width.
+    void setTextScale(AppTextScale scale);
+    LeftSidebarWidthLimits sidebarLimits() const { return m_limits; }
+
+    // 900 x 650: the size the split view asks for when nothing else decides.
+    QSize sizeHint() const override;
+
+    bool isSidebarCollapsed() const;
+    bool isInspectorCollapsed() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum Pane { left = 0, centre = 1, right = 2 };
+
+    void applyFlags();
+    void applyFirstWidths();
+    void openPane(Pane pane);
+    void collapsePane(Pane pane);
+    void setPaneWidth(Pane pane, int width);
+    int rememberedWidth(Pane pane) const;
+    void userMovedSplitter();
+    void storeWidth(Pane pane, int minimum, int maximum, const char* key);
+
+    MainWindowModel& m_model;
+    UserDefaults& m_defaults;
+    QWidget* m_leftPane = nullptr;
+    QWidget* m_centrePane = nullptr;
+    RightSidebarInspectorController* m_inspector = nullptr;
+    LeftSidebarWidthLimits m_limits;
+    bool m_didSetInitialWidths = false;
+    bool m_widthApplied[3] = {false, false, false};
+    int m_lastOpenWidth[3] = {0, 0, 0};
+};
+
+}  // namespace orvu

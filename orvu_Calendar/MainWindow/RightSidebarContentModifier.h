@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <functional>
+#include <vector>
+
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+
+class QDialog;
+class QWidget;
+
+namespace orvu {
+
+class MainWindowModel;
+class UserDefaults;
+
+// How the main window answers the commands about its right sidebar and the
+// focus report:
+//   - "orvu.showFocusReport" opens the focus report as a window-modal sheet
+//     (one at a time: a second request keeps the open one);
+//   - "orvu.showKeyboardShortcuts" ("?") unfolds or folds the shortcuts
+//     panel of the widget stack, first showing a hidden sidebar (when the
+//     panel is already unfolded, showing the sidebar is all it does);
+//     nothing while the inspector shows an item;
+//   - "orvu.dismissOverlay" (Escape) folds the panel and closes the
+//     inspector, except that the inspector stays while an event popover has
+//     the keyboard;
+//   - turning "rightSidebar.inspectorEditor" off closes the inspector;
+//     turning it on changes nothing.
+// Closing the inspector returns the sidebar to its resting content and folds
+// the panel unless the widgets show; it posts no deselection. Main thread
+// only; lives as long as the window it is created for.
+class RightSidebarContentModifier : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* kShowFocusReportNotification = "orvu.showFocusReport";
+    static constexpr const char* kShowKeyboardShortcutsNotification = "orvu.showKeyboardShortcuts";
+    static constexpr const char* kDismissOverlayNotification = "orvu.dismissOverlay";
+
+    // `makeFocusReport` builds the report's content for the sheet; empty: a
+    // plain sheet naming the report. `window` parents the sheet.
+    RightSidebarContentModifier(MainWindowModel& model, NotificationCenter& center, UserDefaults& defaults,
+                                QWidget* window,
+                                std::function<QWidget*(QWidget* parent)> makeFocusReport = {});
+    ~RightSidebarContentModifier() override;
+
+    bool showsFocusReport() const { return m_focusReport != nullptr; }
+    QDialog* focusReportSheet() const { return m_focusReport; }
+
+private:
+    void showFocusReport();
+    void toggleShortcuts();
+    void foldAndClose();
+    void closeInspector();
+    void inspectorEditorChanged();
+
+    MainWindowModel& m_model;
+    UserDefaults& m_defaults;
+    QPointer<QWidget> m_window;
+    std::function<QWidget*(QWidget* parent)> m_makeFocusReport;
+    QPointer<QDialog> m_focusReport;
+    bool m_inspectorEditorEnabled = false;
+    std::vector<NotificationCenter::Token> m_tokens;
+};
+
+}  // namespace orvu

@@ -1,0 +1,154 @@
+#include "orvu_Calendar/MainWindow/RightSidebarInspectorController.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+
+namespace orvu {
+
+namespace {
+
+// Keeps its one child filling it: the container of the widgets or an island.
+class PaneContainer : public QWidget {
+public:
+    explicit PaneContainer(QWidget* parent) : QWidget(parent) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+    void place(QWidget* child) { layout()->addWidget(child); }
+};
+
+}  // namespace
+
+RightSidebarInspectorController::RightSidebarInspectorController(MainWindowModel& model,
+                                                                 UserDefaults& defaults,
+                                                                 RightSidebarPanes panes, QWidget* parent)
+    : QWidget(parent), m_model(model), m_defaults(defaults), m_panes(std::move(panes)) {
+    setObjectName(QStringLiteral("rightSidebar"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    connect(&m_model, &MainWindowModel::rightSidebarChanged, this, &RightSidebarInspectorController::render);
+    render();
+}
+
+RightSidebarInspectorController::~RightSidebarInspectorController() = default;
+
+void RightSidebarInspectorController::render() {
+    const bool confirming = m_panes.isFocusPlanConfirming && m_panes.isFocusPlanConfirming();
+    if (confirming && m_defaults.boolValue(QString::fromLatin1(kInspectorEditorKey))) {
+        showFocusForm();
+        return;
+    }
+    if (m_focusForm) {
+        delete m_focusForm.data();
+        m_focusForm = nullptr;
+    }
+    const RightSidebarState state = m_model.rightSidebar();
+    ensureContainer();
+    switch (state.content.kind()) {
+        case RightSidebarContent::Kind::widgets: {
+            removeIsland();
+            if (!m_widgets) {
+                m_widgets =
+                    m_panes.widgets ? m_panes.widgets(m_container) : placeholder(tr("Widgets"), m_container);
+                static_cast<PaneContainer*>(m_container.data())->place(m_widgets);
+            }
+            if (m_panes.updateWidgets) m_panes.updateWidgets(m_widgets, state.isShortcutsExpanded);
+            break;
+        }
+        case RightSidebarContent::Kind::search: {
+            removeWidgets();
+            RightSidebarSearchBinding binding;
+            binding.search = state.search;
+            binding.closeSearch = [this] {
+                m_model.updateRightSidebar([](RightSidebarState& s) { s.closeSearch(); });
+            };
+            installIsland(QStringLiteral("search"),
+                          [this, binding](QWidget* parent) {
+                              return m_panes.search ? m_panes.search(binding, parent)
+                                                    : placeholder(tr("Search"), parent);
+                          },
+                          {});
+            break;
+        }
+        case RightSidebarContent::Kind::inspector: {
+            removeWidgets();
+            const InspectedItem item = *state.content.item();
+            installIsland(
+                inspectedItemID(item),
+                [this, item](QWidget* parent) {
+                    return m_panes.inspector ? m_panes.inspector(item, parent)
+                                             : placeholder(tr("Inspector"), parent);
+                },
+                [this, item](QWidget* existing) {
+                    if (m_panes.updateInspector) m_panes.updateInspector(existing, item);
+                });
+            break;
+        }
+    }
+}
+
+void RightSidebarInspectorController::showFocusForm() {
+    if (m_container) {
+        // The widgets and the island go with their container.
+        delete m_container.data();
+        m_container = nullptr;
+        m_islandKey.reset();
+    }
+    if (m_focusForm) return;
+    m_focusForm = m_panes.focusForm ? m_panes.focusForm(this) : placeholder(tr("Plan Focus time"), this);
+    // The form spans the whole pane and brings its own leading padding.
+    layout()->setContentsMargins(0, 0, 0, 0);
+    layout()->addWidget(m_focusForm);
+    m_focusForm->show();
+}
+
+void RightSidebarInspectorController::ensureContainer() {
+    if (m_container) return;
+    m_container = new PaneContainer(this);
+    m_container->setObjectName(QStringLiteral("rightSidebarContainer"));
+    layout()->setContentsMargins(kContainerLeadingInset, 0, 0, 0);
+    layout()->addWidget(m_container);
+    m_container->show();
+}
+
+void RightSidebarInspectorController::removeIsland() {
+    if (m_island) delete m_island.data();
+    m_island = nullptr;
+    m_islandKey.reset();
+}
+
+void RightSidebarInspectorController::removeWidgets() {
+    if (m_widgets) delete m_widgets.data();
+    m_widgets = nullptr;
+}
+
+void RightSidebarInspectorController::installIsland(const QString& key,
+                                                    const std::function<QWidget*(QWidget*)>& make,
+                                                    const std::function<void(QWidget*)>& reuse) {
+    if (m_island && m_islandKey == key) {
+        if (reuse) reuse(m_island);
+        return;
+    }
+    removeIsland();
+    m_island = make(m_container);
+    m_islandKey = key;
+    static_cast<PaneContainer*>(m_container.data())->place(m_island);
+    m_island->show();
+}
+
+QWidget* RightSidebarInspectorController::placeholder(const QString& text, QWidget* parent) const {
+    // Stands in for a pane whose feature has not been plugged in: it names
+    // the pane and does nothing else.
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setContentsMargins(0, 12, 0, 0);
+    label->setEnabled(false);
+    return label;
+}
+
+}  // namespace orvu

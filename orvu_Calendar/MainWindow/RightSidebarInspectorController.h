@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "orvu_Calendar/Shared/RightSidebarState.h"
+
+namespace orvu {
+
+class MainWindowModel;
+class UserDefaults;
+
+// What the search pane works on: the sidebar's one search model and the way
+// back to the widgets (closing the search on the window's sidebar state).
+struct RightSidebarSearchBinding {
+    std::shared_ptr<InspectorSearchModel> search;
+    std::function<void()> closeSearch;
+};
+
+// The contents that other features put into the right pane. Each builder
+// makes a widget parented to the given pane; a builder left empty gets a
+// plain placeholder naming the pane, so the window works before the feature
+// exists.
+struct RightSidebarPanes {
+    // The widget stack, built once per container and updated in place.
+    std::function<QWidget*(QWidget* parent)> widgets;
+    std::function<void(QWidget* widgets, bool isShortcutsExpanded)> updateWidgets;
+    std::function<QWidget*(const RightSidebarSearchBinding& binding, QWidget* parent)> search;
+    // The inspector of one item; `updateInspector` hands a re-inspected item
+    // with the same identity (a new focus request) to the existing widget.
+    std::function<QWidget*(const InspectedItem& item, QWidget* parent)> inspector;
+    std::function<void(QWidget* inspector, const InspectedItem& item)> updateInspector;
+    // The focus plan's confirmation form.
+    std::function<QWidget*(QWidget* parent)> focusForm;
+    // Whether the focus plan is waiting for confirmation; empty: never.
+    std::function<bool()> isFocusPlanConfirming;
+};
+
+// The right pane of the main split view: shows the focus-plan form, the
+// widget stack, the event search or the inspector of one item, chosen afresh
+// on every render from the model's right-sidebar state:
+//   - the focus form while the focus plan waits for confirmation and
+//     "rightSidebar.inspectorEditor" is on (read at each render);
+//   - otherwise a container 16 points in from the leading edge holding the
+//     widgets, or one "island": the search (key "search") or the inspector
+//     (key: the inspected item's identity).
+// An island whose key is unchanged is kept with all its state; another key
+// replaces it. The widgets go when an island shows and the island when the
+// widgets show; the focus form takes the container away, and the next normal
+// render makes a new one. Renders follow the model's `rightSidebarChanged`;
+// call render() when the focus plan's confirmation changes. Main thread only.
+class RightSidebarInspectorController : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* kInspectorEditorKey = "rightSidebar.inspectorEditor";
+    static constexpr int kContainerLeadingInset = 16;
+
+    RightSidebarInspectorController(MainWindowModel& model, UserDefaults& defaults, RightSidebarPanes panes,
+                                    QWidget* parent = nullptr);
+    ~RightSidebarInspectorController() override;
+
+    void render();
+
+    // What shows now, for the window and tests.
+    QWidget* container() const { return m_container; }
+    QWidget* focusForm() const { return m_focusForm; }
+    QWidget* widgetsView() const { return m_widgets; }
+    QWidget* island() const { return m_island; }
+    std::optional<QString> islandKey() const { return m_islandKey; }
+
+private:
+    void showFocusForm();
+    void ensureContainer();
+    void removeIsland();
+    void removeWidgets();
+    void installIsland(const QString& key, const std::function<QWidget*(QWidget*)>& make,
+                       const std::function<void(QWidget*)>& reuse);
+    QWidget* placeholder(const QString& text, QWidget* parent) const;
+
+    MainWindowModel& m_model;
+    UserDefaults& m_defaults;
+    RightSidebarPanes m_panes;
+    QPointer<QWidget> m_container;
+    QPointer<QWidget> m_focusForm;
+    QPointer<QWidget> m_widgets;
+    QPointer<QWidget> m_island;
+    std::optional<QString> m_islandKey;
+};
+
+}  // namespace orvu

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QWidget>
+
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
+#include "orvu_Calendar/MainWindow/RightSidebarInspectorController.h"
+
+namespace orvu {
+namespace {
+
+using Kind = RightSidebarContent::Kind;
+
+class RightSidebarContentModifierTest : public ::testing::Test {
+protected:
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    NotificationCenter center;
+    std::unique_ptr<MainWindowModel> model;
+    std::unique_ptr<QWidget> window;
+    RightSidebarContentModifier* content = nullptr;
+
+    void SetUp() override {
+        defaults->set(RightSidebarInspectorController::kInspectorEditorKey, true);
+        model = std::make_unique<MainWindowModel>(MainWindowModel::Dependencies{defaults, clock, false});
+        window = std::make_unique<QWidget>();
+        content = new RightSidebarContentModifier(*model, center, *defaults, window.get());
+        window->show();
+    }
+    void TearDown() override {
+        window.reset();
+        model.reset();
+    }
+
+    void set(bool showSidebar, bool expanded, Kind kind) {
+        model->setShowRightSidebar(showSidebar);
+        RightSidebarState state = RightSidebarState::initial();
+        if (kind == Kind::search) state.openSearch();
+        if (kind == Kind::inspector) state.inspectTask(QStringLiteral("t1"), false);
+        state.isShortcutsExpanded = expanded;
+        model->setRightSidebar(state);
+    }
+    void post(const char* name) { center.post(QString::fromLatin1(name)); }
+};
+
+TEST_F(RightSidebarContentModifierTest, TheShortcutsCommandShowsTheSidebarAndTogglesThePanel) {
+    struct Case {
+        const char* name;
+        bool showSidebar, expanded;
+        Kind kind;
+        bool expectedShown, expectedExpanded;
+        Kind expectedKind;
+    };
+    const Case cases[] = {
+        {"hidden, folded, searching", false, false, Kind::search, true, true, Kind::widgets},
+        {"shown, unfolded", true, true, Kind::widgets, true, false, Kind::widgets},
+        {"hidden, already unfolded", false, true, Kind::widgets, true, true, Kind::widgets},
+        {"inspecting", false, false, Kind::inspector, false, false, Kind::inspector},
+    };
+    for (const auto& c : cases) {
+        set(c.showSidebar, c.expanded, c.kind);
+        post(RightSidebarContentModifier::kShowKeyboardShortcutsNotification);
+        EXPECT_EQ(model->showRightSidebar(), c.expectedShown) << c.name;
+        EXPECT_EQ(model->rightSidebar().isShortcutsExpanded, c.expectedExpanded) << c.name;
+        EXPECT_EQ(model->rightSidebar().content.kind(), c.expectedKind) << c.name;
+    }
+}
+
+TEST_F(RightSidebarContentModifierTest,
+       EscapeFoldsThePanelAndClosesTheInspectorUnlessAPopoverHasTheKeyboard) {
+    set(true, true, Kind::inspector);
+    post(RightSidebarContentModifier::kDismissOverlayNotification);
+    EXPECT_FALSE(model->rightSidebar().isShortcutsExpanded);
+    EXPECT_EQ(model->rightSidebar().content.kind(), Kind::widgets);
+
+    set(true, true, Kind::inspector);
+    QWidget popover(nullptr, Qt::Popup);
+    popover.resize(200, 100);
+    popover.show();
+    QCoreApplication::processEvents();
+    post(RightSidebarContentModifier::kDismissOverlayNotification);
+    EXPECT_FALSE(model->rightSidebar().isShortcutsExpanded);
+    EXPECT_EQ(model->rightSidebar().content.kind(), Kind::inspector);
+}
+
+TEST_F(RightSidebarContentModifierTest, TurningTheInspectorEditorOffClosesTheInspectorAndOnChangesNothing) {
+    set(true, false, Kind::inspector);
+    defaults->set(RightSidebarInspectorController::kInspectorEditorKey, false);
+    EXPECT_EQ(model->rightSidebar().content.kind(), Kind::widgets);
+
+    set(true, false, Kind::inspector);
+    defaults->set(RightSidebarInspectorController::kInspectorEditorKey, true);
+    EXPECT_EQ(model->rightSidebar().content.kind(), Kind::inspector);
+}
+
+TEST_F(RightSidebarContentModifierTest, TheFocusReportOpensOneSheetAtATime) {
+    post(RightSidebarContentModifier::kShowFocusReportNotification);
+    QDialog* sheet = content->focusReportSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    post(RightSidebarContentModifier::kShowFocusReportNotification);
+    EXPECT_EQ(content->focusReportSheet(), sheet);
+    EXPECT_EQ(window->findChildren<QDialog*>().size(), 1);
+
+    sheet->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(content->showsFocusReport());
+}
+
+}  // namespace
+}  // namespace orvu
