@@ -4,10 +4,12 @@
 #include <QtCore/QThreadPool>
 #include <QtGui/QGlyphRun>
 #include <QtGui/QPaintDevice>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QRawFont>
 #include <QtGui/QRegion>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -150,13 +152,13 @@ bool fitsAnImage(const QRectF& area, double scale) {
            height <= kMaxImageSide;
 }
 
-// One horizontal then vertical pass of a running box average over a
-// premultiplied image, all four channels alike.
-void boxBlur(QImage& image, int radius) {
-    if (radius < 1) return;
-    const int w = image.width(), h = image.height();
+// One horizontal then vertical pass of a running box average over a plane
+// of 8-bit values `width` wide and `height` high (values beyond its edges
+// count as 0).
+void boxBlur(std::vector<quint8>& plane, int width, int height, int radius) {
+    if (radius < 1 || width < 1 || height < 1) return;
     const int window = 2 * radius + 1;
-    // sum / window for every sum a window of 8-bit channels can reach, kept
+    // sum / window for every sum a window of 8-bit values can reach, kept
     // per thread for the last window used.
     thread_local std::vector<quint8> average;
     thread_local int averageWindow = 0;
@@ -166,38 +168,25 @@ void boxBlur(QImage& image, int radius) {
             average[sum] = static_cast<quint8>(sum / static_cast<std::size_t>(window));
         averageWindow = window;
     }
-    std::vector<quint32> line(static_cast<std::size_t>(std::max(w, h)));
-    uchar* const bits = image.bits();  // detaches once, not per pixel
-    const qsizetype stride = image.bytesPerLine();
-    // One pass along `count` lines of `length` pixels, `step` bytes apart
-    // along a line and `across` bytes apart between lines.
-    const auto pass = [&](int count, int length, qsizetype across, qsizetype step) {
+    std::vector<quint8> line(static_cast<std::size_t>(std::max(width, height)));
+    // One pass along `count` lines of `length` values, `step` apart along a
+    // line and `across` apart between lines.
+    const auto pass = [&](int count, int length, std::size_t across, std::size_t step) {
         for (int i = 0; i < count; ++i) {
-            uchar* const start = bits + i * across;
+            quint8* const start = plane.data() + static_cast<std::size_t>(i) * across;
             for (int j = 0; j < length; ++j)
-                line[static_cast<std::size_t>(j)] = *reinterpret_cast<const quint32*>(start + j * step);
-            int sums[4] = {0, 0, 0, 0};
-            const auto add = [&](int j, int sign) {
-                const quint32 p = line[static_cast<std::size_t>(j)];
-                sums[0] += sign * static_cast<int>(p & 0xff);
-                sums[1] += sign * static_cast<int>((p >> 8) & 0xff);
-                sums[2] += sign * static_cast<int>((p >> 16) & 0xff);
-                sums[3] += sign * static_cast<int>(p >> 24);
-            };
-            for (int j = 0; j <= std::min(radius, length - 1); ++j) add(j, 1);
+                line[static_cast<std::size_t>(j)] = start[static_cast<std::size_t>(j) * step];
+            int sum = 0;
+            for (int j = 0; j <= std::min(radius, length - 1); ++j) sum += line[static_cast<std::size_t>(j)];
             for (int j = 0; j < length; ++j) {
-                *reinterpret_cast<quint32*>(start + j * step) =
-                    static_cast<quint32>(average[static_cast<std::size_t>(sums[0])]) |
-                    static_cast<quint32>(average[static_cast<std::size_t>(sums[1])]) << 8 |
-                    static_cast<quint32>(average[static_cast<std::size_t>(sums[2])]) << 16 |
-                    static_cast<quint32>(average[static_cast<std::size_t>(sums[3])]) << 24;
-                if (j - radius >= 0) add(j - radius, -1);
-                if (j + radius + 1 < length) add(j + radius + 1, 1);
+                start[static_cast<std::size_t>(j) * step] = average[static_cast<std::size_t>(sum)];
+                if (j - radius >= 0) sum -= line[static_cast<std::size_t>(j - radius)];
+                if (j + radius + 1 < length) sum += line[static_cast<std::size_t>(j + radius + 1)];
             }
         }
     };
-    pass(h, w, stride, 4);
-    pass(w, h, 4, stride);
+    pass(height, width, static_cast<std::size_t>(width), 1);
+    pass(width, height, 1, static_cast<std::size_t>(width));
 }
 
 // The world transform under which a point is a device pixel of `painter`,
@@ -208,21 +197,169 @@ QTransform devicePixelsTransform(const QPainter& painter, const QTransform& toDe
     return toDevice.inverted(&invertible) * painter.worldTransform();
 }
 
+// Layers larger than this are made afresh rather than kept by a thread,
+// and a kept scratch image grows beyond it only to the size one layer needs.
+constexpr int kMaxScratchLayerPixels = 1024 * 1024;
+
+// Images a thread keeps to draw layers in, so that a layer costs neither an
+// allocation nor a new paint engine: `kept` grows to at least `size` pixels
+// (to the widest and tallest sizes asked for while that stays within
+// kMaxScratchLayerPixels) and its top-left `size` pixels are made
+// transparent. False when it cannot be made.
+bool clearedScratch(QImage& kept, QSize size) {
+    if (kept.width() < size.width() || kept.height() < size.height()) {
+        QSize grown(std::max(size.width(), kept.width()), std::max(size.height(), kept.height()));
+        if (static_cast<double>(grown.width()) * grown.height() > kMaxScratchLayerPixels) grown = size;
+        kept = QImage(grown, QImage::Format_ARGB32_Premultiplied);
+        if (kept.isNull()) return false;
+    }
+    uchar* const bits = kept.bits();  // detaches once, not per line
+    const qsizetype stride = kept.bytesPerLine();
+    const std::size_t rowBytes = static_cast<std::size_t>(size.width()) * 4;
+    for (int y = 0; y < size.height(); ++y) std::memset(bits + y * stride, 0, rowBytes);
+    return true;
+}
+
+// The top-left `size` pixels of a kept scratch image, without a copy; valid
+// until the scratch is next used.
+QImage scratchView(const QImage& kept, QSize size) {
+    return QImage(kept.constBits(), size.width(), size.height(), kept.bytesPerLine(), kept.format());
+}
+
+// Whether a device's size bounds what can be drawn on it: an image's or a
+// pixmap's pixels.
+bool pixelsBound(const QPaintDevice& device) {
+    return device.devType() == QInternal::Image || device.devType() == QInternal::Pixmap;
+}
+
+// Whether `painter` rasterises into pixels (a raster engine), where shapes
+// may be drawn through images over a thread's scratch pixels; an engine
+// that records or writes vectors (a picture, a printer, PDF, SVG) keeps its
+// shapes as shapes.
+bool drawsAtOnce(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster;
+}
+
 // An image of `size` pixels holding `path`, mapped by `toImage`, filled
-// with `color` and blurred by three box passes of `radius` pixels.
+// with `color` and blurred by three box passes of `radius` pixels. A filled
+// outline is its colour times its coverage, so the coverage alone is
+// blurred and the colour applied after.
 QImage blurredImage(const QPainterPath& path, const QColor& color, const QTransform& toImage, QSize size,
                     int radius) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) return image;
-    image.fill(Qt::transparent);
+    // The coverage is drawn in the thread's scratch, or for a large shadow
+    // in an image of its own.
+    thread_local QImage kept;
+    QImage own;
+    QImage& coverage =
+        static_cast<double>(size.width()) * size.height() <= kMaxScratchLayerPixels ? kept : own;
+    if (size.isEmpty() || !clearedScratch(coverage, size)) return {};
     {
-        QPainter p(&image);
+        QPainter p(&coverage);
+        p.setClipRect(QRect(QPoint(0, 0), size));
         p.setRenderHint(QPainter::Antialiasing);
         p.setTransform(toImage);
-        p.fillPath(path, color);
+        p.fillPath(path, QColor(Qt::white));  // opaque: blended at once, on this thread
     }
-    for (int i = 0; i < 3; ++i) boxBlur(image, radius);
+    const int w = size.width(), h = size.height();
+    std::vector<quint8> plane(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
+        quint8* const out = plane.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (int x = 0; x < w; ++x) out[x] = static_cast<quint8>(qAlpha(row[x]));
+    }
+    for (int i = 0; i < 3; ++i) boxBlur(plane, w, h, radius);
+
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
+    const QRgb premultiplied = qPremultiply(color.rgba());
+    const auto times = [](int channel, int value) { return (channel * value + 127) / 255; };
+    std::array<QRgb, 256> tint{};
+    for (int value = 0; value < 256; ++value)
+        tint[static_cast<std::size_t>(value)] =
+            qRgba(times(qRed(premultiplied), value), times(qGreen(premultiplied), value),
+                  times(qBlue(premultiplied), value), times(qAlpha(premultiplied), value));
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const quint8* in = plane.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (int x = 0; x < w; ++x) row[x] = tint[in[x]];
+    }
     return image;
+}
+
+// Translucent fills and strokes of more than a few device rows are drawn
+// through a coverage image: the shape is rasterised in its colour made
+// opaque into a scratch image lined up with the device's pixels (a fill
+// Qt blends at once on the calling thread), which is then composited with
+// the colour's alpha. Blending the translucent shape directly would have
+// Qt share out each batch of spans among the global pool's workers (unless
+// the painting thread is one of them), which costs the painting thread
+// more than the blending. The pixels match a direct fill within a level of
+// rounding; every thread draws the same way, so parallel columns show what
+// one thread shows.
+constexpr int kCoverageMinRows = 24;       // a filled outline: about three spans a row
+constexpr int kCoverageMinPerimeter = 16;  // dashes: spans all around
+constexpr int kCoverageMaxPixels = 512 * 512;
+
+enum class Spans { fewPerRow, allAround };
+
+// Draws `draw(p, opaque)` of a translucent `color` through a coverage
+// image when Qt would share out its spans; false (nothing drawn) when the
+// caller should draw directly. `area` bounds what `draw` paints, in the
+// painter's user space; `spans` says where its spans lie.
+template <typename Draw>
+bool drawCovered(QPainter& painter, const QRectF& area, const QColor& color, Spans spans, Draw draw) {
+    const double opacity = painter.opacity();
+    if ((color.alpha() == 255 && opacity >= 1) || color.alpha() == 0 || !(opacity > 0)) return false;
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || !drawsAtOnce(painter))
+        return false;
+    const QTransform toDevice = deviceTransformOf(painter);
+    if (toDevice.type() > QTransform::TxScale) return false;
+    const QRectF device = toDevice.mapRect(area);
+    if (!std::isfinite(device.x()) || !std::isfinite(device.y()) || !std::isfinite(device.width()) ||
+        !std::isfinite(device.height()) || device.width() * device.height() > kCoverageMaxPixels)
+        return false;
+    if (spans == Spans::fewPerRow ? device.height() < kCoverageMinRows
+                                  : device.width() + device.height() < kCoverageMinPerimeter)
+        return false;
+    QRect pixels = pixelsCovering(device);
+    // A fill is cut to what the device and the clip show. Dashes and
+    // stripes are drawn whole: Qt's dash stroker shifts a pattern it has to
+    // skip through outside the device, which a cut image would show.
+    if (spans == Spans::fewPerRow) {
+        if (const QPaintDevice* target = painter.device(); target && pixelsBound(*target))
+            pixels &= QRect(0, 0, target->width(), target->height());
+        if (painter.hasClipping()) pixels &= pixelsCovering(toDevice.mapRect(painter.clipBoundingRect()));
+    }
+    if (pixels.isEmpty()) return true;
+    bool invertible = false;
+    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
+    if (!invertible) return false;
+
+    thread_local QImage scratch;
+    if (!clearedScratch(scratch, pixels.size())) return false;
+    QColor opaque = color;
+    opaque.setAlpha(255);
+    {
+        QPainter p(&scratch);
+        p.setClipRect(QRect(QPoint(0, 0), pixels.size()));
+        p.setRenderHint(QPainter::Antialiasing, painter.testRenderHint(QPainter::Antialiasing));
+        p.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        draw(p, opaque);
+    }
+    const QImage coverage = scratchView(scratch, pixels.size());
+    painter.save();
+    painter.setTransform(toPixels);
+    painter.setOpacity(opacity * color.alphaF());
+    painter.drawImage(QPointF(pixels.topLeft()), coverage);
+    painter.restore();
+    return true;
+}
+
+void fillPath(QPainter& painter, const QPainterPath& path, const QColor& color) {
+    const auto fill = [&](QPainter& p, const QColor& c) { p.fillPath(path, c); };
+    if (!drawCovered(painter, path.controlPointRect(), color, Spans::fewPerRow, fill))
+        painter.fillPath(path, color);
 }
 
 QRectF partBounds(const GridPart& part, const GridStyle& style) {
@@ -418,11 +555,19 @@ std::optional<GridElementImageCache::Image> GridPainter::rasterised(const GridEl
     if (bytes > static_cast<double>(m_elements.maxBytes()) / 8 ||
         !m_elements.hasRoom(static_cast<std::size_t>(bytes), frame))
         return std::nullopt;
-    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    if (layer.isNull()) return std::nullopt;
-    layer.fill(Qt::transparent);
+    // Drawn in the thread's layer scratch, then copied out at its size.
+    thread_local QImage scratch;
+    const bool kept =
+        pixels.width() * pixels.height() <= kMaxScratchLayerPixels && clearedScratch(scratch, pixels.size());
+    QImage layer;
+    if (!kept) {
+        layer = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        if (layer.isNull()) return std::nullopt;
+        layer.fill(Qt::transparent);
+    }
     {
-        QPainter inner(&layer);
+        QPainter inner(kept ? &scratch : &layer);
+        if (kept) inner.setClipRect(QRect(QPoint(0, 0), pixels.size()));
         inner.setRenderHint(QPainter::Antialiasing);
         inner.setTransform(toLayer * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
         const double alpha = std::clamp(finiteOr(element.alpha, 1.0), 0.0, 1.0);
@@ -430,6 +575,8 @@ std::optional<GridElementImageCache::Image> GridPainter::rasterised(const GridEl
             inner.setOpacity(alpha);
         drawParts(element.parts, inner);
     }
+    if (kept) layer = scratch.copy(QRect(QPoint(0, 0), pixels.size()));
+    if (layer.isNull()) return std::nullopt;
     return GridElementImageCache::Image{layer, pixels.topLeft()};
 }
 
@@ -446,29 +593,39 @@ void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {
         return;
     const QTransform toDevice = deviceTransformOf(painter);
     QRect pixels = pixelsCovering(toDevice.mapRect(bounds));
-    // An image or a pixmap bounds the layer by its pixels. A widget does
-    // not: its size is in its own units, and the device transform of a
-    // child painted through its window's backing store includes where the
-    // child sits; its painter's clip bounds it instead.
-    if (const QPaintDevice* device = painter.device(); device && device->devType() != QInternal::Widget)
+    // An image or a pixmap bounds the layer by its pixels. Other devices do
+    // not: a widget's size is in its own units, and the device transform of
+    // a child painted through its window's backing store includes where the
+    // child sits (its painter's clip bounds it instead); a picture's size is
+    // only what it has recorded so far.
+    if (const QPaintDevice* device = painter.device(); device && pixelsBound(*device))
         pixels &= QRect(0, 0, device->width(), device->height());
     if (painter.hasClipping()) pixels &= pixelsCovering(toDevice.mapRect(painter.clipBoundingRect()));
     if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide) return;
-    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    if (layer.isNull()) return;
-    layer.fill(Qt::transparent);
+    bool invertible = false;
+    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
+    if (!invertible) return;
+    // Drawn in the thread's layer scratch where it fits, else in an image
+    // of its own.
+    thread_local QImage scratch;
+    const bool kept = drawsAtOnce(painter) && pixels.width() * pixels.height() <= kMaxScratchLayerPixels &&
+                      clearedScratch(scratch, pixels.size());
+    QImage layer;
+    if (!kept) {
+        layer = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        if (layer.isNull()) return;
+        layer.fill(Qt::transparent);
+    }
     {
-        QPainter inner(&layer);
+        QPainter inner(kept ? &scratch : &layer);
+        if (kept) inner.setClipRect(QRect(QPoint(0, 0), pixels.size()));
         inner.setRenderHint(QPainter::Antialiasing);
         inner.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
         drawParts(element.parts, inner);
     }
-    bool invertible = false;
-    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
-    if (!invertible) return;
     painter.save();
     painter.setTransform(toPixels);
-    painter.drawImage(QPointF(pixels.topLeft()), layer);
+    painter.drawImage(QPointF(pixels.topLeft()), kept ? scratchView(scratch, pixels.size()) : layer);
     painter.restore();
 }
 
@@ -608,9 +765,16 @@ void GridPainter::drawPart(const GridPart& part, QPainter& painter) {
     } else if (const auto* symbol = std::get_if<GridSymbol>(&part)) {
         drawSymbol(*symbol, painter);
     } else if (const auto* stripes = std::get_if<GridStripes>(&part)) {
-        painter.save();
-        drawStripes(*stripes, painter);
-        painter.restore();
+        const auto draw = [&](QPainter& p, const QColor& c) {
+            GridStripes opaque = *stripes;
+            opaque.color = GridColor(c);
+            drawStripes(opaque, p);
+        };
+        if (!drawCovered(painter, stripes->rect.normalized(), stripes->color.qt, Spans::allAround, draw)) {
+            painter.save();
+            drawStripes(*stripes, painter);
+            painter.restore();
+        }
     } else if (const auto* lines = std::get_if<GridLines>(&part)) {
         if (lines->segments.size() < 2 || !(lines->width > 0)) return;
         QPen pen(lines->color.qt, lines->width);
@@ -685,7 +849,7 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
         filled = outline(shape.form, shape.rect, 0);
         if (!filled.isEmpty()) {
             if (shape.shadow) drawShadow(shape, filled, painter);
-            painter.fillPath(filled, shape.fill->qt);
+            fillPath(painter, filled, shape.fill->qt);
         }
     }
     if (shape.stroke && shape.stroke->width > 0 && std::isfinite(shape.stroke->width)) {
@@ -705,7 +869,7 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
                 outerInset == 0 && shape.fill ? filled : outline(shape.form, shape.rect, outerInset);
             ring.addPath(outline(shape.form, shape.rect, outerInset + stroke.width));
             ring.setFillRule(Qt::OddEvenFill);
-            painter.fillPath(ring, stroke.color.qt);
+            fillPath(painter, ring, stroke.color.qt);
             return;
         }
         const QPainterPath path = outline(shape.form, shape.rect, centreInset);
@@ -720,7 +884,15 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
         if (pattern.size() % 2 == 1) pattern += pattern;
         pen.setDashPattern(pattern);
         pen.setDashOffset(finiteOr(stroke.dashPhase, 0) / stroke.width);
-        painter.strokePath(path, pen);
+        const auto strokeDashes = [&](QPainter& p, const QColor& c) {
+            QPen opaquePen = pen;
+            opaquePen.setColor(c);
+            p.strokePath(path, opaquePen);
+        };
+        const double margin = stroke.width;
+        if (!drawCovered(painter, path.controlPointRect().adjusted(-margin, -margin, margin, margin),
+                         stroke.color.qt, Spans::allAround, strokeDashes))
+            painter.strokePath(path, pen);
     }
 }
 
@@ -730,7 +902,16 @@ void GridPainter::drawText(const GridText& text, QPainter& painter) {
     const QRectF r = text.rect;
     const double s = m_style->scale();
     const double thickness = std::ceil(text.font.underlineThickness * s) / s;
-    painter.setPen(text.color.qt);
+    // A faded text is drawn at full opacity in its colour faded as much:
+    // Qt blits glyphs directly only at full opacity, and otherwise blends
+    // them pixel by pixel (shared out among the pool's workers when large).
+    const double opacity = painter.opacity();
+    QColor color = text.color.qt;
+    if (opacity < 1) {
+        color.setAlphaF(color.alphaF() * std::max(0.0, opacity));
+        painter.setOpacity(1);
+    }
+    painter.setPen(color);
     bool fontSet = false;
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const GridTextLine& line = (*lines)[i];
@@ -747,9 +928,10 @@ void GridPainter::drawText(const GridText& text, QPainter& painter) {
         }
         if (text.strikethrough && thickness > 0) {
             const double top = std::round(baseline - (thickness / 2 + text.font.xHeight / 2));
-            painter.fillRect(QRectF(x, top, std::ceil(line.width * 2) / 2, thickness), text.color.qt);
+            painter.fillRect(QRectF(x, top, std::ceil(line.width * 2) / 2, thickness), color);
         }
     }
+    if (opacity < 1) painter.setOpacity(opacity);
 }
 
 void GridPainter::drawSymbol(const GridSymbol& symbol, QPainter& painter) {

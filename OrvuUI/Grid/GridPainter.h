@@ -48,7 +48,13 @@ class GridStyle;
 //
 // Group-alpha layers and shadows are rasterised in images lined up with
 // the device's pixels, so an element draws the same pixels whatever part of
-// it is visible.
+// it is visible. On a raster engine, translucent fills, dashed outlines and
+// stripes of many device rows are drawn the same way: rasterised in their
+// colour made opaque, then composited with its alpha, so that Qt blends
+// them on the drawing thread instead of sharing their spans out among the
+// global pool's workers (within a level of a direct fill). Layers are drawn
+// in scratch images each thread keeps (up to 4 MB each; larger layers get
+// an image of their own).
 //
 //   GridPainter painter(style);
 //   painter.draw(scene, qpainter, event->rect());

@@ -16,25 +16,48 @@ GridTextCache::Lines GridTextCache::layout(const GridText& text) {
             m_order.splice(m_order.begin(), m_order, found->second);
             return found->second->lines;
         }
+        if (key.lines == 1) {
+            if (auto whole = m_wholeLines.find(WholeKey::of(key)); whole != m_wholeLines.end()) {
+                const Lines& lines = whole->second->lines;
+                if (lines->first().width <= key.width + GridTextLayout::kWidthTolerance) {
+                    m_order.splice(m_order.begin(), m_order, whole->second);
+                    return lines;
+                }
+            }
+        }
     }
     auto lines = std::make_shared<const QList<GridTextLine>>(GridTextLayout::layout(*m_measurer, text));
     const std::size_t bytes = estimatedBytes(key, *lines);
+    const bool whole = isWholeLine(key, *lines);
 
     const std::lock_guard lock(m_mutex);
-    if (auto found = m_index.find(key); found != m_index.end()) {
-        m_bytes -= found->second->bytes;
-        m_order.erase(found->second);
-        m_index.erase(found);
-    }
+    if (auto found = m_index.find(key); found != m_index.end()) erase(found->second);
     m_order.push_front(Entry{key, lines, bytes});
     m_index.emplace(std::move(key), m_order.begin());
     m_bytes += bytes;
-    while (m_order.size() > 1 && (m_order.size() > m_maxEntries || m_bytes > m_maxBytes)) {
-        m_bytes -= m_order.back().bytes;
-        m_index.erase(m_order.back().key);
-        m_order.pop_back();
-    }
+    if (whole) m_wholeLines.insert_or_assign(WholeKey::of(m_order.front().key), m_order.begin());
+    while (m_order.size() > 1 && (m_order.size() > m_maxEntries || m_bytes > m_maxBytes))
+        erase(std::prev(m_order.end()));
     return lines;
+}
+
+void GridTextCache::erase(Order::iterator entry) {
+    m_bytes -= entry->bytes;
+    if (entry->key.lines == 1) {
+        if (auto whole = m_wholeLines.find(WholeKey::of(entry->key));
+            whole != m_wholeLines.end() && whole->second == entry)
+            m_wholeLines.erase(whole);
+    }
+    m_index.erase(entry->key);
+    m_order.erase(entry);
+}
+
+bool GridTextCache::isWholeLine(const TextKey& key, const QList<GridTextLine>& lines) {
+    return key.lines == 1 && lines.size() == 1 && !key.string.isEmpty() && lines.first().text == key.string;
+}
+
+std::size_t GridTextCache::WholeKeyHash::operator()(const WholeKey& key) const noexcept {
+    return qHashMulti(qHash(key.string), key.font, key.fontSize);
 }
 
 std::size_t GridTextCache::size() const {

@@ -2,6 +2,7 @@
 
 #include <QtCore/QList>
 #include <cstddef>
+#include <iterator>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -21,6 +22,12 @@ class TextMeasurer;
 // the cache holds more than `maxEntries` entries or more than `maxBytes`
 // (an estimate of the strings and glyph runs held), so a scene larger than
 // the cache still keeps its most recently drawn texts.
+//
+// A one-line text whose whole string was laid out before on one line, in
+// the same font, at any width or colour (a builder's measurement, say), is
+// given that line again without shaping whenever the line fits its width
+// within GridTextLayout::kWidthTolerance: the lines of one-line layout do
+// not depend on the colour, and a line that fits is the whole line.
 //
 // Thread-safe: the lock is held to look up (and mark as used) and to store;
 // layout runs outside it, so two threads laying out the same new text may
@@ -49,6 +56,24 @@ private:
         Lines lines;
         std::size_t bytes = 0;
     };
+    // A string in a font, whatever its width, colour and line limit.
+    struct WholeKey {
+        QString string;
+        QString font;
+        double fontSize = 0;
+
+        static WholeKey of(const TextKey& key) { return {key.string, key.font, key.fontSize}; }
+        bool operator==(const WholeKey&) const = default;
+    };
+    struct WholeKeyHash {
+        std::size_t operator()(const WholeKey& key) const noexcept;
+    };
+    using Order = std::list<Entry>;
+
+    // Whether `lines`, laid out for a one-line text with `key`, are its
+    // whole string on one line.
+    static bool isWholeLine(const TextKey& key, const QList<GridTextLine>& lines);
+    void erase(Order::iterator entry);
 
     static std::size_t estimatedBytes(const TextKey& key, const QList<GridTextLine>& lines);
 
@@ -57,8 +82,10 @@ private:
     const std::size_t m_maxBytes;
 
     mutable std::mutex m_mutex;
-    std::list<Entry> m_order;  // most recently used first
-    std::unordered_map<TextKey, std::list<Entry>::iterator, TextKeyHash> m_index;
+    Order m_order;  // most recently used first
+    std::unordered_map<TextKey, Order::iterator, TextKeyHash> m_index;
+    // The entries holding a one-line text's whole line, by string and font.
+    std::unordered_map<WholeKey, Order::iterator, WholeKeyHash> m_wholeLines;
     std::size_t m_bytes = 0;
 };
 

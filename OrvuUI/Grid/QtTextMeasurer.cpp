@@ -4,6 +4,7 @@
 #include <QtGui/QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace orvu {
@@ -82,24 +83,40 @@ std::vector<double> prefixWidths(const QString& text, const QFont& font) {
     return widths;
 }
 
+// The width of "…" in `font` (named by `key`), shaped once per thread.
+double ellipsisWidth(const QString& key, const QFont& font) {
+    thread_local std::unordered_map<QString, double> widths;
+    auto found = widths.find(key);
+    if (found == widths.end()) found = widths.emplace(key, shapedWidth(TextMeasurer::kEllipsis, font)).first;
+    return found->second;
+}
+
 // `text` cut to the longest prefix that still fits `width` with the
 // ellipsis after it. The prefixes' widths (`prefix`, one per unit count)
 // estimate the cut; shaped widths of the actual candidates (what draws)
 // settle it: a candidate that does not fit steps back, and the next longer
-// one is tried while its estimate comes within kEstimateSlack.
-std::optional<GridTextLine> truncated(const QString& text, const QFont& font, double width,
+// one is tried while its estimate comes within kEstimateSlack. Each
+// candidate is shaped once, as the line it would draw.
+std::optional<GridTextLine> truncated(const QString& text, const GridFont& font, double width,
                                       const std::vector<double>& prefix) {
     constexpr double kEstimateSlack = 1.0;
     const int length = static_cast<int>(text.size());
-    const double ellipsis = shapedWidth(TextMeasurer::kEllipsis, font);
+    const double ellipsis = ellipsisWidth(font.key, font.qt);
     const auto estimate = [&](int count) {
         const auto i = static_cast<std::size_t>(count);
         return (i < prefix.size() ? prefix[i] : 0.0) + ellipsis;
     };
-    const auto candidate = [&](int count) -> QString {
-        return text.left(safeCut(text, count)) + TextMeasurer::kEllipsis;
+    std::unordered_map<int, GridTextLine> shaped;  // candidate lines by unit count
+    const auto candidate = [&](int count) -> const GridTextLine& {
+        auto found = shaped.find(count);
+        if (found == shaped.end())
+            found = shaped
+                        .emplace(count, shapedLine(text.left(safeCut(text, count)) + TextMeasurer::kEllipsis,
+                                                   font.qt))
+                        .first;
+        return found->second;
     };
-    const auto fits = [&](int count) { return shapedWidth(candidate(count), font) <= width; };
+    const auto fits = [&](int count) { return candidate(count).width <= width; };
 
     int count = 0;
     while (count < length && estimate(count + 1) <= width) ++count;
@@ -107,8 +124,10 @@ std::optional<GridTextLine> truncated(const QString& text, const QFont& font, do
     while (count < length && estimate(count + 1) <= width + kEstimateSlack && fits(count + 1)) ++count;
 
     QString shown = text.left(safeCut(text, count));
+    const qsizetype kept = shown.size();
     while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
-    return shapedLine(shown + TextMeasurer::kEllipsis, font);
+    if (shown.size() == kept) return candidate(count);
+    return shapedLine(shown + TextMeasurer::kEllipsis, font.qt);
 }
 
 }  // namespace
@@ -152,7 +171,7 @@ GridTextLine QtTextMeasurer::doLine(const QString& text, const GridFont& font) c
 
 std::optional<GridTextLine> QtTextMeasurer::doTruncatedLine(const QString& text, const GridFont& font,
                                                             double width) const {
-    return truncated(text, font.qt, width, prefixWidths(text, font.qt));
+    return truncated(text, font, width, prefixWidths(text, font.qt));
 }
 
 std::optional<GridTextLine> QtTextMeasurer::doFittedLine(const QString& text, const GridFont& font,
@@ -177,7 +196,7 @@ std::optional<GridTextLine> QtTextMeasurer::doFittedLine(const QString& text, co
         if (line.isValid()) whole.glyphs = line.glyphRuns();
         return whole;
     }
-    auto cut = truncated(text, font.qt, width, prefix);
+    auto cut = truncated(text, font, width, prefix);
     if (cut && cut->width <= width + tolerance) return cut;
     return std::nullopt;
 }

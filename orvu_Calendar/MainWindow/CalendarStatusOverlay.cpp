@@ -2,7 +2,6 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -11,6 +10,7 @@
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/MainWindow/BusyIndicator.h"
+#include "orvu_Calendar/MainWindow/GlassSurface.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/SyncBanners.h"
@@ -54,13 +54,10 @@ CalendarStatusPill::CalendarStatusPill(const QString& symbol, std::optional<QCol
     m_label->setFont(captionFont(this));
     m_label->setTextFormat(Qt::PlainText);
     m_label->setMaximumHeight(QFontMetrics(m_label->font()).lineSpacing() * maximumLines);
-    if (!tint) {
-        QPalette secondary = m_label->palette();
-        QColor text = secondary.color(QPalette::WindowText);
-        text.setAlphaF(0.6f);
-        secondary.setColor(QPalette::WindowText, text);
-        m_label->setPalette(secondary);
-    }
+    QPalette colours = m_label->palette();
+    colours.setColor(QPalette::WindowText,
+                     tint ? m_theme.palette.textPrimary : m_theme.palette.textSecondary);
+    m_label->setPalette(colours);
     row->addWidget(m_label, 1, Qt::AlignVCenter);
 }
 
@@ -92,24 +89,20 @@ void CalendarStatusPill::hideEvent(QHideEvent* event) {
     if (m_spinner) m_spinner->stop();
 }
 
+void CalendarStatusPill::setTheme(const AppTheme& theme) {
+    if (m_theme == theme) return;
+    m_theme = theme;
+    QPalette colours = m_label->palette();
+    colours.setColor(QPalette::WindowText, m_tint ? theme.palette.textPrimary : theme.palette.textSecondary);
+    m_label->setPalette(colours);
+    update();
+}
+
 void CalendarStatusPill::paintEvent(QPaintEvent*) {
-    // A glass capsule: the window's material, an 18 % wash of the tint and
-    // an 8 % outline stroked on the shape's path.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath path;
-    path.addRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
-    painter.fillPath(path, palette().color(QPalette::Window));
-    if (m_tint) {
-        QColor wash = *m_tint;
-        wash.setAlphaF(0.18f);
-        painter.fillPath(path, wash);
-    }
-    QColor outline = palette().color(QPalette::WindowText);
-    outline.setAlphaF(0.08f);
-    painter.setPen(QPen(outline, 1));
-    painter.drawPath(path);
+    const GlassSurface surface = m_tint ? GlassSurface::tinted(*m_tint) : GlassSurface::regular();
+    paintGlassSurface(painter, GlassSurface::capsule(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5)), surface,
+                      m_theme.palette);
 }
 
 void CalendarStatusPill::mouseReleaseEvent(QMouseEvent* event) {
@@ -178,6 +171,11 @@ void CalendarStatusOverlay::followActionError(MainWindowModel& model) {
     setActionErrorMessage(model.actionErrorMessage());
 }
 
+void CalendarStatusOverlay::setTheme(const AppTheme& theme) {
+    for (CalendarStatusPill* pill : {m_syncFailed, m_actionError, m_offline, m_loadingHistory})
+        pill->setTheme(theme);
+}
+
 void CalendarStatusOverlay::refresh() {
     const bool connected = !m_sources.network || m_sources.network->isConnected();
     SyncManager* sync = m_sources.syncManager;
@@ -193,20 +191,28 @@ void CalendarStatusOverlay::refresh() {
 }
 
 void CalendarStatusOverlay::place() {
+    if (!parentWidget()) return;
+    m_layout->activate();
+    resize(sizeHint().expandedTo(QSize(0, 0)));
+    anchor();
+}
+
+void CalendarStatusOverlay::anchor() {
     QWidget* area = parentWidget();
     if (!area) return;
-    m_layout->activate();
-    const QSize size = sizeHint().expandedTo(QSize(0, 0));
-    resize(size);
-    move((area->width() - size.width()) / 2, area->height() - kBottomPadding - size.height());
+    move((area->width() - width()) / 2, area->height() - kBottomPadding - height());
     raise();
+}
+
+void CalendarStatusOverlay::resizeEvent(QResizeEvent* event) {
+    // The stack grows and shrinks with its items (the reconnect banner comes
+    // and goes on its own); its bottom stays where it was.
+    QWidget::resizeEvent(event);
+    anchor();
 }
 
 bool CalendarStatusOverlay::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
-        place();
-    if (watched == m_scopeReconnect &&
-        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         place();
     return QWidget::eventFilter(watched, event);
 }

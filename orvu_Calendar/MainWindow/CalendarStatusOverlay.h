@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "OrvuFoundation/Async/Clock.h"
+#include "OrvuUI/Theme/AppTheme.h"
 
 class QLabel;
 class QVBoxLayout;
@@ -22,7 +23,7 @@ class SyncManager;
 class BusyIndicator;
 
 // One small status capsule of the calendar: a symbol (or a spinner) and a
-// caption on a glass surface, tinted when given a tint. A pill with a tap
+// caption on a glass surface of the theme, tinted when given a tint. A pill with a tap
 // action calls it on a click anywhere inside. Main thread only.
 class CalendarStatusPill : public QWidget {
     Q_OBJECT
@@ -36,6 +37,7 @@ public:
     void setText(const QString& text);
     std::optional<QColor> tint() const { return m_tint; }
     void setTapAction(std::function<void()> action) { m_tap = std::move(action); }
+    void setTheme(const AppTheme& theme);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +48,7 @@ protected:
 private:
     std::optional<QColor> m_tint;
     int m_maximumLines;
+    AppTheme m_theme = AppTheme::fallback();
     QLabel* m_label = nullptr;
     BusyIndicator* m_spinner = nullptr;
     std::function<void()> m_tap;
@@ -90,6 +93,8 @@ public:
     // Follows the window's action error from now on; a click on its pill
     // clears it in the model.
     void followActionError(MainWindowModel& model);
+    // The surfaces and texts take the theme's colours.
+    void setTheme(const AppTheme& theme);
 
     CalendarStatusPill* syncFailedPill() const { return m_syncFailed; }
     CalendarStatusPill* actionErrorPill() const { return m_actionError; }
@@ -99,10 +104,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refresh();
     void place();
+    void anchor();
 
     Sources m_sources;
     std::function<void()> m_dismissActionError;

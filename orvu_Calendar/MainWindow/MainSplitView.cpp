@@ -72,6 +72,10 @@ MainSplitView::MainSplitView(MainWindowModel& model, UserDefaults& defaults, Rig
     setTextScale(AppTextScale::standard);
 
     connect(this, &QSplitter::splitterMoved, this, &MainSplitView::userMovedSplitter);
+    // Widths are stored when a drag ends: each write of the preferences
+    // costs a disk flush, too much for every step of a drag.
+    handle(centre)->installEventFilter(this);
+    handle(right)->installEventFilter(this);
     connect(&m_model, &MainWindowModel::showsLeftSidebarChanged, this, &MainSplitView::applyFlags);
     connect(&m_model, &MainWindowModel::showRightSidebarChanged, this, &MainSplitView::applyFlags);
 }
@@ -176,16 +180,26 @@ void MainSplitView::userMovedSplitter() {
     if (m_model.showsLeftSidebar() != leftVisible) m_model.setShowsLeftSidebar(leftVisible);
     const bool rightVisible = !isInspectorCollapsed();
     if (m_model.showRightSidebar() != rightVisible) m_model.setShowRightSidebar(rightVisible);
-    storeWidth(left, m_limits.minimum, m_limits.maximum, kLeftWidthKey);
-    storeWidth(right, kRightMinimumWidth, kRightMaximumWidth, kRightWidthKey);
+    for (const Pane pane : {left, right}) {
+        const int width = sizes().value(pane);
+        if (width == 0) continue;
+        m_lastOpenWidth[pane] = width;
+        m_widthApplied[pane] = true;
+    }
+}
+
+bool MainSplitView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        (watched == handle(centre) || watched == handle(right))) {
+        storeWidth(left, m_limits.minimum, m_limits.maximum, kLeftWidthKey);
+        storeWidth(right, kRightMinimumWidth, kRightMaximumWidth, kRightWidthKey);
+    }
+    return QSplitter::eventFilter(watched, event);
 }
 
 void MainSplitView::storeWidth(Pane pane, int minimum, int maximum, const char* key) {
     const int width = sizes().value(pane);
-    if (width == 0) return;
-    m_lastOpenWidth[pane] = width;
-    m_widthApplied[pane] = true;
-    if (width < minimum || width > maximum) return;
+    if (width == 0 || width < minimum || width > maximum) return;
     const QString name = QString::fromLatin1(key);
     if (m_defaults.dbl(name) == std::optional<double>(width)) return;
     m_defaults.set(name, static_cast<double>(width));

@@ -38,9 +38,9 @@ LeftSidebarWidthLimits leftSidebarWidthLimits(AppTextScale scale);
 // left limits, the right one "mainWindowRightSidebarWidth" (260 when unset
 // or not above 260, at most 320); a pane hidden at launch gets it the first
 // time it opens, and later openings keep the width it last had. Only widths
-// the user drags are stored, and only when they lie within the pane's range
-// (a width outside it is skipped, never clamped); a collapsed pane stores
-// nothing. Main thread only.
+// the user drags are stored, once the drag ends, and only when they lie
+// within the pane's range (a width outside it is skipped, never clamped); a
+// collapsed pane stores nothing. Main thread only.
 class MainSplitView : public QSplitter {
     Q_OBJECT
 public:
@@ -75,6 +75,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum Pane { left = 0, centre = 1, right = 2 };

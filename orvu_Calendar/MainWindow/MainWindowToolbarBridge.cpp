@@ -1,8 +1,21 @@
 #include "orvu_Calendar/MainWindow/MainWindowToolbarBridge.h"
 
+#include "orvu_Calendar/MainWindow/MainWindowCommands.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 
 namespace orvu {
+
+MainWindowToolbarActions toolbarActions(MainWindowCommands& commands) {
+    MainWindowToolbarActions actions;
+    actions.selectViewMode = [&commands](CalendarViewMode mode) { commands.selectViewMode(mode); };
+    actions.selectSidebarMode = [&commands](LeftSidebarMode mode) { commands.selectSidebarMode(mode); };
+    actions.newEvent = [&commands] { commands.newEventFromToolbar(); };
+    actions.setFocus = [&commands](bool on) { commands.setFocusSelection(on); };
+    actions.search = [&commands] { commands.toggleSearch(); };
+    actions.sync = [&commands] { commands.sync(); };
+    actions.toggleInspector = [&commands] { commands.toggleInspector(); };
+    return actions;
+}
 
 MainWindowToolbarBridge::MainWindowToolbarBridge(MainWindowModel& model, MainWindowToolbar& toolbar,
                                                  MainWindowToolbarActions actions, AppTypography typography,

@@ -6,7 +6,12 @@
 
 namespace orvu {
 
+class MainWindowCommands;
 class MainWindowModel;
+
+// The toolbar's actions as the window's commands: each control calls the
+// matching command. `commands` must outlive every use of the actions.
+MainWindowToolbarActions toolbarActions(MainWindowCommands& commands);
 
 // Keeps the toolbar in step with the window: builds a MainWindowToolbarState
 // from the model (view mode, sidebar mode, the left sidebar's visibility,

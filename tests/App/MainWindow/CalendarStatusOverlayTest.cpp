@@ -134,6 +134,14 @@ TEST_F(CalendarStatusOverlayTest, PillsStackInOrderEightApartAndTwelveAboveTheBo
     // The stack follows the calendar area's size.
     calendarArea.resize(700, 500);
     EXPECT_EQ(areaRect(pills.last()).bottom() + 1, 500 - 12);
+
+    // The reconnect banner leaving on its own keeps the pills where they are.
+    const QRect firstPill = areaRect(pills[0]);
+    view->scopeReconnectBanner()->dismiss({QStringLiteral("ada@example.com")});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->scopeReconnectBanner()->isVisible());
+    EXPECT_EQ(areaRect(pills[0]), firstPill);
+    EXPECT_EQ(view->geometry().top(), firstPill.top());
 }
 
 TEST_F(CalendarStatusOverlayTest, ActionErrorIsShownVerbatimOnTwoLinesAtMostAndAClickDismissesIt) {

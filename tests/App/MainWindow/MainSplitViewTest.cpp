@@ -93,6 +93,16 @@ TEST_F(MainSplitViewTest, RememberedWidthsOpenClampedIntoTheirRanges) {
 
 TEST_F(MainSplitViewTest, DraggedWidthsAreStoredOnlyWithinThePaneRange) {
     open();
+    // Nothing is written while the drag goes on.
+    QSplitterHandle* handle = split->handle(2);
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(0, 10));
+    QTest::mouseMove(handle, QPoint(-20, 10));
+    const int dragged = rightWidth();
+    EXPECT_GT(dragged, 270);
+    EXPECT_FALSE(defaults->contains(MainSplitView::kRightWidthKey));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(-20, 10));
+    EXPECT_EQ(defaults->dbl(MainSplitView::kRightWidthKey), static_cast<double>(dragged));
+
     drag(2, split->width() - 300 - split->handleWidth());
     EXPECT_EQ(rightWidth(), 300);
     EXPECT_EQ(defaults->dbl(MainSplitView::kRightWidthKey), 300.0);

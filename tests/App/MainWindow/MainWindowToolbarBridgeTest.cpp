@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QToolButton>
 
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/MainWindow/MainWindowCommands.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbarBridge.h"
 
@@ -60,6 +62,38 @@ TEST_F(MainWindowToolbarBridgeTest, ACountOrATypographyAloneReachesTheToolbarAsA
     bridge.setTypography(large);
     expected.typography = large;
     EXPECT_EQ(applied(), expected);
+}
+
+TEST_F(MainWindowToolbarBridgeTest, TheToolbarsControlsDriveTheWindowThroughItsCommands) {
+    int syncs = 0;
+    MainWindowCommands::Dependencies dependencies;
+    dependencies.model = &model;
+    dependencies.defaults = defaults;
+    dependencies.center = &center;
+    dependencies.syncNow = [&] { ++syncs; };
+    MainWindowCommands commands(dependencies);
+    // A toolbar of its own, driven only by the commands' actions.
+    toolbar = new MainWindowToolbar(center, clock, &window);
+    MainWindowToolbarBridge wired{model, *toolbar, toolbarActions(commands)};
+    wired.setSyncState(false, true);
+    QCoreApplication::processEvents();
+
+    toolbar->viewModeSegment(CalendarViewMode::day)->click();
+    EXPECT_EQ(model.viewMode(), CalendarViewMode::day);
+    toolbar->focusButton()->click();
+    EXPECT_TRUE(model.isFocusSelectionMode());
+    toolbar->inspectorAction()->trigger();
+    EXPECT_FALSE(model.showRightSidebar());
+    toolbar->searchAction()->trigger();
+    EXPECT_TRUE(model.rightSidebar().isSearching());
+    EXPECT_TRUE(model.showRightSidebar());
+    toolbar->syncButton()->click();
+    EXPECT_EQ(syncs, 1);
+
+    // The toolbar follows what the commands did.
+    const MainWindowToolbarState state = applied();
+    EXPECT_EQ(state.viewMode, CalendarViewMode::day);
+    EXPECT_TRUE(state.isFocusOn);
 }
 
 }  // namespace

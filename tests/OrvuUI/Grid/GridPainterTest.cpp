@@ -2,6 +2,8 @@
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QPicture>
+#include <functional>
 #include <limits>
 
 #include "FakeTextMeasurer.h"
@@ -670,6 +672,198 @@ TEST(GridPainter, ParallelColumnsPaintWhatOneThreadPaints) {
             EXPECT_EQ(pixelDifference(later, expected, 6), "") << c.scale << " frame " << frame;
         }
     }
+}
+
+}  // namespace
+}  // namespace orvu
+
+namespace orvu {
+namespace {
+
+// A 60 x 60 point image at `scale`, transparent, painted by `paint` with a
+// painter clipped to `clip` (in points) when there is one.
+template <typename Paint>
+QImage paintedWith(double scale, std::optional<QRectF> clip, Paint paint) {
+    QImage image(QSize(static_cast<int>(60 * scale), static_cast<int>(60 * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(scale);
+    QPainter qp(&image);
+    if (clip) qp.setClipRect(*clip);
+    paint(qp);
+    return image;
+}
+
+TEST(GridPainter, TranslucentShapesOfManyRowsShowWhatQtDrawsDirectly) {
+    const QColor translucent(0, 0, 255, 120);
+    const QRectF tile(0, 0, 30, 44);
+    const auto outline = [&](double inset) {
+        return GridPainter::outline(GridShape::RoundedRect{4}, tile, inset);
+    };
+    struct Case {
+        const char* name;
+        GridShape shape;
+        double alpha;
+        std::function<void(QPainter&)> direct;  // the same in plain QPainter calls
+        int tolerance = 1;
+    };
+    GridShape ring{GridShape::RoundedRect{4}, tile, std::nullopt};
+    ring.stroke = GridStroke{GridColor(translucent), 2, {}, 0, true};
+    GridShape dashed{GridShape::RoundedRect{4}, tile, std::nullopt};
+    dashed.stroke = GridStroke{GridColor(translucent), 1, {3, 2}, 0, true};
+    const QList<Case> cases = {
+        {"translucent fill", filled(tile, GridColor(translucent), GridShape::RoundedRect{4}), 1,
+         [&](QPainter& p) { p.fillPath(outline(0), translucent); }},
+        {"opaque fill of a faded element", filled(tile, kRed, GridShape::RoundedRect{4}), 0.55,
+         [&](QPainter& p) {
+             p.setOpacity(0.55);
+             p.fillPath(outline(0), kRed.qt);
+         }},
+        {"inside outline", ring, 1,
+         [&](QPainter& p) {
+             QPainterPath path = outline(0);
+             path.addPath(outline(2));
+             path.setFillRule(Qt::OddEvenFill);
+             p.fillPath(path, translucent);
+         }},
+        {"dashed outline", dashed, 1,
+         [&](QPainter& p) {
+             QPen pen(translucent, 1);
+             pen.setJoinStyle(Qt::MiterJoin);
+             pen.setCapStyle(Qt::FlatCap);
+             pen.setDashPattern({3, 2});
+             p.strokePath(outline(0.5), pen);
+         },
+         // Where a one-pixel pen's dash pieces overlap at a corner, the
+         // overlap shows the colour once, not twice.
+         10},
+    };
+    const QPointF at(10.3, 5.6);
+    for (const double scale : {1.0, 2.0})
+        for (const std::optional<QRectF> clip :
+             {std::optional<QRectF>(), std::optional<QRectF>(QRectF(0, 20, 60, 17.5))})
+            for (const Case& c : cases) {
+                GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
+                                    GridPainter::kDefaultMaxShadowBytes, 0);
+                const QImage drawn = paintedWith(scale, clip, [&](QPainter& p) {
+                    painter.draw(elementWith(QRectF(at, tile.size()), {c.shape}, c.alpha), p);
+                });
+                const QImage direct = paintedWith(scale, clip, [&](QPainter& p) {
+                    p.setRenderHint(QPainter::Antialiasing);
+                    p.translate(at);
+                    c.direct(p);
+                });
+                EXPECT_EQ(pixelDifference(drawn, direct, c.tolerance), "")
+                    << c.name << " at scale " << scale << (clip ? " clipped" : "");
+                EXPECT_NE(pixelDifference(drawn, paintedWith(scale, clip, [](QPainter&) {})), "") << c.name;
+            }
+}
+
+TEST(GridPainter, AnElementDrawnAfterALargerOneShowsNothingOfIt) {
+    GridShape dashed{GridShape::RoundedRect{4}, QRectF(0, 0, 20, 30), std::nullopt};
+    dashed.stroke = GridStroke{GridColor(QColor(0, 128, 0, 100)), 1, {3, 2}, 0, true};
+    const GridShape half = filled(QRectF(0, 0, 20, 30), GridColor(QColor(255, 0, 0, 90)));
+    const QList<GridElement> small = {
+        elementWith(QRectF(5.5, 3.25, 20, 30), {half}),
+        elementWith(QRectF(30, 20, 20, 30), {dashed}),
+        elementWith(QRectF(2, 2, 20, 30),
+                    {GridStripes{QRectF(0, 0, 20, 30), 3, GridColor(QColor(0, 0, 0, 60))}}),
+        elementWith(QRectF(7.25, 4, 20, 30), {half, filled(QRectF(5, 5, 10, 10), kBlue)}, 0.6,
+                    GridAlphaMode::group),
+    };
+    const GridShape big =
+        filled(QRectF(0, 0, 58, 58), GridColor(QColor(0, 0, 255, 200)), GridShape::RoundedRect{6});
+    const QList<GridElement> large = {
+        elementWith(QRectF(0, 0, 58, 58), {big}),
+        elementWith(QRectF(0.5, 0.5, 58, 58), {big, filled(QRectF(0, 0, 50, 50), kRed)}, 0.5,
+                    GridAlphaMode::group),
+    };
+    // Without kept element images every frame draws part by part; with
+    // them, the second frame composites the image made from it.
+    for (const std::size_t elementBytes : {std::size_t(0), GridPainter::kDefaultMaxElementBytes})
+        for (const double scale : {1.0, 2.0})
+            for (const GridElement& element : small) {
+                const auto twice = [&](GridPainter& painter, const GridElement& e) {
+                    const auto draw = [&] {
+                        return paintedWith(scale, std::nullopt, [&](QPainter& p) { painter.draw(e, p); });
+                    };
+                    draw();
+                    return draw();
+                };
+                const auto fresh = [&] {
+                    return GridPainter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
+                                       GridPainter::kDefaultMaxShadowBytes, elementBytes);
+                };
+                GridPainter first = fresh();
+                const QImage before = twice(first, element);
+                GridPainter later = fresh();
+                for (const GridElement& covering : large) twice(later, covering);
+                EXPECT_EQ(pixelDifference(twice(later, element), before), "")
+                    << scale << " " << elementBytes << " " << element.parts.size();
+            }
+}
+
+TEST(GridPainter, AFadedTextShowsWhatQtDrawsAtThePaintersOpacityAndLaterPartsStayFaded) {
+    GridText label;
+    label.rect = QRectF(2, 2, 50, 30);
+    label.string = QStringLiteral("Ab");
+    label.font = FakeTextMeasurer::font(QFont(QStringLiteral("Fake"), 24));
+    label.color = GridColor(QColor(20, 40, 200, 230));
+    label.lines = 1;
+    label.strikethrough = true;
+    const GridShape after = filled(QRectF(0, 40, 20, 10), kRed);
+    const QPointF at(4, 3);
+    for (const double scale : {1.0, 2.0}) {
+        GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
+                            GridPainter::kDefaultMaxShadowBytes, 0);
+        const QImage drawn = paintedWith(scale, std::nullopt, [&](QPainter& p) {
+            painter.draw(elementWith(QRectF(at, QSizeF(52, 52)), {label, after}, 0.55), p);
+        });
+        const QImage direct = paintedWith(scale, std::nullopt, [&](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(at);
+            p.setOpacity(0.55);
+            p.setPen(label.color.qt);
+            p.setFont(label.font.qt);
+            p.drawText(QPointF(2, 2 + label.font.ascent), label.string);
+            const double thickness = std::ceil(label.font.underlineThickness * scale) / scale;
+            const double top = std::round(2 + label.font.ascent - (thickness / 2 + label.font.xHeight / 2));
+            p.fillRect(QRectF(2, top, 12, thickness), label.color.qt);
+            p.fillRect(after.rect, kRed.qt);
+        });
+        // Rounded once more where the stroke crosses a glyph.
+        EXPECT_EQ(pixelDifference(drawn, direct, 2), "") << scale;
+    }
+}
+
+TEST(GridPainter, AGridRecordedInAPictureReplaysWhatItDrawsOnAnImage) {
+    // A picture's size is only what it has recorded so far: it never cuts
+    // a faded group's layer. Drawing in between reuses the painter's
+    // scratch pixels, which the replay must not show.
+    const GridShape tall =
+        filled(QRectF(0, 0, 30, 44), GridColor(QColor(0, 0, 255, 120)), GridShape::RoundedRect{4});
+    const QList<GridElement> elements = {
+        elementWith(QRectF(3.5, 2.25, 30, 44), {tall}),
+        elementWith(QRectF(20, 10, 30, 44), {tall, filled(QRectF(5, 5, 10, 10), kRed)}, 0.6,
+                    GridAlphaMode::group),
+    };
+    GridPainter painter(styleAt(1), GridPainter::kDefaultMaxTintedImages, GridPainter::kDefaultMaxShadowBytes,
+                        0);
+    QPicture picture;
+    {
+        QPainter p(&picture);
+        for (const GridElement& element : elements) painter.draw(element, p);
+    }
+    const QImage drawn = paintedWith(1, std::nullopt, [&](QPainter& p) {
+        for (const GridElement& element : elements) painter.draw(element, p);
+    });
+    paintedWith(1, std::nullopt, [&](QPainter& p) {
+        painter.draw(elementWith(QRectF(0, 0, 58, 58), {filled(QRectF(0, 0, 58, 58), kBlack)}, 0.5,
+                                 GridAlphaMode::group),
+                     p);
+    });
+    const QImage replayed = paintedWith(1, std::nullopt, [&](QPainter& p) { p.drawPicture(0, 0, picture); });
+    EXPECT_EQ(pixelDifference(replayed, drawn, 1), "");
 }
 
 }  // namespace

@@ -121,3 +121,70 @@ TEST(GridTextCache, WidthsThatLayOutAsZeroShareOneEntry) {
 
 }  // namespace
 }  // namespace orvu
+
+namespace orvu {
+namespace {
+
+GridText oneLineOf(const QString& string, double width, QColor color = Qt::black) {
+    GridText text = textOf(string, width, color);
+    text.lines = 1;
+    return text;
+}
+
+// Lines as text and width, to compare a cached layout with a fresh one.
+QList<std::pair<QString, double>> shown(const QList<GridTextLine>& lines) {
+    QList<std::pair<QString, double>> result;
+    for (const GridTextLine& line : lines) result.append({line.text, line.width});
+    return result;
+}
+
+TEST(GridTextCache, AOneLineTextReusesTheWholeLineOfAnEarlierLayoutWhenItFits) {
+    auto measurer = std::make_shared<FakeTextMeasurer>();
+    const FakeTextMeasurer fresh;  // lays out the expected lines
+    GridTextCache cache(measurer);
+    const auto measured = cache.layout(oneLineOf("Budget sync", 1e6, Qt::transparent));  // 66 pt
+    const auto shaped = measurer->shapingCount();
+
+    struct Case {
+        double width;
+        QColor color;
+    };
+    for (const Case& c : {Case{66, Qt::red}, Case{65.995, Qt::blue}, Case{200, Qt::black}}) {
+        const auto lines = cache.layout(oneLineOf("Budget sync", c.width, c.color));
+        EXPECT_EQ(lines, measured) << c.width;
+        EXPECT_EQ(shown(*lines), shown(GridTextLayout::layout(fresh, oneLineOf("Budget sync", c.width))))
+            << c.width;
+    }
+    EXPECT_EQ(measurer->shapingCount(), shaped);
+
+    // Too narrow for the whole line: laid out and cut as always.
+    const auto cut = cache.layout(oneLineOf("Budget sync", 40));
+    EXPECT_GT(measurer->shapingCount(), shaped);
+    EXPECT_EQ(shown(*cut), shown(GridTextLayout::layout(fresh, oneLineOf("Budget sync", 40))));
+    EXPECT_TRUE(cut->first().text.endsWith(TextMeasurer::kEllipsis));
+
+    // Another font or a two-line text has lines of its own.
+    auto before = measurer->shapingCount();
+    GridText bigger = oneLineOf("Budget sync", 200);
+    bigger.font = FakeTextMeasurer::font(QFont(QStringLiteral("Fake"), 20));
+    cache.layout(bigger);
+    EXPECT_GT(measurer->shapingCount(), before);
+    before = measurer->shapingCount();
+    cache.layout(textOf("Budget sync", 200));
+    EXPECT_GT(measurer->shapingCount(), before);
+}
+
+TEST(GridTextCache, AnEvictedWholeLineIsNoLongerReused) {
+    auto measurer = std::make_shared<FakeTextMeasurer>();
+    GridTextCache cache(measurer, 2);
+    cache.layout(oneLineOf("Lunch", 1e6));
+    cache.layout(oneLineOf("Standup", 1e6));
+    cache.layout(oneLineOf("Budget sync", 1e6));  // evicts "Lunch"
+    const auto shaped = measurer->shapingCount();
+    EXPECT_EQ(cache.layout(oneLineOf("Lunch", 100))->first().text, "Lunch");
+    EXPECT_EQ(measurer->shapingCount(), shaped + 1);
+    EXPECT_LE(cache.size(), 2u);
+}
+
+}  // namespace
+}  // namespace orvu
