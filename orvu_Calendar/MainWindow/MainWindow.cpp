@@ -356,15 +356,7 @@ void MainWindow::buildCalendar() {
     };
     m_commands = new MainWindowCommands(std::move(commands), this);
 
-    MainWindowToolbarActions toolbarActions;
-    toolbarActions.selectViewMode = [this](CalendarViewMode mode) { m_commands->selectViewMode(mode); };
-    toolbarActions.selectSidebarMode = [this](LeftSidebarMode mode) { m_commands->selectSidebarMode(mode); };
-    toolbarActions.newEvent = [this] { m_commands->newEventFromToolbar(); };
-    toolbarActions.setFocus = [this](bool on) { m_commands->setFocusSelection(on); };
-    toolbarActions.search = [this] { m_commands->toggleSearch(); };
-    toolbarActions.sync = [this] { m_commands->sync(); };
-    toolbarActions.toggleInspector = [this] { m_commands->toggleInspector(); };
-    m_toolbarBridge = new MainWindowToolbarBridge(*m_model, *m_toolbar, std::move(toolbarActions),
+    m_toolbarBridge = new MainWindowToolbarBridge(*m_model, *m_toolbar, toolbarActions(*m_commands),
                                                   m_theme->theme().typography, this);
     if (m_env.syncManager) {
         connect(m_env.syncManager, &SyncManager::isSyncingChanged, this, [this] { refreshSyncState(); });
