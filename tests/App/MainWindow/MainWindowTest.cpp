@@ -138,6 +138,10 @@ TEST_F(MainWindowTest, OpensOnTheDemoWeekAndAViewModeSwitchSwapsThePageAndIsStor
         EXPECT_EQ(main.contentHost()->weekView() != nullptr, step.mode == CalendarViewMode::week)
             << step.stored;
         EXPECT_EQ(defaults->string(QStringLiteral("calendarViewMode")), QString::fromLatin1(step.stored));
+        // Month shows a plain page that says so until the month grid exists.
+        EXPECT_EQ(main.contentHost()->page()->objectName() == QStringLiteral("monthPlaceholder"),
+                  step.mode == CalendarViewMode::month)
+            << step.stored;
     }
     EXPECT_EQ(main.contentHost()->weekView()->selectedDate(), main.model().selectedDate());
 
