@@ -371,6 +371,10 @@ void MainWindow::buildCalendar() {
 
     m_snapshot =
         new CalendarSnapshotRefresh(*m_model, m_store.container, m_store.mainContext, m_notifications, this);
+    // An empty first list changes no model field: the intents learn of it here.
+    if (m_intents)
+        connect(m_snapshot, &CalendarSnapshotRefresh::calendarsRefreshed, m_intents,
+                &IntentEventCreation::calendarsLoaded);
     m_snapshot->start();
 }
 
