@@ -133,6 +133,7 @@ public:
     // The first row of the pinned band: the time gutter's head (extra
     // zones, local zone, week number) and its hairlines.
     WeekStaticSceneView* gutterRow() const { return m_gutterRow; }
+    WeekStaticSceneView* dayHeader() const { return m_header; }
     // The slide of a day change; tests step it with setCurrentTime().
     QVariantAnimation* slideAnimation() const { return m_slide; }
     // The horizontal offset the content is drawn at.
