@@ -717,6 +717,10 @@ TEST_F(DayViewTest, ScreenshotsOfTheDemoDay) {
     const QByteArray target = qgetenv("ORVU_SCREENSHOT_DIR");
     const QString folder = target.isEmpty() ? temporary.path() : QString::fromLocal8Bit(target);
     QDir().mkpath(folder);
+    // Three extra zones, as the settings pane stores them.
+    m_defaults->set(QString::fromLatin1(AdditionalTimeZones::legacyKey), QStringLiteral("Europe/London"));
+    m_defaults->set(QString::fromLatin1(AdditionalTimeZones::storageKey),
+                    QStringLiteral("[\"Europe/London\",\"America/New_York\",\"Asia/Tokyo\"]"));
     for (const Shot& shot : kShots) {
         for (const int scale : {1, 2}) {
             DayView& view = makeView(shot.scheme, scale);
