@@ -434,6 +434,13 @@ TEST_F(WeekViewTest, RevealedRequestOpensTheEventOnceAndALaterRebuildKeepsTheUse
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(bar->value(), 0) << inspector;
         EXPECT_EQ(inspected.size(), inspector ? 1 : 0) << inspector;
+
+        // Asking for the same event again reveals and opens it again.
+        f.post(AppCommandNames::focusEventInCalendar, {{AppCommandNames::eventIDKey, monday->id()}});
+        EXPECT_GT(bar->value(), 0) << inspector;
+        QCoreApplication::sendPostedEvents();
+        EXPECT_FALSE(f.page->requestedFocusID().has_value()) << inspector;
+        EXPECT_EQ(inspected.size(), inspector ? 2 : 0) << inspector;
     }
 }
 
