@@ -37,12 +37,14 @@ class WeekStaticSceneView;
 class WeekTimedGridView;
 
 // The calendar page of the main window in day mode: the large day header,
-// then a pinned band (working-location row, all-day row) over a vertically
+// then a pinned band (the gutter row with the extra zones' heads and the
+// week number, working-location row, all-day row) over a vertically
 // scrolling lane with the timed grid of the one selected day. A horizontal
 // swipe moves a day back or forward (sliding the page in), a pinch changes
 // the hour height, and the page follows the selected-event notifications
 // ("orvu.deselectCalendarEvent", "orvu.deleteSelectedEvent",
-// "orvu.editSelectedEvent", "orvu.pasteEvent", "orvu.focusEventInCalendar")
+// "orvu.editSelectedEvent", "orvu.pasteEvent", "orvu.focusEventInCalendar":
+// a requested event is scrolled to, then opened once the grid shows it)
 // and reloads its task chips on "orvu.tasksDidChange" and
 // "app.quillet.orvu.calendarDidMutate".
 //
