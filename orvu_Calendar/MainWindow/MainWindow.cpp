@@ -283,6 +283,7 @@ void MainWindow::buildCalendar() {
     content.modelContext = m_store.mainContext;
     content.clipboard = m_env.clipboard;
     content.calendar = m_env.calendar;
+    content.isWorkspaceAccount = m_env.isWorkspaceAccount;
 
     m_calendarPage = new QWidget(m_pages);
     m_calendarPage->setObjectName(QStringLiteral("calendarPage"));
