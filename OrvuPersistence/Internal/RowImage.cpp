@@ -202,7 +202,8 @@ const PackPlan* connectionPlan(sqlite3_context* context, const char* layout, siz
     auto* plans = static_cast<PackPlans*>(sqlite3_user_data(context));
     const std::lock_guard lock(plans->mutex);
     const std::string key(layout, length);
-    if (const auto found = plans->byLayout.find(key); found != plans->byLayout.end()) return found->second.get();
+    if (const auto found = plans->byLayout.find(key); found != plans->byLayout.end())
+        return found->second.get();
     std::unique_ptr<PackPlan> parsed = parsePackPlan(layout, length);
     if (!parsed) return nullptr;
     if (!plans->utf8Store) plans->utf8Store = storesUtf8(sqlite3_context_db_handle(context));
