@@ -357,6 +357,10 @@ ModelContext::ModelContext(std::shared_ptr<ModelContainer> container)
         state->observation->deliver();
     };
     state->containerState->attach(state->mailbox);
+    // The store as this context begins is its first generation: a record it
+    // reads or inserts before its first fetch is not taken for one read
+    // before a commit of another connection.
+    state->checkGeneration();
 }
 
 ModelContext::~ModelContext() {

@@ -227,6 +227,31 @@ TEST_F(ContextMergeTest, AFetchAfterAnotherWritersCommitReturnsTheCommittedValue
     EXPECT_EQ(m_meeting->location(), "Mine");
 }
 
+// A record a context inserted before it read anything is as stored until
+// another connection writes its row; a fetch then reads it again, whether it
+// reads every field or names a few.
+TEST_F(ContextMergeTest, ARecordInsertedBeforeTheContextsFirstReadTakesALaterOutsideWrite) {
+    for (const bool namedFields : {false, true}) {
+        auto context = m_container->makeContext();
+        const QString id = namedFields ? QStringLiteral("named") : QStringLiteral("whole");
+        auto meeting = std::make_shared<Meeting>(id, "Standup", "Room 1");
+        context->insert(meeting);
+        context->save();
+        FetchDescriptor same{P::field("id") == id};
+        if (namedFields) same.propertiesToFetch = {QStringLiteral("id")};
+
+        executeOutside(QStringLiteral("UPDATE Meeting SET title='From outside' WHERE id='%1'")
+                           .arg(id)
+                           .toUtf8()
+                           .constData());
+        const auto fetched = context->fetch<Meeting>(same);
+        ASSERT_EQ(fetched.size(), 1u);
+        EXPECT_EQ(fetched.front().get(), meeting.get());
+        EXPECT_EQ(meeting->title(), "From outside") << id.toStdString();
+        EXPECT_EQ(meeting->location(), "Room 1");
+    }
+}
+
 // A new row used to take the key of the newest deleted row; the deleted
 // record's object then shared the new record's data, so the new record read
 // as deleted and its later edits were never saved.
