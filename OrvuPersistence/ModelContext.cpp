@@ -438,8 +438,23 @@ void refresh(ContextState& state, const EntityTable& table, RecordBacking& b, Sq
 const persistence::Projection& projectionFor(ContextState& state, const EntityTable& table,
                                              const std::vector<QString>& names) {
     const EntitySchema& entity = *table.entity;
-    std::string key = entity.name.toStdString();
-    for (const QString& name : names) key += ',' + name.toStdString();
+    // Field names are ASCII identifiers as a rule: they are copied into the
+    // key as they stand, any other text in UTF-8.
+    const auto append = [](std::string& text, const QString& name) {
+        for (const QChar c : name)
+            if (c.unicode() >= 0x80) {
+                text += name.toStdString();
+                return;
+            }
+        for (const QChar c : name) text += static_cast<char>(c.unicode());
+    };
+    std::string key;
+    key.reserve(64);
+    append(key, entity.name);
+    for (const QString& name : names) {
+        key += ',';
+        append(key, name);
+    }
     if (const auto found = state.projections.find(key); found != state.projections.end())
         return found->second;
     std::vector<bool> named(entity.fields.size(), false);
