@@ -189,28 +189,6 @@ void restoreStoredFields(const std::shared_ptr<ModelContainer>& container, Event
     if (!rows.empty()) EventSnapshot::capture(*rows.front()).apply(event);
 }
 
-// The stored event a queued update is for, found by a search. The search
-// reads only the fields the checks before a send go by: a record the context
-// holds as stored is taken as it stands (one read before a commit of another
-// connection is read again whole), and another reads its other fields from
-// its row when it first uses one.
-std::shared_ptr<Event> storedEventOfUpdate(ModelContext& context, const QString& eventID) {
-    try {
-        FetchDescriptor descriptor{Predicate::field("id") == eventID};
-        descriptor.fetchLimit = 1;
-        descriptor.propertiesToFetch = {QStringLiteral("id"),
-                                        QStringLiteral("googleEventID"),
-                                        QStringLiteral("calendarID"),
-                                        QStringLiteral("recurringEventID"),
-                                        QStringLiteral("recurrenceRule"),
-                                        QStringLiteral("recurrenceLinesJSON")};
-        const auto rows = context.fetch<Event>(descriptor);
-        return rows.empty() ? nullptr : rows.front();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
 }  // namespace
 
 bool CalendarRepository::isGoneFromGoogle(std::exception_ptr error) {
@@ -585,7 +563,8 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
     const std::weak_ptr<bool> alive = m_alive;
     // An event still waiting for its Google id cannot be updated yet; its
     // create is sent first and re-points the row.
-    const std::shared_ptr<Event> waiting = storedEventOfUpdate(*m_modelContext, change.eventID);
+    const std::shared_ptr<Event> waiting =
+        writes::firstStored<Event>(*m_modelContext, Predicate::field("id") == change.eventID);
     if (waiting && Event::isTemporaryGoogleID(waiting->googleEventID())) co_return;
     // Nor a master whose split is still journaled: the split goes first.
     if (waiting && awaitsSeriesSplit(*waiting)) co_return;
