@@ -803,6 +803,36 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
     return result;
 }
 
+std::shared_ptr<PersistentModel> ModelContext::fetchFirst(const EntitySchema& entity,
+                                                          const Predicate& predicate) {
+    requireThread(*m_state);
+    m_state->receiveCommits();
+    const EntityTable& table = tableFor(*m_state, entity);
+    const auto pendingIt = m_state->pending.find(&entity);
+    if (pendingIt != m_state->pending.end() && !pendingIt->second.empty()) {
+        FetchDescriptor descriptor;
+        descriptor.predicate = predicate;
+        descriptor.fetchLimit = 1;
+        auto rows = fetch(entity, descriptor);
+        return rows.empty() ? nullptr : std::move(rows.front());
+    }
+    const persistence::CompiledPredicate compiled = persistence::compilePredicate(entity, predicate);
+    std::string sql =
+        std::string("SELECT \"") + persistence::kRowKeyColumn + "\" FROM " + table.quotedName.toStdString();
+    if (!compiled.where.empty()) sql += " WHERE " + compiled.where;
+    sql += persistence::compileOrder(entity, {}) + " LIMIT 1";
+    qint64 key = 0;
+    {
+        SqliteStatement& statement = m_state->statement(sql);
+        StatementUse use{statement};
+        bindAll(statement, compiled.values);
+        if (!statement.step()) return nullptr;
+        key = statement.columnInteger(0);
+    }
+    // A row deleted since reads as no match, as it would a moment later.
+    return model(PersistentIdentifier{entity.name, key});
+}
+
 qint64 ModelContext::fetchCount(const EntitySchema& entity, const Predicate& predicate) {
     requireThread(*m_state);
     m_state->receiveCommits();

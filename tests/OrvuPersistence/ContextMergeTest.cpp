@@ -252,6 +252,43 @@ TEST_F(ContextMergeTest, ARecordInsertedBeforeTheContextsFirstReadTakesALaterOut
     }
 }
 
+// fetchFirst finds what a fetch limited to one record finds. A match the
+// context holds as stored is the held record, brought up to another
+// connection's write; any other is read whole at once, so a row deleted
+// afterwards leaves it with every value it had.
+TEST_F(ContextMergeTest, FetchFirstFindsWhatAFetchOfOneFindsAndReadsANewRecordWhole) {
+    m_main->insert(std::make_shared<Meeting>("a", "Same", "Room A"));
+    m_main->insert(std::make_shared<Meeting>("b", "Same", "Room B"));
+    m_main->save();
+    const auto byID = [](const char* id) { return P::field("id") == QString::fromLatin1(id); };
+
+    {
+        auto fresh = m_container->makeContext();
+        const auto first = fresh->fetchFirst<Meeting>(P::field("title") == "Same");
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->id(), "a");  // the lower row key
+        executeOutside("DELETE FROM Meeting WHERE id='a'");
+        EXPECT_EQ(first->location(), "Room A");
+        EXPECT_EQ(first->title(), "Same");
+        EXPECT_EQ(fresh->fetchFirst<Meeting>(byID("a")), nullptr);
+    }
+
+    const auto held = fetchMeeting(*m_main, "b");
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(m_main->fetchFirst<Meeting>(byID("b")).get(), held.get());
+    executeOutside("UPDATE Meeting SET title='From outside' WHERE id='b'");
+    EXPECT_EQ(m_main->fetchFirst<Meeting>(byID("b")).get(), held.get());
+    EXPECT_EQ(held->title(), "From outside");
+
+    // Unsaved work counts as in a fetch.
+    auto unsaved = std::make_shared<Meeting>("c", "New", "Room C");
+    m_main->insert(unsaved);
+    held->setId("renamed");
+    EXPECT_EQ(m_main->fetchFirst<Meeting>(byID("c")).get(), unsaved.get());
+    EXPECT_EQ(m_main->fetchFirst<Meeting>(byID("b")), nullptr);
+    EXPECT_EQ(m_main->fetchFirst<Meeting>(byID("renamed")).get(), held.get());
+}
+
 // A new row used to take the key of the newest deleted row; the deleted
 // record's object then shared the new record's data, so the new record read
 // as deleted and its later edits were never saved.
