@@ -53,10 +53,11 @@ QList<Line> layout(const TextMeasurer& measurer, const GridText& text) {
                 taken.append(std::move(*last));
             break;
         }
-        const int count = measurer.suggestLineBreak(text.string, text.font, offset, std::max(w, 1.0));
-        if (count < 1) break;
-        taken.append(measurer.line(text.string.mid(offset, count), text.font));
-        offset += count;
+        TextMeasurer::BrokenLine broken =
+            measurer.brokenLine(text.string, text.font, offset, std::max(w, 1.0));
+        if (broken.count < 1) break;
+        taken.append(std::move(broken.line));
+        offset += broken.count;
         --left;
     }
     return taken;

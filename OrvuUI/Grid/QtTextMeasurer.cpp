@@ -165,6 +165,45 @@ int QtTextMeasurer::doSuggestLineBreak(const QString& text, const GridFont& font
     return count;
 }
 
+TextMeasurer::BrokenLine QtTextMeasurer::doBrokenLine(const QString& text, const GridFont& font, int offset,
+                                                      double width) const {
+    BrokenLine broken;
+    if (offset < 0 || offset >= text.size()) return broken;
+    const QString rest = text.mid(offset);
+    QTextLayout layout(rest, font.qt);
+    layout.setTextOption(optionWith(QTextOption::WrapAtWordBoundaryOrAnywhere));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    bool shared = false;
+    if (line.isValid()) {
+        line.setLineWidth(std::max(width, 1.0));
+        line.setPosition(QPointF(0, 0));
+        broken.count = line.textLength();
+        // A line of its own counts its trailing spaces in its width; a
+        // wrapped line leaves them out of its natural width, and cuts their
+        // end to the line's width when they overflow it, so such a line is
+        // shaped alone.
+        int visible = broken.count;
+        while (visible > 0 && rest.at(visible - 1).isSpace()) --visible;
+        double trailing = 0;
+        if (visible < broken.count) trailing = line.cursorToX(broken.count) - line.cursorToX(visible);
+        shared = visible > 0 && (broken.count == rest.size() || visible < broken.count) &&
+                 line.naturalTextWidth() + trailing < line.width();
+        if (shared) {
+            broken.line.text = rest.left(broken.count);
+            broken.line.width = line.naturalTextWidth() + trailing;
+            broken.line.runBaseline = line.ascent();
+        }
+    }
+    layout.endLayout();
+    if (shared) {
+        broken.line.glyphs = line.glyphRuns(0, broken.count);
+    } else if (broken.count > 0) {
+        broken.line = shapedLine(rest.left(broken.count), font.qt);
+    }
+    return broken;
+}
+
 GridTextLine QtTextMeasurer::doLine(const QString& text, const GridFont& font) const {
     return shapedLine(text, font.qt);
 }

@@ -15,6 +15,12 @@ GridTextLine TextMeasurer::line(const QString& text, const GridFont& font) const
     return doLine(text, font);
 }
 
+TextMeasurer::BrokenLine TextMeasurer::brokenLine(const QString& text, const GridFont& font, int offset,
+                                                  double width) const {
+    countShaping();
+    return doBrokenLine(text, font, offset, width);
+}
+
 std::optional<GridTextLine> TextMeasurer::truncatedLine(const QString& text, const GridFont& font,
                                                         double width) const {
     countShaping();
@@ -25,6 +31,14 @@ std::optional<GridTextLine> TextMeasurer::fittedLine(const QString& text, const 
                                                      double tolerance) const {
     countShaping();
     return doFittedLine(text, font, width, tolerance);
+}
+
+TextMeasurer::BrokenLine TextMeasurer::doBrokenLine(const QString& text, const GridFont& font, int offset,
+                                                    double width) const {
+    BrokenLine broken;
+    broken.count = doSuggestLineBreak(text, font, offset, width);
+    if (broken.count > 0) broken.line = doLine(text.mid(offset, broken.count), font);
+    return broken;
 }
 
 std::optional<GridTextLine> TextMeasurer::doFittedLine(const QString& text, const GridFont& font,
