@@ -16,9 +16,9 @@ GridTextLine TextMeasurer::line(const QString& text, const GridFont& font) const
 }
 
 TextMeasurer::BrokenLine TextMeasurer::brokenLine(const QString& text, const GridFont& font, int offset,
-                                                  double width) const {
+                                                  double width, bool withRest) const {
     countShaping();
-    return doBrokenLine(text, font, offset, width);
+    return doBrokenLine(text, font, offset, width, withRest);
 }
 
 std::optional<GridTextLine> TextMeasurer::truncatedLine(const QString& text, const GridFont& font,
@@ -34,10 +34,14 @@ std::optional<GridTextLine> TextMeasurer::fittedLine(const QString& text, const 
 }
 
 TextMeasurer::BrokenLine TextMeasurer::doBrokenLine(const QString& text, const GridFont& font, int offset,
-                                                    double width) const {
+                                                    double width, bool withRest) const {
     BrokenLine broken;
     broken.count = doSuggestLineBreak(text, font, offset, width);
-    if (broken.count > 0) broken.line = doLine(text.mid(offset, broken.count), font);
+    if (broken.count < 1) return broken;
+    broken.line = doLine(text.mid(offset, broken.count), font);
+    const int next = offset + broken.count;
+    if (withRest && next < text.size() && doSuggestLineBreak(text, font, next, width) == text.size() - next)
+        broken.rest = doLine(text.mid(next), font);
     return broken;
 }
 
