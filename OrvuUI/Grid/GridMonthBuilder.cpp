@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "OrvuCore/Preferences/MonthCellRowBudget.h"
 #include "OrvuFoundation/Time/DateFormat.h"
@@ -40,6 +41,29 @@ constexpr double kPillInset = 2;
 constexpr double kMoreLeading = 4;
 
 constexpr double kBorderTop = 1;
+
+// The full date format of the current locale in `zone`, made once per
+// thread, locale and zone: an ICU formatter is costly to make, and a row is
+// built for every week of a month. Keyed by the locale identifier and the
+// zone, so a change of either makes a new one; a thread keeps at most
+// kKeptDateFormats of them.
+DateFormat fullDateFormat(const TimeZone& zone) {
+    constexpr std::size_t kKeptDateFormats = 8;
+    struct Kept {
+        QString locale;
+        QString zone;
+        DateFormat format;
+    };
+    thread_local std::vector<Kept> kept;
+    const QString locale = currentLocaleIdentifier();
+    for (const Kept& entry : kept)
+        if (entry.locale == locale && entry.zone == zone.identifier()) return entry.format;
+    if (kept.size() >= kKeptDateFormats) kept.erase(kept.begin());
+    kept.push_back(
+        Kept{locale, zone.identifier(),
+             DateFormat::fromStyles(DateFormat::Style::Full, DateFormat::Style::None, locale, zone)});
+    return kept.back().format;
+}
 
 QString cellID(qsizetype index, const char* suffix) {
     return QStringLiteral("cell-") + QString::number(index) + QLatin1String(suffix);
@@ -179,8 +203,7 @@ GridScene GridMonthBuilder::build(const GridMonthWeekInputs& inputs, const GridS
     const double cellWidth = inputs.cellWidth();
     const double pillHeight = GridRowBuilder::pillHeight(style);
     const GregorianCalendar clockCalendar = GregorianCalendar::current();
-    const DateFormat dateLabel = DateFormat::fromStyles(DateFormat::Style::Full, DateFormat::Style::None,
-                                                        QString(), calendar.timeZone());
+    const DateFormat dateLabel = fullDateFormat(calendar.timeZone());
 
     GridScene scene;
     scene.size = QSizeF(inputs.width, inputs.rowHeight);

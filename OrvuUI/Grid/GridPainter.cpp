@@ -299,9 +299,13 @@ QImage blurredImage(const QPainterPath& path, const QColor& color, const QTransf
 // one thread shows.
 constexpr int kCoverageMinRows = 24;       // a filled outline: about three spans a row
 constexpr int kCoverageMinPerimeter = 16;  // dashes: spans all around
+constexpr int kCoverageMinLength = 48;     // a thin line: about two spans a pixel along it
 constexpr int kCoverageMaxPixels = 512 * 512;
 
-enum class Spans { fewPerRow, allAround };
+// Where a shape's spans lie: a few in each row (a filled outline), all
+// around it (dashes and stripes, drawn whole), or along it (a straight
+// line, cut to what shows like a fill).
+enum class Spans { fewPerRow, allAround, alongLine };
 
 // Draws `draw(p, opaque)` of a translucent `color` through a coverage
 // image when Qt would share out its spans; false (nothing drawn) when the
@@ -317,21 +321,33 @@ bool drawCovered(QPainter& painter, const QRectF& area, const QColor& color, Spa
     if (toDevice.type() > QTransform::TxScale) return false;
     const QRectF device = toDevice.mapRect(area);
     if (!std::isfinite(device.x()) || !std::isfinite(device.y()) || !std::isfinite(device.width()) ||
-        !std::isfinite(device.height()) || device.width() * device.height() > kCoverageMaxPixels)
+        !std::isfinite(device.height()))
         return false;
-    if (spans == Spans::fewPerRow ? device.height() < kCoverageMinRows
-                                  : device.width() + device.height() < kCoverageMinPerimeter)
-        return false;
+    // A line's bounds are measured once cut to what shows (an hour line
+    // spans a whole column); other shapes' whole.
+    if (spans != Spans::alongLine && device.width() * device.height() > kCoverageMaxPixels) return false;
+    switch (spans) {
+        case Spans::fewPerRow:
+            if (device.height() < kCoverageMinRows) return false;
+            break;
+        case Spans::allAround:
+            if (device.width() + device.height() < kCoverageMinPerimeter) return false;
+            break;
+        case Spans::alongLine:
+            if (std::max(device.width(), device.height()) < kCoverageMinLength) return false;
+            break;
+    }
     QRect pixels = pixelsCovering(device);
-    // A fill is cut to what the device and the clip show. Dashes and
-    // stripes are drawn whole: Qt's dash stroker shifts a pattern it has to
-    // skip through outside the device, which a cut image would show.
-    if (spans == Spans::fewPerRow) {
+    // A fill or a line is cut to what the device and the clip show. Dashes
+    // and stripes are drawn whole: Qt's dash stroker shifts a pattern it has
+    // to skip through outside the device, which a cut image would show.
+    if (spans != Spans::allAround) {
         if (const QPaintDevice* target = painter.device(); target && pixelsBound(*target))
             pixels &= QRect(0, 0, target->width(), target->height());
         if (painter.hasClipping()) pixels &= pixelsCovering(toDevice.mapRect(painter.clipBoundingRect()));
     }
     if (pixels.isEmpty()) return true;
+    if (static_cast<double>(pixels.width()) * pixels.height() > kCoverageMaxPixels) return false;
     bool invertible = false;
     const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
     if (!invertible) return false;
@@ -779,11 +795,32 @@ void GridPainter::drawPart(const GridPart& part, QPainter& painter) {
         if (lines->segments.size() < 2 || !(lines->width > 0)) return;
         QPen pen(lines->color.qt, lines->width);
         pen.setCapStyle(Qt::FlatCap);
-        painter.setPen(pen);
-        QList<QLineF> segments;
-        for (qsizetype i = 0; i + 1 < lines->segments.size(); i += 2)
-            segments.append(QLineF(lines->segments[i], lines->segments[i + 1]));
-        painter.drawLines(segments);
+        // Each long translucent segment goes through a coverage image: Qt's
+        // thin-line stroker gives spans pixel by pixel, which it would share
+        // out among the pool's workers. A thin pen is drawn at least a
+        // device pixel wide, so the bounds allow for two pixels around it.
+        const QTransform toDevice = deviceTransformOf(painter);
+        const double scale =
+            std::min(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
+        const double margin = lines->width + (scale > 0 ? 2 / scale : 2);
+        QList<QLineF> direct;
+        for (qsizetype i = 0; i + 1 < lines->segments.size(); i += 2) {
+            const QLineF segment(lines->segments[i], lines->segments[i + 1]);
+            const auto stroke = [&](QPainter& p, const QColor& c) {
+                QPen opaque = pen;
+                opaque.setColor(c);
+                p.setPen(opaque);
+                p.drawLine(segment);
+            };
+            const QRectF area =
+                QRectF(segment.p1(), segment.p2()).normalized().adjusted(-margin, -margin, margin, margin);
+            if (!drawCovered(painter, area, lines->color.qt, Spans::alongLine, stroke))
+                direct.append(segment);
+        }
+        if (!direct.isEmpty()) {
+            painter.setPen(pen);
+            painter.drawLines(direct);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "OrvuUI/Grid/GridMonthRows.h"
 #include "OrvuUI/Grid/GridMonthTime.h"
 #include "OrvuUI/Grid/GridStyle.h"
+#include "OrvuUI/Grid/GridTextCache.h"
 #include "OrvuUI/Grid/GridTextLayout.h"
 
 namespace orvu {
@@ -35,10 +36,18 @@ constexpr double kTimedGlyphSize = 9;
 constexpr double kTaskCheckSize = 10.5;
 
 // The title's width in the row: 0 when empty, else its width rounded up to
-// a whole point, at most `available`.
-double titleBoxWidth(const GridStyle& style, const QString& title, const GridFont& font, double available) {
+// a whole point, at most `available`. Measured by laying the title out in
+// `color` at `available`, as it is drawn when it is cut (one layout serves
+// both): a title that fits there is its whole line, and one that does not
+// takes all of `available`.
+double titleBoxWidth(const GridStyle& style, const QString& title, const GridFont& font,
+                     const GridColor& color, double available) {
     if (title.isEmpty()) return 0;
-    return std::min(available, std::ceil(GridMeasuredWidth::width(style, title, font)));
+    const GridTextCache::Lines lines = style.textCache().layout(GridText::oneLine(
+        title, font, color, QRectF(0, 0, available, font.lineHeight), GridText::Align::leading));
+    if (!lines->isEmpty() && lines->first().text == title)
+        return std::min(available, std::ceil(lines->first().width));
+    return available;
 }
 
 GridElement element(const GridMonthRowInput& input, const QRectF& frame, const GridEventRowLook& look) {
@@ -104,7 +113,7 @@ GridElement allDayRow(const GridMonthRowInput& input, const QRectF& frame, const
     const double badgeRoom = badgeBitmap ? badgeBitmap->alignmentRect.width() + kSymbolGap : 0;
     const double available = std::max(right - x - badgeRoom, 0.0);
 
-    const double tw = titleBoxWidth(style, look.title, font, available);
+    const double tw = titleBoxWidth(style, look.title, font, palette.fg, available);
     row.parts.append(GridText::oneLine(look.title, font, palette.fg,
                                        QRectF(x, midY - font.lineHeight * 0.5, tw, font.lineHeight),
                                        GridText::Align::leading, palette.strikethrough));
@@ -173,7 +182,7 @@ GridElement timedRow(const GridMonthRowInput& input, const QRectF& frame, const 
                                  : input.isCurrentMonth ? colors.textPrimary
                                                         : colors.textSecondary.opacity(kOtherMonthTitleAlpha);
     const double available = std::max(trailing - kTitleTrailingGap - x, 0.0);
-    const double tw = titleBoxWidth(style, look.title, font, available);
+    const double tw = titleBoxWidth(style, look.title, font, titleColor, available);
     row.parts.append(GridText::oneLine(look.title, font, titleColor,
                                        QRectF(x, midY - font.lineHeight * 0.5, tw, font.lineHeight),
                                        GridText::Align::leading, palette.strikethrough));

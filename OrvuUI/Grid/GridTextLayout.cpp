@@ -53,10 +53,17 @@ QList<Line> layout(const TextMeasurer& measurer, const GridText& text) {
                 taken.append(std::move(*last));
             break;
         }
-        const int count = measurer.suggestLineBreak(text.string, text.font, offset, std::max(w, 1.0));
-        if (count < 1) break;
-        taken.append(measurer.line(text.string.mid(offset, count), text.font));
-        offset += count;
+        TextMeasurer::BrokenLine broken =
+            measurer.brokenLine(text.string, text.font, offset, std::max(w, 1.0), left == 2);
+        if (broken.count < 1) break;
+        taken.append(std::move(broken.line));
+        offset += broken.count;
+        // The last permitted line, when the rest takes one line and fits:
+        // the whole rest, as fittedLine gives it.
+        if (broken.rest && broken.rest->width <= w + kWidthTolerance) {
+            taken.append(std::move(*broken.rest));
+            break;
+        }
         --left;
     }
     return taken;

@@ -4,6 +4,7 @@
 #include <QtGui/QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +53,31 @@ double shapedWidth(const QString& text, const QFont& font) {
     const double width = line.isValid() ? line.naturalTextWidth() : 0;
     layout.endLayout();
     return width;
+}
+
+// The laid-out `line` of `text` as a line of its own, without its glyph
+// runs (taken once the layout ends), where it is known to be the same: a
+// line that ends in white space before more text, or one that ends the
+// text without trailing white space (`endsText`). A line of its own counts
+// the spaces after its last word in its width; a wrapped line leaves them
+// out of its natural width and cuts their end to the line's width when
+// they overflow it (then it is none); at the end of the text the two count
+// trailing spaces differently, so such a line is none.
+std::optional<GridTextLine> sharedLine(const QTextLine& line, const QString& text, bool endsText) {
+    const int start = line.textStart();
+    const int count = line.textLength();
+    int visible = count;
+    while (visible > 0 && text.at(start + visible - 1).isSpace()) --visible;
+    if (visible == 0 || (endsText ? visible < count : visible == count)) return std::nullopt;
+    double trailing = 0;
+    if (visible < count) trailing = line.cursorToX(start + count) - line.cursorToX(start + visible);
+    const double width = line.naturalTextWidth() + trailing;
+    if (!(width < line.width())) return std::nullopt;
+    GridTextLine shared;
+    shared.text = text.mid(start, count);
+    shared.width = width;
+    shared.runBaseline = line.ascent();
+    return shared;
 }
 
 // A cut point that does not split a surrogate pair.
@@ -163,6 +189,49 @@ int QtTextMeasurer::doSuggestLineBreak(const QString& text, const GridFont& font
     }
     layout.endLayout();
     return count;
+}
+
+TextMeasurer::BrokenLine QtTextMeasurer::doBrokenLine(const QString& text, const GridFont& font, int offset,
+                                                      double width, bool withRest) const {
+    BrokenLine broken;
+    if (offset < 0 || offset >= text.size()) return broken;
+    const QString rest = text.mid(offset);
+    QTextLayout layout(rest, font.qt);
+    layout.setTextOption(optionWith(QTextOption::WrapAtWordBoundaryOrAnywhere));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    std::optional<GridTextLine> first;
+    QTextLine second;
+    std::optional<GridTextLine> last;
+    if (line.isValid()) {
+        line.setLineWidth(std::max(width, 1.0));
+        line.setPosition(QPointF(0, 0));
+        broken.count = line.textLength();
+        first = sharedLine(line, rest, broken.count == rest.size());
+        // The rest follows from this layout only after a line that ends in
+        // white space: nothing before it then changes its shaping.
+        if (withRest && first && broken.count < rest.size()) {
+            second = layout.createLine();
+            if (second.isValid()) {
+                second.setLineWidth(std::max(width, 1.0));
+                second.setPosition(QPointF(0, 0));
+                if (second.textStart() + second.textLength() == rest.size())
+                    last = sharedLine(second, rest, true);
+            }
+        }
+    }
+    layout.endLayout();
+    if (first) {
+        broken.line = std::move(*first);
+        broken.line.glyphs = line.glyphRuns(0, broken.count);
+    } else if (broken.count > 0) {
+        broken.line = shapedLine(rest.left(broken.count), font.qt);
+    }
+    if (last) {
+        broken.rest = std::move(*last);
+        broken.rest->glyphs = second.glyphRuns(second.textStart(), second.textLength());
+    }
+    return broken;
 }
 
 GridTextLine QtTextMeasurer::doLine(const QString& text, const GridFont& font) const {

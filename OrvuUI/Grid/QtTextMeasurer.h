@@ -17,6 +17,13 @@ protected:
     int doSuggestLineBreak(const QString& text, const GridFont& font, int offset,
                            double width) const override;
     GridTextLine doLine(const QString& text, const GridFont& font) const override;
+    // The broken line's glyphs come from the layout that found the break
+    // when the line ends the text or ends in white space (nothing after it
+    // can change its shaping); a line cut inside a word is shaped alone.
+    // The rest, after such a line, comes from the same layout; after a line
+    // cut inside a word it is left to the caller.
+    BrokenLine doBrokenLine(const QString& text, const GridFont& font, int offset, double width,
+                            bool withRest) const override;
     std::optional<GridTextLine> doTruncatedLine(const QString& text, const GridFont& font,
                                                 double width) const override;
     // One shaping of the text serves both the whole line and the widths of

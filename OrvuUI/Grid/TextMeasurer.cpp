@@ -15,6 +15,12 @@ GridTextLine TextMeasurer::line(const QString& text, const GridFont& font) const
     return doLine(text, font);
 }
 
+TextMeasurer::BrokenLine TextMeasurer::brokenLine(const QString& text, const GridFont& font, int offset,
+                                                  double width, bool withRest) const {
+    countShaping();
+    return doBrokenLine(text, font, offset, width, withRest);
+}
+
 std::optional<GridTextLine> TextMeasurer::truncatedLine(const QString& text, const GridFont& font,
                                                         double width) const {
     countShaping();
@@ -25,6 +31,18 @@ std::optional<GridTextLine> TextMeasurer::fittedLine(const QString& text, const 
                                                      double tolerance) const {
     countShaping();
     return doFittedLine(text, font, width, tolerance);
+}
+
+TextMeasurer::BrokenLine TextMeasurer::doBrokenLine(const QString& text, const GridFont& font, int offset,
+                                                    double width, bool withRest) const {
+    BrokenLine broken;
+    broken.count = doSuggestLineBreak(text, font, offset, width);
+    if (broken.count < 1) return broken;
+    broken.line = doLine(text.mid(offset, broken.count), font);
+    const int next = offset + broken.count;
+    if (withRest && next < text.size() && doSuggestLineBreak(text, font, next, width) == text.size() - next)
+        broken.rest = doLine(text.mid(next), font);
+    return broken;
 }
 
 std::optional<GridTextLine> TextMeasurer::doFittedLine(const QString& text, const GridFont& font,

@@ -38,6 +38,20 @@ public:
     int suggestLineBreak(const QString& text, const GridFont& font, int offset, double width) const;
     // The whole of `text` as one line.
     GridTextLine line(const QString& text, const GridFont& font) const;
+    // The line that starts at `offset` when the text is broken at `width`:
+    // `count` is suggestLineBreak's count and `line` equals line() of those
+    // `count` units (its text, width and glyphs), from one shaping where the
+    // implementation can share it. `count` is 0 when no text remains. With
+    // `withRest`, `rest` may hold line() of all the text after it, and does
+    // only when that text takes one line at `width` (as suggestLineBreak
+    // breaks it); without it the caller lays the rest out.
+    struct BrokenLine {
+        int count = 0;
+        GridTextLine line;
+        std::optional<GridTextLine> rest;
+    };
+    BrokenLine brokenLine(const QString& text, const GridFont& font, int offset, double width,
+                          bool withRest = false) const;
     // `text` cut at its end and followed by "…" so that it fits `width`
     // where it can; only "…" when no character fits. nullopt when no line
     // can be made.
@@ -58,6 +72,10 @@ protected:
     virtual GridTextLine doLine(const QString& text, const GridFont& font) const = 0;
     virtual std::optional<GridTextLine> doTruncatedLine(const QString& text, const GridFont& font,
                                                         double width) const = 0;
+    // By default the break, then the line of the units it takes (and the
+    // rest's break and line).
+    virtual BrokenLine doBrokenLine(const QString& text, const GridFont& font, int offset, double width,
+                                    bool withRest) const;
     // By default the line, then the truncated line when the line is too
     // wide; an implementation may share the work of the two.
     virtual std::optional<GridTextLine> doFittedLine(const QString& text, const GridFont& font, double width,

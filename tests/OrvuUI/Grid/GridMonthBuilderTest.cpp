@@ -98,6 +98,29 @@ TEST_F(GridMonthBuilderTest, RowIndexCountsTheSpacingBelowARowToItAndNothingOuts
     EXPECT_EQ(GridMonthBuilder::rowIndex(30, 2, flat), std::nullopt);
 }
 
+TEST_F(GridMonthBuilderTest, CellLabelsFollowTheCurrentLocaleAndTheCalendarsZoneFromBuildToBuild) {
+    const auto style = test::monthStyle();
+    const GridMonthWeekInputs inputs = week({day(15)}, 100, 120);
+    const struct {
+        const char* locale;
+        const char* zone;
+        const char* label;
+    } cases[] = {
+        {"en_US", "GMT", "Tuesday, December 15, 2026"},
+        {"de_DE", "GMT", "Dienstag, 15. Dezember 2026"},
+        {"de_DE", "Pacific/Honolulu", "Montag, 14. Dezember 2026"},
+        {"en_US", "Pacific/Honolulu", "Monday, December 14, 2026"},
+        {"en_US", "GMT", "Tuesday, December 15, 2026"},
+    };
+    for (const auto& c : cases) {
+        setCurrentLocaleForTesting(QString::fromLatin1(c.locale));
+        const GregorianCalendar zoned(*TimeZone::named(QString::fromLatin1(c.zone)), QStringLiteral("en_US"));
+        const GridScene scene = GridMonthBuilder::build(inputs, *style, zoned);
+        EXPECT_EQ(scene.element("cell-0-bg")->accessibilityLabel, QString::fromUtf8(c.label))
+            << c.locale << " " << c.zone;
+    }
+}
+
 TEST_F(GridMonthBuilderTest, NoDaysGiveAnEmptySceneOfTheGivenSize) {
     const auto style = test::monthStyle();
     const GridMonthWeekInputs inputs = week({}, 700, 120);

@@ -5,6 +5,7 @@
 #include "MonthFixtures.h"
 #include "OrvuUI/Grid/GridMonthRows.h"
 #include "OrvuUI/Grid/GridMonthTime.h"
+#include "OrvuUI/Grid/GridTextCache.h"
 
 namespace orvu {
 namespace {
@@ -85,6 +86,23 @@ TEST_F(GridMonthRowTest, TimedRowHasBarTimeAndTitleInTheCallersFrame) {
     EXPECT_EQ(title.rect, QRectF(10, 2.5, 42, 15));
     EXPECT_EQ(title.lines, 1);
     EXPECT_EQ(title.align, GridText::Align::leading);
+}
+
+TEST_F(GridMonthRowTest, ARowsTextIsLaidOutOnceForItsBoxAndItsDrawing) {
+    const auto style = test::monthStyle();
+    for (const bool isAllDay : {false, true}) {
+        for (const char* title : {"Ana 1:1", "Quarterly planning review with the whole product group"}) {
+            CalendarEventTilePresentation p = event(december(17, 10), december(17, 11));
+            p.displayTitle = QString::fromLatin1(title) + (isAllDay ? " (all day)" : "");
+            const GridElement element = GridRowBuilder::monthRow(row(p, december(17), isAllDay),
+                                                                 QRectF(0, 0, 140, 20), *style, calendar);
+            const auto shaped = style->measurer().shapingCount();
+            const auto texts = partsOf<GridText>(element);
+            ASSERT_FALSE(texts.isEmpty());
+            for (const GridText& text : texts) style->textCache().layout(text);  // what the painter draws
+            EXPECT_EQ(style->measurer().shapingCount(), shaped) << p.displayTitle.toStdString();
+        }
+    }
 }
 
 TEST_F(GridMonthRowTest, TimedRowPlacesBadgeBeforeTheTimeAndGlyphBeforeTheTitle) {

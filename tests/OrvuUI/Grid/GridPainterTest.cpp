@@ -702,7 +702,7 @@ TEST(GridPainter, TranslucentShapesOfManyRowsShowWhatQtDrawsDirectly) {
     };
     struct Case {
         const char* name;
-        GridShape shape;
+        GridPart shape;
         double alpha;
         std::function<void(QPainter&)> direct;  // the same in plain QPainter calls
         int tolerance = 1;
@@ -711,7 +711,7 @@ TEST(GridPainter, TranslucentShapesOfManyRowsShowWhatQtDrawsDirectly) {
     ring.stroke = GridStroke{GridColor(translucent), 2, {}, 0, true};
     GridShape dashed{GridShape::RoundedRect{4}, tile, std::nullopt};
     dashed.stroke = GridStroke{GridColor(translucent), 1, {3, 2}, 0, true};
-    const QList<Case> cases = {
+    QList<Case> cases = {
         {"translucent fill", filled(tile, GridColor(translucent), GridShape::RoundedRect{4}), 1,
          [&](QPainter& p) { p.fillPath(outline(0), translucent); }},
         {"opaque fill of a faded element", filled(tile, kRed, GridShape::RoundedRect{4}), 0.55,
@@ -738,6 +738,22 @@ TEST(GridPainter, TranslucentShapesOfManyRowsShowWhatQtDrawsDirectly) {
          // overlap shows the colour once, not twice.
          10},
     };
+    // Hour lines, thin and thick, across and down the tile.
+    const QList<QLineF> lines{QLineF(0, 10, 30, 10), QLineF(0, 30.3, 30, 30.3), QLineF(15.2, 0, 15.2, 44)};
+    QList<QPointF> ends;
+    for (const QLineF& line : lines) ends << line.p1() << line.p2();
+    for (const double width : {0.5, 1.5}) {
+        cases.append({width < 1 ? "thin translucent lines" : "thick translucent lines",
+                      GridLines{ends, GridColor(translucent), width}, 1,
+                      [lines, width, translucent](QPainter& p) {
+                          QPen pen(translucent, width);
+                          pen.setCapStyle(Qt::FlatCap);
+                          p.setPen(pen);
+                          p.drawLines(lines);
+                      },
+                      // Where two lines cross, each composite rounds once.
+                      2});
+    }
     const QPointF at(10.3, 5.6);
     for (const double scale : {1.0, 2.0})
         for (const std::optional<QRectF> clip :

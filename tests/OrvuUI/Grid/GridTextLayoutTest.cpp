@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QFontInfo>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <cmath>
 
 #include "FakeTextMeasurer.h"
@@ -164,6 +166,65 @@ TEST_F(GridTextLayoutInter, ATruncatedLineKeepsTheLongestPrefixThatFits) {
             }
         }
     }
+}
+
+// The glyph runs of `line` drawn in black on a transparent image at scale 2.
+QImage pixelsOf(const GridTextLine& line) {
+    QImage image(QSize(900, 48), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    for (const QGlyphRun& run : line.glyphs) painter.drawGlyphRun(QPointF(2, 18 - line.runBaseline), run);
+    return image;
+}
+
+// A broken line shares the shaping that found its break; it must be the
+// very line that shaping its units alone gives: the same width (a trailing
+// space counts as it does on a line of its own) and the same pixels (a
+// trailing space's glyph, which draws nothing, may be left out).
+TEST_F(GridTextLayoutInter, ABrokenLineIsTheLineOfTheUnitsItTakes) {
+    const TextMeasurer& measurer = style.measurer();
+    int rests = 0;
+    for (const GridFontRole role : {GridFontRole::tileTitle, GridFontRole::tileMeta}) {
+        const GridFont& font = style.font(role);
+        for (const QString& title :
+             {QString("Quarterly planning review with the product group"), QString("AVAVAVAV Wochenplanung"),
+              QString::fromUtf8("Zoë ☕ sync, Tokyo"), QString("Two  spaces   and  more"), QString("Lunch  "),
+              QString("Team offsite ·  Tokyo "), QString("Supercalifragilisticexpialidocious"),
+              QString("To Ya Wa Te. Vo Av")}) {
+            for (const double width : {1.0, 14.0, 37.0, 58.0, 91.5, 400.0}) {
+                for (const int offset : {0, 3}) {
+                    const auto broken = measurer.brokenLine(title, font, offset, width, true);
+                    const int count = measurer.suggestLineBreak(title, font, offset, width);
+                    ASSERT_EQ(broken.count, count) << title.toStdString() << " at " << width;
+                    const GridTextLine alone = measurer.line(title.mid(offset, count), font);
+                    const std::string where = title.toStdString() + " at " + std::to_string(width) +
+                                              " from " + std::to_string(offset);
+                    EXPECT_EQ(broken.line.text, alone.text) << where;
+                    EXPECT_DOUBLE_EQ(broken.line.width, alone.width) << where;
+                    EXPECT_DOUBLE_EQ(broken.line.runBaseline, alone.runBaseline) << where;
+                    EXPECT_EQ(pixelsOf(broken.line), pixelsOf(alone)) << where;
+                    // The rest, where given, is the whole rest on a line of its own.
+                    const int next = offset + count;
+                    if (broken.rest) {
+                        ASSERT_LT(next, title.size()) << where;
+                        EXPECT_EQ(measurer.suggestLineBreak(title, font, next, width), title.size() - next)
+                            << where;
+                        const GridTextLine restAlone = measurer.line(title.mid(next), font);
+                        EXPECT_EQ(broken.rest->text, restAlone.text) << where;
+                        EXPECT_DOUBLE_EQ(broken.rest->width, restAlone.width) << where;
+                        EXPECT_DOUBLE_EQ(broken.rest->runBaseline, restAlone.runBaseline) << where;
+                        EXPECT_EQ(pixelsOf(*broken.rest), pixelsOf(restAlone)) << where;
+                        ++rests;
+                    }
+                    EXPECT_FALSE(measurer.brokenLine(title, font, offset, width).rest) << where;
+                }
+            }
+        }
+    }
+    EXPECT_GT(rests, 0);
+    EXPECT_EQ(measurer.brokenLine("Standup", style.font(GridFontRole::tileTitle), 7, 100).count, 0);
 }
 
 TEST_F(GridTextLayoutInter, EmptyTextAndZeroWidthFollowTheLayoutRules) {
