@@ -13,10 +13,10 @@
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuCore/EventHelpers/OrvuDeepLink.h"
 #include "OrvuDesktop/SingleInstance.h"
-#include "OrvuFoundation/Time/CalendarDayChangeNotifier.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Time/CalendarDayChangeNotifier.h"
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
@@ -274,6 +274,8 @@ void AppDelegate::handleAppURL(const QUrl& url) {
         m_pendingEventRequest = request;
         bringMainWindowToFront();
         postLater(0.4, [this, request] {
+            // A main window that took the request meanwhile replays it itself.
+            if (m_pendingEventRequest != request) return;
             m_center.post(AppNotificationNames::openEventInApp, request.userInfo());
         });
         return;

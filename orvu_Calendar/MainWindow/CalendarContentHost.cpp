@@ -1,0 +1,211 @@
+#include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStackedLayout>
+#include <QtWidgets/QVBoxLayout>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/TaskCalendarQuery.h"
+#include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "orvu_Calendar/Grids/TaskChipActions.h"
+#include "orvu_Calendar/Grids/TaskChipLoader.h"
+#include "orvu_Calendar/Grids/WeekGridStyle.h"
+#include "orvu_Calendar/MainWindow/DayView.h"
+#include "orvu_Calendar/MainWindow/DayWeekPageContent.h"
+#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/MainWindow/WeekView.h"
+
+namespace orvu {
+
+namespace {
+
+QString uiText(const char* text) {
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+}  // namespace
+
+CalendarContentHost::CalendarContentHost(Environment environment, MainWindowModel& model, QWidget* parent)
+    : QWidget(parent), m_env(std::move(environment)), m_model(model) {
+    setObjectName(QStringLiteral("calendarContent"));
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    if (m_env.container && m_env.defaults)
+        m_chipLoader = std::make_unique<TaskChipLoader>(m_env.container, m_env.defaults);
+    m_taskActions = std::make_shared<TaskChipActions>(TaskChipActions::Dependencies{
+        .clock = m_env.clock, .notificationCenter = m_env.notifications, .defaults = m_env.defaults});
+
+    connect(&m_model, &MainWindowModel::viewModeChanged, this, [this] {
+        if (m_model.viewMode() != m_shownMode) showPage();
+    });
+    connect(&m_model, &MainWindowModel::selectedDateChanged, this, [this] { selectedDateChanged(); });
+    connect(&m_model, &MainWindowModel::allCalendarsChanged, this, [this] { pushData(); });
+    connect(&m_model, &MainWindowModel::todayFlashTokenChanged, this, [this] {
+        if (WeekView* week = weekView()) week->setTodayFlashToken(m_model.todayFlashToken());
+    });
+    showPage();
+}
+
+CalendarContentHost::~CalendarContentHost() = default;
+
+QString CalendarContentHost::monthPlaceholderText() {
+    return uiText("The month view is not part of this build yet. Switch to Day or Week to see your events.");
+}
+
+DayView* CalendarContentHost::dayView() const {
+    return qobject_cast<DayView*>(m_page.data());
+}
+
+WeekView* CalendarContentHost::weekView() const {
+    return qobject_cast<WeekView*>(m_page.data());
+}
+
+void CalendarContentHost::setData(std::shared_ptr<const CalendarRenderData> data, quint64 revision) {
+    m_data = std::move(data);
+    m_revision = revision;
+    pushData();
+}
+
+void CalendarContentHost::setTheme(const AppTheme& theme) {
+    if (theme == m_theme) return;
+    m_theme = theme;
+    showPage();
+}
+
+void CalendarContentHost::showPage() {
+    m_shownMode = m_model.viewMode();
+    QWidget* next = nullptr;
+    switch (m_shownMode) {
+        case CalendarViewMode::day:
+            next = makeDayPage();
+            break;
+        case CalendarViewMode::week:
+            next = makeWeekPage();
+            break;
+        case CalendarViewMode::month:
+            next = makeMonthPage();
+            break;
+    }
+    QWidget* previous = m_page;
+    m_page = next;
+    m_stack->addWidget(next);
+    m_stack->setCurrentWidget(next);
+    if (previous) {
+        m_stack->removeWidget(previous);
+        previous->deleteLater();
+    }
+    pushData();
+}
+
+QWidget* CalendarContentHost::makeDayPage() {
+    DayView::Dependencies deps;
+    deps.defaults = m_env.defaults;
+    deps.clock = m_env.clock;
+    deps.calendar = m_env.calendar;
+    deps.center = m_env.notifications;
+    deps.actions = &m_model.actions();
+    deps.clipboard = m_env.clipboard;
+    deps.menuRegistry = m_env.menuRegistry;
+    deps.modelContext = m_env.modelContext.get();
+    deps.taskActions = m_taskActions.get();
+    if (const auto& repository = m_model.repository()) deps.undoManager = &repository->undoManager();
+    const std::shared_ptr<ModelContext> context = m_env.modelContext;
+    deps.resolveEvent = [context](const QString& id) -> std::shared_ptr<Event> {
+        if (!context) return nullptr;
+        try {
+            FetchDescriptor descriptor;
+            descriptor.predicate = Predicate::field(QStringLiteral("id")) == id;
+            descriptor.fetchLimit = 1;
+            const auto found = context->fetch<Event>(descriptor);
+            return found.empty() ? nullptr : found.front();
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    };
+    if (context && m_env.defaults) {
+        const GregorianCalendar calendar = m_env.calendar;
+        const std::shared_ptr<Clock> clock = m_env.clock;
+        const std::shared_ptr<UserDefaults> defaults = m_env.defaults;
+        deps.loadTaskChips = [context, calendar, clock, defaults](Date from, Date to,
+                                                                  std::function<void(TaskChipsByDay)> done) {
+            done(TaskCalendarQuery::chipsByDay(from, to, *context, calendar, *defaults,
+                                               clock ? clock->now() : from));
+        };
+    }
+    auto* page = new DayView(std::move(deps), this);
+    const QString timeFormat =
+        m_env.defaults ? m_env.defaults->string(QStringLiteral("timeFormat")).value_or(QString()) : QString();
+    page->setGridStyle(WeekGridStyle::style(m_theme, m_theme.scheme, timeFormat, devicePixelRatioF()));
+    page->setSelectedDate(m_model.selectedDate());
+    connect(page, &DayView::selectedDateChanged, this, [this](Date date) { m_model.setSelectedDate(date); });
+    return page;
+}
+
+QWidget* CalendarContentHost::makeWeekPage() {
+    WeekView::Environment environment;
+    environment.clock = m_env.clock;
+    environment.defaults = m_env.defaults;
+    environment.notifications = m_env.notifications;
+    environment.actions = &m_model.actions();
+    environment.clipboard = m_env.clipboard;
+    environment.modelContext = m_env.modelContext;
+    environment.menuRegistry = m_env.menuRegistry;
+    if (m_chipLoader) {
+        TaskChipLoader* loader = m_chipLoader.get();
+        environment.loadTaskChips = [loader](TaskChipLoader::Request request,
+                                             std::function<void(TaskChipLoad)> done) {
+            loader->load(std::move(request), std::move(done));
+        };
+    }
+    environment.taskActions = m_taskActions;
+    if (const auto& repository = m_model.repository()) environment.undoManager = &repository->undoManager();
+    environment.theme = m_theme;
+    environment.displayScale = devicePixelRatioF();
+    auto* page = new WeekView(std::move(environment), m_env.calendar, m_model.selectedDate(), this);
+    page->setTodayFlashToken(m_model.todayFlashToken());
+    connect(page, &WeekView::selectedDateChanged, this, [this](Date date) { m_model.setSelectedDate(date); });
+    return page;
+}
+
+QWidget* CalendarContentHost::makeMonthPage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("monthPlaceholder"));
+    auto* layout = new QVBoxLayout(page);
+    auto* label = new QLabel(monthPlaceholderText(), page);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, m_theme.palette.textSecondary);
+    label->setPalette(palette);
+    layout->addWidget(label);
+    return page;
+}
+
+void CalendarContentHost::pushData() {
+    DayWeekPageContent content;
+    content.calendars = m_model.allCalendars();
+    for (const auto& calendar : content.calendars)
+        if (!content.accountEmails.contains(calendar->accountEmail()))
+            content.accountEmails.append(calendar->accountEmail());
+    content.revision = m_revision;
+    if (DayView* day = dayView()) {
+        day->setContent(std::move(content));
+        if (m_data) day->setRenderData(m_data);
+    } else if (WeekView* week = weekView()) {
+        week->setContent(std::move(content));
+        if (m_data) week->setRenderData(m_data);
+    }
+}
+
+void CalendarContentHost::selectedDateChanged() {
+    const Date date = m_model.selectedDate();
+    if (DayView* day = dayView()) day->setSelectedDate(date);
+    if (WeekView* week = weekView()) week->setSelectedDate(date);
+}
+
+}  // namespace orvu

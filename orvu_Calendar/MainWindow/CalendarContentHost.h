@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+#include <memory>
+#include <optional>
+
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+
+class QLabel;
+class QStackedLayout;
+
+namespace orvu {
+
+class CalendarSelectionMenuState;
+class Clock;
+class DayView;
+class EventClipboard;
+class ModelContainer;
+class ModelContext;
+class TaskChipActions;
+class TaskChipLoader;
+class UserDefaults;
+class WeekView;
+struct CalendarRenderData;
+
+// The calendar content of the main window: the one page that shows the
+// loaded events for the model's view mode. Day mode shows a DayView, week
+// mode a WeekView, both over the render data the window's event query
+// publishes and bound two-way to the model's selected date; week mode also
+// follows the model's today-flash token. Month mode shows a plain page that
+// says the month grid is not part of this build yet.
+//
+// A change of the view mode replaces the page; new data or a new revision
+// updates the shown page in place. Everything the pages read beyond that
+// (hour height, visible hours, week length and start, time zones, time
+// format, the working-location and travel rows) they read themselves from
+// the preferences.
+//
+// Main thread only.
+class CalendarContentHost : public QWidget {
+    Q_OBJECT
+public:
+    struct Environment {
+        std::shared_ptr<Clock> clock;
+        std::shared_ptr<UserDefaults> defaults;
+        NotificationCenter* notifications = nullptr;  // the default centre when null
+        // The store: the main context the pages' commands read the live
+        // event from, and the container task chips load from.
+        std::shared_ptr<ModelContainer> container;
+        std::shared_ptr<ModelContext> modelContext;
+        EventClipboard* clipboard = nullptr;
+        CalendarSelectionMenuState* menuRegistry = nullptr;  // the shared registry when null
+        GregorianCalendar calendar;
+    };
+
+    CalendarContentHost(Environment environment, MainWindowModel& model, QWidget* parent = nullptr);
+    ~CalendarContentHost() override;
+
+    // The query's result for its window and the loader's revision.
+    void setData(std::shared_ptr<const CalendarRenderData> data, quint64 revision);
+    const std::shared_ptr<const CalendarRenderData>& data() const { return m_data; }
+    quint64 revision() const { return m_revision; }
+
+    // Pages are rebuilt with a new theme.
+    void setTheme(const AppTheme& theme);
+
+    // The mode of the page shown now.
+    CalendarViewMode shownMode() const { return m_shownMode; }
+    QWidget* page() const { return m_page; }
+    DayView* dayView() const;
+    WeekView* weekView() const;
+
+    // The month page's text.
+    static QString monthPlaceholderText();
+
+private:
+    void showPage();
+    QWidget* makeDayPage();
+    QWidget* makeWeekPage();
+    QWidget* makeMonthPage();
+    void pushData();
+    void selectedDateChanged();
+
+    Environment m_env;
+    MainWindowModel& m_model;
+    AppTheme m_theme = AppTheme::fallback();
+    std::shared_ptr<const CalendarRenderData> m_data;
+    quint64 m_revision = 0;
+    CalendarViewMode m_shownMode = CalendarViewMode::week;
+    QStackedLayout* m_stack = nullptr;
+    QPointer<QWidget> m_page;
+    std::unique_ptr<TaskChipLoader> m_chipLoader;
+    std::shared_ptr<TaskChipActions> m_taskActions;
+};
+
+}  // namespace orvu

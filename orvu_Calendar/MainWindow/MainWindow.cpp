@@ -1,0 +1,468 @@
+#include "orvu_Calendar/MainWindow/MainWindow.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+#include <algorithm>
+
+#include "OrvuCore/EventHelpers/AppNotificationNames.h"
+#include "OrvuCore/Preferences/NetworkMonitor.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/SyncManager.h"
+#include "OrvuUI/Theme/ThemeEnvironment.h"
+#include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "orvu_Calendar/MainWindow/CalendarColumn.h"
+#include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+#include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
+#include "orvu_Calendar/MainWindow/CalendarStatusOverlay.h"
+#include "orvu_Calendar/MainWindow/DebugPerformanceSignpostModifier.h"
+#include "orvu_Calendar/MainWindow/DraftGhostReveal.h"
+#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/MainWindow/EventActionWiring.h"
+#include "orvu_Calendar/MainWindow/EventConfirmationDialogs.h"
+#include "orvu_Calendar/MainWindow/EventDeleteConfirmations.h"
+#include "orvu_Calendar/MainWindow/EventMoveConfirmations.h"
+#include "orvu_Calendar/MainWindow/ICSImport.h"
+#include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
+#include "orvu_Calendar/MainWindow/IntentEventCreation.h"
+#include "orvu_Calendar/MainWindow/MainSplitView.h"
+#include "orvu_Calendar/MainWindow/MainWindowBlocking.h"
+#include "orvu_Calendar/MainWindow/MainWindowCommands.h"
+#include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
+#include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/MainWindowPaste.h"
+#include "orvu_Calendar/MainWindow/MainWindowShortcuts.h"
+#include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
+#include "orvu_Calendar/MainWindow/MainWindowToolbarBridge.h"
+#include "orvu_Calendar/MainWindow/NewCalendarSheetPresenter.h"
+#include "orvu_Calendar/MainWindow/OverlayDialogs.h"
+#include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
+#include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
+#include "orvu_Calendar/MainWindow/WindowStartup.h"
+
+namespace orvu {
+
+namespace {
+
+QString uiText(const char* text) {
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+const QString kViewModeKey = QStringLiteral("calendarViewMode");
+const QString kSidebarModeKey = QStringLiteral("mainWindowSidebarMode");
+const QString kShowsLeftSidebarKey = QStringLiteral("mainWindowShowsLeftSidebar");
+const QString kShowsRightSidebarKey = QStringLiteral("mainWindowShowsRightSidebar");
+const QString kMessageKey = QStringLiteral("message");
+
+}  // namespace
+
+MainWindow::MainWindow(Environment environment, QWidget* parent)
+    : QMainWindow(parent),
+      m_env(std::move(environment)),
+      m_notifications(m_env.notifications ? m_env.notifications : &NotificationCenter::defaultCenter()),
+      m_model(std::make_unique<MainWindowModel>(
+          MainWindowModel::Dependencies{m_env.defaults, m_env.clock, m_env.demoModeActive, std::nullopt})),
+      m_theme(new ThemeEnvironment(this)) {
+    setObjectName(QString::fromLatin1(kObjectName));
+    setWindowTitle(QString::fromLatin1(kTitle));
+    setMinimumSize(kMinimumContentSize);
+
+    m_pages = new QStackedWidget(this);
+    setCentralWidget(m_pages);
+
+    m_statusPage = new QWidget(m_pages);
+    m_statusPage->setObjectName(QStringLiteral("statusPage"));
+    auto* statusLayout = new QVBoxLayout(m_statusPage);
+    statusLayout->addStretch(1);
+    m_statusLabel = new QLabel(m_statusPage);
+    m_statusLabel->setAlignment(Qt::AlignCenter);
+    m_statusLabel->setWordWrap(true);
+    statusLayout->addWidget(m_statusLabel);
+    m_retryButton = new QPushButton(uiText("Retry"), m_statusPage);
+    m_retryButton->setVisible(false);
+    statusLayout->addWidget(m_retryButton, 0, Qt::AlignHCenter);
+    statusLayout->addStretch(1);
+    connect(m_retryButton, &QPushButton::clicked, this, [this] {
+        if (m_retry) m_retry();
+    });
+    m_pages->addWidget(m_statusPage);
+
+    installHandlers();
+    installStoredWindowState();
+
+    // The window's feature controllers, each over the model.
+    m_icsImport =
+        new ICSImport(*m_model, m_env.defaults, *m_notifications, ICSImport::standardParser(), {}, this);
+    m_icsImport->attach(this);
+    if (m_env.intentBuffer)
+        m_intents = new IntentEventCreation(*m_model, *m_env.intentBuffer, *m_notifications, this);
+    m_ghostReveal = new DraftGhostReveal(*m_model, m_env.defaults, this);
+    std::function<void(const QString&)> recordAction = m_env.hooks.recordAction;
+    if (!recordAction)
+        recordAction = [](const QString& action) {
+            qCDebug(log::category("MainWindow")) << "Action" << action;
+        };
+    m_signposts = new DebugPerformanceSignpostModifier(*m_model, std::move(recordAction), this);
+    // Without a tray icon to bring it back, closing the window quits.
+    std::function<bool()> trayShown = m_env.isTrayIconShown;
+    m_closeInterceptor = new WindowCloseInterceptor(this, [trayShown] { return trayShown && trayShown(); });
+
+    MainWindowShortcuts::Dependencies shortcuts;
+    shortcuts.model = m_model.get();
+    shortcuts.defaults = m_env.defaults;
+    shortcuts.center = m_notifications;
+    shortcuts.calendar = m_env.calendar;
+    shortcuts.navigate = [this](int steps) { navigate(steps); };
+    shortcuts.sync = [this] {
+        if (m_env.quietLaunch || !m_env.syncManager) return;
+        static_cast<void>(m_env.syncManager->requestSync());
+    };
+    m_shortcuts = new MainWindowShortcuts(std::move(shortcuts), this);
+
+    NewCalendarSheetPresenter::Dependencies newCalendar;
+    newCalendar.model = m_model.get();
+    newCalendar.defaults = m_env.defaults;
+    newCalendar.center = m_notifications;
+    newCalendar.window = this;
+    newCalendar.accounts = m_env.accounts;
+    m_newCalendar = new NewCalendarSheetPresenter(std::move(newCalendar), this);
+    showOpening();
+}
+
+MainWindow::~MainWindow() {
+    if (m_env.clock)
+        for (const Clock::TimerId timer : m_focusTimers) m_env.clock->cancelTimer(timer);
+    m_tokens.clear();
+}
+
+void MainWindow::setTheme(const AppTheme& theme) {
+    m_theme->setTheme(theme);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, theme.palette.canvas);
+    palette.setColor(QPalette::Base, theme.palette.surface);
+    palette.setColor(QPalette::WindowText, theme.palette.textPrimary);
+    palette.setColor(QPalette::Text, theme.palette.textPrimary);
+    palette.setColor(QPalette::ButtonText, theme.palette.textPrimary);
+    palette.setColor(QPalette::Button, theme.palette.surface);
+    palette.setColor(QPalette::Highlight, theme.palette.accent);
+    palette.setColor(QPalette::PlaceholderText, theme.palette.textSecondary);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    if (m_content) m_content->setTheme(theme);
+    if (m_dateHeader) m_dateHeader->setTheme(theme);
+    if (m_overlays) m_overlays->setTheme(theme);
+    if (m_toolbarBridge) m_toolbarBridge->setTypography(theme.typography);
+    if (m_split) m_split->setTextScale(theme.typography.textScale);
+}
+
+void MainWindow::navigate(int steps) {
+    // The event actions own the rule for stepping days, weeks and months.
+    if (m_eventActions) m_eventActions->navigate(steps);
+}
+
+void MainWindow::refreshSyncState() {
+    if (!m_toolbarBridge) return;
+    SyncManager* sync = m_env.syncManager;
+    const bool isSyncing = sync && sync->isSyncing();
+    const bool hasAccounts = m_env.accounts && !m_env.accounts().isEmpty();
+    m_toolbarBridge->setSyncState(isSyncing, !m_env.quietLaunch && sync && hasAccounts && !sync->isBusy());
+}
+
+void MainWindow::syncNow() {
+    if (m_env.quietLaunch || !m_env.syncManager) return;
+    static_cast<void>(m_env.syncManager->syncNow());
+}
+
+// --- What the window shows ---------------------------------------------------
+
+void MainWindow::showOpening() {
+    m_statusLabel->setText(uiText("Opening your calendar…"));
+    m_retryButton->setVisible(false);
+    m_retry = nullptr;
+    m_pages->setCurrentWidget(m_statusPage);
+    if (m_toolbar) m_toolbar->hide();
+}
+
+void MainWindow::showLaunchError(const QString& message, std::function<void()> retry) {
+    m_statusLabel->setText(uiText("orvu Calendar could not open your calendar.") + QStringLiteral("\n\n") +
+                           message);
+    m_retry = std::move(retry);
+    m_retryButton->setVisible(static_cast<bool>(m_retry));
+    m_pages->setCurrentWidget(m_statusPage);
+    if (m_toolbar) m_toolbar->hide();
+}
+
+void MainWindow::attachStore(Store store) {
+    m_store = std::move(store);
+}
+
+MainWindow::Page MainWindow::page() const {
+    QWidget* current = m_pages->currentWidget();
+    if (current && current == m_calendarPage) return Page::calendar;
+    if (current && current == m_onboarding.data()) return Page::onboarding;
+    return Page::status;
+}
+
+void MainWindow::showCalendar() {
+    if (!hasStore()) return;
+    const bool wasShown = page() == Page::calendar;
+    if (!m_startup) makeStartup();
+    // The repository exists before the pages, which take its undo stack.
+    if (!wasShown) m_startup->prepareWindow();
+    if (!m_calendarPage) buildCalendar();
+    m_pages->setCurrentWidget(m_calendarPage);
+    m_toolbar->show();
+    if (m_onboarding) {
+        m_pages->removeWidget(m_onboarding);
+        m_onboarding->deleteLater();
+    }
+}
+
+void MainWindow::makeEventActions() {
+    MainWindowEventActions::Environment environment;
+    environment.model = m_model.get();
+    environment.notificationCenter = m_notifications;
+    environment.defaults = m_env.defaults;
+    environment.clock = m_env.clock;
+    environment.modelContext = m_store.mainContext.get();
+    environment.demoMode = m_env.demoModeActive;
+    m_eventActions = std::make_unique<MainWindowEventActions>(std::move(environment));
+    m_moves = std::make_unique<EventMoveConfirmations>(*m_eventActions);
+    m_deletes = std::make_unique<EventDeleteConfirmations>(*m_eventActions);
+    if (m_env.clipboard) m_paste = std::make_unique<MainWindowPaste>(*m_model, *m_env.clipboard);
+    m_blocking = std::make_unique<MainWindowBlocking>(*m_model, MainWindowBlocking::messageBoxAsker(this));
+    m_wiring = std::make_unique<EventActionWiring>(*m_eventActions, *m_moves, *m_deletes, m_paste.get());
+    m_dialogs = new EventConfirmationDialogs(
+        *m_model, this, EventConfirmationDialogs::answeredBy(*m_moves, *m_deletes), this);
+}
+
+void MainWindow::makeStartup() {
+    makeEventActions();
+    WindowStartup::Environment startup;
+    startup.clock = m_env.clock;
+    startup.notifications = m_notifications;
+    startup.delegate = m_env.delegate;
+    startup.makeRepository = m_store.makeRepository;
+    startup.installRepository = [this](const std::shared_ptr<CalendarRepository>& repository) {
+        m_model->setRepository(repository);
+        m_wiring->installEventActions(repository);
+    };
+    startup.drainQueuedIntents = [this] {
+        if (m_intents) m_intents->prepareWindow();
+    };
+    m_startup = std::make_unique<WindowStartup>(std::move(startup));
+}
+
+void MainWindow::showOnboarding(QWidget* view) {
+    if (!view) return;
+    if (m_onboarding && m_onboarding != view) {
+        m_pages->removeWidget(m_onboarding);
+        m_onboarding->deleteLater();
+    }
+    m_onboarding = view;
+    if (m_pages->indexOf(view) < 0) m_pages->addWidget(view);
+    m_pages->setCurrentWidget(view);
+    if (m_toolbar) m_toolbar->hide();
+}
+
+void MainWindow::buildCalendar() {
+    CalendarContentHost::Environment content;
+    content.clock = m_env.clock;
+    content.defaults = m_env.defaults;
+    content.notifications = m_notifications;
+    content.container = m_store.container;
+    content.modelContext = m_store.mainContext;
+    content.clipboard = m_env.clipboard;
+    content.calendar = m_env.calendar;
+
+    m_calendarPage = new QWidget(m_pages);
+    m_calendarPage->setObjectName(QStringLiteral("calendarPage"));
+    auto* layout = new QVBoxLayout(m_calendarPage);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_content = new CalendarContentHost(std::move(content), *m_model);
+    m_content->setTheme(m_theme->theme());
+
+    CalendarColumn::Environment column;
+    column.clock = m_env.clock;
+    column.notifications = m_notifications;
+    column.syncManager = m_env.syncManager;
+    column.quietLaunch = m_env.quietLaunch;
+    column.container = m_store.container;
+    column.defaults = m_env.defaults;
+    column.accounts = m_env.accounts;
+    column.calendar = m_env.calendar;
+    column.makeDateHeader = [this](QWidget* parent) -> QWidget* {
+        MainWindowDateHeader::Dependencies header;
+        header.model = m_model.get();
+        header.navigate = [this](int steps) { navigate(steps); };
+        header.zone = m_env.calendar.timeZone();
+        m_dateHeader = new MainWindowDateHeader(std::move(header), parent);
+        m_dateHeader->setTheme(m_theme->theme());
+        return m_dateHeader;
+    };
+    column.makeStatusOverlay = [this](QWidget* parent) -> QWidget* {
+        CalendarStatusOverlay::Sources sources;
+        sources.syncManager = m_env.syncManager;
+        sources.network = NetworkMonitor::shared();
+        sources.demoModeActive = m_env.demoModeActive;
+        sources.clock = m_env.clock;
+        m_statusOverlay = new CalendarStatusOverlay(
+            std::move(sources), [this] { dismissActionError(); }, parent);
+        m_statusOverlay->followActionError(*m_model);
+        return m_statusOverlay;
+    };
+    m_column = new CalendarColumn(std::move(column), *m_model, m_content);
+
+    // The calendar list (left) and the right sidebar's panes show their
+    // placeholders until their own views exist.
+    m_split = new MainSplitView(*m_model, *m_env.defaults, RightSidebarPanes{}, m_calendarPage);
+    auto* sidebar = new QLabel(uiText("Calendars"));
+    sidebar->setObjectName(QStringLiteral("calendarListPlaceholder"));
+    sidebar->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    sidebar->setContentsMargins(16, 12, 16, 12);
+    m_split->setSidebar(sidebar);
+    m_split->setDetail(m_column);
+    m_split->setTextScale(m_theme->theme().typography.textScale);
+    layout->addWidget(m_split);
+    m_pages->addWidget(m_calendarPage);
+    m_rightSidebar = new RightSidebarContentModifier(*m_model, *m_notifications, *m_env.defaults, this);
+
+    m_toolbar = new MainWindowToolbar(*m_notifications, m_env.clock, this);
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+
+    MainWindowCommands::Dependencies commands;
+    commands.model = m_model.get();
+    commands.defaults = m_env.defaults;
+    commands.center = m_notifications;
+    commands.calendar = m_env.calendar;
+    commands.context = m_store.mainContext.get();
+    commands.window = this;
+    commands.beginNewEvent = [this](Date start, std::optional<Date> end, bool isAllDay) {
+        m_eventActions->startNewEvent(start, end, isAllDay);
+    };
+    commands.syncNow = [this] { syncNow(); };
+    commands.restartSyncLoop = [this] {
+        if (!m_env.quietLaunch && m_env.syncManager) m_env.syncManager->restartSyncLoop();
+    };
+    m_commands = new MainWindowCommands(std::move(commands), this);
+
+    m_toolbarBridge = new MainWindowToolbarBridge(*m_model, *m_toolbar, toolbarActions(*m_commands),
+                                                  m_theme->theme().typography, this);
+    if (m_env.syncManager) {
+        connect(m_env.syncManager, &SyncManager::isSyncingChanged, this, [this] { refreshSyncState(); });
+        connect(m_env.syncManager, &SyncManager::isLoadingHistoryChanged, this,
+                [this] { refreshSyncState(); });
+    }
+    refreshSyncState();
+
+    m_overlays = new OverlayDialogs(
+        m_calendarPage, OverlayDialogs::Dependencies{m_model.get(), m_notifications, m_env.calendar});
+    m_overlays->setTheme(m_theme->theme());
+
+    m_snapshot =
+        new CalendarSnapshotRefresh(*m_model, m_store.container, m_store.mainContext, m_notifications, this);
+    m_snapshot->start();
+}
+
+// --- Window-level behaviour ------------------------------------------------
+
+void MainWindow::installHandlers() {
+    auto observe = [this](const QString& name, std::function<void(const Notification&)> handler) {
+        m_tokens.push_back(m_notifications->addObserver(name, std::move(handler)));
+    };
+    observe(QString::fromLatin1(CalendarRepository::kEventActionFailed),
+            [this](const Notification& notification) { showActionError(notification.userInfo); });
+    observe(AppCommandNames::openSettings, [this](const Notification&) {
+        if (m_env.hooks.openSettingsWindow) m_env.hooks.openSettingsWindow();
+    });
+    observe(AppNotificationNames::showMainWindow, [this](const Notification&) { bringWindowToFront(); });
+    observe(AppNotificationNames::openEventInApp,
+            [this](const Notification& notification) { openEvent(notification.userInfo); });
+    observe(AppCommandNames::shareAvailability,
+            [this](const Notification&) { m_model->setShowAvailabilitySheet(true); });
+}
+
+void MainWindow::installStoredWindowState() {
+    if (!m_env.defaults) return;
+    UserDefaults* defaults = m_env.defaults.get();
+    connect(m_model.get(), &MainWindowModel::viewModeChanged, this, [this, defaults] {
+        const QString raw = CalendarViewModes::rawValue(m_model->viewMode());
+        if (defaults->string(kViewModeKey) != raw) defaults->set(kViewModeKey, raw);
+    });
+    connect(m_model.get(), &MainWindowModel::sidebarModeChanged, this, [this, defaults] {
+        const QString raw = LeftSidebarModes::rawValue(m_model->sidebarMode());
+        if (defaults->string(kSidebarModeKey) != raw) defaults->set(kSidebarModeKey, raw);
+    });
+    connect(m_model.get(), &MainWindowModel::showsLeftSidebarChanged, this,
+            [this, defaults] { defaults->set(kShowsLeftSidebarKey, m_model->showsLeftSidebar()); });
+    connect(m_model.get(), &MainWindowModel::showRightSidebarChanged, this, [this, defaults] {
+        if (defaults->boolean(kShowsRightSidebarKey) != m_model->showRightSidebar())
+            defaults->set(kShowsRightSidebarKey, m_model->showRightSidebar());
+    });
+    connect(defaults, &UserDefaults::changed, this, [this, defaults](const QString& key) {
+        if (key == kViewModeKey) {
+            m_model->setViewMode(
+                CalendarViewModes::fromRawValue(defaults->string(kViewModeKey).value_or(QString()))
+                    .value_or(CalendarViewMode::week));
+        } else if (key == kSidebarModeKey) {
+            m_model->setSidebarMode(LeftSidebarModes::fromStored(defaults->string(kSidebarModeKey)));
+        } else if (key == kShowsRightSidebarKey) {
+            if (const std::optional<bool> shown = defaults->boolean(kShowsRightSidebarKey))
+                m_model->setShowRightSidebar(*shown);
+        }
+    });
+}
+
+void MainWindow::showActionError(const QVariantMap& userInfo) {
+    m_model->showActionError(EventActionHandler::failureMessage(userInfo));
+}
+
+void MainWindow::dismissActionError() {
+    m_model->setActionErrorMessage(std::nullopt);
+}
+
+void MainWindow::bringWindowToFront() {
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::openEvent(const QVariantMap& userInfo) {
+    bringWindowToFront();
+    const QVariant date = userInfo.value(AppNotificationNames::dateKey);
+    if (date.metaType() == QMetaType::fromType<Date>()) {
+        m_model->setSelectedDate(date.value<Date>());
+        if (m_model->viewMode() != CalendarViewMode::day) {
+            const QVariant keeps = userInfo.value(AppNotificationNames::keepsViewModeKey);
+            const bool keepsViewMode = keeps.metaType() == QMetaType::fromType<bool>() && keeps.toBool();
+            if (!keepsViewMode) m_model->setViewMode(CalendarViewMode::day);
+        }
+    }
+    const QVariant eventID = userInfo.value(AppNotificationNames::eventIDKey);
+    if (eventID.metaType() != QMetaType::fromType<QString>()) return;
+    const QVariantMap focus{{AppNotificationNames::eventIDKey, eventID.toString()}};
+    if (!m_env.clock) {
+        m_notifications->post(AppCommandNames::focusEventInCalendar, focus);
+        return;
+    }
+    auto id = std::make_shared<Clock::TimerId>(0);
+    *id = m_env.clock->startTimer(kFocusEventDelay, false, [this, id, focus] {
+        m_focusTimers.erase(std::remove(m_focusTimers.begin(), m_focusTimers.end(), *id),
+                            m_focusTimers.end());
+        m_notifications->post(AppCommandNames::focusEventInCalendar, focus);
+    });
+    m_focusTimers.push_back(*id);
+}
+
+}  // namespace orvu

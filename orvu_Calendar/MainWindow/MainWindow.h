@@ -1,0 +1,230 @@
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtCore/QSize>
+#include <QtCore/QString>
+#include <QtCore/QVariantMap>
+#include <QtWidgets/QMainWindow>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuUI/Theme/AppTheme.h"
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+namespace orvu {
+
+class AppDelegate;
+class CalendarColumn;
+class CalendarContentHost;
+class CalendarRepository;
+class CalendarSnapshotRefresh;
+class CalendarStatusOverlay;
+class DebugPerformanceSignpostModifier;
+class DraftGhostReveal;
+class EventActionWiring;
+class EventConfirmationDialogs;
+class EventDeleteConfirmations;
+class EventMoveConfirmations;
+class MainSplitView;
+class MainWindowBlocking;
+class MainWindowEventActions;
+class MainWindowPaste;
+class MainWindowToolbar;
+class MainWindowToolbarBridge;
+class RightSidebarContentModifier;
+class WindowCloseInterceptor;
+class EventClipboard;
+class ICSImport;
+class MainWindowCommands;
+class MainWindowDateHeader;
+class MainWindowShortcuts;
+class NewCalendarSheetPresenter;
+class OverlayDialogs;
+class IntentEventBuffer;
+class IntentEventCreation;
+class MainWindowModel;
+class ModelContainer;
+class ModelContext;
+class SyncManager;
+class ThemeEnvironment;
+class UserDefaults;
+class WindowStartup;
+struct CalendarRenderData;
+
+// The main window: one per application, named "main" and titled "orvu
+// Calendar" so the application delegate finds it. It owns the window's
+// MainWindowModel (created once, with the window) and composes the pieces
+// that read and write it: the calendar column with its content, the window's
+// start-up, and the window-level notification handlers. It keeps the view
+// mode and the left-sidebar mode in step with the preferences
+// ("calendarViewMode", "mainWindowSidebarMode") both ways, writing only on a
+// change, and the sidebar visibilities likewise.
+//
+// Until the store is open the window shows a status page ("Opening your
+// calendar…", or why opening failed with a Retry); then the root content
+// decides between the onboarding and the calendar.
+//
+// Notifications handled (default centre unless another is given):
+// "app.quillet.orvu.eventActionFailed" (the action-error notice, hidden 6 s
+// after the newest failure), "orvu.openSettings", "orvu.showMainWindow",
+// "orvu.openEventInApp" ("date", "keepsViewMode", "eventID"),
+// "orvu.shareAvailability". Posted:
+// "orvu.focusEventInCalendar" 0.35 s after an event was opened.
+//
+// Main thread only; every delay runs on the injected clock.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr const char* kObjectName = "main";
+    static constexpr const char* kTitle = "orvu Calendar";
+    static inline constexpr QSize kMinimumContentSize{900, 650};
+    static constexpr std::chrono::milliseconds kFocusEventDelay{350};
+
+    // Services of other parts; an empty one is a service not there yet.
+    struct Hooks {
+        std::function<void()> openSettingsWindow;
+        // The responsiveness recorder's record of what the user just did
+        // (absent: a debug line in the "MainWindow" log).
+        std::function<void(const QString& action)> recordAction;
+    };
+
+    struct Environment {
+        std::shared_ptr<Clock> clock;
+        std::shared_ptr<UserDefaults> defaults;
+        NotificationCenter* notifications = nullptr;  // the default centre when null
+        AppDelegate* delegate = nullptr;
+        SyncManager* syncManager = nullptr;
+        EventClipboard* clipboard = nullptr;
+        // The events the automation commands queued for a main window.
+        IntentEventBuffer* intentBuffer = nullptr;
+        bool demoModeActive = false;
+        // Demo mode, unit tests or the large debug store: no sync work.
+        bool quietLaunch = false;
+        // Whether the tray icon can bring a hidden window back; closing the
+        // window quits the application when it cannot (absent: it cannot).
+        std::function<bool()> isTrayIconShown;
+        GregorianCalendar calendar;
+        // The signed-in accounts whose answers filter declined and pending events.
+        std::function<QStringList()> accounts;
+        Hooks hooks;
+    };
+
+    // The open store, handed over once it is ready.
+    struct Store {
+        std::shared_ptr<ModelContainer> container;
+        std::shared_ptr<ModelContext> mainContext;
+        // The repository this window works on; asked once per window.
+        std::function<std::shared_ptr<CalendarRepository>()> makeRepository;
+    };
+
+    explicit MainWindow(Environment environment, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    MainWindowModel& model() const { return *m_model; }
+    ThemeEnvironment& themeEnvironment() const { return *m_theme; }
+    void setTheme(const AppTheme& theme);
+
+    // --- What the window shows -------------------------------------------
+
+    void showOpening();
+    // Opening the store failed: `message`, and a Retry that calls `retry`.
+    void showLaunchError(const QString& message, std::function<void()> retry);
+    void attachStore(Store store);
+    bool hasStore() const { return m_store.container != nullptr; }
+    const Store& store() const { return m_store; }
+    // The calendar (builds it on first use; needs the store) and the window's
+    // start-up, each time the calendar content is shown.
+    void showCalendar();
+    // The onboarding flow's view, in place of the calendar.
+    void showOnboarding(QWidget* view);
+
+    enum class Page { status, onboarding, calendar };
+    Page page() const;
+    QLabel* statusLabel() const { return m_statusLabel; }
+    QPushButton* retryButton() const { return m_retryButton; }
+
+    CalendarColumn* calendarColumn() const { return m_column; }
+    MainWindowDateHeader* dateHeader() const { return m_dateHeader; }
+    MainWindowToolbar* toolbar() const { return m_toolbar; }
+    MainSplitView* splitView() const { return m_split; }
+    CalendarStatusOverlay* statusOverlay() const { return m_statusOverlay; }
+    EventConfirmationDialogs* confirmationDialogs() const { return m_dialogs; }
+    MainWindowBlocking* blocking() const { return m_blocking.get(); }
+    OverlayDialogs* overlays() const { return m_overlays; }
+    CalendarContentHost* contentHost() const { return m_content; }
+    WindowStartup* startup() const { return m_startup.get(); }
+
+    // --- Window-level behaviour ------------------------------------------
+
+    // Shows `userInfo`'s "message" (text) or "Action failed." as the
+    // window's action-error notice; a newer failure replaces it and restarts
+    // its 6 s lifetime.
+    void showActionError(const QVariantMap& userInfo);
+    void dismissActionError();
+    void bringWindowToFront();
+    void openEvent(const QVariantMap& userInfo);
+
+private:
+    void buildCalendar();
+    void makeStartup();
+    void makeEventActions();
+    void refreshSyncState();
+    void navigate(int steps);
+    void syncNow();
+    void installHandlers();
+    void installStoredWindowState();
+
+    Environment m_env;
+    NotificationCenter* m_notifications;
+    std::unique_ptr<MainWindowModel> m_model;
+    ThemeEnvironment* m_theme = nullptr;
+    Store m_store;
+
+    QStackedWidget* m_pages = nullptr;
+    QWidget* m_statusPage = nullptr;
+    QLabel* m_statusLabel = nullptr;
+    QPushButton* m_retryButton = nullptr;
+    std::function<void()> m_retry;
+    QPointer<QWidget> m_onboarding;
+    QWidget* m_calendarPage = nullptr;
+    CalendarColumn* m_column = nullptr;
+    CalendarContentHost* m_content = nullptr;
+    std::unique_ptr<WindowStartup> m_startup;
+    CalendarSnapshotRefresh* m_snapshot = nullptr;
+    ICSImport* m_icsImport = nullptr;
+    IntentEventCreation* m_intents = nullptr;
+    DraftGhostReveal* m_ghostReveal = nullptr;
+    DebugPerformanceSignpostModifier* m_signposts = nullptr;
+    MainWindowCommands* m_commands = nullptr;
+    MainWindowShortcuts* m_shortcuts = nullptr;
+    NewCalendarSheetPresenter* m_newCalendar = nullptr;
+    OverlayDialogs* m_overlays = nullptr;
+    MainWindowDateHeader* m_dateHeader = nullptr;  // in the calendar column
+    MainWindowToolbar* m_toolbar = nullptr;
+    MainWindowToolbarBridge* m_toolbarBridge = nullptr;
+    MainSplitView* m_split = nullptr;
+    RightSidebarContentModifier* m_rightSidebar = nullptr;
+    CalendarStatusOverlay* m_statusOverlay = nullptr;
+    WindowCloseInterceptor* m_closeInterceptor = nullptr;
+    // The event actions, their questions and the paste, over the model.
+    std::unique_ptr<MainWindowEventActions> m_eventActions;
+    std::unique_ptr<EventMoveConfirmations> m_moves;
+    std::unique_ptr<EventDeleteConfirmations> m_deletes;
+    std::unique_ptr<MainWindowPaste> m_paste;
+    std::unique_ptr<MainWindowBlocking> m_blocking;
+    std::unique_ptr<EventActionWiring> m_wiring;
+    EventConfirmationDialogs* m_dialogs = nullptr;
+
+    std::vector<Clock::TimerId> m_focusTimers;
+    std::vector<NotificationCenter::Token> m_tokens;
+};
+
+}  // namespace orvu

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QSize>
+#include <memory>
+
+#include "orvu_Calendar/App/RunApplication.h"
+
+namespace orvu {
+
+class ContentView;
+class EventClipboard;
+class IntentEventBuffer;
+class MainWindow;
+class MainWindowHandlers;
+
+// The application's main-window scene: one top-level MainWindow (named
+// "main", titled "orvu Calendar", 1440 x 864 by default) shown at launch.
+// While the store opens it says "Opening your calendar…"; when opening
+// failed it shows why, with a Retry that opens the store again; once the
+// store is ready it hands the window the store and the services and puts the
+// root content (ContentView) in charge of what the window shows. It also
+// installs the handlers that follow demo mode, the tray and onboarding
+// preferences, the network and the application's state.
+//
+// Made by the window factory, lives as long as the event loop runs; the
+// context it is given outlives it. Main thread only.
+class MainWindowScene : public QObject {
+    Q_OBJECT
+public:
+    static inline constexpr QSize kDefaultSize{1440, 864};
+
+    explicit MainWindowScene(ApplicationContext& context, QObject* parent = nullptr);
+    ~MainWindowScene() override;
+
+    // The factory runApplication() takes.
+    static WindowFactory factory();
+
+    MainWindow* window() const { return m_window.get(); }
+    ContentView* content() const { return m_content.get(); }
+    // The events the automation commands queue for the main window.
+    IntentEventBuffer& intentBuffer() const { return *m_intentBuffer; }
+
+private:
+    void makeWindow();
+    void followBootstrap();
+
+    ApplicationContext& m_context;
+    std::unique_ptr<EventClipboard> m_clipboard;
+    std::unique_ptr<IntentEventBuffer> m_intentBuffer;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ContentView> m_content;
+    std::unique_ptr<MainWindowHandlers> m_handlers;
+};
+
+}  // namespace orvu

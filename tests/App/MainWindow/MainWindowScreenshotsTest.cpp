@@ -1,0 +1,228 @@
+// The main window on the demo store at 1440 x 864, light and dark, at scales
+// 1 and 2. The committed images come from
+//   ORVU_SCREENSHOT_DIR=docs/screenshots build/ci/tests/orvu_app_tests
+//   --gtest_filter='MainWindowScreenshots.*'
+// (without the variable they go to a temporary folder and are only checked
+// by probing pixels).
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuGoogleAPI/TokenProvider.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/AccountProvider.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/EventClipboard.h"
+#include "OrvuUI/Theme/AppTheme.h"
+#include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/Coro.h"
+#include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
+#include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+#include "orvu_Calendar/MainWindow/EventConfirmationDialogs.h"
+#include "orvu_Calendar/MainWindow/MainWindow.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/OverlayDialogs.h"
+
+namespace orvu {
+namespace {
+
+namespace demo = CalendarDemoFixtures;
+
+class NoTokens : public TokenProvider {
+public:
+    QCoro::Task<QString> accessToken(QString) override { co_return QString(); }
+};
+
+class NoAccounts : public AccountProvider {
+public:
+    QStringList accounts() const override { return {}; }
+};
+
+// The demo week in a main window, as the demo run shows it.
+struct DemoWindow {
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(demo::demoAnchor());
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
+    NotificationCenter center;
+    AppDelegate delegate{clock, center};
+    EventClipboard clipboard;
+    std::shared_ptr<ModelContainer> container = demo::makeContainer(*clock);
+    std::shared_ptr<ModelContext> context{container->makeContext()};
+    std::unique_ptr<MainWindow> window;
+
+    explicit DemoWindow(ColorScheme scheme) {
+        for (auto it = DemoMode::presentationSettings().cbegin();
+             it != DemoMode::presentationSettings().cend(); ++it)
+            defaults->set(it.key(), it.value());
+        MainWindow::Environment environment;
+        environment.clock = clock;
+        environment.defaults = defaults;
+        environment.notifications = &center;
+        environment.delegate = &delegate;
+        environment.clipboard = &clipboard;
+        environment.demoModeActive = true;
+        environment.quietLaunch = true;
+        environment.calendar = demo::demoCalendar();
+        environment.accounts = [] {
+            return QStringList{demo::workEmail(), demo::personalEmail(), demo::familyEmail()};
+        };
+        window = std::make_unique<MainWindow>(std::move(environment));
+        window->setTheme(
+            AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard));
+        MainWindow::Store store;
+        store.container = container;
+        store.mainContext = context;
+        store.makeRepository = [this] {
+            return std::make_shared<CalendarRepository>(
+                context, container, std::make_shared<NoTokens>(), std::make_shared<NoAccounts>(), nullptr,
+                nullptr, CalendarRepository::Environment{clock, defaults, &center, {}, {}, {}});
+        };
+        window->attachStore(std::move(store));
+        window->resize(1440, 864);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        window->showCalendar();
+        CalendarContentHost* host = window->contentHost();
+        EXPECT_TRUE(test::spinUntil([host] { return host->data() && !host->data()->events.empty(); }));
+        // Pages settle their rows and scroll once they are laid out.
+        clock->advance(std::chrono::milliseconds(500));
+        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+    }
+
+    ~DemoWindow() { QApplication::setActiveWindow(nullptr); }
+};
+
+// The grids write clock times in the current zone; the demo day is a Warsaw day.
+class MainWindowScreenshots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TimeZone::setCurrentForTesting(demo::demoCalendar().timeZone());
+        AppFontRegistry::shared().registerBundledFonts();
+    }
+    void TearDown() override { TimeZone::setCurrentForTesting(std::nullopt); }
+};
+
+QString screenshotFolder(const QTemporaryDir& temporary) {
+    const QByteArray target = qgetenv("ORVU_SCREENSHOT_DIR");
+    const QString folder = target.isEmpty() ? temporary.path() : QString::fromLocal8Bit(target);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QImage grab(QWidget& window, int scale) {
+    QImage image(window.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    window.render(&image);
+    return image;
+}
+
+TEST_F(MainWindowScreenshots, DemoWeekWindowLightAndDark) {
+    QTemporaryDir temporary;
+    const QString folder = screenshotFolder(temporary);
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        DemoWindow demoWindow(scheme);
+        MainWindow& window = *demoWindow.window;
+        for (const int scale : {1, 2}) {
+            const QImage image = grab(window, scale);
+            const QString name =
+                QStringLiteral("mainwindow-week-%1@%2x.png")
+                    .arg(scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                    .arg(scale);
+            const QString path = folder + QLatin1Char('/') + name;
+            ASSERT_TRUE(image.save(path)) << path.toStdString();
+            EXPECT_EQ(image.size(), QSize(1440, 864) * scale);
+            // The window's canvas follows the scheme.
+            const QColor corner = image.pixelColor(QPoint(2, image.height() - 3));
+            EXPECT_EQ(corner.lightness() < 128, scheme == ColorScheme::dark) << name.toStdString();
+        }
+    }
+}
+
+// The in-window dialogs over the dimmed calendar: go to date, and
+// availability above it when both are asked for.
+TEST_F(MainWindowScreenshots, OverlayDialogsOverTheDemoWeek) {
+    QTemporaryDir temporary;
+    const QString folder = screenshotFolder(temporary);
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        DemoWindow demoWindow(scheme);
+        MainWindow& window = *demoWindow.window;
+        const QString suffix = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+        const QPoint outsideTheCard(60, 840);
+        const QColor before = grab(window, 1).pixelColor(outsideTheCard);
+        window.model().setShowGoToDate(true);
+        QApplication::processEvents();
+        const QImage goToDate = grab(window, 1);
+        ASSERT_NE(window.overlays(), nullptr);
+        EXPECT_TRUE(window.overlays()->goToDateLayer()->isVisible());
+        ASSERT_TRUE(
+            goToDate.save(folder + QStringLiteral("/mainwindow-overlay-go-to-date-%1.png").arg(suffix)));
+        // The backdrop dims the calendar outside the card.
+        EXPECT_LT(goToDate.pixelColor(outsideTheCard).lightness(), before.lightness())
+            << suffix.toStdString();
+        window.model().setShowAvailabilitySheet(true);
+        QApplication::processEvents();
+        ASSERT_TRUE(grab(window, 1).save(
+            folder + QStringLiteral("/mainwindow-overlay-availability-%1.png").arg(suffix)));
+    }
+}
+
+// The seven confirmation questions the window asks about moves, time
+// changes and deletes, each as the window shows it.
+TEST_F(MainWindowScreenshots, SevenConfirmationDialogs) {
+    QTemporaryDir temporary;
+    const QString folder = screenshotFolder(temporary);
+    DemoWindow demoWindow(ColorScheme::light);
+    MainWindow& window = *demoWindow.window;
+    const auto events = demoWindow.context->fetch<Event>();
+    ASSERT_FALSE(events.empty());
+    const std::shared_ptr<Event> event = events.front();
+    const Date start = event->startDate();
+    const Date end = event->endDate();
+    struct Case {
+        const char* name;
+        PendingOperation question;
+    };
+    const Case cases[] = {
+        {"move-scope", PendingOp::MoveAskScope{event, start}},
+        {"move-notify", PendingOp::MoveAskNotify{event, start, RecurrentScope::thisEvent}},
+        {"time-notify", PendingOp::MoveInTimeAskNotify{event, start, end}},
+        {"time-scope", PendingOp::MoveInTimeAskScope{event, start, end}},
+        {"time-scoped-notify",
+         PendingOp::MoveInTimeAskNotifyScoped{event, start, end, RecurrentScope::thisEvent}},
+        {"delete-scope", PendingOp::DeleteAskScope{event}},
+        {"delete-notify", PendingOp::DeleteAskNotify{event, RecurrentScope::thisEvent}},
+    };
+    ASSERT_NE(window.confirmationDialogs(), nullptr);
+    QSet<QString> titles;
+    for (const Case& c : cases) {
+        window.model().setPendingOp(c.question);
+        QApplication::processEvents();
+        QMessageBox* dialog = window.confirmationDialogs()->openDialog();
+        ASSERT_NE(dialog, nullptr) << c.name;
+        EXPECT_TRUE(dialog->isVisible()) << c.name;
+        EXPECT_GE(window.confirmationDialogs()->openButtonTexts().size(), 2) << c.name;
+        titles.insert(dialog->text());
+        const QImage image = dialog->grab().toImage();
+        ASSERT_TRUE(
+            image.save(folder + QStringLiteral("/mainwindow-dialog-%1.png").arg(QLatin1String(c.name))));
+        window.model().setPendingOp(PendingOp::None{});
+        QApplication::processEvents();
+    }
+    EXPECT_GE(titles.size(), 3);
+}
+
+}  // namespace
+}  // namespace orvu
