@@ -14,7 +14,9 @@ namespace orvu {
 namespace {
 
 const QLoggingCategory& calendarLog() {
-    return log::category("GoogleCalendarService");
+    // Categories live as long as the process: the look-up by name is made once.
+    static const QLoggingCategory& category = log::category("GoogleCalendarService");
+    return category;
 }
 
 GoogleCalendarOperationLog::Classification classifyAppError(const AppError& error) {

@@ -40,18 +40,38 @@ QByteArray GoogleCalendarQuery::encodedApiRoot(const QUrl& origin) {
            "/calendar/v3";
 }
 
+namespace {
+
+// Appends `part` percent-encoded as QUrl::toPercentEncoding encodes it: every
+// character but the unreserved ones (letters, digits, "-._~"), which most
+// ids and names consist of and are then copied as they stand.
+void appendPercentEncoded(QByteArray& text, const QString& part) {
+    const auto unreserved = [](char16_t c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               c == u'-' || c == u'.' || c == u'_' || c == u'~';
+    };
+    for (const QChar c : part)
+        if (!unreserved(c.unicode())) {
+            text += QUrl::toPercentEncoding(part);
+            return;
+        }
+    for (const QChar c : part) text += static_cast<char>(c.unicode());
+}
+
+}  // namespace
+
 QUrl GoogleCalendarQuery::urlBelowRoot(const QByteArray& encodedApiRoot) const {
     QByteArray text = encodedApiRoot;
     for (const QString& segment : pathSegments) {
         text += '/';
-        text += QUrl::toPercentEncoding(segment);
+        appendPercentEncoded(text, segment);
     }
     char separator = '?';
     for (const auto& item : queryItems) {
         text += separator;
-        text += QUrl::toPercentEncoding(item.first);
+        appendPercentEncoded(text, item.first);
         text += '=';
-        text += QUrl::toPercentEncoding(item.second);
+        appendPercentEncoded(text, item.second);
         separator = '&';
     }
     // Every part is percent-encoded above and the root is an encoded URL:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "OrvuCore/Preferences/AppError.h"
@@ -213,10 +214,25 @@ GoogleCalendarService::GoogleCalendarService(QString accountEmail,
     m_shared->defaults = environment.defaults ? std::move(environment.defaults) : UserDefaults::standard();
     m_shared->origin = environment.origin ? *environment.origin
                                           : GoogleServiceHosts::fromDefaults(*m_shared->defaults).calendar;
-    m_shared->apiRoot = GoogleCalendarQuery::encodedApiRoot(m_shared->origin);
-    m_shared->originReceivesToken =
-        BearerTokenScope::forOrigin(m_shared->origin, environment.allowsLoopbackHttp)
-            .covers(m_shared->origin);
+    // A service is made for each call: what its origin implies is worked out
+    // once per origin on this thread.
+    struct OriginFacts {
+        QUrl origin;
+        bool allowsLoopbackHttp = false;
+        QByteArray apiRoot;
+        bool receivesToken = false;
+    };
+    thread_local std::optional<OriginFacts> last;
+    if (!last || last->allowsLoopbackHttp != environment.allowsLoopbackHttp ||
+        last->origin != m_shared->origin) {
+        const bool receivesToken =
+            BearerTokenScope::forOrigin(m_shared->origin, environment.allowsLoopbackHttp)
+                .covers(m_shared->origin);
+        last = OriginFacts{m_shared->origin, environment.allowsLoopbackHttp,
+                           GoogleCalendarQuery::encodedApiRoot(m_shared->origin), receivesToken};
+    }
+    m_shared->apiRoot = last->apiRoot;
+    m_shared->originReceivesToken = last->receivesToken;
 }
 
 GoogleCalendarService::GoogleCalendarService(QString accountEmail,

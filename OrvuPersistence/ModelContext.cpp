@@ -357,6 +357,10 @@ ModelContext::ModelContext(std::shared_ptr<ModelContainer> container)
         state->observation->deliver();
     };
     state->containerState->attach(state->mailbox);
+    // The store as this context begins is its first generation: a record it
+    // reads or inserts before its first fetch is not taken for one read
+    // before a commit of another connection.
+    state->checkGeneration();
 }
 
 ModelContext::~ModelContext() {
@@ -434,8 +438,23 @@ void refresh(ContextState& state, const EntityTable& table, RecordBacking& b, Sq
 const persistence::Projection& projectionFor(ContextState& state, const EntityTable& table,
                                              const std::vector<QString>& names) {
     const EntitySchema& entity = *table.entity;
-    std::string key = entity.name.toStdString();
-    for (const QString& name : names) key += ',' + name.toStdString();
+    // Field names are ASCII identifiers as a rule: they are copied into the
+    // key as they stand, any other text in UTF-8.
+    const auto append = [](std::string& text, const QString& name) {
+        for (const QChar c : name)
+            if (c.unicode() >= 0x80) {
+                text += name.toStdString();
+                return;
+            }
+        for (const QChar c : name) text += static_cast<char>(c.unicode());
+    };
+    std::string key;
+    key.reserve(64);
+    append(key, entity.name);
+    for (const QString& name : names) {
+        key += ',';
+        append(key, name);
+    }
     if (const auto found = state.projections.find(key); found != state.projections.end())
         return found->second;
     std::vector<bool> named(entity.fields.size(), false);
@@ -782,6 +801,36 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
         size_t(*descriptor.fetchLimit) < result.size())
         result.resize(static_cast<size_t>(*descriptor.fetchLimit));
     return result;
+}
+
+std::shared_ptr<PersistentModel> ModelContext::fetchFirst(const EntitySchema& entity,
+                                                          const Predicate& predicate) {
+    requireThread(*m_state);
+    m_state->receiveCommits();
+    const EntityTable& table = tableFor(*m_state, entity);
+    const auto pendingIt = m_state->pending.find(&entity);
+    if (pendingIt != m_state->pending.end() && !pendingIt->second.empty()) {
+        FetchDescriptor descriptor;
+        descriptor.predicate = predicate;
+        descriptor.fetchLimit = 1;
+        auto rows = fetch(entity, descriptor);
+        return rows.empty() ? nullptr : std::move(rows.front());
+    }
+    const persistence::CompiledPredicate compiled = persistence::compilePredicate(entity, predicate);
+    std::string sql =
+        std::string("SELECT \"") + persistence::kRowKeyColumn + "\" FROM " + table.quotedName.toStdString();
+    if (!compiled.where.empty()) sql += " WHERE " + compiled.where;
+    sql += persistence::compileOrder(entity, {}) + " LIMIT 1";
+    qint64 key = 0;
+    {
+        SqliteStatement& statement = m_state->statement(sql);
+        StatementUse use{statement};
+        bindAll(statement, compiled.values);
+        if (!statement.step()) return nullptr;
+        key = statement.columnInteger(0);
+    }
+    // A row deleted since reads as no match, as it would a moment later.
+    return model(PersistentIdentifier{entity.name, key});
 }
 
 qint64 ModelContext::fetchCount(const EntitySchema& entity, const Predicate& predicate) {

@@ -114,6 +114,16 @@ public:
         for (auto& r : rows) out.push_back(std::static_pointer_cast<T>(std::move(r)));
         return out;
     }
+    // The first record that matches, as a fetch without sort keys limited to
+    // one record finds it (unsaved changes included), or null. While the
+    // context has no unsaved changes of the type, only the row key is read
+    // with the search: a match the context holds as stored is taken as it
+    // stands, another is read whole by its key.
+    std::shared_ptr<PersistentModel> fetchFirst(const EntitySchema& entity, const Predicate& predicate);
+    template <typename T>
+    std::shared_ptr<T> fetchFirst(const Predicate& predicate) {
+        return std::static_pointer_cast<T>(fetchFirst(T::entitySchema(), predicate));
+    }
     // Number of records that match, unsaved changes included.
     qint64 fetchCount(const EntitySchema& entity, const Predicate& predicate = {});
     template <typename T>

@@ -189,6 +189,16 @@ void restoreStoredFields(const std::shared_ptr<ModelContainer>& container, Event
     if (!rows.empty()) EventSnapshot::capture(*rows.front()).apply(event);
 }
 
+// The stored event with that id, as writes::firstStored() finds it; a record
+// the context holds as stored is taken without reading its row again.
+std::shared_ptr<Event> storedEventOfUpdate(ModelContext& context, const QString& eventID) {
+    try {
+        return context.fetchFirst<Event>(Predicate::field("id") == eventID);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 bool CalendarRepository::isGoneFromGoogle(std::exception_ptr error) {
@@ -563,8 +573,7 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
     const std::weak_ptr<bool> alive = m_alive;
     // An event still waiting for its Google id cannot be updated yet; its
     // create is sent first and re-points the row.
-    const std::shared_ptr<Event> waiting =
-        writes::firstStored<Event>(*m_modelContext, Predicate::field("id") == change.eventID);
+    const std::shared_ptr<Event> waiting = storedEventOfUpdate(*m_modelContext, change.eventID);
     if (waiting && Event::isTemporaryGoogleID(waiting->googleEventID())) co_return;
     // Nor a master whose split is still journaled: the split goes first.
     if (waiting && awaitsSeriesSplit(*waiting)) co_return;

@@ -96,6 +96,36 @@ QString Date::iso8601(bool withFractionalSeconds) const {
     const CivilDate civil = civilFromDays(days);
     const auto secondsOfDay = static_cast<unsigned>(millisecondsOfDay / 1000);
 
+    if (civil.year >= 0 && civil.year <= 9999) {
+        // Four-digit years, the text of every instant a calendar holds, are
+        // written digit by digit into one buffer.
+        char16_t out[24];
+        qsizetype length = 0;
+        const auto put = [&](unsigned value, int digits) {
+            for (int i = digits - 1; i >= 0; --i) {
+                out[length + i] = static_cast<char16_t>(u'0' + value % 10);
+                value /= 10;
+            }
+            length += digits;
+        };
+        put(static_cast<unsigned>(civil.year), 4);
+        out[length++] = u'-';
+        put(civil.month, 2);
+        out[length++] = u'-';
+        put(civil.day, 2);
+        out[length++] = u'T';
+        put(secondsOfDay / 3600, 2);
+        out[length++] = u':';
+        put(secondsOfDay / 60 % 60, 2);
+        out[length++] = u':';
+        put(secondsOfDay % 60, 2);
+        if (withFractionalSeconds) {
+            out[length++] = u'.';
+            put(static_cast<unsigned>(millisecondsOfDay % 1000), 3);
+        }
+        out[length++] = u'Z';
+        return QString(reinterpret_cast<const QChar*>(out), length);
+    }
     QString text = QString::number(civil.year).rightJustified(4, u'0') % u'-' % twoDigits(civil.month) %
                    u'-' % twoDigits(civil.day) % u'T' % twoDigits(secondsOfDay / 3600) % u':' %
                    twoDigits(secondsOfDay / 60 % 60) % u':' % twoDigits(secondsOfDay % 60);

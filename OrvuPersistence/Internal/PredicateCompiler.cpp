@@ -265,6 +265,11 @@ CompiledPredicate compilePredicate(const EntitySchema& entity, const Predicate& 
 }
 
 std::string compileOrder(const EntitySchema& entity, const std::vector<SortDescriptor>& sortBy) {
+    if (sortBy.empty()) {
+        static const std::string byRowKey =
+            " ORDER BY " + quoteIdentifier(QString::fromLatin1(kRowKeyColumn)).toStdString() + " ASC";
+        return byRowKey;
+    }
     QStringList terms;
     for (const SortDescriptor& sort : sortBy) {
         const int index = requireField(entity, sort.field);

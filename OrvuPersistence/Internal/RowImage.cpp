@@ -6,6 +6,10 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "OrvuPersistence/Internal/SqliteDatabase.h"
 #include "OrvuPersistence/Internal/StoreSchemaSql.h"
@@ -116,11 +120,6 @@ char layoutLetter(FieldType type) {
 
 }  // namespace
 
-void RowImage::registerPackFunction(sqlite3* db) {
-    sqlite3_create_function_v2(db, "orvu_row", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                               nullptr, &RowImage::packRow, nullptr, nullptr, nullptr);
-}
-
 std::string RowImage::packExpression(const EntitySchema& entity, const QStringList& quotedColumns) {
     if (quotedColumns.size() + 1 > kMaxPackArguments) return {};
     std::string layout;
@@ -130,7 +129,7 @@ std::string RowImage::packExpression(const EntitySchema& entity, const QStringLi
 
 namespace {
 
-// A layout parsed once per statement: which argument holds which field, by kind.
+// A layout parsed once per connection: which argument holds which field, by kind.
 struct PackPlan {
     struct Argument {
         int argument;
@@ -186,7 +185,39 @@ std::unique_ptr<PackPlan> parsePackPlan(const char* layout, size_t fieldCount) {
     return plan;
 }
 
+// What "orvu_row" keeps for the life of its connection: the plan of each
+// layout it met and the store's text encoding, which is fixed once the
+// store holds a table. SQLite drops a statement's auxiliary data whenever
+// the statement is reset, so without these every one-row read would parse
+// its layout and ask the store for its encoding again.
+struct PackPlans {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::unique_ptr<const PackPlan>> byLayout;
+    std::optional<bool> utf8Store;
+};
+
+// The plan of `layout` on this connection, parsed at its first use; null for
+// an invalid layout.
+const PackPlan* connectionPlan(sqlite3_context* context, const char* layout, size_t length) {
+    auto* plans = static_cast<PackPlans*>(sqlite3_user_data(context));
+    const std::lock_guard lock(plans->mutex);
+    const std::string key(layout, length);
+    if (const auto found = plans->byLayout.find(key); found != plans->byLayout.end())
+        return found->second.get();
+    std::unique_ptr<PackPlan> parsed = parsePackPlan(layout, length);
+    if (!parsed) return nullptr;
+    if (!plans->utf8Store) plans->utf8Store = storesUtf8(sqlite3_context_db_handle(context));
+    parsed->utf8Store = *plans->utf8Store;
+    return plans->byLayout.emplace(key, std::move(parsed)).first->second.get();
+}
+
 }  // namespace
+
+void RowImage::registerPackFunction(sqlite3* db) {
+    sqlite3_create_function_v2(db, "orvu_row", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               new PackPlans, &RowImage::packRow, nullptr, nullptr,
+                               [](void* plans) { delete static_cast<PackPlans*>(plans); });
+}
 
 // orvu_row(layout, column...): the block of a RowImage. Each column reads as
 // the column accessors read it in its field's type.
@@ -194,19 +225,17 @@ void RowImage::packRow(sqlite3_context* context, int argumentCount, sqlite3_valu
     // The layout is a constant of the statement, so its plan is kept with it.
     const auto* plan =
         argumentCount > 0 ? static_cast<const PackPlan*>(sqlite3_get_auxdata(context, 0)) : nullptr;
-    std::unique_ptr<PackPlan> parsed;
     if (!plan) {
         const char* layout =
             argumentCount > 0 ? reinterpret_cast<const char*>(sqlite3_value_text(arguments[0])) : nullptr;
-        if (layout) parsed = parsePackPlan(layout, static_cast<size_t>(sqlite3_value_bytes(arguments[0])));
-        if (!parsed) {
+        if (layout)
+            plan = connectionPlan(context, layout, static_cast<size_t>(sqlite3_value_bytes(arguments[0])));
+        if (!plan) {
             sqlite3_result_error(context, "orvu_row: no valid layout", -1);
             return;
         }
-        parsed->utf8Store = storesUtf8(sqlite3_context_db_handle(context));
-        plan = parsed.get();
-        sqlite3_set_auxdata(context, 0, new PackPlan(*parsed),
-                            [](void* kept) { delete static_cast<PackPlan*>(kept); });
+        // The connection owns the plan; the statement only points at it.
+        sqlite3_set_auxdata(context, 0, const_cast<PackPlan*>(plan), nullptr);
     }
     if (plan->argumentCount != argumentCount || argumentCount > kMaxPackArguments) {
         sqlite3_result_error(context, "orvu_row: the columns do not match the layout", -1);

@@ -56,6 +56,93 @@ QString withCapitalFirstLetter(const QString& text) {
 
 }  // namespace
 
+double GridHeaderBuilder::gutterCellContentHeight(const GutterInputs& inputs, const GridStyle& style) {
+    const double zoneLine = style.font(GridFontRole::zoneLabel).lineHeight;
+    const double zones = inputs.zones.isEmpty() ? 0 : 2 * zoneLine;
+    double local = 0;
+    if (!inputs.zones.isEmpty() && inputs.localAbbreviation) local += zoneLine;
+    if (inputs.weekLabel) local += style.font(GridFontRole::gutterWeek).lineHeight;
+    return std::max(zones, local);
+}
+
+QList<GridElement> GridHeaderBuilder::gutterCell(const GutterInputs& inputs, double height,
+                                                 const GridStyle& style) {
+    const GridColors& colors = style.colors();
+    const GridFont& zoneFont = style.font(GridFontRole::zoneLabel);
+    const GridFont& weekFont = style.font(GridFontRole::gutterWeek);
+    QList<GridElement> elements;
+
+    for (qsizetype i = 0; i < inputs.zones.size(); ++i) {
+        const GutterZone& zone = inputs.zones[i];
+        GridElement column;
+        column.id = QStringLiteral("zone-") + QString::number(i);
+        column.kind = GridElementKind::rowLabel;
+        column.frame = QRectF(static_cast<double>(i) * kZoneColumnWidth, 0, kZoneColumnWidth, height);
+        column.accessibilityLabel = zone.accessibilityLabel;
+        const double top = (height - 2 * zoneFont.lineHeight) / 2;
+        column.parts.append(GridText::oneLine(zone.abbreviation, zoneFont, colors.tertiaryLabel,
+                                              QRectF(0, top, kZoneColumnWidth, zoneFont.lineHeight),
+                                              GridText::Align::center));
+        column.parts.append(
+            GridText::oneLine(zone.offset, zoneFont, colors.tertiaryLabel,
+                              QRectF(0, top + zoneFont.lineHeight, kZoneColumnWidth, zoneFont.lineHeight),
+                              GridText::Align::center));
+        elements.append(std::move(column));
+    }
+
+    const double localX = static_cast<double>(inputs.zones.size()) * kZoneColumnWidth;
+    const double localWidth = std::max(0.0, inputs.width - localX);
+    const bool showsLocal = !inputs.zones.isEmpty() && inputs.localAbbreviation;
+    const double stack =
+        (showsLocal ? zoneFont.lineHeight : 0) + (inputs.weekLabel ? weekFont.lineHeight : 0);
+    double y = (height - stack) / 2;
+    if (showsLocal) {
+        GridElement local;
+        local.id = QStringLiteral("local-zone");
+        local.kind = GridElementKind::rowLabel;
+        local.frame = QRectF(localX, 0, localWidth, height);
+        local.accessibilityLabel = localized("OrvuUI", QStringLiteral("Local time zone"));
+        local.parts.append(GridText::oneLine(*inputs.localAbbreviation, zoneFont, colors.tertiaryLabel,
+                                             QRectF(0, y, localWidth, zoneFont.lineHeight),
+                                             GridText::Align::center));
+        y += zoneFont.lineHeight;
+        elements.append(std::move(local));
+    }
+    if (inputs.weekLabel) {
+        GridElement label;
+        label.id = QStringLiteral("week-number");
+        label.kind = GridElementKind::rowLabel;
+        label.frame = QRectF(localX, 0, localWidth, height);
+        label.parts.append(GridText::oneLine(*inputs.weekLabel, weekFont, colors.tertiaryLabel,
+                                             QRectF(0, y, localWidth, weekFont.lineHeight),
+                                             GridText::Align::center));
+        elements.append(std::move(label));
+    }
+    return elements;
+}
+
+GridScene GridHeaderBuilder::gutterRow(const GutterInputs& inputs, double width, double padding,
+                                       double hairline, const GridStyle& style) {
+    const double height = gutterCellContentHeight(inputs, style) + 2 * padding;
+    GridScene scene;
+    scene.size = QSizeF(width, height);
+    scene.elements = gutterCell(inputs, height, style);
+    const GridColor& border = style.colors().border;
+    GridElement vertical;
+    vertical.id = QStringLiteral("gutter-rule");
+    vertical.kind = GridElementKind::columnRule;
+    vertical.frame = QRectF(inputs.width, 0, hairline, height);
+    vertical.parts.append(GridShape::filled(GridShape::Rect{}, QRectF(0, 0, hairline, height), border));
+    scene.elements.append(std::move(vertical));
+    GridElement horizontal;
+    horizontal.id = QStringLiteral("gutter-row-rule");
+    horizontal.kind = GridElementKind::columnRule;
+    horizontal.frame = QRectF(0, height - hairline, width, hairline);
+    horizontal.parts.append(GridShape::filled(GridShape::Rect{}, QRectF(0, 0, width, hairline), border));
+    scene.elements.append(std::move(horizontal));
+    return scene;
+}
+
 GridScene GridHeaderBuilder::weekHeader(const WeekInputs& inputs, const GridStyle& style,
                                         const GregorianCalendar& calendar) {
     const GridMetrics& metrics = style.metrics();
@@ -68,18 +155,10 @@ GridScene GridHeaderBuilder::weekHeader(const WeekInputs& inputs, const GridStyl
     GridScene scene;
     scene.size = QSizeF(inputs.width, chipHeight);
 
-    if (inputs.weekLabel) {
-        const GridFont& font = style.font(GridFontRole::gutterWeek);
-        GridElement label;
-        label.id = QStringLiteral("week-number");
-        label.kind = GridElementKind::rowLabel;
-        label.frame = QRectF(0, 0, inputs.gutterWidth, chipHeight);
-        label.parts.append(GridText::oneLine(
-            *inputs.weekLabel, font, colors.tertiaryLabel,
-            QRectF(0, (chipHeight - font.lineHeight) / 2, inputs.gutterWidth, font.lineHeight),
-            GridText::Align::center));
-        scene.elements.append(std::move(label));
-    }
+    for (GridElement& element :
+         gutterCell({inputs.gutterZones, inputs.localZoneAbbreviation, inputs.weekLabel, inputs.gutterWidth},
+                    chipHeight, style))
+        scene.elements.append(std::move(element));
 
     const std::optional<QStringList> names = fittingWeekdayNames(inputs.days, columnWidth, style, calendar);
     const DateFormat accessibleFormat = DateFormat::fromStyles(

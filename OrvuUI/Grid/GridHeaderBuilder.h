@@ -23,6 +23,31 @@ class GridStyle;
 //   GridScene header = GridHeaderBuilder::weekHeader(inputs, *style, calendar);
 namespace GridHeaderBuilder {
 
+// The width of one extra time zone's column in the time gutter.
+inline constexpr double kZoneColumnWidth = 40;
+
+// One extra time zone's column head: its abbreviation over its offset from
+// the local zone, and the spoken description of the zone.
+struct GutterZone {
+    QString abbreviation;
+    QString offset;
+    QString accessibilityLabel;
+
+    bool operator==(const GutterZone&) const = default;
+};
+
+// The cell over the time gutter: a column per extra zone at the left, then
+// the local column with the local zone's abbreviation (shown only beside
+// extra zones) over the week label.
+struct GutterInputs {
+    QList<GutterZone> zones;  // left to right
+    std::optional<QString> localAbbreviation;
+    std::optional<QString> weekLabel;
+    double width = 0;  // the whole gutter, zone columns included
+
+    bool operator==(const GutterInputs&) const = default;
+};
+
 struct WeekInputs {
     QList<Date> days;  // the visible days, left to right
     Date selectedDate;
@@ -30,9 +55,28 @@ struct WeekInputs {
     double width = 0;                  // the whole header, gutter included
     double gutterWidth = 0;            // the time gutter at the left
     std::optional<QString> weekLabel;  // shown over the gutter
+    // The extra zones' column heads and the local zone, over the gutter.
+    QList<GutterZone> gutterZones;
+    std::optional<QString> localZoneAbbreviation;
 
     bool operator==(const WeekInputs&) const = default;
 };
+
+// The gutter cell `height` points tall: "zone-0" ... (each
+// kZoneColumnWidth wide), then "local-zone" (only with zones) and
+// "week-number" (only with a label), stacked and centred in the local
+// column. Without zones the week label is centred over the whole gutter.
+QList<GridElement> gutterCell(const GutterInputs& inputs, double height, const GridStyle& style);
+
+// The height the gutter cell's texts take.
+double gutterCellContentHeight(const GutterInputs& inputs, const GridStyle& style);
+
+// The single day's gutter row, `width` wide: the gutter cell with
+// `padding` points above and below, a vertical hairline `hairline` wide
+// right of the gutter ("gutter-rule") and one as high along the bottom
+// ("gutter-row-rule"), both in the border colour.
+GridScene gutterRow(const GutterInputs& inputs, double width, double padding, double hairline,
+                    const GridStyle& style);
 
 // Chips "chip-0" ... in day order after the optional "week-number" label.
 // Every chip shows the abbreviated weekday name when all of them fit their

@@ -1,6 +1,7 @@
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 
 #include <QtGui/QResizeEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -23,9 +24,29 @@ void WeekTimedGridView::refresh(bool force) {
     if (!(width > 0)) return;
     GridTimedInputs inputs = m_data.inputs;
     inputs.width = width;
-    if (!force && m_builtInputs && *m_builtInputs == inputs) return;
-    m_builtInputs = inputs;
-    assignScene(GridTimedBuilder::build(inputs, *gridStyle(), GregorianCalendar::current()));
+    if (force || !m_builtInputs || !(*m_builtInputs == inputs)) {
+        m_builtInputs = inputs;
+        assignScene(GridTimedBuilder::build(inputs, *gridStyle(), GregorianCalendar::current()));
+    }
+    consumePendingFocus();
+}
+
+void WeekTimedGridView::consumePendingFocus() {
+    const std::optional<QString>& pending = m_data.pendingFocusEventID;
+    if (!pending) {
+        m_handledFocusID.reset();
+        return;
+    }
+    if (pending == m_handledFocusID) return;
+    const auto& elements = scene().elements;
+    const bool shown = std::any_of(elements.begin(), elements.end(), [&](const GridElement& element) {
+        return element.id == *pending &&
+               (element.kind == GridElementKind::timedTile || element.kind == GridElementKind::focusTile);
+    });
+    if (!shown) return;
+    m_handledFocusID = pending;
+    QMetaObject::invokeMethod(
+        this, [this, id = *pending] { Q_EMIT focusRequested(id); }, Qt::QueuedConnection);
 }
 
 QSize WeekTimedGridView::sizeHint() const {

@@ -31,19 +31,34 @@ public:
     void setData(WeekTimedGridData data);
 
     // Rebuilds the scene when forced or when the inputs or the width
-    // changed; nothing without a style or a width.
+    // changed; nothing without a style or a width. Then looks for the
+    // pending focus event (see focusRequested).
     void refresh(bool force);
+
+    // The pending focus identifier last passed on; none once the data
+    // carries no pending focus.
+    const std::optional<QString>& handledFocusID() const { return m_handledFocusID; }
 
     // The inputs of the last build (with the view's width), if any.
     const std::optional<GridTimedInputs>& builtInputs() const { return m_builtInputs; }
 
     QSize sizeHint() const override;
 
+Q_SIGNALS:
+    // The data's pending focus event has a tile in the scene. Emitted once
+    // per pending identifier, from the event loop after the refresh that
+    // found it; a pending event without a tile is looked for again on the
+    // next refresh.
+    void focusRequested(const QString& eventID);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void consumePendingFocus();
+
     WeekTimedGridData m_data;
+    std::optional<QString> m_handledFocusID;
     std::optional<GridTimedInputs> m_builtInputs;
 };
 

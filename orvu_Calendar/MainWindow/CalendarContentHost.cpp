@@ -45,6 +45,7 @@ CalendarContentHost::CalendarContentHost(Environment environment, MainWindowMode
     });
     connect(&m_model, &MainWindowModel::selectedDateChanged, this, [this] { selectedDateChanged(); });
     connect(&m_model, &MainWindowModel::allCalendarsChanged, this, [this] { pushData(); });
+    connect(&m_model, &MainWindowModel::editablePrimaryAccountsChanged, this, [this] { pushData(); });
     connect(&m_model, &MainWindowModel::todayFlashTokenChanged, this, [this] {
         if (WeekView* week = weekView()) week->setTodayFlashToken(m_model.todayFlashToken());
     });
@@ -186,6 +187,13 @@ QWidget* CalendarContentHost::makeMonthPage() {
     return page;
 }
 
+bool CalendarContentHost::hasWorkspaceAccount() const {
+    if (!m_env.isWorkspaceAccount) return false;
+    const QSet<QString>& accounts = m_model.editablePrimaryAccounts();
+    return std::any_of(accounts.begin(), accounts.end(),
+                       [this](const QString& account) { return m_env.isWorkspaceAccount(account); });
+}
+
 void CalendarContentHost::pushData() {
     DayWeekPageContent content;
     content.calendars = m_model.allCalendars();
@@ -193,6 +201,7 @@ void CalendarContentHost::pushData() {
         if (!content.accountEmails.contains(calendar->accountEmail()))
             content.accountEmails.append(calendar->accountEmail());
     content.revision = m_revision;
+    content.hasWorkspaceAccount = hasWorkspaceAccount();
     if (DayView* day = dayView()) {
         day->setContent(std::move(content));
         if (m_data) day->setRenderData(m_data);

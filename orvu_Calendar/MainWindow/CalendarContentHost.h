@@ -55,6 +55,8 @@ public:
         EventClipboard* clipboard = nullptr;
         CalendarSelectionMenuState* menuRegistry = nullptr;  // the shared registry when null
         GregorianCalendar calendar;
+        // Whether an account belongs to a Google Workspace domain (absent: none does).
+        std::function<bool(const QString& account)> isWorkspaceAccount;
     };
 
     CalendarContentHost(Environment environment, MainWindowModel& model, QWidget* parent = nullptr);
@@ -76,6 +78,8 @@ public:
 
     // The month page's text.
     static QString monthPlaceholderText();
+    // Some editable primary account of the model is a Google Workspace account.
+    bool hasWorkspaceAccount() const;
 
 private:
     void showPage();

@@ -104,7 +104,9 @@ QCoro::Task<void> CalendarSnapshotRefresh::runRefresh(QPointer<CalendarSnapshotR
             calendars.push_back(std::move(calendar));
     self->m_model.setAllCalendars(std::move(calendars));
     self->m_model.setEditablePrimaryAccounts(std::move(snapshot->editablePrimaryAccounts));
-    self->reloadTaskLists();
+    if (!self) co_return;
+    Q_EMIT self->calendarsRefreshed();
+    if (self) self->reloadTaskLists();
 }
 
 void CalendarSnapshotRefresh::reloadTaskLists() {

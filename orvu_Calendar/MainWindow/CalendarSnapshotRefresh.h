@@ -62,6 +62,11 @@ public:
     void reloadTaskLists();
     bool isRefreshing() const { return bool(m_refresh); }
 
+Q_SIGNALS:
+    // A read reached the model (its lists may be unchanged, even empty).
+    void calendarsRefreshed();
+
+public:
     // Reads on a context made on the calling thread; none when the read
     // failed. Throws CancelledError when cancelled before the read.
     static std::optional<Snapshot> readSnapshot(const std::shared_ptr<ModelContainer>& container,

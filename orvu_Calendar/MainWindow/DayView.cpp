@@ -42,7 +42,14 @@ const QColor kFallbackCalendarColor(66, 133, 244);
 struct DayHeaderInputs {
     Date date;
     bool isToday = false;
+    bool showsWeekNumber = true;
     bool operator==(const DayHeaderInputs&) const = default;
+};
+
+struct GutterRowInputs {
+    GridHeaderBuilder::GutterInputs cell;
+    double hairline = 1;
+    bool operator==(const GutterRowInputs&) const = default;
 };
 
 }  // namespace
@@ -67,8 +74,10 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
     auto* band = new QVBoxLayout(m_band);
     band->setContentsMargins(0, 0, 0, 0);
     band->setSpacing(0);
+    m_gutterRow = new WeekStaticSceneView(m_band);
     m_locationRow = new WeekLocationView(m_band);
     m_allDayRow = new WeekAllDayView(m_band);
+    band->addWidget(m_gutterRow);
     band->addWidget(m_locationRow);
     band->addWidget(m_allDayRow);
     column->addWidget(m_band);
@@ -112,6 +121,11 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
         rebuild();
     });
     connect(&m_host, &DayWeekPageHost::taskChipsChanged, this, [this] { rebuild(); });
+    connect(m_timedGrid, &WeekTimedGridView::focusRequested, this, [this](const QString& eventID) {
+        if (m_host.requestedFocusID() != eventID) return;
+        m_host.openRequestedEvent(eventID, m_deps.resolveEvent ? m_deps.resolveEvent(eventID) : nullptr,
+                                  m_deps.actions);
+    });
     connect(&m_host, &DayWeekPageHost::requestedFocusChanged, this, [this] {
         scrollToRequestedFocus();
         rebuild();
@@ -136,6 +150,7 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
             refreshTimeZoneTables();
         else if (key == QLatin1String(DayWeekPageHost::kHourHeightKey) ||
                  key == QLatin1String(DayWeekPageHost::kWorkingLocationRowKey) ||
+                 key == QLatin1String(kShowWeekNumbersKey) ||
                  key == QLatin1String(TravelTimePreferences::showsBlocksDefaultsKey))
             rebuild();
         else if (key == QLatin1String(DayWeekPageHost::kVisibleHoursKey)) {
@@ -285,13 +300,20 @@ void DayView::refreshTimeZoneTables() {
         m_deps.defaults->string(QString::fromLatin1(AdditionalTimeZones::legacyKey)).value_or(QString()),
         local);
     QList<QList<std::optional<QString>>> labels;
+    QList<GridHeaderBuilder::GutterZone> heads;
+    std::optional<QString> localAbbreviation;
     for (const QString& id : zones.ids()) {
         const TimeZoneOffsetTable table(m_selectedDate, local, id);
         labels.append(
             QList<std::optional<QString>>(table.secondaryLabels().begin(), table.secondaryLabels().end()));
+        heads.append(DayWeekPageHost::gutterZone(table));
+        if (!localAbbreviation) localAbbreviation = table.primaryAbbreviation();
     }
-    if (labels == m_zoneLabels) return;
+    if (labels == m_zoneLabels && heads == m_gutterZones && localAbbreviation == m_localZoneAbbreviation)
+        return;
     m_zoneLabels = std::move(labels);
+    m_gutterZones = std::move(heads);
+    m_localZoneAbbreviation = std::move(localAbbreviation);
     rebuild();
 }
 
@@ -426,13 +448,32 @@ void DayView::rebuild() {
     const bool isToday = m_model.showsNowIndicator(m_selectedDate, now());
     const std::shared_ptr<const GridStyle> style = m_style;
     const GregorianCalendar calendar = m_deps.calendar;
+    const bool showsWeekNumbers =
+        m_deps.defaults->boolean(QString::fromLatin1(kShowWeekNumbersKey)).value_or(true);
 
-    m_header->configure(style, DayHeaderInputs{m_selectedDate, isToday},
-                        [date = m_selectedDate, isToday, calendar](const GridStyle& s, double w) {
-                            return GridHeaderBuilder::dayHeader(date, isToday, true, w, s, calendar);
-                        },
-                        {});
+    m_header->configure(
+        style, DayHeaderInputs{m_selectedDate, isToday, showsWeekNumbers},
+        [date = m_selectedDate, isToday, showsWeekNumbers, calendar](const GridStyle& s, double w) {
+            return GridHeaderBuilder::dayHeader(date, isToday, showsWeekNumbers, w, s, calendar);
+        },
+        {});
     m_header->setPreferredHeight(static_cast<int>(std::ceil(m_header->scene().size.height())));
+
+    GridHeaderBuilder::GutterInputs gutterHead;
+    gutterHead.zones = m_gutterZones;
+    gutterHead.localAbbreviation = m_localZoneAbbreviation;
+    if (showsWeekNumbers)
+        gutterHead.weekLabel =
+            tr("W%1").arg(calendar.component(CalendarComponent::WeekOfYear, m_selectedDate));
+    gutterHead.width = gutter;
+    const double hairline = 1.0 / std::max(1.0, style->inputs().displayScale);
+    m_gutterRow->configure(style, GutterRowInputs{gutterHead, hairline},
+                           [gutterHead, hairline](const GridStyle& s, double w) {
+                               return GridHeaderBuilder::gutterRow(gutterHead, w, kGutterRowPadding, hairline,
+                                                                   s);
+                           },
+                           {});
+    m_gutterRow->setPreferredHeight(static_cast<int>(std::ceil(m_gutterRow->scene().size.height())));
 
     QPalette canvas = palette();
     canvas.setColor(QPalette::Window, style->colors().canvas.qt);

@@ -8,6 +8,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuUI/Grid/GridHeaderBuilder.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
 #include "orvu_Calendar/Grids/WeekSceneInputs.h"
 #include "orvu_Calendar/MainWindow/DayPageModel.h"
@@ -36,12 +37,14 @@ class WeekStaticSceneView;
 class WeekTimedGridView;
 
 // The calendar page of the main window in day mode: the large day header,
-// then a pinned band (working-location row, all-day row) over a vertically
+// then a pinned band (the gutter row with the extra zones' heads and the
+// week number, working-location row, all-day row) over a vertically
 // scrolling lane with the timed grid of the one selected day. A horizontal
 // swipe moves a day back or forward (sliding the page in), a pinch changes
 // the hour height, and the page follows the selected-event notifications
 // ("orvu.deselectCalendarEvent", "orvu.deleteSelectedEvent",
-// "orvu.editSelectedEvent", "orvu.pasteEvent", "orvu.focusEventInCalendar")
+// "orvu.editSelectedEvent", "orvu.pasteEvent", "orvu.focusEventInCalendar":
+// a requested event is scrolled to, then opened once the grid shows it)
 // and reloads its task chips on "orvu.tasksDidChange" and
 // "app.quillet.orvu.calendarDidMutate".
 //
@@ -116,6 +119,12 @@ public:
     const QList<QList<std::optional<QString>>>& zoneLabels() const { return m_zoneLabels; }
     void refreshTimeZoneTables();
 
+    // "showWeekNumbers": whether the week of the year shows in the gutter
+    // row and the day header.
+    static constexpr const char* kShowWeekNumbersKey = "showWeekNumbers";
+    // Space above and below the gutter row's texts.
+    static constexpr double kGutterRowPadding = 3;
+
     DayWeekPageHost& host() { return m_host; }
     DayPageModel& model() { return m_model; }
     QScrollArea* timelineScrollArea() const { return m_scrollArea; }
@@ -123,6 +132,10 @@ public:
     WeekAllDayView* allDayRow() const { return m_allDayRow; }
     WeekLocationView* locationRow() const { return m_locationRow; }
     QWidget* pinnedBand() const { return m_band; }
+    // The first row of the pinned band: the time gutter's head (extra
+    // zones, local zone, week number) and its hairlines.
+    WeekStaticSceneView* gutterRow() const { return m_gutterRow; }
+    WeekStaticSceneView* dayHeader() const { return m_header; }
     // The slide of a day change; tests step it with setCurrentTime().
     QVariantAnimation* slideAnimation() const { return m_slide; }
     // The horizontal offset the content is drawn at.
@@ -182,12 +195,15 @@ private:
     QSet<QString> m_cachedBlockedIDs;
     CalendarRenderData::Day m_dayCache;
     QList<QList<std::optional<QString>>> m_zoneLabels;
+    QList<GridHeaderBuilder::GutterZone> m_gutterZones;
+    std::optional<QString> m_localZoneAbbreviation;
     std::shared_ptr<const GridStyle> m_style;
     bool m_revealedOnShow = false;
     std::optional<QString> m_revealedFocusID;
 
     QWidget* m_content = nullptr;
     WeekStaticSceneView* m_header = nullptr;
+    WeekStaticSceneView* m_gutterRow = nullptr;
     QWidget* m_band = nullptr;
     QWidget* m_bandRule = nullptr;
     WeekLocationView* m_locationRow = nullptr;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/Shared/SettingsRows.h"
 
 namespace orvu {
 
@@ -196,6 +198,18 @@ void DayWeekPageHost::handleFocusRequest(const QVariantMap& userInfo) {
     Q_EMIT requestedFocusChanged();
 }
 
+void DayWeekPageHost::openRequestedEvent(const QString& eventID, const std::shared_ptr<Event>& live,
+                                         EventActionHandler* actions) {
+    if (live) {
+        setSelectedSlot(std::nullopt, std::nullopt);
+        setSelectedEventID(eventID);
+        if (actions && actions->inspectEvent() &&
+            m_defaults->boolean(QString::fromLatin1(kInspectorEditorKey)).value_or(false))
+            actions->inspectEvent()(*live);
+    }
+    focusConsumed();
+}
+
 void DayWeekPageHost::focusConsumed() {
     if (!m_requestedFocusID) return;
     m_requestedFocusID.reset();
@@ -324,6 +338,12 @@ double DayWeekPageHost::gutterWidth(double baseWidth, int extraZoneCount) {
 bool DayWeekPageHost::showsWorkingLocationRow(bool shownDaysHaveLocations, bool hasWorkspaceAccount) const {
     return m_defaults->boolean(QString::fromLatin1(kWorkingLocationRowKey)).value_or(true) &&
            (shownDaysHaveLocations || hasWorkspaceAccount);
+}
+
+GridHeaderBuilder::GutterZone DayWeekPageHost::gutterZone(const TimeZoneOffsetTable& table) {
+    return {
+        table.secondaryAbbreviation(), table.offsetDescription(),
+        tr("Time zone %1, %2").arg(timeZoneDisplayName(table.secondaryIdentifier()), table.headerLabel())};
 }
 
 }  // namespace orvu

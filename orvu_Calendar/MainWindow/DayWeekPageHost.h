@@ -8,13 +8,17 @@
 #include <optional>
 #include <vector>
 
+#include "OrvuCore/Preferences/TimeZoneOffsetTable.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuSync/TaskCalendarQuery.h"
+#include "OrvuUI/Grid/GridHeaderBuilder.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 
 namespace orvu {
 
+class Event;
+class EventActionHandler;
 class ModelContext;
 class UndoManager;
 class UserDefaults;
@@ -185,6 +189,14 @@ public:
     static std::optional<QString> focusRequestID(const QVariantMap& userInfo);
     // The grid has revealed the requested event.
     void focusConsumed();
+    // The grid reached the requested event `eventID`, whose live event is
+    // `live`: opens it as a click does (it becomes the selection, the slot
+    // is cleared, and with "rightSidebar.inspectorEditor" on it goes to the
+    // inspector through `actions`), then consumes the request. An event
+    // gone from the store is not opened; the request is consumed all the same.
+    void openRequestedEvent(const QString& eventID, const std::shared_ptr<Event>& live,
+                            EventActionHandler* actions);
+    static constexpr const char* kInspectorEditorKey = "rightSidebar.inspectorEditor";
 
     // Where a paste with no slot lands: the next full hour on today's page,
     // 09:00 on any other day (`selectedDate` itself when that cannot be formed).
@@ -243,6 +255,9 @@ public:
 
     // The gutter's width: the base width plus 40 points per extra zone.
     static double gutterWidth(double baseWidth, int extraZoneCount);
+    // The head of an extra zone's gutter column: abbreviation, offset from
+    // the local zone and "Time zone <name>, <abbreviation offset>".
+    static GridHeaderBuilder::GutterZone gutterZone(const TimeZoneOffsetTable& table);
     // The working-location row is shown when its setting is on and the shown
     // days have a location or an account is a Workspace account.
     bool showsWorkingLocationRow(bool shownDaysHaveLocations, bool hasWorkspaceAccount) const;

@@ -283,6 +283,7 @@ void MainWindow::buildCalendar() {
     content.modelContext = m_store.mainContext;
     content.clipboard = m_env.clipboard;
     content.calendar = m_env.calendar;
+    content.isWorkspaceAccount = m_env.isWorkspaceAccount;
 
     m_calendarPage = new QWidget(m_pages);
     m_calendarPage->setObjectName(QStringLiteral("calendarPage"));
@@ -371,6 +372,10 @@ void MainWindow::buildCalendar() {
 
     m_snapshot =
         new CalendarSnapshotRefresh(*m_model, m_store.container, m_store.mainContext, m_notifications, this);
+    // An empty first list changes no model field: the intents learn of it here.
+    if (m_intents)
+        connect(m_snapshot, &CalendarSnapshotRefresh::calendarsRefreshed, m_intents,
+                &IntentEventCreation::calendarsLoaded);
     m_snapshot->start();
 }
 

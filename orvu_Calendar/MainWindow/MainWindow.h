@@ -114,6 +114,9 @@ public:
         GregorianCalendar calendar;
         // The signed-in accounts whose answers filter declined and pending events.
         std::function<QStringList()> accounts;
+        // Whether an account belongs to a Google Workspace domain (absent: none
+        // does); the pages offer the working-location row for such accounts.
+        std::function<bool(const QString& account)> isWorkspaceAccount;
         Hooks hooks;
     };
 

@@ -7,6 +7,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/EventClipboard.h"
+#include "orvu_Calendar/Accounts/GoogleAccountRegistry.h"
 #include "orvu_Calendar/App/AppDelegateHandlers.h"
 #include "orvu_Calendar/App/CommandLine.h"
 #include "orvu_Calendar/App/RunModes.h"
@@ -93,6 +94,12 @@ void MainWindowScene::makeWindow() {
         for (const QVariant& account : defaults->array(QStringLiteral("accounts")).value_or(QVariantList()))
             emails.append(account.toString());
         return emails;
+    };
+    environment.isWorkspaceAccount = [defaults, demo](const QString& account) {
+        if (demo) return false;
+        GoogleAccountRegistry registry;
+        registry.loadMap(*defaults, GoogleAccountRegistry::Map::workspaceDomains);
+        return !registry.workspaceDomains.value(account).trimmed().isEmpty();
     };
     m_window = std::make_unique<MainWindow>(std::move(environment));
     m_window->resize(kDefaultSize);

@@ -49,6 +49,7 @@ const QString kLocationRowKey = QString::fromLatin1(DayWeekPageHost::kWorkingLoc
 const QString kHourHeightKey = QString::fromLatin1(DayWeekPageHost::kHourHeightKey);
 const QString kVisibleHoursKey = QString::fromLatin1(DayWeekPageHost::kVisibleHoursKey);
 const QString kTimeFormatKey = QStringLiteral("timeFormat");
+const char* const kShowWeekNumbersKey = "showWeekNumbers";
 
 constexpr std::chrono::milliseconds kSlideFrame{16};
 
@@ -155,6 +156,10 @@ WeekView::WeekView(Environment environment, GregorianCalendar calendar, Date sel
         m_publisher->setSelectedEventID(m_host.selectedEventID());
         rebuild();
         Q_EMIT selectedEventIDChanged();
+    });
+    connect(m_timed, &WeekTimedGridView::focusRequested, this, [this](const QString& eventID) {
+        if (requestedFocusID() != eventID) return;
+        m_host.openRequestedEvent(eventID, resolveEvent(eventID), m_env.actions);
     });
     connect(&m_host, &DayWeekPageHost::requestedFocusChanged, this, [this] {
         rebuild();
@@ -326,11 +331,20 @@ void WeekView::rebuild() {
     const double width = std::max(1, m_page->width());
 
     // Header.
-    const QString weekLabel =
-        days.empty()
-            ? QString()
-            : QStringLiteral("W%1").arg(m_calendar.component(CalendarComponent::WeekOfYear, m_selectedDate));
-    const GridHeaderBuilder::WeekInputs headerInputs = week.header(width, gutter, weekLabel);
+    const bool showsWeekNumbers =
+        !m_env.defaults || m_env.defaults->boolean(QString::fromLatin1(kShowWeekNumbersKey)).value_or(true);
+    std::optional<QString> weekLabel;
+    if (showsWeekNumbers)
+        weekLabel = days.empty() ? QString()
+                                 : QStringLiteral("W%1").arg(
+                                       m_calendar.component(CalendarComponent::WeekOfYear, m_selectedDate));
+    GridHeaderBuilder::WeekInputs headerInputs = week.header(width, gutter, weekLabel);
+    for (const QString& zone : extraZones()) {
+        const TimeZoneOffsetTable table(m_selectedDate, TimeZone::current(), zone);
+        headerInputs.gutterZones.append(DayWeekPageHost::gutterZone(table));
+        if (!headerInputs.localZoneAbbreviation)
+            headerInputs.localZoneAbbreviation = table.primaryAbbreviation();
+    }
     const GregorianCalendar calendar = m_calendar;
     m_header->configure(
         style, headerInputs,
@@ -398,6 +412,7 @@ void WeekView::settingChanged(const QString& key) {
                                         kHourHeightKey,
                                         kVisibleHoursKey,
                                         kTimeFormatKey,
+                                        QString::fromLatin1(kShowWeekNumbersKey),
                                         QString::fromLatin1(AdditionalTimeZones::storageKey),
                                         QString::fromLatin1(AdditionalTimeZones::legacyKey)};
     if (!watched.contains(key)) return;
@@ -459,11 +474,14 @@ void WeekView::observeCommands() {
 
 std::shared_ptr<Event> WeekView::resolveSelectedEvent() const {
     const std::optional<QString>& selected = selectedEventID();
-    if (!selected || !m_env.modelContext) return nullptr;
-    if (!m_renderedIDs.contains(*selected)) return nullptr;
+    return selected ? resolveEvent(*selected) : nullptr;
+}
+
+std::shared_ptr<Event> WeekView::resolveEvent(const QString& eventID) const {
+    if (!m_env.modelContext || !m_renderedIDs.contains(eventID)) return nullptr;
     try {
         FetchDescriptor descriptor;
-        descriptor.predicate = Predicate::field(QStringLiteral("id")) == *selected;
+        descriptor.predicate = Predicate::field(QStringLiteral("id")) == eventID;
         descriptor.fetchLimit = 1;
         const auto found = m_env.modelContext->fetch<Event>(descriptor);
         return found.empty() ? nullptr : found.front();

@@ -194,6 +194,8 @@ private:
     void scrollToRequestedFocus();
     void updateVisibleBand();
     std::shared_ptr<Event> resolveSelectedEvent() const;
+    // The stored event of a rendered identifier; null when gone.
+    std::shared_ptr<Event> resolveEvent(const QString& eventID) const;
     const CalendarRenderEvent* requestedFocusEvent() const;
     Date pasteTarget() const;
     void publishContent();

@@ -223,6 +223,29 @@ TEST_F(GoogleCalendarServiceTest, IdentifiersTravelAsOneEncodedPathSegment) {
         << fake.rawTargets()[0];
 }
 
+// Each path segment and query part is percent-encoded on its own: only
+// unreserved characters stand as they are.
+TEST(GoogleCalendarQuery, EncodesEachPartExceptItsUnreservedCharacters) {
+    struct Case {
+        QString part;
+        const char* encoded;
+    };
+    const Case cases[] = {
+        {"plain-id_1.2~x", "plain-id_1.2~x"},
+        {"a b/c?d#e&f=g", "a%20b%2Fc%3Fd%23e%26f%3Dg"},
+        {QString::fromUtf8("caf\xc3\xa9"), "caf%C3%A9"},
+        {"2026-03-01T00:00:00Z", "2026-03-01T00%3A00%3A00Z"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        GoogleCalendarQuery query{"events.get", "GET", {"calendars", c.part}};
+        query.addQueryItem(c.part, c.part);
+        const QByteArray expected = QByteArray("https://www.googleapis.com/calendar/v3/calendars/") +
+                                    c.encoded + "?" + c.encoded + "=" + c.encoded;
+        EXPECT_EQ(query.url(QUrl("https://www.googleapis.com")).toEncoded(), expected) << c.encoded;
+    }
+}
+
 // "events/.." would reach the calendar itself: a delete of event ".." once
 // removed the whole calendar and reported success.
 TEST_F(GoogleCalendarServiceTest, AnEmptyOrDotIdentifierIsRefusedBeforeAnyRequestInEveryPath) {

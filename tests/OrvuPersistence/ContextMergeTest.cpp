@@ -227,6 +227,68 @@ TEST_F(ContextMergeTest, AFetchAfterAnotherWritersCommitReturnsTheCommittedValue
     EXPECT_EQ(m_meeting->location(), "Mine");
 }
 
+// A record a context inserted before it read anything is as stored until
+// another connection writes its row; a fetch then reads it again, whether it
+// reads every field or names a few.
+TEST_F(ContextMergeTest, ARecordInsertedBeforeTheContextsFirstReadTakesALaterOutsideWrite) {
+    for (const bool namedFields : {false, true}) {
+        auto context = m_container->makeContext();
+        const QString id = namedFields ? QStringLiteral("named") : QStringLiteral("whole");
+        auto meeting = std::make_shared<Meeting>(id, "Standup", "Room 1");
+        context->insert(meeting);
+        context->save();
+        FetchDescriptor same{P::field("id") == id};
+        if (namedFields) same.propertiesToFetch = {QStringLiteral("id")};
+
+        executeOutside(QStringLiteral("UPDATE Meeting SET title='From outside' WHERE id='%1'")
+                           .arg(id)
+                           .toUtf8()
+                           .constData());
+        const auto fetched = context->fetch<Meeting>(same);
+        ASSERT_EQ(fetched.size(), 1u);
+        EXPECT_EQ(fetched.front().get(), meeting.get());
+        EXPECT_EQ(meeting->title(), "From outside") << id.toStdString();
+        EXPECT_EQ(meeting->location(), "Room 1");
+    }
+}
+
+// fetchFirst finds what a fetch limited to one record finds. A match the
+// context holds as stored is the held record, brought up to another
+// connection's write; any other is read whole at once, so a row deleted
+// afterwards leaves it with every value it had.
+TEST_F(ContextMergeTest, FetchFirstFindsWhatAFetchOfOneFindsAndReadsANewRecordWhole) {
+    m_main->insert(std::make_shared<Meeting>("a", "Same", "Room A"));
+    m_main->insert(std::make_shared<Meeting>("b", "Same", "Room B"));
+    m_main->save();
+    const auto byID = [](const char* id) { return P::field("id") == QString::fromLatin1(id); };
+
+    {
+        auto fresh = m_container->makeContext();
+        const auto first = fresh->fetchFirst<Meeting>(P::field("title") == "Same");
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->id(), "a");  // the lower row key
+        executeOutside("DELETE FROM Meeting WHERE id='a'");
+        EXPECT_EQ(first->location(), "Room A");
+        EXPECT_EQ(first->title(), "Same");
+        EXPECT_EQ(fresh->fetchFirst<Meeting>(byID("a")), nullptr);
+    }
+
+    const auto held = fetchMeeting(*m_main, "b");
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(m_main->fetchFirst<Meeting>(byID("b")).get(), held.get());
+    executeOutside("UPDATE Meeting SET title='From outside' WHERE id='b'");
+    EXPECT_EQ(m_main->fetchFirst<Meeting>(byID("b")).get(), held.get());
+    EXPECT_EQ(held->title(), "From outside");
+
+    // Unsaved work counts as in a fetch.
+    auto unsaved = std::make_shared<Meeting>("c", "New", "Room C");
+    m_main->insert(unsaved);
+    held->setId("renamed");
+    EXPECT_EQ(m_main->fetchFirst<Meeting>(byID("c")).get(), unsaved.get());
+    EXPECT_EQ(m_main->fetchFirst<Meeting>(byID("b")), nullptr);
+    EXPECT_EQ(m_main->fetchFirst<Meeting>(byID("renamed")).get(), held.get());
+}
+
 // A new row used to take the key of the newest deleted row; the deleted
 // record's object then shared the new record's data, so the new record read
 // as deleted and its later edits were never saved.

@@ -12,6 +12,8 @@
 #include "OrvuSync/CalendarStore.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
+#include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
+#include "orvu_Calendar/MainWindow/IntentEventCreation.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 
 namespace orvu {
@@ -115,6 +117,19 @@ TEST_F(CalendarSnapshotRefreshTest, OnlyTheLatestOfQuickMutationsWritesAndAnUnch
     settle();
     EXPECT_EQ(written, std::vector<QStringList>{(QStringList{"zero", "one", "two"})});
     EXPECT_EQ(accountWrites, 1);
+}
+
+TEST_F(CalendarSnapshotRefreshTest, AnEmptyFirstReadIsAnnouncedThoughItChangesNoList) {
+    IntentEventBuffer buffer;
+    IntentEventCreation intents(model, buffer, center);
+    QObject::connect(&refresh, &CalendarSnapshotRefresh::calendarsRefreshed, &intents,
+                     &IntentEventCreation::calendarsLoaded);
+    int listWrites = 0;
+    QObject::connect(&model, &MainWindowModel::allCalendarsChanged, [&] { ++listWrites; });
+    refresh.start();
+    settle();
+    EXPECT_EQ(listWrites, 0);
+    EXPECT_TRUE(intents.hasCalendars());
 }
 
 TEST_F(CalendarSnapshotRefreshTest, ANewCalendarListVersionOfTheRepositoryRefreshes) {

@@ -17,6 +17,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/AdditionalTimeZones.h"
+#include "OrvuCore/Preferences/TimeZoneOffsetTable.h"
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -29,6 +30,7 @@
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
 #include "orvu_Calendar/Grids/WeekLocationView.h"
+#include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/DayView.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
@@ -402,6 +404,69 @@ TEST_F(DayViewTest, ExtraTimeZonesGiveHourLabelsAndWidenTheGutter) {
     EXPECT_EQ(view.timedGrid()->data().inputs.gutterWidth, base + 2 * DayWeekPageHost::kZoneGutterWidth);
 }
 
+// The texts of a gutter-row element, in drawing order.
+QStringList textsOf(const GridScene& scene, const QString& id) {
+    QStringList result;
+    for (const GridElement& element : scene.elements)
+        if (element.id == id)
+            for (const GridPart& part : element.parts)
+                if (const auto* text = std::get_if<GridText>(&part)) result.append(text->string);
+    return result;
+}
+
+QStringList idsOf(const GridScene& scene) {
+    QStringList ids;
+    for (const GridElement& element : scene.elements) ids.append(element.id);
+    return ids;
+}
+
+TEST_F(DayViewTest, GutterRowHeadsTheZonesInListOrderThenTheLocalZoneAndTheWeekNumber) {
+    DayView& view = makeView();
+    const int week = m_calendar.component(CalendarComponent::WeekOfYear, view.selectedDate());
+    const QString weekLabel = QStringLiteral("W") + QString::number(week);
+    // Without extra zones: the week number alone, and the row leads the band.
+    EXPECT_EQ(idsOf(view.gutterRow()->scene()),
+              (QStringList{"week-number", "gutter-rule", "gutter-row-rule"}));
+    EXPECT_EQ(textsOf(view.gutterRow()->scene(), QStringLiteral("week-number")), QStringList{weekLabel});
+    EXPECT_TRUE(textsOf(view.dayHeader()->scene(), QStringLiteral("day-header"))
+                    .join(QLatin1Char(' '))
+                    .contains(QStringLiteral("Week ") + QString::number(week)));
+    EXPECT_EQ(view.gutterRow()->geometry().top(), 0);
+    EXPECT_LT(view.gutterRow()->geometry().bottom(), view.allDayRow()->geometry().top());
+
+    m_defaults->set(QString::fromLatin1(AdditionalTimeZones::legacyKey), QStringLiteral("Asia/Tokyo"));
+    m_defaults->set(QString::fromLatin1(AdditionalTimeZones::storageKey),
+                    QStringLiteral("[\"Asia/Tokyo\",\"America/New_York\"]"));
+    const GridScene& scene = view.gutterRow()->scene();
+    EXPECT_EQ(idsOf(scene), (QStringList{"zone-0", "zone-1", "local-zone", "week-number", "gutter-rule",
+                                         "gutter-row-rule"}));
+    int column = 0;
+    for (const char* zone : {"Asia/Tokyo", "America/New_York"}) {
+        const TimeZoneOffsetTable table(view.selectedDate(), TimeZone::current(), QString::fromLatin1(zone));
+        EXPECT_EQ(textsOf(scene, QStringLiteral("zone-%1").arg(column++)),
+                  (QStringList{table.secondaryAbbreviation(), table.offsetDescription()}))
+            << zone;
+    }
+    EXPECT_EQ(textsOf(scene, QStringLiteral("local-zone")),
+              QStringList{TimeZoneOffsetTable(view.selectedDate(), TimeZone::current(), std::nullopt)
+                              .primaryAbbreviation()});
+    // The vertical hairline stands over the grid's gutter edge; the row is
+    // its texts plus 3 points above and below.
+    const GridElement& rule = scene.elements[4];
+    EXPECT_EQ(rule.frame.left(), view.timedGrid()->data().inputs.gutterWidth);
+    const double zoneLine = view.gutterRow()->gridStyle()->font(GridFontRole::zoneLabel).lineHeight;
+    const double weekLine = view.gutterRow()->gridStyle()->font(GridFontRole::gutterWeek).lineHeight;
+    EXPECT_DOUBLE_EQ(scene.size.height(), std::max(2 * zoneLine, zoneLine + weekLine) + 6);
+
+    // "showWeekNumbers" off hides the week in the row and in the day header.
+    m_defaults->set(QString::fromLatin1(DayView::kShowWeekNumbersKey), false);
+    EXPECT_FALSE(idsOf(view.gutterRow()->scene()).contains(QStringLiteral("week-number")));
+    EXPECT_TRUE(idsOf(view.gutterRow()->scene()).contains(QStringLiteral("local-zone")));
+    EXPECT_FALSE(textsOf(view.dayHeader()->scene(), QStringLiteral("day-header"))
+                     .join(QLatin1Char(' '))
+                     .contains(QStringLiteral("Week ") + QString::number(week)));
+}
+
 TEST_F(DayViewTest, PasteWithoutSlotLandsOnTheNextFullHourOfToday) {
     makeView();
     m_center.post(AppCommandNames::pasteEvent);
@@ -474,6 +539,50 @@ TEST_F(DayViewTest, FocusRequestForAnEventNotYetLoadedScrollsWhenItArrives) {
     EXPECT_EQ(bar->value(),
               static_cast<int>(std::lround(DayWeekPageHost::anchoredScrollValue(
                   hour, 0.3, 60, view.timelineScrollArea()->viewport()->height(), bar->maximum()))));
+}
+
+TEST_F(DayViewTest, RevealedRequestIsSelectedAndConsumedSoARebuildKeepsTheUsersScroll) {
+    DayView& view = makeView();
+    const std::vector<CalendarRenderEvent> events = timedEvents(demo::demoAnchor());
+    const auto late = std::find_if(events.begin(), events.end(), [this](const CalendarRenderEvent& event) {
+        return m_calendar.component(CalendarComponent::Hour, event.startDate) >= 15;
+    });
+    ASSERT_NE(late, events.end());
+    QScrollBar* bar = view.timelineScrollArea()->verticalScrollBar();
+
+    m_center.post(AppCommandNames::focusEventInCalendar, {{AppCommandNames::eventIDKey, late->id}});
+    ASSERT_GT(bar->value(), 0);
+    QCoreApplication::sendPostedEvents();  // the grid hands its tile over from the event loop
+    EXPECT_EQ(view.host().requestedFocusID(), std::nullopt);
+    EXPECT_EQ(view.host().selectedEventID(), late->id);
+    EXPECT_EQ(view.timedGrid()->data().pendingFocusEventID, std::nullopt);
+
+    bar->setValue(0);
+    view.setRenderData(renderData(*m_calendar.adding(CalendarComponent::Day, -7, demo::demoAnchor()), 14));
+    view.setSelectedDate(*m_calendar.adding(CalendarComponent::Day, 1, view.selectedDate()));
+    view.setSelectedDate(*m_calendar.adding(CalendarComponent::Day, -1, view.selectedDate()));
+    bar->setValue(0);
+    view.setRenderData(renderData(*m_calendar.adding(CalendarComponent::Day, -7, demo::demoAnchor()), 14));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(view.host().selectedEventID(), late->id);
+}
+
+TEST_F(DayViewTest, RequestForAnEventGoneFromTheStoreIsConsumedWithoutSelecting) {
+    DayView& view = makeView();
+    auto data = std::make_shared<CalendarRenderData>(
+        *renderData(*m_calendar.adding(CalendarComponent::Day, -7, demo::demoAnchor()), 14));
+    const Date day = m_calendar.startOfDay(view.selectedDate());
+    auto& columns = data->days[day].columns;
+    ASSERT_FALSE(columns.empty());
+    columns.front().item.id = QStringLiteral("gone");
+    data->events.push_back(columns.front().item);
+    view.setRenderData(data);
+
+    m_center.post(AppCommandNames::focusEventInCalendar, {{AppCommandNames::eventIDKey, "gone"}});
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(view.host().requestedFocusID(), std::nullopt);
+    EXPECT_EQ(view.host().selectedEventID(), std::nullopt);
 }
 
 TEST_F(DayViewTest, DayCachesAreCopiedAgainOnlyWhenTheKeyTheDateOrTheCalendarsChange) {
@@ -608,6 +717,10 @@ TEST_F(DayViewTest, ScreenshotsOfTheDemoDay) {
     const QByteArray target = qgetenv("ORVU_SCREENSHOT_DIR");
     const QString folder = target.isEmpty() ? temporary.path() : QString::fromLocal8Bit(target);
     QDir().mkpath(folder);
+    // Three extra zones, as the settings pane stores them.
+    m_defaults->set(QString::fromLatin1(AdditionalTimeZones::legacyKey), QStringLiteral("Europe/London"));
+    m_defaults->set(QString::fromLatin1(AdditionalTimeZones::storageKey),
+                    QStringLiteral("[\"Europe/London\",\"America/New_York\",\"Asia/Tokyo\"]"));
     for (const Shot& shot : kShots) {
         for (const int scale : {1, 2}) {
             DayView& view = makeView(shot.scheme, scale);

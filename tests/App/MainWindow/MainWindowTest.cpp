@@ -87,6 +87,7 @@ protected:
         environment.accounts = [] {
             return QStringList{demo::workEmail(), demo::personalEmail(), demo::familyEmail()};
         };
+        environment.isWorkspaceAccount = [this](const QString& account) { return workspaceAccounts.contains(account); };
         window = std::make_unique<MainWindow>(std::move(environment));
         MainWindow::Store store;
         store.container = container;
@@ -103,6 +104,8 @@ protected:
         QApplication::setActiveWindow(window.get());
         return *window;
     }
+
+    QSet<QString> workspaceAccounts;
 
     // Waits for the event query's first read of the store.
     std::shared_ptr<const CalendarRenderData> loadedData() {
@@ -171,6 +174,16 @@ TEST_F(MainWindowTest, RepositoryIsCreatedOnceOverTwoAppearancesOfTheCalendar) {
     EXPECT_EQ(main.page(), MainWindow::Page::calendar);
     EXPECT_EQ(repositoriesMade, 1);
     EXPECT_EQ(main.model().repository(), first);
+}
+
+TEST_F(MainWindowTest, WorkingLocationsAreOfferedOnlyForAnEditablePrimaryWorkspaceAccount) {
+    workspaceAccounts = {QStringLiteral("team@workspace.example")};
+    MainWindow& main = makeWindow();
+    main.showCalendar();
+    main.model().setEditablePrimaryAccounts({demo::personalEmail()});
+    EXPECT_FALSE(main.contentHost()->hasWorkspaceAccount());
+    main.model().setEditablePrimaryAccounts({demo::personalEmail(), QStringLiteral("team@workspace.example")});
+    EXPECT_TRUE(main.contentHost()->hasWorkspaceAccount());
 }
 
 TEST_F(MainWindowTest, AnEventLinkThatArrivedBeforeTheWindowIsOpenedOnce) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Preferences/TimeZoneOffsetTable.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuFoundation/Async/ManualClock.h"
@@ -30,7 +31,9 @@
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekLocationView.h"
+#include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
 #include "orvu_Calendar/MainWindow/TodayColumnFlash.h"
@@ -399,6 +402,68 @@ TEST_F(WeekViewTest, RequestedEventBeforeTheSelectedDayScrollsToItsOwnHour) {
     f.post(AppCommandNames::focusEventInCalendar, {{AppCommandNames::eventIDKey, 7}});
     EXPECT_FALSE(f.page->requestedFocusID().has_value());
     EXPECT_FALSE(f.page->timedGrid()->data().pendingFocusEventID.has_value());
+}
+
+TEST_F(WeekViewTest, RevealedRequestOpensTheEventOnceAndALaterRebuildKeepsTheUsersScroll) {
+    for (const bool inspector : {false, true}) {
+        WeekViewFixture f;
+        f.defaults->set(QString::fromLatin1(DayWeekPageHost::kInspectorEditorKey), inspector);
+        QStringList inspected;
+        f.actions.setInspectEvent([&](Event& event) { inspected.append(event.id()); });
+        const auto monday = f.timedEventOn(2, 9);
+        ASSERT_NE(monday, nullptr);
+        QScrollBar* bar = f.page->timelineScrollArea()->verticalScrollBar();
+
+        f.post(AppCommandNames::focusEventInCalendar, {{AppCommandNames::eventIDKey, monday->id()}});
+        ASSERT_GT(bar->value(), 0);
+        QCoreApplication::sendPostedEvents();  // the grid hands its tile over from the event loop
+        EXPECT_FALSE(f.page->requestedFocusID().has_value()) << inspector;
+        EXPECT_FALSE(f.page->timedGrid()->data().pendingFocusEventID.has_value()) << inspector;
+        EXPECT_EQ(f.page->selectedEventID(), monday->id()) << inspector;
+        EXPECT_EQ(inspected, inspector ? QStringList{monday->id()} : QStringList()) << inspector;
+
+        // The user scrolls away; new data and a page turn there and back
+        // leave the lane where the user put it.
+        bar->setValue(0);
+        f.page->setRenderData(f.demoRenderData());
+        const Date selected = f.page->selectedDate();
+        f.page->setSelectedDate(selected.addingSeconds(7 * 86400.0));
+        f.page->setSelectedDate(selected);
+        bar->setValue(0);
+        f.page->setRenderData(f.demoRenderData());
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(bar->value(), 0) << inspector;
+        EXPECT_EQ(inspected.size(), inspector ? 1 : 0) << inspector;
+
+        // Asking for the same event again reveals and opens it again.
+        f.post(AppCommandNames::focusEventInCalendar, {{AppCommandNames::eventIDKey, monday->id()}});
+        EXPECT_GT(bar->value(), 0) << inspector;
+        QCoreApplication::sendPostedEvents();
+        EXPECT_FALSE(f.page->requestedFocusID().has_value()) << inspector;
+        EXPECT_EQ(inspected.size(), inspector ? 2 : 0) << inspector;
+    }
+}
+
+TEST_F(WeekViewTest, GutterHeadShowsTheZonesInListOrderAndTheWeekNumberOnlyWhenAsked) {
+    WeekViewFixture f;
+    auto ids = [&] {
+        QStringList result;
+        for (const GridElement& element : f.page->header()->scene().elements)
+            if (!element.id.startsWith(QStringLiteral("chip-"))) result.append(element.id);
+        return result;
+    };
+    EXPECT_EQ(ids(), (QStringList{"zone-0", "zone-1", "zone-2", "local-zone", "week-number"}));
+    int column = 0;
+    for (const char* zone : {"Europe/London", "America/New_York", "Asia/Tokyo"}) {
+        const TimeZoneOffsetTable table(f.page->selectedDate(), TimeZone::current(),
+                                        QString::fromLatin1(zone));
+        const GridElement& head = f.page->header()->scene().elements[column];
+        ASSERT_FALSE(head.parts.isEmpty());
+        EXPECT_EQ(std::get<GridText>(head.parts.front()).string, table.secondaryAbbreviation()) << zone;
+        EXPECT_EQ(head.frame.left(), 40.0 * column++) << zone;
+    }
+    f.defaults->set(QStringLiteral("showWeekNumbers"), false);
+    EXPECT_EQ(ids(), (QStringList{"zone-0", "zone-1", "zone-2", "local-zone"}));
 }
 
 TEST_F(WeekViewTest, LaneDrawsOnlyEventsNearTheVisibleHoursOfEachDayAndTheSelectedOne) {

@@ -43,7 +43,10 @@ TEST(Date, WritesIso8601InUtc) {
         {0.0, false, "2001-01-01T00:00:00Z"},
         {-0.5, true, "2000-12-31T23:59:59.500Z"},
         {-978307200.0, false, "1970-01-01T00:00:00Z"},
-        {-31622400.0, false, "2000-01-01T00:00:00Z"},  // leap year before the reference date
+        {-31622400.0, false, "2000-01-01T00:00:00Z"},     // leap year before the reference date
+        {-47361862491.0, false, "0500-03-01T07:05:09Z"},  // years are four digits, zero-padded
+        {252423993599.0, true, "9999-12-31T23:59:59.000Z"},
+        {252423993600.0, false, "10000-01-01T00:00:00Z"},  // past four digits the year grows
     };
     for (const auto& c : cases) EXPECT_EQ(Date(c.seconds).iso8601(c.fractional), c.expected) << c.seconds;
 }

@@ -151,6 +151,55 @@ TEST_F(GridHeaderBuilderTest, WeekLabelSitsOverTheGutterAndAWeekWithoutDaysKeeps
               QStringLiteral("chip-0"));
 }
 
+TEST_F(GridHeaderBuilderTest, GutterCellPutsZoneColumnsLeftOfTheLocalColumnAndCentresItsStack) {
+    const GridStyle style = test::fakeStyle();
+    const GridFont& zoneFont = style.font(GridFontRole::zoneLabel);
+    const GridFont& weekFont = style.font(GridFontRole::gutterWeek);
+    GridHeaderBuilder::GutterInputs inputs;
+    inputs.zones = {{"JST", "+9h", "Tokyo"}, {"EST", "-5h", "New York"}};
+    inputs.localAbbreviation = QStringLiteral("UTC");
+    inputs.weekLabel = QStringLiteral("W51");
+    inputs.width = 2 * GridHeaderBuilder::kZoneColumnWidth + 52;
+
+    struct Case {
+        bool local, week;
+        QStringList ids;
+        double stack;  // the local column's texts
+    };
+    const Case cases[] = {
+        {true,
+         true,
+         {"zone-0", "zone-1", "local-zone", "week-number"},
+         zoneFont.lineHeight + weekFont.lineHeight},
+        {true, false, {"zone-0", "zone-1", "local-zone"}, zoneFont.lineHeight},
+        {false, true, {"zone-0", "zone-1", "week-number"}, weekFont.lineHeight},
+    };
+    for (const Case& c : cases) {
+        GridHeaderBuilder::GutterInputs given = inputs;
+        if (!c.local) given.localAbbreviation.reset();
+        if (!c.week) given.weekLabel.reset();
+        const QList<GridElement> cell = GridHeaderBuilder::gutterCell(given, 40, style);
+        QStringList ids;
+        for (const GridElement& element : cell) ids.append(element.id);
+        ASSERT_EQ(ids, c.ids);
+        EXPECT_EQ(cell[0].frame, QRectF(0, 0, 40, 40));
+        EXPECT_EQ(cell[1].frame, QRectF(40, 0, 40, 40));
+        EXPECT_EQ(strings(cell[1]), (QStringList{"EST", "-5h"}));
+        EXPECT_EQ(cell[1].accessibilityLabel, QStringLiteral("New York"));
+        EXPECT_EQ(cell[2].frame, QRectF(80, 0, 52, 40));
+        EXPECT_DOUBLE_EQ(std::get<GridText>(cell[2].parts.front()).rect.top(), (40 - c.stack) / 2);
+    }
+
+    // The row adds the padding and the two hairlines in the border colour.
+    const GridScene row = GridHeaderBuilder::gutterRow(inputs, 600, 3, 0.5, style);
+    const double height = std::max(2 * zoneFont.lineHeight, zoneFont.lineHeight + weekFont.lineHeight) + 6;
+    EXPECT_EQ(row.size, QSizeF(600, height));
+    ASSERT_EQ(row.elements.size(), 6);
+    EXPECT_EQ(row.elements[4].frame, QRectF(inputs.width, 0, 0.5, height));
+    EXPECT_EQ(row.elements[5].frame, QRectF(0, height - 0.5, 600, 0.5));
+    EXPECT_EQ(std::get<GridShape>(row.elements[5].parts.front()).fill, style.colors().border);
+}
+
 TEST_F(GridHeaderBuilderTest, DayHeaderSharesTheBaselineOfMonthAndYearAndCirclesToday) {
     const GridStyle style = test::fakeStyle();
     const GridColors& colors = style.colors();
