@@ -64,8 +64,12 @@ bool Event::isDeclinedByCurrentUser(const QStringList& myAccounts) const {
 OwnReplies::OwnReplies(const QStringList& myAccounts) : m_ownAddresses(ownAddresses(myAccounts)) {}
 
 OwnReplies::Of OwnReplies::of(const Event& event) const {
+    return of(event, event.attendees());
+}
+
+OwnReplies::Of OwnReplies::of(const Event& event, const QList<Event::Attendee>& guests) const {
     Of replies;
-    for (const auto& guest : event.attendees()) {
+    for (const auto& guest : guests) {
         if (!guest.responseStatus) continue;
         if (!replies.pending && *guest.responseStatus == QLatin1String("needsAction"))
             replies.pending = isOwnEntry(event, guest, m_ownAddresses);

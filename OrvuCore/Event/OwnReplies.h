@@ -4,9 +4,9 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-namespace orvu {
+#include "OrvuCore/Event/Event.h"
 
-class Event;
+namespace orvu {
 
 // The user's own replies to many events, tested against one resolution of
 // the user's addresses (the accounts and their aliases in the standard
@@ -22,6 +22,8 @@ public:
         bool declined = false;  // an own guest entry declined
     };
     Of of(const Event& event) const;
+    // The same from the event's guests as already read by attendees().
+    Of of(const Event& event, const QList<Event::Attendee>& guests) const;
 
 private:
     QSet<QString> m_ownAddresses;

@@ -39,6 +39,9 @@ size_t hashDate(Date date, size_t seed) {
 }  // namespace
 
 CalendarRenderEvent::CalendarRenderEvent(const Event& event)
+    : CalendarRenderEvent(event, event.attendees()) {}
+
+CalendarRenderEvent::CalendarRenderEvent(const Event& event, const QList<Event::Attendee>& guests)
     : persistentID(event.persistentIdentifier()),
       id(event.id()),
       googleEventID(event.googleEventID()),
@@ -68,8 +71,6 @@ CalendarRenderEvent::CalendarRenderEvent(const Event& event)
       colorID(event.colorID()),
       location(event.location()),
       conferenceLink(meetingLink(event)) {
-    // The stored guest list is parsed once for both of its readers.
-    const QList<Event::Attendee> guests = event.attendees();
     editAccess = event.editAccess(guests);
     attendees = attendeeSnapshots(guests);
     hasConference = conferenceLink.has_value();

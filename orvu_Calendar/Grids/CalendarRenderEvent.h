@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Event/EventEditAccess.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuPersistence/PersistentModel.h"
@@ -16,7 +17,6 @@
 
 namespace orvu {
 
-class Event;
 class ModelContext;
 
 // The flat, immutable copy of one stored event that every calendar surface
@@ -41,6 +41,8 @@ struct CalendarRenderEvent {
     CalendarRenderEvent() = default;
     // Copies the event; attendee names are left empty and `isRoutine` false.
     explicit CalendarRenderEvent(const Event& event);
+    // The same from the event's guests as already read by attendees().
+    CalendarRenderEvent(const Event& event, const QList<Event::Attendee>& guests);
 
     PersistentIdentifier persistentID;
     QString id;

@@ -111,16 +111,29 @@ bool DayWeekPageHost::applyVisibleTimedYRange(const YRange& range) {
 
 bool DayWeekPageHost::isTimedItemDrawn(const QString& eventID, Date eventStart, Date eventEnd,
                                        Date dayStart) const {
+    return drawnTimedItems(dayStart).contains(eventID, eventStart, eventEnd);
+}
+
+DayWeekPageHost::DrawnTimedItems DayWeekPageHost::drawnTimedItems(Date dayStart) const {
+    DrawnTimedItems items;
+    items.m_start = m_calendar.startOfDay(dayStart);
+    items.m_end = m_calendar.adding(CalendarComponent::Day, 1, items.m_start).value_or(items.m_start);
+    items.m_hourHeight = effectiveHourHeight();
+    items.m_visible = m_visibleTimedYRange;
+    items.m_requestedFocusID = m_requestedFocusID;
+    items.m_selectedEventID = m_selectedEventID;
+    return items;
+}
+
+bool DayWeekPageHost::DrawnTimedItems::contains(const QString& eventID, Date eventStart,
+                                                Date eventEnd) const {
     if ((m_requestedFocusID && *m_requestedFocusID == eventID) ||
         (m_selectedEventID && *m_selectedEventID == eventID))
         return true;
-    const Date start = m_calendar.startOfDay(dayStart);
-    const Date end = m_calendar.adding(CalendarComponent::Day, 1, start).value_or(start);
-    const double h = effectiveHourHeight();
-    const double top = h * eventStart.secondsSince(start) / 3600.0;
-    const double bottom = h * std::min(end, eventEnd).secondsSince(start) / 3600.0;
-    return m_visibleTimedYRange.low <= std::min(bottom, 24 * h) &&
-           m_visibleTimedYRange.high >= std::max(top, 0.0);
+    const double h = m_hourHeight;
+    const double top = h * eventStart.secondsSince(m_start) / 3600.0;
+    const double bottom = h * std::min(m_end, eventEnd).secondsSince(m_start) / 3600.0;
+    return m_visible.low <= std::min(bottom, 24 * h) && m_visible.high >= std::max(top, 0.0);
 }
 
 double DayWeekPageHost::anchoredScrollValue(int hour, double anchorY, double hourHeight,

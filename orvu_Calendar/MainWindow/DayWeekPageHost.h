@@ -132,6 +132,23 @@ public:
     // (clipped to the day) meets the visible band.
     bool isTimedItemDrawn(const QString& eventID, Date eventStart, Date eventEnd, Date dayStart) const;
 
+    // The same test for many items of one day, with the day's bounds, the
+    // hour height and the visible band read once.
+    class DrawnTimedItems {
+    public:
+        bool contains(const QString& eventID, Date eventStart, Date eventEnd) const;
+
+    private:
+        friend class DayWeekPageHost;
+        Date m_start;
+        Date m_end;
+        double m_hourHeight = 0;
+        YRange m_visible;
+        std::optional<QString> m_requestedFocusID;
+        std::optional<QString> m_selectedEventID;
+    };
+    DrawnTimedItems drawnTimedItems(Date dayStart) const;
+
     // --- Scrolling ------------------------------------------------------
 
     // The vertical scroll value that puts the top of `hour` at `anchorY`

@@ -310,9 +310,9 @@ void WeekView::rebuild() {
         entry.allDay = full.allDay;
         entry.locations = full.locations;
         entry.outOfOffice = full.outOfOffice;
-        entry.monthEvents = full.monthEvents;
+        const DayWeekPageHost::DrawnTimedItems drawn = m_host.drawnTimedItems(start);
         for (const auto& item : full.columns)
-            if (m_host.isTimedItemDrawn(item.item.id, item.item.startDate, item.item.endDate, start))
+            if (drawn.contains(item.item.id, item.item.startDate, item.item.endDate))
                 entry.columns.push_back(item);
     }
     for (const CalendarRenderData::Day& entry : shown) source.entries.append(&entry);
@@ -359,8 +359,12 @@ void WeekView::rebuild() {
             const int index = element.id.mid(5).toInt(&ok);
             if (ok && index >= 0 && index < static_cast<int>(days.size())) setSelectedDate(days[index]);
         });
-    m_header->setPreferredHeight(static_cast<int>(
-        std::ceil(GridHeaderBuilder::weekHeader(headerInputs, *style, m_calendar).size.height())));
+    // The strip's own scene when it was built at the page's width.
+    const double headerHeight =
+        m_header->builtWidth() == width
+            ? m_header->scene().size.height()
+            : GridHeaderBuilder::weekHeader(headerInputs, *style, m_calendar).size.height();
+    m_header->setPreferredHeight(static_cast<int>(std::ceil(headerHeight)));
 
     // Pinned band.
     const bool hasLocations =

@@ -6,6 +6,7 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Event/EventQueries.h"
 #include "OrvuCore/Event/EventTypeVisibilityRules.h"
+#include "OrvuCore/Event/OwnReplies.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
@@ -132,16 +133,23 @@ CalendarEventReader::Result CalendarEventReader::read(ModelContext& context, con
     result.matchingCount = qint64(events.size());
 
     const QStringList accounts(request.accounts.begin(), request.accounts.end());
+    // The user's addresses resolved once; each guest list read once for the
+    // replies and the snapshot.
+    const bool filtersReplies = !accounts.isEmpty() && (!request.showDeclined || !request.showPending);
+    const std::optional<OwnReplies> ownReplies =
+        filtersReplies ? std::optional<OwnReplies>(OwnReplies(accounts)) : std::nullopt;
     std::vector<CalendarRenderEvent> snapshots;
     snapshots.reserve(events.size());
     for (const auto& event : events) {
         cancellation.throwIfCancelled();
         if (EventTypeVisibilityRules::isGoogleTaskMirror(*event)) continue;
-        if (!accounts.isEmpty()) {
-            if (!request.showDeclined && event->isDeclinedByCurrentUser(accounts)) continue;
-            if (!request.showPending && event->isPendingInvitation(accounts)) continue;
+        const QList<Event::Attendee> guests = event->attendees();
+        if (ownReplies) {
+            const OwnReplies::Of replies = ownReplies->of(*event, guests);
+            if (!request.showDeclined && replies.declined) continue;
+            if (!request.showPending && replies.pending) continue;
         }
-        snapshots.emplace_back(*event);
+        snapshots.emplace_back(*event, guests);
     }
     cancellation.throwIfCancelled();
     result.data = CalendarRenderData::build(

@@ -200,6 +200,10 @@ TEST_F(EventPresentationTest, OwnRepliesOfManyEventsAnswerAsEachEventsOwnTests) 
         const OwnReplies::Of of = replies.of(event);
         EXPECT_EQ(of.pending, event.isPendingInvitation(accounts)) << c.rule;
         EXPECT_EQ(of.declined, event.isDeclinedByCurrentUser(accounts)) << c.rule;
+        // The guests already read give the same answers.
+        const OwnReplies::Of read = replies.of(event, event.attendees());
+        EXPECT_EQ(read.pending, of.pending) << c.rule;
+        EXPECT_EQ(read.declined, of.declined) << c.rule;
     }
     Event mixed(baseInit());
     ASSERT_TRUE(mixed.setAttendees(
