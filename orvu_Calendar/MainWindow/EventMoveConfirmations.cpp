@@ -146,25 +146,21 @@ void EventMoveConfirmations::onMoveScope(RecurrentScope scope) {
 }
 
 void EventMoveConfirmations::onMoveNotify(const QString& sendUpdates) {
-    const auto* asked = std::get_if<PendingOp::MoveAskNotify>(&m_actions.model().pendingOp());
-    if (!asked) return;
-    const auto event = asked->event;
-    const Date day = asked->toDay;
-    const RecurrentScope scope = asked->scope;
-    m_actions.model().setPendingOp(PendingOp::None{});
-    moveEventToDay(event, day, scope, sendUpdates);
+    answerMoveNotify(sendUpdates, false);
 }
 
 void EventMoveConfirmations::onMoveNotifyWithMessage() {
+    answerMoveNotify(kAll, true);
+}
+
+void EventMoveConfirmations::answerMoveNotify(const QString& sendUpdates, bool withMessage) {
     const auto* asked = std::get_if<PendingOp::MoveAskNotify>(&m_actions.model().pendingOp());
     if (!asked) return;
     const auto event = asked->event;
     const Date day = asked->toDay;
     const RecurrentScope scope = asked->scope;
     m_actions.model().setPendingOp(PendingOp::None{});
-    moveEventToDay(event, day, scope, kAll, [this, event](bool accepted) {
-        if (accepted) openMailFor(event);
-    });
+    moveEventToDay(event, day, scope, sendUpdates, mailAfterSave(event, withMessage));
 }
 
 void EventMoveConfirmations::onMoveCancel() {
@@ -172,6 +168,14 @@ void EventMoveConfirmations::onMoveCancel() {
 }
 
 void EventMoveConfirmations::onMoveInTimeNotify(const QString& sendUpdates) {
+    answerMoveInTimeNotify(sendUpdates, false);
+}
+
+void EventMoveConfirmations::onMoveInTimeNotifyWithMessage() {
+    answerMoveInTimeNotify(kAll, true);
+}
+
+void EventMoveConfirmations::answerMoveInTimeNotify(const QString& sendUpdates, bool withMessage) {
     const auto* asked = std::get_if<PendingOp::MoveInTimeAskNotify>(&m_actions.model().pendingOp());
     if (!asked) return;
     const auto event = asked->event;
@@ -191,32 +195,7 @@ void EventMoveConfirmations::onMoveInTimeNotify(const QString& sendUpdates) {
             }
             finished(true);
         },
-        {});
-}
-
-void EventMoveConfirmations::onMoveInTimeNotifyWithMessage() {
-    const auto* asked = std::get_if<PendingOp::MoveInTimeAskNotify>(&m_actions.model().pendingOp());
-    if (!asked) return;
-    const auto event = asked->event;
-    const Date oldStart = asked->oldStart;
-    const Date oldEnd = asked->oldEnd;
-    m_actions.model().setPendingOp(PendingOp::None{});
-    saveWatched(
-        [=, this](Done finished) {
-            if (m_actions.refuseLockedTiming(*event, oldStart, oldEnd)) return finished(false);
-            if (m_actions.isDemoMode()) {
-                m_actions.markEventsModified({event});
-            } else if (const auto repository = m_actions.repository()) {
-                repository->moveEvent(event, oldStart, oldEnd, kAll);
-            } else {
-                m_actions.revertTimingPreview(*event, oldStart, oldEnd);
-                return finished(false);
-            }
-            finished(true);
-        },
-        [this, event](bool accepted) {
-            if (accepted) openMailFor(event);
-        });
+        mailAfterSave(event, withMessage));
 }
 
 void EventMoveConfirmations::onMoveInTimeCancel() {
@@ -238,17 +217,14 @@ void EventMoveConfirmations::onMoveInTimeScope(RecurrentScope scope) {
 }
 
 void EventMoveConfirmations::onMoveInTimeScopedNotify(const QString& sendUpdates) {
-    const auto* asked = std::get_if<PendingOp::MoveInTimeAskNotifyScoped>(&m_actions.model().pendingOp());
-    if (!asked) return;
-    const auto event = asked->event;
-    const Date oldStart = asked->oldStart;
-    const Date oldEnd = asked->oldEnd;
-    const RecurrentScope scope = asked->scope;
-    m_actions.model().setPendingOp(PendingOp::None{});
-    moveEventInTime(event, oldStart, oldEnd, scope, sendUpdates);
+    answerMoveInTimeScopedNotify(sendUpdates, false);
 }
 
 void EventMoveConfirmations::onMoveInTimeScopedNotifyWithMessage() {
+    answerMoveInTimeScopedNotify(kAll, true);
+}
+
+void EventMoveConfirmations::answerMoveInTimeScopedNotify(const QString& sendUpdates, bool withMessage) {
     const auto* asked = std::get_if<PendingOp::MoveInTimeAskNotifyScoped>(&m_actions.model().pendingOp());
     if (!asked) return;
     const auto event = asked->event;
@@ -256,9 +232,7 @@ void EventMoveConfirmations::onMoveInTimeScopedNotifyWithMessage() {
     const Date oldEnd = asked->oldEnd;
     const RecurrentScope scope = asked->scope;
     m_actions.model().setPendingOp(PendingOp::None{});
-    moveEventInTime(event, oldStart, oldEnd, scope, kAll, [this, event](bool accepted) {
-        if (accepted) openMailFor(event);
-    });
+    moveEventInTime(event, oldStart, oldEnd, scope, sendUpdates, mailAfterSave(event, withMessage));
 }
 
 // ---- Saves ----
@@ -272,6 +246,14 @@ void EventMoveConfirmations::saveWatched(const std::function<void(Done)>& save, 
         watch->reset();
         if (done) done(accepted && !*refused);
     });
+}
+
+EventMoveConfirmations::Done EventMoveConfirmations::mailAfterSave(const std::shared_ptr<Event>& event,
+                                                                   bool withMessage) {
+    if (!withMessage) return {};
+    return [this, event](bool accepted) {
+        if (accepted) openMailFor(event);
+    };
 }
 
 void EventMoveConfirmations::openMailFor(const std::shared_ptr<Event>& event) {

@@ -90,6 +90,12 @@ private:
     // Runs `save` while watching for refusals; `done` hears the outcome.
     void saveWatched(const std::function<void(Done)>& save, Done done);
     void openMailFor(const std::shared_ptr<Event>& event);
+    // Opens the mail draft once the save was accepted, when `withMessage`.
+    Done mailAfterSave(const std::shared_ptr<Event>& event, bool withMessage);
+    // The notification answers, with or without the mail draft after the save.
+    void answerMoveNotify(const QString& sendUpdates, bool withMessage);
+    void answerMoveInTimeNotify(const QString& sendUpdates, bool withMessage);
+    void answerMoveInTimeScopedNotify(const QString& sendUpdates, bool withMessage);
     QCoro::Task<void> shiftSeriesByDays(std::shared_ptr<CalendarRepository> repository,
                                         std::shared_ptr<Event> event, double offset, QString sendUpdates,
                                         std::shared_ptr<State> state, Done done);
