@@ -18,26 +18,7 @@ namespace orvu {
 
 namespace {
 
-// The questions by their place in PendingOperation.
-enum class Kind {
-    none,
-    moveAskScope,
-    moveAskNotify,
-    moveInTimeAskNotify,
-    moveInTimeAskScope,
-    moveInTimeAskNotifyScoped,
-    deleteAskScope,
-    deleteAskNotify,
-};
-template <Kind kind, typename Case>
-constexpr bool placed = std::is_same_v<std::variant_alternative_t<size_t(kind), PendingOperation>, Case>;
-static_assert(placed<Kind::none, PendingOp::None> && placed<Kind::moveAskScope, PendingOp::MoveAskScope> &&
-              placed<Kind::moveAskNotify, PendingOp::MoveAskNotify> &&
-              placed<Kind::moveInTimeAskNotify, PendingOp::MoveInTimeAskNotify> &&
-              placed<Kind::moveInTimeAskScope, PendingOp::MoveInTimeAskScope> &&
-              placed<Kind::moveInTimeAskNotifyScoped, PendingOp::MoveInTimeAskNotifyScoped> &&
-              placed<Kind::deleteAskScope, PendingOp::DeleteAskScope> &&
-              placed<Kind::deleteAskNotify, PendingOp::DeleteAskNotify>);
+using Kind = PendingOperationKind;
 
 constexpr const char* kAnswerProperty = "orvuAnswerIndex";
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -107,6 +108,38 @@ using PendingOperation =
     std::variant<PendingOp::None, PendingOp::MoveAskScope, PendingOp::MoveAskNotify,
                  PendingOp::MoveInTimeAskNotify, PendingOp::MoveInTimeAskScope,
                  PendingOp::MoveInTimeAskNotifyScoped, PendingOp::DeleteAskScope, PendingOp::DeleteAskNotify>;
+
+// The question a PendingOperation asks, numbered as its alternatives.
+enum class PendingOperationKind {
+    none,
+    moveAskScope,
+    moveAskNotify,
+    moveInTimeAskNotify,
+    moveInTimeAskScope,
+    moveInTimeAskNotifyScoped,
+    deleteAskScope,
+    deleteAskNotify,
+};
+
+namespace detail {
+template <PendingOperationKind kind, typename Case>
+constexpr bool pendingKindNames =
+    std::is_same_v<std::variant_alternative_t<size_t(kind), PendingOperation>, Case>;
+}  // namespace detail
+static_assert(
+    detail::pendingKindNames<PendingOperationKind::none, PendingOp::None> &&
+    detail::pendingKindNames<PendingOperationKind::moveAskScope, PendingOp::MoveAskScope> &&
+    detail::pendingKindNames<PendingOperationKind::moveAskNotify, PendingOp::MoveAskNotify> &&
+    detail::pendingKindNames<PendingOperationKind::moveInTimeAskNotify, PendingOp::MoveInTimeAskNotify> &&
+    detail::pendingKindNames<PendingOperationKind::moveInTimeAskScope, PendingOp::MoveInTimeAskScope> &&
+    detail::pendingKindNames<PendingOperationKind::moveInTimeAskNotifyScoped,
+                             PendingOp::MoveInTimeAskNotifyScoped> &&
+    detail::pendingKindNames<PendingOperationKind::deleteAskScope, PendingOp::DeleteAskScope> &&
+    detail::pendingKindNames<PendingOperationKind::deleteAskNotify, PendingOp::DeleteAskNotify>);
+
+inline PendingOperationKind kindOf(const PendingOperation& operation) {
+    return PendingOperationKind(operation.index());
+}
 
 inline bool isNone(const PendingOperation& operation) {
     return std::holds_alternative<PendingOp::None>(operation);

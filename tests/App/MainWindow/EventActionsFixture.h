@@ -26,21 +26,7 @@ inline Date at(const char* iso) {
     return *Date::fromIso8601(QString::fromLatin1(iso));
 }
 
-// The question the model holds, by its place in PendingOperation.
-enum class Kind {
-    none,
-    moveAskScope,
-    moveAskNotify,
-    moveInTimeAskNotify,
-    moveInTimeAskScope,
-    moveInTimeAskNotifyScoped,
-    deleteAskScope,
-    deleteAskNotify,
-};
-static_assert(std::is_same_v<std::variant_alternative_t<size_t(Kind::deleteAskNotify), PendingOperation>,
-                             PendingOp::DeleteAskNotify> &&
-              std::is_same_v<std::variant_alternative_t<size_t(Kind::moveInTimeAskScope), PendingOperation>,
-                             PendingOp::MoveInTimeAskScope>);
+using Kind = PendingOperationKind;
 
 // A main window's event actions over the app's real store in a temp dir, a
 // real repository that talks to the fake Google, the manual clock and the
@@ -146,7 +132,7 @@ protected:
         return modes;
     }
 
-    Kind pendingKind() const { return Kind(model->pendingOp().index()); }
+    Kind pendingKind() const { return kindOf(model->pendingOp()); }
 
     std::shared_ptr<Calendar> primary;
     std::shared_ptr<CalendarRepository> shared;

@@ -15,17 +15,7 @@
 namespace orvu {
 namespace {
 
-// The question by its place in PendingOperation.
-enum class Kind {
-    none,
-    moveAskScope,
-    moveAskNotify,
-    moveInTimeAskNotify,
-    moveInTimeAskScope,
-    moveInTimeAskNotifyScoped,
-    deleteAskScope,
-    deleteAskNotify,
-};
+using Kind = PendingOperationKind;
 
 const QString kSendWithMessage = QStringLiteral("Send + message\u2026");
 
