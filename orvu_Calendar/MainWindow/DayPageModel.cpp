@@ -12,7 +12,7 @@ DayPageModel::~DayPageModel() {
 }
 
 std::optional<int> DayPageModel::handleDaySwipe(const ScrollWheelDelta& delta) {
-    if (std::abs(delta.x) <= std::abs(delta.y)) return std::nullopt;
+    if (!delta.isFinite() || std::abs(delta.x) <= std::abs(delta.y)) return std::nullopt;
     const Date now = m_clock->now();
     const std::chrono::duration<double> sinceLast(now.secondsSince(m_lastSwipeNav));
     if (sinceLast <= kSwipeCooldown) return std::nullopt;

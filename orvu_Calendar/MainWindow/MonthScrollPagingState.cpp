@@ -4,6 +4,10 @@
 
 namespace orvu {
 
+bool ScrollWheelDelta::isFinite() const {
+    return std::isfinite(x) && std::isfinite(y);
+}
+
 std::optional<int> MonthScrollPagingState::consume(const ScrollWheelDelta& delta) {
     switch (delta.phase) {
         case ScrollGesturePhase::ended:
@@ -19,7 +23,7 @@ std::optional<int> MonthScrollPagingState::consume(const ScrollWheelDelta& delta
         case ScrollGesturePhase::changed:
             break;
     }
-    if (didNavigateInGesture) return std::nullopt;
+    if (didNavigateInGesture || !delta.isFinite()) return std::nullopt;
     accumulator += std::abs(delta.y) < std::abs(delta.x) ? delta.x : delta.y;
     if (accumulator > threshold) {
         didNavigateInGesture = true;

@@ -17,6 +17,8 @@ struct ScrollWheelDelta {
     ScrollGesturePhase phase = ScrollGesturePhase::none;
 
     friend bool operator==(const ScrollWheelDelta&, const ScrollWheelDelta&) = default;
+    // Both components are finite numbers; a delta that is not pages nothing.
+    bool isFinite() const;
 };
 
 // Turns the scroll deltas of one gesture into at most one page step. The

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "orvu_Calendar/MainWindow/DayPageModel.h"
 
@@ -34,6 +37,8 @@ protected:
 TEST_F(DayPageModelTest, MostlyVerticalDeltaIsIgnored) {
     EXPECT_EQ(m_model.handleDaySwipe(horizontal(5, 8)), std::nullopt);
     EXPECT_EQ(m_model.handleDaySwipe(horizontal(8, -8)), std::nullopt);  // equal belongs to the lane
+    EXPECT_EQ(m_model.handleDaySwipe(horizontal(std::nan(""))), std::nullopt);
+    EXPECT_EQ(m_model.handleDaySwipe(horizontal(std::numeric_limits<double>::infinity())), std::nullopt);
     EXPECT_EQ(m_model.swipeAccumulator(), 0);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "orvu_Calendar/MainWindow/WeekSwipePager.h"
 
@@ -25,6 +28,9 @@ TEST(MonthScrollPagingState, OneStepPerGesturePastTheThreshold) {
          {delta(5, 0, Phase::changed), delta(5, 0, Phase::changed), delta(5, 0, Phase::changed)},
          {none, none, -1}},
         {"negative sum pages forward", {delta(-7, 0, Phase::began), delta(-7, 0, Phase::changed)}, {none, 1}},
+        {"a delta that is not a number adds nothing",
+         {delta(std::nan(""), 0, Phase::changed), delta(13, 0, Phase::changed)},
+         {none, -1}},
         {"exactly the threshold is no step",
          {delta(12, 0, Phase::changed), delta(-24, 0, Phase::changed)},
          {none, none}},
