@@ -451,6 +451,12 @@ public:
     void letRequestsLand() {
         driver()->settle([] { return true; });
     }
+    // Time passes as it would in real time: the clock moves from one
+    // deadline to the next only while nothing is on the wire, so a send that
+    // a retry starts meanwhile gets its answer before its own deadline can
+    // come. (One jump of the clock would start the send and pass its
+    // deadline at once, abandoning a request the server may still apply.)
+    void pass(Clock::Duration duration) { drive(clock->sleep(duration)); }
     void syncPass() {
         drive(repository->syncAll());
         repository->notifyDataChanged(RefreshSource::sync);
@@ -1197,7 +1203,7 @@ void runSequence(unsigned seed) {
         // Twenty seconds pass between two things the user does; what is on
         // the wire meanwhile gets its answer first.
         world.letRequestsLand();
-        world.clock->advance(std::chrono::seconds(20));
+        world.pass(std::chrono::seconds(20));
         switch (world.pick(26)) {
             case 0:
             case 1:

@@ -6,6 +6,7 @@
 #include <QtNetwork/QTcpSocket>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
@@ -249,6 +250,53 @@ TEST_F(HttpTransportTest, CancellationAbortsTheTransferWithCancelledErrorAndTheS
         EXPECT_TRUE(m_server.waitForClientClosed(++closes)) << c.name;
     }
     EXPECT_EQ(m_clock->pendingTimerCount(), 0u);
+}
+
+// A send cancelled while it waits for a connection (every one is held by an
+// unanswered request) never reaches the server, even when connections come
+// free at the moment it is cancelled: a later send must not be overtaken by
+// an abandoned one.
+TEST_F(HttpTransportTest, ASendCancelledWhileWaitingForAConnectionNeverGoesOut) {
+    m_server.route("GET", "/hang").respond(Reply::hang());
+    m_server.route("PATCH", "/write").respond(Reply::json(200, "{}"));
+    constexpr int kHeld = 8;  // more than the connections one host gets
+    constexpr int kRounds = 20;
+    int closes = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<CancellationToken> holders;
+        std::vector<QCoro::Task<HttpResponse>> holding;
+        for (int i = 0; i < kHeld; ++i) {
+            holders.push_back(CancellationToken::create());
+            holding.push_back(m_transport->send(get(QStringLiteral("/hang")), holders.back()));
+        }
+        HttpRequest stale;
+        stale.method = "PATCH";
+        stale.url = m_server.url(QStringLiteral("/write"));
+        stale.body = "stale " + QByteArray::number(round);
+        const auto staleToken = CancellationToken::create();
+        auto staleSend = m_transport->send(stale, staleToken);
+        // Qt opens six connections to one host; the rest wait behind them.
+        ASSERT_TRUE(test::spinUntil(
+            [&] { return m_server.requests("GET", "/hang").size() >= std::size_t(closes + 6); }));
+
+        staleToken.cancel();
+        for (const auto& holder : holders) holder.cancel();
+        EXPECT_THROW(test::run(std::move(staleSend)), CancelledError);
+        for (auto& task : holding) EXPECT_THROW(test::run(std::move(task)), CancelledError);
+
+        HttpRequest fresh = stale;
+        fresh.body = "fresh " + QByteArray::number(round);
+        EXPECT_EQ(test::run(m_transport->send(fresh)).status, 200);
+        closes = static_cast<int>(m_server.requests("GET", "/hang").size());
+        EXPECT_TRUE(m_server.waitForClientClosed(closes));
+    }
+    // Give anything still queued inside the network stack its chance to leave.
+    HttpRequest last = get(QStringLiteral("/write"));
+    last.method = "PATCH";
+    last.body = "last";
+    EXPECT_EQ(test::run(m_transport->send(last)).status, 200);
+    for (const auto& request : m_server.requests("PATCH", "/write"))
+        EXPECT_FALSE(request.body.starts_with("stale")) << request.body;
 }
 
 TEST_F(HttpTransportTest, AlreadyCancelledTokenSendsNothing) {
