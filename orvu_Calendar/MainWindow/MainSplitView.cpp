@@ -56,7 +56,7 @@ MainSplitView::MainSplitView(MainWindowModel& model, UserDefaults& defaults, Rig
     setOpaqueResize(true);
     m_leftPane = emptyPane(this);
     m_centrePane = emptyPane(this);
-    m_inspector = new RightSidebarInspectorController(model, defaults, std::move(panes), this);
+    m_inspector = new RightPaneController(model, defaults, std::move(panes), this);
     addWidget(m_leftPane);
     addWidget(m_centrePane);
     addWidget(m_inspector);

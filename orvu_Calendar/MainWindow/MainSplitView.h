@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "OrvuUI/Typography/AppTextScale.h"
-#include "orvu_Calendar/MainWindow/RightSidebarInspectorController.h"
+#include "orvu_Calendar/MainWindow/RightPaneController.h"
 
 namespace orvu {
 
@@ -60,7 +60,7 @@ public:
     void setDetail(QWidget* detail);
     QWidget* sidebarPane() const { return m_leftPane; }
     QWidget* detailPane() const { return m_centrePane; }
-    RightSidebarInspectorController* inspectorController() const { return m_inspector; }
+    RightPaneController* inspectorController() const { return m_inspector; }
 
     // A new text scale changes the left limits; an open pane narrower than
     // the new minimum widens to it, a wider one keeps its width.
@@ -93,7 +93,7 @@ private:
     UserDefaults& m_defaults;
     QWidget* m_leftPane = nullptr;
     QWidget* m_centrePane = nullptr;
-    RightSidebarInspectorController* m_inspector = nullptr;
+    RightPaneController* m_inspector = nullptr;
     LeftSidebarWidthLimits m_limits;
     bool m_didSetInitialWidths = false;
     bool m_widthApplied[3] = {false, false, false};

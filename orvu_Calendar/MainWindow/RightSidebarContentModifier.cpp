@@ -8,13 +8,13 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
-#include "orvu_Calendar/MainWindow/RightSidebarInspectorController.h"
+#include "orvu_Calendar/MainWindow/RightPaneController.h"
 
 namespace orvu {
 
 namespace {
 
-const QString kInspectorEditorKey = QString::fromLatin1(RightSidebarInspectorController::kInspectorEditorKey);
+const QString kInspectorEditorKey = QString::fromLatin1(RightPaneController::kInspectorEditorKey);
 
 // The window that has the keyboard: an open popup first.
 const QWidget* keyWindow() {

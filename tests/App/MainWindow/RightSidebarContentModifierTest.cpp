@@ -8,8 +8,8 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
-#include "orvu_Calendar/MainWindow/RightSidebarInspectorController.h"
 
 namespace orvu {
 namespace {
@@ -26,7 +26,7 @@ protected:
     RightSidebarContentModifier* content = nullptr;
 
     void SetUp() override {
-        defaults->set(RightSidebarInspectorController::kInspectorEditorKey, true);
+        defaults->set(RightPaneController::kInspectorEditorKey, true);
         model = std::make_unique<MainWindowModel>(MainWindowModel::Dependencies{defaults, clock, false});
         window = std::make_unique<QWidget>();
         content = new RightSidebarContentModifier(*model, center, *defaults, window.get());
@@ -90,11 +90,11 @@ TEST_F(RightSidebarContentModifierTest,
 
 TEST_F(RightSidebarContentModifierTest, TurningTheInspectorEditorOffClosesTheInspectorAndOnChangesNothing) {
     set(true, false, Kind::inspector);
-    defaults->set(RightSidebarInspectorController::kInspectorEditorKey, false);
+    defaults->set(RightPaneController::kInspectorEditorKey, false);
     EXPECT_EQ(model->rightSidebar().content.kind(), Kind::widgets);
 
     set(true, false, Kind::inspector);
-    defaults->set(RightSidebarInspectorController::kInspectorEditorKey, true);
+    defaults->set(RightPaneController::kInspectorEditorKey, true);
     EXPECT_EQ(model->rightSidebar().content.kind(), Kind::inspector);
 }
 

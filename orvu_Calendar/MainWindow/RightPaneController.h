@@ -53,15 +53,15 @@ struct RightSidebarPanes {
 // widgets show; the focus form takes the container away, and the next normal
 // render makes a new one. Renders follow the model's `rightSidebarChanged`;
 // call render() when the focus plan's confirmation changes. Main thread only.
-class RightSidebarInspectorController : public QWidget {
+class RightPaneController : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* kInspectorEditorKey = "rightSidebar.inspectorEditor";
     static constexpr int kContainerLeadingInset = 16;
 
-    RightSidebarInspectorController(MainWindowModel& model, UserDefaults& defaults, RightSidebarPanes panes,
-                                    QWidget* parent = nullptr);
-    ~RightSidebarInspectorController() override;
+    RightPaneController(MainWindowModel& model, UserDefaults& defaults, RightSidebarPanes panes,
+                        QWidget* parent = nullptr);
+    ~RightPaneController() override;
 
     void render();
 

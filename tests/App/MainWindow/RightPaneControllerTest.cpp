@@ -7,7 +7,7 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
-#include "orvu_Calendar/MainWindow/RightSidebarInspectorController.h"
+#include "orvu_Calendar/MainWindow/RightPaneController.h"
 
 namespace orvu {
 namespace {
@@ -22,12 +22,12 @@ std::shared_ptr<Event> event(const QString& id) {
     return std::make_shared<Event>(init);
 }
 
-class RightSidebarInspectorControllerTest : public ::testing::Test {
+class RightPaneControllerTest : public ::testing::Test {
 protected:
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     std::unique_ptr<MainWindowModel> model;
-    std::unique_ptr<RightSidebarInspectorController> pane;
+    std::unique_ptr<RightPaneController> pane;
     bool confirming = false;
     int widgetsBuilt = 0;
     int islandsBuilt = 0;
@@ -53,7 +53,7 @@ protected:
         };
         panes.focusForm = [](QWidget* parent) { return new QLabel("focus form", parent); };
         panes.isFocusPlanConfirming = [this] { return confirming; };
-        pane = std::make_unique<RightSidebarInspectorController>(*model, *defaults, panes);
+        pane = std::make_unique<RightPaneController>(*model, *defaults, panes);
         pane->resize(300, 600);
         pane->show();
     }
@@ -71,7 +71,7 @@ protected:
     }
 };
 
-TEST_F(RightSidebarInspectorControllerTest, IslandsAreKeptForTheSameItemAndReplacedForAnother) {
+TEST_F(RightPaneControllerTest, IslandsAreKeptForTheSameItemAndReplacedForAnother) {
     ASSERT_NE(pane->widgetsView(), nullptr);
     EXPECT_EQ(pane->island(), nullptr);
     EXPECT_EQ(widgetsBuilt, 1);
@@ -104,7 +104,7 @@ TEST_F(RightSidebarInspectorControllerTest, IslandsAreKeptForTheSameItemAndRepla
     EXPECT_EQ(widgetsBuilt, 2);
 }
 
-TEST_F(RightSidebarInspectorControllerTest, TheSearchPaneClosesTheSearchOnTheWindowState) {
+TEST_F(RightPaneControllerTest, TheSearchPaneClosesTheSearchOnTheWindowState) {
     change([](RightSidebarState& s) { s.openSearch(); });
     ASSERT_TRUE(searchBinding.closeSearch);
     EXPECT_EQ(searchBinding.search, model->rightSidebar().search);
@@ -114,14 +114,14 @@ TEST_F(RightSidebarInspectorControllerTest, TheSearchPaneClosesTheSearchOnTheWin
     EXPECT_NE(pane->widgetsView(), nullptr);
 }
 
-TEST_F(RightSidebarInspectorControllerTest, TheFocusFormReplacesThePaneOnlyWithTheInspectorEditorOn) {
+TEST_F(RightPaneControllerTest, TheFocusFormReplacesThePaneOnlyWithTheInspectorEditorOn) {
     QWidget* firstContainer = pane->container();
     confirming = true;
     pane->render();
     EXPECT_EQ(pane->focusForm(), nullptr);
     EXPECT_EQ(pane->container(), firstContainer);
 
-    defaults->set(RightSidebarInspectorController::kInspectorEditorKey, true);
+    defaults->set(RightPaneController::kInspectorEditorKey, true);
     pane->render();
     ASSERT_NE(pane->focusForm(), nullptr);
     EXPECT_EQ(pane->container(), nullptr);
@@ -134,10 +134,10 @@ TEST_F(RightSidebarInspectorControllerTest, TheFocusFormReplacesThePaneOnlyWithT
     ASSERT_NE(pane->container(), nullptr);
     ASSERT_NE(pane->widgetsView(), nullptr);
     QCoreApplication::processEvents();
-    EXPECT_EQ(pane->container()->geometry().left(), RightSidebarInspectorController::kContainerLeadingInset);
+    EXPECT_EQ(pane->container()->geometry().left(), RightPaneController::kContainerLeadingInset);
 }
 
-TEST_F(RightSidebarInspectorControllerTest, TheWidgetsFollowTheShortcutsPanelInPlace) {
+TEST_F(RightPaneControllerTest, TheWidgetsFollowTheShortcutsPanelInPlace) {
     change([](RightSidebarState& s) { s.isShortcutsExpanded = true; });
     EXPECT_EQ(widgetsBuilt, 1);
     EXPECT_EQ(shortcutUpdates.last(), true);

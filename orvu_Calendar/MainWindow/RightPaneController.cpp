@@ -1,4 +1,4 @@
-#include "orvu_Calendar/MainWindow/RightSidebarInspectorController.h"
+#include "orvu_Calendar/MainWindow/RightPaneController.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -23,21 +23,20 @@ public:
 
 }  // namespace
 
-RightSidebarInspectorController::RightSidebarInspectorController(MainWindowModel& model,
-                                                                 UserDefaults& defaults,
-                                                                 RightSidebarPanes panes, QWidget* parent)
+RightPaneController::RightPaneController(MainWindowModel& model, UserDefaults& defaults,
+                                         RightSidebarPanes panes, QWidget* parent)
     : QWidget(parent), m_model(model), m_defaults(defaults), m_panes(std::move(panes)) {
     setObjectName(QStringLiteral("rightSidebar"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    connect(&m_model, &MainWindowModel::rightSidebarChanged, this, &RightSidebarInspectorController::render);
+    connect(&m_model, &MainWindowModel::rightSidebarChanged, this, &RightPaneController::render);
     render();
 }
 
-RightSidebarInspectorController::~RightSidebarInspectorController() = default;
+RightPaneController::~RightPaneController() = default;
 
-void RightSidebarInspectorController::render() {
+void RightPaneController::render() {
     const bool confirming = m_panes.isFocusPlanConfirming && m_panes.isFocusPlanConfirming();
     if (confirming && m_defaults.boolValue(QString::fromLatin1(kInspectorEditorKey))) {
         showFocusForm();
@@ -92,7 +91,7 @@ void RightSidebarInspectorController::render() {
     }
 }
 
-void RightSidebarInspectorController::showFocusForm() {
+void RightPaneController::showFocusForm() {
     if (m_container) {
         // The widgets and the island go with their container.
         delete m_container.data();
@@ -107,7 +106,7 @@ void RightSidebarInspectorController::showFocusForm() {
     m_focusForm->show();
 }
 
-void RightSidebarInspectorController::ensureContainer() {
+void RightPaneController::ensureContainer() {
     if (m_container) return;
     m_container = new PaneContainer(this);
     m_container->setObjectName(QStringLiteral("rightSidebarContainer"));
@@ -116,20 +115,19 @@ void RightSidebarInspectorController::ensureContainer() {
     m_container->show();
 }
 
-void RightSidebarInspectorController::removeIsland() {
+void RightPaneController::removeIsland() {
     if (m_island) delete m_island.data();
     m_island = nullptr;
     m_islandKey.reset();
 }
 
-void RightSidebarInspectorController::removeWidgets() {
+void RightPaneController::removeWidgets() {
     if (m_widgets) delete m_widgets.data();
     m_widgets = nullptr;
 }
 
-void RightSidebarInspectorController::installIsland(const QString& key,
-                                                    const std::function<QWidget*(QWidget*)>& make,
-                                                    const std::function<void(QWidget*)>& reuse) {
+void RightPaneController::installIsland(const QString& key, const std::function<QWidget*(QWidget*)>& make,
+                                        const std::function<void(QWidget*)>& reuse) {
     if (m_island && m_islandKey == key) {
         if (reuse) reuse(m_island);
         return;
@@ -141,7 +139,7 @@ void RightSidebarInspectorController::installIsland(const QString& key,
     m_island->show();
 }
 
-QWidget* RightSidebarInspectorController::placeholder(const QString& text, QWidget* parent) const {
+QWidget* RightPaneController::placeholder(const QString& text, QWidget* parent) const {
     // Stands in for a pane whose feature has not been plugged in: it names
     // the pane and does nothing else.
     auto* label = new QLabel(text, parent);
