@@ -8,6 +8,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "DemoMainWindowSupport.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -25,23 +26,16 @@
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
-#include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
 #include "orvu_Calendar/MainWindow/MainWindowScene.h"
+#include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
 
 namespace orvu {
 namespace {
 
 namespace demo = CalendarDemoFixtures;
 
-class NoTokens : public TokenProvider {
-public:
-    QCoro::Task<QString> accessToken(QString) override { co_return QString(); }
-};
-
-class NoAccounts : public AccountProvider {
-public:
-    QStringList accounts() const override { return {}; }
-};
+using test::NoAccounts;
+using test::NoTokens;
 
 class MainWindowSceneTest : public ::testing::Test {
 protected:

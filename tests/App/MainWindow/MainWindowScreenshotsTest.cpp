@@ -12,6 +12,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
+#include "DemoMainWindowSupport.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
@@ -41,16 +42,6 @@ namespace {
 
 namespace demo = CalendarDemoFixtures;
 
-class NoTokens : public TokenProvider {
-public:
-    QCoro::Task<QString> accessToken(QString) override { co_return QString(); }
-};
-
-class NoAccounts : public AccountProvider {
-public:
-    QStringList accounts() const override { return {}; }
-};
-
 // The demo week in a main window, as the demo run shows it.
 struct DemoWindow {
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(demo::demoAnchor());
@@ -66,18 +57,8 @@ struct DemoWindow {
         for (auto it = DemoMode::presentationSettings().cbegin();
              it != DemoMode::presentationSettings().cend(); ++it)
             defaults->set(it.key(), it.value());
-        MainWindow::Environment environment;
-        environment.clock = clock;
-        environment.defaults = defaults;
-        environment.notifications = &center;
-        environment.delegate = &delegate;
-        environment.clipboard = &clipboard;
-        environment.demoModeActive = true;
-        environment.quietLaunch = true;
-        environment.calendar = demo::demoCalendar();
-        environment.accounts = [] {
-            return QStringList{demo::workEmail(), demo::personalEmail(), demo::familyEmail()};
-        };
+        MainWindow::Environment environment =
+            test::demoWindowEnvironment(clock, defaults, center, delegate, clipboard);
         window = std::make_unique<MainWindow>(std::move(environment));
         window->setTheme(
             AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard));
@@ -85,9 +66,7 @@ struct DemoWindow {
         store.container = container;
         store.mainContext = context;
         store.makeRepository = [this] {
-            return std::make_shared<CalendarRepository>(
-                context, container, std::make_shared<NoTokens>(), std::make_shared<NoAccounts>(), nullptr,
-                nullptr, CalendarRepository::Environment{clock, defaults, &center, {}, {}, {}});
+            return test::offlineRepository(context, container, clock, defaults, center);
         };
         window->attachStore(std::move(store));
         window->resize(1440, 864);

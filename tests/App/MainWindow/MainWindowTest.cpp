@@ -6,6 +6,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
+#include "DemoMainWindowSupport.h"
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
@@ -38,16 +39,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace demo = CalendarDemoFixtures;
 
-class NoTokens : public TokenProvider {
-public:
-    QCoro::Task<QString> accessToken(QString) override { co_return QString(); }
-};
-
-class NoAccounts : public AccountProvider {
-public:
-    QStringList accounts() const override { return {}; }
-};
-
 class MainWindowTest : public ::testing::Test {
 protected:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(demo::demoAnchor());
@@ -75,28 +66,18 @@ protected:
     }
 
     MainWindow& makeWindow() {
-        MainWindow::Environment environment;
-        environment.clock = clock;
-        environment.defaults = defaults;
-        environment.notifications = &center;
-        environment.delegate = &delegate;
-        environment.clipboard = &clipboard;
-        environment.demoModeActive = true;
-        environment.quietLaunch = true;
-        environment.calendar = demo::demoCalendar();
-        environment.accounts = [] {
-            return QStringList{demo::workEmail(), demo::personalEmail(), demo::familyEmail()};
+        MainWindow::Environment environment =
+            test::demoWindowEnvironment(clock, defaults, center, delegate, clipboard);
+        environment.isWorkspaceAccount = [this](const QString& account) {
+            return workspaceAccounts.contains(account);
         };
-        environment.isWorkspaceAccount = [this](const QString& account) { return workspaceAccounts.contains(account); };
         window = std::make_unique<MainWindow>(std::move(environment));
         MainWindow::Store store;
         store.container = container;
         store.mainContext = context;
         store.makeRepository = [this] {
             ++repositoriesMade;
-            return std::make_shared<CalendarRepository>(
-                context, container, std::make_shared<NoTokens>(), std::make_shared<NoAccounts>(), nullptr,
-                nullptr, CalendarRepository::Environment{clock, defaults, &center, {}, {}, {}});
+            return test::offlineRepository(context, container, clock, defaults, center);
         };
         window->attachStore(std::move(store));
         window->resize(1440, 864);
@@ -182,7 +163,8 @@ TEST_F(MainWindowTest, WorkingLocationsAreOfferedOnlyForAnEditablePrimaryWorkspa
     main.showCalendar();
     main.model().setEditablePrimaryAccounts({demo::personalEmail()});
     EXPECT_FALSE(main.contentHost()->hasWorkspaceAccount());
-    main.model().setEditablePrimaryAccounts({demo::personalEmail(), QStringLiteral("team@workspace.example")});
+    main.model().setEditablePrimaryAccounts(
+        {demo::personalEmail(), QStringLiteral("team@workspace.example")});
     EXPECT_TRUE(main.contentHost()->hasWorkspaceAccount());
 }
 
