@@ -110,18 +110,21 @@ QCoro::Task<void> CalendarSnapshotRefresh::runRefresh(QPointer<CalendarSnapshotR
 }
 
 void CalendarSnapshotRefresh::reloadTaskLists() {
-    std::vector<std::shared_ptr<TaskList>> lists;
+    if (auto lists = readTaskLists(*m_context)) m_model.setAllTaskLists(std::move(*lists));
+}
+
+std::optional<std::vector<std::shared_ptr<TaskList>>> CalendarSnapshotRefresh::readTaskLists(
+    ModelContext& context) {
     try {
         FetchDescriptor descriptor;
         descriptor.sortBy = {
             SortDescriptor::forward(QStringLiteral("title"), SortDescriptor::Comparison::LocalizedStandard)};
-        lists = m_context->fetch<TaskList>(descriptor);
+        return context.fetch<TaskList>(descriptor);
     } catch (const std::exception& error) {
         qCWarning(lcSnapshot) << "The task lists could not be read; the window keeps its list:"
                               << error.what();
-        return;
+        return std::nullopt;
     }
-    m_model.setAllTaskLists(std::move(lists));
 }
 
 }  // namespace orvu

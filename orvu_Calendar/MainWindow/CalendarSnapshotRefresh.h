@@ -19,6 +19,7 @@ class CalendarRepository;
 class MainWindowModel;
 class ModelContainer;
 class ModelContext;
+class TaskList;
 
 // Keeps the main window model's shared lists in step with the store: every
 // calendar in `sortOrder` order (`allCalendars`), the accounts whose primary
@@ -60,6 +61,9 @@ public:
     void refreshCalendarSnapshot();
     // The task lists by title (localized standard order), read with the window's context.
     void reloadTaskLists();
+    // The store's task lists by title (localized standard order); none, with a
+    // warning logged, when they cannot be read.
+    static std::optional<std::vector<std::shared_ptr<TaskList>>> readTaskLists(ModelContext& context);
     bool isRefreshing() const { return bool(m_refresh); }
 
 Q_SIGNALS:

@@ -12,6 +12,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 
 namespace orvu {
@@ -125,18 +126,13 @@ void MainWindowCommands::newEvent() {
 }
 
 void MainWindowCommands::reloadTaskLists() {
-    std::vector<std::shared_ptr<TaskList>> lists;
-    if (m_deps.context) {
-        try {
-            FetchDescriptor descriptor;
-            descriptor.sortBy = {SortDescriptor::forward(QStringLiteral("title"),
-                                                         SortDescriptor::Comparison::LocalizedStandard)};
-            lists = m_deps.context->fetch<TaskList>(descriptor);
-        } catch (const std::exception&) {
-            lists.clear();
-        }
+    if (!m_deps.context) {
+        m_deps.model->setAllTaskLists({});
+        return;
     }
-    m_deps.model->setAllTaskLists(std::move(lists));
+    // A failed read keeps the lists the window has.
+    if (auto lists = CalendarSnapshotRefresh::readTaskLists(*m_deps.context))
+        m_deps.model->setAllTaskLists(std::move(*lists));
 }
 
 void MainWindowCommands::undo() {
