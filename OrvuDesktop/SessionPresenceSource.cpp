@@ -98,10 +98,12 @@ void LogindPresenceSource::start() {
                           QStringLiteral("ActiveChanged"), this, SLOT(onScreenSaverActiveChanged(bool)));
         const auto message = QDBusMessage::createMethodCall(
             kScreenSaverService, kScreenSaverPath, kScreenSaverInterface, QStringLiteral("GetActive"));
-        whenFinished(m_session.asyncCall(message, kCallTimeoutMs), this, [this](QDBusPendingCallWatcher& w) {
-            const QDBusPendingReply<bool> reply = w;
-            if (!reply.isError()) update(&State::screensAsleep, reply.value());
-        });
+        whenFinished(m_session.asyncCall(message, kCallTimeoutMs), this,
+                     [this, seen = m_screenSaverSignals](QDBusPendingCallWatcher& w) {
+                         const QDBusPendingReply<bool> reply = w;
+                         if (!reply.isError() && seen == m_screenSaverSignals)
+                             update(&State::screensAsleep, reply.value());
+                     });
     }
 }
 
@@ -120,11 +122,22 @@ void LogindPresenceSource::readSessionProperties() {
     auto message = QDBusMessage::createMethodCall(kLogindService, m_sessionPath, kPropertiesInterface,
                                                   QStringLiteral("GetAll"));
     message << kSessionInterface;
-    whenFinished(m_system.asyncCall(message, kCallTimeoutMs), this, [this](QDBusPendingCallWatcher& w) {
-        const QDBusPendingReply<QVariantMap> reply = w;
-        if (reply.isError()) return;
-        onSessionPropertiesChanged(kSessionInterface, reply.value(), {});
-    });
+    whenFinished(m_system.asyncCall(message, kCallTimeoutMs), this,
+                 [this, lock = m_lockSignals, active = m_activeSignals](QDBusPendingCallWatcher& w) {
+                     const QDBusPendingReply<QVariantMap> reply = w;
+                     if (reply.isError()) return;
+                     QVariantMap values = reply.value();
+                     if (lock != m_lockSignals) values.remove(QStringLiteral("LockedHint"));
+                     if (active != m_activeSignals) values.remove(QStringLiteral("Active"));
+                     applySessionProperties(values);
+                 });
+}
+
+void LogindPresenceSource::applySessionProperties(const QVariantMap& values) {
+    if (const auto locked = values.value(QStringLiteral("LockedHint")); locked.typeId() == QMetaType::Bool)
+        update(&State::screenLocked, locked.toBool());
+    if (const auto active = values.value(QStringLiteral("Active")); active.typeId() == QMetaType::Bool)
+        update(&State::sessionInactive, !active.toBool());
 }
 
 void LogindPresenceSource::update(bool State::*flag, bool value) {
@@ -142,25 +155,27 @@ void LogindPresenceSource::onPrepareForShutdown(bool start) {
 }
 
 void LogindPresenceSource::onLock() {
+    ++m_lockSignals;
     update(&State::screenLocked, true);
 }
 
 void LogindPresenceSource::onUnlock() {
+    ++m_lockSignals;
     update(&State::screenLocked, false);
 }
 
 void LogindPresenceSource::onSessionPropertiesChanged(const QString& interface, const QVariantMap& changed,
                                                       const QStringList& invalidated) {
     if (interface != kSessionInterface) return;
-    if (const auto locked = changed.value(QStringLiteral("LockedHint")); locked.typeId() == QMetaType::Bool)
-        update(&State::screenLocked, locked.toBool());
-    if (const auto active = changed.value(QStringLiteral("Active")); active.typeId() == QMetaType::Bool)
-        update(&State::sessionInactive, !active.toBool());
+    if (changed.contains(QStringLiteral("LockedHint"))) ++m_lockSignals;
+    if (changed.contains(QStringLiteral("Active"))) ++m_activeSignals;
+    applySessionProperties(changed);
     if (invalidated.contains(QStringLiteral("Active")) || invalidated.contains(QStringLiteral("LockedHint")))
         readSessionProperties();
 }
 
 void LogindPresenceSource::onScreenSaverActiveChanged(bool active) {
+    ++m_screenSaverSignals;
     update(&State::screensAsleep, active);
 }
 

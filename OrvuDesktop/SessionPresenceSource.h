@@ -85,6 +85,7 @@ private Q_SLOTS:
 private:
     void attachSession(const QString& path);
     void readSessionProperties();
+    void applySessionProperties(const QVariantMap& values);
     void update(bool State::*flag, bool value);
 
     QDBusConnection m_system;
@@ -92,6 +93,12 @@ private:
     State m_state;
     QString m_sessionPath;
     bool m_started = false;
+    // Counts of the signals that changed each value: a read's reply sets only
+    // the values no signal has changed since the read was sent, so a reply
+    // that crossed a newer signal on the bus never undoes it.
+    quint64 m_lockSignals = 0;
+    quint64 m_activeSignals = 0;
+    quint64 m_screenSaverSignals = 0;
 };
 
 }  // namespace orvu

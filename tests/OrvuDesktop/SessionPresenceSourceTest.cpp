@@ -8,6 +8,7 @@
 #include <QtDBus/QDBusObjectPath>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "OrvuDesktop/SessionPresenceSource.h"
 #include "PrivateSessionBus.h"
@@ -48,10 +49,15 @@ class FakeSession : public QObject {
     Q_PROPERTY(bool Active READ active)
     Q_PROPERTY(bool LockedHint READ lockedHint)
 public:
-    bool active() const { return m_active; }
+    bool active() const {
+        if (whileAnswering) std::exchange(whileAnswering, nullptr)();
+        return m_active;
+    }
     bool lockedHint() const { return m_locked; }
     bool m_active = true;
     bool m_locked = false;
+    // Runs once inside the next read, before its reply goes out.
+    mutable std::function<void()> whileAnswering;
 };
 
 class FakeScreenSaver : public QObject {
@@ -99,6 +105,15 @@ protected:
         ASSERT_TRUE(m_desktop.registerService(LogindPresenceSource::kScreenSaverService));
     }
 
+    // Starts the source and waits until it knows its session and the bus
+    // daemon holds its subscriptions: the client's match rules went out
+    // before this blocking round trip, so the daemon has them once it returns.
+    void startAndAttach(LogindPresenceSource& source) {
+        source.start();
+        ASSERT_TRUE(waitUntil([&] { return source.sessionPath() == kSessionPath; }));
+        ASSERT_TRUE(m_client.interface()->isServiceRegistered(LogindPresenceSource::kLogindService).value());
+    }
+
     static bool waitUntil(const std::function<bool()>& condition) {
         QDeadlineTimer deadline(10000);
         while (!condition()) {
@@ -128,8 +143,7 @@ TEST_F(SessionPresenceSourceTest, FollowsTheSessionsSignalsAndProperties) {
     offerLogind();
     offerScreenSaver();
     LogindPresenceSource source(m_client, m_client);
-    source.start();
-    ASSERT_TRUE(waitUntil([&] { return source.sessionPath() == kSessionPath; }));
+    startAndAttach(source);
     EXPECT_EQ(m_manager.askedPid, uint(::getpid()));
     EXPECT_EQ(source.state(), State{});
 
@@ -193,6 +207,28 @@ TEST_F(SessionPresenceSourceTest, FollowsTheSessionsSignalsAndProperties) {
         emitSignal(m_desktop, step.path, step.interface, step.signal, step.arguments);
         EXPECT_TRUE(waitUntil([&] { return source.state() == step.expected; })) << step.name;
     }
+}
+
+// The first read of the session crosses a Lock on the bus: its older
+// "unlocked, active" must not undo the lock, while the values no signal has
+// touched still come from it.
+TEST_F(SessionPresenceSourceTest, AReadThatCrossedANewerSignalKeepsTheSignalsValue) {
+    m_session.m_active = false;
+    bool answered = false;
+    m_session.whileAnswering = [&] {
+        emitSignal(m_desktop, kSessionPath, "org.freedesktop.login1.Session", "Lock");
+        answered = true;
+    };
+    offerLogind();
+    offerScreenSaver();
+    LogindPresenceSource source(m_client, m_client);
+    startAndAttach(source);
+    ASSERT_TRUE(waitUntil([&] { return answered; }));
+    // The read's reply left the desktop before this marker, so it has landed once the marker has.
+    emitSignal(m_desktop, "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged",
+               {true});
+    ASSERT_TRUE(waitUntil([&] { return source.state().screensAsleep; }));
+    EXPECT_EQ(source.state(), (State{.screenLocked = true, .screensAsleep = true, .sessionInactive = true}));
 }
 
 TEST_F(SessionPresenceSourceTest, ReadsTheCurrentValuesAtStart) {
