@@ -23,13 +23,21 @@ QTextOption optionWith(QTextOption::WrapMode wrap) {
     return option;
 }
 
+// Sets up `layout` with `wrap` for glyph runs read after its layout ends:
+// without its cache, endLayout() frees the shaped glyphs and glyphRuns()
+// shapes the whole text again.
+void prepareForGlyphs(QTextLayout& layout, QTextOption::WrapMode wrap) {
+    layout.setTextOption(optionWith(wrap));
+    layout.setCacheEnabled(true);
+}
+
 // Shapes `text` as one unwrapped line.
 GridTextLine shapedLine(const QString& text, const QFont& font) {
     GridTextLine result;
     result.text = text;
     if (text.isEmpty()) return result;
     QTextLayout layout(text, font);
-    layout.setTextOption(optionWith(QTextOption::NoWrap));
+    prepareForGlyphs(layout, QTextOption::NoWrap);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid()) {
@@ -197,7 +205,7 @@ TextMeasurer::BrokenLine QtTextMeasurer::doBrokenLine(const QString& text, const
     if (offset < 0 || offset >= text.size()) return broken;
     const QString rest = text.mid(offset);
     QTextLayout layout(rest, font.qt);
-    layout.setTextOption(optionWith(QTextOption::WrapAtWordBoundaryOrAnywhere));
+    prepareForGlyphs(layout, QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     std::optional<GridTextLine> first;
@@ -250,7 +258,7 @@ std::optional<GridTextLine> QtTextMeasurer::doFittedLine(const QString& text, co
     GridTextLine whole;
     whole.text = text;
     QTextLayout layout(text, font.qt);
-    layout.setTextOption(optionWith(QTextOption::NoWrap));
+    prepareForGlyphs(layout, QTextOption::NoWrap);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid()) {

@@ -3,7 +3,9 @@
 #include <QtGui/QFontInfo>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QTextLayout>
 #include <cmath>
+#include <tuple>
 
 #include "FakeTextMeasurer.h"
 #include "OrvuUI/Grid/GridStyle.h"
@@ -225,6 +227,63 @@ TEST_F(GridTextLayoutInter, ABrokenLineIsTheLineOfTheUnitsItTakes) {
     }
     EXPECT_GT(rests, 0);
     EXPECT_EQ(measurer.brokenLine("Standup", style.font(GridFontRole::tileTitle), 7, 100).count, 0);
+}
+
+// The glyph runs Qt gives `text` in `font` on one unwrapped line, from a
+// plain layout.
+QList<QGlyphRun> qtRunsOf(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    return line.glyphRuns();
+}
+
+// The measurer keeps each layout's shaping for the glyph runs it hands
+// out; they must be the very glyphs, at the very places, that Qt shapes.
+TEST_F(GridTextLayoutInter, MeasuredLinesCarryTheGlyphsQtShapesForTheirText) {
+    const TextMeasurer& measurer = style.measurer();
+    const GridFont& font = style.font(GridFontRole::tileTitle);
+    // Each glyph with its place and face, run after run.
+    const auto flat = [](const QList<QGlyphRun>& runs) {
+        QList<std::tuple<quint32, QPointF, QString>> glyphs;
+        for (const QGlyphRun& run : runs)
+            for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
+                glyphs.append({run.glyphIndexes()[i], run.positions()[i], run.rawFont().familyName()});
+        return glyphs;
+    };
+    // A broken line may leave out its trailing spaces' glyphs, which draw
+    // nothing.
+    const auto expectSameRuns = [&](const GridTextLine& line, const std::string& where) {
+        const auto expected = flat(qtRunsOf(line.text, font.qt));
+        const auto glyphs = flat(line.glyphs);
+        qsizetype trailing = 0;
+        while (trailing < line.text.size() && line.text.at(line.text.size() - 1 - trailing).isSpace())
+            ++trailing;
+        ASSERT_LE(glyphs.size(), expected.size()) << where;
+        EXPECT_LE(expected.size() - glyphs.size(), trailing) << where;
+        EXPECT_GT(glyphs.size(), 0) << where;
+        EXPECT_TRUE(glyphs == expected.first(glyphs.size())) << where;
+    };
+    for (const QString& text : {QString("Quarterly planning review with the product group #299"),
+                                QString::fromUtf8("1:30 – 3:15 · Room 7"),
+                                QString::fromUtf8("Zoë ☕ sync, Tokyo"), QString("AVAVAVAV Wochenplanung")}) {
+        expectSameRuns(measurer.line(text, font), text.toStdString());
+        for (const double width : {40.0, 120.0, 1000.0}) {
+            const std::string where = text.toStdString() + " at " + std::to_string(width);
+            if (const auto fitted = measurer.fittedLine(text, font, width, GridTextLayout::kWidthTolerance))
+                expectSameRuns(*fitted, where);
+            const auto broken = measurer.brokenLine(text, font, 0, width, true);
+            expectSameRuns(broken.line, where);
+            if (broken.rest) expectSameRuns(*broken.rest, where);
+        }
+    }
 }
 
 TEST_F(GridTextLayoutInter, EmptyTextAndZeroWidthFollowTheLayoutRules) {
