@@ -94,28 +94,29 @@ int safeCut(const QString& text, int count) {
     return count;
 }
 
-// The width of each prefix of a laid-out line's text, from 0 to all
-// `length` units.
-std::vector<double> prefixWidthsOf(const QTextLine& line, int length) {
-    std::vector<double> widths(static_cast<std::size_t>(length) + 1, 0.0);
-    for (int i = 1; i <= length; ++i) widths[static_cast<std::size_t>(i)] = line.cursorToX(i);
-    return widths;
-}
-
-std::vector<double> prefixWidths(const QString& text, const QFont& font) {
-    const int length = static_cast<int>(text.size());
-    QTextLayout layout(text, font);
-    layout.setTextOption(optionWith(QTextOption::NoWrap));
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    std::vector<double> widths(static_cast<std::size_t>(length) + 1, 0.0);
-    if (line.isValid()) {
-        line.setLineWidth(kUnboundedWidth);
-        widths = prefixWidthsOf(line, length);
+// The widths of the prefixes of a text laid out on one unwrapped line
+// (`line`, none when the text has no line), each read from the line when
+// first asked for: a cut is estimated from the prefixes up to it, not from
+// all of a long text's.
+class PrefixWidths {
+public:
+    PrefixWidths(const QTextLine& line, int length)
+        : m_line(line), m_widths(static_cast<std::size_t>(length) + 1, -1.0) {
+        m_widths[0] = 0;
     }
-    layout.endLayout();
-    return widths;
-}
+
+    // The width of the first `count` units; 0 past the text's end.
+    double operator()(int count) {
+        if (count < 0 || static_cast<std::size_t>(count) >= m_widths.size()) return 0;
+        double& width = m_widths[static_cast<std::size_t>(count)];
+        if (width < 0) width = m_line.isValid() ? m_line.cursorToX(count) : 0.0;
+        return width;
+    }
+
+private:
+    QTextLine m_line;
+    std::vector<double> m_widths;
+};
 
 // The width of "…" in `font` (named by `key`), shaped once per thread.
 double ellipsisWidth(const QString& key, const QFont& font) {
@@ -132,14 +133,11 @@ double ellipsisWidth(const QString& key, const QFont& font) {
 // one is tried while its estimate comes within kEstimateSlack. Each
 // candidate is shaped once, as the line it would draw.
 std::optional<GridTextLine> truncated(const QString& text, const GridFont& font, double width,
-                                      const std::vector<double>& prefix) {
+                                      PrefixWidths& prefix) {
     constexpr double kEstimateSlack = 1.0;
     const int length = static_cast<int>(text.size());
     const double ellipsis = ellipsisWidth(font.key, font.qt);
-    const auto estimate = [&](int count) {
-        const auto i = static_cast<std::size_t>(count);
-        return (i < prefix.size() ? prefix[i] : 0.0) + ellipsis;
-    };
+    const auto estimate = [&](int count) { return prefix(count) + ellipsis; };
     std::unordered_map<int, GridTextLine> shaped;  // candidate lines by unit count
     const auto candidate = [&](int count) -> const GridTextLine& {
         auto found = shaped.find(count);
@@ -248,13 +246,19 @@ GridTextLine QtTextMeasurer::doLine(const QString& text, const GridFont& font) c
 
 std::optional<GridTextLine> QtTextMeasurer::doTruncatedLine(const QString& text, const GridFont& font,
                                                             double width) const {
-    return truncated(text, font, width, prefixWidths(text, font.qt));
+    QTextLayout layout(text, font.qt);
+    prepareForGlyphs(layout, QTextOption::NoWrap);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) line.setLineWidth(kUnboundedWidth);
+    layout.endLayout();
+    PrefixWidths prefix(line, static_cast<int>(text.size()));
+    return truncated(text, font, width, prefix);
 }
 
 std::optional<GridTextLine> QtTextMeasurer::doFittedLine(const QString& text, const GridFont& font,
                                                          double width, double tolerance) const {
     if (text.isEmpty()) return GridTextLine{};
-    std::vector<double> prefix;
     GridTextLine whole;
     whole.text = text;
     QTextLayout layout(text, font.qt);
@@ -266,13 +270,13 @@ std::optional<GridTextLine> QtTextMeasurer::doFittedLine(const QString& text, co
         line.setPosition(QPointF(0, 0));
         whole.width = line.naturalTextWidth();
         whole.runBaseline = line.ascent();
-        if (whole.width > width + tolerance) prefix = prefixWidthsOf(line, static_cast<int>(text.size()));
     }
     layout.endLayout();
     if (whole.width <= width + tolerance) {
         if (line.isValid()) whole.glyphs = line.glyphRuns();
         return whole;
     }
+    PrefixWidths prefix(line, static_cast<int>(text.size()));
     auto cut = truncated(text, font, width, prefix);
     if (cut && cut->width <= width + tolerance) return cut;
     return std::nullopt;

@@ -134,7 +134,8 @@ TEST_F(GridTextLayoutInter, ATruncatedLineKeepsTheLongestPrefixThatFits) {
         const GridFont& font = style.font(role);
         for (const QString& title :
              {QString("Quarterly planning review with the product group"), QString("AVAVAVAV Wochenplanung"),
-              QString::fromUtf8("Zoë ☕ sync, Tokyo")}) {
+              QString::fromUtf8("Zoë ☕ sync, Tokyo"),
+              QString("Offsite agenda, travel and rooms ").repeated(8)}) {
             for (const double width : {9.0, 14.0, 22.5, 37.0, 58.0, 91.5}) {
                 const auto line = measurer.truncatedLine(title, font, width);
                 ASSERT_TRUE(line.has_value());
