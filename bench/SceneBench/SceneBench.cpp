@@ -19,6 +19,7 @@
 #include "OrvuCore/EventHelpers/TileState.h"
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
+#include "OrvuUI/Grid/GridTextCache.h"
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "OrvuUI/Grid/TextMeasurer.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
@@ -319,6 +320,33 @@ void BM_WeekBuild(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(GridTimedBuilder::build(inputs, *style, calendar));
 }
 BENCHMARK(BM_WeekBuild)->Arg(2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("p95", percentile95);
+
+// The text of a week alone: every text part of the built week (the band
+// and beyond) laid out through a new style's empty text cache, as a cold
+// frame's builders and painter lay it out, without drawing a glyph. The
+// share of a cold frame that shaping takes.
+void BM_WeekTextCold(benchmark::State& state) {
+    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
+    const GridScene scene =
+        GridTimedBuilder::build(timedWeekInputs(static_cast<int>(state.range(0))), *makeStyle(1), calendar);
+    QList<GridText> texts;
+    for (const GridElement& element : scene.elements)
+        for (const GridPart& part : element.parts)
+            if (const auto* text = std::get_if<GridText>(&part)) texts.append(*text);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto style = makeStyle(1);
+        state.ResumeTiming();
+        for (const GridText& text : texts) benchmark::DoNotOptimize(style->textCache().layout(text));
+    }
+    state.counters["texts"] = static_cast<double>(texts.size());
+}
+BENCHMARK(BM_WeekTextCold)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("p95", percentile95)
+    ->ReportAggregatesOnly();
 
 // The same build with each day column built on a worker of the global pool
 // and the columns then assembled, as a host may do on a week switch.
