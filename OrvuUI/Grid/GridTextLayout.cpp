@@ -53,18 +53,23 @@ QList<Line> layout(const TextMeasurer& measurer, const GridText& text) {
                 taken.append(std::move(*last));
             break;
         }
-        TextMeasurer::BrokenLine broken =
-            measurer.brokenLine(text.string, text.font, offset, std::max(w, 1.0), left == 2);
-        if (broken.count < 1) break;
-        taken.append(std::move(broken.line));
-        offset += broken.count;
-        // The last permitted line, when the rest takes one line and fits:
-        // the whole rest, as fittedLine gives it.
-        if (broken.rest && broken.rest->width <= w + kWidthTolerance) {
-            taken.append(std::move(*broken.rest));
-            break;
+        // The lines before the last permitted one, as many as the measurer
+        // gives from one call; the last permitted line, when the rest after
+        // them takes one line and fits, is the whole rest, as fittedLine
+        // gives it.
+        QList<TextMeasurer::BrokenLine> broken =
+            measurer.brokenLines(text.string, text.font, offset, std::max(w, 1.0), left - 1);
+        if (broken.isEmpty() || broken.first().count < 1) break;
+        for (TextMeasurer::BrokenLine& line : broken) {
+            if (line.count < 1) return taken;
+            taken.append(std::move(line.line));
+            offset += line.count;
+            --left;
+            if (line.rest && line.rest->width <= w + kWidthTolerance) {
+                taken.append(std::move(*line.rest));
+                return taken;
+            }
         }
-        --left;
     }
     return taken;
 }

@@ -162,6 +162,72 @@ std::optional<GridTextLine> truncated(const QString& text, const GridFont& font,
     return shapedLine(shown + TextMeasurer::kEllipsis, font.qt);
 }
 
+// The lines from `offset` of `text` broken at `width`, at most `lines` of
+// them, from one layout of the text after `offset`. The first is given
+// whatever it ends in (shaped alone when it cannot be shared); each later
+// one only while every line before it ends in white space before more text
+// and the line itself can be shared (nothing before such a line changes
+// its break or its shaping). With `withRest`, the rest after the
+// `lines`-th line comes from the same layout when that line is shared and
+// the rest takes one line.
+QList<TextMeasurer::BrokenLine> brokenFrom(const QString& text, const QFont& font, int offset, double width,
+                                           int lines, bool withRest) {
+    QList<TextMeasurer::BrokenLine> broken;
+    if (offset < 0 || offset >= text.size() || lines < 1) return broken;
+    const QString rest = text.mid(offset);
+    const double lineWidth = std::max(width, 1.0);
+    QTextLayout layout(rest, font);
+    prepareForGlyphs(layout, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.beginLayout();
+    // A line taken, with its laid-out line and, when shared, its text.
+    struct Taken {
+        QTextLine line;
+        std::optional<GridTextLine> shared;
+    };
+    QList<Taken> taken;
+    while (taken.size() < lines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(0, 0));
+        const bool endsText = line.textStart() + line.textLength() == rest.size();
+        std::optional<GridTextLine> shared = sharedLine(line, rest, endsText);
+        if (!taken.isEmpty() && !shared) break;
+        const bool more = shared.has_value() && !endsText;
+        taken.append(Taken{line, std::move(shared)});
+        if (!more) break;
+    }
+    QTextLine last;
+    std::optional<GridTextLine> lastShared;
+    if (withRest && taken.size() == lines && taken.last().shared &&
+        taken.last().line.textStart() + taken.last().line.textLength() < rest.size()) {
+        last = layout.createLine();
+        if (last.isValid()) {
+            last.setLineWidth(lineWidth);
+            last.setPosition(QPointF(0, 0));
+            if (last.textStart() + last.textLength() == rest.size())
+                lastShared = sharedLine(last, rest, true);
+        }
+    }
+    layout.endLayout();
+    for (Taken& one : taken) {
+        TextMeasurer::BrokenLine line;
+        line.count = one.line.textLength();
+        if (one.shared) {
+            line.line = std::move(*one.shared);
+            line.line.glyphs = one.line.glyphRuns(one.line.textStart(), line.count);
+        } else if (line.count > 0) {
+            line.line = shapedLine(rest.mid(one.line.textStart(), line.count), font);
+        }
+        broken.append(std::move(line));
+    }
+    if (lastShared && !broken.isEmpty()) {
+        broken.last().rest = std::move(*lastShared);
+        broken.last().rest->glyphs = last.glyphRuns(last.textStart(), last.textLength());
+    }
+    return broken;
+}
+
 }  // namespace
 
 QFont QtTextMeasurer::prepared(const QFont& font) const {
@@ -199,45 +265,13 @@ int QtTextMeasurer::doSuggestLineBreak(const QString& text, const GridFont& font
 
 TextMeasurer::BrokenLine QtTextMeasurer::doBrokenLine(const QString& text, const GridFont& font, int offset,
                                                       double width, bool withRest) const {
-    BrokenLine broken;
-    if (offset < 0 || offset >= text.size()) return broken;
-    const QString rest = text.mid(offset);
-    QTextLayout layout(rest, font.qt);
-    prepareForGlyphs(layout, QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    std::optional<GridTextLine> first;
-    QTextLine second;
-    std::optional<GridTextLine> last;
-    if (line.isValid()) {
-        line.setLineWidth(std::max(width, 1.0));
-        line.setPosition(QPointF(0, 0));
-        broken.count = line.textLength();
-        first = sharedLine(line, rest, broken.count == rest.size());
-        // The rest follows from this layout only after a line that ends in
-        // white space: nothing before it then changes its shaping.
-        if (withRest && first && broken.count < rest.size()) {
-            second = layout.createLine();
-            if (second.isValid()) {
-                second.setLineWidth(std::max(width, 1.0));
-                second.setPosition(QPointF(0, 0));
-                if (second.textStart() + second.textLength() == rest.size())
-                    last = sharedLine(second, rest, true);
-            }
-        }
-    }
-    layout.endLayout();
-    if (first) {
-        broken.line = std::move(*first);
-        broken.line.glyphs = line.glyphRuns(0, broken.count);
-    } else if (broken.count > 0) {
-        broken.line = shapedLine(rest.left(broken.count), font.qt);
-    }
-    if (last) {
-        broken.rest = std::move(*last);
-        broken.rest->glyphs = second.glyphRuns(second.textStart(), second.textLength());
-    }
-    return broken;
+    QList<BrokenLine> broken = brokenFrom(text, font.qt, offset, width, 1, withRest);
+    return broken.isEmpty() ? BrokenLine{} : std::move(broken.first());
+}
+
+QList<TextMeasurer::BrokenLine> QtTextMeasurer::doBrokenLines(const QString& text, const GridFont& font,
+                                                              int offset, double width, int lines) const {
+    return brokenFrom(text, font.qt, offset, width, lines, true);
 }
 
 GridTextLine QtTextMeasurer::doLine(const QString& text, const GridFont& font) const {

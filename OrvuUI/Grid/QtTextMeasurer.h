@@ -24,6 +24,11 @@ protected:
     // cut inside a word it is left to the caller.
     BrokenLine doBrokenLine(const QString& text, const GridFont& font, int offset, double width,
                             bool withRest) const override;
+    // The lines after a broken line that ends in white space before more
+    // text come from the same layout while each can be shared the same way
+    // (or ends the text).
+    QList<BrokenLine> doBrokenLines(const QString& text, const GridFont& font, int offset, double width,
+                                    int lines) const override;
     std::optional<GridTextLine> doTruncatedLine(const QString& text, const GridFont& font,
                                                 double width) const override;
     // One shaping of the text serves both the whole line and the widths of

@@ -21,6 +21,13 @@ TextMeasurer::BrokenLine TextMeasurer::brokenLine(const QString& text, const Gri
     return doBrokenLine(text, font, offset, width, withRest);
 }
 
+QList<TextMeasurer::BrokenLine> TextMeasurer::brokenLines(const QString& text, const GridFont& font,
+                                                          int offset, double width, int lines) const {
+    if (lines < 1) return {};
+    countShaping();
+    return doBrokenLines(text, font, offset, width, lines);
+}
+
 std::optional<GridTextLine> TextMeasurer::truncatedLine(const QString& text, const GridFont& font,
                                                         double width) const {
     countShaping();
@@ -43,6 +50,11 @@ TextMeasurer::BrokenLine TextMeasurer::doBrokenLine(const QString& text, const G
     if (withRest && next < text.size() && doSuggestLineBreak(text, font, next, width) == text.size() - next)
         broken.rest = doLine(text.mid(next), font);
     return broken;
+}
+
+QList<TextMeasurer::BrokenLine> TextMeasurer::doBrokenLines(const QString& text, const GridFont& font,
+                                                            int offset, double width, int lines) const {
+    return {doBrokenLine(text, font, offset, width, lines == 1)};
 }
 
 std::optional<GridTextLine> TextMeasurer::doFittedLine(const QString& text, const GridFont& font,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtGui/QFont>
 #include <atomic>
@@ -52,6 +53,15 @@ public:
     };
     BrokenLine brokenLine(const QString& text, const GridFont& font, int offset, double width,
                           bool withRest = false) const;
+    // The first of the `lines` lines that start at `offset` when the text is
+    // broken at `width`, each equal to brokenLine() at its own offset (its
+    // `count` and `line`); the last one given also carries the `rest` that
+    // brokenLine() with `withRest` gives after it, but only when it is the
+    // `lines`-th. An implementation gives at least the first line while text
+    // remains (none with `lines` below 1) and may stop after any line: the
+    // caller lays out the lines after the ones given by further calls.
+    QList<BrokenLine> brokenLines(const QString& text, const GridFont& font, int offset, double width,
+                                  int lines) const;
     // `text` cut at its end and followed by "…" so that it fits `width`
     // where it can; only "…" when no character fits. nullopt when no line
     // can be made.
@@ -76,6 +86,10 @@ protected:
     // rest's break and line).
     virtual BrokenLine doBrokenLine(const QString& text, const GridFont& font, int offset, double width,
                                     bool withRest) const;
+    // By default the first line alone, as doBrokenLine() gives it (with its
+    // rest when `lines` is 1).
+    virtual QList<BrokenLine> doBrokenLines(const QString& text, const GridFont& font, int offset,
+                                            double width, int lines) const;
     // By default the line, then the truncated line when the line is too
     // wide; an implementation may share the work of the two.
     virtual std::optional<GridTextLine> doFittedLine(const QString& text, const GridFont& font, double width,

@@ -230,6 +230,54 @@ TEST_F(GridTextLayoutInter, ABrokenLineIsTheLineOfTheUnitsItTakes) {
     EXPECT_EQ(measurer.brokenLine("Standup", style.font(GridFontRole::tileTitle), 7, 100).count, 0);
 }
 
+// Lines broken from one layout must be the lines broken one call at a
+// time, each from the offset the lines before it end at: the same counts,
+// texts, widths and pixels, and the same rest after the last one asked for.
+TEST_F(GridTextLayoutInter, BrokenLinesAreTheLinesBrokenOneByOne) {
+    const TextMeasurer& measurer = style.measurer();
+    int shared = 0;
+    for (const GridFontRole role : {GridFontRole::tileTitle, GridFontRole::tileMeta}) {
+        const GridFont& font = style.font(role);
+        for (const QString& title : {QString("Quarterly planning review with the product group #299"),
+                                     QString("Two  spaces   and  more words after them"), QString("Lunch  "),
+                                     QString("Review (draft) \"final\" - v2, 10 % done ( see ) [ notes ]"),
+                                     QString("Supercalifragilisticexpialidocious and friends"),
+                                     QString::fromUtf8("Zoë ☕ sync, Tokyo, Kyōto and Ōsaka offices"),
+                                     QString::fromUtf8("東京オフィスでの四半期計画レビュー会議 と 夕食"),
+                                     QString::fromUtf8("مراجعة التخطيط الفصلي مع فريق المنتج")}) {
+            for (const double width : {1.0, 30.0, 58.0, 91.5, 140.0, 400.0}) {
+                for (const int lines : {1, 2, 3, 4}) {
+                    const std::string where =
+                        title.toStdString() + " at " + std::to_string(width) + " in " + std::to_string(lines);
+                    const auto broken = measurer.brokenLines(title, font, 0, width, lines);
+                    ASSERT_FALSE(broken.isEmpty()) << where;
+                    ASSERT_LE(broken.size(), lines) << where;
+                    if (broken.size() > 1) ++shared;
+                    int offset = 0;
+                    for (qsizetype i = 0; i < broken.size(); ++i) {
+                        const bool asked = i == lines - 1;
+                        const auto alone = measurer.brokenLine(title, font, offset, width, asked);
+                        ASSERT_EQ(broken[i].count, alone.count) << where << " line " << i;
+                        EXPECT_EQ(broken[i].line.text, alone.line.text) << where << " line " << i;
+                        EXPECT_DOUBLE_EQ(broken[i].line.width, alone.line.width) << where << " line " << i;
+                        EXPECT_EQ(pixelsOf(broken[i].line), pixelsOf(alone.line)) << where << " line " << i;
+                        ASSERT_EQ(broken[i].rest.has_value(), asked && alone.rest.has_value())
+                            << where << " line " << i;
+                        if (broken[i].rest) {
+                            EXPECT_EQ(broken[i].rest->text, alone.rest->text) << where;
+                            EXPECT_DOUBLE_EQ(broken[i].rest->width, alone.rest->width) << where;
+                            EXPECT_EQ(pixelsOf(*broken[i].rest), pixelsOf(*alone.rest)) << where;
+                        }
+                        offset += broken[i].count;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(shared, 0);
+    EXPECT_TRUE(measurer.brokenLines("Standup", style.font(GridFontRole::tileTitle), 0, 100, 0).isEmpty());
+}
+
 // The glyph runs Qt gives `text` in `font` on one unwrapped line, from a
 // plain layout.
 QList<QGlyphRun> qtRunsOf(const QString& text, const QFont& font) {
