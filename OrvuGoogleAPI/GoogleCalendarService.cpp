@@ -92,9 +92,19 @@ QCoro::Task<Body> executeOnce(SharedState shared, Prepared query, bool allowsEmp
                               std::chrono::milliseconds requestTimeout, std::shared_ptr<SendMark> mark,
                               CancellationToken cancellation) {
     mark->sent = false;
-    const QString token = co_await currentAccessToken(shared);
+    // A cached token and a permit that is there now are taken without
+    // suspending: most attempts wait for neither.
+    std::optional<QString> cached = cachedToken(*shared);
+    if (!cached) {
+        QCoro::Task<QString> fetch = currentAccessToken(shared);
+        cached.emplace(co_await std::move(fetch));
+    }
+    const QString token = std::move(*cached);
     cancellation.throwIfCancelled();
-    co_await shared->limiter->acquire(shared->accountEmail, cancellation);
+    if (!shared->limiter->tryAcquire(shared->accountEmail)) {
+        QCoro::Task<void> permit = shared->limiter->acquire(shared->accountEmail, cancellation);
+        co_await std::move(permit);
+    }
     cancellation.throwIfCancelled();
 
     HttpRequest request;
@@ -130,6 +140,8 @@ QCoro::Task<Body> executeOnce(SharedState shared, Prepared query, bool allowsEmp
     co_return std::move(response.body);
 }
 
+// One attempt under a hard deadline of the time the total deadline leaves
+// it, counted from when the attempt is made.
 QCoro::Task<Body> attemptWithinDeadline(SharedState shared, Prepared query, bool allowsEmptyResponse,
                                         GoogleRequestTimeoutPolicy policy, Clock::Duration start,
                                         std::shared_ptr<SendMark> mark, CancellationToken cancellation) {
@@ -145,9 +157,7 @@ QCoro::Task<Body> attemptWithinDeadline(SharedState shared, Prepared query, bool
         return executeOnce(shared, query, allowsEmptyResponse, requestTimeout, mark, token);
     };
     std::shared_ptr<Clock> clock = shared->clock;
-    Body body =
-        co_await withHardDeadline<Body>(std::move(clock), remaining, std::move(operation), cancellation);
-    co_return body;
+    return withHardDeadline<Body>(std::move(clock), remaining, std::move(operation), std::move(cancellation));
 }
 
 bool isExpiredTokenFailure(const std::exception_ptr& error, QString* message) {
