@@ -50,18 +50,29 @@ void appendPercentEncoded(QByteArray& text, const QString& part) {
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
                c == u'-' || c == u'.' || c == u'_' || c == u'~';
     };
-    for (const QChar c : part)
+    const qsizetype start = text.size();
+    text.resize(start + part.size());
+    char* out = text.data() + start;
+    for (const QChar c : part) {
         if (!unreserved(c.unicode())) {
+            text.truncate(start);
             text += QUrl::toPercentEncoding(part);
             return;
         }
-    for (const QChar c : part) text += static_cast<char>(c.unicode());
+        *out++ = static_cast<char>(c.unicode());
+    }
 }
 
 }  // namespace
 
 QUrl GoogleCalendarQuery::urlBelowRoot(const QByteArray& encodedApiRoot) const {
-    QByteArray text = encodedApiRoot;
+    // Room for the text when every part is copied as it stands.
+    qsizetype length = encodedApiRoot.size();
+    for (const QString& segment : pathSegments) length += 1 + segment.size();
+    for (const auto& item : queryItems) length += 2 + item.first.size() + item.second.size();
+    QByteArray text;
+    text.reserve(length);
+    text += encodedApiRoot;
     for (const QString& segment : pathSegments) {
         text += '/';
         appendPercentEncoded(text, segment);

@@ -89,6 +89,8 @@ json::Value conferenceCreateRequest() {
 
 json::Value timedEnd(Date instant, const std::optional<QString>& zone) {
     json::Value end = json::Value::object();
+    // "dateTime", "timeZone" and the "date" a patch clears.
+    end.get_ref<json::Value::object_t&>().reserve(3);
     end["dateTime"] = json::fromString(event_body::dateTimeText(instant));
     if (zone) end["timeZone"] = json::fromString(*zone);
     return end;
@@ -106,6 +108,8 @@ namespace event_body {
 
 json::Value defaultBody(const Event& event, GoogleEventBodyMode mode) {
     json::Value body = json::Value::object();
+    // Room for every member below, so that adding them never moves the others.
+    body.get_ref<json::Value::object_t&>().reserve(16);
     body["summary"] = json::fromString(event.title());
 
     if (event.isAllDay()) {
