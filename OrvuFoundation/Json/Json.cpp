@@ -173,6 +173,18 @@ void appendValue(std::string& out, const Value& value, bool sortedKeys) {
         case Value::value_t::object: {
             out.push_back('{');
             const auto& members = value.get_ref<const Value::object_t&>();
+            if (!sortedKeys) {
+                bool first = true;
+                for (const auto& member : members) {
+                    if (!first) out.push_back(',');
+                    first = false;
+                    appendEscaped(out, member.first);
+                    out.push_back(':');
+                    appendValue(out, member.second, sortedKeys);
+                }
+                out.push_back('}');
+                return;
+            }
             std::vector<const Value::object_t::value_type*> order;
             order.reserve(members.size());
             for (const auto& member : members) order.push_back(&member);
