@@ -105,6 +105,16 @@ void addConferenceDataVersion(GoogleCalendarQuery& query) {
         query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
 }
 
+// A patch of the event `eventID` in `calendarID` with `body`.
+GoogleCalendarQuery patchQuery(const QString& calendarID, const QString& eventID, const QString& sendUpdates,
+                               json::Value body) {
+    GoogleCalendarQuery query = eventQuery(QStringLiteral("events.patch"), "PATCH", calendarID, eventID);
+    query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
+    query.body = std::move(body);
+    addConferenceDataVersion(query);
+    return query;
+}
+
 }  // namespace
 
 QCoro::Task<GoogleCalendarService::LoggedRun<GoogleEvent>> GoogleCalendarService::runLoggedEventWrite(
@@ -198,12 +208,7 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::patchEvent(std::shared_ptr<Event
                                                            QString operation,
                                                            CancellationToken cancellation) {
     GoogleCalendarService self = *this;  // keeps the client's state for the whole call
-    GoogleCalendarQuery query =
-        eventQuery(QStringLiteral("events.patch"), "PATCH", calendarID, event->googleEventID());
-    query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
-    query.body = std::move(body);
-    addConferenceDataVersion(query);
-
+    GoogleCalendarQuery query = patchQuery(calendarID, event->googleEventID(), sendUpdates, std::move(body));
     auto task = self.runLoggedEventWrite(std::move(operation), QStringLiteral("events.patch"),
                                          std::move(query), std::move(cancellation), Replay::Retryable);
     LoggedRun<GoogleEvent> run = co_await std::move(task);
@@ -266,9 +271,14 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
         co_return std::move(*run.value);
     }
 
-    QCoro::Task<GoogleEvent> patch = self.patchEvent(event, event->calendarID(), std::move(body), sendUpdates,
-                                                     QStringLiteral("update_event"), cancellation);
-    co_return co_await std::move(patch);
+    // The patch of patchEvent, awaited here without a frame of its own.
+    GoogleCalendarQuery query =
+        patchQuery(event->calendarID(), event->googleEventID(), sendUpdates, std::move(body));
+    auto task = self.runLoggedEventWrite(QStringLiteral("update_event"), QStringLiteral("events.patch"),
+                                         std::move(query), std::move(cancellation), Replay::Retryable);
+    LoggedRun<GoogleEvent> run = co_await std::move(task);
+    if (run.failure) std::rethrow_exception(run.failure);
+    co_return std::move(*run.value);
 }
 
 QCoro::Task<GoogleEvent> GoogleCalendarService::respondToEvent(QString id, QString calendarID, QString email,
