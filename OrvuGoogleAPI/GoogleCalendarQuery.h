@@ -16,8 +16,9 @@ namespace orvu {
 // One Google Calendar v3 request as a plain value: the API method it calls
 // ("events.list", "calendars.insert", ...), the HTTP verb, the path below the
 // API root as separate segments, the query items in the order they are sent,
-// and an optional JSON body. The calendar client sends copies of it; the
-// caller's value is never changed.
+// and an optional JSON body (as a value, or as its text when the caller wrote
+// it as text). The calendar client sends copies of it; the caller's value is
+// never changed.
 //
 //   GoogleCalendarQuery query{"events.get", "GET", {"calendars", calendarID, "events", eventID}};
 //   QUrl url = query.url(origin);  // <origin>/calendar/v3/calendars/<id>/events/<id>
@@ -35,6 +36,8 @@ struct GoogleCalendarQuery {
     QStringList pathSegments;
     QList<QPair<QString, QString>> queryItems;
     std::optional<json::Value> body;
+    // The body's JSON text, sent when there is no `body`.
+    std::optional<QByteArray> bodyText;
 
     GoogleCalendarQuery& addQueryItem(const QString& name, const QString& value);
     bool hasQueryItem(const QString& name) const;

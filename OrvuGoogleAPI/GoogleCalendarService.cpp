@@ -299,7 +299,10 @@ QCoro::Task<std::optional<QByteArray>> GoogleCalendarService::runQuery(
     auto made = std::make_shared<PreparedQuery>();
     made->method = std::move(query.httpMethod);
     made->url = query.urlBelowRoot(shared->apiRoot);
-    if (query.body) made->body = json::encode(*query.body);
+    if (query.body)
+        made->body = json::encode(*query.body);
+    else if (query.bodyText)
+        made->body = std::move(*query.bodyText);
     const Prepared prepared = std::move(made);
 
     int refreshCount = 0;

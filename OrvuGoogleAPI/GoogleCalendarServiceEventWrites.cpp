@@ -100,9 +100,13 @@ QString freshInsertID() {
 // body it sends carries "conferenceData" (the rule of
 // needsConferenceDataVersion), without which Google ignores it. Called once
 // the query holds its body.
-void addConferenceDataVersion(GoogleCalendarQuery& query) {
-    if (query.body && carriesConferenceData(*query.body))
+void addConferenceDataVersion(GoogleCalendarQuery& query, bool bodyCarriesConferenceData) {
+    if (bodyCarriesConferenceData)
         query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
+}
+
+void addConferenceDataVersion(GoogleCalendarQuery& query) {
+    addConferenceDataVersion(query, query.body && carriesConferenceData(*query.body));
 }
 
 // A patch of the event `eventID` in `calendarID` with `body`.
@@ -233,10 +237,26 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
     }
 
     const bool workingLocation = event->isWorkingLocation();
+    const bool organizerCopy = organizerCalendarID && isDefaultType(*event) && !workingLocation;
+    if (!organizerCopy && !workingLocation) {
+        // The patch of patchEvent, with its body written as text, awaited here
+        // without a frame of its own.
+        GoogleEventBodyText body = googleEventBodyText(*event, GoogleEventBodyMode::patch);
+        GoogleCalendarQuery query =
+            eventQuery(QStringLiteral("events.patch"), "PATCH", event->calendarID(), event->googleEventID());
+        query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
+        query.bodyText = std::move(body.text);
+        addConferenceDataVersion(query, body.carriesConferenceData);
+        auto task = self.runLoggedEventWrite(QStringLiteral("update_event"), QStringLiteral("events.patch"),
+                                             std::move(query), std::move(cancellation), Replay::Retryable);
+        LoggedRun<GoogleEvent> run = co_await std::move(task);
+        if (run.failure) std::rethrow_exception(run.failure);
+        co_return std::move(*run.value);
+    }
+
     json::Value body =
         bodyObject(*event, workingLocation ? GoogleEventBodyMode::update : GoogleEventBodyMode::patch);
-
-    if (organizerCalendarID && isDefaultType(*event) && !workingLocation) {
+    if (organizerCopy) {
         const QString organizerOperation = QStringLiteral("update_event_organizer_copy");
         const QString endpoint = QStringLiteral("events.patch");
         GoogleCalendarQuery query =
@@ -258,24 +278,13 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
                                            cancellation);
     }
 
-    if (workingLocation) {
-        GoogleCalendarQuery query =
-            eventQuery(QStringLiteral("events.update"), "PUT", event->calendarID(), event->googleEventID());
-        query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
-        query.body = std::move(body);
-        addConferenceDataVersion(query);
-        auto task = self.runLoggedEventWrite(QStringLiteral("update_event"), QStringLiteral("events.update"),
-                                             std::move(query), cancellation, Replay::Retryable);
-        LoggedRun<GoogleEvent> run = co_await std::move(task);
-        if (run.failure) std::rethrow_exception(run.failure);
-        co_return std::move(*run.value);
-    }
-
-    // The patch of patchEvent, awaited here without a frame of its own.
     GoogleCalendarQuery query =
-        patchQuery(event->calendarID(), event->googleEventID(), sendUpdates, std::move(body));
-    auto task = self.runLoggedEventWrite(QStringLiteral("update_event"), QStringLiteral("events.patch"),
-                                         std::move(query), std::move(cancellation), Replay::Retryable);
+        eventQuery(QStringLiteral("events.update"), "PUT", event->calendarID(), event->googleEventID());
+    query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
+    query.body = std::move(body);
+    addConferenceDataVersion(query);
+    auto task = self.runLoggedEventWrite(QStringLiteral("update_event"), QStringLiteral("events.update"),
+                                         std::move(query), cancellation, Replay::Retryable);
     LoggedRun<GoogleEvent> run = co_await std::move(task);
     if (run.failure) std::rethrow_exception(run.failure);
     co_return std::move(*run.value);
