@@ -53,10 +53,18 @@ struct GoogleCalendarQuery {
     // and value percent-encoded (only A-Z a-z 0-9 "-" "." "_" "~" stay as
     // they are).
     QUrl url(const QUrl& origin) const;
-    // "<origin>/calendar/v3" as encoded text: made once, it serves every
-    // query of one origin through urlBelowRoot().
+    // "<origin>/calendar/v3" as encoded text.
     static QByteArray encodedApiRoot(const QUrl& origin);
-    QUrl urlBelowRoot(const QByteArray& encodedApiRoot) const;
+
+    // The API root of one origin, made once: it serves every query of the
+    // origin through urlBelowRoot(), which gives url(origin) without parsing
+    // the origin again.
+    struct ApiRoot {
+        QUrl origin;      // the scheme and authority of the root
+        QByteArray path;  // its encoded path, "/calendar/v3"
+    };
+    static ApiRoot apiRoot(const QUrl& origin);
+    QUrl urlBelowRoot(const ApiRoot& root) const;
 };
 
 }  // namespace orvu

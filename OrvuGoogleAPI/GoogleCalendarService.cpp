@@ -27,8 +27,8 @@ struct GoogleCalendarService::Shared {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<AccountRateLimiter> limiter;
     QUrl origin;
-    // "<origin>/calendar/v3", encoded: every request goes below it.
-    QByteArray apiRoot;
+    // "<origin>/calendar/v3": every request goes below it.
+    GoogleCalendarQuery::ApiRoot apiRoot;
     // Whether the origin may receive the account's token; every request goes below it.
     bool originReceivesToken = false;
     std::shared_ptr<UserDefaults> defaults;
@@ -229,7 +229,7 @@ GoogleCalendarService::GoogleCalendarService(QString accountEmail,
     struct OriginFacts {
         QUrl origin;
         bool allowsLoopbackHttp = false;
-        QByteArray apiRoot;
+        GoogleCalendarQuery::ApiRoot apiRoot;
         bool receivesToken = false;
     };
     thread_local std::optional<OriginFacts> last;
@@ -239,7 +239,7 @@ GoogleCalendarService::GoogleCalendarService(QString accountEmail,
             BearerTokenScope::forOrigin(m_shared->origin, environment.allowsLoopbackHttp)
                 .covers(m_shared->origin);
         last = OriginFacts{m_shared->origin, environment.allowsLoopbackHttp,
-                           GoogleCalendarQuery::encodedApiRoot(m_shared->origin), receivesToken};
+                           GoogleCalendarQuery::apiRoot(m_shared->origin), receivesToken};
     }
     m_shared->apiRoot = last->apiRoot;
     m_shared->originReceivesToken = last->receivesToken;
