@@ -17,6 +17,10 @@ std::shared_ptr<TokenBucket> AccountRateLimiter::bucket(const QString& account) 
     return slot;
 }
 
+bool AccountRateLimiter::tryAcquire(const QString& account) {
+    return bucket(account)->tryAcquire();
+}
+
 QCoro::Task<void> AccountRateLimiter::acquire(QString account, CancellationToken cancellation) {
     const std::shared_ptr<TokenBucket> accountBucket = bucket(account);
     co_await accountBucket->acquire(std::move(cancellation));

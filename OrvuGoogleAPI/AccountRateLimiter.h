@@ -29,6 +29,9 @@ public:
     AccountRateLimiter& operator=(const AccountRateLimiter&) = delete;
 
     QCoro::Task<void> acquire(QString account, CancellationToken cancellation = {});
+    // Takes a permit of `account` when one is there now; false, taking
+    // nothing, when acquire() would wait.
+    bool tryAcquire(const QString& account);
 
     // The bucket of `account`, made on first use.
     std::shared_ptr<TokenBucket> bucket(const QString& account);

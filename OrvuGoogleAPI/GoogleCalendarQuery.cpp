@@ -31,13 +31,26 @@ void GoogleCalendarQuery::checkPathSegments() const {
 }
 
 QUrl GoogleCalendarQuery::url(const QUrl& origin) const {
-    return urlBelowRoot(encodedApiRoot(origin));
+    return urlBelowRoot(apiRoot(origin));
 }
 
-QByteArray GoogleCalendarQuery::encodedApiRoot(const QUrl& origin) {
+namespace {
+
+QByteArray encodedOrigin(const QUrl& origin) {
     return origin.toEncoded(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
-                            QUrl::StripTrailingSlash) +
-           "/calendar/v3";
+                            QUrl::StripTrailingSlash);
+}
+
+constexpr char kApiPath[] = "/calendar/v3";
+
+}  // namespace
+
+QByteArray GoogleCalendarQuery::encodedApiRoot(const QUrl& origin) {
+    return encodedOrigin(origin) + kApiPath;
+}
+
+GoogleCalendarQuery::ApiRoot GoogleCalendarQuery::apiRoot(const QUrl& origin) {
+    return ApiRoot{QUrl::fromEncoded(encodedOrigin(origin), QUrl::TolerantMode), QByteArray(kApiPath)};
 }
 
 namespace {
@@ -50,33 +63,50 @@ void appendPercentEncoded(QByteArray& text, const QString& part) {
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
                c == u'-' || c == u'.' || c == u'_' || c == u'~';
     };
-    for (const QChar c : part)
+    const qsizetype start = text.size();
+    text.resize(start + part.size());
+    char* out = text.data() + start;
+    for (const QChar c : part) {
         if (!unreserved(c.unicode())) {
+            text.truncate(start);
             text += QUrl::toPercentEncoding(part);
             return;
         }
-    for (const QChar c : part) text += static_cast<char>(c.unicode());
+        *out++ = static_cast<char>(c.unicode());
+    }
 }
 
 }  // namespace
 
-QUrl GoogleCalendarQuery::urlBelowRoot(const QByteArray& encodedApiRoot) const {
-    QByteArray text = encodedApiRoot;
+QUrl GoogleCalendarQuery::urlBelowRoot(const ApiRoot& root) const {
+    // Room for the text when every part is copied as it stands.
+    qsizetype pathLength = root.path.size();
+    for (const QString& segment : pathSegments) pathLength += 1 + segment.size();
+    QByteArray path;
+    path.reserve(pathLength);
+    path += root.path;
     for (const QString& segment : pathSegments) {
-        text += '/';
-        appendPercentEncoded(text, segment);
+        path += '/';
+        appendPercentEncoded(path, segment);
     }
-    char separator = '?';
-    for (const auto& item : queryItems) {
-        text += separator;
-        appendPercentEncoded(text, item.first);
-        text += '=';
-        appendPercentEncoded(text, item.second);
-        separator = '&';
+    // The origin is parsed once; the path and query, whose every part is
+    // percent-encoded above, are set on a copy of it as they stand: the URL
+    // that parsing the whole text would give.
+    QUrl url = root.origin;
+    url.setPath(QString::fromLatin1(path), QUrl::TolerantMode);
+    if (!queryItems.isEmpty()) {
+        QByteArray query;
+        char separator = 0;
+        for (const auto& item : queryItems) {
+            if (separator) query += separator;
+            appendPercentEncoded(query, item.first);
+            query += '=';
+            appendPercentEncoded(query, item.second);
+            separator = '&';
+        }
+        url.setQuery(QString::fromLatin1(query), QUrl::TolerantMode);
     }
-    // Every part is percent-encoded above and the root is an encoded URL:
-    // the text holds nothing a tolerant parse would change.
-    return QUrl::fromEncoded(text, QUrl::TolerantMode);
+    return url;
 }
 
 }  // namespace orvu

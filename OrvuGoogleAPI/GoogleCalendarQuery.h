@@ -16,8 +16,9 @@ namespace orvu {
 // One Google Calendar v3 request as a plain value: the API method it calls
 // ("events.list", "calendars.insert", ...), the HTTP verb, the path below the
 // API root as separate segments, the query items in the order they are sent,
-// and an optional JSON body. The calendar client sends copies of it; the
-// caller's value is never changed.
+// and an optional JSON body (as a value, or as its text when the caller wrote
+// it as text). The calendar client sends copies of it; the caller's value is
+// never changed.
 //
 //   GoogleCalendarQuery query{"events.get", "GET", {"calendars", calendarID, "events", eventID}};
 //   QUrl url = query.url(origin);  // <origin>/calendar/v3/calendars/<id>/events/<id>
@@ -35,6 +36,8 @@ struct GoogleCalendarQuery {
     QStringList pathSegments;
     QList<QPair<QString, QString>> queryItems;
     std::optional<json::Value> body;
+    // The body's JSON text, sent when there is no `body`.
+    std::optional<QByteArray> bodyText;
 
     GoogleCalendarQuery& addQueryItem(const QString& name, const QString& value);
     bool hasQueryItem(const QString& name) const;
@@ -50,10 +53,18 @@ struct GoogleCalendarQuery {
     // and value percent-encoded (only A-Z a-z 0-9 "-" "." "_" "~" stay as
     // they are).
     QUrl url(const QUrl& origin) const;
-    // "<origin>/calendar/v3" as encoded text: made once, it serves every
-    // query of one origin through urlBelowRoot().
+    // "<origin>/calendar/v3" as encoded text.
     static QByteArray encodedApiRoot(const QUrl& origin);
-    QUrl urlBelowRoot(const QByteArray& encodedApiRoot) const;
+
+    // The API root of one origin, made once: it serves every query of the
+    // origin through urlBelowRoot(), which gives url(origin) without parsing
+    // the origin again.
+    struct ApiRoot {
+        QUrl origin;      // the scheme and authority of the root
+        QByteArray path;  // its encoded path, "/calendar/v3"
+    };
+    static ApiRoot apiRoot(const QUrl& origin);
+    QUrl urlBelowRoot(const ApiRoot& root) const;
 };
 
 }  // namespace orvu

@@ -27,8 +27,8 @@ struct GoogleCalendarService::Shared {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<AccountRateLimiter> limiter;
     QUrl origin;
-    // "<origin>/calendar/v3", encoded: every request goes below it.
-    QByteArray apiRoot;
+    // "<origin>/calendar/v3": every request goes below it.
+    GoogleCalendarQuery::ApiRoot apiRoot;
     // Whether the origin may receive the account's token; every request goes below it.
     bool originReceivesToken = false;
     std::shared_ptr<UserDefaults> defaults;
@@ -92,9 +92,19 @@ QCoro::Task<Body> executeOnce(SharedState shared, Prepared query, bool allowsEmp
                               std::chrono::milliseconds requestTimeout, std::shared_ptr<SendMark> mark,
                               CancellationToken cancellation) {
     mark->sent = false;
-    const QString token = co_await currentAccessToken(shared);
+    // A cached token and a permit that is there now are taken without
+    // suspending: most attempts wait for neither.
+    std::optional<QString> cached = cachedToken(*shared);
+    if (!cached) {
+        QCoro::Task<QString> fetch = currentAccessToken(shared);
+        cached.emplace(co_await std::move(fetch));
+    }
+    const QString token = std::move(*cached);
     cancellation.throwIfCancelled();
-    co_await shared->limiter->acquire(shared->accountEmail, cancellation);
+    if (!shared->limiter->tryAcquire(shared->accountEmail)) {
+        QCoro::Task<void> permit = shared->limiter->acquire(shared->accountEmail, cancellation);
+        co_await std::move(permit);
+    }
     cancellation.throwIfCancelled();
 
     HttpRequest request;
@@ -130,6 +140,8 @@ QCoro::Task<Body> executeOnce(SharedState shared, Prepared query, bool allowsEmp
     co_return std::move(response.body);
 }
 
+// One attempt under a hard deadline of the time the total deadline leaves
+// it, counted from when the attempt is made.
 QCoro::Task<Body> attemptWithinDeadline(SharedState shared, Prepared query, bool allowsEmptyResponse,
                                         GoogleRequestTimeoutPolicy policy, Clock::Duration start,
                                         std::shared_ptr<SendMark> mark, CancellationToken cancellation) {
@@ -145,9 +157,7 @@ QCoro::Task<Body> attemptWithinDeadline(SharedState shared, Prepared query, bool
         return executeOnce(shared, query, allowsEmptyResponse, requestTimeout, mark, token);
     };
     std::shared_ptr<Clock> clock = shared->clock;
-    Body body =
-        co_await withHardDeadline<Body>(std::move(clock), remaining, std::move(operation), cancellation);
-    co_return body;
+    return withHardDeadline<Body>(std::move(clock), remaining, std::move(operation), std::move(cancellation));
 }
 
 bool isExpiredTokenFailure(const std::exception_ptr& error, QString* message) {
@@ -219,7 +229,7 @@ GoogleCalendarService::GoogleCalendarService(QString accountEmail,
     struct OriginFacts {
         QUrl origin;
         bool allowsLoopbackHttp = false;
-        QByteArray apiRoot;
+        GoogleCalendarQuery::ApiRoot apiRoot;
         bool receivesToken = false;
     };
     thread_local std::optional<OriginFacts> last;
@@ -229,7 +239,7 @@ GoogleCalendarService::GoogleCalendarService(QString accountEmail,
             BearerTokenScope::forOrigin(m_shared->origin, environment.allowsLoopbackHttp)
                 .covers(m_shared->origin);
         last = OriginFacts{m_shared->origin, environment.allowsLoopbackHttp,
-                           GoogleCalendarQuery::encodedApiRoot(m_shared->origin), receivesToken};
+                           GoogleCalendarQuery::apiRoot(m_shared->origin), receivesToken};
     }
     m_shared->apiRoot = last->apiRoot;
     m_shared->originReceivesToken = last->receivesToken;
@@ -289,7 +299,10 @@ QCoro::Task<std::optional<QByteArray>> GoogleCalendarService::runQuery(
     auto made = std::make_shared<PreparedQuery>();
     made->method = std::move(query.httpMethod);
     made->url = query.urlBelowRoot(shared->apiRoot);
-    if (query.body) made->body = json::encode(*query.body);
+    if (query.body)
+        made->body = json::encode(*query.body);
+    else if (query.bodyText)
+        made->body = std::move(*query.bodyText);
     const Prepared prepared = std::move(made);
 
     int refreshCount = 0;

@@ -252,6 +252,12 @@ private:
         co_return run;
     }
 
+    // Runs one event write under the log, as runLogged, and decodes the event
+    // Google answers with (a decoding failure is the write's logged failure).
+    QCoro::Task<LoggedRun<GoogleEvent>> runLoggedEventWrite(QString operation, QString endpoint,
+                                                            GoogleCalendarQuery query,
+                                                            CancellationToken cancellation, Replay replay);
+
     QCoro::Task<GoogleEvent> patchEvent(std::shared_ptr<Event> event, QString calendarID, json::Value body,
                                         QString sendUpdates, QString operation,
                                         CancellationToken cancellation);

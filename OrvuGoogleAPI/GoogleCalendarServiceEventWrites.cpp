@@ -80,18 +80,6 @@ qint64 apiStatus(const std::exception_ptr& error) {
 
 using Replay = GoogleCalendarService::Replay;
 
-// A write answered by the event it wrote.
-std::function<QCoro::Task<GoogleEvent>()> eventRequest(GoogleCalendarService* service,
-                                                       GoogleCalendarQuery query,
-                                                       CancellationToken cancellation,
-                                                       Replay replay = Replay::Retryable) {
-    return [service, query = std::move(query), cancellation, replay]() mutable {
-        return service->fetchDecoded<GoogleEvent>(std::move(query), QStringLiteral("GoogleEvent"),
-                                                  RetryPolicy::defaultPolicies(), &GoogleEvent::decodeText,
-                                                  cancellation, replay);
-    };
-}
-
 // An insert may be sent again after it may have reached Google only when
 // its body names the event: Google then refuses the copy with 409.
 Replay insertReplay(const json::Value& body) {
@@ -112,12 +100,47 @@ QString freshInsertID() {
 // body it sends carries "conferenceData" (the rule of
 // needsConferenceDataVersion), without which Google ignores it. Called once
 // the query holds its body.
-void addConferenceDataVersion(GoogleCalendarQuery& query) {
-    if (query.body && carriesConferenceData(*query.body))
+void addConferenceDataVersion(GoogleCalendarQuery& query, bool bodyCarriesConferenceData) {
+    if (bodyCarriesConferenceData)
         query.addQueryItem(QStringLiteral("conferenceDataVersion"), QStringLiteral("1"));
 }
 
+void addConferenceDataVersion(GoogleCalendarQuery& query) {
+    addConferenceDataVersion(query, query.body && carriesConferenceData(*query.body));
+}
+
+// A patch of the event `eventID` in `calendarID` with `body`.
+GoogleCalendarQuery patchQuery(const QString& calendarID, const QString& eventID, const QString& sendUpdates,
+                               json::Value body) {
+    GoogleCalendarQuery query = eventQuery(QStringLiteral("events.patch"), "PATCH", calendarID, eventID);
+    query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
+    query.body = std::move(body);
+    addConferenceDataVersion(query);
+    return query;
+}
+
 }  // namespace
+
+QCoro::Task<GoogleCalendarService::LoggedRun<GoogleEvent>> GoogleCalendarService::runLoggedEventWrite(
+    QString operation, QString endpoint, GoogleCalendarQuery query, CancellationToken cancellation,
+    Replay replay) {
+    const Clock::Duration startedAt = now();
+    LoggedRun<GoogleEvent> run;
+    try {
+        QCoro::Task<std::optional<QByteArray>> request =
+            runQuery(std::move(query), QStringLiteral("GoogleEvent"), false, RetryPolicy::defaultPolicies(),
+                     std::move(cancellation), replay);
+        const std::optional<QByteArray> body = co_await std::move(request);
+        run.value.emplace(GoogleEvent::decodeText(*body));
+    } catch (...) {
+        run.failure = std::current_exception();
+    }
+    if (run.failure)
+        reportFailure(operation, endpoint, run.failure, startedAt);
+    else
+        reportSuccess(operation, endpoint, startedAt);
+    co_return run;
+}
 
 QCoro::Task<GoogleEvent> GoogleCalendarService::createEvent(
     std::shared_ptr<Event> event, std::optional<QMap<QString, QString>> privateProperties,
@@ -149,10 +172,8 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::createEvent(
     query.body = std::move(body);
     addConferenceDataVersion(query);
 
-    std::function<QCoro::Task<GoogleEvent>()> request =
-        eventRequest(&self, std::move(query), cancellation, replay);
-    auto task =
-        self.runLogged(QStringLiteral("create_event"), QStringLiteral("events.insert"), std::move(request));
+    auto task = self.runLoggedEventWrite(QStringLiteral("create_event"), QStringLiteral("events.insert"),
+                                         std::move(query), cancellation, replay);
     LoggedRun<GoogleEvent> run = co_await std::move(task);
     if (!run.failure) co_return std::move(*run.value);
     // An earlier attempt of this insert reached Google: the event exists
@@ -191,14 +212,9 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::patchEvent(std::shared_ptr<Event
                                                            QString operation,
                                                            CancellationToken cancellation) {
     GoogleCalendarService self = *this;  // keeps the client's state for the whole call
-    GoogleCalendarQuery query =
-        eventQuery(QStringLiteral("events.patch"), "PATCH", calendarID, event->googleEventID());
-    query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
-    query.body = std::move(body);
-    addConferenceDataVersion(query);
-
-    std::function<QCoro::Task<GoogleEvent>()> request = eventRequest(&self, std::move(query), cancellation);
-    auto task = self.runLogged(std::move(operation), QStringLiteral("events.patch"), std::move(request));
+    GoogleCalendarQuery query = patchQuery(calendarID, event->googleEventID(), sendUpdates, std::move(body));
+    auto task = self.runLoggedEventWrite(std::move(operation), QStringLiteral("events.patch"),
+                                         std::move(query), std::move(cancellation), Replay::Retryable);
     LoggedRun<GoogleEvent> run = co_await std::move(task);
     if (run.failure) std::rethrow_exception(run.failure);
     co_return std::move(*run.value);
@@ -214,13 +230,33 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
     if (event->isFocusTime()) validateFocusTimeEvent(*event);
     if (event->eventType() == QStringLiteral("outOfOffice")) validateOutOfOfficeEvent(*event);
     if (event->isWorkingLocation()) validateWorkingLocationEvent(*event);
-    co_await self.hydrateEventTypeMetadataIfNeeded(event, cancellation);
+    if (event->requiresGoogleEventTypeMetadataHydration()) {
+        QCoro::Task<std::optional<GoogleEvent>> hydration =
+            self.hydrateEventTypeMetadataIfNeeded(event, cancellation);
+        co_await std::move(hydration);
+    }
 
     const bool workingLocation = event->isWorkingLocation();
+    const bool organizerCopy = organizerCalendarID && isDefaultType(*event) && !workingLocation;
+    if (!organizerCopy && !workingLocation) {
+        // The patch of patchEvent, with its body written as text, awaited here
+        // without a frame of its own.
+        GoogleEventBodyText body = googleEventBodyText(*event, GoogleEventBodyMode::patch);
+        GoogleCalendarQuery query =
+            eventQuery(QStringLiteral("events.patch"), "PATCH", event->calendarID(), event->googleEventID());
+        query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
+        query.bodyText = std::move(body.text);
+        addConferenceDataVersion(query, body.carriesConferenceData);
+        auto task = self.runLoggedEventWrite(QStringLiteral("update_event"), QStringLiteral("events.patch"),
+                                             std::move(query), std::move(cancellation), Replay::Retryable);
+        LoggedRun<GoogleEvent> run = co_await std::move(task);
+        if (run.failure) std::rethrow_exception(run.failure);
+        co_return std::move(*run.value);
+    }
+
     json::Value body =
         bodyObject(*event, workingLocation ? GoogleEventBodyMode::update : GoogleEventBodyMode::patch);
-
-    if (organizerCalendarID && isDefaultType(*event) && !workingLocation) {
+    if (organizerCopy) {
         const QString organizerOperation = QStringLiteral("update_event_organizer_copy");
         const QString endpoint = QStringLiteral("events.patch");
         GoogleCalendarQuery query =
@@ -229,9 +265,8 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
         query.body = onlyKeys(body, organizerCopyKeys());
         addConferenceDataVersion(query);
 
-        std::function<QCoro::Task<GoogleEvent>()> request =
-            eventRequest(&self, std::move(query), cancellation);
-        auto task = self.runLogged(organizerOperation, endpoint, std::move(request));
+        auto task = self.runLoggedEventWrite(organizerOperation, endpoint, std::move(query), cancellation,
+                                             Replay::Retryable);
         LoggedRun<GoogleEvent> run = co_await std::move(task);
         if (run.failure) {
             if (isApiStatus(run.failure, {403, 404}))
@@ -243,23 +278,16 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
                                            cancellation);
     }
 
-    if (workingLocation) {
-        GoogleCalendarQuery query =
-            eventQuery(QStringLiteral("events.update"), "PUT", event->calendarID(), event->googleEventID());
-        query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
-        query.body = std::move(body);
-        addConferenceDataVersion(query);
-        std::function<QCoro::Task<GoogleEvent>()> request =
-            eventRequest(&self, std::move(query), cancellation);
-        auto task = self.runLogged(QStringLiteral("update_event"), QStringLiteral("events.update"),
-                                   std::move(request));
-        LoggedRun<GoogleEvent> run = co_await std::move(task);
-        if (run.failure) std::rethrow_exception(run.failure);
-        co_return std::move(*run.value);
-    }
-
-    co_return co_await self.patchEvent(event, event->calendarID(), std::move(body), sendUpdates,
-                                       QStringLiteral("update_event"), cancellation);
+    GoogleCalendarQuery query =
+        eventQuery(QStringLiteral("events.update"), "PUT", event->calendarID(), event->googleEventID());
+    query.addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
+    query.body = std::move(body);
+    addConferenceDataVersion(query);
+    auto task = self.runLoggedEventWrite(QStringLiteral("update_event"), QStringLiteral("events.update"),
+                                         std::move(query), cancellation, Replay::Retryable);
+    LoggedRun<GoogleEvent> run = co_await std::move(task);
+    if (run.failure) std::rethrow_exception(run.failure);
+    co_return std::move(*run.value);
 }
 
 QCoro::Task<GoogleEvent> GoogleCalendarService::respondToEvent(QString id, QString calendarID, QString email,
@@ -294,9 +322,8 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::respondToEvent(QString id, QStri
     query.addQueryItem(QStringLiteral("sendUpdates"), QStringLiteral("none"));
     query.body = json::Value{{"attendees", std::move(attendees)}};
 
-    std::function<QCoro::Task<GoogleEvent>()> request = eventRequest(&self, std::move(query), cancellation);
-    auto task = self.runLogged(QStringLiteral("respond_to_event"), QStringLiteral("events.patch"),
-                               std::move(request));
+    auto task = self.runLoggedEventWrite(QStringLiteral("respond_to_event"), QStringLiteral("events.patch"),
+                                         std::move(query), cancellation, Replay::Retryable);
     LoggedRun<GoogleEvent> run = co_await std::move(task);
     if (run.failure) std::rethrow_exception(run.failure);
     co_return std::move(*run.value);
@@ -319,10 +346,8 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::moveEvent(QString id, QString fr
     query.addQueryItem(QStringLiteral("destination"), toCalendarID)
         .addQueryItem(QStringLiteral("sendUpdates"), sendUpdates);
 
-    std::function<QCoro::Task<GoogleEvent>()> request =
-        eventRequest(&self, std::move(query), cancellation, Replay::NotAfterSending);
-    auto task =
-        self.runLogged(QStringLiteral("move_event"), QStringLiteral("events.move"), std::move(request));
+    auto task = self.runLoggedEventWrite(QStringLiteral("move_event"), QStringLiteral("events.move"),
+                                         std::move(query), cancellation, Replay::NotAfterSending);
     LoggedRun<GoogleEvent> run = co_await std::move(task);
     if (run.failure) std::rethrow_exception(run.failure);
     co_return std::move(*run.value);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <string>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/ConferenceHosts.h"
+#include "OrvuFoundation/Json/JsonPieces.h"
 #include "OrvuFoundation/Text/Uuid.h"
 #include "OrvuGoogleAPI/GoogleEventBodyRules.h"
 
@@ -72,10 +75,6 @@ void putClearableText(json::Value& body, const char* key, const std::optional<QS
         body[key] = nullptr;
 }
 
-void putFlag(json::Value& body, const char* key, std::optional<bool> flag) {
-    if (flag) body[key] = *flag;
-}
-
 json::Value conferenceCreateRequest() {
     json::Value solution = json::Value::object();
     solution["type"] = "hangoutsMeet";
@@ -89,6 +88,8 @@ json::Value conferenceCreateRequest() {
 
 json::Value timedEnd(Date instant, const std::optional<QString>& zone) {
     json::Value end = json::Value::object();
+    // "dateTime", "timeZone" and the "date" a patch clears.
+    end.get_ref<json::Value::object_t&>().reserve(3);
     end["dateTime"] = json::fromString(event_body::dateTimeText(instant));
     if (zone) end["timeZone"] = json::fromString(*zone);
     return end;
@@ -100,48 +101,159 @@ json::Value dayEnd(Date instant, const GregorianCalendar& calendar) {
     return end;
 }
 
+// The members of a default body, added to a JSON object. Each key is added
+// once, in the order the body gives them.
+class ObjectMembers {
+public:
+    explicit ObjectMembers(json::Value& object) : m_object(object) {
+        // Room for every member of the body, so that adding them never moves the others.
+        m_object.get_ref<json::Value::object_t&>().reserve(16);
+    }
+
+    void text(const char* key, const QString& value) { m_object[key] = json::fromString(value); }
+    void null(const char* key) { m_object[key] = nullptr; }
+    void flag(const char* key, bool value) { m_object[key] = value; }
+    void value(const char* key, json::Value value) { m_object[key] = std::move(value); }
+    void timedEdge(const char* key, Date instant, const std::optional<QString>& zone) {
+        m_object[key] = timedEnd(instant, zone);
+    }
+    void dayEdge(const char* key, Date instant, const GregorianCalendar& calendar) {
+        m_object[key] = dayEnd(instant, calendar);
+    }
+
+private:
+    json::Value& m_object;
+};
+
+// The same members written straight as the JSON text json::encode() makes
+// of the object googleEventBodyObject() returns for them: in patch mode a
+// start or end also carries the time key it does not use as null, as
+// clearTheOtherTimeKey() adds it.
+class TextMembers {
+public:
+    TextMembers(std::string& out, GoogleEventBodyMode mode)
+        : m_out(out), m_clearsOtherTimeKey(mode == GoogleEventBodyMode::patch) {}
+
+    void text(const char* key, const QString& value) {
+        beginMember(key);
+        json::appendEncodedString(m_out, value.toStdString());
+    }
+    void null(const char* key) {
+        beginMember(key);
+        m_out += "null";
+    }
+    void flag(const char* key, bool value) {
+        beginMember(key);
+        m_out += value ? "true" : "false";
+    }
+    void value(const char* key, const json::Value& value) {
+        beginMember(key);
+        json::appendEncoded(m_out, value);
+    }
+    void timedEdge(const char* key, Date instant, const std::optional<QString>& zone) {
+        beginMember(key);
+        m_out += "{\"dateTime\":";
+        json::appendEncodedString(m_out, event_body::dateTimeText(instant).toStdString());
+        if (zone) {
+            m_out += ",\"timeZone\":";
+            json::appendEncodedString(m_out, zone->toStdString());
+        }
+        if (m_clearsOtherTimeKey) m_out += ",\"date\":null";
+        m_out += '}';
+    }
+    void dayEdge(const char* key, Date instant, const GregorianCalendar& calendar) {
+        beginMember(key);
+        m_out += "{\"date\":";
+        json::appendEncodedString(m_out, event_body::dateText(instant, calendar).toStdString());
+        if (m_clearsOtherTimeKey) m_out += ",\"dateTime\":null";
+        m_out += '}';
+    }
+
+    // Closes the object; whether it has a "conferenceData" member.
+    bool finish() {
+        m_out += m_first ? "{}" : "}";
+        return m_carriesConferenceData;
+    }
+
+private:
+    void beginMember(const char* key) {
+        m_out += m_first ? '{' : ',';
+        m_first = false;
+        if (std::strcmp(key, "conferenceData") == 0) m_carriesConferenceData = true;
+        json::appendEncodedString(m_out, key);
+        m_out += ':';
+    }
+
+    std::string& m_out;
+    const bool m_clearsOtherTimeKey;
+    bool m_first = true;
+    bool m_carriesConferenceData = false;
+};
+
+template <typename Members>
+void putClearable(Members& body, const char* key, const std::optional<QString>& text,
+                  GoogleEventBodyMode mode) {
+    if (isNonEmpty(text))
+        body.text(key, *text);
+    else if (mode == GoogleEventBodyMode::patch)
+        body.null(key);
+}
+
+template <typename Members>
+void putFlag(Members& body, const char* key, std::optional<bool> flag) {
+    if (flag) body.flag(key, *flag);
+}
+
+// The members of the default body, in their order.
+template <typename Members>
+void writeDefaultBody(const Event& event, GoogleEventBodyMode mode, Members& body) {
+    body.text("summary", event.title());
+
+    if (event.isAllDay()) {
+        const GregorianCalendar calendar = event_body::calendarForZone(event.timeZone());
+        body.dayEdge("start", event.startDate(), calendar);
+        body.dayEdge("end", event.endDate(), calendar);
+    } else if (event_body::hasRecurrenceLines(event)) {
+        body.timedEdge("start", event.startDate(), event.timeZone());
+        body.timedEdge("end", event.endDate(), event.timeZone());
+    } else {
+        body.timedEdge("start", event.startDate(), event.effectiveStartTimeZone());
+        body.timedEdge("end", event.endDate(), event.effectiveEndTimeZone());
+    }
+
+    putClearable(body, "location", event.location(), mode);
+    const QString description = descriptionText(event);
+    putClearable(body, "description", description.isEmpty() ? std::nullopt : std::optional(description),
+                 mode);
+    putClearable(body, "colorId", event.colorID(), mode);
+    if (!event.attendees().isEmpty()) body.value("attendees", attendeeList(event, true));
+    putFlag(body, "guestsCanInviteOthers", event.guestsCanInviteOthers());
+    putFlag(body, "guestsCanModify", event.guestsCanModify());
+    putFlag(body, "guestsCanSeeOtherGuests", event.guestsCanSeeOtherGuests());
+
+    if (event.requestConference())
+        body.value("conferenceData", conferenceCreateRequest());
+    else if (event.shouldClearConference())
+        body.null("conferenceData");
+
+    if (auto recurrence = event_body::recurrenceBlock(event, mode))
+        body.value("recurrence", std::move(*recurrence));
+    putClearable(body, "transparency", event.transparency(), mode);
+    if (isNonEmpty(event.visibility()) && *event.visibility() != QLatin1String("default"))
+        body.text("visibility", *event.visibility());
+    else if (mode == GoogleEventBodyMode::patch)
+        body.text("visibility", QStringLiteral("default"));
+    body.value("reminders", event_body::remindersBlock(event));
+}
+
 }  // namespace
 
 namespace event_body {
 
 json::Value defaultBody(const Event& event, GoogleEventBodyMode mode) {
     json::Value body = json::Value::object();
-    body["summary"] = json::fromString(event.title());
-
-    if (event.isAllDay()) {
-        const GregorianCalendar calendar = calendarForZone(event.timeZone());
-        body["start"] = dayEnd(event.startDate(), calendar);
-        body["end"] = dayEnd(event.endDate(), calendar);
-    } else if (hasRecurrenceLines(event)) {
-        body["start"] = timedEnd(event.startDate(), event.timeZone());
-        body["end"] = timedEnd(event.endDate(), event.timeZone());
-    } else {
-        body["start"] = timedEnd(event.startDate(), event.effectiveStartTimeZone());
-        body["end"] = timedEnd(event.endDate(), event.effectiveEndTimeZone());
-    }
-
-    putClearableText(body, "location", event.location(), mode);
-    const QString description = descriptionText(event);
-    putClearableText(body, "description", description.isEmpty() ? std::nullopt : std::optional(description),
-                     mode);
-    putClearableText(body, "colorId", event.colorID(), mode);
-    if (!event.attendees().isEmpty()) body["attendees"] = attendeeList(event, true);
-    putFlag(body, "guestsCanInviteOthers", event.guestsCanInviteOthers());
-    putFlag(body, "guestsCanModify", event.guestsCanModify());
-    putFlag(body, "guestsCanSeeOtherGuests", event.guestsCanSeeOtherGuests());
-
-    if (event.requestConference())
-        body["conferenceData"] = conferenceCreateRequest();
-    else if (event.shouldClearConference())
-        body["conferenceData"] = nullptr;
-
-    if (auto recurrence = recurrenceBlock(event, mode)) body["recurrence"] = std::move(*recurrence);
-    putClearableText(body, "transparency", event.transparency(), mode);
-    if (isNonEmpty(event.visibility()) && *event.visibility() != QLatin1String("default"))
-        body["visibility"] = json::fromString(*event.visibility());
-    else if (mode == GoogleEventBodyMode::patch)
-        body["visibility"] = "default";
-    body["reminders"] = remindersBlock(event);
+    ObjectMembers members(body);
+    writeDefaultBody(event, mode, members);
     return body;
 }
 
@@ -161,12 +273,32 @@ json::Value gmailBody(const Event& event, GoogleEventBodyMode mode) {
 
 namespace {
 
+enum class BodyKind { birthday, gmail, focusTime, outOfOffice, workingLocation, standard };
+
+BodyKind bodyKind(const Event& event) {
+    if (event.eventType() == QLatin1String("birthday")) return BodyKind::birthday;
+    if (event.isFromGmail()) return BodyKind::gmail;
+    if (event.isFocusTime()) return BodyKind::focusTime;
+    if (event.eventType() == QLatin1String("outOfOffice")) return BodyKind::outOfOffice;
+    if (event.isWorkingLocation()) return BodyKind::workingLocation;
+    return BodyKind::standard;
+}
+
 json::Value bodyOfKind(const Event& event, GoogleEventBodyMode mode) {
-    if (event.eventType() == QLatin1String("birthday")) return event_body::birthdayBody(event, mode);
-    if (event.isFromGmail()) return event_body::gmailBody(event, mode);
-    if (event.isFocusTime()) return event_body::focusTimeBody(event, mode);
-    if (event.eventType() == QLatin1String("outOfOffice")) return event_body::outOfOfficeBody(event, mode);
-    if (event.isWorkingLocation()) return event_body::workingLocationBody(event, mode);
+    switch (bodyKind(event)) {
+        case BodyKind::birthday:
+            return event_body::birthdayBody(event, mode);
+        case BodyKind::gmail:
+            return event_body::gmailBody(event, mode);
+        case BodyKind::focusTime:
+            return event_body::focusTimeBody(event, mode);
+        case BodyKind::outOfOffice:
+            return event_body::outOfOfficeBody(event, mode);
+        case BodyKind::workingLocation:
+            return event_body::workingLocationBody(event, mode);
+        case BodyKind::standard:
+            break;
+    }
     return event_body::defaultBody(event, mode);
 }
 
@@ -194,6 +326,20 @@ json::Value googleEventBodyObject(const Event& event, GoogleEventBodyMode mode) 
 
 QByteArray googleEventBody(const Event& event, GoogleEventBodyMode mode) {
     return event_body::serialize(googleEventBodyObject(event, mode));
+}
+
+GoogleEventBodyText googleEventBodyText(const Event& event, GoogleEventBodyMode mode) {
+    if (bodyKind(event) != BodyKind::standard) {
+        json::Value body = googleEventBodyObject(event, mode);
+        if (!body.is_object()) body = json::Value::object();
+        return {event_body::serialize(body), carriesConferenceData(body)};
+    }
+    std::string text;
+    text.reserve(512);
+    TextMembers members(text, mode);
+    writeDefaultBody(event, mode, members);
+    const bool carriesConference = members.finish();
+    return {QByteArray(text.data(), static_cast<qsizetype>(text.size())), carriesConference};
 }
 
 QByteArray defaultEventBody(const Event& event, GoogleEventBodyMode mode) {

@@ -37,6 +37,16 @@ QByteArray googleEventBody(const Event& event, GoogleEventBodyMode mode);
 // (the client-made id, private extended properties) before sending.
 json::Value googleEventBodyObject(const Event& event, GoogleEventBodyMode mode);
 
+// The text json::encode() makes of googleEventBodyObject() (an empty object
+// when that is not an object), and whether it carries "conferenceData" (the
+// rule of carriesConferenceData()). A default event's body is written as text
+// straight away, without the object.
+struct GoogleEventBodyText {
+    QByteArray text;
+    bool carriesConferenceData = false;
+};
+GoogleEventBodyText googleEventBodyText(const Event& event, GoogleEventBodyMode mode);
+
 // Whether the write of this body must ask Google for conference data
 // version 1 (without it Google ignores "conferenceData"): exactly when the
 // body carries "conferenceData", a request for a Meet conference or its

@@ -28,6 +28,14 @@ double TokenBucket::tokens() {
     return m_tokens;
 }
 
+bool TokenBucket::tryAcquire() {
+    std::lock_guard lock(m_mutex);
+    refillLocked();
+    if (m_tokens < 1) return false;
+    m_tokens -= 1;
+    return true;
+}
+
 QCoro::Task<void> TokenBucket::acquire(CancellationToken cancellation) {
     for (;;) {
         Clock::Duration wait{0};

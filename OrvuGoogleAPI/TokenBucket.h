@@ -23,6 +23,9 @@ public:
     TokenBucket(double capacity, double refillRate, std::shared_ptr<Clock> clock);
 
     QCoro::Task<void> acquire(CancellationToken cancellation = {});
+    // Takes one token when at least one is there now; false, taking nothing,
+    // when acquire() would wait.
+    bool tryAcquire();
 
     // Tokens available now (after a refill); fractional values are normal.
     double tokens();

@@ -103,10 +103,7 @@ QString workingLocationTitle(const std::optional<GoogleWorkingLocationProperties
     return fallback;
 }
 
-}  // namespace
-
-GoogleEvent GoogleEvent::decode(const json::Value& value, const wire::WirePath& path) {
-    const wire::ObjectFields fields(value, kFields, path);
+GoogleEvent decodeFields(const wire::ObjectFields<kFieldCount>& fields) {
     GoogleEvent event;
     event.id = fields.requiredText(kId);
     event.status = fields.optionalText(kStatus);
@@ -145,8 +142,14 @@ GoogleEvent GoogleEvent::decode(const json::Value& value, const wire::WirePath& 
     return event;
 }
 
+}  // namespace
+
+GoogleEvent GoogleEvent::decode(const json::Value& value, const wire::WirePath& path) {
+    return decodeFields(wire::ObjectFields(value, kFields, path));
+}
+
 GoogleEvent GoogleEvent::decodeText(const QByteArray& utf8) {
-    return wire::decodeDocument<GoogleEvent>(utf8);
+    return wire::decodeObjectDocument<GoogleEvent>(utf8, kFields, &decodeFields);
 }
 
 QString GoogleEvent::resolvedTitle() const {

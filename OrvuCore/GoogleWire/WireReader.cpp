@@ -1,7 +1,12 @@
 #include "OrvuCore/GoogleWire/WireReader.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+
+#include "OrvuFoundation/Json/JsonEventReader.h"
+#include "OrvuFoundation/Json/ValueBuilder.h"
 
 namespace orvu::wire {
 
@@ -146,6 +151,102 @@ QMap<QString, QString> textMapValue(const json::Value& value, const WirePath& pa
 
 json::Value parseDocument(const QByteArray& utf8) {
     return json::parse(utf8);
+}
+
+namespace {
+
+// Routes the events of one document: the top-level object's members to the
+// slots their names are given, built by the same builder as a parsed
+// document; a member without a slot, or a document that is not an object,
+// to a value that is dropped.
+class TopLevelMemberStream {
+public:
+    TopLevelMemberStream(detail::MemberSlot slot, void* context) : m_slot(slot), m_context(context) {}
+
+    bool rootIsObject() const { return m_state != State::RootNotObject; }
+
+    void null() {
+        scalar([](json::ValueBuilder& b) { return b.null(); });
+    }
+    void boolean(bool value) {
+        scalar([value](json::ValueBuilder& b) { return b.boolean(value); });
+    }
+    void integer(std::int64_t value) {
+        scalar([value](json::ValueBuilder& b) { return b.integer(value); });
+    }
+    void unsignedInteger(std::uint64_t value) {
+        scalar([value](json::ValueBuilder& b) { return b.unsignedInteger(value); });
+    }
+    void floating(double value) {
+        scalar([value](json::ValueBuilder& b) { return b.floating(value); });
+    }
+    void string(std::string& value) {
+        scalar([&value](json::ValueBuilder& b) { return b.string(value); });
+    }
+
+    void key(std::string& name) {
+        if (m_builder.idle()) {
+            m_member = m_slot(m_context, name);
+            return;
+        }
+        m_builder.key(name);
+    }
+
+    void startObject() {
+        if (m_builder.idle()) {
+            if (m_state == State::BeforeRoot) {
+                m_state = State::InRoot;
+                return;
+            }
+            beginValue();
+        }
+        m_builder.startObject();
+    }
+    void endObject() {
+        if (m_builder.idle()) return;  // the end of the top-level object
+        m_builder.endObject();
+    }
+    void startArray() {
+        if (m_builder.idle()) beginValue();
+        m_builder.startArray();
+    }
+    void endArray() { m_builder.endArray(); }
+
+private:
+    enum class State { BeforeRoot, RootNotObject, InRoot };
+
+    template <typename Event>
+    void scalar(Event event) {
+        if (m_builder.idle()) beginValue();
+        event(m_builder);
+    }
+
+    void beginValue() {
+        if (m_state == State::BeforeRoot) {
+            m_state = State::RootNotObject;
+            m_builder.begin(&m_ignored);
+            return;
+        }
+        m_builder.begin(m_member != nullptr ? m_member : &m_ignored);
+        m_member = nullptr;
+    }
+
+    detail::MemberSlot m_slot;
+    void* m_context;
+    State m_state = State::BeforeRoot;
+    json::ValueBuilder m_builder;
+    json::Value* m_member = nullptr;
+    json::Value m_ignored;
+};
+
+}  // namespace
+
+bool detail::readTopLevelMembers(const QByteArray& utf8, MemberSlot slot, void* context) {
+    TopLevelMemberStream stream(slot, context);
+    if (const std::optional<json::SyntaxError> error =
+            json::readEvents(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), stream))
+        throw json::DecodeError(QString(), u"malformed JSON: " + error->describe());
+    return stream.rootIsObject();
 }
 
 QString trimmedText(const QString& text) {

@@ -230,6 +230,11 @@ public:
             if (index >= 0) m_values[static_cast<std::size_t>(index)] = &value;
         }
     }
+    // Members already located: `values[i]` is the member under the table's
+    // key i, or nullptr.
+    ObjectFields(const std::array<const json::Value*, N>& values, const FieldTable<N>& table,
+                 const WirePath& path)
+        : m_table(table), m_path(path), m_values(values) {}
 
     const json::Value* value(std::size_t index) const { return m_values[index]; }
     // The path of the member under key `index`.
@@ -280,6 +285,66 @@ template <typename T>
 T decodeDocument(const QByteArray& utf8) {
     const json::Value document = parseDocument(utf8);
     return T::decode(document, WirePath());
+}
+
+namespace detail {
+
+// The slot that the top-level member `key` is built into, or nullptr for a
+// member that is read and dropped.
+using MemberSlot = json::Value* (*)(void* context, std::string_view key);
+
+// Reads `utf8` as a stream and builds each member of its top-level object
+// into the slot `slot` gives for its name (a repeated name is built again,
+// so the last one stays). False, with nothing built, when the document is
+// not an object; json::DecodeError on malformed text, as parseDocument.
+bool readTopLevelMembers(const QByteArray& utf8, MemberSlot slot, void* context);
+
+}  // namespace detail
+
+// The members of a document's top-level object that a FieldTable names, read
+// without building the document: each named member is built as a value of
+// its own and every other member is dropped as it is read. A repeated name
+// keeps its last value, as in a parsed document.
+template <std::size_t N>
+class DocumentMembers {
+public:
+    explicit DocumentMembers(const FieldTable<N>& table) : m_table(table) {}
+    DocumentMembers(const DocumentMembers&) = delete;
+    DocumentMembers& operator=(const DocumentMembers&) = delete;
+
+    // False when the document is not an object; json::DecodeError on
+    // malformed text.
+    bool read(const QByteArray& utf8) { return detail::readTopLevelMembers(utf8, &slotFor, this); }
+
+    // The members read, located for a record's decoder at `path`.
+    ObjectFields<N> fields(const WirePath& path) const { return ObjectFields<N>(m_found, m_table, path); }
+
+private:
+    static json::Value* slotFor(void* context, std::string_view key) {
+        auto& self = *static_cast<DocumentMembers*>(context);
+        const int index = self.m_table.find(key);
+        if (index < 0) return nullptr;
+        const auto at = static_cast<std::size_t>(index);
+        self.m_found[at] = &self.m_values[at];
+        return &self.m_values[at];
+    }
+
+    const FieldTable<N>& m_table;
+    std::array<json::Value, N> m_values;
+    std::array<const json::Value*, N> m_found{};
+};
+
+// What decodeDocument<T> gives, the same record or the same failure, for a
+// record whose decoder reads the members `table` names through
+// `decodeFields` (T::decode(value, path) being decodeFields(ObjectFields(value,
+// table, path))), without building the whole document.
+template <typename T, std::size_t N>
+T decodeObjectDocument(const QByteArray& utf8, const FieldTable<N>& table,
+                       T (*decodeFields)(const ObjectFields<N>&)) {
+    DocumentMembers<N> members(table);
+    if (!members.read(utf8)) return decodeDocument<T>(utf8);
+    const WirePath root;
+    return decodeFields(members.fields(root));
 }
 
 // Trims Unicode white space and line breaks from both ends.

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "OrvuFoundation/Json/JsonPieces.h"
 #include "OrvuFoundation/Json/ValueBuilder.h"
 
 namespace orvu::json {
@@ -37,7 +38,7 @@ bool needsEscape(unsigned char c) {
     return c < 0x20 || c == '"' || c == '\\' || c == '/';
 }
 
-void appendEscaped(std::string& out, const std::string& text) {
+void appendEscaped(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out.push_back('"');
     const char* const end = text.data() + text.size();
@@ -173,6 +174,18 @@ void appendValue(std::string& out, const Value& value, bool sortedKeys) {
         case Value::value_t::object: {
             out.push_back('{');
             const auto& members = value.get_ref<const Value::object_t&>();
+            if (!sortedKeys) {
+                bool first = true;
+                for (const auto& member : members) {
+                    if (!first) out.push_back(',');
+                    first = false;
+                    appendEscaped(out, member.first);
+                    out.push_back(':');
+                    appendValue(out, member.second, sortedKeys);
+                }
+                out.push_back('}');
+                return;
+            }
             std::vector<const Value::object_t::value_type*> order;
             order.reserve(members.size());
             for (const auto& member : members) order.push_back(&member);
@@ -340,6 +353,14 @@ std::optional<QByteArray> tryEncode(const Value& value) {
     } catch (const EncodeError&) {
         return std::nullopt;
     }
+}
+
+void appendEncoded(std::string& out, const Value& value) {
+    appendValue(out, value, false);
+}
+
+void appendEncodedString(std::string& out, std::string_view utf8) {
+    appendEscaped(out, utf8);
 }
 
 std::optional<QByteArray> tryEncodeSortedKeys(const Value& value) {

@@ -91,5 +91,25 @@ TEST(AccountRateLimiter, ACancelledWaiterTakesNoTokenAndDelaysNobody) {
     EXPECT_NEAR(seconds(*clock) - before, 0.125, 1e-6);
 }
 
+TEST(AccountRateLimiter, APermitTakenWithoutWaitingComesFromTheSameBucket) {
+    auto clock = std::make_shared<ManualClock>();
+    GoogleCalendarAccountRateLimiter limiter(clock);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(limiter.tryAcquire("U@x ")) << i;
+    for (int i = 0; i < 5; ++i) test::Pending<void> burst(limiter.acquire("u@x"));
+    EXPECT_FALSE(limiter.tryAcquire("u@x")) << "the ten tokens are used up";
+    EXPECT_TRUE(limiter.tryAcquire("b@x")) << "another account has its own bucket";
+
+    // A refusal takes nothing: the next waiter waits one refill, not two.
+    const double before = seconds(*clock);
+    test::Pending<void> next(limiter.acquire("u@x"));
+    ASSERT_FALSE(next.done());
+    next.runClock(*clock);
+    ASSERT_TRUE(next.done());
+    EXPECT_NEAR(seconds(*clock) - before, 0.125, 1e-6);
+    EXPECT_FALSE(limiter.tryAcquire("u@x"));
+    clock->advance(125ms);
+    EXPECT_TRUE(limiter.tryAcquire("u@x"));
+}
+
 }  // namespace
 }  // namespace orvu

@@ -246,6 +246,44 @@ TEST(GoogleCalendarQuery, EncodesEachPartExceptItsUnreservedCharacters) {
     }
 }
 
+// The URL made below a root parsed once is the URL that parsing the whole
+// text gives, whatever the origin and the parts.
+TEST(GoogleCalendarQuery, AURLBelowAParsedRootIsTheURLOfItsWholeText) {
+    const char* const origins[] = {"https://www.googleapis.com", "http://127.0.0.1:8080",
+                                   "https://host.example:8443/some/path/?q=1#f", "http://[::1]:9000",
+                                   "https://user@host.example"};
+    const QString parts[] = {"plain-id_1.2~x",
+                             "a b/c?d#e&f=g",
+                             QString::fromUtf8("caf\xc3\xa9 \xf0\x9f\x98\x80"),
+                             "%",
+                             "%25",
+                             "a+b",
+                             "'\"<>{}|^`\\[]",
+                             "\t\n"};
+    for (const char* originText : origins) {
+        const QUrl origin(QString::fromLatin1(originText));
+        const GoogleCalendarQuery::ApiRoot root = GoogleCalendarQuery::apiRoot(origin);
+        for (const QString& part : parts) {
+            const QByteArray encoded = QUrl::toPercentEncoding(part);
+            GoogleCalendarQuery query{"events.get", "GET", {"calendars", part, "events", part}};
+            const QByteArray path =
+                GoogleCalendarQuery::encodedApiRoot(origin) + "/calendars/" + encoded + "/events/" + encoded;
+            const QUrl withoutQuery = query.urlBelowRoot(root);
+            EXPECT_EQ(withoutQuery, QUrl::fromEncoded(path, QUrl::TolerantMode))
+                << originText << " " << encoded.constData();
+            EXPECT_FALSE(withoutQuery.hasQuery());
+
+            query.addQueryItem(part, part).addQueryItem("sendUpdates", "none");
+            const QUrl expected = QUrl::fromEncoded(
+                path + "?" + encoded + "=" + encoded + "&sendUpdates=none", QUrl::TolerantMode);
+            const QUrl url = query.urlBelowRoot(root);
+            EXPECT_EQ(url, expected) << originText << " " << encoded.constData();
+            EXPECT_EQ(url.toEncoded(), expected.toEncoded());
+            EXPECT_EQ(url, query.url(origin));
+        }
+    }
+}
+
 // "events/.." would reach the calendar itself: a delete of event ".." once
 // removed the whole calendar and reported success.
 TEST_F(GoogleCalendarServiceTest, AnEmptyOrDotIdentifierIsRefusedBeforeAnyRequestInEveryPath) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/AppError.h"
@@ -243,6 +245,93 @@ TEST_F(GoogleEventBodyTest, ConferenceDataVersionIsAskedOnlyWhereTheBodyMayCarry
             << c.type.value_or("none").toStdString() << " " << int(c.mode);
         EXPECT_EQ(body(event, c.mode).contains("conferenceData"), c.expected)
             << c.type.value_or("none").toStdString() << " " << int(c.mode);
+    }
+}
+
+// A conference request carries a fresh id per body: the text without it.
+std::string withoutRequestId(const QByteArray& body) {
+    auto parsedBody = nlohmann::ordered_json::parse(body.toStdString());
+    if (parsedBody.contains("conferenceData") && parsedBody["conferenceData"].is_object())
+        parsedBody["conferenceData"]["createRequest"].erase("requestId");
+    return parsedBody.dump();
+}
+
+TEST_F(GoogleEventBodyTest, BodyTextIsTheEncodedBodyObjectForEveryKindAndMode) {
+    struct Case {
+        const char* name;
+        std::function<void(Event::Init&)> fields;
+        std::function<void(Event&)> edit;
+    };
+    const Case cases[] = {
+        {"plain timed", [](Event::Init&) {}, [](Event&) {}},
+        {"every field, text that needs escaping",
+         [](Event::Init& f) {
+             f.title =
+                 QString::fromUtf8("Plan \"Q1\" / review \\ caf\xc3\xa9 \xf0\x9f\x98\x80\ttab\nline\x01");
+             f.timeZone = "Europe/Warsaw";
+             f.endTimeZone = "America/New_York";
+             f.location = "Room </1>";
+             f.eventDescription = "Agenda";
+             f.colorID = "5";
+         },
+         [](Event& e) {
+             e.setConferenceLink("https://zoom.us/j/123");
+             e.setAttendees(
+                 {Event::Attendee("a@x.com", "p1", "Ann", "accepted", true, true, std::nullopt, true),
+                  Event::Attendee("r1@resource.calendar.google.com", std::nullopt, std::nullopt, std::nullopt,
+                                  std::nullopt, false, std::nullopt, std::nullopt)});
+             e.setGuestsCanInviteOthers(true);
+             e.setGuestsCanModify(false);
+             e.setGuestsCanSeeOtherGuests(true);
+             e.setTransparency("transparent");
+             e.setVisibility("private");
+             e.setReminderMinutes(QList<int>{10, 30});
+         }},
+        {"all day in its zone",
+         [](Event::Init& f) {
+             f.isAllDay = true;
+             f.timeZone = "Europe/Warsaw";
+             f.startDate = at("2026-03-03T23:00:00Z");
+             f.endDate = at("2026-03-04T23:00:00Z");
+         },
+         [](Event&) {}},
+        {"recurring in its zone",
+         [](Event::Init& f) {
+             f.timeZone = "Europe/Warsaw";
+             f.startTimeZone = "Asia/Tokyo";
+             f.recurrenceRule = "FREQ=WEEKLY";
+         },
+         [](Event& e) {
+             e.setRecurrenceLinesJSON(QString(R"(["FREQ=WEEKLY", "EXDATE:20260311T090000Z"])"));
+         }},
+        {"emptied recurrence, no reminders, blank title", [](Event::Init& f) { f.title = ""; },
+         [](Event& e) {
+             e.setRecurrenceLinesJSON(QString("[]"));
+             e.setReminderMinutes(QList<int>{});
+             e.setVisibility("default");
+         }},
+        {"conference removed", [](Event::Init&) {}, [](Event& e) { e.setShouldClearConference(true); }},
+        {"conference requested", [](Event::Init&) {}, [](Event& e) { e.setRequestConference(true); }},
+        {"a type this program does not know", [](Event::Init& f) { f.eventType = "someNewType"; },
+         [](Event& e) { e.setRequestConference(true); }},
+        {"focus time", [](Event::Init& f) { f.eventType = "focusTime"; },
+         [](Event& e) { e.setRequestConference(true); }},
+    };
+    for (const Case& c : cases) {
+        for (const Mode mode : {Mode::insert, Mode::patch, Mode::update}) {
+            SCOPED_TRACE(std::string(c.name) + " in mode " + std::to_string(int(mode)));
+            Event::Init fields = init();
+            c.fields(fields);
+            Event event(fields);
+            c.edit(event);
+            const GoogleEventBodyText text = googleEventBodyText(event, mode);
+            const json::Value object = googleEventBodyObject(event, mode);
+            EXPECT_EQ(text.carriesConferenceData, carriesConferenceData(object));
+            if (event.requestConference())
+                EXPECT_EQ(withoutRequestId(text.text), withoutRequestId(json::encode(object)));
+            else
+                EXPECT_EQ(text.text.toStdString(), json::encode(object).toStdString());
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "OrvuCore/GoogleWire/GoogleEvent.h"
 #include "OrvuCore/GoogleWire/SkipsUndecodableAttendees.h"
 #include "WireFieldRules.h"
@@ -419,6 +422,91 @@ TEST(WireGoogleEvent, TypePropertiesDecodeAndCompareFieldByField) {
         office(R"({"type": "officeLocation", "officeLocation": {"deskId": "1"}, "customLocation": null})"));
     EXPECT_NE(office(R"({"type": "officeLocation", "officeLocation": {"deskId": "1"}})"),
               office(R"({"type": "officeLocation", "officeLocation": {"deskId": "2"}})"));
+}
+
+// What a decode came to, as comparable text: the fields, or the failure's
+// path and reason.
+std::string decodeOutcome(const std::function<GoogleEvent()>& decode) {
+    try {
+        const GoogleEvent e = decode();
+        const auto text = [](const std::optional<QString>& value) {
+            return value ? "\"" + value->toStdString() + "\"" : std::string("-");
+        };
+        const auto flag = [](const std::optional<bool>& value) {
+            return value ? (*value ? "true" : "false") : "-";
+        };
+        const auto time = [&](const std::optional<GoogleEventDateTime>& value) {
+            return value ? text(value->date) + "/" + text(value->dateTime) + "/" + text(value->timeZone)
+                         : std::string("-");
+        };
+        std::string out = e.id.toStdString();
+        for (const auto* field :
+             {&e.status, &e.eventType, &e.summary, &e.description, &e.location, &e.colorId,
+              &e.recurringEventId, &e.updated, &e.etag, &e.hangoutLink, &e.transparency, &e.visibility})
+            out += " " + text(*field);
+        out += " " + time(e.start) + " " + time(e.end) + " " + time(e.originalStartTime);
+        out += std::string(" ") + flag(e.guestsCanInviteOthers) + flag(e.guestsCanModify) +
+               flag(e.guestsCanSeeOtherGuests);
+        out += " recurrence:" + (e.recurrence ? e.recurrence->join(u'|').toStdString() : "-");
+        out += " attendees:";
+        if (e.attendees)
+            for (const GoogleAttendee& attendee : *e.attendees) out += attendee.email.toStdString() + ",";
+        out += std::string(" reminders:") + (e.reminders ? flag(e.reminders->useDefault) : "-");
+        out += std::string(" organizer:") + (e.organizer ? text(e.organizer->email) : "-");
+        out += std::string(" conference:") + (e.conferenceData ? "yes" : "-");
+        out += std::string(" properties:") + (e.extendedProperties ? "yes" : "-");
+        out += std::string(" types:") + (e.birthdayProperties ? "b" : "") +
+               (e.focusTimeProperties ? "f" : "") + (e.outOfOfficeProperties ? "o" : "") +
+               (e.workingLocationProperties ? "w" : "") + (e.source ? "s" : "");
+        return out;
+    } catch (const json::DecodeError& error) {
+        return "failed at \"" + error.path().toStdString() + "\": " + error.reason().toStdString();
+    }
+}
+
+TEST(WireGoogleEvent, DecodingTextGivesWhatDecodingTheParsedDocumentGives) {
+    const char* const texts[] = {
+        // Members the record does not read, at every depth, are dropped.
+        R"({"kind":"calendar#event","id":"e1","htmlLink":"https://x","sequence":3,"created":null,
+            "summary":"Review","start":{"dateTime":"2026-02-03T10:00:00Z","timeZone":"UTC","extra":[1,{"a":[]}]},
+            "end":{"date":"2026-02-04"},"reminders":{"useDefault":false,"overrides":[{"method":"popup","minutes":10}]},
+            "attendees":[{"email":"a@x","responseStatus":"accepted"},{"email":7},{"email":"b@x"}],
+            "organizer":{"email":"o@x","self":true},"recurrence":["RRULE:FREQ=DAILY"],"guestsCanModify":true,
+            "extendedProperties":{"private":{"orvuKind":"focus"}},"conferenceData":{"entryPoints":[]},
+            "iCalUID":"u@google.com","nested":{"id":"not the event's"}})",
+        // A repeated name keeps its last value, whatever came before it.
+        R"({"id":"first","summary":"a","id":"second","summary":null,"start":{"date":"2026-01-01"},
+            "start":{"dateTime":"2026-01-01T09:00:00Z"},"status":12,"status":"confirmed"})",
+        R"({"id":"e","summary":"kept","summary":12})",
+        R"(  {"id":"spaced", "visibility":"private"}  )",
+        "\xEF\xBB\xBF{\"id\":\"after a byte-order mark\"}",
+        // Failures: the same path and reason either way.
+        R"({})",
+        R"({"id":null})",
+        R"({"summary":"no id"})",
+        R"({"id":"e","start":{"dateTime":12}})",
+        R"({"id":"e","guestsCanModify":"yes"})",
+        R"({"id":"e","recurrence":["a",null]})",
+        R"({"id":"e","reminders":[]})",
+        R"([{"id":"a list"}])",
+        R"("text")",
+        R"(null)",
+        R"({"id":"e",)",
+        R"({"id":"e"} trailing)",
+        R"({"id":"e","summary":"bad \x01 control"})",
+        "",
+    };
+    for (const char* text : texts) {
+        const QByteArray utf8(text);
+        const std::string expected =
+            decodeOutcome([&] { return GoogleEvent::decode(json::parse(utf8), wire::WirePath()); });
+        EXPECT_EQ(decodeOutcome([&] { return GoogleEvent::decodeText(utf8); }), expected) << text;
+    }
+    EXPECT_EQ(
+        decodeOutcome([] { return GoogleEvent::decodeText(R"({"id":"e","summary":"kept","summary":12})"); }),
+        decodeOutcome([] {
+            return GoogleEvent::decode(json::Value{{"id", "e"}, {"summary", 12}});
+        }));
 }
 
 TEST(WireGoogleEventDateTime, EncodesOnlyPresentFieldsAsCompactText) {
