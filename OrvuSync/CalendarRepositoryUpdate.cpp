@@ -625,12 +625,27 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
         co_return;
     }
 
-    if (!isPendingMutationUnchanged(rowID, version)) co_return;
-    event->hydrateGoogleEventTypeMetadata(*answer);
-    event->setEtag(answer->etag);
-    auto settle = settleAcceptedUpdate(event, &claimed, payload);
-    const bool completed = co_await std::move(settle);
-    if (alive.expired() || !completed) co_return;
+    const auto takeAnswer = [&] {
+        event->hydrateGoogleEventTypeMetadata(*answer);
+        event->setEtag(answer->etag);
+    };
+    bool completed = false;
+    if (!payload.targetCalendarRowID) {
+        // No move to make: the completion checks the row's version and takes
+        // the answer in its own save; an answer to an older version is
+        // dropped with nothing taken.
+        completed = completePendingMutation(*claimed, [&] {
+            takeAnswer();
+            event->setSyncState(SyncState::synced);
+        });
+    } else {
+        if (!isPendingMutationUnchanged(rowID, version)) co_return;
+        takeAnswer();
+        auto settle = settleAcceptedUpdate(event, &claimed, payload);
+        completed = co_await std::move(settle);
+        if (alive.expired()) co_return;
+    }
+    if (!completed) co_return;
     if (wasRecurring && event->calendarID() != keptCalendarID) {
         auto refreshOld = refreshRecurringSeriesAfterMutation(keptCalendarID, event->startDate(), keptAccount,
                                                               event->googleEventID());
