@@ -181,6 +181,7 @@ void ContextState::noteChange() {
 }
 
 quint64 ContextState::checkGeneration() {
+    if (generationHeld) return generation;
     if (!dataVersion) dataVersion = std::make_unique<SqliteStatement>(*db, "PRAGMA data_version");
     StatementUse use{*dataVersion};
     const qint64 version = dataVersion->step() ? dataVersion->columnInteger(0) : 0;
@@ -188,6 +189,7 @@ quint64 ContextState::checkGeneration() {
         lastDataVersion = version;
         ++generation;
     }
+    generationHeld = heldTransaction != nullptr;
     return generation;
 }
 
@@ -585,13 +587,7 @@ public:
                const std::unordered_map<const RecordBacking*, qint64>& newKeys) {
         if (fields.empty()) return;
         if (&table != m_table || fields != m_fields) {
-            std::string sql = "UPDATE " + table.quotedName.toStdString() + " SET ";
-            for (size_t i = 0; i < fields.size(); ++i) {
-                if (i > 0) sql += ',';
-                sql += table.quotedColumns[static_cast<size_t>(fields[i])] + "=?";
-            }
-            sql += std::string(" WHERE \"") + persistence::kRowKeyColumn + "\"=?";
-            m_statement = &m_state.statement(sql);
+            m_statement = &m_state.statement(updateSql(table, fields));
             m_table = &table;
             m_fields = fields;
         }
@@ -603,6 +599,25 @@ public:
     }
 
 private:
+    // The statement's SQL, built once per context for each table and field list.
+    const std::string& updateSql(const EntityTable& table, const std::vector<int>& fields) {
+        std::string key(reinterpret_cast<const char*>(&table), sizeof(&table));
+        for (const int f : fields) {
+            key += static_cast<char>(f & 0xff);
+            key += static_cast<char>((f >> 8) & 0xff);
+        }
+        auto found = m_state.updateSql.find(key);
+        if (found != m_state.updateSql.end()) return found->second;
+        std::string sql = "UPDATE " + table.quotedName.toStdString() + " SET ";
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (i > 0) sql += ',';
+            sql += table.quotedColumns[static_cast<size_t>(fields[i])] + "=?";
+        }
+        sql += std::string(" WHERE \"") + persistence::kRowKeyColumn + "\"=?";
+        if (m_state.updateSql.size() >= kStatementCacheLimit) m_state.updateSql.clear();
+        return m_state.updateSql.emplace(std::move(key), std::move(sql)).first->second;
+    }
+
     ContextState& m_state;
     const EntityTable* m_table = nullptr;
     std::vector<int> m_fields;
@@ -933,7 +948,6 @@ void ModelContext::save() {
     if (!state.containerState->configuration.allowsSave)
         throw PersistenceError(PersistenceError::Code::ReadOnlyStore,
                                QStringLiteral("the store does not allow saving"));
-    const VersionedSchema& schema = state.containerState->schema;
     struct Saving {
         ContextState& state;
         explicit Saving(ContextState& s) : state(s) { state.saving = true; }
@@ -950,10 +964,25 @@ void ModelContext::save() {
     std::vector<Deletion> deletions;
     std::unordered_set<const RecordBacking*> deleting;
     std::unordered_set<const RecordBacking*> droppedInserts;
+    // The record types with unsaved work, in schema order and in insert
+    // order; the others have nothing to write.
+    struct Work {
+        const EntitySchema* entity;
+        const EntityTable* table;
+        persistence::EntityPending* pending;
+    };
+    std::vector<Work> work;
+    for (auto& [entity, pending] : state.pending)
+        if (!pending.empty()) work.push_back({entity, &tableFor(state, *entity), &pending});
+    std::sort(work.begin(), work.end(),
+              [](const Work& a, const Work& b) { return a.table->schemaRank < b.table->schemaRank; });
+    std::vector<Work> insertOrder = work;
+    std::sort(insertOrder.begin(), insertOrder.end(),
+              [](const Work& a, const Work& b) { return a.table->insertRank < b.table->insertRank; });
+
     std::deque<std::shared_ptr<PersistentModel>> queue;
-    for (const EntitySchema* entity : schema.models)
-        if (auto p = state.pending.find(entity); p != state.pending.end())
-            queue.insert(queue.end(), p->second.deleted.begin(), p->second.deleted.end());
+    for (const Work& w : work)
+        queue.insert(queue.end(), w.pending->deleted.begin(), w.pending->deleted.end());
     while (!queue.empty()) {
         auto record = std::move(queue.front());
         queue.pop_front();
@@ -976,26 +1005,25 @@ void ModelContext::save() {
     for (const Deletion& deletion : deletions)
         if (const auto group = deletion.backing->faultGroup) state.faultIn(group);
 
-    // Referenced record types first, so references to new records resolve.
-    std::vector<const EntitySchema*> insertOrder;
-    for (const EntitySchema* entity : schema.models)
-        if (!tableFor(state, *entity).hasToOne) insertOrder.push_back(entity);
-    for (const EntitySchema* entity : schema.models)
-        if (tableFor(state, *entity).hasToOne) insertOrder.push_back(entity);
-
     // The other contexts learn the values only when there are any.
     const bool announceValues = state.containerState->hasOtherContexts(state.mailbox.get());
     auto commit = std::make_shared<StoreCommit>();
     std::unordered_map<const RecordBacking*, qint64> newKeys;
     std::unordered_set<qint64> insertedKeys;
-    {
-        // Inside a held write transaction the save is a savepoint of it, and
-        // its commit is announced when the held transaction commits.
+    // Inside a held write transaction the save writes into it, and its
+    // commit is announced when the held transaction commits. The first save
+    // that writes there needs no savepoint: the transaction then holds
+    // nothing else, and should that save fail, the whole transaction fails
+    // with it (writeTransaction). Later saves are savepoints, so a failed one
+    // leaves what earlier ones wrote.
+    if (state.heldTransaction && state.heldFailure) std::rethrow_exception(state.heldFailure);
+    const bool unguarded = state.heldTransaction && !state.heldWritten;
+    try {
         std::optional<ContainerState::WriteTurn> turn;
         std::optional<persistence::SqliteTransaction> transaction;
         std::optional<persistence::SqliteSavepoint> savepoint;
         if (state.heldTransaction) {
-            savepoint.emplace(*state.db);
+            if (!unguarded) savepoint.emplace(*state.db);
         } else {
             turn.emplace(*state.containerState);
             transaction.emplace(*state.db);
@@ -1005,11 +1033,11 @@ void ModelContext::save() {
         // that left along with it.
         if (!deletions.empty()) {
             FieldUpdater early(state);
-            for (const EntitySchema* entity : insertOrder) {
-                const EntityTable& table = tableFor(state, *entity);
-                const auto p = state.pending.find(entity);
-                if (!table.hasToOne || p == state.pending.end()) continue;
-                for (const auto& record : p->second.changed) {
+            for (const Work& w : insertOrder) {
+                const EntitySchema* entity = w.entity;
+                const EntityTable& table = *w.table;
+                if (!table.hasToOne) continue;
+                for (const auto& record : w.pending->changed) {
                     const RecordBacking& b = backingOf(*record);
                     if (!b.changed || b.state != RecordState::Saved || deleting.count(&b)) continue;
                     std::vector<int> references = b.changedFields();
@@ -1067,11 +1095,10 @@ void ModelContext::save() {
         };
         std::vector<LateReferences> lateReferences;
         FieldUpdater updater(state);
-        for (const EntitySchema* entity : insertOrder) {
-            const auto p = state.pending.find(entity);
-            if (p == state.pending.end()) continue;
-            const EntityTable& table = tableFor(state, *entity);
-            for (const auto& record : p->second.changed) {
+        for (const Work& w : insertOrder) {
+            const EntitySchema* entity = w.entity;
+            const EntityTable& table = *w.table;
+            for (const auto& record : w.pending->changed) {
                 const RecordBacking& b = backingOf(*record);
                 if (!b.changed || b.state != RecordState::Saved || deleting.count(&b)) continue;
                 std::vector<int> fields = b.changedFields();
@@ -1091,8 +1118,7 @@ void ModelContext::save() {
 
         // New rows take keys after the largest ever given, so a key is never reused.
         bool inserting = false;
-        for (const auto& [entity, pending] : state.pending)
-            inserting = inserting || !pending.inserted.empty();
+        for (const Work& w : work) inserting = inserting || !w.pending->inserted.empty();
         qint64 lastKey = 0;
         if (inserting) {
             SqliteStatement& read = state.statement(std::string("SELECT CAST(value AS INTEGER) FROM ") +
@@ -1101,21 +1127,20 @@ void ModelContext::save() {
             StatementUse use{read};
             if (read.step()) lastKey = read.columnInteger(0);
         }
-        for (const EntitySchema* entity : insertOrder) {
-            const auto p = state.pending.find(entity);
-            if (p == state.pending.end() || p->second.inserted.empty()) continue;
-            SqliteStatement& read = state.statement(tableFor(state, *entity).maxKeySql);
+        for (const Work& w : insertOrder) {
+            if (w.pending->inserted.empty()) continue;
+            SqliteStatement& read = state.statement(w.table->maxKeySql);
             StatementUse use{read};
             if (read.step()) lastKey = std::max(lastKey, read.columnInteger(0));
         }
-        for (const EntitySchema* entity : insertOrder) {
-            const auto p = state.pending.find(entity);
-            if (p == state.pending.end() || p->second.inserted.empty()) continue;
-            const EntityTable& table = tableFor(state, *entity);
+        for (const Work& w : insertOrder) {
+            if (w.pending->inserted.empty()) continue;
+            const EntitySchema* entity = w.entity;
+            const EntityTable& table = *w.table;
             SqliteStatement& statement = state.statement(table.insertSql);
             std::unique_ptr<SqliteStatement> upsert;  // prepared at the first unique-value conflict
             StoreCommit::Entity& announced = commit->of(entity);
-            for (const auto& record : p->second.inserted) {
+            for (const auto& record : w.pending->inserted) {
                 const RecordBacking& b = backingOf(*record);
                 if (droppedInserts.count(&b)) continue;
                 const qint64 newKey = ++lastKey;
@@ -1158,23 +1183,26 @@ void ModelContext::save() {
                         late.fields, newKeys, announceValues);
         }
 
-        if (savepoint) {
-            savepoint->release();
+        if (state.heldTransaction) {
+            if (savepoint) savepoint->release();
             state.heldCommits.push_back(commit);
+            state.heldWritten = true;
         } else {
             // Commits land in every inbox in the order they landed in the store.
             const std::lock_guard order(state.containerState->commitOrder);
             transaction->commit();
             state.containerState->publish(state.mailbox.get(), commit);
         }
+    } catch (...) {
+        if (unguarded) state.heldFailure = std::current_exception();
+        throw;
     }
 
     // Committed: now move the records to their saved state.
-    for (const EntitySchema* entity : schema.models) {
-        const auto p = state.pending.find(entity);
-        if (p == state.pending.end()) continue;
-        auto& registered = state.identity[entity];
-        for (const auto& record : p->second.inserted) {
+    for (const Work& w : work) {
+        if (w.pending->inserted.empty()) continue;
+        auto& registered = state.identity[w.entity];
+        for (const auto& record : w.pending->inserted) {
             RecordBacking& b = backingOf(*record);
             if (droppedInserts.count(&b)) continue;
             b.rowKey = newKeys[&b];
@@ -1195,16 +1223,14 @@ void ModelContext::save() {
             slot = record;
         }
     }
-    for (const EntitySchema* entity : schema.models) {
-        const auto p = state.pending.find(entity);
-        if (p == state.pending.end()) continue;
-        for (const auto& record : p->second.inserted) syncRelatedKeys(backingOf(*record));
-        for (const auto& record : p->second.changed) {
+    for (const Work& w : work) {
+        for (const auto& record : w.pending->inserted) syncRelatedKeys(backingOf(*record));
+        for (const auto& record : w.pending->changed) {
             RecordBacking& b = backingOf(*record);
             b.clearChanges();
             syncRelatedKeys(b);
         }
-        for (const auto& record : p->second.inserted) {
+        for (const auto& record : w.pending->inserted) {
             RecordBacking& b = backingOf(*record);
             if (!droppedInserts.count(&b)) continue;
             b.context = nullptr;
@@ -1281,16 +1307,27 @@ void ModelContext::writeTransaction(const std::function<void()>& body) {
     { const std::lock_guard order(state.containerState->commitOrder); }
     state.receiveCommits();
     state.heldTransaction = &transaction;
+    state.generationHeld = false;
+    state.heldWritten = false;
+    state.heldFailure = nullptr;
     try {
         body();
+        // A first save that failed wrote part of itself with no savepoint
+        // to undo it: the transaction fails even when body went on.
+        if (state.heldFailure) std::rethrow_exception(state.heldFailure);
         const std::lock_guard order(state.containerState->commitOrder);
         transaction.commit();
         state.heldTransaction = nullptr;
+        state.generationHeld = false;
+        state.heldWritten = false;
         for (const auto& commit : state.heldCommits)
             state.containerState->publish(state.mailbox.get(), commit);
         state.heldCommits.clear();
     } catch (...) {
         state.heldTransaction = nullptr;
+        state.generationHeld = false;
+        state.heldWritten = false;
+        state.heldFailure = nullptr;
         state.heldCommits.clear();
         rollback();
         // Fields not read yet are read from the rows as rolled back.

@@ -154,7 +154,10 @@ public:
     // returns; changes left unsaved stay pending. When body throws (or the
     // commit fails), everything body's saves wrote is rolled back, unsaved
     // changes are dropped, every record the context held leaves it (fetch
-    // again), and the error is rethrown. Not nestable. Keep body short: the
+    // again), and the error is rethrown. A save inside body that fails leaves
+    // what earlier saves of body wrote; when it was body's first save to
+    // write, the transaction fails with its error even if body goes on (a
+    // later save rethrows it at once). Not nestable. Keep body short: the
     // other writers of the store wait for it.
     void writeTransaction(const std::function<void()>& body);
     // Drops every unsaved change: inserted records leave the context, changed

@@ -460,8 +460,12 @@ public:
     std::shared_ptr<PendingSyncMutation> pendingMutation(const QString& rowID);
     // Claims the row, marks it "inFlight" with a new version and saves. None
     // when another sender holds it, when it is gone, or when the save failed
-    // (reported; a later pass sends it).
-    std::optional<ClaimedChange> beginPendingMutation(const QString& rowID);
+    // (reported; a later pass sends it). `admit`, when given, sees the row
+    // inside the claim's write transaction before anything is written (the
+    // sender's look-ups read the store as the claim does); false leaves the
+    // row as it is and claims nothing.
+    std::optional<ClaimedChange> beginPendingMutation(
+        const QString& rowID, const std::function<bool(const PendingSyncMutation&)>& admit = {});
     bool isPendingMutationUnchanged(const QString& rowID, Date version);
     // Google accepted (or refused for good): when the row is still at the
     // claimed version, `alongside` runs and the row goes, in one save. False

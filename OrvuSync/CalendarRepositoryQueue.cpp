@@ -73,13 +73,13 @@ std::shared_ptr<PendingSyncMutation> CalendarRepository::pendingMutation(const Q
 }
 
 std::optional<CalendarRepository::ClaimedChange> CalendarRepository::beginPendingMutation(
-    const QString& rowID) {
+    const QString& rowID, const std::function<bool(const PendingSyncMutation&)>& admit) {
     if (m_crashed) return std::nullopt;
     // A claim changes only the row's state and version, which nothing shown
     // reads: its save is not announced.
     std::optional<PendingChangeSend> send;
     try {
-        send = PendingChangeQueue::claim(*m_modelContext, m_pendingMutationClaims, rowID, *m_clock);
+        send = PendingChangeQueue::claim(*m_modelContext, m_pendingMutationClaims, rowID, *m_clock, admit);
     } catch (const std::exception& error) {
         // The queue has rolled the context back already.
         setLastSyncError(AppError::sync(QString::fromLatin1(kSaveFailedMessage)));

@@ -465,13 +465,18 @@ QCoro::Task<bool> CalendarRepository::settleAcceptedUpdate(std::shared_ptr<Event
     auto move = moveToTargetCalendarIfNeeded(event, payload);
     const bool moved = co_await std::move(move);
     if (alive.expired()) co_return false;
+    // The completion checks the row's version itself: the row is read here
+    // only when it did not complete.
+    const auto markSynced = [&] { event->setSyncState(SyncState::synced); };
+    if (moved && completePendingMutation(**claimed, markSynced)) co_return true;
 
     const auto row = pendingMutation(rowID);
     const bool unchanged = row && row->updatedAt() == version;
+    // Unchanged, yet not completed: its save failed (reported).
+    if (moved && unchanged) co_return false;
     // A move may have changed the event's id, calendar and account: a row
-    // that stays (recorded again, or requeued) follows it. A completed row
-    // is deleted in the same save, so it is left as it is.
-    if (row && !(unchanged && moved)) {
+    // that stays (recorded again, or requeued) follows it.
+    if (row) {
         row->setEventID(event->id());
         row->setCalendarID(event->calendarID());
         row->setAccountEmail(accountEmail(*event));
@@ -484,11 +489,8 @@ QCoro::Task<bool> CalendarRepository::settleAcceptedUpdate(std::shared_ptr<Event
         co_await std::move(replay);
         co_return false;
     }
-    if (!moved) {
-        requeuePendingMutation(**claimed, [&] { event->setSyncState(SyncState::failed); });
-        co_return false;
-    }
-    co_return completePendingMutation(**claimed, [&] { event->setSyncState(SyncState::synced); });
+    requeuePendingMutation(**claimed, [&] { event->setSyncState(SyncState::failed); });
+    co_return false;
 }
 
 QCoro::Task<bool> CalendarRepository::resendAfterAdoptedMove(std::shared_ptr<Event> event,
@@ -571,20 +573,19 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
         co_return;
     }
     const std::weak_ptr<bool> alive = m_alive;
-    // An event still waiting for its Google id cannot be updated yet; its
-    // create is sent first and re-points the row.
-    const std::shared_ptr<Event> waiting = storedEventOfUpdate(*m_modelContext, change.eventID);
-    if (waiting && Event::isTemporaryGoogleID(waiting->googleEventID())) co_return;
-    // Nor a master whose split is still journaled: the split goes first.
-    if (waiting && awaitsSeriesSplit(*waiting)) co_return;
-    std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
+    // The claimed row's event is read inside the claim's transaction. An
+    // event still waiting for its Google id cannot be updated yet (its
+    // create is sent first and re-points the row), nor a master whose split
+    // is still journaled (the split goes first): the row stays unclaimed.
+    std::shared_ptr<Event> event;
+    const auto admit = [&](const PendingSyncMutation& row) {
+        event = storedEventOfUpdate(*m_modelContext, row.eventID());
+        return !event || (!Event::isTemporaryGoogleID(event->googleEventID()) && !awaitsSeriesSplit(*event));
+    };
+    std::optional<ClaimedChange> claimed = beginPendingMutation(change.id, admit);
     if (!claimed) co_return;
     const ClaimKeeper keeper{claimed, alive};
-    // The event read above is the claimed row's unless the claim took in a
-    // commit that deleted it or re-pointed the row; then it is read again.
-    std::shared_ptr<Event> event =
-        waiting && !waiting->isDeleted() && waiting->id() == claimed->change().eventID ? waiting : nullptr;
-    if (!event) {
+    if (!event || event->isDeleted()) {
         const auto row = pendingMutation(change.id);
         if (!row) co_return;
         event = eventForPendingMutation(row);
@@ -624,12 +625,27 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
         co_return;
     }
 
-    if (!isPendingMutationUnchanged(rowID, version)) co_return;
-    event->hydrateGoogleEventTypeMetadata(*answer);
-    event->setEtag(answer->etag);
-    auto settle = settleAcceptedUpdate(event, &claimed, payload);
-    const bool completed = co_await std::move(settle);
-    if (alive.expired() || !completed) co_return;
+    const auto takeAnswer = [&] {
+        event->hydrateGoogleEventTypeMetadata(*answer);
+        event->setEtag(answer->etag);
+    };
+    bool completed = false;
+    if (!payload.targetCalendarRowID) {
+        // No move to make: the completion checks the row's version and takes
+        // the answer in its own save; an answer to an older version is
+        // dropped with nothing taken.
+        completed = completePendingMutation(*claimed, [&] {
+            takeAnswer();
+            event->setSyncState(SyncState::synced);
+        });
+    } else {
+        if (!isPendingMutationUnchanged(rowID, version)) co_return;
+        takeAnswer();
+        auto settle = settleAcceptedUpdate(event, &claimed, payload);
+        completed = co_await std::move(settle);
+        if (alive.expired()) co_return;
+    }
+    if (!completed) co_return;
     if (wasRecurring && event->calendarID() != keptCalendarID) {
         auto refreshOld = refreshRecurringSeriesAfterMutation(keptCalendarID, event->startDate(), keptAccount,
                                                               event->googleEventID());

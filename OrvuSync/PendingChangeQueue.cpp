@@ -224,9 +224,9 @@ std::vector<PendingChange> PendingChangeQueue::dueChanges(ModelContext& context,
     return due;
 }
 
-std::optional<PendingChangeSend> PendingChangeQueue::claim(ModelContext& context,
-                                                           PendingChangeQueueClaims& claims,
-                                                           const QString& rowID, const Clock& clock) {
+std::optional<PendingChangeSend> PendingChangeQueue::claim(
+    ModelContext& context, PendingChangeQueueClaims& claims, const QString& rowID, const Clock& clock,
+    const std::function<bool(const PendingSyncMutation&)>& admit) {
     if (!claims.claim(rowID)) return std::nullopt;
     std::optional<PendingChangeSend> send;
     try {
@@ -234,6 +234,7 @@ std::optional<PendingChangeSend> PendingChangeQueue::claim(ModelContext& context
             context.writeTransaction([&] {
                 const auto row = rowWithID(context, rowID, &claims);
                 if (!row) return;
+                if (admit && !admit(*row)) return;
                 row->setState(kInFlight);
                 row->setUpdatedAt(clock.now());
                 context.save();

@@ -169,8 +169,12 @@ public:
     // Claims the row for one sender, marks it "inFlight" with a new version
     // and saves. nullopt when another sender holds it, or when the row is
     // gone (the claim is not kept then). First sends and replays alike.
-    static std::optional<PendingChangeSend> claim(ModelContext& context, PendingChangeQueueClaims& claims,
-                                                  const QString& rowID, const Clock& clock);
+    // `admit`, when given, runs inside the claim's write transaction with the
+    // row as stored, before anything is written: false leaves the row as it
+    // is and claims nothing. It may read the context, not save it.
+    static std::optional<PendingChangeSend> claim(
+        ModelContext& context, PendingChangeQueueClaims& claims, const QString& rowID, const Clock& clock,
+        const std::function<bool(const PendingSyncMutation&)>& admit = {});
 
     // Whether the row still exists at exactly that version.
     static bool isUnchanged(ModelContext& context, const QString& rowID, Date version,

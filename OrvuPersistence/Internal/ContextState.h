@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +65,11 @@ struct ContextState {
     // commits wait here until it commits.
     SqliteTransaction* heldTransaction = nullptr;
     std::vector<std::shared_ptr<StoreCommit>> heldCommits;
+    // Whether a save wrote into the held transaction; the failure of its
+    // first save, which had no savepoint (every later save rethrows it, and
+    // so does writeTransaction when body returns).
+    bool heldWritten = false;
+    std::exception_ptr heldFailure;
     // Lives on the context's thread: autosaves, inbox wake-ups and
     // observation deliveries are posted to it, and die with it.
     std::unique_ptr<QObject> threadAnchor;
@@ -74,17 +80,23 @@ struct ContextState {
     // were read in; a fetch refreshes those read in an older one.
     quint64 generation = 0;
     qint64 lastDataVersion = -1;
+    // Inside a held write transaction no other connection commits: the data
+    // version read once in it holds until it ends.
+    bool generationHeld = false;
     std::unique_ptr<SqliteStatement> dataVersion;  // not cached: runs while a fetch is open
     // Whole rows by row key, per record type; not cached, as a record may
     // read its unread fields while another statement of the context runs.
     std::unordered_map<const EntitySchema*, std::unique_ptr<SqliteStatement>> rowsByKey;
     // Fetches that name their fields, by record type and field names.
     std::unordered_map<std::string, Projection> projections;
+    // The UPDATE of some fields of a record type, by table and field list.
+    std::unordered_map<std::string, std::string> updateSql;
 
     SqliteStatement& statement(const std::string& sql);
     void noteChange();  // schedules an autosave when enabled
     // Reads SQLite's data version (inside the current read, when one is open)
-    // and returns the generation it gives.
+    // and returns the generation it gives; within a held write transaction
+    // only its first call reads it.
     quint64 checkGeneration();
     // Applies the commits of other contexts that reached the inbox.
     void receiveCommits();

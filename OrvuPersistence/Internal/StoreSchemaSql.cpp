@@ -218,8 +218,14 @@ std::unordered_map<const EntitySchema*, EntityTable> buildEntityTables(const Ver
         table.deleteSql =
             QString(QStringLiteral("DELETE FROM ") + table.quotedName + QStringLiteral(" WHERE ") + rowKey + QStringLiteral("=?"))
                 .toStdString();
+        table.schemaRank = static_cast<int>(tables.size());
         tables.emplace(entity, std::move(table));
     }
+    int insertRank = 0;
+    for (const bool withToOne : {false, true})
+        for (const EntitySchema* entity : schema.models)
+            if (EntityTable& table = tables.at(entity); table.hasToOne == withToOne)
+                table.insertRank = insertRank++;
     return tables;
 }
 

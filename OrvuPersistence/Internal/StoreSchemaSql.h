@@ -59,6 +59,12 @@ struct EntityTable {
     };
     std::vector<CascadeChild> cascades;
     bool hasToOne = false;
+    // Where a save takes the record type: `schemaRank` is its place in the
+    // schema's list of models (deletions and the bookkeeping after a commit
+    // go in that order); `insertRank` puts the types without ToOne fields
+    // first, each group in schema order, so references to new records resolve.
+    int schemaRank = 0;
+    int insertRank = 0;
 };
 
 // Checks names (identifiers only), relationships (targets and inverses exist

@@ -558,6 +558,115 @@ TEST_F(ContextMergeTest, AWriteTransactionThatThrowsLeavesTheFileAndEveryContext
     EXPECT_THROW(m_main->writeTransaction([&] { m_main->writeTransaction([] {}); }), PersistenceError);
 }
 
+// Each save writes exactly the fields it changed, of its own record type
+// and row, however the saves before it changed other fields and types.
+TEST_F(ContextMergeTest, SavesOfDifferentFieldsAndTypesWriteExactlyTheirOwnFields) {
+    seedMeeting();
+    auto note = std::make_shared<Note>("n", "Note", Date(1));
+    m_main->insert(note);
+    m_main->save();
+    struct Step {
+        const char* name;
+        std::function<void()> edit;
+        StoredMeeting m1;
+        QString noteTitle;
+    };
+    const Step steps[] = {
+        {"meeting title", [&] { m_meeting->setTitle("A"); }, {"A", "Room 1"}, "Note"},
+        {"note title", [&] { note->setTitle("N1"); }, {"A", "Room 1"}, "N1"},
+        {"meeting location", [&] { m_meeting->setLocation("L2"); }, {"A", "L2"}, "N1"},
+        {"both fields",
+         [&] {
+             m_meeting->setTitle("B");
+             m_meeting->setLocation("L3");
+         },
+         {"B", "L3"},
+         "N1"},
+        {"meeting title again", [&] { m_meeting->setTitle("C"); }, {"C", "L3"}, "N1"},
+    };
+    for (const Step& step : steps) {
+        step.edit();
+        m_main->save();
+        const auto stored = storedMeetings();
+        EXPECT_EQ(stored.at("m1"), step.m1) << step.name;
+        EXPECT_EQ(stored.at("m2"), (StoredMeeting{"Retro", "Room 2"})) << step.name;
+        auto reader = m_container->makeContext();
+        const auto notes = reader->fetch<Note>();
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes.front()->title(), step.noteTitle) << step.name;
+    }
+}
+
+// A save that fails inside a write transaction writes nothing of itself
+// even when body catches the error and goes on: a later save keeps what an
+// earlier one wrote, and a failed first save fails the whole transaction.
+TEST_F(ContextMergeTest, ASaveThatFailsInsideAWriteTransactionLeavesNothingOfItself) {
+    struct Case {
+        const char* name;
+        bool earlierSave;
+        bool transactionFails;
+        std::map<QString, StoredMeeting> stored;
+    };
+    const Case cases[] = {
+        {"first save fails", false, true, {{"m1", {"Standup", "Room 1"}}, {"m2", {"Retro", "Room 2"}}}},
+        {"second save fails", true, false, {{"m1", {"Standup", "Room 1"}}, {"m2", {"Review", "Room 2"}}}},
+    };
+    seedMeeting();
+    // The file refuses one title; the save writes its change of m1 before
+    // the insert that meets the refusal.
+    executeOutside(
+        "CREATE TRIGGER refuse BEFORE INSERT ON \"Meeting\" WHEN NEW.\"title\" = 'Refused' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    for (const Case& c : cases) {
+        bool failedSave = false;
+        bool failedTransaction = false;
+        try {
+            m_main->writeTransaction([&] {
+                if (c.earlierSave) {
+                    fetchMeeting(*m_main, "m2")->setTitle("Review");
+                    m_main->save();
+                }
+                fetchMeeting(*m_main, "m1")->setTitle("Planning");
+                m_main->insert(std::make_shared<Meeting>("m3", "Refused", "Room 3"));
+                try {
+                    m_main->save();
+                } catch (const PersistenceError&) {
+                    failedSave = true;
+                }
+                m_main->rollback();
+            });
+        } catch (const PersistenceError&) {
+            failedTransaction = true;
+        }
+        EXPECT_TRUE(failedSave) << c.name;
+        EXPECT_EQ(failedTransaction, c.transactionFails) << c.name;
+        EXPECT_EQ(storedMeetings(), c.stored) << c.name;
+        EXPECT_EQ(fetchMeeting(*m_main, "m1")->title(), "Standup") << c.name;
+    }
+}
+
+// Inside a write transaction no other connection commits, so its look-ups
+// read the data version once; before and after it they see every commit.
+TEST_F(ContextMergeTest, LookUpsInAndAfterAWriteTransactionSeeWhatOtherConnectionsCommitted) {
+    seedMeeting();
+    const PersistentIdentifier m1 = m_meeting->persistentIdentifier();
+    const auto titleOf = [&] {
+        const auto record = std::dynamic_pointer_cast<Meeting>(m_main->model(m1));
+        return record ? record->title() : QString();
+    };
+    executeOutside("UPDATE \"Meeting\" SET \"title\" = 'Outside 1' WHERE \"id\" = 'm1'");
+    m_main->writeTransaction([&] {
+        EXPECT_EQ(titleOf(), "Outside 1");
+        m_meeting->setLocation("Room 9");
+        m_main->save();
+        EXPECT_EQ(titleOf(), "Outside 1");
+    });
+    executeOutside("UPDATE \"Meeting\" SET \"title\" = 'Outside 2' WHERE \"id\" = 'm1'");
+    EXPECT_EQ(titleOf(), "Outside 2");
+    m_main->writeTransaction([&] { EXPECT_EQ(titleOf(), "Outside 2"); });
+    EXPECT_EQ(storedMeetings().at("m1"), (StoredMeeting{"Outside 2", "Room 9"}));
+}
+
 // Transactions begin and end through statements each connection keeps: a
 // begin refused by a busy store leaves them usable, and closing the store
 // ends every connection.

@@ -601,6 +601,7 @@ TEST_F(CalendarRepositoryUpdateTest, AReplayedAnswerToAnEditMadeOldMeanwhileIsDr
         return std::optional<Reply>();
     });
     clock->advance(std::chrono::minutes(1));
+    const std::optional<QString> etagBefore = event->etag();
     auto pass = repository->replayPendingMutations();
     ASSERT_TRUE(spinUntil([&] { return arrived == 1; }));
     clock->advance(std::chrono::seconds(2));
@@ -613,6 +614,7 @@ TEST_F(CalendarRepositoryUpdateTest, AReplayedAnswerToAnEditMadeOldMeanwhileIsDr
     EXPECT_EQ(googleTitle(), "First");
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_EQ(event->syncState(), SyncState::pending);
+    EXPECT_EQ(event->etag(), etagBefore) << "the answer to the older edit is not taken";
 
     // The row keeps its earlier failure, and so its back-off.
     clock->advance(std::chrono::minutes(1));

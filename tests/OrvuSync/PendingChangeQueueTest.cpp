@@ -320,6 +320,36 @@ TEST_F(PendingChangeQueueTest, ClaimedRowIsSentByOneSenderOnly) {
     EXPECT_TRUE(Queue::claim(passContext, m_claims, id, m_clock));
 }
 
+// A sender's look-ups run inside the claim's transaction, on the row as
+// stored; a refusal writes nothing and holds no claim.
+TEST_F(PendingChangeQueueTest, ClaimAdmitsTheRowAsStoredAndARefusalLeavesItAsItWas) {
+    const QString id = recordSaved("update", sendUpdates("all"));
+    m_clock.advance(5s);
+    // Another context records the event again: the claim's context holds
+    // the older row until it reads the store.
+    ModelContext editor(m_container);
+    auto event = editor.fetch<Event>(FetchDescriptor{P::field("id") == QString(kWork + "__e1")}).front();
+    Queue::record(editor, *event, kMe, "update", sendUpdates("none"), m_clock);
+    editor.save();
+    const Date recorded = storedRows().front()->updatedAt();
+    m_clock.advance(5s);
+
+    for (const bool admitted : {false, true}) {
+        std::optional<QString> seen;
+        const auto send = Queue::claim(context(), m_claims, id, m_clock, [&](const PendingSyncMutation& row) {
+            seen = PendingMutationPayload::fromJsonText(row.payloadJSON()).sendUpdates;
+            return admitted;
+        });
+        EXPECT_EQ(seen, QString("none")) << admitted;
+        EXPECT_EQ(send.has_value(), admitted);
+        EXPECT_EQ(m_claims.isClaimed(id), admitted);
+        const auto rows = storedRows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows.front()->updatedAt(), admitted ? m_clock.now() : recorded) << admitted;
+        EXPECT_EQ(rows.front()->state(), "inFlight");
+    }
+}
+
 TEST_F(PendingChangeQueueTest, ClaimOfAMissingRowHoldsNothing) {
     EXPECT_FALSE(Queue::claim(context(), m_claims, "no-such-row", m_clock));
     EXPECT_FALSE(m_claims.isClaimed("no-such-row"));
