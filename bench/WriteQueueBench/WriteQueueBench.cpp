@@ -205,6 +205,10 @@ void BM_RowBaseline(benchmark::State& state) {
             payload.remoteEventID = event->googleEventID();
             rows.push_back(world.repository->recordPendingMutation(
                 *event, "a@x", QString::fromLatin1(PendingChangeQueue::kUpdate), payload));
+            // A row is recorded in flight, as its first send starts at once;
+            // one waiting for its turn is queued, so that marking it in
+            // flight below is a write of its own, as a claim is.
+            rows.back()->setState(QString::fromLatin1(PendingChangeQueue::kQueued));
             // As in BM_ReplayPass: saving now and then keeps the untimed set-up linear.
             if (rows.size() % 200 == 0) world.mainContext->save();
         }
