@@ -158,7 +158,8 @@ std::optional<int> wholePixelScale(const QPainter& qpainter) {
 
 WeekSceneView::PaintRoad WeekSceneView::paintRoad(const QRect& exposed, const QList<QRectF>& columns,
                                                   std::optional<int> scale) const {
-    if (columns.isEmpty() || !scale) return PaintRoad::direct;
+    // One column leaves the workers nothing to share.
+    if (columns.size() < 2 || !scale) return PaintRoad::direct;
     if (m_forcedPaintRoad) return *m_forcedPaintRoad;
     if (m_scene.elements.size() < kParallelMinElements) return PaintRoad::direct;
     QRect band = visibleRegion().boundingRect();

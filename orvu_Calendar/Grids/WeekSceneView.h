@@ -31,7 +31,7 @@ class GridStyle;
 // before drawing, and draws only the elements that meet that rectangle.
 // A large exposed area of a dense scene (at least kParallelMinElements
 // elements and a quarter of the visible part of the view) in a view that
-// names its paint columns, under a painter that maps points to whole device
+// names two or more paint columns, under a painter that maps points to whole device
 // pixels (a whole device pixel ratio), is painted on the global pool's workers, column
 // by column, into a scratch image kept for the next such frame (released
 // when the view hides or is resized), which is then drawn on the view; the
@@ -84,7 +84,8 @@ public:
     // The road of the last paint event; none before the first.
     std::optional<PaintRoad> lastPaintRoad() const { return m_lastPaintRoad; }
     // Makes every paint take `road` wherever the parallel road is open (a
-    // view with paint columns under a whole-pixel painter); none: the rule.
+    // view with two or more paint columns under a whole-pixel painter);
+    // none: the rule.
     void setForcedPaintRoad(std::optional<PaintRoad> road) { m_forcedPaintRoad = road; }
     // Whether the scratch image of the parallel road is held.
     bool holdsPaintScratch() const { return !m_scratch.isNull(); }
@@ -112,7 +113,7 @@ protected:
 
     // The scene rectangles along which the parallel road cuts an exposed
     // area among the workers (typically the day columns); none, the default,
-    // keeps every paint on the direct road.
+    // keeps every paint on the direct road, as does a single one.
     virtual QList<QRectF> paintColumns() const { return {}; }
 
     // Stores a newly built scene, schedules a repaint of the whole view and

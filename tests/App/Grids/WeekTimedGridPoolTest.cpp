@@ -169,6 +169,13 @@ TEST(WeekTimedGridPool, LargeAreasOfDenseScenesTakeThePoolAndSmallOnesDrawDirect
     showData(sparse, denseWeek(40));
     ASSERT_LT(sparse.scene().elements.size(), WeekSceneView::kParallelMinElements);
 
+    WeekTimedGridView oneDay;
+    oneDay.resize(kViewSize);
+    WeekTimedGridData crowdedDay = denseWeek(1400);
+    crowdedDay.inputs.days.resize(1);
+    showData(oneDay, crowdedDay);
+    ASSERT_GE(oneDay.scene().elements.size(), WeekSceneView::kParallelMinElements);
+
     const auto roadOf = [](WeekTimedGridView& view, const QRegion& region) {
         QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
         view.render(&image, QPoint(), region);
@@ -180,6 +187,7 @@ TEST(WeekTimedGridPool, LargeAreasOfDenseScenesTakeThePoolAndSmallOnesDrawDirect
     EXPECT_EQ(roadOf(dense, QRegion(quarter.adjusted(0, 0, 0, -10))), Road::direct);
     EXPECT_EQ(roadOf(dense, QRegion(200, 300, 80, 60)), Road::direct) << "a drag's dirty rectangle";
     EXPECT_EQ(roadOf(sparse, QRegion()), Road::direct);
+    EXPECT_EQ(roadOf(oneDay, QRegion()), Road::direct) << "one column has nothing to share";
 
     // The scratch image goes when the view hides or changes size.
     dense.show();
