@@ -17,6 +17,12 @@ namespace orvu {
 // force. An unforced refresh is skipped while the inputs and the width
 // equal those of the last build.
 //
+// A grid of several days with at least kColumnBuildMinItems events and task
+// blocks is built column by column on the global pool's workers (the
+// calling thread builds too) and assembled in day order: the same scene as
+// one build. Large exposed areas of a dense scene are painted on the pool
+// along the day columns (see WeekSceneView).
+//
 // Main thread only.
 class WeekTimedGridView : public WeekSceneView {
     Q_OBJECT
@@ -24,6 +30,10 @@ class WeekTimedGridView : public WeekSceneView {
 public:
     // The depth of a tile's top and bottom resize bands, in points.
     static constexpr double kResizeHandleDepth = 6;
+    static constexpr qsizetype kColumnBuildMinItems = 150;
+
+    // Whether a build of `inputs` takes the column-by-column road.
+    static bool buildsByColumns(const GridTimedInputs& inputs);
 
     explicit WeekTimedGridView(QWidget* parent = nullptr);
 
@@ -53,6 +63,8 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The day columns of the last build.
+    QList<QRectF> paintColumns() const override;
 
 private:
     void consumePendingFocus();
