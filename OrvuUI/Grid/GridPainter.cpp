@@ -14,7 +14,9 @@
 #include <cmath>
 #include <cstring>
 #include <latch>
+#include <limits>
 #include <mutex>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -30,36 +32,84 @@ namespace {
 // circle of radius 1.
 constexpr double kQuarterArc = 0.5522847498;
 
-// A rounded rectangle with one radius per corner, drawn with circular arcs
-// (one cubic curve per quarter circle).
-QPainterPath roundedPath(const QRectF& r, double topLeft, double bottomLeft, double bottomRight,
-                         double topRight) {
+// A rectangle with one radius per corner, each at most half its smaller
+// side.
+struct RoundedBox {
+    QRectF rect;
+    double topLeft = 0;
+    double bottomLeft = 0;
+    double bottomRight = 0;
+    double topRight = 0;
+};
+
+// The corners of a rounded box as circular arcs (one cubic curve per
+// quarter circle), each drawn in the direction its outline runs: clockwise
+// from the top edge. Pieces of an outline (see fillBanded) use the same
+// curves, so they flatten to the same lines.
+void topRightArc(QPainterPath& path, const RoundedBox& b) {
+    if (!(b.topRight > 0)) return;
+    const double x1 = b.rect.right(), y0 = b.rect.top(), r = b.topRight, k = r * kQuarterArc;
+    path.cubicTo(x1 - r + k, y0, x1, y0 + r - k, x1, y0 + r);
+}
+void bottomRightArc(QPainterPath& path, const RoundedBox& b) {
+    if (!(b.bottomRight > 0)) return;
+    const double x1 = b.rect.right(), y1 = b.rect.bottom(), r = b.bottomRight, k = r * kQuarterArc;
+    path.cubicTo(x1, y1 - r + k, x1 - r + k, y1, x1 - r, y1);
+}
+void bottomLeftArc(QPainterPath& path, const RoundedBox& b) {
+    if (!(b.bottomLeft > 0)) return;
+    const double x0 = b.rect.left(), y1 = b.rect.bottom(), r = b.bottomLeft, k = r * kQuarterArc;
+    path.cubicTo(x0 + r - k, y1, x0, y1 - r + k, x0, y1 - r);
+}
+void topLeftArc(QPainterPath& path, const RoundedBox& b) {
+    if (!(b.topLeft > 0)) return;
+    const double x0 = b.rect.left(), y0 = b.rect.top(), r = b.topLeft, k = r * kQuarterArc;
+    path.cubicTo(x0, y0 + r - k, x0 + r - k, y0, x0 + r, y0);
+}
+
+// A rounded box's outline.
+QPainterPath roundedPath(const RoundedBox& b) {
     QPainterPath path;
     path.reserve(13);
-    const double x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
-    path.moveTo(x0 + topLeft, y0);
-    path.lineTo(x1 - topRight, y0);
-    if (topRight > 0) {
-        const double k = topRight * kQuarterArc;
-        path.cubicTo(x1 - topRight + k, y0, x1, y0 + topRight - k, x1, y0 + topRight);
-    }
-    path.lineTo(x1, y1 - bottomRight);
-    if (bottomRight > 0) {
-        const double k = bottomRight * kQuarterArc;
-        path.cubicTo(x1, y1 - bottomRight + k, x1 - bottomRight + k, y1, x1 - bottomRight, y1);
-    }
-    path.lineTo(x0 + bottomLeft, y1);
-    if (bottomLeft > 0) {
-        const double k = bottomLeft * kQuarterArc;
-        path.cubicTo(x0 + bottomLeft - k, y1, x0, y1 - bottomLeft + k, x0, y1 - bottomLeft);
-    }
-    path.lineTo(x0, y0 + topLeft);
-    if (topLeft > 0) {
-        const double k = topLeft * kQuarterArc;
-        path.cubicTo(x0, y0 + topLeft - k, x0 + topLeft - k, y0, x0 + topLeft, y0);
-    }
+    const double x0 = b.rect.left(), y0 = b.rect.top(), x1 = b.rect.right(), y1 = b.rect.bottom();
+    path.moveTo(x0 + b.topLeft, y0);
+    path.lineTo(x1 - b.topRight, y0);
+    topRightArc(path, b);
+    path.lineTo(x1, y1 - b.bottomRight);
+    bottomRightArc(path, b);
+    path.lineTo(x0 + b.bottomLeft, y1);
+    bottomLeftArc(path, b);
+    path.lineTo(x0, y0 + b.topLeft);
+    topLeftArc(path, b);
     path.closeSubpath();
     return path;
+}
+
+// The part of a rounded box's outline above `y` (its top corners), closed
+// along `y`.
+void addTopCap(QPainterPath& path, const RoundedBox& b, double y) {
+    const double x0 = b.rect.left(), y0 = b.rect.top(), x1 = b.rect.right();
+    path.moveTo(x0 + b.topLeft, y0);
+    path.lineTo(x1 - b.topRight, y0);
+    topRightArc(path, b);
+    path.lineTo(x1, y);
+    path.lineTo(x0, y);
+    path.lineTo(x0, y0 + b.topLeft);
+    topLeftArc(path, b);
+    path.closeSubpath();
+}
+
+// The part of a rounded box's outline below `y` (its bottom corners),
+// closed along `y`.
+void addBottomCap(QPainterPath& path, const RoundedBox& b, double y) {
+    const double x0 = b.rect.left(), x1 = b.rect.right(), y1 = b.rect.bottom();
+    path.moveTo(x1, y);
+    path.lineTo(x1, y1 - b.bottomRight);
+    bottomRightArc(path, b);
+    path.lineTo(x0 + b.bottomLeft, y1);
+    bottomLeftArc(path, b);
+    path.lineTo(x0, y);
+    path.closeSubpath();
 }
 
 double finiteOr(double value, double fallback) {
@@ -370,6 +420,153 @@ bool drawCovered(QPainter& painter, const QRectF& area, const QColor& color, Spa
     painter.drawImage(QPointF(pixels.topLeft()), coverage);
     painter.restore();
     return true;
+}
+
+// A shape form's outline in `rect` inset by `inset` on every side as a
+// rounded box (corner radii shrink by the inset, not below 0; uneven radii
+// are first limited to half the rectangle's smaller side); none for a
+// circle or when the inset leaves nothing.
+std::optional<RoundedBox> roundedBox(const GridShape::Form& form, const QRectF& rect, double inset) {
+    if (std::holds_alternative<GridShape::Circle>(form)) return std::nullopt;
+    const QRectF r = rect.normalized();
+    const double a = finiteOr(inset, 0);
+    const QRectF inner = r.adjusted(a, a, -a, -a);
+    if (!(inner.width() > 0) || !(inner.height() > 0)) return std::nullopt;
+    const double half = std::min(r.width(), r.height()) / 2;
+    // A corner keeps its curvature's centre: its radius shrinks by the inset
+    // (not below 0); a square corner stays square when grown outwards.
+    const auto corner = [&](double radius) {
+        const double limited = std::max(0.0, std::min(finiteOr(radius, 0), half));
+        return limited > 0 ? std::max(0.0, limited - a) : 0.0;
+    };
+    if (const auto* rounded = std::get_if<GridShape::RoundedRect>(&form)) {
+        const double k = corner(rounded->radius);
+        return RoundedBox{inner, k, k, k, k};
+    }
+    if (const auto* uneven = std::get_if<GridShape::Uneven>(&form))
+        return RoundedBox{inner, corner(uneven->radii[0]), corner(uneven->radii[1]), corner(uneven->radii[2]),
+                          corner(uneven->radii[3])};
+    if (std::holds_alternative<GridShape::Capsule>(form)) {
+        const double k = std::min(inner.width(), inner.height()) / 2;
+        return RoundedBox{inner, k, k, k, k};
+    }
+    return RoundedBox{inner, 0, 0, 0, 0};
+}
+
+// Fewer whole device rows than this between a box's corners are not worth
+// filling apart.
+constexpr int kMinBandRows = 4;
+
+// Fills `outer` less `inner` (when there is one; it lies within `outer`)
+// in `color` as filling their outlines with the odd-even rule does, on a
+// raster engine with antialiasing, under a scale-and-translate device map
+// that puts the boxes' left and right edges on whole device pixels; false
+// (nothing drawn) otherwise. The device rows between the corners are then
+// plain bands of whole pixels, filled as rectangles; only the rows of the
+// corners go through Qt's path rasteriser, whose cost grows with every row
+// an edge crosses. The outline is cut along pixel boundaries and its
+// corners keep their curves, so every pixel gets the coverage the whole
+// outline gives it.
+bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<RoundedBox>& inner,
+                const QColor& color) {
+    if (!drawsAtOnce(painter) || !painter.testRenderHint(QPainter::Antialiasing)) return false;
+    const QTransform toDevice = deviceTransformOf(painter);
+    if (toDevice.type() > QTransform::TxScale || !(toDevice.m11() > 0) || !(toDevice.m22() > 0)) return false;
+    // Device coordinates as Qt maps them.
+    const auto deviceX = [&](double x) { return toDevice.map(QPointF(x, 0)).x(); };
+    const auto deviceY = [&](double y) { return toDevice.map(QPointF(0, y)).y(); };
+    const auto whole = [](double v) {
+        return std::isfinite(v) && std::abs(v) < kMaxImageSide && v == std::floor(v);
+    };
+    const auto sides = [&](const RoundedBox& b) {
+        return std::pair(deviceX(b.rect.left()), deviceX(b.rect.right()));
+    };
+    const auto [left, right] = sides(outer);
+    if (!whole(left) || !whole(right)) return false;
+    double first = std::ceil(std::max({deviceY(outer.rect.top()), deviceY(outer.rect.top() + outer.topLeft),
+                                       deviceY(outer.rect.top() + outer.topRight)}));
+    double last =
+        std::floor(std::min({deviceY(outer.rect.bottom()), deviceY(outer.rect.bottom() - outer.bottomLeft),
+                             deviceY(outer.rect.bottom() - outer.bottomRight)}));
+    double innerLeft = 0, innerRight = 0;
+    if (inner) {
+        std::tie(innerLeft, innerRight) = sides(*inner);
+        if (!whole(innerLeft) || !whole(innerRight) || innerLeft < left || innerRight > right ||
+            !(innerLeft < innerRight))
+            return false;
+        first = std::max(first, std::ceil(std::max({deviceY(inner->rect.top()),
+                                                    deviceY(inner->rect.top() + inner->topLeft),
+                                                    deviceY(inner->rect.top() + inner->topRight)})));
+        last = std::min(last, std::floor(std::min({deviceY(inner->rect.bottom()),
+                                                   deviceY(inner->rect.bottom() - inner->bottomLeft),
+                                                   deviceY(inner->rect.bottom() - inner->bottomRight)})));
+    }
+    if (!whole(first) || !whole(last) || last - first < kMinBandRows) return false;
+    // The user-space rows that Qt maps onto the band's first and last pixel
+    // boundaries exactly.
+    const auto userY = [&](double deviceRow) -> std::optional<double> {
+        double y = (deviceRow - toDevice.dy()) / toDevice.m22();
+        for (int i = 0; i < 4; ++i) {
+            const double mapped = deviceY(y);
+            if (mapped == deviceRow) return y;
+            y = std::nextafter(y, mapped < deviceRow ? std::numeric_limits<double>::infinity()
+                                                     : -std::numeric_limits<double>::infinity());
+        }
+        return std::nullopt;
+    };
+    const std::optional<double> top = userY(first), bottom = userY(last);
+    if (!top || !bottom) return false;
+
+    // Each cap on its own: the rasteriser walks every edge of a path once
+    // per band of rows its bounds span.
+    for (const bool upper : {true, false}) {
+        QPainterPath cap;
+        cap.reserve(inner ? 18 : 9);
+        const auto add = upper ? addTopCap : addBottomCap;
+        add(cap, outer, upper ? *top : *bottom);
+        if (inner) add(cap, *inner, upper ? *top : *bottom);
+        cap.setFillRule(Qt::OddEvenFill);
+        painter.fillPath(cap, color);
+    }
+
+    bool invertible = false;
+    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
+    if (!invertible) return true;  // cannot happen: a scale with positive factors
+    // Whole pixels: filled without the rasteriser when not antialiased.
+    const QTransform world = painter.worldTransform();
+    painter.setWorldTransform(toPixels);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const int y = static_cast<int>(first), height = static_cast<int>(last - first);
+    if (inner) {
+        if (innerLeft > left)
+            painter.fillRect(QRect(static_cast<int>(left), y, static_cast<int>(innerLeft - left), height),
+                             color);
+        if (right > innerRight)
+            painter.fillRect(
+                QRect(static_cast<int>(innerRight), y, static_cast<int>(right - innerRight), height), color);
+    } else {
+        painter.fillRect(QRect(static_cast<int>(left), y, static_cast<int>(right - left), height), color);
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setWorldTransform(world);
+    return true;
+}
+
+// Fills `outer` less `inner` as fillPath does their outlines (the odd-even
+// rule), banded where it can be; false (nothing drawn) when it cannot.
+bool fillBoxes(QPainter& painter, const RoundedBox& outer, const std::optional<RoundedBox>& inner,
+               const QColor& color) {
+    const auto fill = [&](QPainter& p, const QColor& c) {
+        if (!fillBanded(p, outer, inner, c)) {
+            QPainterPath path = roundedPath(outer);
+            if (inner) path.addPath(roundedPath(*inner));
+            path.setFillRule(Qt::OddEvenFill);
+            p.fillPath(path, c);
+        }
+    };
+    const QRectF bounds = outer.rect;
+    if (drawCovered(painter, bounds, color, Spans::fewPerRow, fill)) return true;
+    return fillBanded(painter, outer, inner, color);
 }
 
 void fillPath(QPainter& painter, const QPainterPath& path, const QColor& color) {
@@ -846,47 +1043,36 @@ QList<double> GridPainter::stripeOffsets(const QRectF& rect) {
 }
 
 QPainterPath GridPainter::outline(const GridShape::Form& form, const QRectF& rect, double inset) {
-    const QRectF r = rect.normalized();
-    const double a = finiteOr(inset, 0);
-    const QRectF inner = r.adjusted(a, a, -a, -a);
-    if (!(inner.width() > 0) || !(inner.height() > 0)) return {};
-    const double half = std::min(r.width(), r.height()) / 2;
-    // A corner keeps its curvature's centre: its radius shrinks by the inset
-    // (not below 0); a square corner stays square when grown outwards.
-    const auto corner = [&](double radius) {
-        const double limited = std::max(0.0, std::min(finiteOr(radius, 0), half));
-        return limited > 0 ? std::max(0.0, limited - a) : 0.0;
-    };
-    if (const auto* rounded = std::get_if<GridShape::RoundedRect>(&form)) {
-        const double k = corner(rounded->radius);
-        return roundedPath(inner, k, k, k, k);
-    }
-    if (const auto* uneven = std::get_if<GridShape::Uneven>(&form))
-        return roundedPath(inner, corner(uneven->radii[0]), corner(uneven->radii[1]),
-                           corner(uneven->radii[2]), corner(uneven->radii[3]));
-    if (std::holds_alternative<GridShape::Capsule>(form)) {
-        const double k = std::min(inner.width(), inner.height()) / 2;
-        return roundedPath(inner, k, k, k, k);
-    }
-    QPainterPath path;
     if (std::holds_alternative<GridShape::Circle>(form)) {
-        const double diameter = std::min(r.width(), r.height()) - 2 * a;
+        const QRectF r = rect.normalized();
+        const double diameter = std::min(r.width(), r.height()) - 2 * finiteOr(inset, 0);
         if (!(diameter > 0)) return {};
+        QPainterPath path;
         path.addEllipse(
             QRectF(r.center().x() - diameter / 2, r.center().y() - diameter / 2, diameter, diameter));
         return path;
     }
-    path.addRect(inner);
-    return path;
+    const std::optional<RoundedBox> box = roundedBox(form, rect, inset);
+    if (!box) return {};
+    if (std::holds_alternative<GridShape::Rect>(form)) {
+        QPainterPath path;
+        path.addRect(box->rect);
+        return path;
+    }
+    return roundedPath(*box);
 }
 
 void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
-    QPainterPath filled;  // the outline at inset 0, once made
+    std::optional<RoundedBox> body;  // the outline at inset 0, when the fill made it
     if (shape.fill) {
-        filled = outline(shape.form, shape.rect, 0);
-        if (!filled.isEmpty()) {
-            if (shape.shadow) drawShadow(shape, filled, painter);
-            fillPath(painter, filled, shape.fill->qt);
+        if (shape.shadow) {
+            const QPainterPath filled = outline(shape.form, shape.rect, 0);
+            if (!filled.isEmpty()) drawShadow(shape, filled, painter);
+        }
+        body = roundedBox(shape.form, shape.rect, 0);
+        if (!body || !fillBoxes(painter, *body, std::nullopt, shape.fill->qt)) {
+            const QPainterPath filled = outline(shape.form, shape.rect, 0);
+            if (!filled.isEmpty()) fillPath(painter, filled, shape.fill->qt);
         }
     }
     if (shape.stroke && shape.stroke->width > 0 && std::isfinite(shape.stroke->width)) {
@@ -902,8 +1088,13 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
             // joins, without the cost of building a stroke outline.
             const double half = stroke.width / 2;
             const double outerInset = stroke.inside ? 0 : -half;
-            QPainterPath ring =
-                outerInset == 0 && shape.fill ? filled : outline(shape.form, shape.rect, outerInset);
+            const std::optional<RoundedBox> outer =
+                outerInset == 0 && body ? body : roundedBox(shape.form, shape.rect, outerInset);
+            if (outer &&
+                fillBoxes(painter, *outer, roundedBox(shape.form, shape.rect, outerInset + stroke.width),
+                          stroke.color.qt))
+                return;
+            QPainterPath ring = outline(shape.form, shape.rect, outerInset);
             ring.addPath(outline(shape.form, shape.rect, outerInset + stroke.width));
             ring.setFillRule(Qt::OddEvenFill);
             fillPath(painter, ring, stroke.color.qt);

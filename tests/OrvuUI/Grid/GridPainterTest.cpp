@@ -775,6 +775,61 @@ TEST(GridPainter, TranslucentShapesOfManyRowsShowWhatQtDrawsDirectly) {
             }
 }
 
+TEST(GridPainter, FilledAndOutlinedBoxesShowExactlyWhatQtFillsForTheirWholeOutlines) {
+    // Boxes whose sides fall on whole device pixels are filled in bands
+    // between their corners; others whole. Either way every pixel matches
+    // filling the whole outline, also under a clip and a faded element.
+    const QColor paper(250, 240, 200);
+    const GridColor ink(QColor(20, 90, 160));
+    const QSizeF size(23, 41);
+    const QList<GridShape::Form> forms = {GridShape::RoundedRect{4}, GridShape::Uneven{{4, 4, 0, 0}},
+                                          GridShape::Uneven{{0, 6, 2, 0}}, GridShape::Rect{},
+                                          GridShape::Capsule{}};
+    struct Outline {
+        double width = 0;  // 0: a fill
+        bool inside = true;
+    };
+    const Outline outlines[] = {{0, true}, {1, true}, {2, true}, {1, false}};
+    for (const double scale : {1.0, 2.0, 1.5})
+        for (const QPointF at : {QPointF(10, 10), QPointF(10, 7.25), QPointF(10.5, 7.3), QPointF(10.3, 5)})
+            for (const std::optional<QRectF> clip :
+                 {std::optional<QRectF>(), std::optional<QRectF>(QRectF(0, 20, 60, 17.5))})
+                for (qsizetype f = 0; f < forms.size(); ++f)
+                    for (const Outline& o : outlines)
+                        for (const double alpha : {1.0, 0.55}) {
+                            GridShape shape{forms[f], QRectF(QPointF(0, 0), size), std::nullopt};
+                            if (o.width > 0)
+                                shape.stroke = GridStroke{ink, o.width, {}, 0, o.inside};
+                            else
+                                shape.fill = ink;
+                            GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
+                                                GridPainter::kDefaultMaxShadowBytes, 0);
+                            const QImage drawn = paintedWith(scale, clip, [&](QPainter& p) {
+                                p.fillRect(QRectF(0, 0, 60, 60), paper);
+                                painter.draw(elementWith(QRectF(at, size), {shape}, alpha), p);
+                            });
+                            const QImage direct = paintedWith(scale, clip, [&](QPainter& p) {
+                                p.fillRect(QRectF(0, 0, 60, 60), paper);
+                                p.setRenderHint(QPainter::Antialiasing);
+                                p.translate(at);
+                                p.setOpacity(alpha);
+                                const double outer = o.width > 0 && !o.inside ? -o.width / 2 : 0;
+                                QPainterPath path = GridPainter::outline(forms[f], shape.rect, outer);
+                                if (o.width > 0)
+                                    path.addPath(GridPainter::outline(forms[f], shape.rect, outer + o.width));
+                                path.setFillRule(Qt::OddEvenFill);
+                                p.fillPath(path, ink.qt);
+                            });
+                            // A faded shape is composited from an image of it in
+                            // its opaque colour: within a level.
+                            EXPECT_EQ(pixelDifference(drawn, direct, alpha < 1 ? 1 : 0), "")
+                                << "form " << f << ", outline " << o.width
+                                << (o.inside ? " inside" : " outside") << " at scale " << scale << ", ("
+                                << at.x() << ", " << at.y() << ")" << (clip ? " clipped" : "") << ", alpha "
+                                << alpha;
+                        }
+}
+
 TEST(GridPainter, AnElementDrawnAfterALargerOneShowsNothingOfIt) {
     GridShape dashed{GridShape::RoundedRect{4}, QRectF(0, 0, 20, 30), std::nullopt};
     dashed.stroke = GridStroke{GridColor(QColor(0, 128, 0, 100)), 1, {3, 2}, 0, true};
