@@ -318,7 +318,7 @@ QImage blurredImage(const QPainterPath& path, const QColor& color, const QTransf
         quint8* const out = plane.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         for (int x = 0; x < w; ++x) out[x] = static_cast<quint8>(qAlpha(row[x]));
     }
-    for (int i = 0; i < 3; ++i) boxBlur(plane, w, h, radius);
+    GridPainter::blurPlane(plane, w, h, radius);
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return image;
@@ -501,7 +501,11 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
                                                    deviceY(inner->rect.bottom() - inner->bottomLeft),
                                                    deviceY(inner->rect.bottom() - inner->bottomRight)})));
     }
-    if (!whole(first) || !whole(last) || last - first < kMinBandRows) return false;
+    // A box whose every edge is on a pixel boundary is one band, however
+    // few its rows.
+    const bool capless = first <= deviceY(outer.rect.top()) && last >= deviceY(outer.rect.bottom());
+    if (!whole(first) || !whole(last) || !(last > first) || (!capless && last - first < kMinBandRows))
+        return false;
     // The user-space rows that Qt maps onto the band's first and last pixel
     // boundaries exactly.
     const auto userY = [&](double deviceRow) -> std::optional<double> {
@@ -518,8 +522,10 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
     if (!top || !bottom) return false;
 
     // Each cap on its own: the rasteriser walks every edge of a path once
-    // per band of rows its bounds span.
+    // per band of rows its bounds span. A cap without rows (a square edge
+    // on a pixel boundary) is left out.
     for (const bool upper : {true, false}) {
+        if (upper ? first <= deviceY(outer.rect.top()) : last >= deviceY(outer.rect.bottom())) continue;
         QPainterPath cap;
         cap.reserve(inner ? 18 : 9);
         const auto add = upper ? addTopCap : addBottomCap;
@@ -597,6 +603,38 @@ QRectF partBounds(const GridPart& part, const GridStyle& style) {
         return box.adjusted(-lines->width, -lines->width, lines->width, lines->width);
     }
     return {};
+}
+
+// What an element at the origin may draw, for an image of it: its parts'
+// bounds, a text's widened to the frame's width and by half a line above
+// and below (glyphs may reach beyond the text's box), all enlarged by the
+// dirty outset. Not the whole frame, which may be much larger than what it
+// draws (a day number in its whole cell).
+QRectF layerBounds(const GridElement& element, QSizeF frameSize, const GridStyle& style) {
+    QRectF bounds;
+    for (const GridPart& part : element.parts) {
+        bounds |= partBounds(part, style);
+        if (const auto* text = std::get_if<GridText>(&part)) {
+            const double line = std::max(0.0, finiteOr(text->font.lineHeight, 0));
+            const double height = std::max(text->rect.height(), line * std::max(text->lines, 0));
+            bounds |= QRectF(0, text->rect.y() - line / 2, frameSize.width(), height + line);
+        }
+    }
+    constexpr double o = GridElement::kDirtyOutset;
+    return bounds.adjusted(-o, -o, o, o);
+}
+
+// Whether composing an element from a kept image saves work: it has text,
+// a symbol, stripes, lines, a shadow or a dashed outline, or is a faded
+// group. Fills and solid outlines alone are drawn at about the cost of
+// compositing their image, and cost nothing to keep.
+bool worthKeeping(const GridElement& element) {
+    const double alpha = std::clamp(finiteOr(element.alpha, 1.0), 0.0, 1.0);
+    if (alpha < GridElement::kOpaqueAlpha && element.alphaMode == GridAlphaMode::group) return true;
+    return std::any_of(element.parts.begin(), element.parts.end(), [](const GridPart& part) {
+        const auto* shape = std::get_if<GridShape>(&part);
+        return !shape || shape->shadow || (shape->stroke && !shape->stroke->dash.isEmpty());
+    });
 }
 
 }  // namespace
@@ -683,7 +721,7 @@ void GridPainter::draw(const GridScene& scene, QPainter& painter, std::optional<
 }
 
 void GridPainter::draw(const GridElement& element, QPainter& painter) {
-    if (m_elements.maxBytes() > 0 && drawKept(element, painter)) return;
+    if (m_elements.maxBytes() > 0 && worthKeeping(element) && drawKept(element, painter)) return;
     painter.save();
     painter.translate(element.frame.normalized().topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
@@ -753,10 +791,7 @@ bool GridPainter::drawKept(const GridElement& element, QPainter& painter) {
 std::optional<GridElementImageCache::Image> GridPainter::rasterised(const GridElementImageCache::Look& look,
                                                                     std::uint64_t frame) {
     const GridElement& element = look.element;
-    QRectF bounds;
-    for (const GridPart& part : element.parts) bounds |= partBounds(part, *m_style);
-    constexpr double o = GridElement::kDirtyOutset;
-    bounds = (bounds | element.frame).adjusted(-o, -o, o, o);
+    const QRectF bounds = layerBounds(element, element.frame.size(), *m_style);
     if (!std::isfinite(bounds.x()) || !std::isfinite(bounds.y()) || !std::isfinite(bounds.width()) ||
         !std::isfinite(bounds.height()))
         return std::nullopt;
@@ -797,10 +832,7 @@ void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {
     // The parts are composited at full opacity into an image lined up with
     // the device's pixels, which is then drawn once with the element's
     // alpha. The image covers only what the device and the clip let show.
-    QRectF bounds;
-    for (const GridPart& part : element.parts) bounds |= partBounds(part, *m_style);
-    constexpr double o = GridElement::kDirtyOutset;
-    bounds = (bounds | QRectF(QPointF(0, 0), element.frame.normalized().size())).adjusted(-o, -o, o, o);
+    const QRectF bounds = layerBounds(element, element.frame.normalized().size(), *m_style);
     if (!std::isfinite(bounds.x()) || !std::isfinite(bounds.y()) || !std::isfinite(bounds.width()) ||
         !std::isfinite(bounds.height()))
         return;
@@ -1019,6 +1051,48 @@ void GridPainter::drawPart(const GridPart& part, QPainter& painter) {
             painter.drawLines(direct);
         }
     }
+}
+
+void GridPainter::blurPlane(std::vector<quint8>& plane, int width, int height, int radius) {
+    if (width < 1 || height < 1 ||
+        plane.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return;
+    const std::size_t w = static_cast<std::size_t>(width);
+    const auto row = [&](std::vector<quint8>& p, int y) {
+        return p.data() + static_cast<std::size_t>(y) * w;
+    };
+    // The longest run of equal rows (the sides of a tall outline).
+    int runStart = 0, runLength = 0;
+    for (int y = 0; y < height;) {
+        int end = y + 1;
+        while (end < height && std::memcmp(row(plane, end), row(plane, y), w) == 0) ++end;
+        if (end - y > runLength) {
+            runStart = y;
+            runLength = end - y;
+        }
+        y = end;
+    }
+    // A row's blurred values depend on the rows up to three radii away, so
+    // rows of the run farther than that from its ends blur to the same row.
+    // The run is blurred shortened to `keep` rows at each end, and the rows
+    // between are copies of its middle.
+    const int keep = 3 * std::max(radius, 0) + 1;
+    if (runLength <= 2 * keep) {
+        for (int i = 0; i < 3; ++i) boxBlur(plane, width, height, radius);
+        return;
+    }
+    const int removed = runLength - 2 * keep;
+    const int cut = runStart + keep;  // the first row left out
+    const int shortHeight = height - removed;
+    std::vector<quint8> shortened(w * static_cast<std::size_t>(shortHeight));
+    std::memcpy(shortened.data(), plane.data(), w * static_cast<std::size_t>(cut));
+    std::memcpy(row(shortened, cut), row(plane, cut + removed),
+                w * static_cast<std::size_t>(shortHeight - cut));
+    for (int i = 0; i < 3; ++i) boxBlur(shortened, width, shortHeight, radius);
+    std::memcpy(plane.data(), shortened.data(), w * static_cast<std::size_t>(cut));
+    for (int y = cut; y < cut + removed; ++y) std::memcpy(row(plane, y), row(shortened, cut), w);
+    std::memcpy(row(plane, cut + removed), row(shortened, cut),
+                w * static_cast<std::size_t>(shortHeight - cut));
 }
 
 void GridPainter::drawStripes(const GridStripes& stripes, QPainter& painter) {

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "OrvuUI/Grid/GridElementImageCache.h"
 #include "OrvuUI/Grid/GridScene.h"
@@ -31,7 +32,9 @@ class GridStyle;
 // beyond `maxShadowBytes` of pixels and whole rasterised elements beyond
 // `maxElementBytes` (0 keeps none): under a scale-and-translate device map
 // an element equal to one drawn in an earlier frame, at the same scale and
-// sub-pixel place, is composited from its image (made on its first drawing
+// sub-pixel place, is composited from its image when that saves work (it
+// has text, a symbol, stripes, lines, a shadow or a dashed outline, or is a
+// faded group; fills and solid outlines are drawn) (made on its first drawing
 // after the frame it was first seen in, which draws it part by part; a
 // frame is one call of draw(scene, ...) or drawParallel, so an element
 // looks the same across all of a frame).
@@ -103,6 +106,11 @@ public:
     // The x offsets, from the rectangle's left edge, at which stripe
     // segments start along its bottom edge: -h, -h + 9, ... while below w.
     static QList<double> stripeOffsets(const QRectF& rect);
+    // A shadow's blur of its coverage: three passes of a running box
+    // average `radius` values each way, along the rows then down the
+    // columns, over a plane of 8-bit values `width` wide and `height` high
+    // (values beyond its edges count as 0, each average rounds down).
+    static void blurPlane(std::vector<quint8>& plane, int width, int height, int radius);
 
 private:
     bool drawKept(const GridElement& element, QPainter& painter);
