@@ -26,6 +26,64 @@
 
 namespace orvu {
 
+// The corners of banded boxes a painter has rasterised, each as an image of
+// its colour times its coverage: composited at a whole device pixel, such an
+// image blends exactly as Qt blends the corner's spans. Found by what
+// decides a corner's pixels: its device scale, width in device pixels, the
+// fraction of a pixel its edge lies in, its rows, radii, the inner box of an
+// outline and the colour. Emptied whole beyond kMaxBytes. Any thread.
+class GridCapImages {
+public:
+    static constexpr std::size_t kMaxBytes = 8 * 1024 * 1024;
+    struct Key {
+        bool upper = true;
+        double scaleX = 1, scaleY = 1;
+        double width = 0;     // user units
+        double fraction = 0;  // of the pixel row holding the outer edge
+        int rows = 0;
+        double radius0 = 0, radius1 = 0;  // the cap's left and right corners
+        bool hasInner = false;
+        double innerLeft = 0, innerEdge = 0, innerWidth = 0;  // from the outer box's left and edge
+        double innerRadius0 = 0, innerRadius1 = 0;
+        QRgb color = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            std::size_t h = std::hash<bool>()(k.upper);
+            const auto mix = [&](double v) { h = h * 1000003u ^ std::hash<double>()(v); };
+            for (const double v : {k.scaleX, k.scaleY, k.width, k.fraction, k.radius0, k.radius1, k.innerLeft,
+                                   k.innerEdge, k.innerWidth, k.innerRadius0, k.innerRadius1})
+                mix(v);
+            h = h * 1000003u ^ std::hash<int>()(k.rows);
+            h = h * 1000003u ^ std::hash<bool>()(k.hasInner);
+            return h * 1000003u ^ std::hash<QRgb>()(k.color);
+        }
+    };
+
+    QImage find(const Key& key) {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_images.find(key);
+        return found == m_images.end() ? QImage() : found->second;
+    }
+    void store(const Key& key, const QImage& image) {
+        const std::size_t bytes = static_cast<std::size_t>(std::max<qsizetype>(0, image.sizeInBytes()));
+        if (bytes > kMaxBytes) return;
+        const std::lock_guard lock(m_mutex);
+        if (m_bytes + bytes > kMaxBytes) {
+            m_images.clear();
+            m_bytes = 0;
+        }
+        if (m_images.emplace(key, image).second) m_bytes += bytes;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::unordered_map<Key, QImage, KeyHash> m_images;
+    std::size_t m_bytes = 0;
+};
+
 namespace {
 
 // The control distance of a cubic Bézier curve approximating a quarter
@@ -456,6 +514,8 @@ std::optional<RoundedBox> roundedBox(const GridShape::Form& form, const QRectF& 
 // Fewer whole device rows than this between a box's corners are not worth
 // filling apart.
 constexpr int kMinBandRows = 4;
+// Taller corners are rasterised where they are drawn, not kept.
+constexpr int kMaxCapRows = 64;
 
 // Fills `outer` less `inner` (when there is one; it lies within `outer`)
 // in `color` as filling their outlines with the odd-even rule does, on a
@@ -468,7 +528,7 @@ constexpr int kMinBandRows = 4;
 // corners keep their curves, so every pixel gets the coverage the whole
 // outline gives it.
 bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<RoundedBox>& inner,
-                const QColor& color) {
+                const QColor& color, GridCapImages& caps) {
     if (!drawsAtOnce(painter) || !painter.testRenderHint(QPainter::Antialiasing)) return false;
     const QTransform toDevice = deviceTransformOf(painter);
     if (toDevice.type() > QTransform::TxScale || !(toDevice.m11() > 0) || !(toDevice.m22() > 0)) return false;
@@ -521,26 +581,82 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
     const std::optional<double> top = userY(first), bottom = userY(last);
     if (!top || !bottom) return false;
 
-    // Each cap on its own: the rasteriser walks every edge of a path once
-    // per band of rows its bounds span. A cap without rows (a square edge
-    // on a pixel boundary) is left out.
-    for (const bool upper : {true, false}) {
-        if (upper ? first <= deviceY(outer.rect.top()) : last >= deviceY(outer.rect.bottom())) continue;
-        QPainterPath cap;
-        cap.reserve(inner ? 18 : 9);
-        const auto add = upper ? addTopCap : addBottomCap;
-        add(cap, outer, upper ? *top : *bottom);
-        if (inner) add(cap, *inner, upper ? *top : *bottom);
-        cap.setFillRule(Qt::OddEvenFill);
-        painter.fillPath(cap, color);
-    }
-
     bool invertible = false;
     const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
-    if (!invertible) return true;  // cannot happen: a scale with positive factors
+    if (!invertible) return false;  // cannot happen: a scale with positive factors
+
+    // Each cap on its own: the rasteriser walks every edge of a path once
+    // per band of rows its bounds span. A cap without rows (a square edge
+    // on a pixel boundary) is left out. A cap in an opaque painter's
+    // colour is kept as an image, composited for every equal one.
+    const bool keeps =
+        painter.opacity() >= 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    struct Cap {
+        QImage image;
+        QPoint at;
+    };
+    std::array<Cap, 2> kept;
+    for (const bool upper : {true, false}) {
+        const double edge = upper ? deviceY(outer.rect.top()) : deviceY(outer.rect.bottom());
+        if (upper ? first <= edge : last >= edge) continue;
+        const auto capPath = [&] {
+            QPainterPath cap;
+            cap.reserve(inner ? 18 : 9);
+            const auto add = upper ? addTopCap : addBottomCap;
+            add(cap, outer, upper ? *top : *bottom);
+            if (inner) add(cap, *inner, upper ? *top : *bottom);
+            cap.setFillRule(Qt::OddEvenFill);
+            return cap;
+        };
+        const int rowOrigin = static_cast<int>(upper ? std::floor(edge) : last);
+        const int rows = static_cast<int>(upper ? first - std::floor(edge) : std::ceil(edge) - last);
+        if (!keeps || rows < 1 || rows > kMaxCapRows) {
+            painter.fillPath(capPath(), color);
+            continue;
+        }
+        GridCapImages::Key key;
+        key.upper = upper;
+        key.scaleX = toDevice.m11();
+        key.scaleY = toDevice.m22();
+        key.width = outer.rect.width();
+        key.fraction = upper ? edge - rowOrigin : edge - last;
+        key.rows = rows;
+        key.radius0 = upper ? outer.topLeft : outer.bottomLeft;
+        key.radius1 = upper ? outer.topRight : outer.bottomRight;
+        if (inner) {
+            key.hasInner = true;
+            key.innerLeft = inner->rect.left() - outer.rect.left();
+            key.innerEdge =
+                upper ? inner->rect.top() - outer.rect.top() : outer.rect.bottom() - inner->rect.bottom();
+            key.innerWidth = inner->rect.width();
+            key.innerRadius0 = upper ? inner->topLeft : inner->bottomLeft;
+            key.innerRadius1 = upper ? inner->topRight : inner->bottomRight;
+        }
+        key.color = qPremultiply(color.rgba());
+        QImage image = caps.find(key);
+        if (image.isNull()) {
+            image = QImage(static_cast<int>(right - left), rows, QImage::Format_ARGB32_Premultiplied);
+            if (image.isNull()) {
+                painter.fillPath(capPath(), color);
+                continue;
+            }
+            image.fill(Qt::transparent);
+            {
+                QPainter p(&image);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setTransform(toDevice * QTransform::fromTranslate(-left, -rowOrigin));
+                p.fillPath(capPath(), color);
+            }
+            caps.store(key, image);
+        }
+        kept[upper ? 0 : 1] = Cap{image, QPoint(static_cast<int>(left), rowOrigin)};
+    }
+
     // Whole pixels: filled without the rasteriser when not antialiased.
     const QTransform world = painter.worldTransform();
     painter.setWorldTransform(toPixels);
+    for (const Cap& cap : kept)
+        if (!cap.image.isNull()) painter.drawImage(cap.at, cap.image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const int y = static_cast<int>(first), height = static_cast<int>(last - first);
     if (inner) {
@@ -561,9 +677,9 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
 // Fills `outer` less `inner` as fillPath does their outlines (the odd-even
 // rule), banded where it can be; false (nothing drawn) when it cannot.
 bool fillBoxes(QPainter& painter, const RoundedBox& outer, const std::optional<RoundedBox>& inner,
-               const QColor& color) {
+               const QColor& color, GridCapImages& caps) {
     const auto fill = [&](QPainter& p, const QColor& c) {
-        if (!fillBanded(p, outer, inner, c)) {
+        if (!fillBanded(p, outer, inner, c, caps)) {
             QPainterPath path = roundedPath(outer);
             if (inner) path.addPath(roundedPath(*inner));
             path.setFillRule(Qt::OddEvenFill);
@@ -572,7 +688,7 @@ bool fillBoxes(QPainter& painter, const RoundedBox& outer, const std::optional<R
     };
     const QRectF bounds = outer.rect;
     if (drawCovered(painter, bounds, color, Spans::fewPerRow, fill)) return true;
-    return fillBanded(painter, outer, inner, color);
+    return fillBanded(painter, outer, inner, color, caps);
 }
 
 void fillPath(QPainter& painter, const QPainterPath& path, const QColor& color) {
@@ -644,7 +760,10 @@ GridPainter::GridPainter(std::shared_ptr<const GridStyle> style, std::size_t max
     : m_style(std::move(style)),
       m_maxTinted(std::max<std::size_t>(1, maxTintedImages)),
       m_shadows(maxShadowBytes),
-      m_elements(maxElementBytes) {}
+      m_elements(maxElementBytes),
+      m_caps(std::make_unique<GridCapImages>()) {}
+
+GridPainter::~GridPainter() = default;
 
 // A blurred copy of the shape's filled `path` in the shadow's colour, drawn
 // at the shadow's offset through an image lined up with the device's
@@ -1144,7 +1263,7 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
             if (!filled.isEmpty()) drawShadow(shape, filled, painter);
         }
         body = roundedBox(shape.form, shape.rect, 0);
-        if (!body || !fillBoxes(painter, *body, std::nullopt, shape.fill->qt)) {
+        if (!body || !fillBoxes(painter, *body, std::nullopt, shape.fill->qt, *m_caps)) {
             const QPainterPath filled = outline(shape.form, shape.rect, 0);
             if (!filled.isEmpty()) fillPath(painter, filled, shape.fill->qt);
         }
@@ -1166,7 +1285,7 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
                 outerInset == 0 && body ? body : roundedBox(shape.form, shape.rect, outerInset);
             if (outer &&
                 fillBoxes(painter, *outer, roundedBox(shape.form, shape.rect, outerInset + stroke.width),
-                          stroke.color.qt))
+                          stroke.color.qt, *m_caps))
                 return;
             QPainterPath ring = outline(shape.form, shape.rect, outerInset);
             ring.addPath(outline(shape.form, shape.rect, outerInset + stroke.width));

@@ -22,12 +22,15 @@ class QPainter;
 
 namespace orvu {
 
+class GridCapImages;
 class GridStyle;
 
 // Draws grid scenes, or single elements, with a QPainter whose user space is
 // the scene's (y down). Bound to one style: text lines come from the style's
 // shared text cache (what builders measured is what is drawn), symbol
-// bitmaps from the style; tinted symbol images are kept here, least recently
+// bitmaps from the style; the rasterised corners of rounded boxes filled in
+// bands of whole pixels are kept here by geometry and colour (up to 8 MB,
+// then dropped whole); tinted symbol images are kept here, least recently
 // used first out beyond `maxTintedImages`, and so are blurred shadow images
 // beyond `maxShadowBytes` of pixels and whole rasterised elements beyond
 // `maxElementBytes` (0 keeps none): under a scale-and-translate device map
@@ -75,6 +78,7 @@ public:
                          std::size_t maxTintedImages = kDefaultMaxTintedImages,
                          std::size_t maxShadowBytes = kDefaultMaxShadowBytes,
                          std::size_t maxElementBytes = kDefaultMaxElementBytes);
+    ~GridPainter();
 
     const GridStyle& style() const { return *m_style; }
 
@@ -132,6 +136,7 @@ private:
     GridShadowCache m_shadows;
     GridElementImageCache m_elements;
     std::atomic<std::uint64_t> m_frame{0};
+    const std::unique_ptr<GridCapImages> m_caps;  // the corners of banded boxes
 
     struct TintEntry {
         TintKey key;

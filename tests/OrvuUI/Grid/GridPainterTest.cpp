@@ -868,6 +868,55 @@ TEST(GridPainter, FilledAndOutlinedBoxesShowExactlyWhatQtFillsForTheirWholeOutli
                             }
 }
 
+TEST(GridPainter, AKeptCornerIsNeverDrawnForABoxThatDiffersInWhatItsCornersShow) {
+    // A painter keeps the corners of banded boxes; one that drew the base box
+    // first draws each changed box exactly as a new painter does.
+    GridShape base{GridShape::RoundedRect{4}, QRectF(0, 0, 20, 30), kRed};
+    base.stroke = GridStroke{kBlue, 1, {}, 0, true};
+    const QPointF at(10, 10.25);
+    struct Case {
+        const char* change;
+        GridShape shape;
+        QPointF at;
+        double scale = 2;
+    };
+    const auto with = [&](auto change) {
+        GridShape shape = base;
+        change(shape);
+        return shape;
+    };
+    const QList<Case> cases = {
+        {"nothing", base, at},
+        {"fill colour", with([](GridShape& s) { s.fill = GridColor(QColor(0, 128, 0)); }), at},
+        {"translucent fill", with([](GridShape& s) { s.fill = GridColor(QColor(0, 128, 0, 90)); }), at},
+        {"outline colour", with([](GridShape& s) { s.stroke->color = kBlack; }), at},
+        {"width", with([](GridShape& s) { s.rect.setWidth(21); }), at},
+        {"height only", with([](GridShape& s) { s.rect.setHeight(40); }), at},
+        {"radius", with([](GridShape& s) { s.form = GridShape::RoundedRect{5}; }), at},
+        {"left corners only", with([](GridShape& s) {
+             s.form = GridShape::Uneven{{4, 4, 0, 0}};
+         }),
+         at},
+        {"right corners only", with([](GridShape& s) {
+             s.form = GridShape::Uneven{{0, 0, 4, 4}};
+         }),
+         at},
+        {"outline width", with([](GridShape& s) { s.stroke->width = 2; }), at},
+        {"outline outside", with([](GridShape& s) { s.stroke->inside = false; }), at},
+        {"sub-pixel place", base, QPointF(10, 10.125)},
+        {"whole-pixel place", base, QPointF(13, 17.25)},
+        {"scale", base, at, 1.5},
+    };
+    for (const Case& c : cases) {
+        Canvas warm(c.scale), fresh(c.scale);
+        warm.draw(elementWith(QRectF(at, base.rect.size()), {base}));
+        warm.image.fill(Qt::transparent);
+        warm.draw(elementWith(QRectF(c.at, c.shape.rect.size()), {c.shape}));
+        fresh.draw(elementWith(QRectF(c.at, c.shape.rect.size()), {c.shape}));
+        EXPECT_EQ(pixelDifference(warm.image, fresh.image), "") << c.change;
+    }
+}
+
 TEST(GridPainter, AShadowsBlurOfATallPlaneEqualsThreeFullBoxPassesWhateverItsRunsOfEqualRows) {
     // Three passes of a running box average, along the rows then down the
     // columns, each over the whole plane: what the blur must give.
