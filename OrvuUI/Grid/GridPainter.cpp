@@ -516,6 +516,8 @@ std::optional<RoundedBox> roundedBox(const GridShape::Form& form, const QRectF& 
 constexpr int kMinBandRows = 4;
 // Taller corners are rasterised where they are drawn, not kept.
 constexpr int kMaxCapRows = 64;
+// The most rows of a translucent band filled at once (one span each).
+constexpr int kTranslucentBandRows = 32;
 
 // Fills `outer` less `inner` (when there is one; it lies within `outer`)
 // in `color` as filling their outlines with the odd-even rule does, on a
@@ -587,10 +589,11 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
 
     // Each cap on its own: the rasteriser walks every edge of a path once
     // per band of rows its bounds span. A cap without rows (a square edge
-    // on a pixel boundary) is left out. A cap in an opaque painter's
-    // colour is kept as an image, composited for every equal one.
-    const bool keeps =
-        painter.opacity() >= 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    // on a pixel boundary) is left out. A cap is kept as an image in its
+    // colour, composited (at the painter's opacity) for every equal one:
+    // also a translucent cap then blends on this thread, where Qt would
+    // share out the many short spans of its antialiased edges.
+    const bool keeps = painter.compositionMode() == QPainter::CompositionMode_SourceOver;
     struct Cap {
         QImage image;
         QPoint at;
@@ -658,16 +661,24 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
     for (const Cap& cap : kept)
         if (!cap.image.isNull()) painter.drawImage(cap.at, cap.image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const int y = static_cast<int>(first), height = static_cast<int>(last - first);
-    if (inner) {
-        if (innerLeft > left)
-            painter.fillRect(QRect(static_cast<int>(left), y, static_cast<int>(innerLeft - left), height),
+    // A translucent band is filled a few rows at a time: Qt shares a blend
+    // of many spans out among the global pool's workers, which costs the
+    // painting thread more than blending them itself.
+    const bool opaque = color.alpha() == 255 && painter.opacity() >= 1;
+    const int firstRow = static_cast<int>(first), rows = static_cast<int>(last - first);
+    const int chunk = opaque ? rows : kTranslucentBandRows;
+    const auto band = [&](double x0, double x1) {
+        if (!(x1 > x0)) return;
+        for (int done = 0; done < rows; done += chunk)
+            painter.fillRect(QRect(static_cast<int>(x0), firstRow + done, static_cast<int>(x1 - x0),
+                                   std::min(chunk, rows - done)),
                              color);
-        if (right > innerRight)
-            painter.fillRect(
-                QRect(static_cast<int>(innerRight), y, static_cast<int>(right - innerRight), height), color);
+    };
+    if (inner) {
+        band(left, innerLeft);
+        band(innerRight, right);
     } else {
-        painter.fillRect(QRect(static_cast<int>(left), y, static_cast<int>(right - left), height), color);
+        band(left, right);
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setWorldTransform(world);
@@ -686,9 +697,11 @@ bool fillBoxes(QPainter& painter, const RoundedBox& outer, const std::optional<R
             p.fillPath(path, c);
         }
     };
-    const QRectF bounds = outer.rect;
-    if (drawCovered(painter, bounds, color, Spans::fewPerRow, fill)) return true;
-    return fillBanded(painter, outer, inner, color, caps);
+    // Banded, a translucent box is blended on this thread: its corners from
+    // their images, its band a few rows at a time; otherwise through a
+    // coverage image.
+    if (fillBanded(painter, outer, inner, color, caps)) return true;
+    return drawCovered(painter, outer.rect, color, Spans::fewPerRow, fill);
 }
 
 void fillPath(QPainter& painter, const QPainterPath& path, const QColor& color) {

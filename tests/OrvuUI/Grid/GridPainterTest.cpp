@@ -879,6 +879,7 @@ TEST(GridPainter, AKeptCornerIsNeverDrawnForABoxThatDiffersInWhatItsCornersShow)
         GridShape shape;
         QPointF at;
         double scale = 2;
+        double alpha = 1;
     };
     const auto with = [&](auto change) {
         GridShape shape = base;
@@ -906,13 +907,14 @@ TEST(GridPainter, AKeptCornerIsNeverDrawnForABoxThatDiffersInWhatItsCornersShow)
         {"sub-pixel place", base, QPointF(10, 10.125)},
         {"whole-pixel place", base, QPointF(13, 17.25)},
         {"scale", base, at, 1.5},
+        {"a faded element", base, at, 2, 0.55},
     };
     for (const Case& c : cases) {
         Canvas warm(c.scale), fresh(c.scale);
         warm.draw(elementWith(QRectF(at, base.rect.size()), {base}));
         warm.image.fill(Qt::transparent);
-        warm.draw(elementWith(QRectF(c.at, c.shape.rect.size()), {c.shape}));
-        fresh.draw(elementWith(QRectF(c.at, c.shape.rect.size()), {c.shape}));
+        warm.draw(elementWith(QRectF(c.at, c.shape.rect.size()), {c.shape}, c.alpha));
+        fresh.draw(elementWith(QRectF(c.at, c.shape.rect.size()), {c.shape}, c.alpha));
         EXPECT_EQ(pixelDifference(warm.image, fresh.image), "") << c.change;
     }
 }
