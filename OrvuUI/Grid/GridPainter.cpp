@@ -1185,6 +1185,58 @@ void GridPainter::drawPart(const GridPart& part, QPainter& painter) {
     }
 }
 
+namespace {
+
+// Three box passes over `plane`, as boxBlur thrice gives them, with the
+// longest run of equal columns (the top and bottom of a wide outline)
+// shortened as GridPainter::blurPlane shortens rows.
+void blurColumnsShortened(std::vector<quint8>& plane, int width, int height, int radius) {
+    const std::size_t w = static_cast<std::size_t>(width);
+    const auto equalColumns = [&](int a, int b) {
+        for (int y = 0; y < height; ++y) {
+            const quint8* row = plane.data() + static_cast<std::size_t>(y) * w;
+            if (row[a] != row[b]) return false;
+        }
+        return true;
+    };
+    int runStart = 0, runLength = 0;
+    for (int x = 0; x < width;) {
+        int end = x + 1;
+        while (end < width && equalColumns(end, x)) ++end;
+        if (end - x > runLength) {
+            runStart = x;
+            runLength = end - x;
+        }
+        x = end;
+    }
+    const int keep = 3 * std::max(radius, 0) + 1;
+    if (runLength <= 2 * keep) {
+        for (int i = 0; i < 3; ++i) boxBlur(plane, width, height, radius);
+        return;
+    }
+    const int removed = runLength - 2 * keep;
+    const int cut = runStart + keep;  // the first column left out
+    const int narrowWidth = width - removed;
+    const std::size_t n = static_cast<std::size_t>(narrowWidth);
+    std::vector<quint8> narrowed(n * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const quint8* in = plane.data() + static_cast<std::size_t>(y) * w;
+        quint8* out = narrowed.data() + static_cast<std::size_t>(y) * n;
+        std::memcpy(out, in, static_cast<std::size_t>(cut));
+        std::memcpy(out + cut, in + cut + removed, static_cast<std::size_t>(narrowWidth - cut));
+    }
+    for (int i = 0; i < 3; ++i) boxBlur(narrowed, narrowWidth, height, radius);
+    for (int y = 0; y < height; ++y) {
+        const quint8* in = narrowed.data() + static_cast<std::size_t>(y) * n;
+        quint8* out = plane.data() + static_cast<std::size_t>(y) * w;
+        std::memcpy(out, in, static_cast<std::size_t>(cut));
+        std::memset(out + cut, in[cut], static_cast<std::size_t>(removed));
+        std::memcpy(out + cut + removed, in + cut, static_cast<std::size_t>(narrowWidth - cut));
+    }
+}
+
+}  // namespace
+
 void GridPainter::blurPlane(std::vector<quint8>& plane, int width, int height, int radius) {
     if (width < 1 || height < 1 ||
         plane.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
@@ -1210,7 +1262,7 @@ void GridPainter::blurPlane(std::vector<quint8>& plane, int width, int height, i
     // between are copies of its middle.
     const int keep = 3 * std::max(radius, 0) + 1;
     if (runLength <= 2 * keep) {
-        for (int i = 0; i < 3; ++i) boxBlur(plane, width, height, radius);
+        blurColumnsShortened(plane, width, height, radius);
         return;
     }
     const int removed = runLength - 2 * keep;
@@ -1220,7 +1272,7 @@ void GridPainter::blurPlane(std::vector<quint8>& plane, int width, int height, i
     std::memcpy(shortened.data(), plane.data(), w * static_cast<std::size_t>(cut));
     std::memcpy(row(shortened, cut), row(plane, cut + removed),
                 w * static_cast<std::size_t>(shortHeight - cut));
-    for (int i = 0; i < 3; ++i) boxBlur(shortened, width, shortHeight, radius);
+    blurColumnsShortened(shortened, width, shortHeight, radius);
     std::memcpy(plane.data(), shortened.data(), w * static_cast<std::size_t>(cut));
     for (int y = cut; y < cut + removed; ++y) std::memcpy(row(plane, y), row(shortened, cut), w);
     std::memcpy(row(plane, cut + removed), row(shortened, cut),

@@ -955,10 +955,27 @@ TEST(GridPainter, AShadowsBlurOfATallPlaneEqualsThreeFullBoxPassesWhateverItsRun
             }
         return plane;
     };
+    // A box's coverage: a `width` x `height` plane, 255 inside a margin of
+    // 3, edges of 140 around it and varied values outside: long runs of
+    // equal rows and of equal columns.
+    const auto box = [](int width, int height) {
+        std::vector<quint8> plane(static_cast<std::size_t>(width * height), 0);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const bool inside = x >= 3 && x < width - 3 && y >= 3 && y < height - 3;
+                const bool edge = x >= 2 && x < width - 2 && y >= 2 && y < height - 2;
+                plane[static_cast<std::size_t>(y * width + x)] =
+                    inside ? 255
+                    : edge ? 140
+                           : static_cast<quint8>((x * 7 + y * 13) % 50);
+            }
+        return plane;
+    };
     struct Case {
         const char* name;
         std::vector<quint8> plane;
         int height;
+        int width = 12;
     };
     const Case cases[] = {
         {"a long run inside", tall(120, 10, 105), 120},
@@ -968,12 +985,16 @@ TEST(GridPainter, AShadowsBlurOfATallPlaneEqualsThreeFullBoxPassesWhateverItsRun
         {"a run of 14", tall(40, 10, 23), 40},
         {"a run of 15", tall(40, 10, 24), 40},
         {"no run", tall(40, 50, 49), 40},
+        {"a wide box", box(90, 20), 20, 90},
+        {"a tall and wide box", box(70, 110), 110, 70},
+        {"a box just too narrow to shorten", box(20, 60), 60, 20},
     };
     for (const Case& c : cases)
         for (const int radius : {0, 1, 2, 4}) {
             std::vector<quint8> blurred = c.plane;
-            GridPainter::blurPlane(blurred, w, c.height, radius);
-            EXPECT_EQ(blurred, reference(c.plane, w, c.height, radius)) << c.name << ", radius " << radius;
+            GridPainter::blurPlane(blurred, c.width, c.height, radius);
+            EXPECT_EQ(blurred, reference(c.plane, c.width, c.height, radius))
+                << c.name << ", radius " << radius;
         }
 }
 
