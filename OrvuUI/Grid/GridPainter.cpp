@@ -14,7 +14,9 @@
 #include <cmath>
 #include <cstring>
 #include <latch>
+#include <limits>
 #include <mutex>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -24,42 +26,148 @@
 
 namespace orvu {
 
+// The corners of banded boxes a painter has rasterised, each as an image of
+// its colour times its coverage: composited at a whole device pixel, such an
+// image blends exactly as Qt blends the corner's spans. Found by what
+// decides a corner's pixels: its device scale, width in device pixels, the
+// fraction of a pixel its edge lies in, its rows, radii, the inner box of an
+// outline and the colour. Emptied whole beyond kMaxBytes. Any thread.
+class GridCapImages {
+public:
+    static constexpr std::size_t kMaxBytes = 8 * 1024 * 1024;
+    struct Key {
+        bool upper = true;
+        double scaleX = 1, scaleY = 1;
+        double width = 0;     // user units
+        double fraction = 0;  // of the pixel row holding the outer edge
+        int rows = 0;
+        double radius0 = 0, radius1 = 0;  // the cap's left and right corners
+        bool hasInner = false;
+        double innerLeft = 0, innerEdge = 0, innerWidth = 0;  // from the outer box's left and edge
+        double innerRadius0 = 0, innerRadius1 = 0;
+        QRgb color = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            std::size_t h = std::hash<bool>()(k.upper);
+            const auto mix = [&](double v) { h = h * 1000003u ^ std::hash<double>()(v); };
+            for (const double v : {k.scaleX, k.scaleY, k.width, k.fraction, k.radius0, k.radius1, k.innerLeft,
+                                   k.innerEdge, k.innerWidth, k.innerRadius0, k.innerRadius1})
+                mix(v);
+            h = h * 1000003u ^ std::hash<int>()(k.rows);
+            h = h * 1000003u ^ std::hash<bool>()(k.hasInner);
+            return h * 1000003u ^ std::hash<QRgb>()(k.color);
+        }
+    };
+
+    QImage find(const Key& key) {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_images.find(key);
+        return found == m_images.end() ? QImage() : found->second;
+    }
+    void store(const Key& key, const QImage& image) {
+        const std::size_t bytes = static_cast<std::size_t>(std::max<qsizetype>(0, image.sizeInBytes()));
+        if (bytes > kMaxBytes) return;
+        const std::lock_guard lock(m_mutex);
+        if (m_bytes + bytes > kMaxBytes) {
+            m_images.clear();
+            m_bytes = 0;
+        }
+        if (m_images.emplace(key, image).second) m_bytes += bytes;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::unordered_map<Key, QImage, KeyHash> m_images;
+    std::size_t m_bytes = 0;
+};
+
 namespace {
 
 // The control distance of a cubic Bézier curve approximating a quarter
 // circle of radius 1.
 constexpr double kQuarterArc = 0.5522847498;
 
-// A rounded rectangle with one radius per corner, drawn with circular arcs
-// (one cubic curve per quarter circle).
-QPainterPath roundedPath(const QRectF& r, double topLeft, double bottomLeft, double bottomRight,
-                         double topRight) {
+// A rectangle with one radius per corner, each at most half its smaller
+// side.
+struct RoundedBox {
+    QRectF rect;
+    double topLeft = 0;
+    double bottomLeft = 0;
+    double bottomRight = 0;
+    double topRight = 0;
+};
+
+// The corners of a rounded box as circular arcs (one cubic curve per
+// quarter circle), each drawn in the direction its outline runs: clockwise
+// from the top edge. Pieces of an outline (see fillBanded) use the same
+// curves, so they flatten to the same lines.
+void topRightArc(QPainterPath& path, const RoundedBox& b) {
+    if (!(b.topRight > 0)) return;
+    const double x1 = b.rect.right(), y0 = b.rect.top(), r = b.topRight, k = r * kQuarterArc;
+    path.cubicTo(x1 - r + k, y0, x1, y0 + r - k, x1, y0 + r);
+}
+void bottomRightArc(QPainterPath& path, const RoundedBox& b) {
+    if (!(b.bottomRight > 0)) return;
+    const double x1 = b.rect.right(), y1 = b.rect.bottom(), r = b.bottomRight, k = r * kQuarterArc;
+    path.cubicTo(x1, y1 - r + k, x1 - r + k, y1, x1 - r, y1);
+}
+void bottomLeftArc(QPainterPath& path, const RoundedBox& b) {
+    if (!(b.bottomLeft > 0)) return;
+    const double x0 = b.rect.left(), y1 = b.rect.bottom(), r = b.bottomLeft, k = r * kQuarterArc;
+    path.cubicTo(x0 + r - k, y1, x0, y1 - r + k, x0, y1 - r);
+}
+void topLeftArc(QPainterPath& path, const RoundedBox& b) {
+    if (!(b.topLeft > 0)) return;
+    const double x0 = b.rect.left(), y0 = b.rect.top(), r = b.topLeft, k = r * kQuarterArc;
+    path.cubicTo(x0, y0 + r - k, x0 + r - k, y0, x0 + r, y0);
+}
+
+// A rounded box's outline.
+QPainterPath roundedPath(const RoundedBox& b) {
     QPainterPath path;
     path.reserve(13);
-    const double x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
-    path.moveTo(x0 + topLeft, y0);
-    path.lineTo(x1 - topRight, y0);
-    if (topRight > 0) {
-        const double k = topRight * kQuarterArc;
-        path.cubicTo(x1 - topRight + k, y0, x1, y0 + topRight - k, x1, y0 + topRight);
-    }
-    path.lineTo(x1, y1 - bottomRight);
-    if (bottomRight > 0) {
-        const double k = bottomRight * kQuarterArc;
-        path.cubicTo(x1, y1 - bottomRight + k, x1 - bottomRight + k, y1, x1 - bottomRight, y1);
-    }
-    path.lineTo(x0 + bottomLeft, y1);
-    if (bottomLeft > 0) {
-        const double k = bottomLeft * kQuarterArc;
-        path.cubicTo(x0 + bottomLeft - k, y1, x0, y1 - bottomLeft + k, x0, y1 - bottomLeft);
-    }
-    path.lineTo(x0, y0 + topLeft);
-    if (topLeft > 0) {
-        const double k = topLeft * kQuarterArc;
-        path.cubicTo(x0, y0 + topLeft - k, x0 + topLeft - k, y0, x0 + topLeft, y0);
-    }
+    const double x0 = b.rect.left(), y0 = b.rect.top(), x1 = b.rect.right(), y1 = b.rect.bottom();
+    path.moveTo(x0 + b.topLeft, y0);
+    path.lineTo(x1 - b.topRight, y0);
+    topRightArc(path, b);
+    path.lineTo(x1, y1 - b.bottomRight);
+    bottomRightArc(path, b);
+    path.lineTo(x0 + b.bottomLeft, y1);
+    bottomLeftArc(path, b);
+    path.lineTo(x0, y0 + b.topLeft);
+    topLeftArc(path, b);
     path.closeSubpath();
     return path;
+}
+
+// The part of a rounded box's outline above `y` (its top corners), closed
+// along `y`.
+void addTopCap(QPainterPath& path, const RoundedBox& b, double y) {
+    const double x0 = b.rect.left(), y0 = b.rect.top(), x1 = b.rect.right();
+    path.moveTo(x0 + b.topLeft, y0);
+    path.lineTo(x1 - b.topRight, y0);
+    topRightArc(path, b);
+    path.lineTo(x1, y);
+    path.lineTo(x0, y);
+    path.lineTo(x0, y0 + b.topLeft);
+    topLeftArc(path, b);
+    path.closeSubpath();
+}
+
+// The part of a rounded box's outline below `y` (its bottom corners),
+// closed along `y`.
+void addBottomCap(QPainterPath& path, const RoundedBox& b, double y) {
+    const double x0 = b.rect.left(), x1 = b.rect.right(), y1 = b.rect.bottom();
+    path.moveTo(x1, y);
+    path.lineTo(x1, y1 - b.bottomRight);
+    bottomRightArc(path, b);
+    path.lineTo(x0 + b.bottomLeft, y1);
+    bottomLeftArc(path, b);
+    path.lineTo(x0, y);
+    path.closeSubpath();
 }
 
 double finiteOr(double value, double fallback) {
@@ -268,7 +376,7 @@ QImage blurredImage(const QPainterPath& path, const QColor& color, const QTransf
         quint8* const out = plane.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         for (int x = 0; x < w; ++x) out[x] = static_cast<quint8>(qAlpha(row[x]));
     }
-    for (int i = 0; i < 3; ++i) boxBlur(plane, w, h, radius);
+    GridPainter::blurPlane(plane, w, h, radius);
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return image;
@@ -372,6 +480,230 @@ bool drawCovered(QPainter& painter, const QRectF& area, const QColor& color, Spa
     return true;
 }
 
+// A shape form's outline in `rect` inset by `inset` on every side as a
+// rounded box (corner radii shrink by the inset, not below 0; uneven radii
+// are first limited to half the rectangle's smaller side); none for a
+// circle or when the inset leaves nothing.
+std::optional<RoundedBox> roundedBox(const GridShape::Form& form, const QRectF& rect, double inset) {
+    if (std::holds_alternative<GridShape::Circle>(form)) return std::nullopt;
+    const QRectF r = rect.normalized();
+    const double a = finiteOr(inset, 0);
+    const QRectF inner = r.adjusted(a, a, -a, -a);
+    if (!(inner.width() > 0) || !(inner.height() > 0)) return std::nullopt;
+    const double half = std::min(r.width(), r.height()) / 2;
+    // A corner keeps its curvature's centre: its radius shrinks by the inset
+    // (not below 0); a square corner stays square when grown outwards.
+    const auto corner = [&](double radius) {
+        const double limited = std::max(0.0, std::min(finiteOr(radius, 0), half));
+        return limited > 0 ? std::max(0.0, limited - a) : 0.0;
+    };
+    if (const auto* rounded = std::get_if<GridShape::RoundedRect>(&form)) {
+        const double k = corner(rounded->radius);
+        return RoundedBox{inner, k, k, k, k};
+    }
+    if (const auto* uneven = std::get_if<GridShape::Uneven>(&form))
+        return RoundedBox{inner, corner(uneven->radii[0]), corner(uneven->radii[1]), corner(uneven->radii[2]),
+                          corner(uneven->radii[3])};
+    if (std::holds_alternative<GridShape::Capsule>(form)) {
+        const double k = std::min(inner.width(), inner.height()) / 2;
+        return RoundedBox{inner, k, k, k, k};
+    }
+    return RoundedBox{inner, 0, 0, 0, 0};
+}
+
+// Fewer whole device rows than this between a box's corners are not worth
+// filling apart.
+constexpr int kMinBandRows = 4;
+// Taller corners are rasterised where they are drawn, not kept.
+constexpr int kMaxCapRows = 64;
+// The most rows of a translucent band filled at once (one span each).
+constexpr int kTranslucentBandRows = 32;
+
+// Fills `outer` less `inner` (when there is one; it lies within `outer`)
+// in `color` as filling their outlines with the odd-even rule does, on a
+// raster engine with antialiasing, under a scale-and-translate device map
+// that puts the boxes' left and right edges on whole device pixels; false
+// (nothing drawn) otherwise. The device rows between the corners are then
+// plain bands of whole pixels, filled as rectangles; only the rows of the
+// corners go through Qt's path rasteriser, whose cost grows with every row
+// an edge crosses. The outline is cut along pixel boundaries and its
+// corners keep their curves, so every pixel gets the coverage the whole
+// outline gives it.
+bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<RoundedBox>& inner,
+                const QColor& color, GridCapImages& caps) {
+    if (!drawsAtOnce(painter) || !painter.testRenderHint(QPainter::Antialiasing)) return false;
+    const QTransform toDevice = deviceTransformOf(painter);
+    if (toDevice.type() > QTransform::TxScale || !(toDevice.m11() > 0) || !(toDevice.m22() > 0)) return false;
+    // Device coordinates as Qt maps them.
+    const auto deviceX = [&](double x) { return toDevice.map(QPointF(x, 0)).x(); };
+    const auto deviceY = [&](double y) { return toDevice.map(QPointF(0, y)).y(); };
+    const auto whole = [](double v) {
+        return std::isfinite(v) && std::abs(v) < kMaxImageSide && v == std::floor(v);
+    };
+    const auto sides = [&](const RoundedBox& b) {
+        return std::pair(deviceX(b.rect.left()), deviceX(b.rect.right()));
+    };
+    const auto [left, right] = sides(outer);
+    if (!whole(left) || !whole(right)) return false;
+    double first = std::ceil(std::max({deviceY(outer.rect.top()), deviceY(outer.rect.top() + outer.topLeft),
+                                       deviceY(outer.rect.top() + outer.topRight)}));
+    double last =
+        std::floor(std::min({deviceY(outer.rect.bottom()), deviceY(outer.rect.bottom() - outer.bottomLeft),
+                             deviceY(outer.rect.bottom() - outer.bottomRight)}));
+    double innerLeft = 0, innerRight = 0;
+    if (inner) {
+        std::tie(innerLeft, innerRight) = sides(*inner);
+        if (!whole(innerLeft) || !whole(innerRight) || innerLeft < left || innerRight > right ||
+            !(innerLeft < innerRight))
+            return false;
+        first = std::max(first, std::ceil(std::max({deviceY(inner->rect.top()),
+                                                    deviceY(inner->rect.top() + inner->topLeft),
+                                                    deviceY(inner->rect.top() + inner->topRight)})));
+        last = std::min(last, std::floor(std::min({deviceY(inner->rect.bottom()),
+                                                   deviceY(inner->rect.bottom() - inner->bottomLeft),
+                                                   deviceY(inner->rect.bottom() - inner->bottomRight)})));
+    }
+    // A box whose every edge is on a pixel boundary is one band, however
+    // few its rows.
+    const bool capless = first <= deviceY(outer.rect.top()) && last >= deviceY(outer.rect.bottom());
+    if (!whole(first) || !whole(last) || !(last > first) || (!capless && last - first < kMinBandRows))
+        return false;
+    // The user-space rows that Qt maps onto the band's first and last pixel
+    // boundaries exactly.
+    const auto userY = [&](double deviceRow) -> std::optional<double> {
+        double y = (deviceRow - toDevice.dy()) / toDevice.m22();
+        for (int i = 0; i < 4; ++i) {
+            const double mapped = deviceY(y);
+            if (mapped == deviceRow) return y;
+            y = std::nextafter(y, mapped < deviceRow ? std::numeric_limits<double>::infinity()
+                                                     : -std::numeric_limits<double>::infinity());
+        }
+        return std::nullopt;
+    };
+    const std::optional<double> top = userY(first), bottom = userY(last);
+    if (!top || !bottom) return false;
+
+    bool invertible = false;
+    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
+    if (!invertible) return false;  // cannot happen: a scale with positive factors
+
+    // Each cap on its own: the rasteriser walks every edge of a path once
+    // per band of rows its bounds span. A cap without rows (a square edge
+    // on a pixel boundary) is left out. A cap is kept as an image in its
+    // colour, composited (at the painter's opacity) for every equal one:
+    // also a translucent cap then blends on this thread, where Qt would
+    // share out the many short spans of its antialiased edges.
+    const bool keeps = painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    struct Cap {
+        QImage image;
+        QPoint at;
+    };
+    std::array<Cap, 2> kept;
+    for (const bool upper : {true, false}) {
+        const double edge = upper ? deviceY(outer.rect.top()) : deviceY(outer.rect.bottom());
+        if (upper ? first <= edge : last >= edge) continue;
+        const auto capPath = [&] {
+            QPainterPath cap;
+            cap.reserve(inner ? 18 : 9);
+            const auto add = upper ? addTopCap : addBottomCap;
+            add(cap, outer, upper ? *top : *bottom);
+            if (inner) add(cap, *inner, upper ? *top : *bottom);
+            cap.setFillRule(Qt::OddEvenFill);
+            return cap;
+        };
+        const int rowOrigin = static_cast<int>(upper ? std::floor(edge) : last);
+        const int rows = static_cast<int>(upper ? first - std::floor(edge) : std::ceil(edge) - last);
+        if (!keeps || rows < 1 || rows > kMaxCapRows) {
+            painter.fillPath(capPath(), color);
+            continue;
+        }
+        GridCapImages::Key key;
+        key.upper = upper;
+        key.scaleX = toDevice.m11();
+        key.scaleY = toDevice.m22();
+        key.width = outer.rect.width();
+        key.fraction = upper ? edge - rowOrigin : edge - last;
+        key.rows = rows;
+        key.radius0 = upper ? outer.topLeft : outer.bottomLeft;
+        key.radius1 = upper ? outer.topRight : outer.bottomRight;
+        if (inner) {
+            key.hasInner = true;
+            key.innerLeft = inner->rect.left() - outer.rect.left();
+            key.innerEdge =
+                upper ? inner->rect.top() - outer.rect.top() : outer.rect.bottom() - inner->rect.bottom();
+            key.innerWidth = inner->rect.width();
+            key.innerRadius0 = upper ? inner->topLeft : inner->bottomLeft;
+            key.innerRadius1 = upper ? inner->topRight : inner->bottomRight;
+        }
+        key.color = qPremultiply(color.rgba());
+        QImage image = caps.find(key);
+        if (image.isNull()) {
+            image = QImage(static_cast<int>(right - left), rows, QImage::Format_ARGB32_Premultiplied);
+            if (image.isNull()) {
+                painter.fillPath(capPath(), color);
+                continue;
+            }
+            image.fill(Qt::transparent);
+            {
+                QPainter p(&image);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setTransform(toDevice * QTransform::fromTranslate(-left, -rowOrigin));
+                p.fillPath(capPath(), color);
+            }
+            caps.store(key, image);
+        }
+        kept[upper ? 0 : 1] = Cap{image, QPoint(static_cast<int>(left), rowOrigin)};
+    }
+
+    // Whole pixels: filled without the rasteriser when not antialiased.
+    const QTransform world = painter.worldTransform();
+    painter.setWorldTransform(toPixels);
+    for (const Cap& cap : kept)
+        if (!cap.image.isNull()) painter.drawImage(cap.at, cap.image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // A translucent band is filled a few rows at a time: Qt shares a blend
+    // of many spans out among the global pool's workers, which costs the
+    // painting thread more than blending them itself.
+    const bool opaque = color.alpha() == 255 && painter.opacity() >= 1;
+    const int firstRow = static_cast<int>(first), rows = static_cast<int>(last - first);
+    const int chunk = opaque ? rows : kTranslucentBandRows;
+    const auto band = [&](double x0, double x1) {
+        if (!(x1 > x0)) return;
+        for (int done = 0; done < rows; done += chunk)
+            painter.fillRect(QRect(static_cast<int>(x0), firstRow + done, static_cast<int>(x1 - x0),
+                                   std::min(chunk, rows - done)),
+                             color);
+    };
+    if (inner) {
+        band(left, innerLeft);
+        band(innerRight, right);
+    } else {
+        band(left, right);
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setWorldTransform(world);
+    return true;
+}
+
+// Fills `outer` less `inner` as fillPath does their outlines (the odd-even
+// rule), banded where it can be; false (nothing drawn) when it cannot.
+bool fillBoxes(QPainter& painter, const RoundedBox& outer, const std::optional<RoundedBox>& inner,
+               const QColor& color, GridCapImages& caps) {
+    const auto fill = [&](QPainter& p, const QColor& c) {
+        if (!fillBanded(p, outer, inner, c, caps)) {
+            QPainterPath path = roundedPath(outer);
+            if (inner) path.addPath(roundedPath(*inner));
+            path.setFillRule(Qt::OddEvenFill);
+            p.fillPath(path, c);
+        }
+    };
+    // Banded, a translucent box is blended on this thread: its corners from
+    // their images, its band a few rows at a time; otherwise through a
+    // coverage image.
+    if (fillBanded(painter, outer, inner, color, caps)) return true;
+    return drawCovered(painter, outer.rect, color, Spans::fewPerRow, fill);
+}
+
 void fillPath(QPainter& painter, const QPainterPath& path, const QColor& color) {
     const auto fill = [&](QPainter& p, const QColor& c) { p.fillPath(path, c); };
     if (!drawCovered(painter, path.controlPointRect(), color, Spans::fewPerRow, fill))
@@ -402,6 +734,38 @@ QRectF partBounds(const GridPart& part, const GridStyle& style) {
     return {};
 }
 
+// What an element at the origin may draw, for an image of it: its parts'
+// bounds, a text's widened to the frame's width and by half a line above
+// and below (glyphs may reach beyond the text's box), all enlarged by the
+// dirty outset. Not the whole frame, which may be much larger than what it
+// draws (a day number in its whole cell).
+QRectF layerBounds(const GridElement& element, QSizeF frameSize, const GridStyle& style) {
+    QRectF bounds;
+    for (const GridPart& part : element.parts) {
+        bounds |= partBounds(part, style);
+        if (const auto* text = std::get_if<GridText>(&part)) {
+            const double line = std::max(0.0, finiteOr(text->font.lineHeight, 0));
+            const double height = std::max(text->rect.height(), line * std::max(text->lines, 0));
+            bounds |= QRectF(0, text->rect.y() - line / 2, frameSize.width(), height + line);
+        }
+    }
+    constexpr double o = GridElement::kDirtyOutset;
+    return bounds.adjusted(-o, -o, o, o);
+}
+
+// Whether composing an element from a kept image saves work: it has text,
+// a symbol, stripes, lines, a shadow or a dashed outline, or is a faded
+// group. Fills and solid outlines alone are drawn at about the cost of
+// compositing their image, and cost nothing to keep.
+bool worthKeeping(const GridElement& element) {
+    const double alpha = std::clamp(finiteOr(element.alpha, 1.0), 0.0, 1.0);
+    if (alpha < GridElement::kOpaqueAlpha && element.alphaMode == GridAlphaMode::group) return true;
+    return std::any_of(element.parts.begin(), element.parts.end(), [](const GridPart& part) {
+        const auto* shape = std::get_if<GridShape>(&part);
+        return !shape || shape->shadow || (shape->stroke && !shape->stroke->dash.isEmpty());
+    });
+}
+
 }  // namespace
 
 GridPainter::GridPainter(std::shared_ptr<const GridStyle> style, std::size_t maxTintedImages,
@@ -409,7 +773,10 @@ GridPainter::GridPainter(std::shared_ptr<const GridStyle> style, std::size_t max
     : m_style(std::move(style)),
       m_maxTinted(std::max<std::size_t>(1, maxTintedImages)),
       m_shadows(maxShadowBytes),
-      m_elements(maxElementBytes) {}
+      m_elements(maxElementBytes),
+      m_caps(std::make_unique<GridCapImages>()) {}
+
+GridPainter::~GridPainter() = default;
 
 // A blurred copy of the shape's filled `path` in the shadow's colour, drawn
 // at the shadow's offset through an image lined up with the device's
@@ -486,7 +853,7 @@ void GridPainter::draw(const GridScene& scene, QPainter& painter, std::optional<
 }
 
 void GridPainter::draw(const GridElement& element, QPainter& painter) {
-    if (m_elements.maxBytes() > 0 && drawKept(element, painter)) return;
+    if (m_elements.maxBytes() > 0 && worthKeeping(element) && drawKept(element, painter)) return;
     painter.save();
     painter.translate(element.frame.normalized().topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
@@ -556,10 +923,7 @@ bool GridPainter::drawKept(const GridElement& element, QPainter& painter) {
 std::optional<GridElementImageCache::Image> GridPainter::rasterised(const GridElementImageCache::Look& look,
                                                                     std::uint64_t frame) {
     const GridElement& element = look.element;
-    QRectF bounds;
-    for (const GridPart& part : element.parts) bounds |= partBounds(part, *m_style);
-    constexpr double o = GridElement::kDirtyOutset;
-    bounds = (bounds | element.frame).adjusted(-o, -o, o, o);
+    const QRectF bounds = layerBounds(element, element.frame.size(), *m_style);
     if (!std::isfinite(bounds.x()) || !std::isfinite(bounds.y()) || !std::isfinite(bounds.width()) ||
         !std::isfinite(bounds.height()))
         return std::nullopt;
@@ -600,10 +964,7 @@ void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {
     // The parts are composited at full opacity into an image lined up with
     // the device's pixels, which is then drawn once with the element's
     // alpha. The image covers only what the device and the clip let show.
-    QRectF bounds;
-    for (const GridPart& part : element.parts) bounds |= partBounds(part, *m_style);
-    constexpr double o = GridElement::kDirtyOutset;
-    bounds = (bounds | QRectF(QPointF(0, 0), element.frame.normalized().size())).adjusted(-o, -o, o, o);
+    const QRectF bounds = layerBounds(element, element.frame.normalized().size(), *m_style);
     if (!std::isfinite(bounds.x()) || !std::isfinite(bounds.y()) || !std::isfinite(bounds.width()) ||
         !std::isfinite(bounds.height()))
         return;
@@ -824,6 +1185,100 @@ void GridPainter::drawPart(const GridPart& part, QPainter& painter) {
     }
 }
 
+namespace {
+
+// Three box passes over `plane`, as boxBlur thrice gives them, with the
+// longest run of equal columns (the top and bottom of a wide outline)
+// shortened as GridPainter::blurPlane shortens rows.
+void blurColumnsShortened(std::vector<quint8>& plane, int width, int height, int radius) {
+    const std::size_t w = static_cast<std::size_t>(width);
+    const auto equalColumns = [&](int a, int b) {
+        for (int y = 0; y < height; ++y) {
+            const quint8* row = plane.data() + static_cast<std::size_t>(y) * w;
+            if (row[a] != row[b]) return false;
+        }
+        return true;
+    };
+    int runStart = 0, runLength = 0;
+    for (int x = 0; x < width;) {
+        int end = x + 1;
+        while (end < width && equalColumns(end, x)) ++end;
+        if (end - x > runLength) {
+            runStart = x;
+            runLength = end - x;
+        }
+        x = end;
+    }
+    const int keep = 3 * std::max(radius, 0) + 1;
+    if (runLength <= 2 * keep) {
+        for (int i = 0; i < 3; ++i) boxBlur(plane, width, height, radius);
+        return;
+    }
+    const int removed = runLength - 2 * keep;
+    const int cut = runStart + keep;  // the first column left out
+    const int narrowWidth = width - removed;
+    const std::size_t n = static_cast<std::size_t>(narrowWidth);
+    std::vector<quint8> narrowed(n * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const quint8* in = plane.data() + static_cast<std::size_t>(y) * w;
+        quint8* out = narrowed.data() + static_cast<std::size_t>(y) * n;
+        std::memcpy(out, in, static_cast<std::size_t>(cut));
+        std::memcpy(out + cut, in + cut + removed, static_cast<std::size_t>(narrowWidth - cut));
+    }
+    for (int i = 0; i < 3; ++i) boxBlur(narrowed, narrowWidth, height, radius);
+    for (int y = 0; y < height; ++y) {
+        const quint8* in = narrowed.data() + static_cast<std::size_t>(y) * n;
+        quint8* out = plane.data() + static_cast<std::size_t>(y) * w;
+        std::memcpy(out, in, static_cast<std::size_t>(cut));
+        std::memset(out + cut, in[cut], static_cast<std::size_t>(removed));
+        std::memcpy(out + cut + removed, in + cut, static_cast<std::size_t>(narrowWidth - cut));
+    }
+}
+
+}  // namespace
+
+void GridPainter::blurPlane(std::vector<quint8>& plane, int width, int height, int radius) {
+    if (width < 1 || height < 1 ||
+        plane.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return;
+    const std::size_t w = static_cast<std::size_t>(width);
+    const auto row = [&](std::vector<quint8>& p, int y) {
+        return p.data() + static_cast<std::size_t>(y) * w;
+    };
+    // The longest run of equal rows (the sides of a tall outline).
+    int runStart = 0, runLength = 0;
+    for (int y = 0; y < height;) {
+        int end = y + 1;
+        while (end < height && std::memcmp(row(plane, end), row(plane, y), w) == 0) ++end;
+        if (end - y > runLength) {
+            runStart = y;
+            runLength = end - y;
+        }
+        y = end;
+    }
+    // A row's blurred values depend on the rows up to three radii away, so
+    // rows of the run farther than that from its ends blur to the same row.
+    // The run is blurred shortened to `keep` rows at each end, and the rows
+    // between are copies of its middle.
+    const int keep = 3 * std::max(radius, 0) + 1;
+    if (runLength <= 2 * keep) {
+        blurColumnsShortened(plane, width, height, radius);
+        return;
+    }
+    const int removed = runLength - 2 * keep;
+    const int cut = runStart + keep;  // the first row left out
+    const int shortHeight = height - removed;
+    std::vector<quint8> shortened(w * static_cast<std::size_t>(shortHeight));
+    std::memcpy(shortened.data(), plane.data(), w * static_cast<std::size_t>(cut));
+    std::memcpy(row(shortened, cut), row(plane, cut + removed),
+                w * static_cast<std::size_t>(shortHeight - cut));
+    blurColumnsShortened(shortened, width, shortHeight, radius);
+    std::memcpy(plane.data(), shortened.data(), w * static_cast<std::size_t>(cut));
+    for (int y = cut; y < cut + removed; ++y) std::memcpy(row(plane, y), row(shortened, cut), w);
+    std::memcpy(row(plane, cut + removed), row(shortened, cut),
+                w * static_cast<std::size_t>(shortHeight - cut));
+}
+
 void GridPainter::drawStripes(const GridStripes& stripes, QPainter& painter) {
     const QRectF r = stripes.rect.normalized();
     const double radius = std::max(0.0, finiteOr(stripes.cornerRadius, 0));
@@ -846,47 +1301,36 @@ QList<double> GridPainter::stripeOffsets(const QRectF& rect) {
 }
 
 QPainterPath GridPainter::outline(const GridShape::Form& form, const QRectF& rect, double inset) {
-    const QRectF r = rect.normalized();
-    const double a = finiteOr(inset, 0);
-    const QRectF inner = r.adjusted(a, a, -a, -a);
-    if (!(inner.width() > 0) || !(inner.height() > 0)) return {};
-    const double half = std::min(r.width(), r.height()) / 2;
-    // A corner keeps its curvature's centre: its radius shrinks by the inset
-    // (not below 0); a square corner stays square when grown outwards.
-    const auto corner = [&](double radius) {
-        const double limited = std::max(0.0, std::min(finiteOr(radius, 0), half));
-        return limited > 0 ? std::max(0.0, limited - a) : 0.0;
-    };
-    if (const auto* rounded = std::get_if<GridShape::RoundedRect>(&form)) {
-        const double k = corner(rounded->radius);
-        return roundedPath(inner, k, k, k, k);
-    }
-    if (const auto* uneven = std::get_if<GridShape::Uneven>(&form))
-        return roundedPath(inner, corner(uneven->radii[0]), corner(uneven->radii[1]),
-                           corner(uneven->radii[2]), corner(uneven->radii[3]));
-    if (std::holds_alternative<GridShape::Capsule>(form)) {
-        const double k = std::min(inner.width(), inner.height()) / 2;
-        return roundedPath(inner, k, k, k, k);
-    }
-    QPainterPath path;
     if (std::holds_alternative<GridShape::Circle>(form)) {
-        const double diameter = std::min(r.width(), r.height()) - 2 * a;
+        const QRectF r = rect.normalized();
+        const double diameter = std::min(r.width(), r.height()) - 2 * finiteOr(inset, 0);
         if (!(diameter > 0)) return {};
+        QPainterPath path;
         path.addEllipse(
             QRectF(r.center().x() - diameter / 2, r.center().y() - diameter / 2, diameter, diameter));
         return path;
     }
-    path.addRect(inner);
-    return path;
+    const std::optional<RoundedBox> box = roundedBox(form, rect, inset);
+    if (!box) return {};
+    if (std::holds_alternative<GridShape::Rect>(form)) {
+        QPainterPath path;
+        path.addRect(box->rect);
+        return path;
+    }
+    return roundedPath(*box);
 }
 
 void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
-    QPainterPath filled;  // the outline at inset 0, once made
+    std::optional<RoundedBox> body;  // the outline at inset 0, when the fill made it
     if (shape.fill) {
-        filled = outline(shape.form, shape.rect, 0);
-        if (!filled.isEmpty()) {
-            if (shape.shadow) drawShadow(shape, filled, painter);
-            fillPath(painter, filled, shape.fill->qt);
+        if (shape.shadow) {
+            const QPainterPath filled = outline(shape.form, shape.rect, 0);
+            if (!filled.isEmpty()) drawShadow(shape, filled, painter);
+        }
+        body = roundedBox(shape.form, shape.rect, 0);
+        if (!body || !fillBoxes(painter, *body, std::nullopt, shape.fill->qt, *m_caps)) {
+            const QPainterPath filled = outline(shape.form, shape.rect, 0);
+            if (!filled.isEmpty()) fillPath(painter, filled, shape.fill->qt);
         }
     }
     if (shape.stroke && shape.stroke->width > 0 && std::isfinite(shape.stroke->width)) {
@@ -902,8 +1346,13 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
             // joins, without the cost of building a stroke outline.
             const double half = stroke.width / 2;
             const double outerInset = stroke.inside ? 0 : -half;
-            QPainterPath ring =
-                outerInset == 0 && shape.fill ? filled : outline(shape.form, shape.rect, outerInset);
+            const std::optional<RoundedBox> outer =
+                outerInset == 0 && body ? body : roundedBox(shape.form, shape.rect, outerInset);
+            if (outer &&
+                fillBoxes(painter, *outer, roundedBox(shape.form, shape.rect, outerInset + stroke.width),
+                          stroke.color.qt, *m_caps))
+                return;
+            QPainterPath ring = outline(shape.form, shape.rect, outerInset);
             ring.addPath(outline(shape.form, shape.rect, outerInset + stroke.width));
             ring.setFillRule(Qt::OddEvenFill);
             fillPath(painter, ring, stroke.color.qt);

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "OrvuUI/Grid/GridElementImageCache.h"
 #include "OrvuUI/Grid/GridScene.h"
@@ -21,17 +22,22 @@ class QPainter;
 
 namespace orvu {
 
+class GridCapImages;
 class GridStyle;
 
 // Draws grid scenes, or single elements, with a QPainter whose user space is
 // the scene's (y down). Bound to one style: text lines come from the style's
 // shared text cache (what builders measured is what is drawn), symbol
-// bitmaps from the style; tinted symbol images are kept here, least recently
+// bitmaps from the style; the rasterised corners of rounded boxes filled in
+// bands of whole pixels are kept here by geometry and colour (up to 8 MB,
+// then dropped whole); tinted symbol images are kept here, least recently
 // used first out beyond `maxTintedImages`, and so are blurred shadow images
 // beyond `maxShadowBytes` of pixels and whole rasterised elements beyond
 // `maxElementBytes` (0 keeps none): under a scale-and-translate device map
 // an element equal to one drawn in an earlier frame, at the same scale and
-// sub-pixel place, is composited from its image (made on its first drawing
+// sub-pixel place, is composited from its image when that saves work (it
+// has text, a symbol, stripes, lines, a shadow or a dashed outline, or is a
+// faded group; fills and solid outlines are drawn) (made on its first drawing
 // after the frame it was first seen in, which draws it part by part; a
 // frame is one call of draw(scene, ...) or drawParallel, so an element
 // looks the same across all of a frame).
@@ -72,6 +78,7 @@ public:
                          std::size_t maxTintedImages = kDefaultMaxTintedImages,
                          std::size_t maxShadowBytes = kDefaultMaxShadowBytes,
                          std::size_t maxElementBytes = kDefaultMaxElementBytes);
+    ~GridPainter();
 
     const GridStyle& style() const { return *m_style; }
 
@@ -103,6 +110,11 @@ public:
     // The x offsets, from the rectangle's left edge, at which stripe
     // segments start along its bottom edge: -h, -h + 9, ... while below w.
     static QList<double> stripeOffsets(const QRectF& rect);
+    // A shadow's blur of its coverage: three passes of a running box
+    // average `radius` values each way, along the rows then down the
+    // columns, over a plane of 8-bit values `width` wide and `height` high
+    // (values beyond its edges count as 0, each average rounds down).
+    static void blurPlane(std::vector<quint8>& plane, int width, int height, int radius);
 
 private:
     bool drawKept(const GridElement& element, QPainter& painter);
@@ -124,6 +136,7 @@ private:
     GridShadowCache m_shadows;
     GridElementImageCache m_elements;
     std::atomic<std::uint64_t> m_frame{0};
+    const std::unique_ptr<GridCapImages> m_caps;  // the corners of banded boxes
 
     struct TintEntry {
         TintKey key;

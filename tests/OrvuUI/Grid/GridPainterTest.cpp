@@ -438,6 +438,40 @@ TEST(GridPainter, AKeptElementImageIsNeverDrawnForAChangedElement) {
     }
 }
 
+TEST(GridPainter, AnElementDrawnAgainShowsWhatItsPartsDrawWhereverTheyLieInItsFrame) {
+    GridText label;
+    label.rect = QRectF(36, 38, 12, 15);
+    label.string = QStringLiteral("ab");
+    label.font = FakeTextMeasurer::font();
+    label.color = kBlack;
+    label.lines = 1;
+    GridShape ring{GridShape::RoundedRect{4}, QRectF(30, 30, 20, 24), kRed};
+    ring.stroke = GridStroke{kBlue, 1, {}, 0, true};
+    const GridShape corner{GridShape::RoundedRect{3}, QRectF(41, 44, 9, 10), kBlue};
+    struct Case {
+        const char* name;
+        GridElement element;
+        int tolerance;  // an image composited rounds once more
+    };
+    const Case cases[] = {
+        {"text far from the frame's origin", elementWith(QRectF(2.5, 1, 55, 57), {ring, label}), 2},
+        {"fills and a solid outline only", elementWith(QRectF(2.5, 1, 55, 57), {ring, corner}), 0},
+        {"a faded group far from the frame's origin",
+         elementWith(QRectF(2.5, 1, 55, 57), {ring, corner}, 0.5, GridAlphaMode::group), 2},
+    };
+    for (const double scale : {1.0, 2.0})
+        for (const Case& c : cases) {
+            Canvas warm(scale);
+            paintedBy(warm.painter, c.element, scale);  // seen
+            paintedBy(warm.painter, c.element, scale);  // its image made, where kept
+            const QImage again = paintedBy(warm.painter, c.element, scale);
+            GridPainter direct(warm.style, GridPainter::kDefaultMaxTintedImages,
+                               GridPainter::kDefaultMaxShadowBytes, 0);
+            EXPECT_EQ(pixelDifference(paintedBy(direct, c.element, scale), again, c.tolerance), "")
+                << c.name << " at scale " << scale;
+        }
+}
+
 TEST(GridPainter, KeptElementImagesStayWithinTheirBudgetAndAFrameNeverPushesOutItsOwn) {
     QImage tenByTen(QSize(10, 10), QImage::Format_ARGB32_Premultiplied);  // 400 bytes
     tenByTen.fill(Qt::red);
@@ -773,6 +807,195 @@ TEST(GridPainter, TranslucentShapesOfManyRowsShowWhatQtDrawsDirectly) {
                     << c.name << " at scale " << scale << (clip ? " clipped" : "");
                 EXPECT_NE(pixelDifference(drawn, paintedWith(scale, clip, [](QPainter&) {})), "") << c.name;
             }
+}
+
+TEST(GridPainter, FilledAndOutlinedBoxesShowExactlyWhatQtFillsForTheirWholeOutlines) {
+    // Boxes whose sides fall on whole device pixels are filled in bands
+    // between their corners; others whole. Either way every pixel matches
+    // filling the whole outline, also under a clip and a faded element.
+    const QColor paper(250, 240, 200);
+    const GridColor ink(QColor(20, 90, 160));
+    const QList<GridShape::Form> forms = {GridShape::RoundedRect{4}, GridShape::Uneven{{4, 4, 0, 0}},
+                                          GridShape::Uneven{{0, 6, 2, 0}}, GridShape::Rect{},
+                                          GridShape::Capsule{}};
+    struct Outline {
+        double width = 0;  // 0: a fill
+        bool inside = true;
+    };
+    const Outline outlines[] = {{0, true}, {1, true}, {2, true}, {1, false}};
+    for (const double scale : {1.0, 2.0, 1.5})
+        for (const QSizeF size : {QSizeF(23, 41), QSizeF(30, 1)})  // tall, and a line one point high
+            for (const QPointF at :
+                 {QPointF(10, 10), QPointF(10, 7.25), QPointF(10.5, 7.3), QPointF(10.3, 5)})
+                for (const std::optional<QRectF> clip :
+                     {std::optional<QRectF>(), std::optional<QRectF>(QRectF(0, 20, 60, 17.5))})
+                    for (qsizetype f = 0; f < forms.size(); ++f)
+                        for (const Outline& o : outlines)
+                            for (const double alpha : {1.0, 0.55}) {
+                                GridShape shape{forms[f], QRectF(QPointF(0, 0), size), std::nullopt};
+                                if (o.width > 0)
+                                    shape.stroke = GridStroke{ink, o.width, {}, 0, o.inside};
+                                else
+                                    shape.fill = ink;
+                                GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
+                                                    GridPainter::kDefaultMaxShadowBytes, 0);
+                                const QImage drawn = paintedWith(scale, clip, [&](QPainter& p) {
+                                    p.fillRect(QRectF(0, 0, 60, 60), paper);
+                                    painter.draw(elementWith(QRectF(at, size), {shape}, alpha), p);
+                                });
+                                const QImage direct = paintedWith(scale, clip, [&](QPainter& p) {
+                                    p.fillRect(QRectF(0, 0, 60, 60), paper);
+                                    p.setRenderHint(QPainter::Antialiasing);
+                                    p.translate(at);
+                                    p.setOpacity(alpha);
+                                    // An inside outline without room inside draws nothing.
+                                    if (o.width > 0 && o.inside && !(size.height() > o.width)) return;
+                                    const double outer = o.width > 0 && !o.inside ? -o.width / 2 : 0;
+                                    QPainterPath path = GridPainter::outline(forms[f], shape.rect, outer);
+                                    if (o.width > 0)
+                                        path.addPath(
+                                            GridPainter::outline(forms[f], shape.rect, outer + o.width));
+                                    path.setFillRule(Qt::OddEvenFill);
+                                    p.fillPath(path, ink.qt);
+                                });
+                                // A faded shape is composited from an image of it in
+                                // its opaque colour: within a level.
+                                EXPECT_EQ(pixelDifference(drawn, direct, alpha < 1 ? 1 : 0), "")
+                                    << size.height() << " high, form " << f << ", outline " << o.width
+                                    << (o.inside ? " inside" : " outside") << " at scale " << scale << ", ("
+                                    << at.x() << ", " << at.y() << ")" << (clip ? " clipped" : "")
+                                    << ", alpha " << alpha;
+                            }
+}
+
+TEST(GridPainter, AKeptCornerIsNeverDrawnForABoxThatDiffersInWhatItsCornersShow) {
+    // A painter keeps the corners of banded boxes; one that drew the base box
+    // first draws each changed box exactly as a new painter does.
+    GridShape base{GridShape::RoundedRect{4}, QRectF(0, 0, 20, 30), kRed};
+    base.stroke = GridStroke{kBlue, 1, {}, 0, true};
+    const QPointF at(10, 10.25);
+    struct Case {
+        const char* change;
+        GridShape shape;
+        QPointF at;
+        double scale = 2;
+        double alpha = 1;
+    };
+    const auto with = [&](auto change) {
+        GridShape shape = base;
+        change(shape);
+        return shape;
+    };
+    const QList<Case> cases = {
+        {"nothing", base, at},
+        {"fill colour", with([](GridShape& s) { s.fill = GridColor(QColor(0, 128, 0)); }), at},
+        {"translucent fill", with([](GridShape& s) { s.fill = GridColor(QColor(0, 128, 0, 90)); }), at},
+        {"outline colour", with([](GridShape& s) { s.stroke->color = kBlack; }), at},
+        {"width", with([](GridShape& s) { s.rect.setWidth(21); }), at},
+        {"height only", with([](GridShape& s) { s.rect.setHeight(40); }), at},
+        {"radius", with([](GridShape& s) { s.form = GridShape::RoundedRect{5}; }), at},
+        {"left corners only", with([](GridShape& s) {
+             s.form = GridShape::Uneven{{4, 4, 0, 0}};
+         }),
+         at},
+        {"right corners only", with([](GridShape& s) {
+             s.form = GridShape::Uneven{{0, 0, 4, 4}};
+         }),
+         at},
+        {"outline width", with([](GridShape& s) { s.stroke->width = 2; }), at},
+        {"outline outside", with([](GridShape& s) { s.stroke->inside = false; }), at},
+        {"sub-pixel place", base, QPointF(10, 10.125)},
+        {"whole-pixel place", base, QPointF(13, 17.25)},
+        {"scale", base, at, 1.5},
+        {"a faded element", base, at, 2, 0.55},
+    };
+    for (const Case& c : cases) {
+        Canvas warm(c.scale), fresh(c.scale);
+        warm.draw(elementWith(QRectF(at, base.rect.size()), {base}));
+        warm.image.fill(Qt::transparent);
+        warm.draw(elementWith(QRectF(c.at, c.shape.rect.size()), {c.shape}, c.alpha));
+        fresh.draw(elementWith(QRectF(c.at, c.shape.rect.size()), {c.shape}, c.alpha));
+        EXPECT_EQ(pixelDifference(warm.image, fresh.image), "") << c.change;
+    }
+}
+
+TEST(GridPainter, AShadowsBlurOfATallPlaneEqualsThreeFullBoxPassesWhateverItsRunsOfEqualRows) {
+    // Three passes of a running box average, along the rows then down the
+    // columns, each over the whole plane: what the blur must give.
+    const auto reference = [](std::vector<quint8> plane, int w, int h, int r) {
+        const int window = 2 * r + 1;
+        for (int pass = 0; pass < 3; ++pass)
+            for (const bool rows : {true, false}) {
+                const std::vector<quint8> in = plane;
+                const int count = rows ? h : w, length = rows ? w : h;
+                for (int i = 0; i < count; ++i)
+                    for (int j = 0; j < length; ++j) {
+                        int sum = 0;
+                        for (int k = std::max(0, j - r); k <= std::min(length - 1, j + r); ++k)
+                            sum += in[static_cast<std::size_t>(rows ? i * w + k : k * w + i)];
+                        plane[static_cast<std::size_t>(rows ? i * w + j : j * w + i)] =
+                            static_cast<quint8>(sum / window);
+                    }
+            }
+        return plane;
+    };
+    // A plane `height` rows high whose rows from `first` to `last` are one
+    // edge profile, with different rows around them.
+    const int w = 12;
+    const auto tall = [&](int height, int first, int last) {
+        std::vector<quint8> plane(static_cast<std::size_t>(w * height), 0);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < w; ++x) {
+                quint8 v = 0;
+                if (y >= first && y <= last)
+                    v = x < 2 || x >= w - 2 ? 0 : (x == 2 || x == w - 3 ? 140 : 255);
+                else
+                    v = static_cast<quint8>((x * 37 + y * 91) % 256);
+                plane[static_cast<std::size_t>(y * w + x)] = v;
+            }
+        return plane;
+    };
+    // A box's coverage: a `width` x `height` plane, 255 inside a margin of
+    // 3, edges of 140 around it and varied values outside: long runs of
+    // equal rows and of equal columns.
+    const auto box = [](int width, int height) {
+        std::vector<quint8> plane(static_cast<std::size_t>(width * height), 0);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const bool inside = x >= 3 && x < width - 3 && y >= 3 && y < height - 3;
+                const bool edge = x >= 2 && x < width - 2 && y >= 2 && y < height - 2;
+                plane[static_cast<std::size_t>(y * width + x)] =
+                    inside ? 255
+                    : edge ? 140
+                           : static_cast<quint8>((x * 7 + y * 13) % 50);
+            }
+        return plane;
+    };
+    struct Case {
+        const char* name;
+        std::vector<quint8> plane;
+        int height;
+        int width = 12;
+    };
+    const Case cases[] = {
+        {"a long run inside", tall(120, 10, 105), 120},
+        {"a run from the top edge", tall(80, 0, 70), 80},
+        {"a run to the bottom edge", tall(80, 9, 79), 80},
+        {"every row equal", tall(60, 0, 59), 60},
+        {"a run of 14", tall(40, 10, 23), 40},
+        {"a run of 15", tall(40, 10, 24), 40},
+        {"no run", tall(40, 50, 49), 40},
+        {"a wide box", box(90, 20), 20, 90},
+        {"a tall and wide box", box(70, 110), 110, 70},
+        {"a box just too narrow to shorten", box(20, 60), 60, 20},
+    };
+    for (const Case& c : cases)
+        for (const int radius : {0, 1, 2, 4}) {
+            std::vector<quint8> blurred = c.plane;
+            GridPainter::blurPlane(blurred, c.width, c.height, radius);
+            EXPECT_EQ(blurred, reference(c.plane, c.width, c.height, radius))
+                << c.name << ", radius " << radius;
+        }
 }
 
 TEST(GridPainter, AnElementDrawnAfterALargerOneShowsNothingOfIt) {
