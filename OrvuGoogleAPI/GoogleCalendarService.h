@@ -245,10 +245,7 @@ private:
         } catch (...) {
             run.failure = std::current_exception();
         }
-        if (run.failure)
-            reportFailure(operation, endpoint, run.failure, startedAt);
-        else
-            reportSuccess(operation, endpoint, startedAt);
+        reportOutcome(operation, endpoint, run.failure, startedAt);
         co_return run;
     }
 
@@ -264,6 +261,14 @@ private:
     void reportFailure(const QString& operation, const QString& endpoint, const std::exception_ptr& error,
                        Clock::Duration startedAt) const;
     void reportSuccess(const QString& operation, const QString& endpoint, Clock::Duration startedAt) const;
+    // The failure's report when there is one, else the success's.
+    void reportOutcome(const QString& operation, const QString& endpoint, const std::exception_ptr& failure,
+                       Clock::Duration startedAt) const {
+        if (failure)
+            reportFailure(operation, endpoint, failure, startedAt);
+        else
+            reportSuccess(operation, endpoint, startedAt);
+    }
     Clock::Duration now() const;
     Date wallNow() const;
 

@@ -135,10 +135,7 @@ QCoro::Task<GoogleCalendarService::LoggedRun<GoogleEvent>> GoogleCalendarService
     } catch (...) {
         run.failure = std::current_exception();
     }
-    if (run.failure)
-        reportFailure(operation, endpoint, run.failure, startedAt);
-    else
-        reportSuccess(operation, endpoint, startedAt);
+    reportOutcome(operation, endpoint, run.failure, startedAt);
     co_return run;
 }
 

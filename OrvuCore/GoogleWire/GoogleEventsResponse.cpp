@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "OrvuFoundation/Json/BuilderScalarEvents.h"
 #include "OrvuFoundation/Json/ValueBuilder.h"
 
 namespace orvu {
@@ -24,27 +25,8 @@ constexpr const char* kEventIdentity = "id";
 // it ignores are read and dropped. Every value is built by the same builder as
 // a parsed document (the last of duplicate names wins, at any depth), so both
 // ways give the same records and the same errors.
-class EventsPageStream {
+class EventsPageStream : public json::BuilderScalarEvents<EventsPageStream> {
 public:
-    void null() {
-        scalar([](json::ValueBuilder& b) { return b.null(); });
-    }
-    void boolean(bool value) {
-        scalar([value](json::ValueBuilder& b) { return b.boolean(value); });
-    }
-    void integer(std::int64_t value) {
-        scalar([value](json::ValueBuilder& b) { return b.integer(value); });
-    }
-    void unsignedInteger(std::uint64_t value) {
-        scalar([value](json::ValueBuilder& b) { return b.unsignedInteger(value); });
-    }
-    void floating(double value) {
-        scalar([value](json::ValueBuilder& b) { return b.floating(value); });
-    }
-    void string(std::string& value) {
-        scalar([&value](json::ValueBuilder& b) { return b.string(value); });
-    }
-
     void startObject() {
         if (m_builder.idle()) {
             if (m_state == State::BeforeRoot) {
@@ -105,6 +87,8 @@ public:
     }
 
 private:
+    friend class json::BuilderScalarEvents<EventsPageStream>;
+
     enum class State { BeforeRoot, RootNotObject, InRoot, InItems, AfterRoot };
 
     template <typename Event>

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "OrvuFoundation/Json/BuilderScalarEvents.h"
 #include "OrvuFoundation/Json/JsonEventReader.h"
 #include "OrvuFoundation/Json/ValueBuilder.h"
 
@@ -159,30 +160,11 @@ namespace {
 // slots their names are given, built by the same builder as a parsed
 // document; a member without a slot, or a document that is not an object,
 // to a value that is dropped.
-class TopLevelMemberStream {
+class TopLevelMemberStream : public json::BuilderScalarEvents<TopLevelMemberStream> {
 public:
     TopLevelMemberStream(detail::MemberSlot slot, void* context) : m_slot(slot), m_context(context) {}
 
     bool rootIsObject() const { return m_state != State::RootNotObject; }
-
-    void null() {
-        scalar([](json::ValueBuilder& b) { return b.null(); });
-    }
-    void boolean(bool value) {
-        scalar([value](json::ValueBuilder& b) { return b.boolean(value); });
-    }
-    void integer(std::int64_t value) {
-        scalar([value](json::ValueBuilder& b) { return b.integer(value); });
-    }
-    void unsignedInteger(std::uint64_t value) {
-        scalar([value](json::ValueBuilder& b) { return b.unsignedInteger(value); });
-    }
-    void floating(double value) {
-        scalar([value](json::ValueBuilder& b) { return b.floating(value); });
-    }
-    void string(std::string& value) {
-        scalar([&value](json::ValueBuilder& b) { return b.string(value); });
-    }
 
     void key(std::string& name) {
         if (m_builder.idle()) {
@@ -213,6 +195,8 @@ public:
     void endArray() { m_builder.endArray(); }
 
 private:
+    friend class json::BuilderScalarEvents<TopLevelMemberStream>;
+
     enum class State { BeforeRoot, RootNotObject, InRoot };
 
     template <typename Event>

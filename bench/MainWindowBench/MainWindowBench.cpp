@@ -32,6 +32,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/EventClipboard.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
+#include "bench/Support/Percentile.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/EventQueryView.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
@@ -270,12 +271,7 @@ void BM_NavigateWeekCold(benchmark::State& state) {
     navigateWeek(state, ReadAhead::cold);
 }
 
-double percentile95(const std::vector<double>& values) {
-    std::vector<double> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    const size_t index = size_t(std::ceil(0.95 * double(sorted.size()))) - 1;
-    return sorted[std::min(index, sorted.size() - 1)];
-}
+using bench::percentile95;
 
 }  // namespace
 

@@ -23,6 +23,8 @@
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "OrvuUI/Grid/TextMeasurer.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
+#include "bench/Support/DenseWeek.h"
+#include "bench/Support/Percentile.h"
 
 std::unique_ptr<QCoreApplication> orvuBenchApplication(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -33,23 +35,9 @@ namespace orvu {
 namespace {
 
 constexpr double kColumnWidth = 200;
-constexpr double kHourHeight = 60;
+constexpr double kHourHeight = bench::kDenseWeekHourHeight;
+using namespace bench;  // the shared dense week and statistics
 constexpr QRectF kBand(0, 7 * kHourHeight, 1400, 900);
-
-std::shared_ptr<const GridStyle> makeStyle(double scale) {
-    return std::make_shared<const GridStyle>(
-        GridStyleInputs(AppTheme::fallback(), TimeDisplayMode::twentyFourHour, scale, GridIdiom::desktop, 1,
-                        GridSystemColors{GridColor(QColor(0, 0, 0, 30)), GridColor(QColor(0, 0, 0, 80))}),
-        GridPlatform::standard());
-}
-
-const QStringList kTitles = {"Design review",   "1:1 with Ana",
-                             "Sprint planning", "Customer call: Northwind",
-                             "Lunch",           "Focus time",
-                             "Interview loop",  "Budget sync",
-                             "Standup",         "Quarterly planning review with the product group"};
-const QColor kBrands[] = {QColor(66, 133, 244), QColor(219, 68, 55), QColor(15, 157, 88), QColor(244, 180, 0),
-                          QColor(171, 71, 188)};
 
 // A week of `count` tiles, built once per style with fixed random numbers.
 GridScene weekScene(const GridStyle& style, int count) {
@@ -67,7 +55,7 @@ GridScene weekScene(const GridStyle& style, int count) {
         const QRectF frame(day * kColumnWidth + 2 + column * width, start, std::max(1.0, width - 2),
                            std::max(15.0, minutes) - 2);
         const GridTilePalette palette =
-            style.palette(kBrands[i % 5], i % 9 == 0 ? TileState::declined : TileState::accepted,
+            style.palette(kDenseWeekBrands[i % 5], i % 9 == 0 ? TileState::declined : TileState::accepted,
                           i % 13 == 0 ? GridTileVariant::travel : GridTileVariant::plain);
         GridShape body{GridShape::RoundedRect{4}, QRectF(QPointF(0, 0), frame.size()), palette.bg};
         body.stroke =
@@ -75,8 +63,8 @@ GridScene weekScene(const GridStyle& style, int count) {
         QList<GridPart> parts{
             body,
             GridShape{GridShape::Uneven{{4, 4, 0, 0}}, QRectF(0, 0, 3, frame.height()), palette.accent},
-            GridText{kTitles[i % kTitles.size()] + QString(" #%1").arg(i), title, palette.fg,
-                     QRectF(6, 2, frame.width() - 8, frame.height()), frame.height() > 40 ? 2 : 1,
+            GridText{kDenseWeekTitles[i % kDenseWeekTitles.size()] + QString(" #%1").arg(i), title,
+                     palette.fg, QRectF(6, 2, frame.width() - 8, frame.height()), frame.height() > 40 ? 2 : 1,
                      GridText::Align::leading, palette.strikethrough},
         };
         if (frame.height() > 30)
@@ -110,17 +98,10 @@ void paintBand(GridPainter& painter, const GridScene& scene, double scale) {
     benchmark::DoNotOptimize(image.constBits());
 }
 
-double percentile95(const std::vector<double>& values) {
-    std::vector<double> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    if (sorted.empty()) return 0;
-    return sorted[static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(sorted.size()))) - 1];
-}
-
 // Warm caches: a repaint of an unchanged week.
 void BM_WeekPaint(benchmark::State& state) {
     const double scale = static_cast<double>(state.range(1));
-    const auto style = makeStyle(scale);
+    const auto style = denseWeekStyle(scale);
     const GridScene scene = weekScene(*style, static_cast<int>(state.range(0)));
     GridPainter painter(style);
     paintBand(painter, scene, scale);
@@ -138,11 +119,11 @@ BENCHMARK(BM_WeekPaint)
 template <void (*paint)(GridPainter&, const GridScene&, double)>
 void paintCold(benchmark::State& state) {
     const double scale = static_cast<double>(state.range(1));
-    const auto sceneStyle = makeStyle(scale);
+    const auto sceneStyle = denseWeekStyle(scale);
     const GridScene scene = weekScene(*sceneStyle, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        const auto style = makeStyle(scale);
+        const auto style = denseWeekStyle(scale);
         state.ResumeTiming();
         GridPainter painter(style);
         paint(painter, scene, scale);
@@ -176,7 +157,7 @@ void paintBandByColumns(GridPainter& painter, const GridScene& scene, double sca
 
 void BM_WeekPaintByColumns(benchmark::State& state) {
     const double scale = static_cast<double>(state.range(1));
-    const auto style = makeStyle(scale);
+    const auto style = denseWeekStyle(scale);
     const GridScene scene = weekScene(*style, static_cast<int>(state.range(0)));
     GridPainter painter(style);
     paintBandByColumns(painter, scene, scale);
@@ -204,7 +185,7 @@ BENCHMARK(BM_WeekPaintByColumnsCold)
 
 // A drag frame: two tile-sized dirty rectangles of a warm week.
 void BM_DirtyPaint(benchmark::State& state) {
-    const auto style = makeStyle(1);
+    const auto style = denseWeekStyle(1);
     const GridScene scene = weekScene(*style, static_cast<int>(state.range(0)));
     GridPainter painter(style);
     paintBand(painter, scene, 1);
@@ -225,79 +206,17 @@ BENCHMARK(BM_DirtyPaint)->Arg(2000)->Unit(benchmark::kMillisecond)->ComputeStati
 
 // Making a style: 37 role fonts with their metrics.
 void BM_StyleBuild(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(makeStyle(1));
+    for (auto _ : state) benchmark::DoNotOptimize(denseWeekStyle(1));
 }
 BENCHMARK(BM_StyleBuild)->Unit(benchmark::kMillisecond);
-
-// A timed week as a host hands it to the builder: `count` events over seven
-// days in overlap groups up to 12 wide, 30 task blocks, a ghost and three
-// extra time zones, 1400 points wide with the local gutter.
-GridTimedInputs timedWeekInputs(int count) {
-    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    DateComponents monday;
-    monday.year = 2026;
-    monday.month = 12;
-    monday.day = 14;
-    const Date weekStart = *calendar.date(monday);
-    const auto at = [&](int day, double minutes) {
-        return weekStart.addingSeconds(day * 86400.0 + minutes * 60);
-    };
-
-    QRandomGenerator random(20261217);
-    GridTimedInputs inputs;
-    for (int day = 0; day < 7; ++day) inputs.days.append(GridTimedDay{at(day, 720), {}, {}, {}, {}, {}});
-    const QString me = QStringLiteral("me@example.com");
-    const char* replies[] = {"accepted", "needsAction", "tentative", "declined"};
-    for (int i = 0; i < count;) {
-        const int day = static_cast<int>(random.bounded(7));
-        const int group = 1 + static_cast<int>(random.bounded(12));
-        const double start = random.bounded(22 * 4) * 15.0;
-        for (int k = 0; k < group && i < count; ++k, ++i) {
-            const double begin = start + 15.0 * random.bounded(3);
-            const double minutes = 15.0 * (1 + random.bounded(8));
-            QList<CalendarEventAttendeeSnapshot> attendees;
-            if (i % 3 == 0) attendees.append({me, std::nullopt, QString::fromLatin1(replies[i % 4]), false});
-            CalendarEventTilePresentation p(
-                QStringLiteral("event-%1").arg(i), kTitles[i % kTitles.size()] + QString(" #%1").arg(i),
-                kTitles[i % kTitles.size()] + QString(" #%1").arg(i), std::nullopt, at(day, begin),
-                at(day, begin + minutes), i % 41 == 0, i % 5 == 0, i % 37 == 0, std::nullopt,
-                i % 2 == 0 ? std::optional<QString>(QStringLiteral("Room %1").arg(i % 40)) : std::nullopt,
-                i % 4 == 0, attendees, i % 23 == 0, i % 29 == 0);
-            inputs.days[day].events.append(
-                GridEventInput{std::move(p), kBrands[i % 5], std::nullopt, std::nullopt});
-        }
-    }
-    for (int t = 0; t < 30; ++t) {
-        const int day = t % 7;
-        const double start = 8 * 60 + 30.0 * (t % 16);
-        inputs.days[day].tasks.append(GridTaskInput{QStringLiteral("task-%1").arg(t),
-                                                    QStringLiteral("Task %1").arg(t), t % 6 == 0,
-                                                    kBrands[t % 5], at(day, start), at(day, start + 45)});
-    }
-    inputs.days[3].ghost = GridGhostInput{at(3, 10 * 60), at(3, 11 * 60), kBrands[0]};
-    for (int zone = 0; zone < 3; ++zone) {
-        QList<std::optional<QString>> labels;
-        for (int hour = 0; hour < 24; ++hour) labels.append(QString::number((hour + 5 * (zone + 1)) % 24));
-        inputs.zoneLabels.append(labels);
-    }
-    inputs.gutterWidth = GridMetrics::desktop().localGutterWidth + 3 * GridMetrics::desktop().zoneGutterWidth;
-    inputs.width = 1400;
-    inputs.hourHeight = kHourHeight;
-    inputs.now = at(3, 14 * 60 + 20);
-    inputs.accountEmails = {me};
-    inputs.selectedDate = inputs.now;
-    inputs.selectedEventID = QStringLiteral("event-7");
-    inputs.showsNowIndicator = true;
-    return inputs;
-}
 
 // A frame of a warm week: the scene rebuilt from the inputs and the visible
 // band painted with the text cache and painter kept from the last frame.
 void BM_WeekFrame(benchmark::State& state) {
     const double scale = static_cast<double>(state.range(1));
-    const auto style = makeStyle(scale);
+    const auto style = denseWeekStyle(scale);
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    const GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
+    const GridTimedInputs inputs = denseWeekTimedInputs(static_cast<int>(state.range(0)));
     GridPainter painter(style);
     paintBand(painter, GridTimedBuilder::build(inputs, *style, calendar), scale);
     for (auto _ : state) paintBand(painter, GridTimedBuilder::build(inputs, *style, calendar), scale);
@@ -313,9 +232,9 @@ BENCHMARK(BM_WeekFrame)
 // The build alone, of a warm style: the share of a frame that the scene
 // builders take.
 void BM_WeekBuild(benchmark::State& state) {
-    const auto style = makeStyle(1);
+    const auto style = denseWeekStyle(1);
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    const GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
+    const GridTimedInputs inputs = denseWeekTimedInputs(static_cast<int>(state.range(0)));
     benchmark::DoNotOptimize(GridTimedBuilder::build(inputs, *style, calendar));
     for (auto _ : state) benchmark::DoNotOptimize(GridTimedBuilder::build(inputs, *style, calendar));
 }
@@ -327,15 +246,15 @@ BENCHMARK(BM_WeekBuild)->Arg(2000)->Unit(benchmark::kMillisecond)->ComputeStatis
 // share of a cold frame that shaping takes.
 void BM_WeekTextCold(benchmark::State& state) {
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    const GridScene scene =
-        GridTimedBuilder::build(timedWeekInputs(static_cast<int>(state.range(0))), *makeStyle(1), calendar);
+    const GridScene scene = GridTimedBuilder::build(denseWeekTimedInputs(static_cast<int>(state.range(0))),
+                                                    *denseWeekStyle(1), calendar);
     QList<GridText> texts;
     for (const GridElement& element : scene.elements)
         for (const GridPart& part : element.parts)
             if (const auto* text = std::get_if<GridText>(&part)) texts.append(*text);
     for (auto _ : state) {
         state.PauseTiming();
-        const auto style = makeStyle(1);
+        const auto style = denseWeekStyle(1);
         state.ResumeTiming();
         for (const GridText& text : texts) benchmark::DoNotOptimize(style->textCache().layout(text));
     }
@@ -368,9 +287,9 @@ GridScene buildByColumns(const GridTimedInputs& inputs, const GridStyle& style,
 }
 
 void BM_WeekBuildByColumns(benchmark::State& state) {
-    const auto style = makeStyle(1);
+    const auto style = denseWeekStyle(1);
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    const GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
+    const GridTimedInputs inputs = denseWeekTimedInputs(static_cast<int>(state.range(0)));
     benchmark::DoNotOptimize(buildByColumns(inputs, *style, calendar));
     for (auto _ : state) benchmark::DoNotOptimize(buildByColumns(inputs, *style, calendar));
 }
@@ -387,10 +306,10 @@ template <typename Frame>
 void frameCold(benchmark::State& state, Frame frame) {
     const double scale = static_cast<double>(state.range(1));
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    const GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
+    const GridTimedInputs inputs = denseWeekTimedInputs(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        const auto style = makeStyle(scale);
+        const auto style = denseWeekStyle(scale);
         state.ResumeTiming();
         GridPainter painter(style);
         frame(painter, inputs, *style, calendar, scale);
@@ -415,9 +334,9 @@ BENCHMARK(BM_WeekFrameCold)
 // from its column's tile input and context, then the tile's old and new
 // places painted as two dirty rectangles.
 void BM_DragFrame(benchmark::State& state) {
-    const auto style = makeStyle(1);
+    const auto style = denseWeekStyle(1);
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
+    GridTimedInputs inputs = denseWeekTimedInputs(static_cast<int>(state.range(0)));
     const qsizetype day = 2;
     const QString moving =
         GridTimedBuilder::column(inputs.days[day], day, inputs, *style, calendar).tiles.begin()->first;
@@ -468,9 +387,9 @@ BENCHMARK(BM_DragFrame)
 // process's.
 void BM_WeekFrameByColumns(benchmark::State& state) {
     const double scale = static_cast<double>(state.range(1));
-    const auto style = makeStyle(scale);
+    const auto style = denseWeekStyle(scale);
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    const GridTimedInputs inputs = timedWeekInputs(static_cast<int>(state.range(0)));
+    const GridTimedInputs inputs = denseWeekTimedInputs(static_cast<int>(state.range(0)));
     GridPainter painter(style);
     paintBandByColumns(painter, buildByColumns(inputs, *style, calendar), scale);
     for (auto _ : state) paintBandByColumns(painter, buildByColumns(inputs, *style, calendar), scale);
@@ -545,15 +464,16 @@ std::vector<GridMonthWeekInputs> monthInputs(int month) {
                 QList<CalendarEventAttendeeSnapshot> attendees;
                 if (e % 6 == 1)
                     attendees.append({accounts.front(), std::nullopt, QStringLiteral("needsAction"), false});
-                const QString title =
-                    kTitles[(index + e) % kTitles.size()] + QString(" %1-%2-%3").arg(month).arg(index).arg(e);
+                const QString title = kDenseWeekTitles[(index + e) % kDenseWeekTitles.size()] +
+                                      QString(" %1-%2-%3").arg(month).arg(index).arg(e);
                 CalendarEventTilePresentation p(
                     QString("m%1-%2-%3").arg(month).arg(index).arg(e), title, title, std::nullopt,
                     allDay ? date : start, allDay ? date.addingSeconds(86400) : start.addingSeconds(2700),
                     false, e % 5 == 2, false, std::nullopt, std::nullopt, e % 4 == 3, attendees, false,
                     false);
-                day.events.append(GridMonthRowInput(std::move(p), kBrands[e % 5], allDay, e % 9 == 4, date,
-                                                    day.isCurrentMonth, now, accounts, own, title, 0.5));
+                day.events.append(GridMonthRowInput(std::move(p), kDenseWeekBrands[e % 5], allDay, e % 9 == 4,
+                                                    date, day.isCurrentMonth, now, accounts, own, title,
+                                                    0.5));
             }
             week.days.append(std::move(day));
         }
@@ -572,7 +492,7 @@ void paintRow(GridPainter& painter, const GridScene& scene) {
 }
 
 void BM_MonthSwitch(benchmark::State& state) {
-    const auto style = makeStyle(1);
+    const auto style = denseWeekStyle(1);
     GridPainter painter(style);
     const GregorianCalendar calendar = GregorianCalendar::current();
     std::vector<std::vector<GridMonthWeekInputs>> months;
@@ -596,7 +516,7 @@ BENCHMARK(BM_MonthSwitch)->Unit(benchmark::kMillisecond)->ComputeStatistics("p95
 // The same month built and painted again, as after a selection change: the
 // text is laid out already.
 void BM_MonthRebuild(benchmark::State& state) {
-    const auto style = makeStyle(1);
+    const auto style = denseWeekStyle(1);
     GridPainter painter(style);
     const GregorianCalendar calendar = GregorianCalendar::current();
     const std::vector<GridMonthWeekInputs> month = monthInputs(0);
@@ -615,7 +535,7 @@ BENCHMARK(BM_MonthRebuild)->Unit(benchmark::kMillisecond)->ComputeStatistics("p9
 // global pool into its own image, as a month view may do with its row
 // views. Real time: the work runs off the benchmark's thread.
 void BM_MonthSwitchByRows(benchmark::State& state) {
-    const auto style = makeStyle(1);
+    const auto style = denseWeekStyle(1);
     GridPainter painter(style);
     const GregorianCalendar calendar = GregorianCalendar::current();
     std::vector<std::vector<GridMonthWeekInputs>> months;
