@@ -40,7 +40,9 @@ class GridStyle;
 // faded group; fills and solid outlines are drawn) (made on its first drawing
 // after the frame it was first seen in, which draws it part by part; a
 // frame is one call of draw(scene, ...) or drawParallel, so an element
-// looks the same across all of a frame).
+// looks the same across all of a frame; from frame to frame a composited
+// image may differ from the parts drawn anew by one colour level where it
+// blends at an alpha).
 //
 // Each element is drawn between a save and a restore, so nothing set for
 // one leaks into the next (each part sets the pen, font or brush it uses);
