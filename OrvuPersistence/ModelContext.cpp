@@ -701,9 +701,7 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
     const EntityTable& table = tableFor(*m_state, entity);
     const persistence::CompiledPredicate compiled =
         persistence::compilePredicate(entity, descriptor.predicate);
-    const auto pendingIt = m_state->pending.find(&entity);
-    const bool withPending =
-        descriptor.includePendingChanges && pendingIt != m_state->pending.end() && !pendingIt->second.empty();
+    const bool withPending = descriptor.includePendingChanges && m_state->hasPending(entity);
     const bool sqlLimit = !withPending && (descriptor.fetchLimit || descriptor.fetchOffset > 0);
     // Without sort keys, offset or limit the order is that of the row keys,
     // and the rows are put in it here: SQLite then takes the plan that
@@ -783,7 +781,7 @@ std::vector<std::shared_ptr<PersistentModel>> ModelContext::fetch(const EntitySc
 
     // Unsaved work of this record type: drop deleted rows, re-test changed
     // ones in memory, add inserted ones, then sort, offset and limit here.
-    const persistence::EntityPending& pending = pendingIt->second;
+    const persistence::EntityPending& pending = m_state->pending.find(&entity)->second;
     const Predicate::Node& node = descriptor.predicate.node();
     std::unordered_set<const RecordBacking*> seen;
     std::vector<std::shared_ptr<PersistentModel>> result;
@@ -823,8 +821,7 @@ std::shared_ptr<PersistentModel> ModelContext::fetchFirst(const EntitySchema& en
     requireThread(*m_state);
     m_state->receiveCommits();
     const EntityTable& table = tableFor(*m_state, entity);
-    const auto pendingIt = m_state->pending.find(&entity);
-    if (pendingIt != m_state->pending.end() && !pendingIt->second.empty()) {
+    if (m_state->hasPending(entity)) {
         FetchDescriptor descriptor;
         descriptor.predicate = predicate;
         descriptor.fetchLimit = 1;
@@ -852,8 +849,7 @@ qint64 ModelContext::fetchCount(const EntitySchema& entity, const Predicate& pre
     requireThread(*m_state);
     m_state->receiveCommits();
     const EntityTable& table = tableFor(*m_state, entity);
-    const auto pendingIt = m_state->pending.find(&entity);
-    if (pendingIt != m_state->pending.end() && !pendingIt->second.empty()) {
+    if (m_state->hasPending(entity)) {
         FetchDescriptor descriptor;
         descriptor.predicate = predicate;
         return static_cast<qint64>(fetch(entity, descriptor).size());
@@ -873,8 +869,7 @@ std::vector<qint64> ModelContext::fetchCounts(const EntitySchema& entity, const 
     m_state->receiveCommits();
     const EntityTable& table = tableFor(*m_state, entity);
     std::vector<qint64> counts(tests.size() + 1, 0);
-    const auto pendingIt = m_state->pending.find(&entity);
-    if (pendingIt != m_state->pending.end() && !pendingIt->second.empty()) {
+    if (m_state->hasPending(entity)) {
         FetchDescriptor descriptor;
         descriptor.predicate = predicate;
         for (const auto& record : fetch(entity, descriptor)) {

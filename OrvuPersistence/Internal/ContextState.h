@@ -23,7 +23,7 @@ class ModelContext;
 namespace orvu {
 struct FaultGroup;
 struct RecordBacking;
-}
+}  // namespace orvu
 
 namespace orvu::persistence {
 
@@ -102,6 +102,11 @@ struct ContextState {
     void receiveCommits();
     // A record of this context whose row another context deleted.
     void dropDeletedRecord(const EntitySchema& entity, const std::shared_ptr<PersistentModel>& record);
+    // Whether the entity has unsaved inserts, changes or deletions here.
+    bool hasPending(const EntitySchema& entity) const {
+        const auto p = pending.find(&entity);
+        return p != pending.end() && !p->second.empty();
+    }
     // Reads the unread fields of every record of `group` that this context
     // still holds (and of `requester`, a record of the group), in one
     // statement; a record whose row is gone reads them as NULL columns.

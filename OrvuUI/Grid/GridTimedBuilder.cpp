@@ -1,5 +1,13 @@
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 
+#include <QtCore/QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <latch>
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "OrvuUI/Grid/GridColumnBackground.h"
 #include "OrvuUI/Grid/GridColumnTiles.h"
 #include "OrvuUI/Grid/GridDraftBuilder.h"
@@ -72,6 +80,48 @@ GridScene GridTimedBuilder::build(const GridTimedInputs& inputs, const GridStyle
     columns.reserve(inputs.days.size());
     for (qsizetype i = 0; i < inputs.days.size(); ++i)
         columns.append(column(inputs.days[i], i, inputs, ownAddresses, style, calendar));
+    return assemble(inputs, columns, style, calendar);
+}
+
+GridScene GridTimedBuilder::buildOnPool(const GridTimedInputs& inputs, const GridStyle& style,
+                                        const GregorianCalendar& calendar) {
+    // One column leaves the workers nothing to share.
+    if (inputs.days.size() < 2) return build(inputs, style, calendar);
+    struct Run {
+        explicit Run(qsizetype count) : columns(static_cast<std::size_t>(count)), done(count) {}
+        const GridTimedInputs* inputs = nullptr;
+        const QSet<QString>* own = nullptr;
+        const GridStyle* style = nullptr;
+        const GregorianCalendar* calendar = nullptr;
+        std::vector<std::optional<GridColumnScene>> columns;
+        std::atomic<std::size_t> next{0};
+        std::latch done;
+
+        void work() {
+            for (std::size_t i = next.fetch_add(1); i < columns.size(); i = next.fetch_add(1)) {
+                const auto index = static_cast<qsizetype>(i);
+                columns[i] = column(inputs->days[index], index, *inputs, *own, *style, *calendar);
+                done.count_down();
+            }
+        }
+    };
+
+    const QSet<QString> own = OrvuTileStateResolver::ownAddresses(inputs.accountEmails);
+    auto run = std::make_shared<Run>(inputs.days.size());
+    run->inputs = &inputs;
+    run->own = &own;
+    run->style = &style;
+    run->calendar = &calendar;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const std::size_t helpers =
+        std::min(run->columns.size() - 1, static_cast<std::size_t>(std::max(1, pool->maxThreadCount())));
+    for (std::size_t i = 0; i < helpers; ++i) pool->start([run] { run->work(); });
+    run->work();
+    run->done.wait();
+
+    QList<GridColumnScene> columns;
+    columns.reserve(inputs.days.size());
+    for (auto& column : run->columns) columns.append(std::move(*column));
     return assemble(inputs, columns, style, calendar);
 }
 

@@ -41,6 +41,13 @@ public:
     static GridScene build(const GridTimedInputs& inputs, const GridStyle& style,
                            const GregorianCalendar& calendar);
 
+    // The same scene as `build`, its day columns built by workers of the
+    // global thread pool and the calling thread (each takes the next unbuilt
+    // column, so it finishes however busy the pool is), then assembled in
+    // day order. Returns when every column is built.
+    static GridScene buildOnPool(const GridTimedInputs& inputs, const GridStyle& style,
+                                 const GregorianCalendar& calendar);
+
     // The scene of columns built with `column`, one per day in day order:
     // their elements, then the gutter, the rules and the now line.
     static GridScene assemble(const GridTimedInputs& inputs, const QList<GridColumnScene>& columns,

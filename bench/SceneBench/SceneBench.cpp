@@ -267,31 +267,15 @@ BENCHMARK(BM_WeekTextCold)
     ->ComputeStatistics("p95", percentile95)
     ->ReportAggregatesOnly();
 
-// The same build with each day column built on a worker of the global pool
-// and the columns then assembled, as a host may do on a week switch.
-GridScene buildByColumns(const GridTimedInputs& inputs, const GridStyle& style,
-                         const GregorianCalendar& calendar) {
-    const QSet<QString> own = OrvuTileStateResolver::ownAddresses(inputs.accountEmails);
-    std::vector<std::optional<GridColumnScene>> built(static_cast<std::size_t>(inputs.days.size()));
-    QSemaphore done;
-    for (qsizetype i = 0; i < inputs.days.size(); ++i)
-        QThreadPool::globalInstance()->start([&, i] {
-            built[static_cast<std::size_t>(i)] =
-                GridTimedBuilder::column(inputs.days[i], i, inputs, own, style, calendar);
-            done.release();
-        });
-    done.acquire(static_cast<int>(inputs.days.size()));
-    QList<GridColumnScene> columns;
-    for (auto& column : built) columns.append(std::move(*column));
-    return GridTimedBuilder::assemble(inputs, columns, style, calendar);
-}
-
+// The same build with the day columns built on workers of the global pool
+// and the calling thread, then assembled, as the week grid does for a dense
+// week.
 void BM_WeekBuildByColumns(benchmark::State& state) {
     const auto style = denseWeekStyle(1);
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
     const GridTimedInputs inputs = denseWeekTimedInputs(static_cast<int>(state.range(0)));
-    benchmark::DoNotOptimize(buildByColumns(inputs, *style, calendar));
-    for (auto _ : state) benchmark::DoNotOptimize(buildByColumns(inputs, *style, calendar));
+    benchmark::DoNotOptimize(GridTimedBuilder::buildOnPool(inputs, *style, calendar));
+    for (auto _ : state) benchmark::DoNotOptimize(GridTimedBuilder::buildOnPool(inputs, *style, calendar));
 }
 BENCHMARK(BM_WeekBuildByColumns)
     ->Arg(2000)
@@ -391,8 +375,9 @@ void BM_WeekFrameByColumns(benchmark::State& state) {
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
     const GridTimedInputs inputs = denseWeekTimedInputs(static_cast<int>(state.range(0)));
     GridPainter painter(style);
-    paintBandByColumns(painter, buildByColumns(inputs, *style, calendar), scale);
-    for (auto _ : state) paintBandByColumns(painter, buildByColumns(inputs, *style, calendar), scale);
+    paintBandByColumns(painter, GridTimedBuilder::buildOnPool(inputs, *style, calendar), scale);
+    for (auto _ : state)
+        paintBandByColumns(painter, GridTimedBuilder::buildOnPool(inputs, *style, calendar), scale);
 }
 BENCHMARK(BM_WeekFrameByColumns)
     ->Args({2000, 1})
@@ -404,7 +389,7 @@ BENCHMARK(BM_WeekFrameByColumns)
 void BM_WeekFrameByColumnsCold(benchmark::State& state) {
     frameCold(state, [](GridPainter& painter, const GridTimedInputs& inputs, const GridStyle& style,
                         const GregorianCalendar& calendar, double scale) {
-        paintBandByColumns(painter, buildByColumns(inputs, style, calendar), scale);
+        paintBandByColumns(painter, GridTimedBuilder::buildOnPool(inputs, style, calendar), scale);
     });
 }
 BENCHMARK(BM_WeekFrameByColumnsCold)

@@ -1,71 +1,14 @@
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 
-#include <QtCore/QThreadPool>
 #include <QtGui/QResizeEvent>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <latch>
-#include <memory>
-#include <vector>
 
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTimedBuilder.h"
-#include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 
 namespace orvu {
-
-namespace {
-
-// The scene of `inputs` built one day column at a time by workers of the
-// global pool and the calling thread, each claiming the next unbuilt
-// column, then assembled in day order. Everything a column build reads is
-// shared read-only (the inputs, the own-address set, the calendar) or
-// locked (the style's memo and text cache); workers that start after the
-// last column was claimed touch nothing but the shared run.
-GridScene buildByColumns(const GridTimedInputs& inputs, const GridStyle& style,
-                         const GregorianCalendar& calendar) {
-    struct Run {
-        explicit Run(qsizetype count) : columns(static_cast<std::size_t>(count)), done(count) {}
-        const GridTimedInputs* inputs = nullptr;
-        const QSet<QString>* own = nullptr;
-        const GridStyle* style = nullptr;
-        const GregorianCalendar* calendar = nullptr;
-        std::vector<std::optional<GridColumnScene>> columns;
-        std::atomic<std::size_t> next{0};
-        std::latch done;
-
-        void work() {
-            for (std::size_t i = next.fetch_add(1); i < columns.size(); i = next.fetch_add(1)) {
-                const auto index = static_cast<qsizetype>(i);
-                columns[i] =
-                    GridTimedBuilder::column(inputs->days[index], index, *inputs, *own, *style, *calendar);
-                done.count_down();
-            }
-        }
-    };
-
-    const QSet<QString> own = OrvuTileStateResolver::ownAddresses(inputs.accountEmails);
-    auto run = std::make_shared<Run>(inputs.days.size());
-    run->inputs = &inputs;
-    run->own = &own;
-    run->style = &style;
-    run->calendar = &calendar;
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const std::size_t helpers =
-        std::min(run->columns.size() - 1, static_cast<std::size_t>(std::max(1, pool->maxThreadCount())));
-    for (std::size_t i = 0; i < helpers; ++i) pool->start([run] { run->work(); });
-    run->work();
-    run->done.wait();
-
-    QList<GridColumnScene> columns;
-    columns.reserve(inputs.days.size());
-    for (auto& column : run->columns) columns.append(std::move(*column));
-    return GridTimedBuilder::assemble(inputs, columns, style, calendar);
-}
-
-}  // namespace
 
 WeekTimedGridView::WeekTimedGridView(QWidget* parent) : WeekSceneView(parent) {}
 
@@ -84,7 +27,7 @@ void WeekTimedGridView::refresh(bool force) {
     if (force || !m_builtInputs || !(*m_builtInputs == inputs)) {
         m_builtInputs = inputs;
         const GregorianCalendar calendar = GregorianCalendar::current();
-        assignScene(buildsByColumns(inputs) ? buildByColumns(inputs, *gridStyle(), calendar)
+        assignScene(buildsByColumns(inputs) ? GridTimedBuilder::buildOnPool(inputs, *gridStyle(), calendar)
                                             : GridTimedBuilder::build(inputs, *gridStyle(), calendar));
     }
     consumePendingFocus();

@@ -8,27 +8,16 @@ DebugPerformanceSignpostModifier::DebugPerformanceSignpostModifier(
     MainWindowModel& model, std::function<void(const QString&)> recordAction, QObject* parent)
     : QObject(parent), m_model(model), m_recordAction(std::move(recordAction)) {
     connect(&model, &MainWindowModel::viewModeChanged, this,
-            [this] { record(QStringLiteral("View → ") + modeName(m_model.viewMode())); });
-    connect(&model, &MainWindowModel::selectedDateChanged, this,
-            [this] { record(QStringLiteral("Date navigation / ") + modeName(m_model.viewMode())); });
+            [this] { record(QStringLiteral("View → ") + CalendarViewModes::rawValue(m_model.viewMode())); });
+    connect(&model, &MainWindowModel::selectedDateChanged, this, [this] {
+        record(QStringLiteral("Date navigation / ") + CalendarViewModes::rawValue(m_model.viewMode()));
+    });
     connect(&model, &MainWindowModel::sidebarModeChanged, this,
             [this] { record(QStringLiteral("Left sidebar changed")); });
     connect(&model, &MainWindowModel::showRightSidebarChanged, this, [this] {
         record(QStringLiteral("Right sidebar → ") +
                (m_model.showRightSidebar() ? QStringLiteral("shown") : QStringLiteral("hidden")));
     });
-}
-
-QString DebugPerformanceSignpostModifier::modeName(CalendarViewMode mode) {
-    switch (mode) {
-        case CalendarViewMode::day:
-            return QStringLiteral("Day");
-        case CalendarViewMode::week:
-            return QStringLiteral("Week");
-        case CalendarViewMode::month:
-            return QStringLiteral("Month");
-    }
-    return QString();
 }
 
 void DebugPerformanceSignpostModifier::record(const QString& action) const {

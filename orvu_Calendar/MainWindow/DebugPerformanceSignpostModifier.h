@@ -29,9 +29,6 @@ public:
     DebugPerformanceSignpostModifier(MainWindowModel& model, std::function<void(const QString&)> recordAction,
                                      QObject* parent = nullptr);
 
-    // "Day", "Week" or "Month".
-    static QString modeName(CalendarViewMode mode);
-
 private:
     void record(const QString& action) const;
 

@@ -205,6 +205,18 @@ TEST(GridTimedBuilder, ColumnsBuiltOnWorkerThreadsAssembleIntoTheSameScene) {
 
     EXPECT_EQ(GridTimedBuilder::assemble(inputs, columns, *style, calendar),
               GridTimedBuilder::build(inputs, *style, calendar));
+
+    // The pool build gives the same scene, also for grids of one day or none.
+    EXPECT_EQ(GridTimedBuilder::buildOnPool(inputs, *style, calendar),
+              GridTimedBuilder::build(inputs, *style, calendar));
+    GridTimedInputs oneDay = inputs;
+    oneDay.days.resize(1);
+    EXPECT_EQ(GridTimedBuilder::buildOnPool(oneDay, *style, calendar),
+              GridTimedBuilder::build(oneDay, *style, calendar));
+    GridTimedInputs noDays = inputs;
+    noDays.days.clear();
+    EXPECT_EQ(GridTimedBuilder::buildOnPool(noDays, *style, calendar),
+              GridTimedBuilder::build(noDays, *style, calendar));
 }
 
 TEST(GridTimedBuilder, AColumnIndexOutsideTheDaysGivesAnEmptyColumn) {
