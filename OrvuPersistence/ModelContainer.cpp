@@ -171,7 +171,11 @@ std::unique_ptr<SqliteDatabase> ContainerState::connect(SqliteDatabase::Mode mod
     auto db = std::make_unique<SqliteDatabase>(connectionTarget, mode, connectionIsUri,
                                                configuration.busyTimeout, damage);
     if (!configuration.inMemory) db->queryText("PRAGMA journal_mode=WAL");
-    db->execute("PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL");
+    // SQLite's default page cache (2 MiB) holds a few thousand events: past
+    // that every write reads its pages back from the file. 32 MiB keeps a
+    // large store's working pages; it is a ceiling, filled only as pages are
+    // read.
+    db->execute("PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-32768");
     return db;
 }
 

@@ -96,6 +96,24 @@ public:
             response.status = 204;
             co_return response;
         }
+        // An edit's answer is the edited event as sent, with the server's
+        // fields after it (a repeated name reads as its last value), so the
+        // fake spends no time re-encoding what the client wrote.
+        if (request.method == "PATCH" && request.body.startsWith('{') && request.body.endsWith('}') &&
+            request.body.contains(R"("start")")) {
+            const qsizetype events = parts.indexOf(QStringLiteral("events"));
+            if (events >= 0 && events + 1 < parts.size()) {
+                QByteArray body = request.body;
+                body.chop(1);
+                body += R"(,"id":")" + parts[events + 1].toUtf8() + R"(","etag":"\")" +
+                        QByteArray::number(requests) +
+                        R"(\"","status":"confirmed","updated":"2026-01-01T00:00:00.000Z")";
+                if (!body.contains(R"("eventType")")) body += R"(,"eventType":"default")";
+                body += '}';
+                response.body = std::move(body);
+                co_return response;
+            }
+        }
         Json event = Json::object();
         if (!request.body.isEmpty()) {
             event = Json::parse(request.body.toStdString(), nullptr, false);
@@ -254,8 +272,10 @@ void BM_ReplayPass(benchmark::State& state) {
             event->setSyncState(SyncState::pending);
             PendingMutationPayload payload;
             payload.remoteEventID = event->googleEventID();
-            world.repository->recordPendingMutation(
+            const auto row = world.repository->recordPendingMutation(
                 *event, "a@x", QString::fromLatin1(PendingChangeQueue::kUpdate), payload);
+            // Edits made offline wait queued for the pass, as in BM_RowBaseline.
+            row->setState(QString::fromLatin1(PendingChangeQueue::kQueued));
             events.push_back(std::move(event));
             // Each recording reads the unsaved rows of the context: saving
             // now and then keeps the untimed set-up linear.
