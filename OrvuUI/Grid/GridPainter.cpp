@@ -1013,7 +1013,8 @@ void GridPainter::drawParts(const QList<GridPart>& parts, QPainter& painter) {
 }
 
 void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF origin,
-                               std::optional<QRectF> dirty, const QList<QRectF>& columns) {
+                               std::optional<QRectF> dirty, const QList<QRectF>& columns,
+                               std::optional<QColor> background) {
     if (image.isNull()) return;
     m_frame.fetch_add(1);
     const double ratio = image.devicePixelRatio();
@@ -1030,6 +1031,11 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
         // Pixels smaller than a byte are not shared out: one painter.
         QPainter qp(&image);
         qp.setClipRect(QRectF(QPointF(area.topLeft()) / scale, QSizeF(area.size()) / scale));
+        if (background) {
+            qp.setCompositionMode(QPainter::CompositionMode_Source);
+            qp.fillRect(QRectF(QPointF(area.topLeft()) / scale, QSizeF(area.size()) / scale), *background);
+            qp.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
         qp.translate(-from);
         draw(scene, qp, dirty);
         return;
@@ -1052,6 +1058,7 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
         double scale = 1;
         QPointF origin;
         QRectF area;  // the scene rectangle whose elements are drawn
+        std::optional<QColor> background;
 
         void work() {
             for (std::size_t i = next.fetch_add(1); i < jobs.size(); i = next.fetch_add(1)) {
@@ -1062,21 +1069,29 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
         void paint(const QRect& job) {
             // The job is painted, unclipped, into an image of its own of the
             // target's size (so everything rounds and dashes as on the
-            // target) that holds the target's pixels under the job; those
-            // pixels are then copied back. Each thread keeps its image from
-            // one call to the next (at most the target's memory, taken where
-            // it has painted).
+            // target; Qt rasterises lines a little differently within a
+            // clip) that holds the target's pixels under the job, or the
+            // background there (filled here, not copied in); those pixels
+            // are then copied back. Each thread keeps its image from one
+            // call to the next (at most the target's memory, taken where it
+            // has painted).
             thread_local QImage kept;
             if (kept.size() != size || kept.format() != format) kept = QImage(size, format);
             if (kept.isNull()) return;
             QImage& scratch = kept;
             const qsizetype rowBytes = static_cast<qsizetype>(job.width()) * (depth / 8);
             const qsizetype left = static_cast<qsizetype>(job.x()) * (depth / 8);
-            for (int y = job.top(); y <= job.bottom(); ++y)
-                std::memcpy(scratch.scanLine(y) + left, bits + y * bytesPerLine + left,
-                            static_cast<std::size_t>(rowBytes));
+            if (!background)
+                for (int y = job.top(); y <= job.bottom(); ++y)
+                    std::memcpy(scratch.scanLine(y) + left, bits + y * bytesPerLine + left,
+                                static_cast<std::size_t>(rowBytes));
             {
                 QPainter qp(&scratch);
+                if (background) {
+                    qp.setCompositionMode(QPainter::CompositionMode_Source);
+                    qp.fillRect(job, *background);
+                    qp.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                }
                 qp.setTransform(QTransform::fromTranslate(-origin.x(), -origin.y()) *
                                 QTransform::fromScale(scale, scale));
                 // The elements meant for the area that reach the job's pixels
@@ -1119,6 +1134,7 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
     run->origin = from;
     run->area =
         dirty ? dirty->normalized() : QRectF(from, QSizeF(image.width() / scale, image.height() / scale));
+    run->background = background;
 
     // The calling thread paints too when it is one of the pool's workers
     // (it would otherwise hold a worker while it waits). Any other thread

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QRectF>
+#include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtGui/QPainterPath>
 #include <atomic>
@@ -99,10 +100,12 @@ public:
     // the earlier) into disjoint pixel rectangles, the rest of the area
     // forming further rectangles; workers of the global thread pool paint
     // them at once (the calling thread among them when it is one), and the
-    // call returns when all are painted. The caller fills the background
-    // first. A null image paints nothing.
+    // call returns when all are painted. With a `background`, each worker
+    // first sets the pixels it paints to it (as a fill in source mode does),
+    // so the area needs no fill before; without, the caller fills the
+    // background first. A null image paints nothing.
     void drawParallel(const GridScene& scene, QImage& image, QPointF origin, std::optional<QRectF> dirty,
-                      const QList<QRectF>& columns);
+                      const QList<QRectF>& columns, std::optional<QColor> background = std::nullopt);
 
     // The outline of a shape form in `rect` inset by `inset` on every side
     // (corner radii shrink by the inset, not below 0); uneven radii are first

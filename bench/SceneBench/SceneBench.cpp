@@ -140,18 +140,18 @@ BENCHMARK(BM_WeekPaintCold)
     ->ComputeStatistics("p95", percentile95);
 
 // The same repaint with the day columns painted at once by workers of the
-// global pool (GridPainter::drawParallel) into the one image. Time is wall
-// time; CPU time is the whole process's, all workers included.
+// global pool (GridPainter::drawParallel) into the one image, each worker
+// filling the background under what it paints. Time is wall time; CPU time
+// is the whole process's, all workers included.
 void paintBandByColumns(GridPainter& painter, const GridScene& scene, double scale) {
     const QSize pixels(static_cast<int>(kBand.width() * scale), static_cast<int>(kBand.height() * scale));
     static QImage image;
     if (image.size() != pixels) image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
     QList<QRectF> columns;
     for (int day = 0; day < 7; ++day)
         columns.append(QRectF(day * kColumnWidth, 0, kColumnWidth, 24 * kHourHeight));
-    painter.drawParallel(scene, image, kBand.topLeft(), kBand, columns);
+    painter.drawParallel(scene, image, kBand.topLeft(), kBand, columns, QColor(Qt::white));
     benchmark::DoNotOptimize(image.constBits());
 }
 
@@ -384,7 +384,9 @@ BENCHMARK(BM_WeekFrameByColumns)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
-    ->ComputeStatistics("p95", percentile95);
+    ->ComputeStatistics("p95", percentile95)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
 
 void BM_WeekFrameByColumnsCold(benchmark::State& state) {
     frameCold(state, [](GridPainter& painter, const GridTimedInputs& inputs, const GridStyle& style,
@@ -398,7 +400,9 @@ BENCHMARK(BM_WeekFrameByColumnsCold)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
-    ->ComputeStatistics("p95", percentile95);
+    ->ComputeStatistics("p95", percentile95)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
 
 }  // namespace
 }  // namespace orvu

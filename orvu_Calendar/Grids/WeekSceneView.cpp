@@ -198,12 +198,8 @@ bool WeekSceneView::paintParallel(QPainter& qpainter, const QRect& exposed, cons
     }
     if (m_scratch.isNull()) return false;  // no memory for it: the direct road paints the same pixels
     const QRectF area(exposed);
-    {
-        QPainter fill(&m_scratch);
-        fill.setCompositionMode(QPainter::CompositionMode_Source);
-        fill.fillRect(QRectF(QPointF(0, 0), area.size()), canvas);
-    }
-    m_painter->drawParallel(m_scene, m_scratch, area.topLeft(), area, columns);
+    // The workers fill the canvas under the pixels they paint.
+    m_painter->drawParallel(m_scene, m_scratch, area.topLeft(), area, columns, canvas);
     qpainter.drawImage(area, m_scratch, QRectF(QPointF(0, 0), QSizeF(pixels)));
     return true;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QThreadPool>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPicture>
@@ -704,6 +705,123 @@ TEST(GridPainter, ParallelColumnsPaintWhatOneThreadPaints) {
             painter.drawParallel(scene, laterParallel, origin, c.dirty, columns);
             EXPECT_EQ(pixelDifference(laterParallel, later), "") << c.scale << " frame " << frame;
             EXPECT_EQ(pixelDifference(later, expected, 6), "") << c.scale << " frame " << frame;
+        }
+    }
+}
+
+// The global pool set to `threads` workers while it lives, so that how the
+// jobs are shared out does not depend on the machine.
+class PoolThreads {
+public:
+    explicit PoolThreads(int threads) : m_kept(QThreadPool::globalInstance()->maxThreadCount()) {
+        QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    }
+    ~PoolThreads() { QThreadPool::globalInstance()->setMaxThreadCount(m_kept); }
+    PoolThreads(const PoolThreads&) = delete;
+    PoolThreads& operator=(const PoolThreads&) = delete;
+
+private:
+    int m_kept;
+};
+
+// Two tall columns of tiles, several crossing into the next column, with
+// shadows (which reach beyond their frames), faded as a group, with solid
+// or dashed outlines (opaque and translucent), stripes, symbols or wrapped
+// text; a line across both columns and the gutter, and a tile partly
+// outside the painted area.
+GridScene tallColumns(const GridStyle& style) {
+    const GridFont& title = style.font(GridFontRole::tileTitle);
+    GridScene scene{QSizeF(300, 400), {}};
+    scene.elements.append(elementWith(
+        QRectF(0, 0, 40, 400),
+        {GridText{"09", title, kBlack, QRectF(4, 97, 30, 14), 1, GridText::Align::trailing, false}}));
+    const QColor translucent(20, 90, 200, 140);
+    for (int i = 0; i < 14; ++i) {
+        const double x = 40 + (i % 2) * 100 + (i % 3) * 11.5;
+        const QRectF frame(x, -20 + i * 29.3, 52.25 + (i % 4) * 9, 70.5 + (i % 5) * 47);
+        GridShape body{GridShape::RoundedRect{4.0 + i % 3}, QRectF(QPointF(0, 0), frame.size()),
+                       GridColor(QColor::fromHsv((i * 53) % 360, 140, 225, i % 2 ? 255 : 200))};
+        const GridColor stroke = i % 4 < 2 ? kBlue : GridColor(translucent);
+        body.stroke = GridStroke{stroke, i % 3 == 0 ? 1.5 : 1,
+                                 i % 3 != 1 ? QList<double>{3, 2} : QList<double>{}, 0.5 * i, i % 2 == 0};
+        if (i % 3 == 2)
+            body.shadow = GridShadow{GridColor(QColor(0, 0, 0, 110)), 2.0 + i % 2, QSizeF(0.5, 1.5)};
+        QList<GridPart> parts{
+            body,
+            GridShape{GridShape::Uneven{{4, 4, 0, 0}}, QRectF(0, 0, 3, frame.height()), kRed},
+            GridText{QString("Quarterly planning %1 with the whole group").arg(i), title, kBlack,
+                     QRectF(6, 2, frame.width() - 8, frame.height() - 4), 4, GridText::Align::leading,
+                     i % 5 == 0},
+        };
+        if (i % 4 == 1) parts.append(GridStripes{QRectF(QPointF(0, 0), frame.size()), 4, kBlack});
+        if (i % 4 == 2)
+            parts.append(GridSymbol{"circle.fill", 10, GridFontWeight::regular, kRed,
+                                    QPointF(frame.width() - 13, 3.5)});
+        scene.elements.append(elementWith(frame, parts, i % 3 == 1 ? 1 : 0.55,
+                                          i % 2 ? GridAlphaMode::group : GridAlphaMode::perPart));
+    }
+    scene.elements.append(
+        elementWith(QRectF(0, 211.25, 300, 1.5), {filled(QRectF(0, 0, 300, 1.5), GridColor(translucent))}));
+    return scene;
+}
+
+TEST(GridPainter, ParallelColumnsFilledByTheirWorkersShowWhatOneThreadPaintsOverTheFill) {
+    const QList<QRectF> columns = {QRectF(40, 0, 100, 400), QRectF(140, 0, 100, 400)};
+    const QPointF origin(0, 15);
+    const QSizeF shown(300, 360);
+    for (const int threads : {2, 8}) {
+        const PoolThreads pool(threads);
+        for (const double scale : {1.0, 2.0, 1.5}) {
+            for (const std::optional<QRectF> dirty :
+                 {std::optional<QRectF>(), std::optional(QRectF(70, 60, 130, 250))}) {
+                SCOPED_TRACE(testing::Message()
+                             << threads << " threads, scale " << scale << (dirty ? ", dirty" : ""));
+                const auto style = std::make_shared<const GridStyle>(
+                    GridStyleInputs(
+                        AppTheme::fallback(), TimeDisplayMode::twentyFourHour, scale, GridIdiom::desktop, 1,
+                        GridSystemColors{GridColor(QColor(Qt::gray)), GridColor(QColor(Qt::gray))}),
+                    GridPlatform::standard());
+                const GridScene scene = tallColumns(*style);
+                const auto filledWith = [&](const QColor& color) {
+                    QImage image(QSize(static_cast<int>(shown.width() * scale),
+                                       static_cast<int>(shown.height() * scale)),
+                                 QImage::Format_ARGB32_Premultiplied);
+                    image.fill(color);
+                    image.setDevicePixelRatio(scale);
+                    return image;
+                };
+                const QRectF area = dirty.value_or(QRectF(origin, shown));
+                const QRect areaPixels(QPoint(std::floor((area.left() - origin.x()) * scale),
+                                              std::floor((area.top() - origin.y()) * scale)),
+                                       QPoint(std::ceil((area.right() - origin.x()) * scale) - 1,
+                                              std::ceil((area.bottom() - origin.y()) * scale) - 1));
+                // One thread paints the whole scene over white, unclipped;
+                // only the area's pixels are expected, the rest stays magenta.
+                QImage serial = filledWith(Qt::white);
+                {
+                    GridPainter one(style);
+                    QPainter qp(&serial);
+                    qp.translate(-origin);
+                    one.draw(scene, qp, area);
+                }
+                QImage expected = filledWith(Qt::magenta);
+                for (int y = 0; y < expected.height(); ++y)
+                    for (int x = 0; x < expected.width(); ++x)
+                        if (areaPixels.contains(x, y)) expected.setPixel(x, y, serial.pixel(x, y));
+
+                // The caller fills the area, or the workers do.
+                QImage callerFilled = filledWith(Qt::magenta);
+                for (int y = areaPixels.top(); y <= areaPixels.bottom(); ++y)
+                    for (int x = areaPixels.left(); x <= areaPixels.right(); ++x)
+                        callerFilled.setPixel(x, y, QColor(Qt::white).rgba());
+                QImage workerFilled = filledWith(Qt::magenta);
+                GridPainter painter(style);
+                painter.drawParallel(scene, callerFilled, origin, dirty, columns);
+                EXPECT_EQ(pixelDifference(callerFilled, expected), "");
+                GridPainter other(style);
+                other.drawParallel(scene, workerFilled, origin, dirty, columns, QColor(Qt::white));
+                EXPECT_EQ(pixelDifference(workerFilled, expected), "");
+            }
         }
     }
 }

@@ -219,6 +219,47 @@ TEST(GridTimedBuilder, ColumnsBuiltOnWorkerThreadsAssembleIntoTheSameScene) {
               GridTimedBuilder::build(noDays, *style, calendar));
 }
 
+TEST(GridTimedBuilder, APoolBuildOfBusyDaysIsTheOneBuild) {
+    // Busy days: overlapping events (so the layout's order differs from
+    // the input's), the selected and the moving tile far apart in a past
+    // (faded) day, task blocks after the events, a day of tasks only and an
+    // empty day, built with fewer, as many and more workers than days.
+    const auto style = timedStyle();
+    const GregorianCalendar calendar = utcCalendar();
+    GridTimedInputs inputs = timedWeek();
+    const int counts[] = {45, 31, 0, 23, 9, 0, 60};
+    for (qsizetype i = 0; i < inputs.days.size(); ++i) {
+        GridTimedDay& day = inputs.days[i];
+        const int d = 14 + static_cast<int>(i);
+        for (int k = 0; k < counts[i]; ++k) {
+            const int start = 7 * 60 + (k * 37) % (12 * 60);
+            day.events.append(
+                timedEvent(QStringLiteral("e%1-%2").arg(i).arg(k), december(d, start / 60, start % 60),
+                           december(d, start / 60, start % 60).addingSeconds(60.0 * (20 + (k * 13) % 150))));
+        }
+        if (i != 2)
+            for (int t = 0; t < 3; ++t)
+                day.tasks.append(timedTask(QStringLiteral("t%1-%2").arg(i).arg(t), december(d, 9 + 2 * t),
+                                           december(d, 10 + 2 * t)));
+    }
+    inputs.selectedEventID = QStringLiteral("e1-20");
+    inputs.movingEventID = QStringLiteral("e1-3");
+    inputs.days[3].ghost = GridGhostInput{december(17, 15), december(17, 16), QColor(Qt::red)};
+    inputs.showsNowIndicator = true;
+    const GridScene expected = GridTimedBuilder::build(inputs, *style, calendar);
+    for (const int threads : {1, 3, 8}) {
+        const int kept = QThreadPool::globalInstance()->maxThreadCount();
+        QThreadPool::globalInstance()->setMaxThreadCount(threads);
+        const GridScene built = GridTimedBuilder::buildOnPool(inputs, *style, calendar);
+        QThreadPool::globalInstance()->setMaxThreadCount(kept);
+        EXPECT_EQ(built.size, expected.size) << threads;
+        ASSERT_EQ(built.elements.size(), expected.elements.size()) << threads;
+        for (qsizetype i = 0; i < built.elements.size(); ++i)
+            ASSERT_EQ(built.elements[i], expected.elements[i])
+                << threads << " threads, element " << i << " " << expected.elements[i].id.toStdString();
+    }
+}
+
 TEST(GridTimedBuilder, AColumnIndexOutsideTheDaysGivesAnEmptyColumn) {
     const auto style = timedStyle();
     const GridTimedInputs inputs = busyWeek();
