@@ -835,26 +835,6 @@ bool drawFromKeptImage(QPainter& painter, GridPartImages::Key key, const QRectF&
     return true;
 }
 
-// Strokes a shape's dashed outline `path` with `pen` from a kept image:
-// a pen wider than a device pixel has Qt rasterise the dashes' outline at
-// once (a thinner one goes through its thin-line stroker, whose spans may
-// overlap). False (nothing drawn) when it cannot.
-bool strokeKept(QPainter& painter, const GridShape& shape, const QPainterPath& path, const QPen& pen,
-                GridPartImages& kept) {
-    if (pen.isCosmetic() || !(pen.widthF() * deviceTransformOf(painter).m11() > 1)) return false;
-    const GridStroke& stroke = *shape.stroke;
-    const QRectF r = shape.rect;
-    GridPartImages::Key key{shape.form,    r.x(),
-                            r.y(),         r.width(),
-                            r.height(),    stroke.width,
-                            stroke.dash,   stroke.dashPhase,
-                            stroke.inside, GridPartImages::Road::dashes};
-    // Mitred corners reach at most a pen width beyond the outline.
-    const double w = stroke.width;
-    return drawFromKeptImage(painter, std::move(key), path.controlPointRect().adjusted(-w, -w, w, w),
-                             pen.color(), kept, [&](QPainter& p) { p.strokePath(path, pen); });
-}
-
 // Fills `path` in `color`, from a kept image found by `key` when it can
 // (a filled outline gets one span a pixel).
 void fillKept(QPainter& painter, const QPainterPath& path, const QColor& color,
@@ -1505,11 +1485,10 @@ QPainterPath GridPainter::outline(const GridShape::Form& form, const QRectF& rec
 
 void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
     // What decides the pixels of a filled outline of the shape, `width`
-    // wide (0: the fill), drawn by `road`.
+    // wide (0: the fill), made by `road`.
     const auto keyOf = [&](double width, bool inside, GridPartImages::Road road) {
         const QRectF r = shape.rect;
-        return GridPartImages::Key{shape.form, r.x(), r.y(), r.width(), r.height(),
-                                   width,      {},    0,     inside,    road};
+        return GridPartImages::Key{shape.form, r.x(), r.y(), r.width(), r.height(), width, inside, road};
     };
     std::optional<RoundedBox> body;  // the outline at inset 0, when the fill made it
     if (shape.fill) {
@@ -1568,12 +1547,11 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
         const auto strokeDashes = [&](QPainter& p, const QColor& c) {
             QPen opaquePen = pen;
             opaquePen.setColor(c);
-            if (!strokeKept(p, shape, path, opaquePen, *m_parts)) p.strokePath(path, opaquePen);
+            p.strokePath(path, opaquePen);
         };
         const double margin = stroke.width;
         if (!drawCovered(painter, path.controlPointRect().adjusted(-margin, -margin, margin, margin),
-                         stroke.color.qt, Spans::allAround, strokeDashes) &&
-            !strokeKept(painter, shape, path, pen, *m_parts))
+                         stroke.color.qt, Spans::allAround, strokeDashes))
             painter.strokePath(path, pen);
     }
 }

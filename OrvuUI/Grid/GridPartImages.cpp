@@ -19,10 +19,8 @@ std::size_t GridPartImages::KeyHash::operator()(const Key& key) const {
     if (const auto* rounded = std::get_if<GridShape::RoundedRect>(&key.form)) mix(rounded->radius);
     if (const auto* uneven = std::get_if<GridShape::Uneven>(&key.form))
         for (const double radius : uneven->radii) mix(radius);
-    for (const double v :
-         {key.x, key.y, key.w, key.h, key.width, key.phase, key.scale, key.fractionX, key.fractionY})
+    for (const double v : {key.x, key.y, key.w, key.h, key.width, key.scale, key.fractionX, key.fractionY})
         mix(v);
-    for (const double length : key.dash) mix(length);
     h = h * 1000003u ^ std::hash<int>()(static_cast<int>(key.road));
     return h * 1000003u ^ std::hash<bool>()(key.inside);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QtCore/QList>
 #include <QtCore/QPoint>
 #include <QtGui/QImage>
 #include <cstddef>
@@ -12,31 +11,27 @@
 
 namespace orvu {
 
-// Parts a painter has rasterised whose every device pixel gets at most one
-// span from Qt (filled outlines, dashed outlines of pens wider than a device
-// pixel), kept by what decides their pixels: the part's geometry
+// Filled outlines a painter has rasterised (each device pixel gets one span
+// from Qt), kept by what decides their pixels: the shape's geometry
 // (element-relative), the device scale and the fraction of a device pixel
-// the element's origin lies at. A part is kept as an image of its colour
+// the element's origin lies at. An outline is kept as an image of its colour
 // times its coverage, and one of another colour is made from its alpha (an
 // opaque colour's coverage): composited at a whole device pixel such an
-// image blends exactly as Qt blends the part's spans. Emptied whole beyond
-// kMaxBytes. Any thread.
+// image blends exactly as Qt blends the outline's spans. Emptied whole
+// beyond kMaxBytes. Any thread.
 class GridPartImages {
 public:
     static constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
 
-    // How the painter made the part's path from its shape: the outline's
-    // dashes stroked, or a fill (or solid outline) from its boxes or from
-    // its outline.
-    enum class Road { dashes, boxes, outline };
+    // How the painter made the outline's path from its shape: from its
+    // boxes or from its outline.
+    enum class Road { boxes, outline };
     struct Key {
         GridShape::Form form;
         double x = 0, y = 0, w = 0, h = 0;  // the shape's rectangle, compared exactly
-        double width = 0;                   // the outline's; 0 for a fill
-        QList<double> dash;
-        double phase = 0;
+        double width = 0;                   // a solid outline's; 0 for a fill
         bool inside = true;
-        Road road = Road::dashes;
+        Road road = Road::boxes;
         double scale = 1;
         double fractionX = 0, fractionY = 0;
 

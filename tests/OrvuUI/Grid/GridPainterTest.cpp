@@ -868,10 +868,9 @@ TEST(GridPainter, FilledAndOutlinedBoxesShowExactlyWhatQtFillsForTheirWholeOutli
                             }
 }
 
-TEST(GridPainter, DashedOutlinesShowExactlyWhatQtStrokesWhetherDrawnAnewOrFromAKeptImage) {
-    // A painter keeps the dashed outlines it strokes and composites an equal
-    // outline at the same sub-pixel place from its image; the first outline
-    // and every later one show exactly Qt's dashed stroke of the outline.
+TEST(GridPainter, DashedOutlinesShowExactlyWhatQtStrokesWhereverTheyLie) {
+    // Every dashed outline, the first of a painter and an equal one drawn
+    // later elsewhere, shows exactly Qt's dashed stroke of the outline.
     const QColor paper(250, 240, 200);
     const GridColor ink(QColor(20, 90, 160));
     const QList<GridShape::Form> forms = {GridShape::RoundedRect{4},
@@ -885,8 +884,7 @@ TEST(GridPainter, DashedOutlinesShowExactlyWhatQtStrokesWhetherDrawnAnewOrFromAK
         double phase = 0;
     };
     const Dashes dashes[] = {{{3, 2}, 0}, {{3, 2}, 2.5}, {{4}, 1}, {{2, 1, 0.5, 1}, 0}};
-    // Moved by whole device pixels at every scale: drawn from the kept image.
-    const QPointF moved(8, 4);
+    const QPointF moved(8, 4);  // whole device pixels at every scale
     for (const double scale : {1.0, 2.0, 1.5})
         for (const double width : {1.0, 2.0, 1.5})
             for (const QPointF at :
@@ -937,63 +935,6 @@ TEST(GridPainter, DashedOutlinesShowExactlyWhatQtStrokesWhetherDrawnAnewOrFromAK
                                 EXPECT_EQ(pixelDifference(drawn(at), direct(at)), "") << where(at);
                                 EXPECT_EQ(pixelDifference(drawn(later), direct(later)), "") << where(later);
                             }
-}
-
-TEST(GridPainter, AKeptDashedOutlineIsNeverDrawnForAnOutlineThatDiffersInWhatItShows) {
-    // A painter that stroked the base outline first draws each changed
-    // outline exactly as a new painter does.
-    GridShape base{GridShape::RoundedRect{4}, QRectF(0, 0, 20, 30), std::nullopt};
-    base.stroke = GridStroke{kBlue, 1, {3, 2}, 0, true};
-    const QPointF at(10, 10.25);
-    struct Case {
-        const char* change;
-        GridShape shape;
-        QPointF at;
-        double scale = 2;
-    };
-    const auto with = [&](auto change) {
-        GridShape shape = base;
-        change(shape);
-        return shape;
-    };
-    const QList<Case> cases = {
-        {"nothing", base, at},
-        {"colour", with([](GridShape& s) { s.stroke->color = kRed; }), at},
-        {"width", with([](GridShape& s) { s.rect.setWidth(21); }), at},
-        {"height", with([](GridShape& s) { s.rect.setHeight(40); }), at},
-        {"place in the element", with([](GridShape& s) { s.rect.moveTopLeft(QPointF(0.5, 1)); }), at},
-        {"radius", with([](GridShape& s) { s.form = GridShape::RoundedRect{5}; }), at},
-        {"uneven corners", with([](GridShape& s) {
-             s.form = GridShape::Uneven{{4, 4, 0, 0}};
-         }),
-         at},
-        {"a square box", with([](GridShape& s) { s.form = GridShape::Rect{}; }), at},
-        {"outline width", with([](GridShape& s) { s.stroke->width = 2; }), at},
-        {"outline outside", with([](GridShape& s) { s.stroke->inside = false; }), at},
-        {"dashes", with([](GridShape& s) {
-             s.stroke->dash = {2, 2};
-         }),
-         at},
-        {"dash phase", with([](GridShape& s) { s.stroke->dashPhase = 1.5; }), at},
-        {"sub-pixel place", base, QPointF(10, 10.125)},
-        {"whole-pixel place", base, QPointF(13, 17.25)},
-        {"scale", base, at, 1.5},
-    };
-    for (const Case& c : cases) {
-        // Without kept element images, so that every drawing strokes the outline.
-        const auto painter = [&] {
-            return GridPainter(styleAt(c.scale), GridPainter::kDefaultMaxTintedImages,
-                               GridPainter::kDefaultMaxShadowBytes, 0);
-        };
-        GridPainter warm = painter(), fresh = painter();
-        const auto drawn = [&](GridPainter& with, const GridShape& shape, QPointF place) {
-            return paintedWith(c.scale, std::nullopt, [&](QPainter& p) {
-                with.draw(elementWith(QRectF(place, base.rect.size()), {shape}), p);
-            });
-        };
-        drawn(warm, base, at);
-        EXPECT_EQ(pixelDifference(drawn(warm, c.shape, c.at), drawn(fresh, c.shape, c.at)), "") << c.change;
-    }
 }
 
 TEST(GridPainter, FilledAndOutlinedShapesDrawnAgainElsewhereShowExactlyWhatQtFills) {
