@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "OrvuUI/Grid/GridPartImages.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTextCache.h"
 #include "OrvuUI/Symbols/SymbolRenderer.h"
@@ -31,7 +32,9 @@ namespace orvu {
 // image blends exactly as Qt blends the corner's spans. Found by what
 // decides a corner's pixels: its device scale, width in device pixels, the
 // fraction of a pixel its edge lies in, its rows, radii, the inner box of an
-// outline and the colour. Emptied whole beyond kMaxBytes. Any thread.
+// outline and the colour; each geometry is also kept in white, so that a
+// cap of a new colour is tinted from its coverage instead of rasterised.
+// Emptied whole beyond kMaxBytes. Any thread.
 class GridCapImages {
 public:
     static constexpr std::size_t kMaxBytes = 8 * 1024 * 1024;
@@ -46,6 +49,7 @@ public:
         double innerLeft = 0, innerEdge = 0, innerWidth = 0;  // from the outer box's left and edge
         double innerRadius0 = 0, innerRadius1 = 0;
         QRgb color = 0;
+        bool coverage = false;  // the cap in white, whose alpha is its coverage
 
         bool operator==(const Key&) const = default;
     };
@@ -58,6 +62,7 @@ public:
                 mix(v);
             h = h * 1000003u ^ std::hash<int>()(k.rows);
             h = h * 1000003u ^ std::hash<bool>()(k.hasInner);
+            h = h * 1000003u ^ std::hash<bool>()(k.coverage);
             return h * 1000003u ^ std::hash<QRgb>()(k.color);
         }
     };
@@ -78,9 +83,30 @@ public:
         if (m_images.emplace(key, image).second) m_bytes += bytes;
     }
 
+    // `color` as Qt's raster blends premultiply a solid colour: what a fill
+    // of it leaves on a transparent pixel.
+    QRgb solid(const QColor& color) {
+        const QRgb rgba = color.rgba();
+        {
+            const std::lock_guard lock(m_mutex);
+            if (const auto found = m_solids.find(rgba); found != m_solids.end()) return found->second;
+        }
+        QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+        pixel.fill(Qt::transparent);
+        {
+            QPainter p(&pixel);
+            p.fillRect(QRect(0, 0, 1, 1), color);
+        }
+        const QRgb solid = reinterpret_cast<const QRgb*>(pixel.constScanLine(0))[0];
+        const std::lock_guard lock(m_mutex);
+        m_solids.emplace(rgba, solid);
+        return solid;
+    }
+
 private:
     std::mutex m_mutex;
     std::unordered_map<Key, QImage, KeyHash> m_images;
+    std::unordered_map<QRgb, QRgb> m_solids;
     std::size_t m_bytes = 0;
 };
 
@@ -511,6 +537,35 @@ std::optional<RoundedBox> roundedBox(const GridShape::Form& form, const QRectF& 
     return RoundedBox{inner, 0, 0, 0, 0};
 }
 
+// A premultiplied `color` times `coverage` per channel, rounded as Qt's
+// raster blends round a span's coverage.
+QRgb timesCoverage(QRgb color, uint coverage) {
+    const auto times = [&](uint channel) {
+        const uint t = channel * coverage;
+        return (t + (t >> 8) + 0x80) >> 8;
+    };
+    return qRgba(static_cast<int>(times(qRed(color))), static_cast<int>(times(qGreen(color))),
+                 static_cast<int>(times(qBlue(color))), static_cast<int>(times(qAlpha(color))));
+}
+
+// What Qt blends onto a transparent pixel for spans of `solid` (a colour
+// as Qt's raster blends premultiply it) with the coverage that `coverage`
+// (drawn in white) holds in its alpha; null when it cannot be made.
+QImage tintedCoverage(const QImage& coverage, QRgb solid) {
+    if (coverage.isNull()) return {};
+    QImage tinted(coverage.size(), QImage::Format_ARGB32_Premultiplied);
+    if (tinted.isNull()) return tinted;
+    std::array<QRgb, 256> tint{};
+    for (uint c = 0; c < 256; ++c) tint[c] = timesCoverage(solid, c);
+    const int w = coverage.width(), h = coverage.height();
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(tinted.scanLine(y));
+        for (int x = 0; x < w; ++x) out[x] = tint[qAlpha(in[x])];
+    }
+    return tinted;
+}
+
 // Fewer whole device rows than this between a box's corners are not worth
 // filling apart.
 constexpr int kMinBandRows = 4;
@@ -638,17 +693,29 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
         key.color = qPremultiply(color.rgba());
         QImage image = caps.find(key);
         if (image.isNull()) {
-            image = QImage(static_cast<int>(right - left), rows, QImage::Format_ARGB32_Premultiplied);
+            // A cap of another colour but the same geometry has the same
+            // coverage, kept in white: its alpha.
+            GridCapImages::Key shapeOnly = key;
+            shapeOnly.color = 0;
+            shapeOnly.coverage = true;
+            QImage coverage = caps.find(shapeOnly);
+            if (coverage.isNull()) {
+                coverage = QImage(static_cast<int>(right - left), rows, QImage::Format_ARGB32_Premultiplied);
+                if (!coverage.isNull()) {
+                    coverage.fill(Qt::transparent);
+                    {
+                        QPainter p(&coverage);
+                        p.setRenderHint(QPainter::Antialiasing);
+                        p.setTransform(toDevice * QTransform::fromTranslate(-left, -rowOrigin));
+                        p.fillPath(capPath(), QColor(Qt::white));
+                    }
+                    caps.store(shapeOnly, coverage);
+                }
+            }
+            image = tintedCoverage(coverage, caps.solid(color));
             if (image.isNull()) {
                 painter.fillPath(capPath(), color);
                 continue;
-            }
-            image.fill(Qt::transparent);
-            {
-                QPainter p(&image);
-                p.setRenderHint(QPainter::Antialiasing);
-                p.setTransform(toDevice * QTransform::fromTranslate(-left, -rowOrigin));
-                p.fillPath(capPath(), color);
             }
             caps.store(key, image);
         }
@@ -685,16 +752,110 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
     return true;
 }
 
+// Whether what a painter's clip lets through is whole device pixels: no
+// clip, or one rectangle (Qt clips to the pixels a rectangle rounds to
+// under a scale and a translation).
+bool clipsWholePixels(const QPainter& painter) {
+    if (!painter.hasClipping()) return true;
+    const QPainterPath clip = painter.clipPath();
+    if (clip.elementCount() != 5 || !clip.elementAt(0).isMoveTo()) return false;
+    const QRectF bounds = clip.boundingRect();
+    for (int i = 0; i < 5; ++i) {
+        const QPainterPath::Element e = clip.elementAt(i);
+        if (i > 0 && !e.isLineTo()) return false;
+        if ((e.x != bounds.left() && e.x != bounds.right()) ||
+            (e.y != bounds.top() && e.y != bounds.bottom()))
+            return false;
+    }
+    return true;
+}
+
+// Draws what `draw(p)` draws in an opaque `color` from the painter's kept
+// image of it, made on its first drawing: for a part whose every device
+// pixel gets at most one span from Qt, where an image of the colour times the
+// part's coverage, composited at a whole device pixel, blends exactly as the
+// spans do. `key` says what decides the part's pixels but its place; `area`
+// (user space) bounds what it draws. False (nothing drawn) off a raster
+// engine, without antialiasing, at an opacity below 1, under another
+// composition mode, a device map other than an even scale and a
+// translation, a clip that is not one rectangle, or when the area comes
+// near the device's edge (where Qt leaves out what lies beyond it).
+template <typename Draw>
+bool drawFromKeptImage(QPainter& painter, GridPartImages::Key key, const QRectF& area, const QColor& color,
+                       GridPartImages& kept, Draw draw) {
+    if (color.alpha() != 255 || !drawsAtOnce(painter) || !painter.testRenderHint(QPainter::Antialiasing) ||
+        painter.opacity() != 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform toDevice = deviceTransformOf(painter);
+    if (toDevice.type() > QTransform::TxScale || !(toDevice.m11() > 0) || toDevice.m11() != toDevice.m22())
+        return false;
+    const QPaintDevice* device = painter.device();
+    if (!device || !pixelsBound(*device)) return false;
+    if (!clipsWholePixels(painter)) return false;
+    const QRectF onDevice = toDevice.mapRect(area);
+    constexpr double kSlack = 1e-6;
+    if (!(onDevice.left() >= -kSlack) || !(onDevice.top() >= -kSlack) ||
+        !(onDevice.right() <= device->width() + kSlack) || !(onDevice.bottom() <= device->height() + kSlack))
+        return false;
+    const QRect pixels = pixelsCovering(onDevice.adjusted(-1, -1, 1, 1));
+    const double originX = std::floor(toDevice.dx()), originY = std::floor(toDevice.dy());
+    key.scale = toDevice.m11();
+    key.fractionX = toDevice.dx() - originX;
+    key.fractionY = toDevice.dy() - originY;
+    const QRgb rgb = color.rgba();
+    std::optional<GridPartImages::Image> image = kept.find(key);
+    if (!image) {
+        QImage drawn(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        if (drawn.isNull()) return false;
+        drawn.fill(Qt::transparent);
+        {
+            QPainter p(&drawn);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+            draw(p);
+        }
+        image = GridPartImages::Image{
+            drawn, pixels.topLeft() - QPoint(static_cast<int>(originX), static_cast<int>(originY)), rgb};
+        kept.store(key, *image);
+    } else if (image->color != rgb) {
+        // The kept image's alpha is the part's coverage.
+        QImage tinted = tintedCoverage(image->image, rgb);
+        if (tinted.isNull()) return false;
+        image->image = tinted;
+        image->color = rgb;
+        kept.store(key, *image);
+    }
+    bool invertible = false;
+    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
+    if (!invertible) return false;
+    const QTransform world = painter.worldTransform();
+    painter.setWorldTransform(toPixels);
+    painter.drawImage(QPointF(originX + image->topLeft.x(), originY + image->topLeft.y()), image->image);
+    painter.setWorldTransform(world);
+    return true;
+}
+
+// Fills `path` in `color`, from a kept image found by `key` when it can
+// (a filled outline gets one span a pixel).
+void fillKept(QPainter& painter, const QPainterPath& path, const QColor& color,
+              const GridPartImages::Key& key, GridPartImages& kept) {
+    if (!drawFromKeptImage(painter, key, path.controlPointRect(), color, kept,
+                           [&](QPainter& p) { p.fillPath(path, color); }))
+        painter.fillPath(path, color);
+}
+
 // Fills `outer` less `inner` as fillPath does their outlines (the odd-even
-// rule), banded where it can be; false (nothing drawn) when it cannot.
+// rule), banded where it can be, otherwise from a kept image found by `key`
+// when it can; false (nothing drawn) when it cannot.
 bool fillBoxes(QPainter& painter, const RoundedBox& outer, const std::optional<RoundedBox>& inner,
-               const QColor& color, GridCapImages& caps) {
+               const QColor& color, GridCapImages& caps, const GridPartImages::Key& key,
+               GridPartImages& kept) {
     const auto fill = [&](QPainter& p, const QColor& c) {
         if (!fillBanded(p, outer, inner, c, caps)) {
             QPainterPath path = roundedPath(outer);
             if (inner) path.addPath(roundedPath(*inner));
             path.setFillRule(Qt::OddEvenFill);
-            p.fillPath(path, c);
+            fillKept(p, path, c, key, kept);
         }
     };
     // Banded, a translucent box is blended on this thread: its corners from
@@ -704,10 +865,11 @@ bool fillBoxes(QPainter& painter, const RoundedBox& outer, const std::optional<R
     return drawCovered(painter, outer.rect, color, Spans::fewPerRow, fill);
 }
 
-void fillPath(QPainter& painter, const QPainterPath& path, const QColor& color) {
-    const auto fill = [&](QPainter& p, const QColor& c) { p.fillPath(path, c); };
+void fillPath(QPainter& painter, const QPainterPath& path, const QColor& color,
+              const GridPartImages::Key& key, GridPartImages& kept) {
+    const auto fill = [&](QPainter& p, const QColor& c) { fillKept(p, path, c, key, kept); };
     if (!drawCovered(painter, path.controlPointRect(), color, Spans::fewPerRow, fill))
-        painter.fillPath(path, color);
+        fillKept(painter, path, color, key, kept);
 }
 
 QRectF partBounds(const GridPart& part, const GridStyle& style) {
@@ -774,7 +936,8 @@ GridPainter::GridPainter(std::shared_ptr<const GridStyle> style, std::size_t max
       m_maxTinted(std::max<std::size_t>(1, maxTintedImages)),
       m_shadows(maxShadowBytes),
       m_elements(maxElementBytes),
-      m_caps(std::make_unique<GridCapImages>()) {}
+      m_caps(std::make_unique<GridCapImages>()),
+      m_parts(std::make_unique<GridPartImages>()) {}
 
 GridPainter::~GridPainter() = default;
 
@@ -1337,6 +1500,12 @@ QPainterPath GridPainter::outline(const GridShape::Form& form, const QRectF& rec
 }
 
 void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
+    // What decides the pixels of a filled outline of the shape, `width`
+    // wide (0: the fill), made by `road`.
+    const auto keyOf = [&](double width, bool inside, GridPartImages::Road road) {
+        const QRectF r = shape.rect;
+        return GridPartImages::Key{shape.form, r.x(), r.y(), r.width(), r.height(), width, inside, road};
+    };
     std::optional<RoundedBox> body;  // the outline at inset 0, when the fill made it
     if (shape.fill) {
         if (shape.shadow) {
@@ -1344,9 +1513,12 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
             if (!filled.isEmpty()) drawShadow(shape, filled, painter);
         }
         body = roundedBox(shape.form, shape.rect, 0);
-        if (!body || !fillBoxes(painter, *body, std::nullopt, shape.fill->qt, *m_caps)) {
+        if (!body || !fillBoxes(painter, *body, std::nullopt, shape.fill->qt, *m_caps,
+                                keyOf(0, true, GridPartImages::Road::boxes), *m_parts)) {
             const QPainterPath filled = outline(shape.form, shape.rect, 0);
-            if (!filled.isEmpty()) fillPath(painter, filled, shape.fill->qt);
+            if (!filled.isEmpty())
+                fillPath(painter, filled, shape.fill->qt, keyOf(0, true, GridPartImages::Road::outline),
+                         *m_parts);
         }
     }
     if (shape.stroke && shape.stroke->width > 0 && std::isfinite(shape.stroke->width)) {
@@ -1366,12 +1538,14 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
                 outerInset == 0 && body ? body : roundedBox(shape.form, shape.rect, outerInset);
             if (outer &&
                 fillBoxes(painter, *outer, roundedBox(shape.form, shape.rect, outerInset + stroke.width),
-                          stroke.color.qt, *m_caps))
+                          stroke.color.qt, *m_caps,
+                          keyOf(stroke.width, stroke.inside, GridPartImages::Road::boxes), *m_parts))
                 return;
             QPainterPath ring = outline(shape.form, shape.rect, outerInset);
             ring.addPath(outline(shape.form, shape.rect, outerInset + stroke.width));
             ring.setFillRule(Qt::OddEvenFill);
-            fillPath(painter, ring, stroke.color.qt);
+            fillPath(painter, ring, stroke.color.qt,
+                     keyOf(stroke.width, stroke.inside, GridPartImages::Road::outline), *m_parts);
             return;
         }
         const QPainterPath path = outline(shape.form, shape.rect, centreInset);

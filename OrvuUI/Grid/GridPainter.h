@@ -24,6 +24,7 @@ class QPainter;
 namespace orvu {
 
 class GridCapImages;
+class GridPartImages;
 class GridStyle;
 
 // Draws grid scenes, or single elements, with a QPainter whose user space is
@@ -31,11 +32,14 @@ class GridStyle;
 // shared text cache (what builders measured is what is drawn), symbol
 // bitmaps from the style; the rasterised corners of rounded boxes filled in
 // bands of whole pixels are kept here by geometry and colour (up to 8 MB,
-// then dropped whole); tinted symbol images are kept here, least recently
-// used first out beyond `maxTintedImages`, and so are blurred shadow images
-// beyond `maxShadowBytes` of pixels and whole rasterised elements beyond
-// `maxElementBytes` (0 keeps none): under a scale-and-translate device map
-// an element equal to one drawn in an earlier frame, at the same scale and
+// then dropped whole; a corner of a new colour is tinted from a kept
+// coverage), and so are filled outlines that are not banded, by geometry,
+// sub-pixel place and scale (up to 16 MB; likewise tinted), each composited
+// only where that draws exactly Qt's pixels (an opaque colour at full
+// opacity, no clip but a rectangle, away from the device's edges); tinted symbol images are kept here, least
+// recently used first out beyond `maxTintedImages`, and so are blurred shadow images beyond `maxShadowBytes`
+// of pixels and whole rasterised elements beyond `maxElementBytes` (0 keeps none): under a
+// scale-and-translate device map an element equal to one drawn in an earlier frame, at the same scale and
 // sub-pixel place, is composited from its image when that saves work (it
 // has text, a symbol, stripes, lines, a shadow or a dashed outline, or is a
 // faded group; fills and solid outlines are drawn) (made on its first drawing
@@ -141,7 +145,8 @@ private:
     GridShadowCache m_shadows;
     GridElementImageCache m_elements;
     std::atomic<std::uint64_t> m_frame{0};
-    const std::unique_ptr<GridCapImages> m_caps;  // the corners of banded boxes
+    const std::unique_ptr<GridCapImages> m_caps;    // the corners of banded boxes
+    const std::unique_ptr<GridPartImages> m_parts;  // filled outlines that are not banded
 
     struct TintEntry {
         TintKey key;

@@ -986,6 +986,177 @@ TEST(GridPainter, FilledAndOutlinedBoxesShowExactlyWhatQtFillsForTheirWholeOutli
                             }
 }
 
+TEST(GridPainter, DashedOutlinesShowExactlyWhatQtStrokesWhereverTheyLie) {
+    // Every dashed outline, the first of a painter and an equal one drawn
+    // later elsewhere, shows exactly Qt's dashed stroke of the outline.
+    const QColor paper(250, 240, 200);
+    const GridColor ink(QColor(20, 90, 160));
+    const QList<GridShape::Form> forms = {GridShape::RoundedRect{4},
+                                          GridShape::Uneven{{4, 4, 0, 0}},
+                                          GridShape::Uneven{{0, 6, 2, 0}},
+                                          GridShape::Rect{},
+                                          GridShape::Capsule{},
+                                          GridShape::Circle{}};
+    struct Dashes {
+        QList<double> lengths;
+        double phase = 0;
+    };
+    const Dashes dashes[] = {{{3, 2}, 0}, {{3, 2}, 2.5}, {{4}, 1}, {{2, 1, 0.5, 1}, 0}};
+    const QPointF moved(8, 4);  // whole device pixels at every scale
+    for (const double scale : {1.0, 2.0, 1.5})
+        for (const double width : {1.0, 2.0, 1.5})
+            for (const QPointF at :
+                 {QPointF(10, 10), QPointF(10, 7.25), QPointF(10.5, 7.3), QPointF(13.3, 5)})
+                for (const std::optional<QRectF> clip :
+                     {std::optional<QRectF>(), std::optional<QRectF>(QRectF(0, 20, 60, 17.5))})
+                    for (qsizetype f = 0; f < forms.size(); ++f)
+                        for (const Dashes& d : dashes)
+                            for (const bool inside : {true, false}) {
+                                const QSizeF size(23, 31);
+                                GridShape shape{forms[f], QRectF(QPointF(0, 0), size), std::nullopt};
+                                shape.stroke = GridStroke{ink, width, d.lengths, d.phase, inside};
+                                GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
+                                                    GridPainter::kDefaultMaxShadowBytes, 0);
+                                const auto drawn = [&](QPointF place) {
+                                    return paintedWith(scale, clip, [&](QPainter& p) {
+                                        p.fillRect(QRectF(0, 0, 60, 60), paper);
+                                        painter.draw(elementWith(QRectF(place, size), {shape}), p);
+                                    });
+                                };
+                                const auto direct = [&](QPointF place) {
+                                    return paintedWith(scale, clip, [&](QPainter& p) {
+                                        p.fillRect(QRectF(0, 0, 60, 60), paper);
+                                        p.setRenderHint(QPainter::Antialiasing);
+                                        p.translate(place);
+                                        QPen pen(ink.qt, width);
+                                        pen.setJoinStyle(Qt::MiterJoin);
+                                        pen.setCapStyle(Qt::FlatCap);
+                                        QList<qreal> pattern;
+                                        for (const double length : d.lengths) pattern.append(length / width);
+                                        if (pattern.size() % 2 == 1) pattern += pattern;
+                                        pen.setDashPattern(pattern);
+                                        pen.setDashOffset(d.phase / width);
+                                        p.strokePath(GridPainter::outline(forms[f], shape.rect,
+                                                                          inside ? width / 2 : 0),
+                                                     pen);
+                                    });
+                                };
+                                const auto where = [&](QPointF place) {
+                                    return "form " + std::to_string(f) + ", width " + std::to_string(width) +
+                                           (inside ? " inside" : " outside") + ", dashes " +
+                                           std::to_string(d.lengths.size()) + " phase " +
+                                           std::to_string(d.phase) + " at scale " + std::to_string(scale) +
+                                           ", (" + std::to_string(place.x()) + ", " +
+                                           std::to_string(place.y()) + ")" + (clip ? " clipped" : "");
+                                };
+                                const QPointF later = at + moved;
+                                EXPECT_EQ(pixelDifference(drawn(at), direct(at)), "") << where(at);
+                                EXPECT_EQ(pixelDifference(drawn(later), direct(later)), "") << where(later);
+                            }
+}
+
+TEST(GridPainter, FilledAndOutlinedShapesDrawnAgainElsewhereShowExactlyWhatQtFills) {
+    // A painter keeps the filled outlines it cannot band and composites an
+    // equal one at the same sub-pixel place from its image; the first and
+    // the later drawing show exactly what Qt fills for the whole outline.
+    const QColor paper(250, 240, 200);
+    const GridColor ink(QColor(20, 90, 160));
+    const QList<GridShape::Form> forms = {GridShape::RoundedRect{4}, GridShape::Uneven{{0, 6, 2, 0}},
+                                          GridShape::Rect{}, GridShape::Capsule{}, GridShape::Circle{}};
+    struct Outline {
+        double width = 0;  // 0: a fill
+        bool inside = true;
+    };
+    const Outline outlines[] = {{0, true}, {1, true}, {2, false}};
+    const QPointF moved(8, 4);  // whole device pixels at every scale
+    for (const double scale : {1.0, 2.0, 1.5})
+        for (const QSizeF size : {QSizeF(23.3, 41), QSizeF(30, 7.6)})
+            for (const QPointF at : {QPointF(10, 7.25), QPointF(10.5, 7.3), QPointF(10.3, 5)})
+                for (const std::optional<QRectF> clip :
+                     {std::optional<QRectF>(), std::optional<QRectF>(QRectF(0, 20, 60, 17.5))})
+                    for (qsizetype f = 0; f < forms.size(); ++f)
+                        for (const Outline& o : outlines) {
+                            GridShape shape{forms[f], QRectF(QPointF(0, 0), size), std::nullopt};
+                            if (o.width > 0)
+                                shape.stroke = GridStroke{ink, o.width, {}, 0, o.inside};
+                            else
+                                shape.fill = ink;
+                            GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
+                                                GridPainter::kDefaultMaxShadowBytes, 0);
+                            const auto drawn = [&](QPointF place) {
+                                return paintedWith(scale, clip, [&](QPainter& p) {
+                                    p.fillRect(QRectF(0, 0, 60, 60), paper);
+                                    painter.draw(elementWith(QRectF(place, size), {shape}), p);
+                                });
+                            };
+                            const auto direct = [&](QPointF place) {
+                                return paintedWith(scale, clip, [&](QPainter& p) {
+                                    p.fillRect(QRectF(0, 0, 60, 60), paper);
+                                    p.setRenderHint(QPainter::Antialiasing);
+                                    p.translate(place);
+                                    const double outer = o.width > 0 && !o.inside ? -o.width / 2 : 0;
+                                    QPainterPath path = GridPainter::outline(forms[f], shape.rect, outer);
+                                    if (o.width > 0)
+                                        path.addPath(
+                                            GridPainter::outline(forms[f], shape.rect, outer + o.width));
+                                    path.setFillRule(Qt::OddEvenFill);
+                                    p.fillPath(path, ink.qt);
+                                });
+                            };
+                            const auto where = [&](QPointF place) {
+                                return "form " + std::to_string(f) + ", outline " + std::to_string(o.width) +
+                                       (o.inside ? " inside" : " outside") + ", " +
+                                       std::to_string(size.height()) + " high at scale " +
+                                       std::to_string(scale) + ", (" + std::to_string(place.x()) + ", " +
+                                       std::to_string(place.y()) + ")" + (clip ? " clipped" : "");
+                            };
+                            const QPointF later = at + moved;
+                            EXPECT_EQ(pixelDifference(drawn(at), direct(at)), "") << where(at);
+                            EXPECT_EQ(pixelDifference(drawn(later), direct(later)), "") << where(later);
+                        }
+}
+
+TEST(GridPainter, BoxesOfOneShapeInNewColoursShowExactlyWhatQtFillsForThem) {
+    // A painter keeps the coverage of a banded box's corners and tints it
+    // for each new colour; every colour, opaque or not, shows exactly what
+    // Qt fills for the box's outline. The box's sides (and those of the
+    // inner box of its outline) lie on whole device pixels at every scale,
+    // so it is banded.
+    const QColor paper(250, 240, 200);
+    const QList<QColor> inks = {QColor(20, 90, 160),        QColor(200, 30, 60, 90), QColor(0, 128, 0, 1),
+                                QColor(255, 255, 255, 254), QColor(13, 7, 250, 128), QColor(20, 90, 160)};
+    const QSizeF size(22, 41);
+    for (const double scale : {1.0, 2.0, 1.5})
+        for (const QPointF at : {QPointF(10, 7.25), QPointF(10, 5.3)})
+            for (const bool outlined : {false, true}) {
+                GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
+                                    GridPainter::kDefaultMaxShadowBytes, 0);
+                for (const QColor& ink : inks) {
+                    GridShape shape{GridShape::RoundedRect{4}, QRectF(QPointF(0, 0), size), std::nullopt};
+                    if (outlined)
+                        shape.stroke = GridStroke{GridColor(ink), 2, {}, 0, true};
+                    else
+                        shape.fill = GridColor(ink);
+                    const QImage drawn = paintedWith(scale, std::nullopt, [&](QPainter& p) {
+                        p.fillRect(QRectF(0, 0, 60, 60), paper);
+                        painter.draw(elementWith(QRectF(at, size), {shape}), p);
+                    });
+                    const QImage direct = paintedWith(scale, std::nullopt, [&](QPainter& p) {
+                        p.fillRect(QRectF(0, 0, 60, 60), paper);
+                        p.setRenderHint(QPainter::Antialiasing);
+                        p.translate(at);
+                        QPainterPath path = GridPainter::outline(shape.form, shape.rect, 0);
+                        if (outlined) path.addPath(GridPainter::outline(shape.form, shape.rect, 2));
+                        path.setFillRule(Qt::OddEvenFill);
+                        p.fillPath(path, ink);
+                    });
+                    EXPECT_EQ(pixelDifference(drawn, direct), "")
+                        << ink.name(QColor::HexArgb).toStdString() << (outlined ? " outline" : " fill")
+                        << " at scale " << scale << ", (" << at.x() << ", " << at.y() << ")";
+                }
+            }
+}
+
 TEST(GridPainter, AKeptCornerIsNeverDrawnForABoxThatDiffersInWhatItsCornersShow) {
     // A painter keeps the corners of banded boxes; one that drew the base box
     // first draws each changed box exactly as a new painter does.
