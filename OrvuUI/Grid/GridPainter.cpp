@@ -928,6 +928,31 @@ bool worthKeeping(const GridElement& element) {
     });
 }
 
+
+// Whether `point` lies inside `shape`'s opaque fill by at least `margin`:
+// a rectangle or rounded rectangle filled in an opaque colour (both convex,
+// so a box whose corners pass lies inside whole).
+bool onOpaqueFill(const GridShape& shape, QPointF point, double margin) {
+    if (!shape.fill || shape.fill->qt.alpha() < 255) return false;
+    double radius = 0;
+    if (const auto* rounded = std::get_if<GridShape::RoundedRect>(&shape.form)) {
+        radius = rounded->radius;
+    } else if (const auto* uneven = std::get_if<GridShape::Uneven>(&shape.form)) {
+        radius = *std::max_element(uneven->radii.begin(), uneven->radii.end());
+    } else if (!std::holds_alternative<GridShape::Rect>(shape.form)) {
+        return false;
+    }
+    const QRectF r = shape.rect.normalized();
+    radius = std::clamp(finiteOr(radius, 0.0), 0.0, std::min(r.width(), r.height()) / 2);
+    if (!(point.x() >= r.left() + margin && point.x() <= r.right() - margin && point.y() >= r.top() + margin &&
+          point.y() <= r.bottom() - margin))
+        return false;
+    // Within a corner's square the point must lie inside its arc.
+    const double cx = std::clamp(point.x(), r.left() + radius, r.right() - radius);
+    const double cy = std::clamp(point.y(), r.top() + radius, r.bottom() - radius);
+    return std::hypot(point.x() - cx, point.y() - cy) <= radius - margin;
+}
+
 }  // namespace
 
 GridPainter::GridPainter(std::shared_ptr<const GridStyle> style, std::size_t maxTintedImages,
@@ -940,6 +965,45 @@ GridPainter::GridPainter(std::shared_ptr<const GridStyle> style, std::size_t max
       m_parts(std::make_unique<GridPartImages>()) {}
 
 GridPainter::~GridPainter() = default;
+
+// Whether the element's parts drawn onto the canvas give the pixels of its
+// image composited there. Qt blends glyphs onto the translucent pixels of an
+// image otherwise than onto a canvas, and dashes too: an element qualifies
+// when it is opaque (or a faded group, drawn through a layer either way),
+// has no dashed outline and every line of its text lies on an opaque fill
+// it draws under it.
+bool GridPainter::drawsAsItsImage(const GridElement& element) {
+    const double alpha = std::clamp(finiteOr(element.alpha, 1.0), 0.0, 1.0);
+    if (alpha < GridElement::kOpaqueAlpha && element.alphaMode == GridAlphaMode::group) return true;
+    if (alpha < GridElement::kOpaqueAlpha) return false;
+    const double margin = 1 / std::max(1.0, m_style->scale());
+    for (qsizetype i = 0; i < element.parts.size(); ++i) {
+        if (const auto* shape = std::get_if<GridShape>(&element.parts[i])) {
+            if (shape->stroke && !shape->stroke->dash.isEmpty()) return false;
+            continue;
+        }
+        const auto* text = std::get_if<GridText>(&element.parts[i]);
+        if (!text) continue;
+        const GridTextCache::Lines lines = m_style->textCache().layout(*text);
+        if (!lines || lines->isEmpty()) continue;
+        const QRectF r = text->rect;
+        double widest = 0;
+        for (const GridTextLine& line : *lines) widest = std::max(widest, line.width);
+        double left = r.left();
+        if (text->align == GridText::Align::trailing) left = r.right() - widest;
+        if (text->align == GridText::Align::center) left = r.left() + (r.width() - widest) / 2;
+        const QRectF drawn(left, r.top(), widest, static_cast<double>(lines->size()) * text->font.lineHeight);
+        const bool onFill = std::any_of(element.parts.begin(), element.parts.begin() + i, [&](const GridPart& part) {
+            const auto* shape = std::get_if<GridShape>(&part);
+            return shape && onOpaqueFill(*shape, drawn.topLeft(), margin) &&
+                   onOpaqueFill(*shape, drawn.topRight(), margin) &&
+                   onOpaqueFill(*shape, drawn.bottomLeft(), margin) &&
+                   onOpaqueFill(*shape, drawn.bottomRight(), margin);
+        });
+        if (!onFill) return false;
+    }
+    return true;
+}
 
 // A blurred copy of the shape's filled `path` in the shadow's colour, drawn
 // at the shadow's offset through an image lined up with the device's
@@ -1054,18 +1118,26 @@ bool GridPainter::drawKept(const GridElement& element, QPainter& painter) {
     look.element.frame = QRectF(QPointF(0, 0), frame.size());
     const std::uint64_t frameNow = m_frame.load();
     std::optional<GridElementImageCache::Image> kept = m_elements.find(look, frameNow);
+    // An element that can be kept is always drawn through an image of its
+    // parts, kept or not: Qt blends some parts (glyphs over translucent
+    // pixels, dash patterns) differently into an image than onto the
+    // canvas, and an element must look the same in every frame.
+    // An element whose parts draw its image's pixels anyway is drawn part
+    // by part until its image is kept.
     if (!kept) {
-        // First seen: drawn part by part. An image is made when it is seen
-        // in a later frame, so a frame that changes everything costs no more.
+        // First seen: an image is kept when it is seen in a later frame, so
+        // a frame that changes everything keeps nothing.
         m_elements.store(look, GridElementImageCache::Image{{}, {}, frameNow}, frameNow);
-        return false;
+        kept = drawsAsItsImage(element) ? std::nullopt : rasterised(look, frameNow, false);
+    } else if (kept->image.isNull()) {
+        const bool keep = kept->seenIn != frameNow;
+        kept = keep ? rasterised(look, frameNow, true) : std::nullopt;
+        if (kept)
+            m_elements.store(look, *kept, frameNow);
+        else if (!drawsAsItsImage(element))
+            kept = rasterised(look, frameNow, false);
     }
-    if (kept->image.isNull()) {
-        if (kept->seenIn == frameNow) return false;
-        kept = rasterised(look, frameNow);
-        if (!kept) return false;
-        m_elements.store(look, *kept, frameNow);
-    }
+    if (!kept) return false;
     bool invertible = false;
     const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
     if (!invertible) return false;
@@ -1082,9 +1154,11 @@ bool GridPainter::drawKept(const GridElement& element, QPainter& painter) {
 // The look's element drawn, from its frame's sub-pixel place, into an image
 // lined up with the device's pixels that holds all its parts; a group-alpha
 // element's parts at full opacity (its alpha applies when composited).
-// None when the image would not be kept in `frame`.
+// None when the image would not be kept in `frame` (`keep`), or, for a
+// passing image (read from the thread's scratch in place, so drawn before
+// the thread rasterises again), when it is too large.
 std::optional<GridElementImageCache::Image> GridPainter::rasterised(const GridElementImageCache::Look& look,
-                                                                    std::uint64_t frame) {
+                                                                    std::uint64_t frame, bool keep) {
     const GridElement& element = look.element;
     const QRectF bounds = layerBounds(element, element.frame.size(), *m_style);
     if (!std::isfinite(bounds.x()) || !std::isfinite(bounds.y()) || !std::isfinite(bounds.width()) ||
@@ -1096,7 +1170,7 @@ std::optional<GridElementImageCache::Image> GridPainter::rasterised(const GridEl
         return std::nullopt;
     const double bytes = static_cast<double>(pixels.width()) * pixels.height() * 4;
     if (bytes > static_cast<double>(m_elements.maxBytes()) / 8 ||
-        !m_elements.hasRoom(static_cast<std::size_t>(bytes), frame))
+        (keep && !m_elements.hasRoom(static_cast<std::size_t>(bytes), frame)))
         return std::nullopt;
     // Drawn in the thread's layer scratch, then copied out at its size.
     thread_local QImage scratch;
@@ -1118,7 +1192,12 @@ std::optional<GridElementImageCache::Image> GridPainter::rasterised(const GridEl
             inner.setOpacity(alpha);
         drawParts(element.parts, inner);
     }
-    if (kept) layer = scratch.copy(QRect(QPoint(0, 0), pixels.size()));
+    // A passing image reads the scratch's pixels in place: it is drawn
+    // before this thread draws into the scratch again.
+    if (kept)
+        layer = keep ? scratch.copy(QRect(QPoint(0, 0), pixels.size()))
+                     : QImage(scratch.constBits(), pixels.width(), pixels.height(), scratch.bytesPerLine(),
+                              scratch.format());
     if (layer.isNull()) return std::nullopt;
     return GridElementImageCache::Image{layer, pixels.topLeft()};
 }

@@ -43,11 +43,15 @@ class GridStyle;
 // sub-pixel place, is composited from its image when that saves work (it
 // has text, a symbol, stripes, lines, a shadow or a dashed outline, or is a
 // faded group; fills and solid outlines are drawn) (made on its first drawing
-// after the frame it was first seen in, which draws it part by part; a
-// frame is one call of draw(scene, ...) or drawParallel, so an element
-// looks the same across all of a frame; from frame to frame a composited
-// image may differ from the parts drawn anew by one colour level where it
-// blends at an alpha).
+// after the frame it was first seen in; a frame is one call of
+// draw(scene, ...) or drawParallel, so an element looks the same across all
+// of a frame). In the frame it is first seen in, such an element is drawn
+// part by part where that gives its image's pixels (it is opaque, has no
+// dashed outline and its text lies on an opaque fill of its own), and
+// otherwise through a passing image of its parts, as Qt blends glyphs over
+// translucent pixels and dashes into an image otherwise than onto a canvas:
+// from frame to frame an element differs by at most two colour levels where
+// its parts blend at an alpha.
 //
 // Each element is drawn between a save and a restore, so nothing set for
 // one leaks into the next (each part sets the pen, font or brush it uses);
@@ -126,9 +130,10 @@ public:
     static void blurPlane(std::vector<quint8>& plane, int width, int height, int radius);
 
 private:
+    bool drawsAsItsImage(const GridElement& element);
     bool drawKept(const GridElement& element, QPainter& painter);
     std::optional<GridElementImageCache::Image> rasterised(const GridElementImageCache::Look& look,
-                                                           std::uint64_t frame);
+                                                           std::uint64_t frame, bool keep);
     void drawParts(const QList<GridPart>& parts, QPainter& painter);
     void drawPart(const GridPart& part, QPainter& painter);
     void drawShape(const GridShape& shape, QPainter& painter);

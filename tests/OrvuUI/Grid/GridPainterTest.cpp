@@ -639,8 +639,10 @@ GridScene busyColumns(const GridStyle& style) {
         if (i % 4 == 1)
             parts.append(GridSymbol{"circle.fill", 10, GridFontWeight::regular, kRed, QPointF(2, 2)});
         if (i % 9 == 2) parts.append(GridStripes{QRectF(QPointF(0, 0), frame.size()), 4, kBlack});
-        scene.elements.append(elementWith(frame, parts, i % 3 == 0 ? 0.55 : 1,
-                                          i % 2 ? GridAlphaMode::group : GridAlphaMode::perPart));
+        GridElement element =
+            elementWith(frame, parts, i % 3 == 0 ? 0.55 : 1, i % 2 ? GridAlphaMode::group : GridAlphaMode::perPart);
+        element.id = QString("e%1").arg(i);
+        scene.elements.append(element);
     }
     return scene;
 }
@@ -698,13 +700,14 @@ TEST(GridPainter, ParallelColumnsPaintWhatOneThreadPaints) {
         EXPECT_NE(parallel, blank()) << c.scale;
         EXPECT_EQ(pixelDifference(parallel, expected), "") << c.scale << (c.dirty ? " dirty" : "");
         // Later frames of the same painters (elements composited from kept
-        // images) agree too, and differ from the first by rounding only.
+        // images) agree too, and show the first frame's pixels (to two colour
+        // levels where parts blend at an alpha).
         for (int frame = 2; frame <= 3; ++frame) {
             const QImage later = serialFrame(serialPainter);
             QImage laterParallel = blank();
             painter.drawParallel(scene, laterParallel, origin, c.dirty, columns);
             EXPECT_EQ(pixelDifference(laterParallel, later), "") << c.scale << " frame " << frame;
-            EXPECT_EQ(pixelDifference(later, expected, 6), "") << c.scale << " frame " << frame;
+            EXPECT_EQ(pixelDifference(later, expected, 2), "") << c.scale << " frame " << frame;
         }
     }
 }
@@ -1392,6 +1395,81 @@ TEST(GridPainter, AGridRecordedInAPictureReplaysWhatItDrawsOnAnImage) {
     });
     const QImage replayed = paintedWith(1, std::nullopt, [&](QPainter& p) { p.drawPicture(0, 0, picture); });
     EXPECT_EQ(pixelDifference(replayed, drawn, 1), "");
+}
+
+}  // namespace
+}  // namespace orvu
+
+namespace orvu {
+namespace {
+
+// An element that can be kept looks the same in every frame, to two colour
+// levels where parts blend at an alpha: composited from its kept image in
+// later frames, and in its first drawn part by part only where that gives
+// the image's pixels. Qt blends glyphs over translucent pixels and dashes
+// into an image otherwise than onto the canvas; those elements are drawn
+// through a passing image from the first frame.
+TEST(GridPainter, KeptElementsLookTheSameInEveryFrame) {
+    struct Case {
+        const char* name;
+        double alpha;
+        GridAlphaMode mode;
+        int fillAlpha;
+        bool text;
+        bool shadow;
+        bool dashed;
+    };
+    const Case cases[] = {
+        {"opaque", 1, GridAlphaMode::perPart, 255, true, false, false},
+        {"shadowed", 1, GridAlphaMode::perPart, 255, true, true, false},
+        {"dashed", 1, GridAlphaMode::perPart, 255, true, false, true},
+        {"text over a translucent fill", 1, GridAlphaMode::perPart, 220, true, false, false},
+        {"symbol over a translucent fill", 1, GridAlphaMode::perPart, 220, false, false, false},
+        {"faded part by part", 0.55, GridAlphaMode::perPart, 255, true, false, true},
+        {"faded group", 0.55, GridAlphaMode::group, 220, true, true, false},
+    };
+    for (const double scale : {1.0, 2.0, 1.5}) {
+        const auto style = std::make_shared<const GridStyle>(
+            GridStyleInputs(AppTheme::fallback(), TimeDisplayMode::twentyFourHour, scale, GridIdiom::desktop, 1,
+                            GridSystemColors{GridColor(QColor(Qt::gray)), GridColor(QColor(Qt::gray))}),
+            GridPlatform::standard());
+        const GridFont& title = style->font(GridFontRole::tileTitle);
+        for (const Case& c : cases) {
+            // Overlapping tiles at sub-pixel places, each with its own id.
+            GridScene scene{QSizeF(340, 200), {}};
+            for (int i = 0; i < 36; ++i) {
+                const QRectF frame(40 + (i % 9) * 33.3 + (i % 4 == 0 ? 20 : 0), (i * 17) % 170,
+                                   31.7 + (i % 3) * 17, 22.5 + (i % 5) * 6);
+                GridShape body{GridShape::RoundedRect{4}, QRectF(QPointF(0, 0), frame.size()),
+                               GridColor(QColor::fromHsv((i * 37) % 360, 120, 230, c.fillAlpha))};
+                body.stroke = GridStroke{kBlue, 1, c.dashed ? QList<double>{3, 2} : QList<double>{}, 0, i % 2 == 0};
+                if (c.shadow) body.shadow = GridShadow{GridColor(QColor(0, 0, 0, 90)), 1.5, QSizeF(0, 1)};
+                QList<GridPart> parts{body};
+                if (c.text)
+                    parts.append(GridText{QString("Planning %1 with the group").arg(i), title, kBlack,
+                                          QRectF(6, 2, frame.width() - 8, frame.height()), 2,
+                                          GridText::Align::leading, i % 6 == 0});
+                else
+                    parts.append(GridSymbol{"circle.fill", 10, GridFontWeight::regular, kRed, QPointF(2, 2)});
+                GridElement element = elementWith(frame, parts, c.alpha, c.mode);
+                element.id = QString("e%1").arg(i);
+                scene.elements.append(element);
+            }
+            GridPainter painter(style);
+            const auto frame = [&] {
+                QImage image(QSize(340 * scale, 200 * scale), QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::white);
+                image.setDevicePixelRatio(scale);
+                QPainter qp(&image);
+                painter.draw(scene, qp);
+                qp.end();
+                return image;
+            };
+            const QImage first = frame();
+            for (int later = 2; later <= 3; ++later)
+                EXPECT_EQ(pixelDifference(frame(), first, 2), "") << c.name << " at " << scale << ", frame " << later;
+        }
+    }
 }
 
 }  // namespace
