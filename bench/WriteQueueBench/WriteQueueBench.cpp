@@ -98,17 +98,20 @@ public:
         }
         // An edit's answer is the edited event as sent, with the server's
         // fields after it (a repeated name reads as its last value), so the
-        // fake spends no time re-encoding what the client wrote.
-        if (request.method == "PATCH" && request.body.startsWith('{') && request.body.endsWith('}') &&
-            request.body.contains(R"("start")")) {
+        // fake spends no time re-encoding what the client wrote; the row
+        // baseline's edits and the replayed ones are answered alike.
+        if (request.method == "PATCH" && request.body.startsWith('{') && request.body.endsWith('}')) {
             const qsizetype events = parts.indexOf(QStringLiteral("events"));
             if (events >= 0 && events + 1 < parts.size()) {
                 QByteArray body = request.body;
                 body.chop(1);
-                body += R"(,"id":")" + parts[events + 1].toUtf8() + R"(","etag":"\")" +
+                if (body.size() > 1) body += ',';
+                body += R"("id":")" + parts[events + 1].toUtf8() + R"(","etag":"\")" +
                         QByteArray::number(requests) +
                         R"(\"","status":"confirmed","updated":"2026-01-01T00:00:00.000Z")";
-                if (!body.contains(R"("eventType")")) body += R"(,"eventType":"default")";
+                if (!body.contains(R"("eventType":)")) body += R"(,"eventType":"default")";
+                if (!body.contains(R"("start":)"))
+                    body += R"(,"start":{"dateTime":"2026-01-05T09:00:00Z"},"end":{"dateTime":"2026-01-05T10:00:00Z"})";
                 body += '}';
                 response.body = std::move(body);
                 co_return response;
