@@ -849,6 +849,47 @@ QImage paintedWith(double scale, std::optional<QRectF> clip, Paint paint) {
     return image;
 }
 
+// A shape's outline: a fill, or a stroke of `width` inside or outside.
+struct Outline {
+    double width = 0;  // 0: a fill
+    bool inside = true;
+};
+
+// A shape of `form` at the origin, filled or outlined in `ink` as `outline` says.
+GridShape shapeWith(const GridShape::Form& form, QSizeF size, const GridColor& ink, Outline outline) {
+    GridShape shape{form, QRectF(QPointF(0, 0), size), std::nullopt};
+    if (outline.width > 0)
+        shape.stroke = GridStroke{ink, outline.width, {}, 0, outline.inside};
+    else
+        shape.fill = ink;
+    return shape;
+}
+
+// " at scale s, (x, y)", and " clipped" when clipped: where a drawing was made.
+std::string placedAt(double scale, QPointF place, bool clipped) {
+    return " at scale " + std::to_string(scale) + ", (" + std::to_string(place.x()) + ", " +
+           std::to_string(place.y()) + ")" + (clipped ? " clipped" : "");
+}
+
+// How `shape` drawn by `painter` as an element of `size` at `place` differs
+// from what `qt` paints itself there (antialiased, in the element's space),
+// each on `paper` at `scale` under `clip`: empty when every pixel agrees.
+template <typename QtPaint>
+std::string differenceFromQt(GridPainter& painter, const GridShape& shape, QSizeF size, QPointF place,
+                             double scale, std::optional<QRectF> clip, const QColor& paper, QtPaint qt) {
+    const QImage drawn = paintedWith(scale, clip, [&](QPainter& p) {
+        p.fillRect(QRectF(0, 0, 60, 60), paper);
+        painter.draw(elementWith(QRectF(place, size), {shape}), p);
+    });
+    const QImage direct = paintedWith(scale, clip, [&](QPainter& p) {
+        p.fillRect(QRectF(0, 0, 60, 60), paper);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(place);
+        qt(p);
+    });
+    return pixelDifference(drawn, direct);
+}
+
 TEST(GridPainter, TranslucentShapesOfManyRowsShowWhatQtDrawsDirectly) {
     const QColor translucent(0, 0, 255, 120);
     const QRectF tile(0, 0, 30, 44);
@@ -939,10 +980,6 @@ TEST(GridPainter, FilledAndOutlinedBoxesShowExactlyWhatQtFillsForTheirWholeOutli
     const QList<GridShape::Form> forms = {GridShape::RoundedRect{4}, GridShape::Uneven{{4, 4, 0, 0}},
                                           GridShape::Uneven{{0, 6, 2, 0}}, GridShape::Rect{},
                                           GridShape::Capsule{}};
-    struct Outline {
-        double width = 0;  // 0: a fill
-        bool inside = true;
-    };
     const Outline outlines[] = {{0, true}, {1, true}, {2, true}, {1, false}};
     for (const double scale : {1.0, 2.0, 1.5})
         for (const QSizeF size : {QSizeF(23, 41), QSizeF(30, 1)})  // tall, and a line one point high
@@ -953,11 +990,7 @@ TEST(GridPainter, FilledAndOutlinedBoxesShowExactlyWhatQtFillsForTheirWholeOutli
                     for (qsizetype f = 0; f < forms.size(); ++f)
                         for (const Outline& o : outlines)
                             for (const double alpha : {1.0, 0.55}) {
-                                GridShape shape{forms[f], QRectF(QPointF(0, 0), size), std::nullopt};
-                                if (o.width > 0)
-                                    shape.stroke = GridStroke{ink, o.width, {}, 0, o.inside};
-                                else
-                                    shape.fill = ink;
+                                const GridShape shape = shapeWith(forms[f], size, ink, o);
                                 GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
                                                     GridPainter::kDefaultMaxShadowBytes, 0);
                                 const QImage drawn = paintedWith(scale, clip, [&](QPainter& p) {
@@ -1020,41 +1053,30 @@ TEST(GridPainter, DashedOutlinesShowExactlyWhatQtStrokesWhereverTheyLie) {
                                 shape.stroke = GridStroke{ink, width, d.lengths, d.phase, inside};
                                 GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
                                                     GridPainter::kDefaultMaxShadowBytes, 0);
-                                const auto drawn = [&](QPointF place) {
-                                    return paintedWith(scale, clip, [&](QPainter& p) {
-                                        p.fillRect(QRectF(0, 0, 60, 60), paper);
-                                        painter.draw(elementWith(QRectF(place, size), {shape}), p);
-                                    });
+                                const auto stroke = [&](QPainter& p) {
+                                    QPen pen(ink.qt, width);
+                                    pen.setJoinStyle(Qt::MiterJoin);
+                                    pen.setCapStyle(Qt::FlatCap);
+                                    QList<qreal> pattern;
+                                    for (const double length : d.lengths) pattern.append(length / width);
+                                    if (pattern.size() % 2 == 1) pattern += pattern;
+                                    pen.setDashPattern(pattern);
+                                    pen.setDashOffset(d.phase / width);
+                                    p.strokePath(GridPainter::outline(forms[f], shape.rect, inside ? width / 2 : 0),
+                                                 pen);
                                 };
-                                const auto direct = [&](QPointF place) {
-                                    return paintedWith(scale, clip, [&](QPainter& p) {
-                                        p.fillRect(QRectF(0, 0, 60, 60), paper);
-                                        p.setRenderHint(QPainter::Antialiasing);
-                                        p.translate(place);
-                                        QPen pen(ink.qt, width);
-                                        pen.setJoinStyle(Qt::MiterJoin);
-                                        pen.setCapStyle(Qt::FlatCap);
-                                        QList<qreal> pattern;
-                                        for (const double length : d.lengths) pattern.append(length / width);
-                                        if (pattern.size() % 2 == 1) pattern += pattern;
-                                        pen.setDashPattern(pattern);
-                                        pen.setDashOffset(d.phase / width);
-                                        p.strokePath(GridPainter::outline(forms[f], shape.rect,
-                                                                          inside ? width / 2 : 0),
-                                                     pen);
-                                    });
+                                const auto differs = [&](QPointF place) {
+                                    return differenceFromQt(painter, shape, size, place, scale, clip, paper, stroke);
                                 };
                                 const auto where = [&](QPointF place) {
                                     return "form " + std::to_string(f) + ", width " + std::to_string(width) +
                                            (inside ? " inside" : " outside") + ", dashes " +
                                            std::to_string(d.lengths.size()) + " phase " +
-                                           std::to_string(d.phase) + " at scale " + std::to_string(scale) +
-                                           ", (" + std::to_string(place.x()) + ", " +
-                                           std::to_string(place.y()) + ")" + (clip ? " clipped" : "");
+                                           std::to_string(d.phase) + placedAt(scale, place, clip.has_value());
                                 };
                                 const QPointF later = at + moved;
-                                EXPECT_EQ(pixelDifference(drawn(at), direct(at)), "") << where(at);
-                                EXPECT_EQ(pixelDifference(drawn(later), direct(later)), "") << where(later);
+                                EXPECT_EQ(differs(at), "") << where(at);
+                                EXPECT_EQ(differs(later), "") << where(later);
                             }
 }
 
@@ -1066,10 +1088,6 @@ TEST(GridPainter, FilledAndOutlinedShapesDrawnAgainElsewhereShowExactlyWhatQtFil
     const GridColor ink(QColor(20, 90, 160));
     const QList<GridShape::Form> forms = {GridShape::RoundedRect{4}, GridShape::Uneven{{0, 6, 2, 0}},
                                           GridShape::Rect{}, GridShape::Capsule{}, GridShape::Circle{}};
-    struct Outline {
-        double width = 0;  // 0: a fill
-        bool inside = true;
-    };
     const Outline outlines[] = {{0, true}, {1, true}, {2, false}};
     const QPointF moved(8, 4);  // whole device pixels at every scale
     for (const double scale : {1.0, 2.0, 1.5})
@@ -1079,43 +1097,28 @@ TEST(GridPainter, FilledAndOutlinedShapesDrawnAgainElsewhereShowExactlyWhatQtFil
                      {std::optional<QRectF>(), std::optional<QRectF>(QRectF(0, 20, 60, 17.5))})
                     for (qsizetype f = 0; f < forms.size(); ++f)
                         for (const Outline& o : outlines) {
-                            GridShape shape{forms[f], QRectF(QPointF(0, 0), size), std::nullopt};
-                            if (o.width > 0)
-                                shape.stroke = GridStroke{ink, o.width, {}, 0, o.inside};
-                            else
-                                shape.fill = ink;
+                            const GridShape shape = shapeWith(forms[f], size, ink, o);
                             GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
                                                 GridPainter::kDefaultMaxShadowBytes, 0);
-                            const auto drawn = [&](QPointF place) {
-                                return paintedWith(scale, clip, [&](QPainter& p) {
-                                    p.fillRect(QRectF(0, 0, 60, 60), paper);
-                                    painter.draw(elementWith(QRectF(place, size), {shape}), p);
-                                });
+                            const auto fill = [&](QPainter& p) {
+                                const double outer = o.width > 0 && !o.inside ? -o.width / 2 : 0;
+                                QPainterPath path = GridPainter::outline(forms[f], shape.rect, outer);
+                                if (o.width > 0)
+                                    path.addPath(GridPainter::outline(forms[f], shape.rect, outer + o.width));
+                                path.setFillRule(Qt::OddEvenFill);
+                                p.fillPath(path, ink.qt);
                             };
-                            const auto direct = [&](QPointF place) {
-                                return paintedWith(scale, clip, [&](QPainter& p) {
-                                    p.fillRect(QRectF(0, 0, 60, 60), paper);
-                                    p.setRenderHint(QPainter::Antialiasing);
-                                    p.translate(place);
-                                    const double outer = o.width > 0 && !o.inside ? -o.width / 2 : 0;
-                                    QPainterPath path = GridPainter::outline(forms[f], shape.rect, outer);
-                                    if (o.width > 0)
-                                        path.addPath(
-                                            GridPainter::outline(forms[f], shape.rect, outer + o.width));
-                                    path.setFillRule(Qt::OddEvenFill);
-                                    p.fillPath(path, ink.qt);
-                                });
+                            const auto differs = [&](QPointF place) {
+                                return differenceFromQt(painter, shape, size, place, scale, clip, paper, fill);
                             };
                             const auto where = [&](QPointF place) {
                                 return "form " + std::to_string(f) + ", outline " + std::to_string(o.width) +
                                        (o.inside ? " inside" : " outside") + ", " +
-                                       std::to_string(size.height()) + " high at scale " +
-                                       std::to_string(scale) + ", (" + std::to_string(place.x()) + ", " +
-                                       std::to_string(place.y()) + ")" + (clip ? " clipped" : "");
+                                       std::to_string(size.height()) + " high" + placedAt(scale, place, clip.has_value());
                             };
                             const QPointF later = at + moved;
-                            EXPECT_EQ(pixelDifference(drawn(at), direct(at)), "") << where(at);
-                            EXPECT_EQ(pixelDifference(drawn(later), direct(later)), "") << where(later);
+                            EXPECT_EQ(differs(at), "") << where(at);
+                            EXPECT_EQ(differs(later), "") << where(later);
                         }
 }
 
