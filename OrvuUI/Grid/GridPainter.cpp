@@ -928,6 +928,22 @@ bool worthKeeping(const GridElement& element) {
     });
 }
 
+// Where a line `width` wide starts in `text`'s rectangle, by its alignment.
+double lineLeft(const GridText& text, double width) {
+    const QRectF& r = text.rect;
+    if (text.align == GridText::Align::trailing) return r.right() - width;
+    if (text.align == GridText::Align::center) return r.left() + (r.width() - width) / 2;
+    return r.left();
+}
+
+// Sets the pixels under `rect` to `color`, whatever they held (a fill in
+// source mode), and leaves the painter blending as before.
+void setPixels(QPainter& painter, const QRectF& rect, const QColor& color) {
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect, color);
+    painter.setCompositionMode(mode);
+}
 
 // Whether `point` lies inside `shape`'s opaque fill by at least `margin`:
 // a rectangle or rounded rectangle filled in an opaque colour (both convex,
@@ -944,8 +960,8 @@ bool onOpaqueFill(const GridShape& shape, QPointF point, double margin) {
     }
     const QRectF r = shape.rect.normalized();
     radius = std::clamp(finiteOr(radius, 0.0), 0.0, std::min(r.width(), r.height()) / 2);
-    if (!(point.x() >= r.left() + margin && point.x() <= r.right() - margin && point.y() >= r.top() + margin &&
-          point.y() <= r.bottom() - margin))
+    if (!(point.x() >= r.left() + margin && point.x() <= r.right() - margin &&
+          point.y() >= r.top() + margin && point.y() <= r.bottom() - margin))
         return false;
     // Within a corner's square the point must lie inside its arc.
     const double cx = std::clamp(point.x(), r.left() + radius, r.right() - radius);
@@ -986,20 +1002,18 @@ bool GridPainter::drawsAsItsImage(const GridElement& element) {
         if (!text) continue;
         const GridTextCache::Lines lines = m_style->textCache().layout(*text);
         if (!lines || lines->isEmpty()) continue;
-        const QRectF r = text->rect;
         double widest = 0;
         for (const GridTextLine& line : *lines) widest = std::max(widest, line.width);
-        double left = r.left();
-        if (text->align == GridText::Align::trailing) left = r.right() - widest;
-        if (text->align == GridText::Align::center) left = r.left() + (r.width() - widest) / 2;
-        const QRectF drawn(left, r.top(), widest, static_cast<double>(lines->size()) * text->font.lineHeight);
-        const bool onFill = std::any_of(element.parts.begin(), element.parts.begin() + i, [&](const GridPart& part) {
-            const auto* shape = std::get_if<GridShape>(&part);
-            return shape && onOpaqueFill(*shape, drawn.topLeft(), margin) &&
-                   onOpaqueFill(*shape, drawn.topRight(), margin) &&
-                   onOpaqueFill(*shape, drawn.bottomLeft(), margin) &&
-                   onOpaqueFill(*shape, drawn.bottomRight(), margin);
-        });
+        const QRectF drawn(lineLeft(*text, widest), text->rect.top(), widest,
+                           static_cast<double>(lines->size()) * text->font.lineHeight);
+        const bool onFill =
+            std::any_of(element.parts.begin(), element.parts.begin() + i, [&](const GridPart& part) {
+                const auto* shape = std::get_if<GridShape>(&part);
+                return shape && onOpaqueFill(*shape, drawn.topLeft(), margin) &&
+                       onOpaqueFill(*shape, drawn.topRight(), margin) &&
+                       onOpaqueFill(*shape, drawn.bottomLeft(), margin) &&
+                       onOpaqueFill(*shape, drawn.bottomRight(), margin);
+            });
         if (!onFill) return false;
     }
     return true;
@@ -1118,12 +1132,11 @@ bool GridPainter::drawKept(const GridElement& element, QPainter& painter) {
     look.element.frame = QRectF(QPointF(0, 0), frame.size());
     const std::uint64_t frameNow = m_frame.load();
     std::optional<GridElementImageCache::Image> kept = m_elements.find(look, frameNow);
-    // An element that can be kept is always drawn through an image of its
-    // parts, kept or not: Qt blends some parts (glyphs over translucent
-    // pixels, dash patterns) differently into an image than onto the
-    // canvas, and an element must look the same in every frame.
-    // An element whose parts draw its image's pixels anyway is drawn part
-    // by part until its image is kept.
+    // Until its image is kept, an element is drawn part by part when that
+    // gives its image's pixels, and otherwise through a passing image of its
+    // parts: Qt blends some parts (glyphs over translucent pixels, dash
+    // patterns) otherwise into an image than onto the canvas, and an element
+    // must look the same in every frame.
     if (!kept) {
         // First seen: an image is kept when it is seen in a later frame, so
         // a frame that changes everything keeps nothing.
@@ -1273,11 +1286,8 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
         // Pixels smaller than a byte are not shared out: one painter.
         QPainter qp(&image);
         qp.setClipRect(QRectF(QPointF(area.topLeft()) / scale, QSizeF(area.size()) / scale));
-        if (background) {
-            qp.setCompositionMode(QPainter::CompositionMode_Source);
-            qp.fillRect(QRectF(QPointF(area.topLeft()) / scale, QSizeF(area.size()) / scale), *background);
-            qp.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        }
+        if (background)
+            setPixels(qp, QRectF(QPointF(area.topLeft()) / scale, QSizeF(area.size()) / scale), *background);
         qp.translate(-from);
         draw(scene, qp, dirty);
         return;
@@ -1329,11 +1339,7 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
                                 static_cast<std::size_t>(rowBytes));
             {
                 QPainter qp(&scratch);
-                if (background) {
-                    qp.setCompositionMode(QPainter::CompositionMode_Source);
-                    qp.fillRect(job, *background);
-                    qp.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                }
+                if (background) setPixels(qp, job, *background);
                 qp.setTransform(QTransform::fromTranslate(-origin.x(), -origin.y()) *
                                 QTransform::fromScale(scale, scale));
                 // The elements meant for the area that reach the job's pixels
@@ -1671,9 +1677,7 @@ void GridPainter::drawText(const GridText& text, QPainter& painter) {
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const GridTextLine& line = (*lines)[i];
         const double baseline = r.top() + text.font.ascent + static_cast<double>(i) * text.font.lineHeight;
-        double x = r.left();
-        if (text.align == GridText::Align::trailing) x = r.right() - line.width;
-        if (text.align == GridText::Align::center) x = r.left() + (r.width() - line.width) / 2;
+        const double x = lineLeft(text, line.width);
         if (line.glyphs.isEmpty()) {
             if (!fontSet) painter.setFont(text.font.qt);
             fontSet = true;

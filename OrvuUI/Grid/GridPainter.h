@@ -36,10 +36,12 @@ class GridStyle;
 // coverage), and so are filled outlines that are not banded, by geometry,
 // sub-pixel place and scale (up to 16 MB; likewise tinted), each composited
 // only where that draws exactly Qt's pixels (an opaque colour at full
-// opacity, no clip but a rectangle, away from the device's edges); tinted symbol images are kept here, least
-// recently used first out beyond `maxTintedImages`, and so are blurred shadow images beyond `maxShadowBytes`
-// of pixels and whole rasterised elements beyond `maxElementBytes` (0 keeps none): under a
-// scale-and-translate device map an element equal to one drawn in an earlier frame, at the same scale and
+// opacity, no clip but a rectangle, away from the device's edges); tinted
+// symbol images are kept here, least recently used first out beyond
+// `maxTintedImages`, and so are blurred shadow images beyond
+// `maxShadowBytes` of pixels and whole rasterised elements beyond
+// `maxElementBytes` (0 keeps none): under a scale-and-translate device map
+// an element equal to one drawn in an earlier frame, at the same scale and
 // sub-pixel place, is composited from its image when that saves work (it
 // has text, a symbol, stripes, lines, a shadow or a dashed outline, or is a
 // faded group; fills and solid outlines are drawn) (made on its first drawing

@@ -111,7 +111,8 @@ public:
                         R"(\"","status":"confirmed","updated":"2026-01-01T00:00:00.000Z")";
                 if (!body.contains(R"("eventType":)")) body += R"(,"eventType":"default")";
                 if (!body.contains(R"("start":)"))
-                    body += R"(,"start":{"dateTime":"2026-01-05T09:00:00Z"},"end":{"dateTime":"2026-01-05T10:00:00Z"})";
+                    body +=
+                        R"(,"start":{"dateTime":"2026-01-05T09:00:00Z"},"end":{"dateTime":"2026-01-05T10:00:00Z"})";
                 body += '}';
                 response.body = std::move(body);
                 co_return response;

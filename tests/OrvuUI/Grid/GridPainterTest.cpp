@@ -639,8 +639,8 @@ GridScene busyColumns(const GridStyle& style) {
         if (i % 4 == 1)
             parts.append(GridSymbol{"circle.fill", 10, GridFontWeight::regular, kRed, QPointF(2, 2)});
         if (i % 9 == 2) parts.append(GridStripes{QRectF(QPointF(0, 0), frame.size()), 4, kBlack});
-        GridElement element =
-            elementWith(frame, parts, i % 3 == 0 ? 0.55 : 1, i % 2 ? GridAlphaMode::group : GridAlphaMode::perPart);
+        GridElement element = elementWith(frame, parts, i % 3 == 0 ? 0.55 : 1,
+                                          i % 2 ? GridAlphaMode::group : GridAlphaMode::perPart);
         element.id = QString("e%1").arg(i);
         scene.elements.append(element);
     }
@@ -1062,11 +1062,13 @@ TEST(GridPainter, DashedOutlinesShowExactlyWhatQtStrokesWhereverTheyLie) {
                                     if (pattern.size() % 2 == 1) pattern += pattern;
                                     pen.setDashPattern(pattern);
                                     pen.setDashOffset(d.phase / width);
-                                    p.strokePath(GridPainter::outline(forms[f], shape.rect, inside ? width / 2 : 0),
-                                                 pen);
+                                    p.strokePath(
+                                        GridPainter::outline(forms[f], shape.rect, inside ? width / 2 : 0),
+                                        pen);
                                 };
                                 const auto differs = [&](QPointF place) {
-                                    return differenceFromQt(painter, shape, size, place, scale, clip, paper, stroke);
+                                    return differenceFromQt(painter, shape, size, place, scale, clip, paper,
+                                                            stroke);
                                 };
                                 const auto where = [&](QPointF place) {
                                     return "form " + std::to_string(f) + ", width " + std::to_string(width) +
@@ -1109,12 +1111,14 @@ TEST(GridPainter, FilledAndOutlinedShapesDrawnAgainElsewhereShowExactlyWhatQtFil
                                 p.fillPath(path, ink.qt);
                             };
                             const auto differs = [&](QPointF place) {
-                                return differenceFromQt(painter, shape, size, place, scale, clip, paper, fill);
+                                return differenceFromQt(painter, shape, size, place, scale, clip, paper,
+                                                        fill);
                             };
                             const auto where = [&](QPointF place) {
                                 return "form " + std::to_string(f) + ", outline " + std::to_string(o.width) +
                                        (o.inside ? " inside" : " outside") + ", " +
-                                       std::to_string(size.height()) + " high" + placedAt(scale, place, clip.has_value());
+                                       std::to_string(size.height()) + " high" +
+                                       placedAt(scale, place, clip.has_value());
                             };
                             const QPointF later = at + moved;
                             EXPECT_EQ(differs(at), "") << where(at);
@@ -1433,8 +1437,8 @@ TEST(GridPainter, KeptElementsLookTheSameInEveryFrame) {
     };
     for (const double scale : {1.0, 2.0, 1.5}) {
         const auto style = std::make_shared<const GridStyle>(
-            GridStyleInputs(AppTheme::fallback(), TimeDisplayMode::twentyFourHour, scale, GridIdiom::desktop, 1,
-                            GridSystemColors{GridColor(QColor(Qt::gray)), GridColor(QColor(Qt::gray))}),
+            GridStyleInputs(AppTheme::fallback(), TimeDisplayMode::twentyFourHour, scale, GridIdiom::desktop,
+                            1, GridSystemColors{GridColor(QColor(Qt::gray)), GridColor(QColor(Qt::gray))}),
             GridPlatform::standard());
         const GridFont& title = style->font(GridFontRole::tileTitle);
         for (const Case& c : cases) {
@@ -1445,7 +1449,8 @@ TEST(GridPainter, KeptElementsLookTheSameInEveryFrame) {
                                    31.7 + (i % 3) * 17, 22.5 + (i % 5) * 6);
                 GridShape body{GridShape::RoundedRect{4}, QRectF(QPointF(0, 0), frame.size()),
                                GridColor(QColor::fromHsv((i * 37) % 360, 120, 230, c.fillAlpha))};
-                body.stroke = GridStroke{kBlue, 1, c.dashed ? QList<double>{3, 2} : QList<double>{}, 0, i % 2 == 0};
+                body.stroke =
+                    GridStroke{kBlue, 1, c.dashed ? QList<double>{3, 2} : QList<double>{}, 0, i % 2 == 0};
                 if (c.shadow) body.shadow = GridShadow{GridColor(QColor(0, 0, 0, 90)), 1.5, QSizeF(0, 1)};
                 QList<GridPart> parts{body};
                 if (c.text)
@@ -1470,7 +1475,8 @@ TEST(GridPainter, KeptElementsLookTheSameInEveryFrame) {
             };
             const QImage first = frame();
             for (int later = 2; later <= 3; ++later)
-                EXPECT_EQ(pixelDifference(frame(), first, 2), "") << c.name << " at " << scale << ", frame " << later;
+                EXPECT_EQ(pixelDifference(frame(), first, 2), "")
+                    << c.name << " at " << scale << ", frame " << later;
         }
     }
 }
