@@ -571,13 +571,16 @@ QImage tintedCoverage(const QImage& coverage, QRgb solid) {
 constexpr int kMinBandRows = 4;
 // Taller corners are rasterised where they are drawn, not kept.
 constexpr int kMaxCapRows = 64;
-// The most rows of a translucent band filled at once (one span each).
+// The most rows of a translucent band filled at once (one span each), and
+// of one whose sides are not on pixel boundaries (three spans each).
 constexpr int kTranslucentBandRows = 32;
+constexpr int kTranslucentEdgedBandRows = 31;
 
 // Fills `outer` less `inner` (when there is one; it lies within `outer`)
 // in `color` as filling their outlines with the odd-even rule does, on a
 // raster engine with antialiasing, under a scale-and-translate device map
-// that puts the boxes' left and right edges on whole device pixels; false
+// that puts the boxes' left and right edges on whole device pixels (or, for
+// a translucent box alone whose top and bottom are, anywhere); false
 // (nothing drawn) otherwise. The device rows between the corners are then
 // plain bands of whole pixels, filled as rectangles; only the rows of the
 // corners go through Qt's path rasteriser, whose cost grows with every row
@@ -599,7 +602,13 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
         return std::pair(deviceX(b.rect.left()), deviceX(b.rect.right()));
     };
     const auto [left, right] = sides(outer);
-    if (!whole(left) || !whole(right)) return false;
+    // A translucent box without corners whose sides are not on pixel
+    // boundaries (a column's tint) is banded too, with its sides' partly
+    // covered pixels in each band; otherwise the sides must be whole.
+    const bool opaque = color.alpha() == 255 && painter.opacity() >= 1;
+    const bool wholeSides = whole(left) && whole(right);
+    const auto placed = [](double v) { return std::isfinite(v) && std::abs(v) < kMaxImageSide; };
+    if (!wholeSides && (opaque || inner || !placed(left) || !placed(right) || !(right > left))) return false;
     double first = std::ceil(std::max({deviceY(outer.rect.top()), deviceY(outer.rect.top() + outer.topLeft),
                                        deviceY(outer.rect.top() + outer.topRight)}));
     double last =
@@ -621,7 +630,8 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
     // A box whose every edge is on a pixel boundary is one band, however
     // few its rows.
     const bool capless = first <= deviceY(outer.rect.top()) && last >= deviceY(outer.rect.bottom());
-    if (!whole(first) || !whole(last) || !(last > first) || (!capless && last - first < kMinBandRows))
+    if (!whole(first) || !whole(last) || !(last > first) || (!capless && last - first < kMinBandRows) ||
+        (!wholeSides && !capless))
         return false;
     // The user-space rows that Qt maps onto the band's first and last pixel
     // boundaries exactly.
@@ -727,19 +737,22 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
     painter.setWorldTransform(toPixels);
     for (const Cap& cap : kept)
         if (!cap.image.isNull()) painter.drawImage(cap.at, cap.image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::Antialiasing, !wholeSides);
     // A translucent band is filled a few rows at a time: Qt shares a blend
     // of many spans out among the global pool's workers, which costs the
     // painting thread more than blending them itself.
-    const bool opaque = color.alpha() == 255 && painter.opacity() >= 1;
     const int firstRow = static_cast<int>(first), rows = static_cast<int>(last - first);
-    const int chunk = opaque ? rows : kTranslucentBandRows;
+    const int chunk = opaque ? rows : wholeSides ? kTranslucentBandRows : kTranslucentEdgedBandRows;
     const auto band = [&](double x0, double x1) {
         if (!(x1 > x0)) return;
-        for (int done = 0; done < rows; done += chunk)
-            painter.fillRect(QRect(static_cast<int>(x0), firstRow + done, static_cast<int>(x1 - x0),
-                                   std::min(chunk, rows - done)),
-                             color);
+        for (int done = 0; done < rows; done += chunk) {
+            const int height = std::min(chunk, rows - done);
+            if (wholeSides)
+                painter.fillRect(
+                    QRect(static_cast<int>(x0), firstRow + done, static_cast<int>(x1 - x0), height), color);
+            else
+                painter.fillRect(QRectF(x0, firstRow + done, x1 - x0, height), color);
+        }
     };
     if (inner) {
         band(left, innerLeft);
@@ -987,11 +1000,21 @@ GridPainter::~GridPainter() = default;
 // image otherwise than onto a canvas, and dashes too: an element qualifies
 // when it is opaque (or a faded group, drawn through a layer either way),
 // has no dashed outline and every line of its text lies on an opaque fill
-// it draws under it.
+// it draws under it. An element faded part by part qualifies when its one
+// part is an undashed shape or lines (a past day's hour lines): blended onto
+// the canvas, it gives what blending it into an image and that image onto
+// the canvas gives, to the rounding of a colour level or two (more parts
+// would compound it).
 bool GridPainter::drawsAsItsImage(const GridElement& element) {
     const double alpha = std::clamp(finiteOr(element.alpha, 1.0), 0.0, 1.0);
     if (alpha < GridElement::kOpaqueAlpha && element.alphaMode == GridAlphaMode::group) return true;
-    if (alpha < GridElement::kOpaqueAlpha) return false;
+    if (alpha < GridElement::kOpaqueAlpha) {
+        if (element.parts.size() != 1) return false;
+        const GridPart& part = element.parts.front();
+        if (const auto* shape = std::get_if<GridShape>(&part))
+            return !shape->stroke || shape->stroke->dash.isEmpty();
+        return std::holds_alternative<GridLines>(part);
+    }
     const double margin = 1 / std::max(1.0, m_style->scale());
     for (qsizetype i = 0; i < element.parts.size(); ++i) {
         if (const auto* shape = std::get_if<GridShape>(&element.parts[i])) {

@@ -973,7 +973,8 @@ TEST(GridPainter, TranslucentShapesOfManyRowsShowWhatQtDrawsDirectly) {
 
 TEST(GridPainter, FilledAndOutlinedBoxesShowExactlyWhatQtFillsForTheirWholeOutlines) {
     // Boxes whose sides fall on whole device pixels are filled in bands
-    // between their corners; others whole. Either way every pixel matches
+    // between their corners, and so are translucent boxes without corners
+    // (a rectangle whose top and bottom do); others whole. Either way every pixel matches
     // filling the whole outline, also under a clip and a faded element.
     const QColor paper(250, 240, 200);
     const GridColor ink(QColor(20, 90, 160));
@@ -1425,6 +1426,9 @@ TEST(GridPainter, KeptElementsLookTheSameInEveryFrame) {
         bool text;
         bool shadow;
         bool dashed;
+        // The one part of an element faded part by part: 1 its shape, 2
+        // crossing lines; 0 the shape with text or a symbol on it.
+        int alone = 0;
     };
     const Case cases[] = {
         {"opaque", 1, GridAlphaMode::perPart, 255, true, false, false},
@@ -1434,6 +1438,8 @@ TEST(GridPainter, KeptElementsLookTheSameInEveryFrame) {
         {"symbol over a translucent fill", 1, GridAlphaMode::perPart, 220, false, false, false},
         {"faded part by part", 0.55, GridAlphaMode::perPart, 255, true, false, true},
         {"faded group", 0.55, GridAlphaMode::group, 220, true, true, false},
+        {"a faded shape alone", 0.55, GridAlphaMode::perPart, 220, false, false, false, 1},
+        {"faded lines alone", 0.55, GridAlphaMode::perPart, 220, false, false, false, 2},
     };
     for (const double scale : {1.0, 2.0, 1.5}) {
         const auto style = std::make_shared<const GridStyle>(
@@ -1453,7 +1459,14 @@ TEST(GridPainter, KeptElementsLookTheSameInEveryFrame) {
                     GridStroke{kBlue, 1, c.dashed ? QList<double>{3, 2} : QList<double>{}, 0, i % 2 == 0};
                 if (c.shadow) body.shadow = GridShadow{GridColor(QColor(0, 0, 0, 90)), 1.5, QSizeF(0, 1)};
                 QList<GridPart> parts{body};
-                if (c.text)
+                if (c.alone == 2) {
+                    GridLines lines{{}, GridColor(QColor(40, 40, 40, 200)), 0.5 + (i % 3) * 0.5};
+                    for (double y = 0; y < frame.height(); y += 7.3)
+                        lines.segments << QPointF(-2, y) << QPointF(frame.width() + 2, y);
+                    lines.segments << QPointF(0, 0) << QPointF(frame.width(), frame.height());
+                    parts = {lines};
+                } else if (c.alone == 1) {
+                } else if (c.text)
                     parts.append(GridText{QString("Planning %1 with the group").arg(i), title, kBlack,
                                           QRectF(6, 2, frame.width() - 8, frame.height()), 2,
                                           GridText::Align::leading, i % 6 == 0});
