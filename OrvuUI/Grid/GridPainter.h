@@ -49,7 +49,8 @@ class GridStyle;
 // draw(scene, ...) or drawParallel, so an element looks the same across all
 // of a frame). In the frame it is first seen in, such an element is drawn
 // part by part where that gives its image's pixels (it is opaque, has no
-// dashed outline and its text lies on an opaque fill of its own), and
+// dashed outline and its text lies on an opaque fill of its own, or it is
+// faded part by part and its one part is an undashed shape or lines), and
 // otherwise through a passing image of its parts, as Qt blends glyphs over
 // translucent pixels and dashes into an image otherwise than onto a canvas:
 // from frame to frame an element differs by at most two colour levels where
