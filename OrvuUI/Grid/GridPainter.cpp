@@ -595,9 +595,8 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
     // Device coordinates as Qt maps them.
     const auto deviceX = [&](double x) { return toDevice.map(QPointF(x, 0)).x(); };
     const auto deviceY = [&](double y) { return toDevice.map(QPointF(0, y)).y(); };
-    const auto whole = [](double v) {
-        return std::isfinite(v) && std::abs(v) < kMaxImageSide && v == std::floor(v);
-    };
+    const auto placed = [](double v) { return std::isfinite(v) && std::abs(v) < kMaxImageSide; };
+    const auto whole = [&](double v) { return placed(v) && v == std::floor(v); };
     const auto sides = [&](const RoundedBox& b) {
         return std::pair(deviceX(b.rect.left()), deviceX(b.rect.right()));
     };
@@ -607,7 +606,6 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
     // covered pixels in each band; otherwise the sides must be whole.
     const bool opaque = color.alpha() == 255 && painter.opacity() >= 1;
     const bool wholeSides = whole(left) && whole(right);
-    const auto placed = [](double v) { return std::isfinite(v) && std::abs(v) < kMaxImageSide; };
     if (!wholeSides && (opaque || inner || !placed(left) || !placed(right) || !(right > left))) return false;
     double first = std::ceil(std::max({deviceY(outer.rect.top()), deviceY(outer.rect.top() + outer.topLeft),
                                        deviceY(outer.rect.top() + outer.topRight)}));
