@@ -12,6 +12,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +26,8 @@
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 #include "bench/Support/DenseWeek.h"
 #include "bench/Support/Percentile.h"
+#include "orvu_Calendar/Grids/WeekSceneView.h"
+#include "orvu_Calendar/Grids/WeekTimedGridView.h"
 
 std::unique_ptr<QCoreApplication> orvuBenchApplication(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -114,6 +117,17 @@ BENCHMARK(BM_WeekPaint)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("p95", percentile95);
 
+// A cold round's painter and style, with all they cached, go out of the
+// timing: a first show has no earlier painter to tear down, and a week switch
+// keeps its painter (the grid makes a new one only for a new style).
+void dropUntimed(benchmark::State& state, std::unique_ptr<GridPainter>& painter,
+                 std::shared_ptr<const GridStyle>& style) {
+    state.PauseTiming();
+    painter.reset();
+    style.reset();
+    state.ResumeTiming();
+}
+
 // Cold caches: the first paint with a new painter and text cache (a week
 // switch or first show), by `paint`.
 template <void (*paint)(GridPainter&, const GridScene&, double)>
@@ -123,10 +137,11 @@ void paintCold(benchmark::State& state) {
     const GridScene scene = weekScene(*sceneStyle, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        const auto style = denseWeekStyle(scale);
+        auto style = denseWeekStyle(scale);
         state.ResumeTiming();
-        GridPainter painter(style);
-        paint(painter, scene, scale);
+        auto painter = std::make_unique<GridPainter>(style);
+        paint(*painter, scene, scale);
+        dropUntimed(state, painter, style);
     }
 }
 
@@ -283,30 +298,77 @@ BENCHMARK(BM_WeekBuildByColumns)
     ->UseRealTime()
     ->ComputeStatistics("p95", percentile95);
 
+// CPU time of the whole process, all threads, in seconds.
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // The first frame of a week: a new style (so empty text caches) and a new
 // painter, then build and paint.
 // `frame` builds and paints with a style and painter made for each round.
+// Counts the CPU time the rounds took in all threads (process_cpu_ms).
 template <typename Frame>
 void frameCold(benchmark::State& state, Frame frame) {
     const double scale = static_cast<double>(state.range(1));
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
     const GridTimedInputs inputs = denseWeekTimedInputs(static_cast<int>(state.range(0)));
+    double cpuSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const auto style = denseWeekStyle(scale);
+        auto style = denseWeekStyle(scale);
         state.ResumeTiming();
-        GridPainter painter(style);
-        frame(painter, inputs, *style, calendar, scale);
+        const double cpuBefore = processCpuSeconds();
+        auto painter = std::make_unique<GridPainter>(style);
+        frame(*painter, inputs, *style, calendar, scale);
+        cpuSeconds += processCpuSeconds() - cpuBefore;
+        dropUntimed(state, painter, style);
     }
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
 }
 
+// The first frame of a week as the week grid draws it, on the road the grid
+// takes for the week: a dense one (both weeks here) is built by day columns
+// on the global pool and painted by its workers at once, column by column
+// (WeekTimedGridView::buildsByColumns; WeekSceneView paints a whole band of a
+// scene of kParallelMinElements or more so). Time is wall time, as the frame
+// is done when its last column is; the CPU column is the calling thread's,
+// process_cpu_ms that of all threads.
 void BM_WeekFrameCold(benchmark::State& state) {
+    {
+        const GridTimedInputs inputs = denseWeekTimedInputs(static_cast<int>(state.range(0)));
+        const GridScene scene = GridTimedBuilder::build(
+            inputs, *denseWeekStyle(1), GregorianCalendar(TimeZone::utc(), QStringLiteral("en_US")));
+        if (!WeekTimedGridView::buildsByColumns(inputs) ||
+            scene.elements.size() < WeekSceneView::kParallelMinElements) {
+            state.SkipWithError("the week grid draws this week on one thread: see BM_WeekFrameColdOneThread");
+            return;
+        }
+    }
+    frameCold(state, [](GridPainter& painter, const GridTimedInputs& inputs, const GridStyle& style,
+                        const GregorianCalendar& calendar, double scale) {
+        paintBandByColumns(painter, GridTimedBuilder::buildOnPool(inputs, style, calendar), scale);
+    });
+}
+BENCHMARK(BM_WeekFrameCold)
+    ->Args({2000, 1})
+    ->Args({300, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10)
+    ->ComputeStatistics("p95", percentile95)
+    ->ReportAggregatesOnly();
+
+// The same first frame built and painted on the calling thread alone.
+void BM_WeekFrameColdOneThread(benchmark::State& state) {
     frameCold(state, [](GridPainter& painter, const GridTimedInputs& inputs, const GridStyle& style,
                         const GregorianCalendar& calendar, double scale) {
         paintBand(painter, GridTimedBuilder::build(inputs, style, calendar), scale);
     });
 }
-BENCHMARK(BM_WeekFrameCold)
+BENCHMARK(BM_WeekFrameColdOneThread)
     ->Args({2000, 1})
     ->Args({300, 2})
     ->Unit(benchmark::kMillisecond)
@@ -381,22 +443,6 @@ void BM_WeekFrameByColumns(benchmark::State& state) {
 }
 BENCHMARK(BM_WeekFrameByColumns)
     ->Args({2000, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->ComputeStatistics("p95", percentile95)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly();
-
-void BM_WeekFrameByColumnsCold(benchmark::State& state) {
-    frameCold(state, [](GridPainter& painter, const GridTimedInputs& inputs, const GridStyle& style,
-                        const GregorianCalendar& calendar, double scale) {
-        paintBandByColumns(painter, GridTimedBuilder::buildOnPool(inputs, style, calendar), scale);
-    });
-}
-BENCHMARK(BM_WeekFrameByColumnsCold)
-    ->Args({2000, 1})
-    ->Args({300, 2})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
@@ -500,7 +546,11 @@ void BM_MonthSwitch(benchmark::State& state) {
     state.counters["shaped/switch"] =
         static_cast<double>(style->measurer().shapingCount() - shapedBefore) / static_cast<double>(switches);
 }
-BENCHMARK(BM_MonthSwitch)->Unit(benchmark::kMillisecond)->ComputeStatistics("p95", percentile95);
+BENCHMARK(BM_MonthSwitch)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("p95", percentile95)
+    ->ReportAggregatesOnly();
 
 // The same month built and painted again, as after a selection change: the
 // text is laid out already.

@@ -446,7 +446,7 @@ void BM_DeleteThisAndFollowing(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_RowBaseline)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RowBaseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReplayPass)
     ->Arg(10)
     ->Arg(1000)
