@@ -1734,6 +1734,7 @@ QImage GridPainter::tinted(const GridSymbol& symbol) {
     const auto bitmap = m_style->symbol(symbol.name, symbol.pointSize, symbol.weight);
     if (!bitmap) return {};
     QImage image = SymbolRenderer::tinted(*bitmap, symbol.color.qt);
+    m_tintCount.fetch_add(1, std::memory_order_relaxed);
     if (image.isNull()) return image;
 
     const std::lock_guard lock(m_mutex);

@@ -95,6 +95,9 @@ public:
     ~GridPainter();
 
     const GridStyle& style() const { return *m_style; }
+    // How many symbol images were tinted so far, so callers can check that
+    // the tint cache spared the work.
+    std::uint64_t tintCount() const { return m_tintCount.load(std::memory_order_relaxed); }
 
     // Draws the elements whose frame, enlarged by GridElement::kDirtyOutset,
     // meets `dirty`; every element when there is no dirty rectangle.
@@ -163,6 +166,7 @@ private:
     std::mutex m_mutex;
     std::list<TintEntry> m_tintOrder;  // most recently used first
     std::unordered_map<TintKey, std::list<TintEntry>::iterator, TintKeyHash> m_tintIndex;
+    std::atomic<std::uint64_t> m_tintCount{0};
 };
 
 }  // namespace orvu

@@ -43,11 +43,12 @@ TEST(GridDayLayout, GhostLastsAtLeastAQuarterHourAndEndsWithTheDayUnlessThatIsSh
         bool sharesColumns;
     };
     const Case cases[] = {
-        {"10:00-10:05 reaches 10:14", at(10, 0), at(10, 5), at(10, 14), true},
-        {"10:00-10:05 ends by 10:16", at(10, 0), at(10, 5), at(10, 16), false},
-        {"23:30-00:30 ends at midnight", at(23, 30), at(0, 30, 1), at(0, 1, 1), false},
-        {"23:55-00:30 reaches 00:09", at(23, 55), at(0, 30, 1), at(0, 9, 1), true},
-        {"23:55-00:30 ends by 00:11", at(23, 55), at(0, 30, 1), at(0, 11, 1), false},
+        {"10:00-10:05 reaches 10:14:59", at(10, 0), at(10, 5), at(10, 14).addingSeconds(59), true},
+        {"10:00-10:05 ends at 10:15", at(10, 0), at(10, 5), at(10, 15), false},
+        {"23:30-00:30 reaches 23:59:59", at(23, 30), at(0, 30, 1), at(23, 59).addingSeconds(59), true},
+        {"23:30-00:30 ends at midnight", at(23, 30), at(0, 30, 1), at(0, 0, 1), false},
+        {"23:55-00:30 reaches 00:09:59", at(23, 55), at(0, 30, 1), at(0, 9, 1).addingSeconds(59), true},
+        {"23:55-00:30 ends at 00:10", at(23, 55), at(0, 30, 1), at(0, 10, 1), false},
     };
     for (const auto& c : cases) {
         const auto result = layoutOf({event("probe", c.probe, c.probe.addingSeconds(3600))}, {},

@@ -515,6 +515,37 @@ TEST(GridPainter, AnUnknownSymbolDrawsNothingAndLaterPartsStillDraw) {
     EXPECT_EQ(canvas.at(46, 46), QColor(0, 0, 255));
 }
 
+TEST(GridPainter, TheTintCacheDropsTheLeastRecentlyUsedImageBeyondItsBound) {
+    // Two tinted images at most, and no kept element images, so each drawing
+    // of a symbol asks the tint cache.
+    const auto style = styleAt(2);
+    GridPainter painter(style, 2, GridPainter::kDefaultMaxShadowBytes, 0);
+    QImage image(QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    const auto drawIn = [&](const QColor& color) {
+        image.fill(Qt::transparent);
+        QPainter qp(&image);
+        painter.draw(elementWith(QRectF(0, 0, 20, 20), {GridSymbol{"circle.fill", 12, GridFontWeight::regular,
+                                                                   GridColor(color), QPointF(2, 2)}}),
+                     qp);
+        qp.end();
+        return QColor::fromRgba(image.pixel(16, 16));
+    };
+    const QColor red(255, 0, 0), green(0, 128, 0), blue(0, 0, 255);
+    // Each step: the colour drawn and the tints made so far.
+    const std::pair<QColor, std::uint64_t> steps[] = {
+        {red, 1},   {green, 2}, {red, 2},  // kept; now the most recently used
+        {blue, 3},                         // green, the least recently used, goes
+        {red, 3},                          // still kept
+        {green, 4},                        // tinted again; blue goes
+        {red, 4},   {blue, 5},
+    };
+    for (const auto& [color, tints] : steps) {
+        EXPECT_EQ(drawIn(color), color) << color.name().toStdString();
+        EXPECT_EQ(painter.tintCount(), tints) << color.name().toStdString();
+    }
+}
+
 TEST(GridPainter, RepaintingUnchangedTextLaysOutNothing) {
     Canvas canvas(1, QSizeF(200, 200));
     QList<GridElement> elements;

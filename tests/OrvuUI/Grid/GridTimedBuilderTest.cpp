@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QThreadPool>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 
+#include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 #include "TimedGridFixture.h"
@@ -258,6 +261,36 @@ TEST(GridTimedBuilder, APoolBuildOfBusyDaysIsTheOneBuild) {
             ASSERT_EQ(built.elements[i], expected.elements[i])
                 << threads << " threads, element " << i << " " << expected.elements[i].id.toStdString();
     }
+}
+
+TEST(GridTimedBuilder, RebuildingAndRepaintingAnUnchangedDenseWeekLaysOutNoText) {
+    // 2,000 events of different titles in overlapping runs over seven days,
+    // built and painted whole, as a week's first frame is.
+    const auto style = timedStyle();
+    const GregorianCalendar calendar = utcCalendar();
+    GridTimedInputs inputs = timedWeek();
+    for (int i = 0; i < 2000; ++i) {
+        const int day = i % 7;
+        const int start = 6 * 60 + (i * 11) % (14 * 60);
+        const Date from = december(14 + day, start / 60, start % 60);
+        inputs.days[day].events.append(timedEvent(QStringLiteral("Planning %1").arg(i), from,
+                                                  from.addingSeconds(60.0 * (30 + i % 4 * 15))));
+    }
+    GridPainter painter(style);
+    QImage image(QSize(700, 1440), QImage::Format_ARGB32_Premultiplied);
+    const auto frame = [&] {
+        const GridScene scene = GridTimedBuilder::build(inputs, *style, calendar);
+        image.fill(Qt::white);
+        QPainter qp(&image);
+        painter.draw(scene, qp);
+        return scene.elements.size();
+    };
+    const auto shapedBefore = style->measurer().shapingCount();
+    EXPECT_GT(frame(), 1000);  // the tiles the overlap runs leave room for, and the rest
+    const auto shaped = style->measurer().shapingCount();
+    EXPECT_GT(shaped, shapedBefore);
+    frame();
+    EXPECT_EQ(style->measurer().shapingCount(), shaped);
 }
 
 TEST(GridTimedBuilder, AColumnIndexOutsideTheDaysGivesAnEmptyColumn) {
