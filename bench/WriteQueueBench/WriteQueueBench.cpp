@@ -17,8 +17,9 @@
 //                           the local stage of deleting this and the
 //                           following occurrences of an n-instance series
 //
-// Per row time is reported as "per_row_us"; compare BM_ReplayPass/10000
-// with /1000 and with BM_RowBaseline of the same run.
+// Per row time is reported as "per_row_us"; compare the medians of
+// BM_ReplayPass/10000 with /1000 and with BM_RowBaseline of the same run (at
+// 10,000 rows, the same store size, and at 1,000).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -446,13 +447,23 @@ void BM_DeleteThisAndFollowing(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_RowBaseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Five repetitions each, so that one slow spell of the machine moves a
+// median and not the figure.
+BENCHMARK(BM_RowBaseline)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 BENCHMARK(BM_ReplayPass)
     ->Arg(10)
     ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
     ->UseRealTime();
 BENCHMARK(BM_SeriesEvents)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_SeriesEventsColumnFloor)->Unit(benchmark::kMillisecond)->Iterations(20);
