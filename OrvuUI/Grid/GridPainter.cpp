@@ -16,6 +16,7 @@
 #include <latch>
 #include <limits>
 #include <mutex>
+#include <shared_mutex>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -68,7 +69,7 @@ public:
     };
 
     QImage find(const Key& key) {
-        const std::lock_guard lock(m_mutex);
+        const std::shared_lock lock(m_mutex);
         const auto found = m_images.find(key);
         return found == m_images.end() ? QImage() : found->second;
     }
@@ -88,7 +89,7 @@ public:
     QRgb solid(const QColor& color) {
         const QRgb rgba = color.rgba();
         {
-            const std::lock_guard lock(m_mutex);
+            const std::shared_lock lock(m_mutex);
             if (const auto found = m_solids.find(rgba); found != m_solids.end()) return found->second;
         }
         QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -104,7 +105,7 @@ public:
     }
 
 private:
-    std::mutex m_mutex;
+    std::shared_mutex m_mutex;  // shared to look up, whole to store
     std::unordered_map<Key, QImage, KeyHash> m_images;
     std::unordered_map<QRgb, QRgb> m_solids;
     std::size_t m_bytes = 0;

@@ -64,16 +64,19 @@ GridStyle::ColorKey GridStyle::colorKey(const QColor& color) {
 
 GridColor GridStyle::color(const QColor& color) const {
     const ColorKey key = colorKey(color);
-    const std::lock_guard lock(m_memoMutex);
-    if (auto found = m_colorMemo.find(key); found != m_colorMemo.end()) return found->second;
+    {
+        const std::shared_lock lock(m_memoMutex);
+        if (auto found = m_colorMemo.find(key); found != m_colorMemo.end()) return found->second;
+    }
     const QColor srgb = color.isValid() ? color.toRgb() : QColor(Qt::transparent);
+    const std::lock_guard lock(m_memoMutex);
     return m_colorMemo.emplace(key, GridColor(srgb)).first->second;
 }
 
 GridTilePalette GridStyle::palette(const QColor& brand, TileState state, GridTileVariant variant) const {
     const PaletteKey key{colorKey(brand), static_cast<int>(state), static_cast<int>(variant)};
     {
-        const std::lock_guard lock(m_memoMutex);
+        const std::shared_lock lock(m_memoMutex);
         if (auto found = m_palettes.find(key); found != m_palettes.end()) return found->second;
     }
     const EventTilePalette p = TimedEventTileRules::adjustedPalette(
@@ -98,7 +101,7 @@ std::optional<GridSymbolBitmap> GridStyle::symbol(const QString& name, double po
     // own, since NaN would not order against the other keys.
     const SymbolKey key{name, std::isfinite(pointSize) ? pointSize + 0.0 : -1.0, static_cast<int>(weight)};
     {
-        const std::lock_guard lock(m_memoMutex);
+        const std::shared_lock lock(m_memoMutex);
         if (auto found = m_symbols.find(key); found != m_symbols.end()) return found->second;
     }
     std::optional<GridSymbolBitmap> made;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <tuple>
 
 #include "OrvuCore/EventHelpers/TileState.h"
@@ -33,9 +34,10 @@ class TextMeasurer;
 // host whose inputs change builds a new style, and with it a new painter.
 // Everything but the memo is fixed at construction and read without
 // locking. The memo (palettes, colours, symbols) only grows; its one lock is
-// held to look up and to store, never while deriving a palette or
-// rasterising a symbol, so any thread may ask at once (two threads asking
-// for one missing entry may both compute it; the results are equal).
+// held to look up (shared, so lookups of many threads do not wait on each
+// other) and to store, never while deriving a palette or rasterising a
+// symbol, so any thread may ask at once (two threads asking for one missing
+// entry may both compute it; the results are equal).
 //
 //   auto style = std::make_shared<GridStyle>(inputs, GridPlatform::standard());
 //   const GridFont& title = style->font(GridFontRole::tileTitle);
@@ -99,7 +101,7 @@ private:
     std::array<GridFont, GridFontRoles::kCount> m_fonts;
     std::unique_ptr<GridTextCache> m_textCache;
 
-    mutable std::mutex m_memoMutex;
+    mutable std::shared_mutex m_memoMutex;  // shared to look up, whole to store
     mutable std::map<PaletteKey, GridTilePalette> m_palettes;
     mutable std::map<ColorKey, GridColor> m_colorMemo;
     mutable std::map<SymbolKey, std::optional<GridSymbolBitmap>> m_symbols;

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "FakeTextMeasurer.h"
 #include "OrvuCore/EventHelpers/EventTileColors.h"
@@ -154,6 +156,60 @@ TEST(GridStyle, ASymbolSizeThatIsNotANumberFindsNoOtherSizesBitmap) {
          {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
         EXPECT_FALSE(style.symbol("circle.fill", size, GridFontWeight::regular)) << size;
     EXPECT_TRUE(style.symbol("circle.fill", 12, GridFontWeight::regular));
+}
+
+TEST(GridStyle, ThreadsAskingTheMemoAtOnceGetWhatOneThreadGets) {
+    // Eight threads ask one style for the same palettes, colours and symbols
+    // at once, each in its own order, while the memo fills; what each gets is
+    // what another style gave one thread.
+    const auto inputs = [] { return inputsWith(AppThemeID::system, AppTextScale::standard, 2); };
+    const TileState states[] = {TileState::accepted, TileState::tentative, TileState::pending,
+                                TileState::free,     TileState::declined,  TileState::cancelled,
+                                TileState::selected};
+    const GridTileVariant variants[] = {GridTileVariant::plain, GridTileVariant::travel};
+    const QString symbols[] = {"circle.fill", "video.fill", "no.such.symbol"};
+    constexpr int kBrands = 24;
+    const auto brand = [](int i) { return QColor::fromHsv(i * 15, 200, 220); };
+
+    struct Expected {
+        std::vector<GridTilePalette> palettes;
+        GridColor color;
+    };
+    std::vector<Expected> expected;
+    std::vector<bool> symbolFound;
+    {
+        const GridStyle alone(inputs(), test::FakeTextMeasurer::platform());
+        for (int n = 0; n < kBrands; ++n) {
+            Expected e{{}, alone.color(brand(n))};
+            for (const TileState state : states)
+                for (const GridTileVariant variant : variants)
+                    e.palettes.push_back(alone.palette(brand(n), state, variant));
+            expected.push_back(std::move(e));
+        }
+        for (const QString& name : symbols)
+            symbolFound.push_back(alone.symbol(name, 12, GridFontWeight::regular).has_value());
+    }
+
+    const GridStyle shared(inputs(), test::FakeTextMeasurer::platform());
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < kBrands; ++k) {
+                const int n = (k + t * 5) % kBrands;
+                std::size_t p = 0;
+                for (const TileState state : states)
+                    for (const GridTileVariant variant : variants)
+                        if (!(shared.palette(brand(n), state, variant) == expected[n].palettes[p++]))
+                            ++mismatches;
+                if (!(shared.color(brand(n)) == expected[n].color)) ++mismatches;
+                const int s = (k + t) % 3;
+                if (shared.symbol(symbols[s], 12, GridFontWeight::regular).has_value() != symbolFound[s])
+                    ++mismatches;
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(mismatches.load(), 0);
 }
 
 TEST(GridStyle, InputsHoldAnExplicitTimeMode) {
