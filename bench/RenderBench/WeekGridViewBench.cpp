@@ -3,8 +3,10 @@
 // refresh (the scene built, column by column on the pool for a week this
 // dense) and a paint of the visible 1400 x 900 band rendered into an image
 // (on the pool, along the day columns, for an area this large). Compare with
-// SceneBench's BM_WeekFrameCold/2000/1, the same frame built and painted on
-// one thread. Time is wall time; CPU time is the whole process's; the
+// SceneBench's BM_WeekFrameCold/2000/1, the same road without the widget, and
+// BM_WeekFrameColdOneThread/2000/1, the same frame built and painted on one
+// thread. Unlike those, a round here also drops the last round's painter (a
+// new style replaces it). Time is wall time; CPU time is the whole process's; the
 // counters split the wall time into the refresh (build_ms) and the paint.
 //   QT_QPA_PLATFORM=offscreen build/release/bench/RenderBench --benchmark_filter=WeekGridView
 #include <benchmark/benchmark.h>
