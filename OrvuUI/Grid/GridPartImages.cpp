@@ -26,7 +26,7 @@ std::size_t GridPartImages::KeyHash::operator()(const Key& key) const {
 }
 
 std::optional<GridPartImages::Image> GridPartImages::find(const Key& key) {
-    const std::lock_guard lock(m_mutex);
+    const std::shared_lock lock(m_mutex);
     const auto found = m_images.find(key);
     if (found == m_images.end()) return std::nullopt;
     return found->second;

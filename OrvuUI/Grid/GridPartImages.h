@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <unordered_map>
 
 #include "OrvuUI/Grid/GridShape.h"
@@ -51,7 +52,7 @@ public:
     void store(const Key& key, const Image& image);
 
 private:
-    std::mutex m_mutex;
+    std::shared_mutex m_mutex;  // shared to look up, whole to store
     std::unordered_map<Key, Image, KeyHash> m_images;
     std::size_t m_bytes = 0;
 };
