@@ -11,6 +11,7 @@
 #include <coroutine>
 #include <map>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 
 namespace orvu {
@@ -165,7 +166,13 @@ public:
                                  it->second->deleteLater();
                                  m_timers.erase(it);
                              }
-                             if (callback) callback();
+                             if (!callback) return;
+                             if (!repeating) {
+                                 callback();
+                                 return;
+                             }
+                             const Firing firing(m_firing, id);
+                             callback();
                          });
         m_timers.emplace(id, timer);
         timer->start(timerStep(interval));
@@ -175,14 +182,36 @@ public:
     void cancelTimer(TimerId id) override {
         auto it = m_timers.find(id);
         if (it == m_timers.end()) return;
-        it->second->stop();
-        it->second->deleteLater();
+        QTimer* const timer = it->second;
         m_timers.erase(it);
+        timer->stop();
+        // A timer cancelled while its timeout is delivered (a repeating one
+        // from its own callback, or from an event loop that callback runs)
+        // goes once the delivery has returned. Any other goes at once: a
+        // deadline cancelled on every answered request posts no event.
+        if (m_firing.count(id) > 0)
+            timer->deleteLater();
+        else
+            delete timer;
     }
 
 private:
+    // Marks a repeating timer's timeout as being delivered while it lives.
+    class Firing {
+    public:
+        Firing(std::multiset<TimerId>& firing, TimerId id) : m_firing(firing), m_at(firing.insert(id)) {}
+        Firing(const Firing&) = delete;
+        Firing& operator=(const Firing&) = delete;
+        ~Firing() { m_firing.erase(m_at); }
+
+    private:
+        std::multiset<TimerId>& m_firing;
+        std::multiset<TimerId>::iterator m_at;
+    };
+
     TimerId m_nextTimerId = 1;
     std::map<TimerId, QTimer*> m_timers;
+    std::multiset<TimerId> m_firing;
 };
 
 }  // namespace

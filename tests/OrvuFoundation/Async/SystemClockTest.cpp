@@ -75,5 +75,33 @@ TEST(SystemClock, TimersFireOnTheEventLoopAndStopWhenCancelled) {
     EXPECT_EQ(repeats, 3);
 }
 
+// A repeating timer cancelled by another timer while its own callback runs
+// an event loop (its timeout still being delivered) fires no more.
+TEST(SystemClock, ATimerCancelledWhileItsCallbackRunsAnEventLoopFiresNoMore) {
+    auto clock = makeSystemClock();
+    int outerRuns = 0;
+    bool cancelledInside = false;
+    Clock::TimerId outer = 0;
+    outer = clock->startTimer(1ms, true, [&] {
+        if (++outerRuns > 1) return;
+        QEventLoop inner;
+        clock->startTimer(1ms, false, [&] {
+            clock->cancelTimer(outer);
+            cancelledInside = true;
+            inner.quit();
+        });
+        inner.exec();
+    });
+    QDeadlineTimer guard(std::chrono::seconds(30));
+    while (!cancelledInside && !guard.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // A wrongly kept 1 ms repeat would fire before this later marker.
+    bool marked = false;
+    clock->startTimer(5ms, false, [&] { marked = true; });
+    while (!marked && !guard.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(cancelledInside);
+    EXPECT_EQ(outerRuns, 1);
+}
+
 }  // namespace
 }  // namespace orvu
