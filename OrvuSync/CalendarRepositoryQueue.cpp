@@ -154,9 +154,14 @@ void CalendarRepository::adoptInsertedGoogleEvent(const GoogleEvent& googleEvent
 
 QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken cancellation) {
     if (m_crashed) co_return;
-    // Each row is read again when its turn comes, as it may have changed
-    // meanwhile. The listed records are held until then: while nothing else
-    // wrote the store, that read finds the context's record without a query.
+    // The listed records are held until each row's turn. A listed record is
+    // this context's own, so what this repository recorded since (an edit
+    // folded into the row, a trim that made an update the end of a series)
+    // is in it, and its operation never changes. Its turn dispatches on it
+    // without reading the store again: the claim reads the row afresh inside
+    // its write transaction, so a row another connection removed meanwhile
+    // is not sent, and one it changed is sent as it stands then (an update
+    // that became a trim is handed to the trim's replay when claimed).
     std::vector<QString> due;
     std::vector<std::shared_ptr<PendingSyncMutation>> listed;
     try {
@@ -172,8 +177,9 @@ QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken c
     for (size_t turn = 0; turn < due.size(); ++turn) {
         if (cancellation.isCancelled() || m_crashed) co_return;
         const QString& rowID = due[turn];
-        const std::shared_ptr<PendingSyncMutation> row = pendingMutation(rowID);
-        listed[turn].reset();
+        std::shared_ptr<PendingSyncMutation> row = std::move(listed[turn]);
+        if (!row || row->isDeleted() || row->modelContext() != m_modelContext.get())
+            row = pendingMutation(rowID);
         if (!row) continue;
         const PendingChange change = PendingChange::of(*row);
         const QString& operation = change.operation;

@@ -584,6 +584,15 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
     };
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id, admit);
     if (!claimed) co_return;
+    if (claimed->change().payload.trimFrom) {
+        // The row ends a series since it was read for this turn: the trim's
+        // replay sends it, under a claim of its own.
+        PendingChange current = claimed->change();
+        claimed.reset();
+        auto journal = SeriesTrimJournal::replay(this, std::move(current));
+        co_await std::move(journal);
+        co_return;
+    }
     const ClaimKeeper keeper{claimed, alive};
     if (!event || event->isDeleted()) {
         const auto row = pendingMutation(change.id);

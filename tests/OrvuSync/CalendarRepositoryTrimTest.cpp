@@ -5,6 +5,7 @@
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuSync/PendingDeletionTombstones.h"
 #include "RepositoryTest.h"
+#include "Support/HeldRoute.h"
 
 namespace orvu::test {
 namespace {
@@ -472,6 +473,62 @@ TEST_F(CalendarRepositoryTrimTest, AnEditOfAMasterFetchedAfterAnUnsentTrimSendsT
          google.server().requests("PATCH", "/calendar/v3/calendars/primary/events/standup")) {
         EXPECT_NE(r.body.find("UNTIL="), std::string::npos) << r.body;
     }
+}
+
+// A queued edit of the master that another connection made the end of its
+// series after the pass listed it, while an earlier row was on its way: the
+// row goes out as the series end it is when its turn comes.
+TEST_F(CalendarRepositoryTrimTest, AQueuedMasterEditMadeASeriesEndElsewhereDuringThePassEndsTheSeries) {
+    putTimedSeries();
+    putException(10, false);
+    calendars.putEvent("primary", {{"id", "other"},
+                                   {"summary", "Other"},
+                                   {"eventType", "default"},
+                                   {"start", {{"dateTime", at(7, 14)}, {"timeZone", "UTC"}}},
+                                   {"end", {{"dateTime", at(7, 15)}, {"timeZone", "UTC"}}}});
+    loadSeries(QStringLiteral("primary__standup_20260106T100000Z"));
+    const auto master = stored(QStringLiteral("primary__standup"));
+    const auto other = stored(QStringLiteral("primary__other"));
+    const auto cut = storedOccurrence(8);
+    ASSERT_NE(master, nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(cut, nullptr);
+    other->setTitle(QStringLiteral("Other edit"));
+    master->setTitle(QStringLiteral("Daily sync"));
+    const Date base = clock->now().addingSeconds(-3600);
+    QString masterRowID;
+    for (const auto& event : {other, master}) {
+        PendingMutationPayload payload;
+        payload.remoteEventID = event->googleEventID();
+        const auto row = repository->recordPendingMutation(*event, "a@x", "update", payload);
+        ASSERT_NE(row, nullptr);
+        row->setCreatedAt(base.addingSeconds(event == master ? 1 : 0));
+        if (event == master) masterRowID = row->id();
+    }
+    ASSERT_TRUE(repository->saveChanges());
+    google.server().clearRequests();
+
+    PendingMutationPayload seriesEnd;
+    seriesEnd.remoteEventID = QString::fromLatin1(kSeries);
+    seriesEnd.sendUpdates = QStringLiteral("none");
+    seriesEnd.trimSeriesEventID = QString::fromLatin1(kSeries);
+    seriesEnd.trimFrom = cut->startDate().iso8601();
+    {
+        HeldRoute hold(google.server(), "PATCH", FakeGoogleCalendar::kEventPath);
+        clock->advance(std::chrono::minutes(1));
+        auto pass = repository->replayPendingMutations();
+        ASSERT_TRUE(hold.waitFor(1));
+        executeOutside(QStringLiteral(R"(UPDATE "PendingSyncMutation" SET "payloadJSON" = '%1' WHERE "id" = '%2')")
+                           .arg(seriesEnd.encodedJsonText(), masterRowID));
+        hold.release();
+        drive(std::move(pass));
+    }
+    settleWrites();
+
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(calendars.event("primary", "other")->value("summary", ""), "Other edit");
+    EXPECT_EQ(fakeRecurrence(), Json::array({"RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20260108T095959Z"}));
+    EXPECT_EQ(calendars.event("primary", instance(10))->value("status", ""), "cancelled");
 }
 
 // A master moved in time while the end of its series is still queued: the
