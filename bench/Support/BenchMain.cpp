@@ -4,7 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 // The application object. A program that needs more than the core (fonts,
 // painting) defines this function itself; its definition replaces this one.
@@ -12,10 +15,23 @@ __attribute__((weak)) std::unique_ptr<QCoreApplication> orvuBenchApplication(int
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+// Flags a program runs with unless its command line says otherwise.
+__attribute__((weak)) std::vector<std::string> orvuBenchDefaultFlags() {
+    return {};
+}
+
 int main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> app = orvuBenchApplication(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The program's own defaults go before the command line's flags, which
+    // are read after them and so win.
+    std::vector<std::string> defaults = orvuBenchDefaultFlags();
+    std::vector<char*> args{argv, argv + std::min(argc, 1)};
+    for (std::string& flag : defaults) args.push_back(flag.data());
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -19,7 +19,10 @@
 //
 // Per row time is reported as "per_row_us"; compare the medians of
 // BM_ReplayPass/10000 with /1000 and with BM_RowBaseline of the same run (at
-// 10,000 rows, the same store size, and at 1,000).
+// 10,000 rows, the same store size, and at 1,000). The repetitions of all
+// benchmarks run in a random order, interleaved, so that a spell in which the
+// machine runs slower falls on each of them alike rather than on whichever
+// ran then (--benchmark_enable_random_interleaving=false runs them in turn).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -211,8 +214,8 @@ double perRowMicroseconds(const benchmark::State& state, double totalSeconds, in
     return rounds > 0 ? totalSeconds * 1e6 / (rounds * rows) : 0;
 }
 
-// Per row: the row marked in flight and saved, one request awaited, the row
-// deleted and saved.
+// Per row: the row marked in flight and saved, one request awaited, the
+// event marked synced and the row deleted, saved.
 void BM_RowBaseline(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     World world;
@@ -220,8 +223,12 @@ void BM_RowBaseline(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<std::shared_ptr<Event>> events;
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             events.push_back(world.addEvent(QStringLiteral("b%1").arg(i), world.dayStart(i % 60), "Base"));
+            // Edited, as the replay's events are: the send's second commit
+            // marks the event synced.
+            events.back()->setSyncState(SyncState::pending);
+        }
         std::vector<std::shared_ptr<PendingSyncMutation>> rows;
         for (const auto& event : events) {
             PendingMutationPayload payload;
@@ -472,3 +479,7 @@ BENCHMARK(BM_DeleteThisAndFollowing)->Arg(3650)->Unit(benchmark::kMillisecond)->
 
 }  // namespace
 }  // namespace orvu
+
+std::vector<std::string> orvuBenchDefaultFlags() {
+    return {"--benchmark_enable_random_interleaving=true"};
+}
