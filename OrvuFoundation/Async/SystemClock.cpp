@@ -167,10 +167,6 @@ public:
                                  m_timers.erase(it);
                              }
                              if (!callback) return;
-                             if (!repeating) {
-                                 callback();
-                                 return;
-                             }
                              const Firing firing(m_firing, id);
                              callback();
                          });
@@ -196,7 +192,8 @@ public:
     }
 
 private:
-    // Marks a repeating timer's timeout as being delivered while it lives.
+    // Marks a timer's timeout as being delivered while it lives (a one-shot
+    // timer has left m_timers by then, so only a repeating one is found).
     class Firing {
     public:
         Firing(std::multiset<TimerId>& firing, TimerId id) : m_firing(firing), m_at(firing.insert(id)) {}
