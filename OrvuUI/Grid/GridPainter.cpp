@@ -2,6 +2,7 @@
 
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
+#include <QtCore/QVarLengthArray>
 #include <QtGui/QGlyphRun>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
@@ -15,7 +16,9 @@
 #include <cstring>
 #include <latch>
 #include <limits>
+#include <map>
 #include <mutex>
+#include <numeric>
 #include <shared_mutex>
 #include <tuple>
 #include <unordered_map>
@@ -208,10 +211,15 @@ QTransform deviceTransformOf(const QPainter& painter) {
 }
 
 // The scale from user space to device pixels of a painter, at least 1.
-double deviceScaleOf(const QPainter& painter) {
+// How wide a line one point wide is in device pixels (the square root of
+// the device map's area scale).
+double deviceWidthOf(const QPainter& painter) {
     const QTransform t = deviceTransformOf(painter);
-    const double scale = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
-    return std::max(1.0, finiteOr(scale, 1.0));
+    return finiteOr(std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21())), 1.0);
+}
+
+double deviceScaleOf(const QPainter& painter) {
+    return std::max(1.0, deviceWidthOf(painter));
 }
 
 // Whether an image of `area` at `scale` can be made: finite, not empty and
@@ -536,6 +544,263 @@ std::optional<RoundedBox> roundedBox(const GridShape::Form& form, const QRectF& 
         return RoundedBox{inner, k, k, k, k};
     }
     return RoundedBox{inner, 0, 0, 0, 0};
+}
+
+// A rounded box's outline as the polyline Qt's dash stroker walks: its path
+// with its corners' curves flattened under the device map (to the same
+// chords), in user space. `points` close the outline (the last is the
+// first); `at` holds the arc length at each point.
+struct OutlinePolyline {
+    QPolygonF points;
+    QVarLengthArray<double, 48> at;
+    double turn() const { return at.back(); }
+    // The outward normal of the segment from point i (clockwise outline,
+    // y down).
+    QPointF outward(qsizetype i) const {
+        const QPointF d = points[i + 1] - points[i];
+        const double length = std::hypot(d.x(), d.y());
+        return length > 0 ? QPointF(d.y(), -d.x()) / length : QPointF();
+    }
+};
+
+// The chords Qt flattens a corner's quarter circle of `radius` to under a
+// device map scaling by `scaleX` and `scaleY`, as offsets from the corner's
+// start in user space (their shape does not depend on where the corner
+// lies); `corner` counts clockwise from the top right. Kept per thread.
+const QPolygonF& cornerChords(int corner, double radius, double scaleX, double scaleY) {
+    using Key = std::tuple<int, double, double, double>;
+    thread_local std::map<Key, QPolygonF> kept;
+    const Key key{corner, radius, scaleX, scaleY};
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    if (kept.size() >= 256) kept.clear();
+    const double r = radius, k = r * kQuarterArc;
+    QPainterPath curve;
+    curve.moveTo(0, 0);
+    switch (corner) {
+        case 0:
+            curve.cubicTo(k, 0, r, r - k, r, r);
+            break;
+        case 1:
+            curve.cubicTo(0, k, k - r, r, -r, r);
+            break;
+        case 2:
+            curve.cubicTo(-k, 0, -r, k - r, -r, -r);
+            break;
+        default:
+            curve.cubicTo(0, -k, r - k, -r, r, -r);
+            break;
+    }
+    QPolygonF chords;
+    const QList<QPolygonF> flattened = curve.toSubpathPolygons(QTransform::fromScale(scaleX, scaleY));
+    if (!flattened.isEmpty())
+        for (const QPointF& point : flattened.front())
+            chords.append(QPointF(point.x() / scaleX, point.y() / scaleY));
+    return kept.emplace(key, chords).first->second;
+}
+
+std::optional<OutlinePolyline> outlinePolyline(const RoundedBox& box, const QTransform& toDevice) {
+    if (toDevice.type() > QTransform::TxScale || !(toDevice.m11() > 0) || !(toDevice.m22() > 0))
+        return std::nullopt;
+    const double x0 = box.rect.left(), y0 = box.rect.top(), x1 = box.rect.right(), y1 = box.rect.bottom();
+    OutlinePolyline line;
+    const auto add = [&](QPointF point) {
+        // Repeated points (where a side has no length) make no segment.
+        if (line.points.isEmpty() || point != line.points.back()) line.points.append(point);
+    };
+    const auto corner = [&](int index, QPointF start, double radius) {
+        if (!(radius > 0)) return;
+        for (const QPointF& offset : cornerChords(index, radius, toDevice.m11(), toDevice.m22()))
+            add(start + offset);
+    };
+    add(QPointF(x0 + box.topLeft, y0));
+    add(QPointF(x1 - box.topRight, y0));
+    corner(0, QPointF(x1 - box.topRight, y0), box.topRight);
+    add(QPointF(x1, y0 + box.topRight));
+    add(QPointF(x1, y1 - box.bottomRight));
+    corner(1, QPointF(x1, y1 - box.bottomRight), box.bottomRight);
+    add(QPointF(x1 - box.bottomRight, y1));
+    add(QPointF(x0 + box.bottomLeft, y1));
+    corner(2, QPointF(x0 + box.bottomLeft, y1), box.bottomLeft);
+    add(QPointF(x0, y1 - box.bottomLeft));
+    add(QPointF(x0, y0 + box.topLeft));
+    corner(3, QPointF(x0, y0 + box.topLeft), box.topLeft);
+    // Closed where it started, exactly.
+    if (line.points.size() > 1 && QLineF(line.points.back(), line.points.front()).length() < 1e-9)
+        line.points.back() = line.points.front();
+    else
+        line.points.append(line.points.front());
+    if (line.points.size() < 3) return std::nullopt;
+    line.at.append(0);
+    for (qsizetype i = 1; i < line.points.size(); ++i)
+        line.at.append(line.at.back() + QLineF(line.points[i - 1], line.points[i]).length());
+    if (!(line.turn() > 0) || !std::isfinite(line.turn())) return std::nullopt;
+    return line;
+}
+
+// Appends the outline's points from arc length `from` to `to` (to at most
+// a turn further), `offset` off it along its outward normal; where two
+// segments meet within the span, their offset lines meet at a mitre.
+void appendAlong(const OutlinePolyline& line, double from, double to, double offset, QPolygonF& points) {
+    const qsizetype segments = line.points.size() - 1;
+    const double turn = line.turn();
+    const auto pointAt = [&](qsizetype i, double length) {
+        const QPointF a = line.points[i], b = line.points[i + 1];
+        const double span = line.at[i + 1] - line.at[i];
+        const double t = span > 0 ? (length - line.at[i]) / span : 0;
+        return a + (b - a) * t + line.outward(i) * offset;
+    };
+    bool started = false;
+    for (qsizetype k = 0; k < 2 * segments; ++k) {
+        const qsizetype i = k % segments;
+        const double shift = k < segments ? 0 : turn;
+        const double a = line.at[i] + shift, b = line.at[i + 1] + shift;
+        if (b <= from) continue;
+        if (a >= to) break;
+        if (!started) {
+            points.append(pointAt(i, from - shift));
+            started = true;
+        }
+        if (b < to) {
+            // The mitre with the next segment.
+            const QPointF n0 = line.outward(i), n1 = line.outward((i + 1) % segments);
+            const double c = 1 + n0.x() * n1.x() + n0.y() * n1.y();
+            points.append(line.points[i + 1] + (c > 1e-6 ? (n0 + n1) * (offset / c) : n0 * offset));
+        } else {
+            points.append(pointAt(i, to - shift));
+        }
+    }
+}
+
+// The most dashes an outline is filled in, one by one; Qt strokes one with
+// more.
+constexpr double kMaxDashes = 2048;
+
+// A stroke's dash lengths as they run: an odd count twice, lengths below 0
+// or not finite as 0.
+using DashPattern = QVarLengthArray<double, 8>;
+DashPattern dashPattern(const QList<double>& dashes) {
+    DashPattern pattern;
+    for (const double length : dashes) pattern.append(std::max(0.0, finiteOr(length, 0)));
+    if (pattern.size() % 2 == 1) {
+        const DashPattern once = pattern;
+        pattern.append(once.data(), once.size());
+    }
+    return pattern;
+}
+
+// The centre line of a dashed outline of `shape` that fillDashes draws at
+// a device scale of `scale`; none where Qt strokes it: a circle, a pen at
+// most a device pixel wide (Qt draws those in device pixels, its own way)
+// and a pattern that would make more than kMaxDashes dashes.
+std::optional<RoundedBox> ownDashedOutline(const GridShape& shape, double scale) {
+    if (!shape.stroke || shape.stroke->dash.isEmpty()) return std::nullopt;
+    const GridStroke& stroke = *shape.stroke;
+    if (!(stroke.width * scale > 1) || !std::isfinite(stroke.width)) return std::nullopt;
+    const std::optional<RoundedBox> box =
+        roundedBox(shape.form, shape.rect, stroke.inside ? stroke.width / 2 : 0);
+    if (!box) return std::nullopt;
+    const DashPattern pattern = dashPattern(stroke.dash);
+    const double period = std::accumulate(pattern.begin(), pattern.end(), 0.0);
+    // The outline is no longer than its box's perimeter.
+    const double turn = 2 * (box->rect.width() + box->rect.height());
+    if (period > 0 && turn / period * static_cast<double>(pattern.size()) / 2 > kMaxDashes)
+        return std::nullopt;
+    return box;
+}
+
+// Fills the dashes of a stroke `width` wide centred on `box`'s outline, as
+// Qt's dashed pen with flat ends and mitred joins strokes the outline's
+// path: the `dashes` lengths (on, off, ...; an odd count runs twice), from
+// `phase` into them, start where the top edge starts and run clockwise
+// along the outline Qt flattens. A dash on one straight side is a
+// rectangle, which Qt fills without its path rasteriser; those through a
+// corner are filled as one path per corner. A pattern without length draws
+// nothing, as Qt's does; false (nothing drawn) when the outline cannot be
+// flattened under the painter's device map.
+bool fillDashes(QPainter& painter, const RoundedBox& box, double width, const QList<double>& dashes,
+                double phase, const QColor& color) {
+    const DashPattern pattern = dashPattern(dashes);
+    const double period = std::accumulate(pattern.begin(), pattern.end(), 0.0);
+    if (!(period > 0) || !std::isfinite(period)) return true;
+    const std::optional<OutlinePolyline> line = outlinePolyline(box, deviceTransformOf(painter));
+    if (!line) return false;
+    const double turn = line->turn();
+
+    // The dashes as arc-length intervals; dashes that meet are one.
+    QVarLengthArray<std::pair<double, double>, 64> on;
+    double skip = std::fmod(finiteOr(phase, 0), period);
+    if (skip < 0) skip += period;
+    qsizetype index = 0;
+    while (skip >= pattern[index]) {
+        skip -= pattern[index];
+        index = (index + 1) % pattern.size();
+    }
+    for (double at = 0, length = pattern[index] - skip; at < turn;
+         at += length, index = (index + 1) % pattern.size(), length = pattern[index]) {
+        const double end = std::min(turn, at + length);
+        if (index % 2 != 0 || !(end > at)) continue;
+        if (!on.isEmpty() && on.back().second == at)
+            on.back().second = end;
+        else
+            on.append({at, end});
+    }
+    if (on.isEmpty()) return true;
+    // The first and the last dash meet at the outline's start when both
+    // reach it: Qt ends each there (so a square corner there is not
+    // mitred), in one fill, which leaves no seam between them.
+    const bool meet = on.size() > 1 && on.front().first == 0 && on.back().second == turn;
+
+    const double half = width / 2;
+    const qsizetype segments = line->points.size() - 1;
+    // The dashes through corners, by the corner nearest their start.
+    std::array<QPainterPath, 4> corners;
+    const QPointF middle = box.rect.center();
+    for (qsizetype i = 0; i < on.size(); ++i) {
+        const auto [from, to] = on[i];
+        const bool atStart = meet && (i == 0 || i == on.size() - 1);
+        // Within one segment (a side, or a chord of a corner) along an axis:
+        // a rectangle.
+        const auto segment = std::upper_bound(line->at.begin(), line->at.end(), from) - line->at.begin() - 1;
+        if (!atStart && to - from < turn && segment >= 0 && segment < segments &&
+            to <= line->at[segment + 1]) {
+            const QPointF a = line->points[segment], b = line->points[segment + 1];
+            if (a.x() == b.x() || a.y() == b.y()) {
+                QPolygonF ends;
+                appendAlong(*line, from, to, half, ends);
+                appendAlong(*line, from, to, -half, ends);
+                painter.fillRect(QRectF(ends[0], ends[3]).normalized(), color);
+                continue;
+            }
+        }
+        const QPointF start =
+            atStart ? line->points.front() : line->points[std::clamp<qsizetype>(segment, 0, segments - 1)];
+        QPainterPath& path = corners[(start.x() < middle.x() ? 0 : 1) + (start.y() < middle.y() ? 0 : 2)];
+        QPolygonF outer, inner;
+        if (to - from >= turn) {
+            // The whole outline: a ring.
+            appendAlong(*line, 0, turn, half, outer);
+            appendAlong(*line, 0, turn, -half, inner);
+            std::reverse(inner.begin(), inner.end());
+            path.addPolygon(outer);
+            path.closeSubpath();
+            path.addPolygon(inner);
+            path.closeSubpath();
+            continue;
+        }
+        appendAlong(*line, from, to, half, outer);
+        appendAlong(*line, from, to, -half, inner);
+        std::reverse(inner.begin(), inner.end());
+        outer += inner;
+        path.addPolygon(outer);
+        path.closeSubpath();
+    }
+    // Every dash runs clockwise: the winding rule fills their union.
+    for (QPainterPath& path : corners) {
+        if (path.isEmpty()) continue;
+        path.setFillRule(Qt::WindingFill);
+        painter.fillPath(path, color);
+    }
+    return true;
 }
 
 // A premultiplied `color` times `coverage` per channel, rounded as Qt's
@@ -994,30 +1259,33 @@ GridPainter::GridPainter(std::shared_ptr<const GridStyle> style, std::size_t max
 
 GridPainter::~GridPainter() = default;
 
-// Whether the element's parts drawn onto the canvas give the pixels of its
-// image composited there. Qt blends glyphs onto the translucent pixels of an
-// image otherwise than onto a canvas, and dashes too: an element qualifies
-// when it is opaque (or a faded group, drawn through a layer either way),
-// has no dashed outline and every line of its text lies on an opaque fill
-// it draws under it. An element faded part by part qualifies when its one
-// part is an undashed shape or lines (a past day's hour lines): blended onto
-// the canvas, it gives what blending it into an image and that image onto
-// the canvas gives, to the rounding of a colour level or two (more parts
-// would compound it).
-bool GridPainter::drawsAsItsImage(const GridElement& element) {
+// Whether the element's parts drawn onto the canvas, at a device scale of
+// `scale`, give the pixels of its image composited there. Qt blends glyphs
+// onto the translucent pixels of an image otherwise than onto a canvas, and
+// the dashes it strokes too (fillDashes fills the same dashes anywhere): an
+// element qualifies when it is opaque (or a faded group, drawn through a
+// layer either way), has no outline dashed by Qt and every line of its text
+// lies on an opaque fill it draws under it. An element faded part by part
+// qualifies when its one part is a shape without Qt's dashes or lines (a
+// past day's hour lines): blended onto the canvas, it gives what blending
+// it into an image and that image onto the canvas gives, to the rounding of
+// a colour level or two (more parts would compound it).
+bool GridPainter::drawsAsItsImage(const GridElement& element, double scale) {
+    const auto qtDashes = [&](const GridShape& shape) {
+        return shape.stroke && !shape.stroke->dash.isEmpty() && !ownDashedOutline(shape, scale);
+    };
     const double alpha = std::clamp(finiteOr(element.alpha, 1.0), 0.0, 1.0);
     if (alpha < GridElement::kOpaqueAlpha && element.alphaMode == GridAlphaMode::group) return true;
     if (alpha < GridElement::kOpaqueAlpha) {
         if (element.parts.size() != 1) return false;
         const GridPart& part = element.parts.front();
-        if (const auto* shape = std::get_if<GridShape>(&part))
-            return !shape->stroke || shape->stroke->dash.isEmpty();
+        if (const auto* shape = std::get_if<GridShape>(&part)) return !qtDashes(*shape);
         return std::holds_alternative<GridLines>(part);
     }
     const double margin = 1 / std::max(1.0, m_style->scale());
     for (qsizetype i = 0; i < element.parts.size(); ++i) {
         if (const auto* shape = std::get_if<GridShape>(&element.parts[i])) {
-            if (shape->stroke && !shape->stroke->dash.isEmpty()) return false;
+            if (qtDashes(*shape)) return false;
             continue;
         }
         const auto* text = std::get_if<GridText>(&element.parts[i]);
@@ -1153,6 +1421,7 @@ bool GridPainter::drawKept(const GridElement& element, QPainter& painter) {
                                      at.y() - base.y()};
     look.element.frame = QRectF(QPointF(0, 0), frame.size());
     const std::uint64_t frameNow = m_frame.load();
+    const double deviceWidth = deviceWidthOf(painter);
     std::optional<GridElementImageCache::Image> kept = m_elements.find(look, frameNow);
     // Until its image is kept, an element is drawn part by part when that
     // gives its image's pixels, and otherwise through a passing image of its
@@ -1163,13 +1432,13 @@ bool GridPainter::drawKept(const GridElement& element, QPainter& painter) {
         // First seen: an image is kept when it is seen in a later frame, so
         // a frame that changes everything keeps nothing.
         m_elements.store(look, GridElementImageCache::Image{{}, {}, frameNow}, frameNow);
-        kept = drawsAsItsImage(element) ? std::nullopt : rasterised(look, frameNow, false);
+        kept = drawsAsItsImage(element, deviceWidth) ? std::nullopt : rasterised(look, frameNow, false);
     } else if (kept->image.isNull()) {
         const bool keep = kept->seenIn != frameNow;
         kept = keep ? rasterised(look, frameNow, true) : std::nullopt;
         if (kept)
             m_elements.store(look, *kept, frameNow);
-        else if (!drawsAsItsImage(element))
+        else if (!drawsAsItsImage(element, deviceWidth))
             kept = rasterised(look, frameNow, false);
     }
     if (!kept) return false;
@@ -1667,7 +1936,9 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
         if (pattern.size() % 2 == 1) pattern += pattern;
         pen.setDashPattern(pattern);
         pen.setDashOffset(finiteOr(stroke.dashPhase, 0) / stroke.width);
+        const std::optional<RoundedBox> centre = ownDashedOutline(shape, deviceWidthOf(painter));
         const auto strokeDashes = [&](QPainter& p, const QColor& c) {
+            if (centre && fillDashes(p, *centre, stroke.width, stroke.dash, stroke.dashPhase, c)) return;
             QPen opaquePen = pen;
             opaquePen.setColor(c);
             p.strokePath(path, opaquePen);
@@ -1675,7 +1946,7 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
         const double margin = stroke.width;
         if (!drawCovered(painter, path.controlPointRect().adjusted(-margin, -margin, margin, margin),
                          stroke.color.qt, Spans::allAround, strokeDashes))
-            painter.strokePath(path, pen);
+            strokeDashes(painter, stroke.color.qt);
     }
 }
 

@@ -136,7 +136,7 @@ public:
     static void blurPlane(std::vector<quint8>& plane, int width, int height, int radius);
 
 private:
-    bool drawsAsItsImage(const GridElement& element);
+    bool drawsAsItsImage(const GridElement& element, double scale);
     bool drawKept(const GridElement& element, QPainter& painter);
     std::optional<GridElementImageCache::Image> rasterised(const GridElementImageCache::Look& look,
                                                            std::uint64_t frame, bool keep);

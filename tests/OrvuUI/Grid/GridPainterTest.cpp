@@ -962,8 +962,10 @@ TEST(GridPainter, TranslucentShapesOfManyRowsShowWhatQtDrawsDirectly) {
              p.strokePath(outline(0.5), pen);
          },
          // Where a one-pixel pen's dash pieces overlap at a corner, the
-         // overlap shows the colour once, not twice.
-         10},
+         // overlap shows the colour once, not twice; a wider pen's dashes on
+         // a side are filled as rectangles, whose edges Qt's rasterisers
+         // round apart by up to a few dozen levels.
+         24},
     };
     // Hour lines, thin and thick, across and down the tile.
     const QList<QLineF> lines{QLineF(0, 10, 30, 10), QLineF(0, 30.3, 30, 30.3), QLineF(15.2, 0, 15.2, 44)};
@@ -1054,9 +1056,30 @@ TEST(GridPainter, FilledAndOutlinedBoxesShowExactlyWhatQtFillsForTheirWholeOutli
                             }
 }
 
-TEST(GridPainter, DashedOutlinesShowExactlyWhatQtStrokesWhereverTheyLie) {
-    // Every dashed outline, the first of a painter and an equal one drawn
-    // later elsewhere, shows exactly Qt's dashed stroke of the outline.
+// How many pixels of `a` and `b` differ by more than `tolerance` in a
+// channel, `b` read `shift` pixels further on.
+int pixelsBeyond(const QImage& a, const QImage& b, int tolerance, QPoint shift = QPoint()) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QPoint there = QPoint(x, y) + shift;
+            if (!b.rect().contains(there)) continue;
+            const QRgb p = a.pixel(x, y), q = b.pixel(there);
+            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                std::abs(qBlue(p) - qBlue(q)) > tolerance || std::abs(qAlpha(p) - qAlpha(q)) > tolerance)
+                ++count;
+        }
+    return count;
+}
+
+TEST(GridPainter, DashedOutlinesShowQtsDashesAndTheSamePixelsWhereverTheyLie) {
+    // A dashed outline of a box whose pen is wider than a device pixel is
+    // filled dash by dash along the outline Qt flattens: it shows Qt's
+    // dashed stroke but for the rounding of the rasterisers (a dash on a
+    // side is filled as a rectangle) and the chords of a corner, and the
+    // same pixels, to a level or two, wherever it lies. Qt strokes the
+    // others (thinner pens and circles), exactly as it strokes the outline
+    // itself.
     const QColor paper(250, 240, 200);
     const GridColor ink(QColor(20, 90, 160));
     const QList<GridShape::Form> forms = {GridShape::RoundedRect{4},
@@ -1098,19 +1121,46 @@ TEST(GridPainter, DashedOutlinesShowExactlyWhatQtStrokesWhereverTheyLie) {
                                         GridPainter::outline(forms[f], shape.rect, inside ? width / 2 : 0),
                                         pen);
                                 };
-                                const auto differs = [&](QPointF place) {
-                                    return differenceFromQt(painter, shape, size, place, scale, clip, paper,
-                                                            stroke);
-                                };
                                 const auto where = [&](QPointF place) {
                                     return "form " + std::to_string(f) + ", width " + std::to_string(width) +
                                            (inside ? " inside" : " outside") + ", dashes " +
                                            std::to_string(d.lengths.size()) + " phase " +
                                            std::to_string(d.phase) + placedAt(scale, place, clip.has_value());
                                 };
+                                const auto drawnAt = [&](QPointF place) {
+                                    return paintedWith(scale, clip, [&](QPainter& p) {
+                                        p.fillRect(QRectF(0, 0, 60, 60), paper);
+                                        painter.draw(elementWith(QRectF(place, size), {shape}), p);
+                                    });
+                                };
+                                const auto qtAt = [&](QPointF place) {
+                                    return paintedWith(scale, clip, [&](QPainter& p) {
+                                        p.fillRect(QRectF(0, 0, 60, 60), paper);
+                                        p.setRenderHint(QPainter::Antialiasing);
+                                        p.translate(place);
+                                        stroke(p);
+                                    });
+                                };
                                 const QPointF later = at + moved;
-                                EXPECT_EQ(differs(at), "") << where(at);
-                                EXPECT_EQ(differs(later), "") << where(later);
+                                const bool filled =
+                                    width * scale > 1 && !std::holds_alternative<GridShape::Circle>(forms[f]);
+                                if (!filled) {
+                                    EXPECT_EQ(pixelDifference(drawnAt(at), qtAt(at)), "") << where(at);
+                                    EXPECT_EQ(pixelDifference(drawnAt(later), qtAt(later)), "")
+                                        << where(later);
+                                    continue;
+                                }
+                                const QImage first = drawnAt(at);
+                                // The rasterisers round edges apart by up to
+                                // a few dozen levels; a few pixels of a dash's
+                                // ends or a corner differ more, where the
+                                // chords or a coordinate's rounding shift them.
+                                EXPECT_LE(pixelsBeyond(first, qtAt(at), 48), 12) << where(at);
+                                if (!clip) {
+                                    EXPECT_EQ(
+                                        pixelsBeyond(first, drawnAt(later), 2, (moved * scale).toPoint()), 0)
+                                        << where(later);
+                                }
                             }
 }
 
