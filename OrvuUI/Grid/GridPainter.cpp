@@ -553,14 +553,8 @@ std::optional<RoundedBox> roundedBox(const GridShape::Form& form, const QRectF& 
 struct OutlinePolyline {
     QPolygonF points;
     QVarLengthArray<double, 48> at;
+    QVarLengthArray<QPointF, 48> outward;  // each segment's outward normal (clockwise, y down)
     double turn() const { return at.back(); }
-    // The outward normal of the segment from point i (clockwise outline,
-    // y down).
-    QPointF outward(qsizetype i) const {
-        const QPointF d = points[i + 1] - points[i];
-        const double length = std::hypot(d.x(), d.y());
-        return length > 0 ? QPointF(d.y(), -d.x()) / length : QPointF();
-    }
 };
 
 // The chords Qt flattens a corner's quarter circle of `radius` to under a
@@ -631,8 +625,12 @@ std::optional<OutlinePolyline> outlinePolyline(const RoundedBox& box, const QTra
         line.points.append(line.points.front());
     if (line.points.size() < 3) return std::nullopt;
     line.at.append(0);
-    for (qsizetype i = 1; i < line.points.size(); ++i)
-        line.at.append(line.at.back() + QLineF(line.points[i - 1], line.points[i]).length());
+    for (qsizetype i = 1; i < line.points.size(); ++i) {
+        const QPointF d = line.points[i] - line.points[i - 1];
+        const double length = std::hypot(d.x(), d.y());
+        line.at.append(line.at.back() + length);
+        line.outward.append(length > 0 ? QPointF(d.y(), -d.x()) / length : QPointF());
+    }
     if (!(line.turn() > 0) || !std::isfinite(line.turn())) return std::nullopt;
     return line;
 }
@@ -647,27 +645,23 @@ void appendAlong(const OutlinePolyline& line, double from, double to, double off
         const QPointF a = line.points[i], b = line.points[i + 1];
         const double span = line.at[i + 1] - line.at[i];
         const double t = span > 0 ? (length - line.at[i]) / span : 0;
-        return a + (b - a) * t + line.outward(i) * offset;
+        return a + (b - a) * t + line.outward[i] * offset;
     };
-    bool started = false;
-    for (qsizetype k = 0; k < 2 * segments; ++k) {
+    // The segment `from` lies on, then on around the outline.
+    const qsizetype first = std::clamp<qsizetype>(
+        std::upper_bound(line.at.begin(), line.at.end(), from) - line.at.begin() - 1, 0, segments - 1);
+    points.append(pointAt(first, from));
+    for (qsizetype k = first; k < first + segments; ++k) {
         const qsizetype i = k % segments;
-        const double shift = k < segments ? 0 : turn;
-        const double a = line.at[i] + shift, b = line.at[i + 1] + shift;
-        if (b <= from) continue;
-        if (a >= to) break;
-        if (!started) {
-            points.append(pointAt(i, from - shift));
-            started = true;
+        const double end = line.at[i + 1] + (k < segments ? 0 : turn);
+        if (end >= to) {
+            points.append(pointAt(i, to - (k < segments ? 0 : turn)));
+            return;
         }
-        if (b < to) {
-            // The mitre with the next segment.
-            const QPointF n0 = line.outward(i), n1 = line.outward((i + 1) % segments);
-            const double c = 1 + n0.x() * n1.x() + n0.y() * n1.y();
-            points.append(line.points[i + 1] + (c > 1e-6 ? (n0 + n1) * (offset / c) : n0 * offset));
-        } else {
-            points.append(pointAt(i, to - shift));
-        }
+        // The mitre with the next segment.
+        const QPointF n0 = line.outward[i], n1 = line.outward[(i + 1) % segments];
+        const double c = 1 + n0.x() * n1.x() + n0.y() * n1.y();
+        points.append(line.points[i + 1] + (c > 1e-6 ? (n0 + n1) * (offset / c) : n0 * offset));
     }
 }
 
