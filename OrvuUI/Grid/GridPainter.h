@@ -49,12 +49,15 @@ class GridStyle;
 // draw(scene, ...) or drawParallel, so an element looks the same across all
 // of a frame). In the frame it is first seen in, such an element is drawn
 // part by part where that gives its image's pixels (it is opaque, has no
-// dashed outline and its text lies on an opaque fill of its own, or it is
-// faded part by part and its one part is an undashed shape or lines), and
+// outline that Qt dashes and its text lies on an opaque fill of its own, or
+// it is faded part by part and its one part is such a shape or lines), and
 // otherwise through a passing image of its parts, as Qt blends glyphs over
-// translucent pixels and dashes into an image otherwise than onto a canvas:
-// from frame to frame an element differs by at most two colour levels where
-// its parts blend at an alpha.
+// translucent pixels and its dashes into an image otherwise than onto a
+// canvas: from frame to frame an element differs by at most two colour
+// levels where its parts blend at an alpha. The dashes of a box's outline
+// whose pen is wider than a device pixel are filled here, one by one along
+// the outline as Qt flattens it (a dash on a side as a rectangle), the same
+// wherever they lie; Qt strokes thinner pens' dashes and a circle's.
 //
 // Each element is drawn between a save and a restore, so nothing set for
 // one leaks into the next (each part sets the pen, font or brush it uses);
