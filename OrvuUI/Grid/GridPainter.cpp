@@ -635,18 +635,22 @@ std::optional<OutlinePolyline> outlinePolyline(const RoundedBox& box, const QTra
     return line;
 }
 
+// The point of segment i at arc length `length`, `offset` off it along its
+// outward normal.
+QPointF pointOn(const OutlinePolyline& line, qsizetype i, double length, double offset) {
+    const QPointF a = line.points[i], b = line.points[i + 1];
+    const double span = line.at[i + 1] - line.at[i];
+    const double t = span > 0 ? (length - line.at[i]) / span : 0;
+    return a + (b - a) * t + line.outward[i] * offset;
+}
+
 // Appends the outline's points from arc length `from` to `to` (to at most
 // a turn further), `offset` off it along its outward normal; where two
 // segments meet within the span, their offset lines meet at a mitre.
 void appendAlong(const OutlinePolyline& line, double from, double to, double offset, QPolygonF& points) {
     const qsizetype segments = line.points.size() - 1;
     const double turn = line.turn();
-    const auto pointAt = [&](qsizetype i, double length) {
-        const QPointF a = line.points[i], b = line.points[i + 1];
-        const double span = line.at[i + 1] - line.at[i];
-        const double t = span > 0 ? (length - line.at[i]) / span : 0;
-        return a + (b - a) * t + line.outward[i] * offset;
-    };
+    const auto pointAt = [&](qsizetype i, double length) { return pointOn(line, i, length, offset); };
     // The segment `from` lies on, then on around the outline.
     const qsizetype first = std::clamp<qsizetype>(
         std::upper_bound(line.at.begin(), line.at.end(), from) - line.at.begin() - 1, 0, segments - 1);
@@ -759,10 +763,10 @@ bool fillDashes(QPainter& painter, const RoundedBox& box, double width, const QL
             to <= line->at[segment + 1]) {
             const QPointF a = line->points[segment], b = line->points[segment + 1];
             if (a.x() == b.x() || a.y() == b.y()) {
-                QPolygonF ends;
-                appendAlong(*line, from, to, half, ends);
-                appendAlong(*line, from, to, -half, ends);
-                painter.fillRect(QRectF(ends[0], ends[3]).normalized(), color);
+                painter.fillRect(
+                    QRectF(pointOn(*line, segment, from, half), pointOn(*line, segment, to, -half))
+                        .normalized(),
+                    color);
                 continue;
             }
         }
