@@ -210,7 +210,6 @@ QTransform deviceTransformOf(const QPainter& painter) {
     return painter.deviceTransform();
 }
 
-// The scale from user space to device pixels of a painter, at least 1.
 // How wide a line one point wide is in device pixels (the square root of
 // the device map's area scale).
 double deviceWidthOf(const QPainter& painter) {
@@ -218,6 +217,7 @@ double deviceWidthOf(const QPainter& painter) {
     return finiteOr(std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21())), 1.0);
 }
 
+// The scale from user space to device pixels of a painter, at least 1.
 double deviceScaleOf(const QPainter& painter) {
     return std::max(1.0, deviceWidthOf(painter));
 }

@@ -78,17 +78,19 @@ private:
 
 // Where two images of one size first differ by more than `tolerance` in a
 // channel, with how many pixels do; empty when none does.
+// Whether two pixels differ by more than `tolerance` in a channel.
+bool channelsDiffer(QRgb p, QRgb q, int tolerance) {
+    return std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+           std::abs(qBlue(p) - qBlue(q)) > tolerance || std::abs(qAlpha(p) - qAlpha(q)) > tolerance;
+}
+
 std::string pixelDifference(const QImage& a, const QImage& b, int tolerance = 0) {
     if (a.size() != b.size()) return "sizes differ";
     int count = 0;
     QPoint first;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
-            if (const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-                 std::abs(qBlue(p) - qBlue(q)) > tolerance || std::abs(qAlpha(p) - qAlpha(q)) > tolerance) &&
-                count++ == 0)
-                first = QPoint(x, y);
+            if (channelsDiffer(a.pixel(x, y), b.pixel(x, y), tolerance) && count++ == 0) first = QPoint(x, y);
     if (count == 0) return {};
     return QString("%1 pixels, first at (%2, %3): %4 against %5")
         .arg(count)
@@ -1063,11 +1065,7 @@ int pixelsBeyond(const QImage& a, const QImage& b, int tolerance, QPoint shift =
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QPoint there = QPoint(x, y) + shift;
-            if (!b.rect().contains(there)) continue;
-            const QRgb p = a.pixel(x, y), q = b.pixel(there);
-            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-                std::abs(qBlue(p) - qBlue(q)) > tolerance || std::abs(qAlpha(p) - qAlpha(q)) > tolerance)
-                ++count;
+            if (b.rect().contains(there) && channelsDiffer(a.pixel(x, y), b.pixel(there), tolerance)) ++count;
         }
     return count;
 }
