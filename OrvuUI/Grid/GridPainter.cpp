@@ -759,8 +759,7 @@ bool fillDashes(QPainter& painter, const RoundedBox& box, double width, const QL
         // Within one segment (a side, or a chord of a corner) along an axis:
         // a rectangle.
         const auto segment = std::upper_bound(line->at.begin(), line->at.end(), from) - line->at.begin() - 1;
-        if (!atStart && to - from < turn && segment >= 0 && segment < segments &&
-            to <= line->at[segment + 1]) {
+        if (!atStart && segment >= 0 && segment < segments && to <= line->at[segment + 1]) {
             const QPointF a = line->points[segment], b = line->points[segment + 1];
             if (a.x() == b.x() || a.y() == b.y()) {
                 painter.fillRect(
@@ -1929,9 +1928,7 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
         pen.setCapStyle(Qt::FlatCap);
         // Qt's dash lengths are in pen widths, the scene's in points.
         QList<qreal> pattern;
-        for (const double length : stroke.dash)
-            pattern.append(std::max(0.0, finiteOr(length, 0)) / stroke.width);
-        if (pattern.size() % 2 == 1) pattern += pattern;
+        for (const double length : dashPattern(stroke.dash)) pattern.append(length / stroke.width);
         pen.setDashPattern(pattern);
         pen.setDashOffset(finiteOr(stroke.dashPhase, 0) / stroke.width);
         const std::optional<RoundedBox> centre = ownDashedOutline(shape, deviceWidthOf(painter));

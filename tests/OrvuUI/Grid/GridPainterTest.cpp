@@ -904,23 +904,35 @@ std::string placedAt(double scale, QPointF place, bool clipped) {
            std::to_string(place.y()) + ")" + (clipped ? " clipped" : "");
 }
 
-// How `shape` drawn by `painter` as an element of `size` at `place` differs
-// from what `qt` paints itself there (antialiased, in the element's space),
-// each on `paper` at `scale` under `clip`: empty when every pixel agrees.
-template <typename QtPaint>
-std::string differenceFromQt(GridPainter& painter, const GridShape& shape, QSizeF size, QPointF place,
-                             double scale, std::optional<QRectF> clip, const QColor& paper, QtPaint qt) {
-    const QImage drawn = paintedWith(scale, clip, [&](QPainter& p) {
+// `shape` drawn by `painter` as an element of `size` at `place`, on `paper`
+// at `scale` under `clip`.
+QImage drawnOnPaper(GridPainter& painter, const GridShape& shape, QSizeF size, QPointF place, double scale,
+                    std::optional<QRectF> clip, const QColor& paper) {
+    return paintedWith(scale, clip, [&](QPainter& p) {
         p.fillRect(QRectF(0, 0, 60, 60), paper);
         painter.draw(elementWith(QRectF(place, size), {shape}), p);
     });
-    const QImage direct = paintedWith(scale, clip, [&](QPainter& p) {
+}
+
+// What `qt` paints itself at `place` (antialiased, in the element's space),
+// on `paper` at `scale` under `clip`.
+template <typename QtPaint>
+QImage qtOnPaper(QtPaint qt, QPointF place, double scale, std::optional<QRectF> clip, const QColor& paper) {
+    return paintedWith(scale, clip, [&](QPainter& p) {
         p.fillRect(QRectF(0, 0, 60, 60), paper);
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(place);
         qt(p);
     });
-    return pixelDifference(drawn, direct);
+}
+
+// How `shape` drawn by `painter` differs from what `qt` paints itself
+// there: empty when every pixel agrees.
+template <typename QtPaint>
+std::string differenceFromQt(GridPainter& painter, const GridShape& shape, QSizeF size, QPointF place,
+                             double scale, std::optional<QRectF> clip, const QColor& paper, QtPaint qt) {
+    return pixelDifference(drawnOnPaper(painter, shape, size, place, scale, clip, paper),
+                           qtOnPaper(qt, place, scale, clip, paper));
 }
 
 TEST(GridPainter, TranslucentShapesOfManyRowsShowWhatQtDrawsDirectly) {
@@ -1126,18 +1138,10 @@ TEST(GridPainter, DashedOutlinesShowQtsDashesAndTheSamePixelsWhereverTheyLie) {
                                            std::to_string(d.phase) + placedAt(scale, place, clip.has_value());
                                 };
                                 const auto drawnAt = [&](QPointF place) {
-                                    return paintedWith(scale, clip, [&](QPainter& p) {
-                                        p.fillRect(QRectF(0, 0, 60, 60), paper);
-                                        painter.draw(elementWith(QRectF(place, size), {shape}), p);
-                                    });
+                                    return drawnOnPaper(painter, shape, size, place, scale, clip, paper);
                                 };
                                 const auto qtAt = [&](QPointF place) {
-                                    return paintedWith(scale, clip, [&](QPainter& p) {
-                                        p.fillRect(QRectF(0, 0, 60, 60), paper);
-                                        p.setRenderHint(QPainter::Antialiasing);
-                                        p.translate(place);
-                                        stroke(p);
-                                    });
+                                    return qtOnPaper(stroke, place, scale, clip, paper);
                                 };
                                 const QPointF later = at + moved;
                                 const bool filled =
@@ -1493,9 +1497,10 @@ namespace {
 // An element that can be kept looks the same in every frame, to two colour
 // levels where parts blend at an alpha: composited from its kept image in
 // later frames, and in its first drawn part by part only where that gives
-// the image's pixels. Qt blends glyphs over translucent pixels and dashes
-// into an image otherwise than onto the canvas; those elements are drawn
-// through a passing image from the first frame.
+// the image's pixels. Qt blends glyphs over translucent pixels and the
+// dashes it strokes (thin pens) into an image otherwise than onto the
+// canvas; those elements are drawn through a passing image from the first
+// frame. Wider pens' dashes are filled alike anywhere.
 TEST(GridPainter, KeptElementsLookTheSameInEveryFrame) {
     struct Case {
         const char* name;
