@@ -11,9 +11,11 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <tuple>
 
 #include "OrvuCore/Preferences/TimeFormat.h"
+#include "OrvuFoundation/Async/BriefSharedMutex.h"
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Grid/GridStyle.h"
@@ -149,11 +151,11 @@ double appendTitleBlock(QList<GridPart>& parts, const QString& title, const std:
 // and locale. Its lock is held to look up and to store only.
 QString memoisedClockTime(int minuteOfDay, TimeDisplayMode mode) {
     using Key = std::tuple<int, QString, int>;
-    static std::mutex mutex;
+    static BriefSharedMutex mutex;
     static std::map<Key, QString> memo;
     Key key{static_cast<int>(mode), currentLocaleIdentifier(), minuteOfDay};
     {
-        const std::lock_guard lock(mutex);
+        const std::shared_lock lock(mutex);
         if (auto found = memo.find(key); found != memo.end()) return found->second;
     }
     QString text = TimeFormat::clockTime(minuteOfDay / 60, minuteOfDay % 60, mode);

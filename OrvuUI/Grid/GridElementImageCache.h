@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "OrvuFoundation/Async/BriefSharedMutex.h"
 #include "OrvuUI/Grid/GridElement.h"
 
 namespace orvu {
@@ -68,7 +69,7 @@ private:
     void erase(Order::iterator entry);
 
     const std::size_t m_maxBytes;
-    mutable std::mutex m_mutex;
+    mutable BriefSharedMutex m_mutex;
     std::size_t m_bytes = 0;
     Order m_order;  // most recently used first
     QHash<QString, std::vector<Order::iterator>> m_byID;

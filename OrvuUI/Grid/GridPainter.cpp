@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "OrvuFoundation/Async/BriefSharedMutex.h"
 #include "OrvuUI/Grid/GridPartImages.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTextCache.h"
@@ -108,7 +109,7 @@ public:
     }
 
 private:
-    std::shared_mutex m_mutex;  // shared to look up, whole to store
+    BriefSharedMutex m_mutex;  // shared to look up, whole to store
     std::unordered_map<Key, QImage, KeyHash> m_images;
     std::unordered_map<QRgb, QRgb> m_solids;
     std::size_t m_bytes = 0;

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "OrvuFoundation/Async/BriefSharedMutex.h"
 #include "OrvuUI/Grid/GridElementImageCache.h"
 #include "OrvuUI/Grid/GridScene.h"
 #include "OrvuUI/Grid/GridShadowCache.h"
@@ -166,7 +167,7 @@ private:
         TintKey key;
         QImage image;
     };
-    std::mutex m_mutex;
+    BriefSharedMutex m_mutex;
     std::list<TintEntry> m_tintOrder;  // most recently used first
     std::unordered_map<TintKey, std::list<TintEntry>::iterator, TintKeyHash> m_tintIndex;
     std::atomic<std::uint64_t> m_tintCount{0};

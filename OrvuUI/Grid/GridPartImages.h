@@ -8,6 +8,7 @@
 #include <shared_mutex>
 #include <unordered_map>
 
+#include "OrvuFoundation/Async/BriefSharedMutex.h"
 #include "OrvuUI/Grid/GridShape.h"
 
 namespace orvu {
@@ -52,7 +53,7 @@ public:
     void store(const Key& key, const Image& image);
 
 private:
-    std::shared_mutex m_mutex;  // shared to look up, whole to store
+    BriefSharedMutex m_mutex;  // shared to look up, whole to store
     std::unordered_map<Key, Image, KeyHash> m_images;
     std::size_t m_bytes = 0;
 };

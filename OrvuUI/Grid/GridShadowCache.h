@@ -8,6 +8,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "OrvuFoundation/Async/BriefSharedMutex.h"
+
 namespace orvu {
 
 // Blurred shadow images of a painter, kept from one frame to the next; the
@@ -52,7 +54,7 @@ private:
         QImage image;
     };
     const std::size_t m_maxBytes;
-    mutable std::mutex m_mutex;
+    mutable BriefSharedMutex m_mutex;
     std::size_t m_bytes = 0;
     std::list<Entry> m_order;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> m_index;

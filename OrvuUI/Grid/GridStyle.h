@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "OrvuCore/EventHelpers/TileState.h"
+#include "OrvuFoundation/Async/BriefSharedMutex.h"
 #include "OrvuUI/Grid/GridColors.h"
 #include "OrvuUI/Grid/GridFont.h"
 #include "OrvuUI/Grid/GridFontRole.h"
@@ -101,7 +102,7 @@ private:
     std::array<GridFont, GridFontRoles::kCount> m_fonts;
     std::unique_ptr<GridTextCache> m_textCache;
 
-    mutable std::shared_mutex m_memoMutex;  // shared to look up, whole to store
+    mutable BriefSharedMutex m_memoMutex;  // shared to look up, whole to store
     mutable std::map<PaletteKey, GridTilePalette> m_palettes;
     mutable std::map<ColorKey, GridColor> m_colorMemo;
     mutable std::map<SymbolKey, std::optional<GridSymbolBitmap>> m_symbols;

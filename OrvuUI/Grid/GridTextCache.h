@@ -8,6 +8,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "OrvuFoundation/Async/BriefSharedMutex.h"
 #include "OrvuUI/Grid/GridText.h"
 #include "OrvuUI/Grid/GridTextLine.h"
 #include "OrvuUI/Grid/TextKey.h"
@@ -81,7 +82,7 @@ private:
     const std::size_t m_maxEntries;
     const std::size_t m_maxBytes;
 
-    mutable std::mutex m_mutex;
+    mutable BriefSharedMutex m_mutex;
     Order m_order;  // most recently used first
     std::unordered_map<TextKey, Order::iterator, TextKeyHash> m_index;
     // The entries holding a one-line text's whole line, by string and font.
