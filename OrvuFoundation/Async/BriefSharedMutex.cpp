@@ -43,7 +43,7 @@ void BriefSharedMutex::lockContended() noexcept {
         if (round < kSpinRounds)
             pauseFor(round);
         else
-            m_state.wait(state, std::memory_order_relaxed);
+            sleepWhile(state);
     }
 }
 
@@ -59,8 +59,18 @@ void BriefSharedMutex::lockSharedContended() noexcept {
         if (round < kSpinRounds)
             pauseFor(round);
         else
-            m_state.wait(state, std::memory_order_relaxed);
+            sleepWhile(state);
     }
+}
+
+void BriefSharedMutex::sleepWhile(std::uint32_t seen) noexcept {
+    // Counted before the state is read again, and an unlock changes the
+    // state before it reads the count (both sequentially consistent): either
+    // this thread sees the change and does not sleep, or the unlock sees it
+    // counted and wakes it.
+    m_sleepers.fetch_add(1, std::memory_order_seq_cst);
+    if (m_state.load(std::memory_order_seq_cst) == seen) m_state.wait(seen, std::memory_order_relaxed);
+    m_sleepers.fetch_sub(1, std::memory_order_relaxed);
 }
 
 }  // namespace orvu

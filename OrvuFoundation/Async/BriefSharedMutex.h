@@ -37,8 +37,8 @@ public:
                                                std::memory_order_relaxed);
     }
     void unlock() noexcept {
-        m_state.fetch_and(~kWriter, std::memory_order_release);
-        m_state.notify_all();
+        m_state.fetch_and(~kWriter, std::memory_order_seq_cst);
+        wakeSleepers();
     }
 
     void lock_shared() noexcept {
@@ -56,8 +56,7 @@ public:
     }
     void unlock_shared() noexcept {
         // The last reader out lets a waiting writer in.
-        if (m_state.fetch_sub(kReader, std::memory_order_release) - kReader == kWriterWaiting)
-            m_state.notify_all();
+        if (m_state.fetch_sub(kReader, std::memory_order_seq_cst) - kReader == kWriterWaiting) wakeSleepers();
     }
 
 private:
@@ -67,8 +66,16 @@ private:
 
     void lockContended() noexcept;
     void lockSharedContended() noexcept;
+    // Sleeps until the state is no longer `seen` (or is woken for nothing).
+    void sleepWhile(std::uint32_t seen) noexcept;
+    // Only a thread that sleeps needs a wake-up: an unlock with none asleep
+    // makes no system call.
+    void wakeSleepers() noexcept {
+        if (m_sleepers.load(std::memory_order_seq_cst) != 0) m_state.notify_all();
+    }
 
     std::atomic<std::uint32_t> m_state{0};
+    std::atomic<std::uint32_t> m_sleepers{0};
 };
 
 }  // namespace orvu

@@ -20,6 +20,7 @@
 #include <mutex>
 #include <numeric>
 #include <shared_mutex>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -1407,13 +1408,19 @@ void GridPainter::draw(const GridElement& element, QPainter& painter) {
 // translation, the element's place is not finite or its image would be
 // larger than an eighth of the budget.
 bool GridPainter::drawKept(const GridElement& element, QPainter& painter) {
+    const std::optional<Placed> placed = keptImage(element, painter, false);
+    return placed && drawPlaced(element, *placed, painter, std::nullopt);
+}
+
+std::optional<GridPainter::Placed> GridPainter::keptImage(const GridElement& element, QPainter& painter,
+                                                          bool shared) {
     const QTransform toDevice = deviceTransformOf(painter);
-    if (toDevice.type() > QTransform::TxScale) return false;
+    if (toDevice.type() > QTransform::TxScale) return std::nullopt;
     const QRectF frame = element.frame.normalized();
     const QPointF at = toDevice.map(frame.topLeft());
     const auto within = [](double v) { return std::isfinite(v) && std::abs(v) < 4 * kMaxImageSide; };
     if (!within(at.x()) || !within(at.y()) || !std::isfinite(frame.width()) || !std::isfinite(frame.height()))
-        return false;
+        return std::nullopt;
     const QPointF base(std::floor(at.x()), std::floor(at.y()));
     GridElementImageCache::Look look{element, toDevice.m11(), toDevice.m22(), at.x() - base.x(),
                                      at.y() - base.y()};
@@ -1430,25 +1437,41 @@ bool GridPainter::drawKept(const GridElement& element, QPainter& painter) {
         // First seen: an image is kept when it is seen in a later frame, so
         // a frame that changes everything keeps nothing.
         m_elements.store(look, GridElementImageCache::Image{{}, {}, frameNow}, frameNow);
-        kept = drawsAsItsImage(element, deviceWidth) ? std::nullopt : rasterised(look, frameNow, false);
+        kept =
+            drawsAsItsImage(element, deviceWidth) ? std::nullopt : rasterised(look, frameNow, false, shared);
     } else if (kept->image.isNull()) {
         const bool keep = kept->seenIn != frameNow;
         kept = keep ? rasterised(look, frameNow, true) : std::nullopt;
         if (kept)
             m_elements.store(look, *kept, frameNow);
         else if (!drawsAsItsImage(element, deviceWidth))
-            kept = rasterised(look, frameNow, false);
+            kept = rasterised(look, frameNow, false, shared);
     }
-    if (!kept) return false;
+    if (!kept) return std::nullopt;
+    return Placed{kept->image, base + QPointF(kept->topLeft)};
+}
+
+bool GridPainter::drawPlaced(const GridElement& element, const Placed& placed, QPainter& painter,
+                             std::optional<QRect> within) {
     bool invertible = false;
-    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
+    const QTransform toPixels = devicePixelsTransform(painter, deviceTransformOf(painter), invertible);
     if (!invertible) return false;
     const double alpha = std::clamp(finiteOr(element.alpha, 1.0), 0.0, 1.0);
     painter.save();
     painter.setTransform(toPixels);
     if (alpha < GridElement::kOpaqueAlpha && element.alphaMode == GridAlphaMode::group)
         painter.setOpacity(painter.opacity() * alpha);
-    painter.drawImage(base + QPointF(kept->topLeft), kept->image);
+    if (within) {
+        // Whole device pixels of the image blend alike whatever part of it
+        // is drawn, so only those under `within` are.
+        const QRect image(placed.at.toPoint(), placed.image.size());
+        const QRect shown = image & *within;
+        if (!shown.isEmpty())
+            painter.drawImage(QPointF(shown.topLeft()), placed.image,
+                              QRectF(shown.translated(-image.topLeft())));
+    } else {
+        painter.drawImage(placed.at, placed.image);
+    }
     painter.restore();
     return true;
 }
@@ -1457,10 +1480,12 @@ bool GridPainter::drawKept(const GridElement& element, QPainter& painter) {
 // lined up with the device's pixels that holds all its parts; a group-alpha
 // element's parts at full opacity (its alpha applies when composited).
 // None when the image would not be kept in `frame` (`keep`), or, for a
-// passing image (read from the thread's scratch in place, so drawn before
-// the thread rasterises again), when it is too large.
+// passing image, when it is too large. A passing image is read from the
+// thread's scratch in place (so drawn before the thread rasterises again)
+// unless it is `copied` out, for other threads to draw.
 std::optional<GridElementImageCache::Image> GridPainter::rasterised(const GridElementImageCache::Look& look,
-                                                                    std::uint64_t frame, bool keep) {
+                                                                    std::uint64_t frame, bool keep,
+                                                                    bool copied) {
     const GridElement& element = look.element;
     const QRectF bounds = layerBounds(element, element.frame.size(), *m_style);
     if (!std::isfinite(bounds.x()) || !std::isfinite(bounds.y()) || !std::isfinite(bounds.width()) ||
@@ -1497,9 +1522,9 @@ std::optional<GridElementImageCache::Image> GridPainter::rasterised(const GridEl
     // A passing image reads the scratch's pixels in place: it is drawn
     // before this thread draws into the scratch again.
     if (kept)
-        layer = keep ? scratch.copy(QRect(QPoint(0, 0), pixels.size()))
-                     : QImage(scratch.constBits(), pixels.width(), pixels.height(), scratch.bytesPerLine(),
-                              scratch.format());
+        layer = keep || copied ? scratch.copy(QRect(QPoint(0, 0), pixels.size()))
+                               : QImage(scratch.constBits(), pixels.width(), pixels.height(),
+                                        scratch.bytesPerLine(), scratch.format());
     if (layer.isNull()) return std::nullopt;
     return GridElementImageCache::Image{layer, pixels.topLeft()};
 }
@@ -1582,6 +1607,15 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
         return;
     }
 
+    // An element that the pixels of more than one job reach, and that the
+    // painter composites from an image (kept, or passing in its first frame),
+    // has that image made once, by the first job to come to it, and each job
+    // composites the image's pixels under it. One drawn part by part is
+    // drawn so by each job.
+    struct Shared {
+        std::atomic<int> state{0};  // 0 none, 1 being made, 2 made
+        std::optional<Placed> placed;
+    };
     struct Run {
         explicit Run(std::ptrdiff_t count) : done(count) {}
         std::vector<QRect> jobs;
@@ -1600,12 +1634,38 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
         QPointF origin;
         QRectF area;  // the scene rectangle whose elements are drawn
         std::optional<QColor> background;
+        std::vector<int> sharedOf;  // by element: its index in `shared`, or -1
+        std::unique_ptr<Shared[]> shared;
 
+        // The scene rectangle of a job's pixels.
+        QRectF near(const QRect& job) const {
+            return QRectF(origin.x() + job.x() / scale, origin.y() + job.y() / scale, job.width() / scale,
+                          job.height() / scale);
+        }
+        // Where an element's parts may reach: its frame and the dirty outset.
+        static QRectF reach(const GridElement& element) {
+            return element.frame.normalized().adjusted(-GridElement::kDirtyOutset, -GridElement::kDirtyOutset,
+                                                       GridElement::kDirtyOutset, GridElement::kDirtyOutset);
+        }
         void work() {
             for (std::size_t i = next.fetch_add(1); i < jobs.size(); i = next.fetch_add(1)) {
                 paint(jobs[i]);
                 done.count_down();
             }
+        }
+        bool drawShared(Shared& one, const GridElement& element, QPainter& qp, const QRect& job) {
+            int state = one.state.load(std::memory_order_acquire);
+            if (state == 0 && one.state.compare_exchange_strong(state, 1, std::memory_order_acq_rel)) {
+                one.placed = painter->keptImage(element, qp, true);
+                one.state.store(2, std::memory_order_release);
+                state = 2;
+            }
+            // Another worker is drawing it: for as long as one element takes.
+            while (state != 2) {
+                std::this_thread::yield();
+                state = one.state.load(std::memory_order_acquire);
+            }
+            return one.placed && painter->drawPlaced(element, *one.placed, qp, job);
         }
         void paint(const QRect& job) {
             // The job is painted, unclipped, into an image of its own of the
@@ -1633,13 +1693,14 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
                                 QTransform::fromScale(scale, scale));
                 // The elements meant for the area that reach the job's pixels
                 // (their parts stay within the dirty outset of their frames).
-                const QRectF near(origin.x() + job.x() / scale, origin.y() + job.y() / scale,
-                                  job.width() / scale, job.height() / scale);
-                for (const GridElement& element : scene->elements) {
-                    const QRectF frame = element.frame.normalized().adjusted(
-                        -GridElement::kDirtyOutset, -GridElement::kDirtyOutset, GridElement::kDirtyOutset,
-                        GridElement::kDirtyOutset);
-                    if (frame.intersects(area) && frame.intersects(near)) painter->draw(element, qp);
+                const QRectF jobArea = near(job);
+                for (qsizetype k = 0; k < scene->elements.size(); ++k) {
+                    const GridElement& element = scene->elements[k];
+                    const QRectF frame = reach(element);
+                    if (!frame.intersects(area) || !frame.intersects(jobArea)) continue;
+                    const int one = sharedOf[static_cast<std::size_t>(k)];
+                    if (one < 0 || !drawShared(shared[static_cast<std::size_t>(one)], element, qp, job))
+                        painter->draw(element, qp);
                 }
             }
             for (int y = job.top(); y <= job.bottom(); ++y)
@@ -1672,6 +1733,20 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
     run->area =
         dirty ? dirty->normalized() : QRectF(from, QSizeF(image.width() / scale, image.height() / scale));
     run->background = background;
+    run->sharedOf.assign(static_cast<std::size_t>(scene.elements.size()), -1);
+    int sharedCount = 0;
+    if (m_elements.maxBytes() > 0) {
+        for (qsizetype k = 0; k < scene.elements.size(); ++k) {
+            const GridElement& element = scene.elements[k];
+            const QRectF frame = Run::reach(element);
+            if (!frame.intersects(run->area) || !worthKeeping(element)) continue;
+            int reached = 0;
+            for (const QRect& job : run->jobs)
+                if (frame.intersects(run->near(job)) && ++reached > 1) break;
+            if (reached > 1) run->sharedOf[static_cast<std::size_t>(k)] = sharedCount++;
+        }
+    }
+    run->shared = std::make_unique<Shared[]>(static_cast<std::size_t>(sharedCount));
 
     // The calling thread paints too when it is one of the pool's workers
     // (it would otherwise hold a worker while it waits). Any other thread

@@ -140,10 +140,26 @@ public:
     static void blurPlane(std::vector<quint8>& plane, int width, int height, int radius);
 
 private:
+    // An element's image lined up with the device's pixels, and the device
+    // pixel its top-left lies on.
+    struct Placed {
+        QImage image;
+        QPointF at;
+    };
+
     bool drawsAsItsImage(const GridElement& element, double scale);
     bool drawKept(const GridElement& element, QPainter& painter);
+    // The image drawKept composites for `element` under `painter`'s device
+    // map, none where the element is drawn part by part instead; a `shared`
+    // one may be drawn by any thread (a passing image is copied out).
+    std::optional<Placed> keptImage(const GridElement& element, QPainter& painter, bool shared);
+    // Composites `placed` as drawKept does, only its pixels under `within`
+    // (device pixels) when given. False when the device map cannot be undone.
+    bool drawPlaced(const GridElement& element, const Placed& placed, QPainter& painter,
+                    std::optional<QRect> within);
     std::optional<GridElementImageCache::Image> rasterised(const GridElementImageCache::Look& look,
-                                                           std::uint64_t frame, bool keep);
+                                                           std::uint64_t frame, bool keep,
+                                                           bool copied = false);
     void drawParts(const QList<GridPart>& parts, QPainter& painter);
     void drawPart(const GridPart& part, QPainter& painter);
     void drawShape(const GridShape& shape, QPainter& painter);

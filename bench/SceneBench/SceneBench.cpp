@@ -154,20 +154,30 @@ BENCHMARK(BM_WeekPaintCold)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("p95", percentile95);
 
-// The same repaint with the day columns painted at once by workers of the
-// global pool (GridPainter::drawParallel) into the one image, each worker
-// filling the background under what it paints. Time is wall time; CPU time
-// is the whole process's, all workers included.
-void paintBandByColumns(GridPainter& painter, const GridScene& scene, double scale) {
+// The same repaint with the scene's day columns (`columns`) painted at once
+// by workers of the global pool (GridPainter::drawParallel) into the one
+// image, each worker filling the background under what it paints. Time is
+// wall time; CPU time is the whole process's, all workers included.
+void paintBandByColumns(GridPainter& painter, const GridScene& scene, double scale,
+                        const QList<QRectF>& columns) {
     const QSize pixels(static_cast<int>(kBand.width() * scale), static_cast<int>(kBand.height() * scale));
     static QImage image;
     if (image.size() != pixels) image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
+    painter.drawParallel(scene, image, kBand.topLeft(), kBand, columns, QColor(Qt::white));
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+// The day columns of weekScene.
+QList<QRectF> weekSceneColumns() {
     QList<QRectF> columns;
     for (int day = 0; day < 7; ++day)
         columns.append(QRectF(day * kColumnWidth, 0, kColumnWidth, 24 * kHourHeight));
-    painter.drawParallel(scene, image, kBand.topLeft(), kBand, columns, QColor(Qt::white));
-    benchmark::DoNotOptimize(image.constBits());
+    return columns;
+}
+
+void paintWeekSceneByColumns(GridPainter& painter, const GridScene& scene, double scale) {
+    paintBandByColumns(painter, scene, scale, weekSceneColumns());
 }
 
 void BM_WeekPaintByColumns(benchmark::State& state) {
@@ -175,8 +185,8 @@ void BM_WeekPaintByColumns(benchmark::State& state) {
     const auto style = denseWeekStyle(scale);
     const GridScene scene = weekScene(*style, static_cast<int>(state.range(0)));
     GridPainter painter(style);
-    paintBandByColumns(painter, scene, scale);
-    for (auto _ : state) paintBandByColumns(painter, scene, scale);
+    paintWeekSceneByColumns(painter, scene, scale);
+    for (auto _ : state) paintWeekSceneByColumns(painter, scene, scale);
 }
 BENCHMARK(BM_WeekPaintByColumns)
     ->Args({2000, 1})
@@ -188,7 +198,7 @@ BENCHMARK(BM_WeekPaintByColumns)
 
 // Cold caches painted by columns: text laid out on the workers.
 void BM_WeekPaintByColumnsCold(benchmark::State& state) {
-    paintCold<paintBandByColumns>(state);
+    paintCold<paintWeekSceneByColumns>(state);
 }
 BENCHMARK(BM_WeekPaintByColumnsCold)
     ->Args({2000, 1})
@@ -349,7 +359,8 @@ void BM_WeekFrameCold(benchmark::State& state) {
     }
     frameCold(state, [](GridPainter& painter, const GridTimedInputs& inputs, const GridStyle& style,
                         const GregorianCalendar& calendar, double scale) {
-        paintBandByColumns(painter, GridTimedBuilder::buildOnPool(inputs, style, calendar), scale);
+        paintBandByColumns(painter, GridTimedBuilder::buildOnPool(inputs, style, calendar), scale,
+                           inputs.columns());
     });
 }
 BENCHMARK(BM_WeekFrameCold)
@@ -437,9 +448,11 @@ void BM_WeekFrameByColumns(benchmark::State& state) {
     const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
     const GridTimedInputs inputs = denseWeekTimedInputs(static_cast<int>(state.range(0)));
     GridPainter painter(style);
-    paintBandByColumns(painter, GridTimedBuilder::buildOnPool(inputs, *style, calendar), scale);
+    paintBandByColumns(painter, GridTimedBuilder::buildOnPool(inputs, *style, calendar), scale,
+                       inputs.columns());
     for (auto _ : state)
-        paintBandByColumns(painter, GridTimedBuilder::buildOnPool(inputs, *style, calendar), scale);
+        paintBandByColumns(painter, GridTimedBuilder::buildOnPool(inputs, *style, calendar), scale,
+                           inputs.columns());
 }
 BENCHMARK(BM_WeekFrameByColumns)
     ->Args({2000, 1})

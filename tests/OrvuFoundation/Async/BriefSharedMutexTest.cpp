@@ -31,11 +31,12 @@ TEST(BriefSharedMutex, TryLockSeesWhoHoldsIt) {
 }
 
 // Writers bump two counters apart, with work between, so a reader let in
-// during a write would see them differ; sections long enough that waiters
-// outlast their spinning and sleep, short enough to stay a unit test.
+// during a write would see them differ. A write lasts tens of microseconds,
+// longer than a waiter spins, so waiters also sleep and must be woken (a
+// lost wake-up hangs the test).
 TEST(BriefSharedMutex, WritersExcludeEachOtherAndEveryReader) {
     constexpr int kThreads = 8;
-    constexpr int kRounds = 4000;
+    constexpr int kRounds = 2000;
     BriefSharedMutex mutex;
     long first = 0, second = 0;
     std::atomic<int> torn{0};
@@ -48,7 +49,7 @@ TEST(BriefSharedMutex, WritersExcludeEachOtherAndEveryReader) {
                     const std::lock_guard lock(mutex);
                     ++first;
                     std::atomic<int> work{0};
-                    for (int k = 0; k < 2000; ++k) work.fetch_add(1, std::memory_order_relaxed);
+                    for (int k = 0; k < 10000; ++k) work.fetch_add(1, std::memory_order_relaxed);
                     ++second;
                     writes.fetch_add(1, std::memory_order_relaxed);
                 } else {
