@@ -118,7 +118,9 @@ public:
     // the earlier) into disjoint pixel rectangles, the rest of the area
     // forming further rectangles; workers of the global thread pool paint
     // them at once (the calling thread among them when it is one), and the
-    // call returns when all are painted. With a `background`, each worker
+    // call returns when all are painted. An element that reaches several
+    // rectangles and is composited from an image (a kept one, or a passing
+    // one in its first frame) has that image made once for all of them. With a `background`, each worker
     // first sets the pixels it paints to it (as a fill in source mode does),
     // so the area needs no fill before; without, the caller fills the
     // background first. A null image paints nothing.
