@@ -1373,11 +1373,20 @@ void GridPainter::drawShadow(const GridShape& shape, const QPainterPath& path, Q
     painter.restore();
 }
 
+namespace {
+
+// Where an element's parts may reach: its frame and the dirty outset.
+QRectF reachOf(const GridElement& element) {
+    constexpr double o = GridElement::kDirtyOutset;
+    return element.frame.normalized().adjusted(-o, -o, o, o);
+}
+
+}  // namespace
+
 void GridPainter::draw(const GridScene& scene, QPainter& painter, std::optional<QRectF> dirty) {
     m_frame.fetch_add(1);
-    constexpr double o = GridElement::kDirtyOutset;
     for (const GridElement& element : scene.elements) {
-        if (dirty && !element.frame.normalized().adjusted(-o, -o, o, o).intersects(*dirty)) continue;
+        if (dirty && !reachOf(element).intersects(*dirty)) continue;
         draw(element, painter);
     }
 }
@@ -1642,11 +1651,6 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
             return QRectF(origin.x() + job.x() / scale, origin.y() + job.y() / scale, job.width() / scale,
                           job.height() / scale);
         }
-        // Where an element's parts may reach: its frame and the dirty outset.
-        static QRectF reach(const GridElement& element) {
-            return element.frame.normalized().adjusted(-GridElement::kDirtyOutset, -GridElement::kDirtyOutset,
-                                                       GridElement::kDirtyOutset, GridElement::kDirtyOutset);
-        }
         void work() {
             for (std::size_t i = next.fetch_add(1); i < jobs.size(); i = next.fetch_add(1)) {
                 paint(jobs[i]);
@@ -1696,7 +1700,7 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
                 const QRectF jobArea = near(job);
                 for (qsizetype k = 0; k < scene->elements.size(); ++k) {
                     const GridElement& element = scene->elements[k];
-                    const QRectF frame = reach(element);
+                    const QRectF frame = reachOf(element);
                     if (!frame.intersects(area) || !frame.intersects(jobArea)) continue;
                     const int one = sharedOf[static_cast<std::size_t>(k)];
                     if (one < 0 || !drawShared(shared[static_cast<std::size_t>(one)], element, qp, job))
@@ -1738,7 +1742,7 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
     if (m_elements.maxBytes() > 0) {
         for (qsizetype k = 0; k < scene.elements.size(); ++k) {
             const GridElement& element = scene.elements[k];
-            const QRectF frame = Run::reach(element);
+            const QRectF frame = reachOf(element);
             if (!frame.intersects(run->area) || !worthKeeping(element)) continue;
             int reached = 0;
             for (const QRect& job : run->jobs)

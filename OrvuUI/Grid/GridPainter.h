@@ -120,10 +120,11 @@ public:
     // them at once (the calling thread among them when it is one), and the
     // call returns when all are painted. An element that reaches several
     // rectangles and is composited from an image (a kept one, or a passing
-    // one in its first frame) has that image made once for all of them. With a `background`, each worker
-    // first sets the pixels it paints to it (as a fill in source mode does),
-    // so the area needs no fill before; without, the caller fills the
-    // background first. A null image paints nothing.
+    // one in its first frame) has that image made once for all of them.
+    // With a `background`, each worker first sets the pixels it paints to it
+    // (as a fill in source mode does), so the area needs no fill before;
+    // without, the caller fills the background first. A null image paints
+    // nothing.
     void drawParallel(const GridScene& scene, QImage& image, QPointF origin, std::optional<QRectF> dirty,
                       const QList<QRectF>& columns, std::optional<QColor> background = std::nullopt);
 
