@@ -1,7 +1,5 @@
 #include "OrvuUI/Grid/GridPainter.h"
 
-#include <QtCore/QThread>
-#include <QtCore/QThreadPool>
 #include <QtCore/QVarLengthArray>
 #include <QtGui/QGlyphRun>
 #include <QtGui/QPaintDevice>
@@ -14,7 +12,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <latch>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -26,6 +23,7 @@
 #include <vector>
 
 #include "OrvuFoundation/Async/BriefSharedMutex.h"
+#include "OrvuFoundation/Async/PoolJobs.h"
 #include "OrvuUI/Grid/GridPartImages.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTextCache.h"
@@ -1381,6 +1379,61 @@ QRectF reachOf(const GridElement& element) {
     return element.frame.normalized().adjusted(-o, -o, o, o);
 }
 
+// Calls `ink` with scene rectangles that together hold what an element
+// draws at `scale`, as closely as its parts allow: a shape's rectangle, with
+// its outline (drawn inside unless it says otherwise) or the blurred image
+// of its shadow; each line segment and half the width across it (a line
+// thinner than a device pixel is drawn a pixel wide; its ends are flat); a
+// text's box widened as for its image and by a point either side for
+// glyphs that overhang; a symbol's bitmap; stripes' rectangle.
+template <typename Ink>
+void forEachInk(const GridElement& element, const GridStyle& style, double scale, Ink ink) {
+    const QRectF frame = element.frame.normalized();
+    const QPointF at = frame.topLeft();
+    for (const GridPart& part : element.parts) {
+        if (const auto* shape = std::get_if<GridShape>(&part)) {
+            const QRectF r = shape->rect.normalized();
+            const double outside = shape->stroke && !shape->stroke->inside ? shape->stroke->width : 0;
+            ink(r.adjusted(-outside, -outside, outside, outside).translated(at));
+            if (shape->shadow) {
+                const double blur = 2 * std::max(0.0, finiteOr(shape->shadow->radius, 0)) + 1;
+                ink(r.adjusted(-blur, -blur, blur, blur)
+                        .translated(at + QPointF(finiteOr(shape->shadow->offset.width(), 0),
+                                                 finiteOr(shape->shadow->offset.height(), 0))));
+            }
+        } else if (const auto* lines = std::get_if<GridLines>(&part)) {
+            if (!(lines->width > 0)) continue;
+            const double across = std::max(lines->width, 1 / scale) / 2;
+            for (qsizetype i = 0; i + 1 < lines->segments.size(); i += 2) {
+                const QRectF segment = QRectF(lines->segments[i], lines->segments[i + 1]).normalized();
+                ink(segment.adjusted(-across, -across, across, across).translated(at));
+            }
+        } else if (const auto* text = std::get_if<GridText>(&part)) {
+            const double line = std::max(0.0, finiteOr(text->font.lineHeight, 0));
+            const double height = std::max(text->rect.height(), line * std::max(text->lines, 0));
+            const double right = std::max(frame.width(), text->rect.right()) + 1;
+            ink(QRectF(QPointF(std::min(0.0, text->rect.left()) - 1, text->rect.y() - line / 2),
+                       QPointF(right, text->rect.y() + height + line / 2))
+                    .translated(at));
+        } else {
+            ink(partBounds(part, style).translated(at));
+        }
+    }
+}
+
+// Whether clipping an element to a rectangle of whole device pixels leaves
+// the pixels within it as drawing it whole does: its parts are fills
+// without an outline or a shadow, not faded as a group. (Qt strokes a line
+// that a clip cuts near its end a colour level otherwise.)
+bool clipsExactly(const GridElement& element) {
+    const double alpha = std::clamp(finiteOr(element.alpha, 1.0), 0.0, 1.0);
+    if (alpha < GridElement::kOpaqueAlpha && element.alphaMode == GridAlphaMode::group) return false;
+    return std::all_of(element.parts.begin(), element.parts.end(), [](const GridPart& part) {
+        const auto* shape = std::get_if<GridShape>(&part);
+        return shape && !shape->stroke && !shape->shadow;
+    });
+}
+
 }  // namespace
 
 void GridPainter::draw(const GridScene& scene, QPainter& painter, std::optional<QRectF> dirty) {
@@ -1616,22 +1669,23 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
         return;
     }
 
-    // An element that the pixels of more than one job reach, and that the
-    // painter composites from an image (kept, or passing in its first frame),
-    // has that image made once, by the first job to come to it, and each job
-    // composites the image's pixels under it. One drawn part by part is
-    // drawn so by each job.
+    // A job draws the elements meant for the area whose ink reaches its
+    // pixels, straight into the image, clipped to them. An element whose ink
+    // reaches beyond the job's pixels (into another job's, or out of the
+    // area) is drawn so that the clip changes nothing: one that the painter
+    // composites from an image (kept, or passing in its first frame) and
+    // that reaches several jobs has that image made once, by the first job
+    // to come to it, and each job composites the image's pixels under it;
+    // one of plain fills (a tint, a rule) is drawn clipped, which Qt gives
+    // exactly as unclipped; any other (an hour grid, the now line, a tile
+    // across a column's edge drawn part by part) is drawn unclipped through
+    // a scratch image, of which the job takes the pixels under its ink.
     struct Shared {
         std::atomic<int> state{0};  // 0 none, 1 being made, 2 made
         std::optional<Placed> placed;
     };
     struct Run {
-        explicit Run(std::ptrdiff_t count) : done(count) {}
         std::vector<QRect> jobs;
-        std::atomic<std::size_t> next{0};
-        std::latch done;
-        // Read only while a job remains unclaimed; the caller waits for
-        // every claimed job before it returns.
         GridPainter* painter = nullptr;
         const GridScene* scene = nullptr;
         uchar* bits = nullptr;
@@ -1643,20 +1697,14 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
         QPointF origin;
         QRectF area;  // the scene rectangle whose elements are drawn
         std::optional<QColor> background;
-        std::vector<int> sharedOf;  // by element: its index in `shared`, or -1
+        // By element: the device pixels its ink reaches (none when it is
+        // not meant for the area), whether a job draws it unclipped, and its
+        // index in `shared` (or -1).
+        std::vector<QRect> reach;
+        std::vector<char> unclipped;
+        std::vector<int> sharedOf;
         std::unique_ptr<Shared[]> shared;
 
-        // The scene rectangle of a job's pixels.
-        QRectF near(const QRect& job) const {
-            return QRectF(origin.x() + job.x() / scale, origin.y() + job.y() / scale, job.width() / scale,
-                          job.height() / scale);
-        }
-        void work() {
-            for (std::size_t i = next.fetch_add(1); i < jobs.size(); i = next.fetch_add(1)) {
-                paint(jobs[i]);
-                done.count_down();
-            }
-        }
         bool drawShared(Shared& one, const GridElement& element, QPainter& qp, const QRect& job) {
             int state = one.state.load(std::memory_order_acquire);
             if (state == 0 && one.state.compare_exchange_strong(state, 1, std::memory_order_acq_rel)) {
@@ -1672,44 +1720,62 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
             return one.placed && painter->drawPlaced(element, *one.placed, qp, job);
         }
         void paint(const QRect& job) {
-            // The job is painted, unclipped, into an image of its own of the
-            // target's size (so everything rounds and dashes as on the
-            // target; Qt rasterises lines a little differently within a
-            // clip) that holds the target's pixels under the job, or the
-            // background there (filled here, not copied in); those pixels
-            // are then copied back. Each thread keeps its image from one
-            // call to the next (at most the target's memory, taken where it
-            // has painted).
-            thread_local QImage kept;
-            if (kept.size() != size || kept.format() != format) kept = QImage(size, format);
-            if (kept.isNull()) return;
-            QImage& scratch = kept;
-            const qsizetype rowBytes = static_cast<qsizetype>(job.width()) * (depth / 8);
-            const qsizetype left = static_cast<qsizetype>(job.x()) * (depth / 8);
-            if (!background)
-                for (int y = job.top(); y <= job.bottom(); ++y)
-                    std::memcpy(scratch.scanLine(y) + left, bits + y * bytesPerLine + left,
-                                static_cast<std::size_t>(rowBytes));
+            // The job paints straight into the target, clipped to its pixels.
+            QImage target(bits, size.width(), size.height(), bytesPerLine, format);
+            QPainter qp(&target);
+            qp.setClipRect(job);
+            if (background) setPixels(qp, job, *background);
+            qp.setTransform(QTransform::fromTranslate(-origin.x(), -origin.y()) *
+                            QTransform::fromScale(scale, scale));
+            for (qsizetype k = 0; k < scene->elements.size(); ++k) {
+                const auto i = static_cast<std::size_t>(k);
+                if (!reach[i].intersects(job)) continue;
+                const GridElement& element = scene->elements[k];
+                const int one = sharedOf[i];
+                if (one >= 0 && drawShared(shared[static_cast<std::size_t>(one)], element, qp, job)) continue;
+                if (unclipped[i])
+                    drawUnclipped(i, job);
+                else
+                    painter->draw(element, qp);
+            }
+        }
+        // The device pixels of a scene rectangle.
+        QRect pixelsOf(const QRectF& r) const {
+            return pixelsCovering(QRectF((r.x() - origin.x()) * scale, (r.y() - origin.y()) * scale,
+                                         r.width() * scale, r.height() * scale));
+        }
+        // Draws an element that reaches beyond the job and that a clip
+        // would change unclipped, into a scratch image of the target's size
+        // (so it rounds and dashes as on the target) that holds the target's
+        // pixels under its ink within the job, and copies those back. Each
+        // thread keeps its scratch from one call to the next (at most the
+        // target's memory, taken where it has drawn).
+        void drawUnclipped(std::size_t i, const QRect& job) {
+            const GridElement& element = scene->elements[static_cast<qsizetype>(i)];
+            QVarLengthArray<QRect, 32> inked;
+            forEachInk(element, painter->style(), scale, [&](const QRectF& r) {
+                if (const QRect shown = pixelsOf(r) & job; !shown.isEmpty()) inked.append(shown);
+            });
+            if (inked.isEmpty()) return;
+            thread_local QImage scratch;
+            if (scratch.size() != size || scratch.format() != format) scratch = QImage(size, format);
+            if (scratch.isNull()) return;
+            const auto copy = [&](const QRect& r, uchar* to, qsizetype toLine, const uchar* from,
+                                  qsizetype fromLine) {
+                const qsizetype left = static_cast<qsizetype>(r.x()) * (depth / 8);
+                const auto bytes = static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(depth / 8);
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    std::memcpy(to + y * toLine + left, from + y * fromLine + left, bytes);
+            };
+            for (const QRect& r : inked) copy(r, scratch.bits(), scratch.bytesPerLine(), bits, bytesPerLine);
             {
                 QPainter qp(&scratch);
-                if (background) setPixels(qp, job, *background);
                 qp.setTransform(QTransform::fromTranslate(-origin.x(), -origin.y()) *
                                 QTransform::fromScale(scale, scale));
-                // The elements meant for the area that reach the job's pixels
-                // (their parts stay within the dirty outset of their frames).
-                const QRectF jobArea = near(job);
-                for (qsizetype k = 0; k < scene->elements.size(); ++k) {
-                    const GridElement& element = scene->elements[k];
-                    const QRectF frame = reachOf(element);
-                    if (!frame.intersects(area) || !frame.intersects(jobArea)) continue;
-                    const int one = sharedOf[static_cast<std::size_t>(k)];
-                    if (one < 0 || !drawShared(shared[static_cast<std::size_t>(one)], element, qp, job))
-                        painter->draw(element, qp);
-                }
+                painter->draw(element, qp);
             }
-            for (int y = job.top(); y <= job.bottom(); ++y)
-                std::memcpy(bits + y * bytesPerLine + left, scratch.constScanLine(y) + left,
-                            static_cast<std::size_t>(rowBytes));
+            for (const QRect& r : inked)
+                copy(r, bits, bytesPerLine, scratch.constBits(), scratch.bytesPerLine());
         }
     };
 
@@ -1723,47 +1789,48 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
     for (const QRect& r : rest) jobs.push_back(r);
     if (jobs.empty()) return;
 
-    auto run = std::make_shared<Run>(static_cast<std::ptrdiff_t>(jobs.size()));
-    run->jobs = std::move(jobs);
-    run->painter = this;
-    run->scene = &scene;
-    run->bits = image.bits();  // detaches here, before any worker starts
-    run->bytesPerLine = image.bytesPerLine();
-    run->size = image.size();
-    run->depth = image.depth();
-    run->format = image.format();
-    run->scale = scale;
-    run->origin = from;
-    run->area =
+    Run run;
+    run.jobs = std::move(jobs);
+    run.painter = this;
+    run.scene = &scene;
+    run.bits = image.bits();  // detaches here, before any worker starts
+    run.bytesPerLine = image.bytesPerLine();
+    run.size = image.size();
+    run.depth = image.depth();
+    run.format = image.format();
+    run.scale = scale;
+    run.origin = from;
+    run.area =
         dirty ? dirty->normalized() : QRectF(from, QSizeF(image.width() / scale, image.height() / scale));
-    run->background = background;
-    run->sharedOf.assign(static_cast<std::size_t>(scene.elements.size()), -1);
+    run.background = background;
+    const auto count = static_cast<std::size_t>(scene.elements.size());
+    run.reach.assign(count, QRect());
+    run.unclipped.assign(count, 0);
+    run.sharedOf.assign(count, -1);
     int sharedCount = 0;
-    if (m_elements.maxBytes() > 0) {
-        for (qsizetype k = 0; k < scene.elements.size(); ++k) {
-            const GridElement& element = scene.elements[k];
-            const QRectF frame = reachOf(element);
-            if (!frame.intersects(run->area) || !worthKeeping(element)) continue;
-            int reached = 0;
-            for (const QRect& job : run->jobs)
-                if (frame.intersects(run->near(job)) && ++reached > 1) break;
-            if (reached > 1) run->sharedOf[static_cast<std::size_t>(k)] = sharedCount++;
-        }
+    for (std::size_t k = 0; k < count; ++k) {
+        const GridElement& element = scene.elements[static_cast<qsizetype>(k)];
+        if (!reachOf(element).intersects(run.area)) continue;
+        // What the device shows of its ink; a job's clip changes nothing of
+        // an element inside the job.
+        QRectF ink;
+        forEachInk(element, *m_style, scale, [&](const QRectF& r) { ink |= r; });
+        const QRect reach = run.reach[k] = run.pixelsOf(ink) & image.rect();
+        int reached = 0;
+        bool inside = false;
+        for (const QRect& job : run.jobs)
+            if (reach.intersects(job)) {
+                ++reached;
+                inside = job.contains(reach);
+            }
+        if (reached == 0 || (reached == 1 && inside)) continue;
+        if (reached > 1 && m_elements.maxBytes() > 0 && worthKeeping(element))
+            run.sharedOf[k] = sharedCount++;
+        run.unclipped[k] = !clipsExactly(element);
     }
-    run->shared = std::make_unique<Shared[]>(static_cast<std::size_t>(sharedCount));
+    run.shared = std::make_unique<Shared[]>(static_cast<std::size_t>(sharedCount));
 
-    // The calling thread paints too when it is one of the pool's workers
-    // (it would otherwise hold a worker while it waits). Any other thread
-    // only waits: Qt hands large fills made on it to the same pool, where
-    // they would queue behind the jobs.
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const bool callerWorks = pool->contains(QThread::currentThread());
-    const std::size_t helpers = std::min(run->jobs.size() - (callerWorks ? 1 : 0),
-                                         static_cast<std::size_t>(std::max(1, pool->maxThreadCount())));
-    // Helpers that start late find no job left and touch nothing but `run`.
-    for (std::size_t i = 0; i < helpers; ++i) pool->start([run] { run->work(); });
-    if (callerWorks) run->work();
-    run->done.wait();
+    PoolJobs::run(run.jobs.size(), [&run](std::size_t i) { run.paint(run.jobs[i]); });
 }
 
 void GridPainter::drawPart(const GridPart& part, QPainter& painter) {

@@ -1,13 +1,10 @@
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 
-#include <QtCore/QThreadPool>
 #include <algorithm>
-#include <atomic>
-#include <latch>
-#include <memory>
 #include <optional>
 #include <vector>
 
+#include "OrvuFoundation/Async/PoolJobs.h"
 #include "OrvuUI/Grid/GridColumnBackground.h"
 #include "OrvuUI/Grid/GridColumnTiles.h"
 #include "OrvuUI/Grid/GridDraftBuilder.h"
@@ -87,41 +84,16 @@ GridScene GridTimedBuilder::buildOnPool(const GridTimedInputs& inputs, const Gri
                                         const GregorianCalendar& calendar) {
     // One column leaves the workers nothing to share.
     if (inputs.days.size() < 2) return build(inputs, style, calendar);
-    struct Run {
-        explicit Run(qsizetype count) : columns(static_cast<std::size_t>(count)), done(count) {}
-        const GridTimedInputs* inputs = nullptr;
-        const QSet<QString>* own = nullptr;
-        const GridStyle* style = nullptr;
-        const GregorianCalendar* calendar = nullptr;
-        std::vector<std::optional<GridColumnScene>> columns;
-        std::atomic<std::size_t> next{0};
-        std::latch done;
-
-        void work() {
-            for (std::size_t i = next.fetch_add(1); i < columns.size(); i = next.fetch_add(1)) {
-                const auto index = static_cast<qsizetype>(i);
-                columns[i] = column(inputs->days[index], index, *inputs, *own, *style, *calendar);
-                done.count_down();
-            }
-        }
-    };
-
     const QSet<QString> own = OrvuTileStateResolver::ownAddresses(inputs.accountEmails);
-    auto run = std::make_shared<Run>(inputs.days.size());
-    run->inputs = &inputs;
-    run->own = &own;
-    run->style = &style;
-    run->calendar = &calendar;
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const std::size_t helpers =
-        std::min(run->columns.size() - 1, static_cast<std::size_t>(std::max(1, pool->maxThreadCount())));
-    for (std::size_t i = 0; i < helpers; ++i) pool->start([run] { run->work(); });
-    run->work();
-    run->done.wait();
+    std::vector<std::optional<GridColumnScene>> built(static_cast<std::size_t>(inputs.days.size()));
+    PoolJobs::run(built.size(), [&](std::size_t i) {
+        const auto index = static_cast<qsizetype>(i);
+        built[i] = column(inputs.days[index], index, inputs, own, style, calendar);
+    });
 
     QList<GridColumnScene> columns;
     columns.reserve(inputs.days.size());
-    for (auto& column : run->columns) columns.append(std::move(*column));
+    for (auto& column : built) columns.append(std::move(*column));
     return assemble(inputs, columns, style, calendar);
 }
 

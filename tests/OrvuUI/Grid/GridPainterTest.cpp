@@ -763,8 +763,9 @@ private:
 // Two tall columns of tiles, several crossing into the next column, with
 // shadows (which reach beyond their frames), faded as a group, with solid
 // or dashed outlines (opaque and translucent), stripes, symbols or wrapped
-// text; a line across both columns and the gutter, and a tile partly
-// outside the painted area.
+// text; under them a translucent tint, hour lines and a rule across the
+// column edge, as a week grid has them; a line across both columns and the
+// gutter, and a tile partly outside the painted area.
 GridScene tallColumns(const GridStyle& style) {
     const GridFont& title = style.font(GridFontRole::tileTitle);
     GridScene scene{QSizeF(300, 400), {}};
@@ -772,6 +773,19 @@ GridScene tallColumns(const GridStyle& style) {
         QRectF(0, 0, 40, 400),
         {GridText{"09", title, kBlack, QRectF(4, 97, 30, 14), 1, GridText::Align::trailing, false}}));
     const QColor translucent(20, 90, 200, 140);
+    scene.elements.append(elementWith(QRectF(90, 0, 110.3, 400),
+                                      {filled(QRectF(0, 0, 110.3, 400), GridColor(QColor(0, 0, 0, 12)))}));
+    for (const auto& [x, color] :
+         {std::pair{39.7, QColor(0, 0, 0, 40)}, std::pair{139.6, QColor(0, 0, 0, 255)}}) {
+        GridLines hours{{}, GridColor(color), 0.5};
+        for (int hour = 0; hour < 10; ++hour) {
+            hours.segments.append(QPointF(0, 12.25 + hour * 40.3));
+            hours.segments.append(QPointF(101.2, 12.25 + hour * 40.3));
+        }
+        scene.elements.append(elementWith(QRectF(x, 0, 101.2, 400), {hours}));
+    }
+    scene.elements.append(elementWith(QRectF(139.6, 0, 0.75, 400),
+                                      {filled(QRectF(0, 0, 0.75, 400), GridColor(QColor(90, 90, 90)))}));
     for (int i = 0; i < 14; ++i) {
         const double x = 40 + (i % 2) * 100 + (i % 3) * 11.5;
         const QRectF frame(x, -20 + i * 29.3, 52.25 + (i % 4) * 9, 70.5 + (i % 5) * 47);

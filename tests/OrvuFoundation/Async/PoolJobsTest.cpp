@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QSemaphore>
+#include <QtCore/QThreadPool>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "OrvuFoundation/Async/PoolJobs.h"
+
+namespace orvu {
+namespace {
+
+// The global pool set to `threads` workers while it lives.
+class PoolThreads {
+public:
+    explicit PoolThreads(int threads) : m_kept(QThreadPool::globalInstance()->maxThreadCount()) {
+        QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    }
+    ~PoolThreads() {
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(m_kept);
+    }
+    PoolThreads(const PoolThreads&) = delete;
+    PoolThreads& operator=(const PoolThreads&) = delete;
+
+private:
+    int m_kept;
+};
+
+TEST(PoolJobs, StartsOneWorkerFewerThanThePoolRunsAndNoneBeyondTheJobs) {
+    struct Case {
+        int poolThreads;
+        std::size_t jobs, helpers;
+    };
+    const Case cases[] = {{4, 10, 3}, {4, 2, 1}, {4, 1, 0}, {4, 0, 0}, {1, 10, 0}, {15, 8, 7}};
+    for (const Case& c : cases) {
+        const PoolThreads pool(c.poolThreads);
+        EXPECT_EQ(PoolJobs::helpersFor(c.jobs), c.helpers)
+            << c.poolThreads << " threads, " << c.jobs << " jobs";
+    }
+}
+
+TEST(PoolJobs, RunsEveryJobOnce) {
+    const PoolThreads pool(8);
+    constexpr std::size_t kJobs = 400;
+    std::vector<std::atomic<int>> runs(kJobs);
+    PoolJobs::run(kJobs, [&](std::size_t i) { runs[i].fetch_add(1); });
+    for (std::size_t i = 0; i < kJobs; ++i) EXPECT_EQ(runs[i].load(), 1) << i;
+    PoolJobs::run(0, [&](std::size_t) { ADD_FAILURE() << "no job to run"; });
+}
+
+// Workers that cannot start (the pool is busy) leave every job to the
+// caller, which returns as soon as they are done; the workers, once free,
+// find nothing left.
+TEST(PoolJobs, TheCallerDoesEveryJobWhileThePoolIsBusy) {
+    const PoolThreads pool(2);
+    QSemaphore release;
+    QSemaphore blocked;
+    for (int i = 0; i < 2; ++i)
+        QThreadPool::globalInstance()->start([&] {
+            blocked.release();
+            release.acquire();
+        });
+    blocked.acquire(2);
+    std::vector<std::thread::id> ranOn(6);
+    PoolJobs::run(ranOn.size(), [&](std::size_t i) { ranOn[i] = std::this_thread::get_id(); });
+    for (const std::thread::id& id : ranOn) EXPECT_EQ(id, std::this_thread::get_id());
+    release.release(2);
+}
+
+}  // namespace
+}  // namespace orvu
