@@ -1,7 +1,7 @@
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 
 #include <algorithm>
-#include <optional>
+#include <utility>
 #include <vector>
 
 #include "OrvuFoundation/Async/PoolJobs.h"
@@ -73,11 +73,11 @@ GridColumnScene GridTimedBuilder::column(const GridTimedDay& day, qsizetype inde
 GridScene GridTimedBuilder::build(const GridTimedInputs& inputs, const GridStyle& style,
                                   const GregorianCalendar& calendar) {
     const QSet<QString> ownAddresses = OrvuTileStateResolver::ownAddresses(inputs.accountEmails);
-    QList<GridColumnScene> columns;
-    columns.reserve(inputs.days.size());
+    std::vector<QList<GridElement>> columns(static_cast<std::size_t>(inputs.days.size()));
     for (qsizetype i = 0; i < inputs.days.size(); ++i)
-        columns.append(column(inputs.days[i], i, inputs, ownAddresses, style, calendar));
-    return assemble(inputs, columns, style, calendar);
+        columns[static_cast<std::size_t>(i)] =
+            std::move(column(inputs.days[i], i, inputs, ownAddresses, style, calendar).elements);
+    return assembled(inputs, std::move(columns), style, calendar);
 }
 
 GridScene GridTimedBuilder::buildOnPool(const GridTimedInputs& inputs, const GridStyle& style,
@@ -85,24 +85,34 @@ GridScene GridTimedBuilder::buildOnPool(const GridTimedInputs& inputs, const Gri
     // One column leaves the workers nothing to share.
     if (inputs.days.size() < 2) return build(inputs, style, calendar);
     const QSet<QString> own = OrvuTileStateResolver::ownAddresses(inputs.accountEmails);
-    std::vector<std::optional<GridColumnScene>> built(static_cast<std::size_t>(inputs.days.size()));
-    PoolJobs::run(built.size(), [&](std::size_t i) {
+    // Each worker keeps its column's elements only: the rest (the tiles'
+    // inputs) goes on the worker.
+    std::vector<QList<GridElement>> columns(static_cast<std::size_t>(inputs.days.size()));
+    PoolJobs::run(columns.size(), [&](std::size_t i) {
         const auto index = static_cast<qsizetype>(i);
-        built[i] = column(inputs.days[index], index, inputs, own, style, calendar);
+        columns[i] = std::move(column(inputs.days[index], index, inputs, own, style, calendar).elements);
     });
-
-    QList<GridColumnScene> columns;
-    columns.reserve(inputs.days.size());
-    for (auto& column : built) columns.append(std::move(*column));
-    return assemble(inputs, columns, style, calendar);
+    return assembled(inputs, std::move(columns), style, calendar);
 }
 
 GridScene GridTimedBuilder::assemble(const GridTimedInputs& inputs, const QList<GridColumnScene>& columns,
                                      const GridStyle& style, const GregorianCalendar& calendar) {
+    std::vector<QList<GridElement>> elements;
+    elements.reserve(static_cast<std::size_t>(columns.size()));
+    for (const GridColumnScene& column : columns) elements.push_back(column.elements);
+    return assembled(inputs, std::move(elements), style, calendar);
+}
+
+GridScene GridTimedBuilder::assembled(const GridTimedInputs& inputs,
+                                      std::vector<QList<GridElement>>&& columns, const GridStyle& style,
+                                      const GregorianCalendar& calendar) {
     const QList<QRectF> frames = inputs.columns();
     GridScene scene;
     scene.size = QSizeF(inputs.width, inputs.height());
-    for (const GridColumnScene& column : columns) scene.elements.append(column.elements);
+    qsizetype count = 0;
+    for (const QList<GridElement>& column : columns) count += column.size();
+    scene.elements.reserve(count);
+    for (QList<GridElement>& column : columns) scene.elements.append(std::move(column));
     scene.elements.append(hourGutter(inputs, style));
     scene.elements.append(columnRules(inputs, frames, style));
     if (inputs.showsNowIndicator) scene.elements.append(nowLine(inputs, frames, style, calendar));

@@ -4,6 +4,7 @@
 #include <QtCore/QRectF>
 #include <QtCore/QSet>
 #include <QtCore/QString>
+#include <vector>
 
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Grid/GridColumnScene.h"
@@ -80,6 +81,11 @@ public:
     // column's left edge, on phone half a point inside its right edge.
     static QList<GridElement> columnRules(const GridTimedInputs& inputs, const QList<QRectF>& columns,
                                           const GridStyle& style);
+
+private:
+    // `assemble` of the columns' elements, which it moves into the scene.
+    static GridScene assembled(const GridTimedInputs& inputs, std::vector<QList<GridElement>>&& columns,
+                               const GridStyle& style, const GregorianCalendar& calendar);
 };
 
 }  // namespace orvu

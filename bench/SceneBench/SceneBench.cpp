@@ -235,25 +235,6 @@ void BM_StyleBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_StyleBuild)->Unit(benchmark::kMillisecond);
 
-// A frame of a warm week: the scene rebuilt from the inputs and the visible
-// band painted with the text cache and painter kept from the last frame.
-void BM_WeekFrame(benchmark::State& state) {
-    const double scale = static_cast<double>(state.range(1));
-    const auto style = denseWeekStyle(scale);
-    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    const GridTimedInputs inputs = denseWeekTimedInputs(static_cast<int>(state.range(0)));
-    GridPainter painter(style);
-    paintBand(painter, GridTimedBuilder::build(inputs, *style, calendar), scale);
-    for (auto _ : state) paintBand(painter, GridTimedBuilder::build(inputs, *style, calendar), scale);
-}
-BENCHMARK(BM_WeekFrame)
-    ->Args({2000, 1})
-    ->Args({2000, 2})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("p95", percentile95)
-    ->ReportAggregatesOnly();
-
 // The build alone, of a warm style: the share of a frame that the scene
 // builders take.
 void BM_WeekBuild(benchmark::State& state) {
@@ -339,29 +320,93 @@ void frameCold(benchmark::State& state, Frame frame) {
         benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
 }
 
-// The first frame of a week as the week grid draws it, on the road the grid
-// takes for the week: a dense one (both weeks here) is built by day columns
-// on the global pool and painted by its workers at once, column by column
-// (WeekTimedGridView::buildsByColumns; WeekSceneView paints a whole band of a
-// scene of kParallelMinElements or more so). Time is wall time, as the frame
-// is done when its last column is; the CPU column is the calling thread's,
-// process_cpu_ms that of all threads.
-void BM_WeekFrameCold(benchmark::State& state) {
-    {
-        const GridTimedInputs inputs = denseWeekTimedInputs(static_cast<int>(state.range(0)));
-        const GridScene scene = GridTimedBuilder::build(
-            inputs, *denseWeekStyle(1), GregorianCalendar(TimeZone::utc(), QStringLiteral("en_US")));
-        if (!WeekTimedGridView::buildsByColumns(inputs) ||
-            scene.elements.size() < WeekSceneView::kParallelMinElements) {
-            state.SkipWithError("the week grid draws this week on one thread: see BM_WeekFrameColdOneThread");
-            return;
-        }
+// Whether the week grid draws a frame of `inputs` on the road the frames
+// below take: a dense week (both weeks here) is built by day columns on the
+// global pool and painted by the calling thread and the pool's workers at
+// once, column by column (WeekTimedGridView::buildsByColumns; WeekSceneView
+// paints a whole band of a scene of kParallelMinElements or more so).
+bool takesTheColumnRoad(const GridTimedInputs& inputs) {
+    const GridScene scene = GridTimedBuilder::build(
+        inputs, *denseWeekStyle(1), GregorianCalendar(TimeZone::utc(), QStringLiteral("en_US")));
+    return WeekTimedGridView::buildsByColumns(inputs) &&
+           scene.elements.size() >= WeekSceneView::kParallelMinElements;
+}
+
+// A frame built and painted on that road.
+void columnFrame(GridPainter& painter, const GridTimedInputs& inputs, const GridStyle& style,
+                 const GregorianCalendar& calendar, double scale) {
+    paintBandByColumns(painter, GridTimedBuilder::buildOnPool(inputs, style, calendar), scale,
+                       inputs.columns());
+}
+
+// A frame built and painted on the calling thread alone.
+void oneThreadFrame(GridPainter& painter, const GridTimedInputs& inputs, const GridStyle& style,
+                    const GregorianCalendar& calendar, double scale) {
+    paintBand(painter, GridTimedBuilder::build(inputs, style, calendar), scale);
+}
+
+// A frame of a warm week: the scene rebuilt from the inputs and the visible
+// band painted with the text cache and painter kept from the last frame, by
+// `frame`. Counts the CPU time the rounds took in all threads
+// (process_cpu_ms).
+template <typename Frame>
+void frameWarm(benchmark::State& state, Frame frame) {
+    const double scale = static_cast<double>(state.range(1));
+    const auto style = denseWeekStyle(scale);
+    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
+    const GridTimedInputs inputs = denseWeekTimedInputs(static_cast<int>(state.range(0)));
+    GridPainter painter(style);
+    frame(painter, inputs, *style, calendar, scale);
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        const double cpuBefore = processCpuSeconds();
+        frame(painter, inputs, *style, calendar, scale);
+        cpuSeconds += processCpuSeconds() - cpuBefore;
     }
-    frameCold(state, [](GridPainter& painter, const GridTimedInputs& inputs, const GridStyle& style,
-                        const GregorianCalendar& calendar, double scale) {
-        paintBandByColumns(painter, GridTimedBuilder::buildOnPool(inputs, style, calendar), scale,
-                           inputs.columns());
-    });
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
+}
+
+// A warm frame on the week grid's road. Time is wall time, as the frame is
+// done when its last column is; the CPU column is the calling thread's,
+// process_cpu_ms that of all threads.
+void BM_WeekFrame(benchmark::State& state) {
+    if (!takesTheColumnRoad(denseWeekTimedInputs(static_cast<int>(state.range(0))))) {
+        state.SkipWithError("the week grid draws this week on one thread: see BM_WeekFrameOneThread");
+        return;
+    }
+    frameWarm(state, columnFrame);
+}
+BENCHMARK(BM_WeekFrame)
+    ->Args({2000, 1})
+    ->Args({2000, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10)
+    ->ComputeStatistics("p95", percentile95)
+    ->ReportAggregatesOnly();
+
+// The same warm frame on the calling thread alone.
+void BM_WeekFrameOneThread(benchmark::State& state) {
+    frameWarm(state, oneThreadFrame);
+}
+BENCHMARK(BM_WeekFrameOneThread)
+    ->Args({2000, 1})
+    ->Args({2000, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("p95", percentile95)
+    ->ReportAggregatesOnly();
+
+// The first frame of a week as the week grid draws it, on its road. Time is
+// wall time; the CPU column is the calling thread's, process_cpu_ms that of
+// all threads.
+void BM_WeekFrameCold(benchmark::State& state) {
+    if (!takesTheColumnRoad(denseWeekTimedInputs(static_cast<int>(state.range(0))))) {
+        state.SkipWithError("the week grid draws this week on one thread: see BM_WeekFrameColdOneThread");
+        return;
+    }
+    frameCold(state, columnFrame);
 }
 BENCHMARK(BM_WeekFrameCold)
     ->Args({2000, 1})
@@ -374,10 +419,7 @@ BENCHMARK(BM_WeekFrameCold)
 
 // The same first frame built and painted on the calling thread alone.
 void BM_WeekFrameColdOneThread(benchmark::State& state) {
-    frameCold(state, [](GridPainter& painter, const GridTimedInputs& inputs, const GridStyle& style,
-                        const GregorianCalendar& calendar, double scale) {
-        paintBand(painter, GridTimedBuilder::build(inputs, style, calendar), scale);
-    });
+    frameCold(state, oneThreadFrame);
 }
 BENCHMARK(BM_WeekFrameColdOneThread)
     ->Args({2000, 1})
