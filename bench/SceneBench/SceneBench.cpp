@@ -320,16 +320,21 @@ void frameCold(benchmark::State& state, Frame frame) {
         benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
 }
 
-// Whether the week grid draws a frame of `inputs` on the road the frames
-// below take: a dense week (both weeks here) is built by day columns on the
-// global pool and painted by the calling thread and the pool's workers at
-// once, column by column (WeekTimedGridView::buildsByColumns; WeekSceneView
-// paints a whole band of a scene of kParallelMinElements or more so).
-bool takesTheColumnRoad(const GridTimedInputs& inputs) {
+// Whether the week grid draws a frame of the bench's week on the road the
+// frames below take (else the bench is skipped): a dense week (both weeks
+// here) is built by day columns on the global pool and painted by the
+// calling thread and the pool's workers at once, column by column
+// (WeekTimedGridView::buildsByColumns; WeekSceneView paints a whole band of a
+// scene of kParallelMinElements or more so).
+bool onTheColumnRoad(benchmark::State& state) {
+    const GridTimedInputs inputs = denseWeekTimedInputs(static_cast<int>(state.range(0)));
     const GridScene scene = GridTimedBuilder::build(
         inputs, *denseWeekStyle(1), GregorianCalendar(TimeZone::utc(), QStringLiteral("en_US")));
-    return WeekTimedGridView::buildsByColumns(inputs) &&
-           scene.elements.size() >= WeekSceneView::kParallelMinElements;
+    if (WeekTimedGridView::buildsByColumns(inputs) &&
+        scene.elements.size() >= WeekSceneView::kParallelMinElements)
+        return true;
+    state.SkipWithError("the week grid draws this week on one thread: see its OneThread bench");
+    return false;
 }
 
 // A frame built and painted on that road.
@@ -371,11 +376,7 @@ void frameWarm(benchmark::State& state, Frame frame) {
 // done when its last column is; the CPU column is the calling thread's,
 // process_cpu_ms that of all threads.
 void BM_WeekFrame(benchmark::State& state) {
-    if (!takesTheColumnRoad(denseWeekTimedInputs(static_cast<int>(state.range(0))))) {
-        state.SkipWithError("the week grid draws this week on one thread: see BM_WeekFrameOneThread");
-        return;
-    }
-    frameWarm(state, columnFrame);
+    if (onTheColumnRoad(state)) frameWarm(state, columnFrame);
 }
 BENCHMARK(BM_WeekFrame)
     ->Args({2000, 1})
@@ -402,11 +403,7 @@ BENCHMARK(BM_WeekFrameOneThread)
 // wall time; the CPU column is the calling thread's, process_cpu_ms that of
 // all threads.
 void BM_WeekFrameCold(benchmark::State& state) {
-    if (!takesTheColumnRoad(denseWeekTimedInputs(static_cast<int>(state.range(0))))) {
-        state.SkipWithError("the week grid draws this week on one thread: see BM_WeekFrameColdOneThread");
-        return;
-    }
-    frameCold(state, columnFrame);
+    if (onTheColumnRoad(state)) frameCold(state, columnFrame);
 }
 BENCHMARK(BM_WeekFrameCold)
     ->Args({2000, 1})
