@@ -1373,6 +1373,13 @@ void GridPainter::drawShadow(const GridShape& shape, const QPainterPath& path, Q
 
 namespace {
 
+// A scene rectangle on an image that shows the scene from `origin` at
+// `scale` device pixels per point.
+QRectF onImage(const QRectF& r, QPointF origin, double scale) {
+    return QRectF((r.x() - origin.x()) * scale, (r.y() - origin.y()) * scale, r.width() * scale,
+                  r.height() * scale);
+}
+
 // Where an element's parts may reach: its frame and the dirty outset.
 QRectF reachOf(const GridElement& element) {
     constexpr double o = GridElement::kDirtyOutset;
@@ -1651,10 +1658,7 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
     const double ratio = image.devicePixelRatio();
     const double scale = std::isfinite(ratio) && ratio > 0 ? ratio : 1.0;
     const QPointF from(finiteOr(origin.x(), 0), finiteOr(origin.y(), 0));
-    const auto toPixels = [&](const QRectF& r) {
-        return QRectF((r.x() - from.x()) * scale, (r.y() - from.y()) * scale, r.width() * scale,
-                      r.height() * scale);
-    };
+    const auto toPixels = [from, scale](const QRectF& r) { return onImage(r, from, scale); };
     QRect area = image.rect();
     if (dirty) area &= pixelsCovering(toPixels(*dirty));
     if (area.isEmpty()) return;
@@ -1695,7 +1699,6 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
         QImage::Format format = QImage::Format_Invalid;
         double scale = 1;
         QPointF origin;
-        QRectF area;  // the scene rectangle whose elements are drawn
         std::optional<QColor> background;
         // By element: the device pixels its ink reaches (none when it is
         // not meant for the area), whether a job draws it unclipped, and its
@@ -1739,11 +1742,6 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
                     painter->draw(element, qp);
             }
         }
-        // The device pixels of a scene rectangle.
-        QRect pixelsOf(const QRectF& r) const {
-            return pixelsCovering(QRectF((r.x() - origin.x()) * scale, (r.y() - origin.y()) * scale,
-                                         r.width() * scale, r.height() * scale));
-        }
         // Draws an element that reaches beyond the job and that a clip
         // would change unclipped, into a scratch image of the target's size
         // (so it rounds and dashes as on the target) that holds the target's
@@ -1754,7 +1752,8 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
             const GridElement& element = scene->elements[static_cast<qsizetype>(i)];
             QVarLengthArray<QRect, 32> inked;
             forEachInk(element, painter->style(), scale, [&](const QRectF& r) {
-                if (const QRect shown = pixelsOf(r) & job; !shown.isEmpty()) inked.append(shown);
+                if (const QRect shown = pixelsCovering(onImage(r, origin, scale)) & job; !shown.isEmpty())
+                    inked.append(shown);
             });
             if (inked.isEmpty()) return;
             thread_local QImage scratch;
@@ -1800,9 +1799,10 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
     run.format = image.format();
     run.scale = scale;
     run.origin = from;
-    run.area =
-        dirty ? dirty->normalized() : QRectF(from, QSizeF(image.width() / scale, image.height() / scale));
     run.background = background;
+    // The scene rectangle whose elements are drawn.
+    const QRectF meant =
+        dirty ? dirty->normalized() : QRectF(from, QSizeF(image.width() / scale, image.height() / scale));
     const auto count = static_cast<std::size_t>(scene.elements.size());
     run.reach.assign(count, QRect());
     run.unclipped.assign(count, 0);
@@ -1810,12 +1810,12 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
     int sharedCount = 0;
     for (std::size_t k = 0; k < count; ++k) {
         const GridElement& element = scene.elements[static_cast<qsizetype>(k)];
-        if (!reachOf(element).intersects(run.area)) continue;
+        if (!reachOf(element).intersects(meant)) continue;
         // What the device shows of its ink; a job's clip changes nothing of
         // an element inside the job.
         QRectF ink;
         forEachInk(element, *m_style, scale, [&](const QRectF& r) { ink |= r; });
-        const QRect reach = run.reach[k] = run.pixelsOf(ink) & image.rect();
+        const QRect reach = run.reach[k] = pixelsCovering(toPixels(ink)) & image.rect();
         int reached = 0;
         bool inside = false;
         for (const QRect& job : run.jobs)
