@@ -7,26 +7,12 @@
 #include <vector>
 
 #include "OrvuFoundation/Async/PoolJobs.h"
+#include "Support/PoolThreads.h"
 
 namespace orvu {
 namespace {
 
-// The global pool set to `threads` workers while it lives.
-class PoolThreads {
-public:
-    explicit PoolThreads(int threads) : m_kept(QThreadPool::globalInstance()->maxThreadCount()) {
-        QThreadPool::globalInstance()->setMaxThreadCount(threads);
-    }
-    ~PoolThreads() {
-        QThreadPool::globalInstance()->waitForDone();
-        QThreadPool::globalInstance()->setMaxThreadCount(m_kept);
-    }
-    PoolThreads(const PoolThreads&) = delete;
-    PoolThreads& operator=(const PoolThreads&) = delete;
-
-private:
-    int m_kept;
-};
+using test::PoolThreads;
 
 TEST(PoolJobs, StartsOneWorkerFewerThanThePoolRunsAndNoneBeyondTheJobs) {
     struct Case {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QtCore/QThreadPool>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPicture>
@@ -10,6 +9,7 @@
 #include "FakeTextMeasurer.h"
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
+#include "Support/PoolThreads.h"
 
 namespace orvu {
 namespace {
@@ -745,20 +745,7 @@ TEST(GridPainter, ParallelColumnsPaintWhatOneThreadPaints) {
     }
 }
 
-// The global pool set to `threads` workers while it lives, so that how the
-// jobs are shared out does not depend on the machine.
-class PoolThreads {
-public:
-    explicit PoolThreads(int threads) : m_kept(QThreadPool::globalInstance()->maxThreadCount()) {
-        QThreadPool::globalInstance()->setMaxThreadCount(threads);
-    }
-    ~PoolThreads() { QThreadPool::globalInstance()->setMaxThreadCount(m_kept); }
-    PoolThreads(const PoolThreads&) = delete;
-    PoolThreads& operator=(const PoolThreads&) = delete;
-
-private:
-    int m_kept;
-};
+using test::PoolThreads;
 
 // Two tall columns of tiles, several crossing into the next column, with
 // shadows (which reach beyond their frames), faded as a group, with solid

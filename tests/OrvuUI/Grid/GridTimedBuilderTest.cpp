@@ -7,6 +7,7 @@
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
+#include "Support/PoolThreads.h"
 #include "TimedGridFixture.h"
 
 namespace orvu {
@@ -251,10 +252,10 @@ TEST(GridTimedBuilder, APoolBuildOfBusyDaysIsTheOneBuild) {
     inputs.showsNowIndicator = true;
     const GridScene expected = GridTimedBuilder::build(inputs, *style, calendar);
     for (const int threads : {1, 3, 8}) {
-        const int kept = QThreadPool::globalInstance()->maxThreadCount();
-        QThreadPool::globalInstance()->setMaxThreadCount(threads);
-        const GridScene built = GridTimedBuilder::buildOnPool(inputs, *style, calendar);
-        QThreadPool::globalInstance()->setMaxThreadCount(kept);
+        const GridScene built = [&] {
+            const test::PoolThreads pool(threads);
+            return GridTimedBuilder::buildOnPool(inputs, *style, calendar);
+        }();
         EXPECT_EQ(built.size, expected.size) << threads;
         ASSERT_EQ(built.elements.size(), expected.elements.size()) << threads;
         for (qsizetype i = 0; i < built.elements.size(); ++i)
