@@ -1833,6 +1833,192 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
     PoolJobs::run(run.jobs.size(), [&run](std::size_t i) { run.paint(run.jobs[i]); });
 }
 
+namespace {
+
+// The share of a pixel's unit square whose points lie less than `t` along
+// the diagonal (x + y) from its top-left corner: x + y there is the sum of
+// two uniform values, spread as a triangle over [0, 2].
+double diagonalShare(double t) {
+    if (t <= 0) return 0;
+    if (t <= 1) return t * t / 2;
+    if (t < 2) return 1 - (2 - t) * (2 - t) / 2;
+    return 1;
+}
+
+// The area of the part of the unit square (p, q in [0, 1]) where p + q lies
+// in [low, high] and p - q in [lowAcross, highAcross].
+double squareShare(double low, double high, double lowAcross, double highAcross) {
+    std::array<QPointF, 12> polygon{QPointF(0, 0), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)};
+    std::array<QPointF, 12> clipped{};
+    std::size_t count = 4;
+    // Keeps the part where a p + b q <= limit.
+    const auto keep = [&](double a, double b, double limit) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const QPointF from = polygon[i], to = polygon[(i + 1) % count];
+            const double f = a * from.x() + b * from.y() - limit, g = a * to.x() + b * to.y() - limit;
+            if (f <= 0) clipped[kept++] = from;
+            if ((f < 0 && g > 0) || (f > 0 && g < 0)) clipped[kept++] = from + (to - from) * (f / (f - g));
+        }
+        polygon = clipped;
+        count = kept;
+    };
+    keep(1, 1, high);
+    keep(-1, -1, -low);
+    keep(1, -1, highAcross);
+    keep(-1, 1, -lowAcross);
+    double twice = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const QPointF a = polygon[i], b = polygon[(i + 1) % count];
+        twice += a.x() * b.y() - b.x() * a.y();
+    }
+    return std::abs(twice) / 2;
+}
+
+// Draws `stripes` through an image of their pixels on a raster engine with
+// antialiasing in source-over mode, under a square scale and a translation
+// (the map every grid is painted under); false (nothing drawn) otherwise,
+// for Qt to stroke them. A stripe is the band a flat-capped pen
+// GridPainter::kStripeWidth wide covers along its line, from the
+// rectangle's bottom edge to its top one: in u = x + y and v = x - y
+// (device pixels) a rectangle, u across the pen and v along the line. Away
+// from its ends the share of a pixel that a band covers depends only on
+// the pixel's diagonal u, so it is worked out exactly once per diagonal;
+// the few pixels a cap crosses are worked out exactly one by one. The
+// stripes are then cut by the coverage of their rounded rectangle, filled
+// by Qt. (Stroking every line under a path clip cost Qt a hundred
+// instructions a pixel.)
+bool drawHatching(QPainter& painter, const GridStripes& stripes, double radius) {
+    if (!drawsAtOnce(painter) || !painter.testRenderHint(QPainter::Antialiasing) ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform toDevice = deviceTransformOf(painter);
+    const double scale = toDevice.m11();
+    if (toDevice.type() > QTransform::TxScale || !(scale > 0) || scale != toDevice.m22()) return false;
+    const QRectF r = stripes.rect.normalized();
+    if (!fitsAnImage(r, scale)) return false;
+    const QColor color = stripes.color.qt;
+    if (color.alpha() == 0 || !(painter.opacity() > 0)) return true;
+    // Only the pixels the device and the clip show are made: the bands hang
+    // on the rectangle, not on the pixels drawn.
+    QRect pixels = pixelsCovering(toDevice.mapRect(r));
+    if (const QPaintDevice* target = painter.device(); target && pixelsBound(*target))
+        pixels &= QRect(0, 0, target->width(), target->height());
+    if (painter.hasClipping()) pixels &= pixelsCovering(toDevice.mapRect(painter.clipBoundingRect()));
+    if (pixels.isEmpty()) return true;
+    if (static_cast<double>(pixels.width()) * pixels.height() > kMaxScratchLayerPixels) return false;
+    bool invertible = false;
+    const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
+    if (!invertible) return false;
+
+    thread_local QImage scratch;
+    if (!clearedScratch(scratch, pixels.size())) return false;
+    {
+        QPainter p(&scratch);
+        p.setClipRect(QRect(QPoint(0, 0), pixels.size()));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        p.fillPath(GridPainter::outline(GridShape::RoundedRect{radius}, r, 0), QColor(Qt::white));
+    }
+    // Each stripe's band in the image's pixels: pixel (i, j) spans u in
+    // [i + j, i + j + 2] and v in [i - j - 1, i - j + 1]. Across the line
+    // the pen's half-width is sqrt(2) times as long in u.
+    struct Band {
+        double low, high;    // u
+        double bottom, top;  // v at the bottom and top ends
+        QPointF ends[2];     // the line's bottom and top ends
+    };
+    const double half = GridPainter::kStripeWidth / 2 * scale * std::sqrt(2.0);
+    const QPointF origin(toDevice.dx() - pixels.left(), toDevice.dy() - pixels.top());
+    std::vector<Band> bands;
+    for (const double offset : GridPainter::stripeOffsets(r)) {
+        // The line from (left + offset, bottom) to (left + offset + height, top).
+        const QPointF from = QPointF(r.left() + offset, r.bottom()) * scale + origin;
+        const QPointF to = QPointF(r.left() + offset + r.height(), r.top()) * scale + origin;
+        const double centre = from.x() + from.y();
+        bands.push_back(Band{centre - half, centre + half, from.x() - from.y(), to.x() - to.y(), {from, to}});
+    }
+    const int w = pixels.width(), h = pixels.height();
+    const int diagonals = w + h - 1;
+    std::vector<double> share(static_cast<std::size_t>(diagonals), 0.0);
+    for (const Band& band : bands) {
+        const double first = std::max(0.0, std::floor(band.low) - 2);
+        const double last = std::min(static_cast<double>(diagonals - 1), std::ceil(band.high));
+        for (double s = first; s <= last; ++s)
+            share[static_cast<std::size_t>(s)] += diagonalShare(band.high - s) - diagonalShare(band.low - s);
+    }
+    const auto level = [](double value) {
+        return static_cast<uint>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
+    };
+    std::vector<uint> coverage(static_cast<std::size_t>(diagonals));
+    for (std::size_t s = 0; s < coverage.size(); ++s) coverage[s] = level(share[s]);
+
+    uchar* const bits = scratch.bits();
+    const qsizetype stride = scratch.bytesPerLine();
+    const auto pixelAt = [&](int x, int y) -> QRgb& { return reinterpret_cast<QRgb*>(bits + y * stride)[x]; };
+    // Near a line's end its cap cuts the band: within the pen's half-width
+    // along the edge it ends on, and half that across it. Those pixels get
+    // the stripes' exact share, set after the rest, with the rectangle's
+    // coverage there.
+    struct Capped {
+        int x, y;
+        uint inside, stripes;
+    };
+    std::vector<Capped> capped;
+    for (std::size_t k = 0; k < bands.size(); ++k)
+        for (const QPointF end : bands[k].ends) {
+            const int top = std::max(0, static_cast<int>(std::floor(end.y() - half / 2)) - 1);
+            const int bottom = std::min(h - 1, static_cast<int>(std::ceil(end.y() + half / 2)) + 1);
+            const int left = std::max(0, static_cast<int>(std::floor(end.x() - half)) - 1);
+            const int right = std::min(w - 1, static_cast<int>(std::ceil(end.x() + half)) + 1);
+            for (int y = top; y <= bottom; ++y)
+                for (int x = left; x <= right; ++x) {
+                    const uint inside = qAlpha(pixelAt(x, y));
+                    if (inside == 0) continue;
+                    const double s = x + y, across = x - y;
+                    bool cut = false;
+                    double exact = 0;
+                    for (std::size_t n = k >= 2 ? k - 2 : 0; n < std::min(bands.size(), k + 3); ++n) {
+                        const Band& band = bands[n];
+                        if (!(s + 2 > band.low && s < band.high)) continue;
+                        if (across - 1 >= band.bottom && across + 1 <= band.top) {
+                            exact += diagonalShare(band.high - s) - diagonalShare(band.low - s);
+                            continue;
+                        }
+                        cut = true;
+                        if (across + 1 > band.bottom && across - 1 < band.top)
+                            exact += squareShare(band.low - s, band.high - s, band.bottom - across,
+                                                 band.top - across);
+                    }
+                    if (cut) capped.push_back(Capped{x, y, inside, level(exact)});
+                }
+        }
+
+    QColor opaque = color;
+    opaque.setAlpha(255);
+    std::array<QRgb, 256> tint{};
+    for (uint c = 0; c < 256; ++c) tint[c] = timesCoverage(opaque.rgba(), c);
+    const auto times = [](uint a, uint b) {
+        const uint t = a * b;
+        return (t + (t >> 8) + 0x80) >> 8;
+    };
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        const uint* along = coverage.data() + y;
+        for (int x = 0; x < w; ++x) row[x] = tint[times(static_cast<uint>(qAlpha(row[x])), along[x])];
+    }
+    for (const Capped& one : capped) pixelAt(one.x, one.y) = tint[times(one.inside, one.stripes)];
+
+    painter.save();
+    painter.setTransform(toPixels);
+    painter.setOpacity(painter.opacity() * color.alphaF());
+    painter.drawImage(QPointF(pixels.topLeft()), scratchView(scratch, pixels.size()));
+    painter.restore();
+    return true;
+}
+
+}  // namespace
+
 void GridPainter::drawPart(const GridPart& part, QPainter& painter) {
     if (const auto* shape = std::get_if<GridShape>(&part)) {
         drawShape(*shape, painter);
@@ -1841,6 +2027,7 @@ void GridPainter::drawPart(const GridPart& part, QPainter& painter) {
     } else if (const auto* symbol = std::get_if<GridSymbol>(&part)) {
         drawSymbol(*symbol, painter);
     } else if (const auto* stripes = std::get_if<GridStripes>(&part)) {
+        if (drawHatching(painter, *stripes, std::max(0.0, finiteOr(stripes->cornerRadius, 0)))) return;
         const auto draw = [&](QPainter& p, const QColor& c) {
             GridStripes opaque = *stripes;
             opaque.color = GridColor(c);
@@ -2033,8 +2220,12 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
             if (!filled.isEmpty()) drawShadow(shape, filled, painter);
         }
         body = roundedBox(shape.form, shape.rect, 0);
-        if (!body || !fillBoxes(painter, *body, std::nullopt, shape.fill->qt, *m_caps,
-                                keyOf(0, true, GridPartImages::Road::boxes), *m_parts)) {
+        // A clear fill blended over the pixels leaves them as they are (an
+        // outlined tile's).
+        const bool clear = shape.fill->qt.alpha() == 0 &&
+                           painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+        if (!clear && (!body || !fillBoxes(painter, *body, std::nullopt, shape.fill->qt, *m_caps,
+                                           keyOf(0, true, GridPartImages::Road::boxes), *m_parts))) {
             const QPainterPath filled = outline(shape.form, shape.rect, 0);
             if (!filled.isEmpty())
                 fillPath(painter, filled, shape.fill->qt, keyOf(0, true, GridPartImages::Road::outline),

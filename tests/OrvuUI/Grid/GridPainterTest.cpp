@@ -238,6 +238,50 @@ TEST(GridPainter, StripesStartEveryNinePointsFromMinusTheHeight) {
     EXPECT_EQ(canvas.alphaAt(30, 9.5), 0);  // clipped to the rectangle
 }
 
+// Stripes drawn on an image come from the painter's own road; recorded into
+// a picture they stay Qt's flat-capped lines under a rounded clip, which
+// the picture replays onto an image. The two agree to a level or two.
+TEST(GridPainter, StripesOnAnImageShowWhatQtStrokesThem) {
+    const GridColor translucent{QColor(0, 90, 200, 110)};
+    for (const double scale : {1.0, 1.5, 2.0})
+        for (const GridColor& color : {kBlue, translucent})
+            for (const QRectF frame : {QRectF(3, 4, 50, 40), QRectF(2.25, 3.5, 41.75, 47.3)}) {
+                const GridElement element =
+                    elementWith(frame, {GridStripes{QRectF(QPointF(0, 0), frame.size()), 4, color}});
+                Canvas drawn(scale);
+                drawn.draw(element);
+                QPicture picture;
+                {
+                    QPainter qp(&picture);
+                    drawn.painter.draw(element, qp);
+                }
+                Canvas stroked(scale);
+                {
+                    QPainter qp(&stroked.image);
+                    qp.drawPicture(0, 0, picture);
+                }
+                EXPECT_EQ(pixelDifference(drawn.image, stroked.image, 2), "")
+                    << "scale " << scale << ", alpha " << color.qt.alpha();
+                EXPECT_FALSE(drawn.blank());
+
+                // Drawn under a clip (a dirty rectangle), the pixels it lets
+                // through are the same.
+                const QRectF clip(10, 12, 24, 20);  // whole pixels at every scale here
+                Canvas clipped(scale);
+                {
+                    QPainter qp(&clipped.image);
+                    qp.setClipRect(clip);
+                    clipped.painter.draw(element, qp);
+                }
+                const QRect shown = QTransform::fromScale(scale, scale).mapRect(clip).toAlignedRect();
+                QImage expected = drawn.image.copy();
+                for (int y = 0; y < expected.height(); ++y)
+                    for (int x = 0; x < expected.width(); ++x)
+                        if (!shown.contains(x, y)) expected.setPixel(x, y, 0);
+                EXPECT_EQ(pixelDifference(clipped.image, expected), "") << "clipped, scale " << scale;
+            }
+}
+
 TEST(GridPainter, AShadowFallsUnderTheFillButNotAroundTheStroke) {
     GridShape shape{GridShape::Rect{}, QRectF(0, 0, 20, 20), kRed};
     shape.stroke = GridStroke{kBlue, 2, {}, 0, false};
