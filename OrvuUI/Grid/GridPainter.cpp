@@ -33,7 +33,9 @@ namespace orvu {
 
 // The corners of banded boxes a painter has rasterised, each as an image of
 // its colour times its coverage: composited at a whole device pixel, such an
-// image blends exactly as Qt blends the corner's spans. Found by what
+// image blends exactly as Qt blends the corner's spans. A wide box's corners
+// are kept narrowed to the columns its corners reach and a sample of the
+// middle between them, so boxes of any width share them. Found by what
 // decides a corner's pixels: its device scale, width in device pixels, the
 // fraction of a pixel its edge lies in, its rows, radii, the inner box of an
 // outline and the colour; each geometry is also kept in white, so that a
@@ -920,44 +922,75 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
     // also a translucent cap then blends on this thread, where Qt would
     // share out the many short spans of its antialiased edges.
     const bool keeps = painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    // A wide cap's middle columns, past the reach of every corner, have one
+    // coverage per row (its edges there are level). The cap is then kept
+    // narrowed to its corners and a sample of that middle; the middle is
+    // filled row by row: a fully covered row as the band is, any other in
+    // the kept colour of its coverage.
     struct Cap {
         QImage image;
         QPoint at;
+        int leftColumns = 0, rightColumns = 0;  // the corners' columns when narrowed
+        int middle = 0;                         // the middle columns left out
     };
     std::array<Cap, 2> kept;
+    const int width = static_cast<int>(right - left);
     for (const bool upper : {true, false}) {
         const double edge = upper ? deviceY(outer.rect.top()) : deviceY(outer.rect.bottom());
         if (upper ? first <= edge : last >= edge) continue;
-        const auto capPath = [&] {
+        const int rowOrigin = static_cast<int>(upper ? std::floor(edge) : last);
+        const int rows = static_cast<int>(upper ? first - std::floor(edge) : std::ceil(edge) - last);
+        const auto capPath = [&](const RoundedBox& o, const std::optional<RoundedBox>& i) {
             QPainterPath cap;
-            cap.reserve(inner ? 18 : 9);
+            cap.reserve(i ? 18 : 9);
             const auto add = upper ? addTopCap : addBottomCap;
-            add(cap, outer, upper ? *top : *bottom);
-            if (inner) add(cap, *inner, upper ? *top : *bottom);
+            add(cap, o, upper ? *top : *bottom);
+            if (i) add(cap, *i, upper ? *top : *bottom);
             cap.setFillRule(Qt::OddEvenFill);
             return cap;
         };
-        const int rowOrigin = static_cast<int>(upper ? std::floor(edge) : last);
-        const int rows = static_cast<int>(upper ? first - std::floor(edge) : std::ceil(edge) - last);
         if (!keeps || rows < 1 || rows > kMaxCapRows) {
-            painter.fillPath(capPath(), color);
+            painter.fillPath(capPath(outer, inner), color);
             continue;
         }
+        const double radius0 = upper ? outer.topLeft : outer.bottomLeft;
+        const double radius1 = upper ? outer.topRight : outer.bottomRight;
+        // Device columns from each side that a corner, the inner box's
+        // included, reaches into.
+        const auto reach = [&](double user) { return static_cast<int>(std::ceil(user * toDevice.m11())) + 1; };
+        const int leftColumns =
+            reach(std::max(radius0, inner ? inner->rect.left() - outer.rect.left() +
+                                                (upper ? inner->topLeft : inner->bottomLeft)
+                                          : 0.0));
+        const int rightColumns =
+            reach(std::max(radius1, inner ? outer.rect.right() - inner->rect.right() +
+                                                (upper ? inner->topRight : inner->bottomRight)
+                                          : 0.0));
+        constexpr int kSampledMiddle = 2;
+        const int middle = width - leftColumns - rightColumns - kSampledMiddle;
+        RoundedBox narrowOuter = outer;
+        std::optional<RoundedBox> narrowInner = inner;
+        if (middle > kSampledMiddle) {
+            narrowOuter.rect.setWidth((width - middle) / toDevice.m11());
+            if (narrowInner)
+                narrowInner->rect.setRight(narrowOuter.rect.right() - (outer.rect.right() - inner->rect.right()));
+        }
+        const bool narrowed = middle > kSampledMiddle;
         GridCapImages::Key key;
         key.upper = upper;
         key.scaleX = toDevice.m11();
         key.scaleY = toDevice.m22();
-        key.width = outer.rect.width();
+        key.width = narrowOuter.rect.width();
         key.fraction = upper ? edge - rowOrigin : edge - last;
         key.rows = rows;
-        key.radius0 = upper ? outer.topLeft : outer.bottomLeft;
-        key.radius1 = upper ? outer.topRight : outer.bottomRight;
+        key.radius0 = radius0;
+        key.radius1 = radius1;
         if (inner) {
             key.hasInner = true;
             key.innerLeft = inner->rect.left() - outer.rect.left();
             key.innerEdge =
                 upper ? inner->rect.top() - outer.rect.top() : outer.rect.bottom() - inner->rect.bottom();
-            key.innerWidth = inner->rect.width();
+            key.innerWidth = narrowInner->rect.width();
             key.innerRadius0 = upper ? inner->topLeft : inner->bottomLeft;
             key.innerRadius1 = upper ? inner->topRight : inner->bottomRight;
         }
@@ -971,33 +1004,63 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
             shapeOnly.coverage = true;
             QImage coverage = caps.find(shapeOnly);
             if (coverage.isNull()) {
-                coverage = QImage(static_cast<int>(right - left), rows, QImage::Format_ARGB32_Premultiplied);
+                coverage = QImage(width - (narrowed ? middle : 0), rows, QImage::Format_ARGB32_Premultiplied);
                 if (!coverage.isNull()) {
                     coverage.fill(Qt::transparent);
                     {
                         QPainter p(&coverage);
                         p.setRenderHint(QPainter::Antialiasing);
                         p.setTransform(toDevice * QTransform::fromTranslate(-left, -rowOrigin));
-                        p.fillPath(capPath(), QColor(Qt::white));
+                        p.fillPath(capPath(narrowOuter, narrowInner), QColor(Qt::white));
                     }
                     caps.store(shapeOnly, coverage);
                 }
             }
             image = tintedCoverage(coverage, caps.solid(color));
             if (image.isNull()) {
-                painter.fillPath(capPath(), color);
+                painter.fillPath(capPath(outer, inner), color);
                 continue;
             }
             caps.store(key, image);
         }
-        kept[upper ? 0 : 1] = Cap{image, QPoint(static_cast<int>(left), rowOrigin)};
+        kept[upper ? 0 : 1] = narrowed ? Cap{image, QPoint(static_cast<int>(left), rowOrigin), leftColumns,
+                                             rightColumns, middle}
+                                       : Cap{image, QPoint(static_cast<int>(left), rowOrigin)};
     }
 
     // Whole pixels: filled without the rasteriser when not antialiased.
     const QTransform world = painter.worldTransform();
     painter.setWorldTransform(toPixels);
-    for (const Cap& cap : kept)
-        if (!cap.image.isNull()) painter.drawImage(cap.at, cap.image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QRgb solid = caps.solid(color);
+    for (const Cap& cap : kept) {
+        if (cap.image.isNull()) continue;
+        if (cap.middle == 0) {
+            painter.drawImage(cap.at, cap.image);
+            continue;
+        }
+        const int narrow = cap.image.width(), rows = cap.image.height();
+        painter.drawImage(cap.at, cap.image, QRect(0, 0, cap.leftColumns, rows));
+        painter.drawImage(cap.at + QPoint(cap.leftColumns + cap.middle, 0), cap.image,
+                          QRect(cap.leftColumns, 0, narrow - cap.leftColumns, rows));
+        const int from = cap.at.x() + cap.leftColumns;
+        for (int y = 0; y < rows; ++y) {
+            const QRgb shown = reinterpret_cast<const QRgb*>(cap.image.constScanLine(y))[cap.leftColumns];
+            if (shown == 0) continue;
+            // At full opacity a fill blends as the kept colour does.
+            if (shown == solid && painter.opacity() >= 1) {
+                painter.fillRect(QRect(from, cap.at.y() + y, cap.middle, 1), color);
+                continue;
+            }
+            thread_local QImage row;
+            if (row.width() < cap.middle)
+                row = QImage(std::max(cap.middle, 256), 1, QImage::Format_ARGB32_Premultiplied);
+            if (row.isNull()) continue;
+            auto* pixels = reinterpret_cast<QRgb*>(row.bits());
+            std::fill(pixels, pixels + cap.middle, shown);
+            painter.drawImage(QPoint(from, cap.at.y() + y), row, QRect(0, 0, cap.middle, 1));
+        }
+    }
     painter.setRenderHint(QPainter::Antialiasing, !wholeSides);
     // A translucent band is filled a few rows at a time: Qt shares a blend
     // of many spans out among the global pool's workers, which costs the

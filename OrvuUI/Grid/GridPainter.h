@@ -72,13 +72,15 @@ class GridStyle;
 //
 // Group-alpha layers and shadows are rasterised in images lined up with
 // the device's pixels, so an element draws the same pixels whatever part of
-// it is visible. On a raster engine, translucent fills, dashed outlines and
-// stripes of many device rows are drawn the same way: rasterised in their
-// colour made opaque, then composited with its alpha, so that Qt blends
-// them on the drawing thread instead of sharing their spans out among the
-// global pool's workers (within a level of a direct fill). Layers are drawn
-// in scratch images each thread keeps (up to 4 MB each; larger layers get
-// an image of their own).
+// it is visible. On a raster engine, translucent fills and dashed outlines
+// of many device rows are drawn the same way: rasterised in their colour
+// made opaque, then composited with its alpha, so that Qt blends them on
+// the drawing thread instead of sharing their spans out among the global
+// pool's workers (within a level of a direct fill). Stripes under a square
+// scale are drawn from an image of their exact coverage, within two levels
+// of Qt's stroked lines; on other devices and maps Qt strokes them. Layers
+// are drawn in scratch images each thread keeps (up to 4 MB each; larger
+// layers get an image of their own).
 //
 //   GridPainter painter(style);
 //   painter.draw(scene, qpainter, event->rect());
