@@ -5,6 +5,7 @@
 #include <atomic>
 #include <latch>
 #include <memory>
+#include <numeric>
 
 namespace orvu {
 
@@ -38,6 +39,15 @@ void PoolJobs::run(std::size_t count, const std::function<void(std::size_t)>& jo
         pool->start([batch] { batch->work(); });
     batch->work();
     batch->done.wait();
+}
+
+void PoolJobs::runLargestFirst(const std::vector<double>& costs,
+                               const std::function<void(std::size_t)>& job) {
+    std::vector<std::size_t> order(costs.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return costs[a] > costs[b]; });
+    run(order.size(), [&](std::size_t i) { job(order[i]); });
 }
 
 }  // namespace orvu

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace orvu {
 
@@ -21,6 +22,12 @@ namespace orvu {
 class PoolJobs {
 public:
     static void run(std::size_t count, const std::function<void(std::size_t)>& job);
+    // As run() for costs.size() jobs, claimed in order of falling cost (an
+    // estimate of each job's work; ties in index order), so that the jobs
+    // claimed last are the short ones and no thread is left with a long job
+    // while the others wait.
+    static void runLargestFirst(const std::vector<double>& costs,
+                                const std::function<void(std::size_t)>& job);
     // How many pool workers run() starts beside the caller for `count` jobs.
     static std::size_t helpersFor(std::size_t count);
 };

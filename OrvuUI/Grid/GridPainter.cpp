@@ -957,7 +957,9 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
         const double radius1 = upper ? outer.topRight : outer.bottomRight;
         // Device columns from each side that a corner, the inner box's
         // included, reaches into.
-        const auto reach = [&](double user) { return static_cast<int>(std::ceil(user * toDevice.m11())) + 1; };
+        const auto reach = [&](double user) {
+            return static_cast<int>(std::ceil(user * toDevice.m11())) + 1;
+        };
         const int leftColumns =
             reach(std::max(radius0, inner ? inner->rect.left() - outer.rect.left() +
                                                 (upper ? inner->topLeft : inner->bottomLeft)
@@ -973,7 +975,8 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
         if (middle > kSampledMiddle) {
             narrowOuter.rect.setWidth((width - middle) / toDevice.m11());
             if (narrowInner)
-                narrowInner->rect.setRight(narrowOuter.rect.right() - (outer.rect.right() - inner->rect.right()));
+                narrowInner->rect.setRight(narrowOuter.rect.right() -
+                                           (outer.rect.right() - inner->rect.right()));
         }
         const bool narrowed = middle > kSampledMiddle;
         GridCapImages::Key key;
@@ -1871,6 +1874,10 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
     run.unclipped.assign(count, 0);
     run.sharedOf.assign(count, -1);
     int sharedCount = 0;
+    // A job's work, estimated by the pixels of the elements it draws (and a
+    // share for each element).
+    constexpr double kPixelsPerElement = 2000;
+    std::vector<double> costs(run.jobs.size(), 0.0);
     for (std::size_t k = 0; k < count; ++k) {
         const GridElement& element = scene.elements[static_cast<qsizetype>(k)];
         if (!reachOf(element).intersects(meant)) continue;
@@ -1881,11 +1888,14 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
         const QRect reach = run.reach[k] = pixelsCovering(toPixels(ink)) & image.rect();
         int reached = 0;
         bool inside = false;
-        for (const QRect& job : run.jobs)
-            if (reach.intersects(job)) {
-                ++reached;
-                inside = job.contains(reach);
-            }
+        for (std::size_t j = 0; j < run.jobs.size(); ++j) {
+            const QRect& job = run.jobs[j];
+            if (!reach.intersects(job)) continue;
+            ++reached;
+            inside = job.contains(reach);
+            const QRect drawn = reach & job;
+            costs[j] += static_cast<double>(drawn.width()) * drawn.height() + kPixelsPerElement;
+        }
         if (reached == 0 || (reached == 1 && inside)) continue;
         if (reached > 1 && m_elements.maxBytes() > 0 && worthKeeping(element))
             run.sharedOf[k] = sharedCount++;
@@ -1893,7 +1903,7 @@ void GridPainter::drawParallel(const GridScene& scene, QImage& image, QPointF or
     }
     run.shared = std::make_unique<Shared[]>(static_cast<std::size_t>(sharedCount));
 
-    PoolJobs::run(run.jobs.size(), [&run](std::size_t i) { run.paint(run.jobs[i]); });
+    PoolJobs::runLargestFirst(costs, [&run](std::size_t i) { run.paint(run.jobs[i]); });
 }
 
 namespace {
@@ -2285,8 +2295,8 @@ void GridPainter::drawShape(const GridShape& shape, QPainter& painter) {
         body = roundedBox(shape.form, shape.rect, 0);
         // A clear fill blended over the pixels leaves them as they are (an
         // outlined tile's).
-        const bool clear = shape.fill->qt.alpha() == 0 &&
-                           painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+        const bool clear =
+            shape.fill->qt.alpha() == 0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
         if (!clear && (!body || !fillBoxes(painter, *body, std::nullopt, shape.fill->qt, *m_caps,
                                            keyOf(0, true, GridPartImages::Road::boxes), *m_parts))) {
             const QPainterPath filled = outline(shape.form, shape.rect, 0);

@@ -119,14 +119,15 @@ public:
     // rectangles, typically the day columns; pixels two columns share go to
     // the earlier) into disjoint pixel rectangles, the rest of the area
     // forming further rectangles; the calling thread and workers of the
-    // global thread pool paint them at once (PoolJobs), each straight into
-    // the image within its rectangle, and the call returns when all are
-    // painted. A rectangle draws the elements whose ink reaches it. An
-    // element whose ink reaches several rectangles and that is composited
-    // from an image (a kept one, or a passing one in its first frame) has
-    // that image made once for all of them; one of plain fills is drawn
-    // clipped; any other is drawn whole through a scratch image of the
-    // image's size, of which each rectangle takes its pixels.
+    // global thread pool paint them at once (PoolJobs), those with the most
+    // pixels to draw first, each straight into the image within its
+    // rectangle, and the call returns when all are painted. A rectangle
+    // draws the elements whose ink reaches it. An element whose ink reaches
+    // several rectangles and that is composited from an image (a kept one,
+    // or a passing one in its first frame) has that image made once for all
+    // of them; one of plain fills is drawn clipped; any other is drawn whole
+    // through a scratch image of the image's size, of which each rectangle
+    // takes its pixels.
     // With a `background`, each worker first sets the pixels it paints to it
     // (as a fill in source mode does), so the area needs no fill before;
     // without, the caller fills the background first. A null image paints

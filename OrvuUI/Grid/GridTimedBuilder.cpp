@@ -88,7 +88,11 @@ GridScene GridTimedBuilder::buildOnPool(const GridTimedInputs& inputs, const Gri
     // Each worker keeps its column's elements only: the rest (the tiles'
     // inputs) goes on the worker.
     std::vector<QList<GridElement>> columns(static_cast<std::size_t>(inputs.days.size()));
-    PoolJobs::run(columns.size(), [&](std::size_t i) {
+    // A column's work grows with what it shows.
+    std::vector<double> costs;
+    for (const GridTimedDay& day : inputs.days)
+        costs.push_back(static_cast<double>(day.events.size() + day.tasks.size()));
+    PoolJobs::runLargestFirst(costs, [&](std::size_t i) {
         const auto index = static_cast<qsizetype>(i);
         columns[i] = std::move(column(inputs.days[index], index, inputs, own, style, calendar).elements);
     });

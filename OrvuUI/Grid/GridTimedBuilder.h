@@ -44,8 +44,8 @@ public:
 
     // The same scene as `build`, its day columns built by workers of the
     // global thread pool and the calling thread (each takes the next unbuilt
-    // column, so it finishes however busy the pool is), then assembled in
-    // day order. Returns when every column is built.
+    // column, those with the most events and tasks first, so it finishes
+    // however busy the pool is), then assembled in day order. Returns when every column is built.
     static GridScene buildOnPool(const GridTimedInputs& inputs, const GridStyle& style,
                                  const GregorianCalendar& calendar);
 

@@ -55,5 +55,23 @@ TEST(PoolJobs, TheCallerDoesEveryJobWhileThePoolIsBusy) {
     release.release(2);
 }
 
+// With the pool busy the caller claims every job, so the order it ran them
+// in is the order they are claimed in.
+TEST(PoolJobs, LargestFirstClaimsTheCostliestJobsFirst) {
+    const PoolThreads pool(2);
+    QSemaphore release;
+    QSemaphore blocked;
+    for (int i = 0; i < 2; ++i)
+        QThreadPool::globalInstance()->start([&] {
+            blocked.release();
+            release.acquire();
+        });
+    blocked.acquire(2);
+    std::vector<std::size_t> ran;
+    PoolJobs::runLargestFirst({2, 9, 0.5, 9, 4}, [&](std::size_t i) { ran.push_back(i); });
+    EXPECT_EQ(ran, (std::vector<std::size_t>{1, 3, 4, 0, 2}));
+    release.release(2);
+}
+
 }  // namespace
 }  // namespace orvu
