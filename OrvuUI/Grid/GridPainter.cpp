@@ -377,6 +377,20 @@ bool pixelsBound(const QPaintDevice& device) {
     return device.devType() == QInternal::Image || device.devType() == QInternal::Pixmap;
 }
 
+// `pixels` (device pixels of `painter`, whose device transform is
+// `toDevice`) cut to what its device and clip let show. An image or a
+// pixmap bounds them by its pixels. Other devices do not: a widget's size
+// is in its own units, and the device transform of a child painted through
+// its window's backing store includes where the child sits (its painter's
+// clip bounds it instead); a picture's size is only what it has recorded
+// so far.
+QRect shownPixels(const QPainter& painter, const QTransform& toDevice, QRect pixels) {
+    if (const QPaintDevice* device = painter.device(); device && pixelsBound(*device))
+        pixels &= QRect(0, 0, device->width(), device->height());
+    if (painter.hasClipping()) pixels &= pixelsCovering(toDevice.mapRect(painter.clipBoundingRect()));
+    return pixels;
+}
+
 // Whether `painter` rasterises into pixels (a raster engine), where shapes
 // may be drawn through images over a thread's scratch pixels; an engine
 // that records or writes vectors (a picture, a printer, PDF, SVG) keeps its
@@ -486,11 +500,7 @@ bool drawCovered(QPainter& painter, const QRectF& area, const QColor& color, Spa
     // A fill or a line is cut to what the device and the clip show. Dashes
     // and stripes are drawn whole: Qt's dash stroker shifts a pattern it has
     // to skip through outside the device, which a cut image would show.
-    if (spans != Spans::allAround) {
-        if (const QPaintDevice* target = painter.device(); target && pixelsBound(*target))
-            pixels &= QRect(0, 0, target->width(), target->height());
-        if (painter.hasClipping()) pixels &= pixelsCovering(toDevice.mapRect(painter.clipBoundingRect()));
-    }
+    if (spans != Spans::allAround) pixels = shownPixels(painter, toDevice, pixels);
     if (pixels.isEmpty()) return true;
     if (static_cast<double>(pixels.width()) * pixels.height() > kCoverageMaxPixels) return false;
     bool invertible = false;
@@ -1673,15 +1683,7 @@ void GridPainter::drawGroup(const GridElement& element, QPainter& painter) {
         !std::isfinite(bounds.height()))
         return;
     const QTransform toDevice = deviceTransformOf(painter);
-    QRect pixels = pixelsCovering(toDevice.mapRect(bounds));
-    // An image or a pixmap bounds the layer by its pixels. Other devices do
-    // not: a widget's size is in its own units, and the device transform of
-    // a child painted through its window's backing store includes where the
-    // child sits (its painter's clip bounds it instead); a picture's size is
-    // only what it has recorded so far.
-    if (const QPaintDevice* device = painter.device(); device && pixelsBound(*device))
-        pixels &= QRect(0, 0, device->width(), device->height());
-    if (painter.hasClipping()) pixels &= pixelsCovering(toDevice.mapRect(painter.clipBoundingRect()));
+    const QRect pixels = shownPixels(painter, toDevice, pixelsCovering(toDevice.mapRect(bounds)));
     if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide) return;
     bool invertible = false;
     const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
@@ -1974,10 +1976,7 @@ bool drawHatching(QPainter& painter, const GridStripes& stripes, double radius) 
     if (color.alpha() == 0 || !(painter.opacity() > 0)) return true;
     // Only the pixels the device and the clip show are made: the bands hang
     // on the rectangle, not on the pixels drawn.
-    QRect pixels = pixelsCovering(toDevice.mapRect(r));
-    if (const QPaintDevice* target = painter.device(); target && pixelsBound(*target))
-        pixels &= QRect(0, 0, target->width(), target->height());
-    if (painter.hasClipping()) pixels &= pixelsCovering(toDevice.mapRect(painter.clipBoundingRect()));
+    const QRect pixels = shownPixels(painter, toDevice, pixelsCovering(toDevice.mapRect(r)));
     if (pixels.isEmpty()) return true;
     if (static_cast<double>(pixels.width()) * pixels.height() > kMaxScratchLayerPixels) return false;
     bool invertible = false;

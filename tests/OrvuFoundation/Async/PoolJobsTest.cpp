@@ -36,41 +36,46 @@ TEST(PoolJobs, RunsEveryJobOnce) {
     PoolJobs::run(0, [&](std::size_t) { ADD_FAILURE() << "no job to run"; });
 }
 
+// Keeps the global pool's two threads busy while it lives, so that no
+// worker of a batch can start.
+class BusyPool {
+public:
+    BusyPool() : m_pool(2) {
+        for (int i = 0; i < 2; ++i)
+            QThreadPool::globalInstance()->start([this] {
+                m_blocked.release();
+                m_release.acquire();
+            });
+        m_blocked.acquire(2);
+    }
+    ~BusyPool() {
+        m_release.release(2);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+private:
+    const PoolThreads m_pool;
+    QSemaphore m_release;
+    QSemaphore m_blocked;
+};
+
 // Workers that cannot start (the pool is busy) leave every job to the
 // caller, which returns as soon as they are done; the workers, once free,
 // find nothing left.
 TEST(PoolJobs, TheCallerDoesEveryJobWhileThePoolIsBusy) {
-    const PoolThreads pool(2);
-    QSemaphore release;
-    QSemaphore blocked;
-    for (int i = 0; i < 2; ++i)
-        QThreadPool::globalInstance()->start([&] {
-            blocked.release();
-            release.acquire();
-        });
-    blocked.acquire(2);
+    const BusyPool busy;
     std::vector<std::thread::id> ranOn(6);
     PoolJobs::run(ranOn.size(), [&](std::size_t i) { ranOn[i] = std::this_thread::get_id(); });
     for (const std::thread::id& id : ranOn) EXPECT_EQ(id, std::this_thread::get_id());
-    release.release(2);
 }
 
 // With the pool busy the caller claims every job, so the order it ran them
 // in is the order they are claimed in.
 TEST(PoolJobs, LargestFirstClaimsTheCostliestJobsFirst) {
-    const PoolThreads pool(2);
-    QSemaphore release;
-    QSemaphore blocked;
-    for (int i = 0; i < 2; ++i)
-        QThreadPool::globalInstance()->start([&] {
-            blocked.release();
-            release.acquire();
-        });
-    blocked.acquire(2);
+    const BusyPool busy;
     std::vector<std::size_t> ran;
     PoolJobs::runLargestFirst({2, 9, 0.5, 9, 4}, [&](std::size_t i) { ran.push_back(i); });
     EXPECT_EQ(ran, (std::vector<std::size_t>{1, 3, 4, 0, 2}));
-    release.release(2);
 }
 
 }  // namespace
