@@ -245,6 +245,15 @@ QRect pixelsCovering(const QRectF& rect) {
                  QPoint(pixelAt(r.right(), ceil) - 1, pixelAt(r.bottom(), ceil) - 1));
 }
 
+// The whole device pixels wholly within `rect` (empty when none is).
+QRect pixelsWithin(const QRectF& rect) {
+    const QRectF r = rect.normalized();
+    const auto floor = [](double v) { return std::floor(v); };
+    const auto ceil = [](double v) { return std::ceil(v); };
+    return QRect(QPoint(pixelAt(r.left(), ceil), pixelAt(r.top(), ceil)),
+                 QPoint(pixelAt(r.right(), floor) - 1, pixelAt(r.bottom(), floor) - 1));
+}
+
 // The device pixels whose centres `rect` holds: its edges rounded to the
 // nearest pixel boundary, so that rectangles sharing an edge share no pixel.
 QRect pixelsNearest(const QRectF& rect) {
@@ -1441,9 +1450,33 @@ void GridPainter::drawShadow(const GridShape& shape, const QPainterPath& path, Q
     bool invertible = false;
     const QTransform toPixels = devicePixelsTransform(painter, toDevice, invertible);
     if (!invertible) return;
+    // The opaque fill drawn next covers the pixels wholly within it, between
+    // its corners: those of the image are left out.
+    QRect hidden;
+    const std::optional<RoundedBox> body =
+        std::holds_alternative<GridShape::Circle>(shape.form) ? std::nullopt : roundedBox(shape.form, r, 0);
+    if (body && shape.fill && shape.fill->qt.alpha() == 255 && painter.opacity() >= 1 &&
+        painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        const QRectF between = toDevice.mapRect(body->rect.adjusted(
+            std::max(body->topLeft, body->bottomLeft), 0, -std::max(body->topRight, body->bottomRight), 0));
+        hidden = pixelsWithin(between) & pixels;
+    }
     painter.save();
     painter.setTransform(toPixels);
-    painter.drawImage(QPointF(pixels.topLeft()), image);
+    if (hidden.isEmpty()) {
+        painter.drawImage(QPointF(pixels.topLeft()), image);
+    } else {
+        // Above, below, left and right of the hidden pixels.
+        const QRect shown[] = {
+            QRect(pixels.left(), pixels.top(), pixels.width(), hidden.top() - pixels.top()),
+            QRect(pixels.left(), hidden.bottom() + 1, pixels.width(), pixels.bottom() - hidden.bottom()),
+            QRect(pixels.left(), hidden.top(), hidden.left() - pixels.left(), hidden.height()),
+            QRect(hidden.right() + 1, hidden.top(), pixels.right() - hidden.right(), hidden.height())};
+        for (const QRect& piece : shown)
+            if (!piece.isEmpty())
+                painter.drawImage(QPointF(piece.topLeft()), image,
+                                  QRectF(piece.translated(-pixels.topLeft())));
+    }
     painter.restore();
 }
 

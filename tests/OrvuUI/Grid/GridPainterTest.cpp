@@ -1115,6 +1115,41 @@ TEST(GridPainter, FilledAndOutlinedBoxesShowExactlyWhatQtFillsForTheirWholeOutli
                             }
 }
 
+// An opaque fill covers its shadow: the shadow's pixels wholly under the
+// fill are left out, and every pixel shows what the shadow drawn whole and
+// Qt's fill of the outline over it show.
+TEST(GridPainter, AShadowUnderAnOpaqueFillShowsWhatTheWholeShadowUnderTheFillShows) {
+    const QColor paper(250, 240, 200);
+    const GridColor ink(QColor(20, 90, 160));
+    const GridShadow shadow{GridColor(QColor(0, 0, 0, 90)), 1.5, QSizeF(0, 1)};
+    const QList<GridShape::Form> forms = {GridShape::RoundedRect{4}, GridShape::Rect{}, GridShape::Capsule{},
+                                          GridShape::Uneven{{0, 6, 2, 0}}};
+    for (const double scale : {1.0, 1.5, 2.0})
+        for (const QPointF at : {QPointF(10, 10), QPointF(10.3, 7.6)})
+            for (qsizetype f = 0; f < forms.size(); ++f) {
+                GridShape shape{forms[f], QRectF(0, 0, 31, 23), ink};
+                shape.shadow = shadow;
+                GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
+                                    GridPainter::kDefaultMaxShadowBytes, 0);
+                const QImage drawn = paintedWith(scale, std::nullopt, [&](QPainter& p) {
+                    p.fillRect(QRectF(0, 0, 60, 60), paper);
+                    painter.draw(elementWith(QRectF(at, shape.rect.size()), {shape}), p);
+                });
+                // A clear fill leaves the shadow whole.
+                GridShape shadowOnly = shape;
+                shadowOnly.fill = GridColor(QColor(0, 0, 0, 0));
+                const QImage expected = paintedWith(scale, std::nullopt, [&](QPainter& p) {
+                    p.fillRect(QRectF(0, 0, 60, 60), paper);
+                    painter.draw(elementWith(QRectF(at, shape.rect.size()), {shadowOnly}), p);
+                    p.setRenderHint(QPainter::Antialiasing);
+                    p.translate(at);
+                    p.fillPath(GridPainter::outline(forms[f], shape.rect, 0), ink.qt);
+                });
+                EXPECT_EQ(pixelDifference(drawn, expected), "")
+                    << "form " << f << " at scale " << scale << ", (" << at.x() << ", " << at.y() << ")";
+            }
+}
+
 // How many pixels of `a` and `b` differ by more than `tolerance` in a
 // channel, `b` read `shift` pixels further on.
 int pixelsBeyond(const QImage& a, const QImage& b, int tolerance, QPoint shift = QPoint()) {
