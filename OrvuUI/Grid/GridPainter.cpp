@@ -1983,6 +1983,25 @@ double squareShare(double low, double high, double lowAcross, double highAcross)
     return std::abs(twice) / 2;
 }
 
+// Two coverages (0 to 255) multiplied, rounded as Qt's raster blends round.
+uint coverageTimes(uint a, uint b) {
+    const uint t = a * b;
+    return (t + (t >> 8) + 0x80) >> 8;
+}
+
+// Sets each of `size` pixels from `bits` (`stride` bytes a row), whose alpha
+// is a rectangle's coverage, to `tint` of that times `diagonal[x + y]`, the
+// stripes' coverage along the pixel's diagonal.
+void tintHatching(uchar* bits, qsizetype stride, QSize size, const uint* diagonal,
+                  const std::array<QRgb, 256>& tint) {
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        const uint* along = diagonal + y;
+        for (int x = 0; x < size.width(); ++x)
+            row[x] = tint[coverageTimes(static_cast<uint>(qAlpha(row[x])), along[x])];
+    }
+}
+
 // Draws `stripes` through an image of their pixels on a raster engine with
 // antialiasing in source-over mode, under a square scale and a translation
 // (the map every grid is painted under); false (nothing drawn) otherwise,
@@ -1996,7 +2015,9 @@ double squareShare(double low, double high, double lowAcross, double highAcross)
 // stripes are then cut by the coverage of their rounded rectangle, filled
 // by Qt. (Stroking every line under a path clip cost Qt a hundred
 // instructions a pixel.)
-bool drawHatching(QPainter& painter, const GridStripes& stripes, double radius) {
+// (Kept out of line: inlined into drawPart, GCC compiles its loops into
+// slower code.)
+[[gnu::noinline]] bool drawHatching(QPainter& painter, const GridStripes& stripes, double radius) {
     if (!drawsAtOnce(painter) || !painter.testRenderHint(QPainter::Antialiasing) ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
@@ -2103,16 +2124,8 @@ bool drawHatching(QPainter& painter, const GridStripes& stripes, double radius) 
     opaque.setAlpha(255);
     std::array<QRgb, 256> tint{};
     for (uint c = 0; c < 256; ++c) tint[c] = timesCoverage(opaque.rgba(), c);
-    const auto times = [](uint a, uint b) {
-        const uint t = a * b;
-        return (t + (t >> 8) + 0x80) >> 8;
-    };
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        const uint* along = coverage.data() + y;
-        for (int x = 0; x < w; ++x) row[x] = tint[times(static_cast<uint>(qAlpha(row[x])), along[x])];
-    }
-    for (const Capped& one : capped) pixelAt(one.x, one.y) = tint[times(one.inside, one.stripes)];
+    tintHatching(bits, stride, QSize(w, h), coverage.data(), tint);
+    for (const Capped& one : capped) pixelAt(one.x, one.y) = tint[coverageTimes(one.inside, one.stripes)];
 
     painter.save();
     painter.setTransform(toPixels);
