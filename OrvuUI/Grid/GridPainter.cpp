@@ -821,15 +821,20 @@ bool fillDashes(QPainter& painter, const RoundedBox& box, double width, const QL
     return true;
 }
 
+// Two values of 0 to 255 (a channel or a coverage) multiplied, rounded
+// as Qt's raster blends round a span's coverage.
+uint coverageTimes(uint a, uint b) {
+    const uint t = a * b;
+    return (t + (t >> 8) + 0x80) >> 8;
+}
+
 // A premultiplied `color` times `coverage` per channel, rounded as Qt's
 // raster blends round a span's coverage.
 QRgb timesCoverage(QRgb color, uint coverage) {
-    const auto times = [&](uint channel) {
-        const uint t = channel * coverage;
-        return (t + (t >> 8) + 0x80) >> 8;
+    const auto times = [&](int channel) {
+        return static_cast<int>(coverageTimes(static_cast<uint>(channel), coverage));
     };
-    return qRgba(static_cast<int>(times(qRed(color))), static_cast<int>(times(qGreen(color))),
-                 static_cast<int>(times(qBlue(color))), static_cast<int>(times(qAlpha(color))));
+    return qRgba(times(qRed(color)), times(qGreen(color)), times(qBlue(color)), times(qAlpha(color)));
 }
 
 // What Qt blends onto a transparent pixel for spans of `solid` (a colour
@@ -989,15 +994,15 @@ bool fillBanded(QPainter& painter, const RoundedBox& outer, const std::optional<
                                           : 0.0));
         constexpr int kSampledMiddle = 2;
         const int middle = width - leftColumns - rightColumns - kSampledMiddle;
+        const bool narrowed = middle > kSampledMiddle;
         RoundedBox narrowOuter = outer;
         std::optional<RoundedBox> narrowInner = inner;
-        if (middle > kSampledMiddle) {
+        if (narrowed) {
             narrowOuter.rect.setWidth((width - middle) / toDevice.m11());
             if (narrowInner)
                 narrowInner->rect.setRight(narrowOuter.rect.right() -
                                            (outer.rect.right() - inner->rect.right()));
         }
-        const bool narrowed = middle > kSampledMiddle;
         GridCapImages::Key key;
         key.upper = upper;
         key.scaleX = toDevice.m11();
@@ -1981,12 +1986,6 @@ double squareShare(double low, double high, double lowAcross, double highAcross)
         twice += a.x() * b.y() - b.x() * a.y();
     }
     return std::abs(twice) / 2;
-}
-
-// Two coverages (0 to 255) multiplied, rounded as Qt's raster blends round.
-uint coverageTimes(uint a, uint b) {
-    const uint t = a * b;
-    return (t + (t >> 8) + 0x80) >> 8;
 }
 
 // Sets each of `size` pixels from `bits` (`stride` bytes a row), whose alpha
