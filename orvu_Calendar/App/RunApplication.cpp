@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
+#include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 #include <cstdio>
 #include <vector>
@@ -86,6 +87,9 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     QCoreApplication::setApplicationName(QStringLiteral("orvu"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(app_build::version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app_build::applicationID));
+    // The title bar's and task switcher's icon where the desktop does not take it from the entry.
+    if (qobject_cast<QGuiApplication*>(application))
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/orvu/icons/app.quillet.orvu.svg")));
 
     UnixSignalQuitter quitter;
 

@@ -3,6 +3,8 @@
 #include <QtCore/QMap>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+#include <QtGui/QIcon>
+#include <QtGui/QImage>
 
 #include "orvu_Calendar/App/AppBuildConfig.h"
 #include "orvu_Calendar/App/AppDelegate.h"
@@ -43,8 +45,22 @@ TEST(DesktopFile, IsNamedAfterTheApplicationIdAndHandlesOnlyItsSchemeAndCalendar
     EXPECT_EQ(entry.value("Type"), "Application");
     EXPECT_EQ(entry.value("Exec"), "orvu %U");
     const QStringList types = entry.value("MimeType").split(u';', Qt::SkipEmptyParts);
-    EXPECT_EQ(types, (QStringList{"x-scheme-handler/" + AppDelegate::appScheme(), "text/calendar"}))
+    EXPECT_EQ(types, (QStringList{"text/calendar", "x-scheme-handler/" + AppDelegate::appScheme()}))
         << "sign-in redirects are not taken through the desktop: no other scheme handler";
+    // The installed hicolor icon and the window icon carry the application id.
+    EXPECT_EQ(entry.value("Icon"), QString::fromLatin1(app_build::applicationID));
+}
+
+TEST(DesktopFile, TheBundledWindowIconDrawsAtTheInstalledSizes) {
+    const QIcon icon(QStringLiteral(":/orvu/icons/app.quillet.orvu.svg"));
+    for (const int size : {48, 128, 256}) {
+        const QImage image = icon.pixmap(size, size).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size)) << "the icon resource or the SVG icon engine is missing";
+        // The page's marked day, in the brand red, sits below the centre.
+        const QColor marked = image.pixelColor(size / 2, size * 98 / 128);
+        EXPECT_GT(marked.red(), 200) << size;
+        EXPECT_LT(marked.green(), 80) << size;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+# `cmake --install`: the orvu program and what makes it a desktop program
+# (desktop entry, icons, AppStream metainfo, D-Bus activation), under the
+# prefix given at install time (CMAKE_INSTALL_PREFIX, GNUInstallDirs).
+include(GNUInstallDirs)
+
+set(ORVU_APPLICATION_ID "app.quillet.orvu")
+set(ORVU_PROJECT_LICENSE "LicenseRef-proprietary" CACHE STRING
+    "SPDX licence expression of the project, for the AppStream metainfo")
+set(ORVU_SCREENSHOTS_URL "${ORVU_WEBSITE_URL}/docs/screenshots" CACHE STRING
+    "Where the files of docs/screenshots/ are served, for the AppStream metainfo")
+
+set(orvu_app_dir "${PROJECT_SOURCE_DIR}/orvu_Calendar/App")
+set(orvu_install_staging "${PROJECT_BINARY_DIR}/install")
+
+install(TARGETS orvu RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(FILES "${orvu_app_dir}/${ORVU_APPLICATION_ID}.desktop"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+
+# The icon: the SVG itself, and PNGs rendered from it at build time for the
+# desktops that do not scale SVG icons.
+install(FILES "${orvu_app_dir}/Resources/${ORVU_APPLICATION_ID}.svg"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+set(orvu_icon_pngs)
+foreach(size 48 128 256)
+    set(folder "${orvu_install_staging}/icons/hicolor/${size}x${size}/apps")
+    set(png "${folder}/${ORVU_APPLICATION_ID}.png")
+    add_custom_command(OUTPUT "${png}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
+        COMMAND orvu_icon_render "${orvu_app_dir}/Resources/${ORVU_APPLICATION_ID}.svg" ${size} "${png}"
+        DEPENDS orvu_icon_render "${orvu_app_dir}/Resources/${ORVU_APPLICATION_ID}.svg"
+        COMMENT "Rendering the ${size} px application icon"
+        VERBATIM)
+    list(APPEND orvu_icon_pngs "${png}")
+    install(FILES "${png}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()
+add_custom_target(orvu_icons DEPENDS ${orvu_icon_pngs})
+add_dependencies(orvu orvu_icons)
+
+configure_file("${orvu_app_dir}/Resources/${ORVU_APPLICATION_ID}.metainfo.xml.in"
+    "${orvu_install_staging}/${ORVU_APPLICATION_ID}.metainfo.xml" @ONLY)
+install(FILES "${orvu_install_staging}/${ORVU_APPLICATION_ID}.metainfo.xml"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
+# The session bus starts Orvu for a call to its single-instance name. The
+# service file names the binary by its absolute path, and the prefix is only
+# known at install time (`cmake --install --prefix`), so it is written then.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
+    set(orvu_bindir_code "${CMAKE_INSTALL_BINDIR}")
+else()
+    set(orvu_bindir_code "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}")
+endif()
+install(CODE "
+    set(ORVU_INSTALLED_BINARY \"${orvu_bindir_code}/orvu\")
+    configure_file(\"${orvu_app_dir}/Resources/${ORVU_APPLICATION_ID}.service.in\"
+        \"${orvu_install_staging}/${ORVU_APPLICATION_ID}.service\" @ONLY)
+")
+install(FILES "${orvu_install_staging}/${ORVU_APPLICATION_ID}.service"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/dbus-1/services")

@@ -1,0 +1,118 @@
+# Installs the build into a fresh prefix and checks that the result is a
+# desktop program a Linux desktop takes: the files are where the desktop looks,
+# the desktop entry and the AppStream metainfo pass their validators, and the
+# icon, entry, metainfo and D-Bus service name one another consistently.
+#   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch prefix> -DSOURCE_DIR=<checkout> -P InstallTest.cmake
+cmake_minimum_required(VERSION 3.25)
+
+foreach(required BUILD_DIR PREFIX SOURCE_DIR)
+    if(NOT DEFINED ${required})
+        message(FATAL_ERROR "${required} is not set")
+    endif()
+endforeach()
+set(id "app.quillet.orvu")
+set(share "${PREFIX}/share")
+set(failures "")
+
+# check(<message> <condition>...): records the message when the condition is false.
+function(check message)
+    if(NOT (${ARGN}))
+        set(failures "${failures}\n  - ${message}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+# run(<name> <command>...): the exit status in <name>, its output in <name>_OUTPUT.
+function(run name)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    set(${name} "${status}" PARENT_SCOPE)
+    set(${name}_OUTPUT "${output}" PARENT_SCOPE)
+endfunction()
+
+function(stop_on_failures what)
+    if(NOT failures STREQUAL "")
+        message(FATAL_ERROR "The install into ${PREFIX} ${what}:${failures}")
+    endif()
+endfunction()
+
+file(REMOVE_RECURSE "${PREFIX}")
+run(install "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}")
+check("cmake --install failed (${install}):\n${install_OUTPUT}" install STREQUAL "0")
+stop_on_failures("failed")
+
+# Every file in its place.
+set(desktop_file "${share}/applications/${id}.desktop")
+set(metainfo_file "${share}/metainfo/${id}.metainfo.xml")
+set(service_file "${share}/dbus-1/services/${id}.service")
+set(png_sizes 48 128 256)
+set(expected_files "${PREFIX}/bin/orvu" "${desktop_file}" "${metainfo_file}" "${service_file}"
+    "${share}/icons/hicolor/scalable/apps/${id}.svg")
+foreach(size IN LISTS png_sizes)
+    list(APPEND expected_files "${share}/icons/hicolor/${size}x${size}/apps/${id}.png")
+endforeach()
+foreach(path IN LISTS expected_files)
+    check("missing ${path}" EXISTS "${path}")
+endforeach()
+stop_on_failures("is incomplete")
+
+# The installed binary runs from the prefix.
+run(help "${PREFIX}/bin/orvu" --help)
+check("the installed orvu --help did not run (${help}): ${help_OUTPUT}" help STREQUAL "0")
+
+# Each PNG icon is a PNG of its folder's size.
+foreach(size IN LISTS png_sizes)
+    set(png "${share}/icons/hicolor/${size}x${size}/apps/${id}.png")
+    file(READ "${png}" signature LIMIT 8 HEX)
+    file(READ "${png}" header OFFSET 16 LIMIT 8 HEX)
+    string(SUBSTRING "${header}" 0 8 width)
+    string(SUBSTRING "${header}" 8 8 height)
+    math(EXPR width "0x${width}")
+    math(EXPR height "0x${height}")
+    check("${png} is ${width}x${height} (signature ${signature}), not a ${size} px PNG"
+        signature STREQUAL "89504e470d0a1a0a" AND width EQUAL ${size} AND height EQUAL ${size})
+endforeach()
+
+find_program(desktop_file_validate desktop-file-validate)
+find_program(appstreamcli appstreamcli)
+if(NOT desktop_file_validate OR NOT appstreamcli)
+    message(FATAL_ERROR "desktop-file-validate or appstreamcli is missing: run scripts/deps --install")
+endif()
+
+# The desktop entry passes its validator without a remark and names the
+# installed icon and binary.
+run(validate "${desktop_file_validate}" "${desktop_file}")
+check("desktop-file-validate ${desktop_file} (${validate}):\n${validate_OUTPUT}"
+    validate STREQUAL "0" AND NOT validate_OUTPUT MATCHES ".")
+file(STRINGS "${desktop_file}" icon_line REGEX "^Icon=")
+file(STRINGS "${desktop_file}" exec_line REGEX "^Exec=")
+check("the desktop entry's icon is '${icon_line}', not the installed ${id}" icon_line STREQUAL "Icon=${id}")
+check("the desktop entry runs '${exec_line}', not the installed orvu with its URLs" exec_line STREQUAL "Exec=orvu %U")
+
+# The metainfo passes AppStream's checks on its own and together with the
+# installed entry and icons, and its screenshot is one of docs/screenshots/.
+run(appstream "${appstreamcli}" validate --no-net "${metainfo_file}")
+check("appstreamcli validate --no-net ${metainfo_file} (${appstream}):\n${appstream_OUTPUT}"
+    appstream STREQUAL "0")
+run(tree "${appstreamcli}" validate-tree --no-net "${PREFIX}")
+check("appstreamcli validate-tree --no-net ${PREFIX} (${tree}):\n${tree_OUTPUT}" tree STREQUAL "0")
+file(READ "${metainfo_file}" metainfo)
+string(REGEX MATCH "<launchable type=\"desktop-id\">([^<]*)</launchable>" launchable "${metainfo}")
+set(launched "${CMAKE_MATCH_1}")
+check("the metainfo launches '${launched}', not the installed ${id}.desktop" launched STREQUAL "${id}.desktop")
+string(REGEX MATCHALL "<image>[^<]*</image>" images "${metainfo}")
+check("the metainfo shows no screenshot" images MATCHES ".")
+foreach(image IN LISTS images)
+    string(REGEX REPLACE "^<image>.*/([^/<]*)</image>$" "\\1" name "${image}")
+    check("the metainfo's screenshot ${image} is not a file of docs/screenshots/"
+        EXISTS "${SOURCE_DIR}/docs/screenshots/${name}")
+endforeach()
+
+# The bus starts the installed binary for the single-instance name.
+file(STRINGS "${service_file}" service_lines)
+set(service_name "Name=${id}")
+set(service_exec "Exec=${PREFIX}/bin/orvu")
+check("the D-Bus service does not start ${PREFIX}/bin/orvu for ${id}: ${service_lines}"
+    service_name IN_LIST service_lines AND service_exec IN_LIST service_lines)
+
+stop_on_failures("is not a valid desktop program")
+file(REMOVE_RECURSE "${PREFIX}")
+message(STATUS "Installed into ${PREFIX}: every file in place and valid")
