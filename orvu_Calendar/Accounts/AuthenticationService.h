@@ -144,6 +144,7 @@ Q_SIGNALS:
 
 private:
     struct LocatedSession {
+        QString account;
         QString itemName;
         OAuthSession session;
     };
@@ -159,6 +160,9 @@ private:
     QCoro::Task<LocatedSession> authSessionStore(QString account);
     QCoro::Task<AccessTokenGrant> authorizeAccessToken(LocatedSession located, bool forceRefresh);
     QCoro::Task<QString> recoverSession(QString account, QString refreshToken);
+    // Google replaced the account's refresh token: the keychain manager keeps
+    // the new one (a failure is logged; the session holds it too).
+    QCoro::Task<void> keepRotatedRefreshToken(QString account, QString refreshToken);
     QCoro::Task<GoogleOpenIDProfile> fetchProfileWithFallback(QString accessToken);
     QCoro::Task<void> storeSignedInSession(QString account, OAuthSession session);
     void mergeAccountMetadata(const QString& from, const QString& into);

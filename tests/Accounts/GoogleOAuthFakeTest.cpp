@@ -162,5 +162,49 @@ TEST_F(FakeOAuthTest, RefreshRevokeAndUserinfoFollowGoogle) {
     EXPECT_EQ(error(afterRevoke), "invalid_grant");
 }
 
+TEST_F(FakeOAuthTest, RotatedRefreshTokensReplaceTheOldOneAndRevokeItOnlyWhenAsked) {
+    using Rotation = FakeGoogleOAuth::Rotation;
+    struct Case {
+        const char* name;
+        Rotation rotation;
+        bool oldStaysLive;
+    };
+    const Case cases[] = {
+        {"rotate", Rotation::Rotate, true},
+        {"rotate and revoke the old one", Rotation::RotateAndRevokeOld, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.oauth.rotateRefreshTokens(c.rotation);
+        const std::string old = world.oauth.issueRefreshToken(test::grace());
+        const auto refresh = [&](const std::string& token) {
+            return post("/token", {{"client_id", FakeGoogleOAuth::kClientId},
+                                   {"client_secret", FakeGoogleOAuth::kClientSecret},
+                                   {"refresh_token", QString::fromStdString(token)},
+                                   {"grant_type", "refresh_token"}});
+        };
+        const HttpResponse rotated = refresh(old);
+        ASSERT_EQ(rotated.status, 200);
+        const auto body = nlohmann::json::parse(rotated.body.toStdString());
+        ASSERT_TRUE(body.contains("refresh_token"));
+        const std::string next = body["refresh_token"].get<std::string>();
+        EXPECT_NE(next, old);
+        EXPECT_TRUE(world.oauth.isRefreshTokenLive(next));
+        EXPECT_EQ(world.oauth.isRefreshTokenLive(old), c.oldStaysLive);
+        // The access token belongs to the new grant: revoking the new token takes it along.
+        const std::string accessToken = body["access_token"].get<std::string>();
+        EXPECT_EQ(get(world.oauth.url("/v1/userinfo"), QByteArray::fromStdString(accessToken)).status, 200);
+        EXPECT_EQ(refresh(next).status, 200);
+        EXPECT_EQ(refresh(old).status, c.oldStaysLive ? 200 : 400);
+    }
+    world.oauth.rotateRefreshTokens(Rotation::Keep);
+    const std::string kept = world.oauth.issueRefreshToken(test::grace());
+    const HttpResponse plain = post("/token", {{"client_id", FakeGoogleOAuth::kClientId},
+                                               {"client_secret", FakeGoogleOAuth::kClientSecret},
+                                               {"refresh_token", QString::fromStdString(kept)},
+                                               {"grant_type", "refresh_token"}});
+    EXPECT_FALSE(nlohmann::json::parse(plain.body.toStdString()).contains("refresh_token"));
+}
+
 }  // namespace
 }  // namespace orvu
