@@ -55,5 +55,8 @@ int hasAccountsExitStatus(const UserDefaults& defaults);
 
 // Exit status of a command line that cannot be run.
 inline constexpr int kUsageExitStatus = 2;
+// Exit status of a launch that another Orvu keeps from running: it holds the
+// store and could not be handed this launch, or a demo was asked for beside it.
+inline constexpr int kAlreadyRunningExitStatus = 1;
 
 }  // namespace orvu
