@@ -7,6 +7,7 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
+#include "orvu_Calendar/Accounts/MeetingAccountLinks.h"
 #include "orvu_Calendar/Accounts/PushAuthInterface.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 
@@ -161,6 +162,13 @@ QCoro::Task<void> AuthenticationService::removeAccount(QString account) {
     auto unregistering = m_push->unregisterAccounts({account});
     co_await std::move(unregistering);
 
+    if (const auto links = m_environment.meetingLinks) {
+        // Each disconnect is best effort and never throws.
+        auto zoom = links->disconnectZoom(account);
+        co_await std::move(zoom);
+        auto microsoft = links->disconnectMicrosoft(account);
+        co_await std::move(microsoft);
+    }
     for (const char* prefix : {kZoomSessionPrefix, kMicrosoftSessionPrefix}) {
         try {
             auto deleting = m_keychainManager.deleteToken(QLatin1String(prefix) + account);

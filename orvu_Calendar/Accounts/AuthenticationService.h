@@ -27,6 +27,7 @@ namespace orvu {
 class Clock;
 class HttpTransport;
 class Keychain;
+class MeetingAccountLinks;
 class PushAuthInterface;
 class UserDefaults;
 
@@ -74,6 +75,9 @@ public:
         bool previewHost = false;
         // Told when an account is removed (the search index forgets it).
         std::function<void(const QString& account)> accountRemoved;
+        // The account rows' Zoom and Microsoft links; with them, removing an
+        // account revokes its Zoom grant before the sessions are deleted.
+        std::shared_ptr<const MeetingAccountLinks> meetingLinks;
     };
 
     // Builds the service and loads the registry from the user defaults; the
@@ -107,7 +111,8 @@ public:
     // Google accounts the keychain lists, keeps only those with a token,
     // writes the list, then refreshes identities when due.
     QCoro::Task<void> restoreAccountsFromKeychain();
-    // Unregisters push, drops the Zoom and Microsoft links, deletes the
+    // Unregisters push, revokes (Zoom, through `meetingLinks`) and drops the
+    // Zoom and Microsoft links, deletes the
     // refresh token (its failure is thrown and stops the removal), clears
     // granted scopes and sessions, and forgets the account.
     QCoro::Task<void> removeAccount(QString account);
@@ -144,6 +149,7 @@ Q_SIGNALS:
 
 private:
     struct LocatedSession {
+        QString account;
         QString itemName;
         OAuthSession session;
     };
@@ -159,6 +165,9 @@ private:
     QCoro::Task<LocatedSession> authSessionStore(QString account);
     QCoro::Task<AccessTokenGrant> authorizeAccessToken(LocatedSession located, bool forceRefresh);
     QCoro::Task<QString> recoverSession(QString account, QString refreshToken);
+    // Google replaced the account's refresh token: the keychain manager keeps
+    // the new one (a failure is logged; the session holds it too).
+    QCoro::Task<void> keepRotatedRefreshToken(QString account, QString refreshToken);
     QCoro::Task<GoogleOpenIDProfile> fetchProfileWithFallback(QString accessToken);
     QCoro::Task<void> storeSignedInSession(QString account, OAuthSession session);
     void mergeAccountMetadata(const QString& from, const QString& into);

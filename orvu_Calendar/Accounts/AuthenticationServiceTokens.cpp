@@ -65,11 +65,11 @@ QCoro::Task<AuthenticationService::LocatedSession> AuthenticationService::authSe
     } catch (const KeychainSessionError&) {
         // The legacy item name below; its error is the one reported.
     }
-    if (session) co_return LocatedSession{current, *session};
+    if (session) co_return LocatedSession{account, current, *session};
     const QString legacy = OAuthSessionStore::legacyItemName(account);
     auto readingLegacy = m_sessionStore.read(legacy);
     OAuthSession legacySession = co_await std::move(readingLegacy);
-    co_return LocatedSession{legacy, std::move(legacySession)};
+    co_return LocatedSession{account, legacy, std::move(legacySession)};
 }
 
 QCoro::Task<AccessTokenGrant> AuthenticationService::authorizeAccessToken(LocatedSession located,
@@ -94,6 +94,9 @@ QCoro::Task<AccessTokenGrant> AuthenticationService::authorizeAccessToken(Locate
     session.needsTokenRefresh = false;
     if (!refreshed.response.scope.isEmpty()) session.scope = refreshed.response.scope;
     if (!refreshed.response.tokenType.isEmpty()) session.tokenType = refreshed.response.tokenType;
+    const QString& rotated = refreshed.response.refreshToken;
+    const bool replacesRefreshToken = !rotated.isEmpty() && rotated != session.refreshToken;
+    if (replacesRefreshToken) session.refreshToken = rotated;
     try {
         auto writing = m_sessionStore.write(located.itemName, session);
         co_await std::move(writing);
@@ -101,7 +104,23 @@ QCoro::Task<AccessTokenGrant> AuthenticationService::authorizeAccessToken(Locate
         // The token is good; the next fetch refreshes again from the old session.
         qCWarning(authLog()) << "Storing the refreshed Google session failed:" << toString(error.kind());
     }
+    if (replacesRefreshToken) {
+        auto keeping = keepRotatedRefreshToken(located.account, rotated);
+        co_await std::move(keeping);
+    }
     co_return AccessTokenGrant{refreshed.accessToken, refreshed.expiresAt};
+}
+
+QCoro::Task<void> AuthenticationService::keepRotatedRefreshToken(QString account, QString refreshToken) {
+    const auto self = shared_from_this();
+    // Google may retire the old token at once: the keychain manager's copy,
+    // which recovers a lost session, must be the new one too.
+    try {
+        auto saving = m_keychainManager.saveToken(refreshToken, account);
+        co_await std::move(saving);
+    } catch (const std::exception&) {
+        qCWarning(authLog()) << "Storing the rotated Google refresh token failed";
+    }
 }
 
 QCoro::Task<std::optional<QString>> AuthenticationService::storedRefreshToken(QString account) {
@@ -144,16 +163,20 @@ QCoro::Task<QString> AuthenticationService::recoverSession(QString account, QStr
     const auto self = shared_from_this();
     auto removing = removeStoredAuthSessions(account);
     co_await std::move(removing);
-    std::optional<QString> token;
+    std::optional<GoogleOIDCClient::RefreshResult> refreshed;
     try {
         auto refreshing = m_client->refresh(refreshToken);
-        const GoogleOIDCClient::RefreshResult refreshed = co_await std::move(refreshing);
-        token = refreshed.accessToken;
+        refreshed = co_await std::move(refreshing);
     } catch (...) {
     }
-    if (!token)
+    if (!refreshed)
         throw AppError::authentication(QStringLiteral("Google auth session invalid - reconnect required"));
-    co_return *token;
+    const QString& rotated = refreshed->response.refreshToken;
+    if (!rotated.isEmpty() && rotated != refreshToken) {
+        auto keeping = keepRotatedRefreshToken(account, rotated);
+        co_await std::move(keeping);
+    }
+    co_return refreshed->accessToken;
 }
 
 }  // namespace orvu

@@ -34,7 +34,7 @@ bool isToken(const QByteArray& text) {
 
 struct LoopbackRedirectListener::Connection {
     QByteArray head;
-    Clock::TimerId idleTimer = 0;
+    Clock::TimerId deadline = 0;
     bool answered = false;
 };
 
@@ -86,7 +86,7 @@ void LoopbackRedirectListener::close() {
     auto connections = std::move(m_connections);
     m_connections.clear();
     for (auto& [socket, connection] : connections) {
-        if (connection->idleTimer) m_clock.cancelTimer(connection->idleTimer);
+        if (connection->deadline) m_clock.cancelTimer(connection->deadline);
         socket->disconnect(this);
         if (connection->answered) {
             // The answer is already with the operating system; let it go out.
@@ -101,7 +101,9 @@ void LoopbackRedirectListener::close() {
 void LoopbackRedirectListener::onNewConnection() {
     while (m_server && m_server->hasPendingConnections()) {
         QTcpSocket* socket = m_server->nextPendingConnection();
-        if (m_delivered) {
+        // A browser sends its one redirect on one or two connections; more
+        // at once are a local program holding the port, not the sign-in.
+        if (m_delivered || m_connections.size() >= kMaxConnections) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -110,20 +112,18 @@ void LoopbackRedirectListener::onNewConnection() {
         m_connections.emplace(socket, std::make_unique<Connection>());
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
-        armIdleTimer(socket);
+        armDeadline(socket);
         if (socket->bytesAvailable() > 0) onReadyRead(socket);
     }
 }
 
-void LoopbackRedirectListener::armIdleTimer(QTcpSocket* socket) {
+void LoopbackRedirectListener::armDeadline(QTcpSocket* socket) {
     const auto found = m_connections.find(socket);
     if (found == m_connections.end()) return;
-    Connection& connection = *found->second;
-    if (connection.idleTimer) m_clock.cancelTimer(connection.idleTimer);
-    connection.idleTimer = m_clock.startTimer(kIdleLimit, false, [this, socket] {
+    found->second->deadline = m_clock.startTimer(kConnectionDeadline, false, [this, socket] {
         const auto it = m_connections.find(socket);
         if (it == m_connections.end()) return;
-        it->second->idleTimer = 0;
+        it->second->deadline = 0;
         drop(socket);
     });
 }
@@ -131,7 +131,7 @@ void LoopbackRedirectListener::armIdleTimer(QTcpSocket* socket) {
 void LoopbackRedirectListener::drop(QTcpSocket* socket) {
     const auto found = m_connections.find(socket);
     if (found == m_connections.end()) return;
-    if (found->second->idleTimer) m_clock.cancelTimer(found->second->idleTimer);
+    if (found->second->deadline) m_clock.cancelTimer(found->second->deadline);
     const bool answered = found->second->answered;
     m_connections.erase(found);
     socket->disconnect(this);
@@ -171,11 +171,7 @@ void LoopbackRedirectListener::onReadyRead(QTcpSocket* socket) {
     connection.head.append(socket->read(kMaxRequestBytes + 1 - connection.head.size()));
     const qsizetype end = connection.head.indexOf("\r\n\r\n");
     if (end < 0) {
-        if (connection.head.size() > kMaxRequestBytes) {
-            drop(socket);
-        } else {
-            armIdleTimer(socket);
-        }
+        if (connection.head.size() > kMaxRequestBytes) drop(socket);
         return;
     }
     if (end + 4 > kMaxRequestBytes) {
@@ -207,7 +203,7 @@ void LoopbackRedirectListener::onReadyRead(QTcpSocket* socket) {
     const QUrl callback(
         QStringLiteral("http://127.0.0.1:") + QString::number(m_port) + QString::fromLatin1(target),
         QUrl::StrictMode);
-    if (!callback.isValid() || (m_accepts && !m_accepts(callback))) {
+    if (!callback.isValid() || !m_accepts || !m_accepts(callback)) {
         respond(socket, 400, "Bad Request",
                 page("Sign-in not recognised",
                      "This answer does not belong to the sign-in Orvu is waiting for."));

@@ -3,6 +3,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QUrl>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,12 +21,15 @@ namespace orvu {
 //   - GET /oauth2redirect that the callback filter accepts: a fixed page that
 //     echoes nothing of the request; callbackReceived() fires once with the
 //     full callback URL and the listener closes its port and every connection;
-//   - GET /oauth2redirect that the filter refuses: 400 with a fixed page, and
-//     the listener keeps waiting;
+//   - GET /oauth2redirect that the filter refuses, or any such GET while no
+//     filter is set: 400 with a fixed page, and the listener keeps waiting;
 //   - any other path: 404; any other method on the path: 405 (Allow: GET);
 //     a malformed request line: 400. The listener keeps waiting.
-// A request whose head exceeds 16 KiB, or a connection idle for 10 s on the
-// clock, is dropped without an answer. Request bodies are never read.
+// At most 8 connections are served at once; a further one is closed at
+// accept. Each connection has 10 s on the clock from its accept to deliver
+// its request head (bytes that trickle in do not extend it); a head over
+// 16 KiB or a connection past its deadline is dropped without an answer.
+// Request bodies are never read.
 //
 // Lives on the thread that created it (its event loop serves the sockets);
 // the clock must belong to the same thread and outlive the listener.
@@ -34,7 +38,8 @@ class LoopbackRedirectListener : public QObject {
 
 public:
     static constexpr qsizetype kMaxRequestBytes = 16 * 1024;
-    static constexpr std::chrono::seconds kIdleLimit{10};
+    static constexpr std::chrono::seconds kConnectionDeadline{10};
+    static constexpr std::size_t kMaxConnections = 8;
 
     explicit LoopbackRedirectListener(Clock& clock, QObject* parent = nullptr);
     ~LoopbackRedirectListener() override;
@@ -46,9 +51,12 @@ public:
     // http://127.0.0.1:<port>/oauth2redirect
     QUrl redirectUri() const;
 
-    // Decides whether a GET on the redirect path is the awaited callback; by
-    // default every one is.
+    // Decides whether a GET on the redirect path is the awaited callback;
+    // until one is set, none is.
     void setCallbackFilter(std::function<bool(const QUrl& callbackUrl)> accepts);
+
+    // The connections being served now.
+    std::size_t openConnections() const { return m_connections.size(); }
 
     // Stops listening and drops every open connection. Idempotent.
     void close();
@@ -60,7 +68,7 @@ private:
     struct Connection;
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
-    void armIdleTimer(QTcpSocket* socket);
+    void armDeadline(QTcpSocket* socket);
     void drop(QTcpSocket* socket);
     void respond(QTcpSocket* socket, int status, const QByteArray& reason, const QByteArray& page,
                  const QByteArray& extraHeaders = {});

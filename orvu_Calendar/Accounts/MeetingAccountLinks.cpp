@@ -4,6 +4,7 @@
 #include <QtGui/QImageReader>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "orvu_Calendar/Accounts/GoogleAccountRegistry.h"
 #include "orvu_Calendar/Accounts/ImageCache.h"
@@ -112,6 +113,22 @@ QCoro::Task<void> unlink(std::shared_ptr<const Services> services, QString googl
     for (const Map map : maps) services->maps->set(map, googleAccount, std::nullopt);
 }
 
+// Zoom's grant is revoked before its session goes, so a copy of the tokens
+// left anywhere stops working; a revocation that fails does not keep the link.
+QCoro::Task<void> unlinkZoom(std::shared_ptr<const Services> services, QString googleAccount) {
+    if (services->zoom) {
+        try {
+            auto revoking = services->zoom->revokeSession(googleAccount);
+            co_await std::move(revoking);
+        } catch (const std::exception&) {
+            qCWarning(log::category("MeetingAccountLinks")) << "Revoking the Zoom grant failed; removing the link";
+        }
+    }
+    auto unlinking = unlink(services, googleAccount, &MeetingProviderSessionStore::deleteZoomSession,
+                            {Map::zoomAccounts, Map::zoomAvatarURLs});
+    co_await std::move(unlinking);
+}
+
 }  // namespace
 
 MeetingAccountLinks::DefaultsMaps::DefaultsMaps(std::shared_ptr<UserDefaults> defaults)
@@ -177,8 +194,7 @@ QCoro::Task<void> MeetingAccountLinks::connectZoom(QString googleAccount,
 }
 
 QCoro::Task<void> MeetingAccountLinks::disconnectZoom(QString googleAccount) const {
-    return unlink(m_services, googleAccount, &MeetingProviderSessionStore::deleteZoomSession,
-                  {Map::zoomAccounts, Map::zoomAvatarURLs});
+    return unlinkZoom(m_services, googleAccount);
 }
 
 QCoro::Task<void> MeetingAccountLinks::connectMicrosoft(QString googleAccount,

@@ -26,7 +26,11 @@ class ZoomOAuth;
 // behind them in the keyring (ZoomOAuth, MicrosoftOAuth).
 //
 // A failed connect changes neither the maps nor the keyring. Disconnects
-// remove the keyring item best effort and the map entries always. The
+// remove the keyring item best effort and the map entries always; the Zoom
+// disconnect first has the broker revoke the grant at Zoom (best effort: a
+// failure is logged and the link goes all the same). Microsoft's identity
+// platform has no revocation of one app's tokens (only of every session of
+// the user, everywhere), so the Microsoft session is deleted here only. The
 // avatar never throws: on any failure it gives nothing. When the avatar's
 // plain download fails, a second request carries the Zoom bearer token, and
 // only to an https host under the Zoom domain (the Zoom settings' bearer

@@ -18,10 +18,10 @@ struct DeleteLater {
     }
 };
 
-// The authorisation URL's `state`, when it carries exactly one.
+// The authorisation URL's `state`, when it carries exactly one that is not empty.
 std::optional<QString> stateOf(const QUrl& url) {
     const QStringList values = QUrlQuery(url).allQueryItemValues(QStringLiteral("state"), QUrl::FullyDecoded);
-    if (values.size() != 1) return std::nullopt;
+    if (values.size() != 1 || values.front().isEmpty()) return std::nullopt;
     return values.front();
 }
 
@@ -113,12 +113,14 @@ QCoro::Task<QUrl> WebAuthenticator::performWebAuthentication(
         } catch (...) {
             finish(attempt, std::current_exception(), {});
         }
+        // Without a state of its own no callback could be told from a forged
+        // one: such a sign-in does not start.
+        const std::optional<QString> expected = attempt->finished ? std::nullopt : stateOf(authorizationUrl);
+        if (!attempt->finished && !expected) finish(attempt, startFailure(), {});
         if (!attempt->finished) {
-            if (const auto expected = stateOf(authorizationUrl)) {
-                attempt->listener->setCallbackFilter([expected = *expected](const QUrl& callback) {
-                    return carriesState(callback, expected);
-                });
-            }
+            attempt->listener->setCallbackFilter([expected = *expected](const QUrl& callback) {
+                return carriesState(callback, expected);
+            });
             connect(attempt->listener.get(), &LoopbackRedirectListener::callbackReceived, this,
                     [this, weakAttempt](const QUrl& callback) {
                         if (const auto current = weakAttempt.lock()) finish(current, nullptr, callback);

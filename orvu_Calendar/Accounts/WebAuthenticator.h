@@ -24,14 +24,15 @@ class BrowserLauncher;
 //   const QUrl callback = co_await std::move(waiting);   // then check code / error
 //
 // The result is the full callback URL (the caller reads `code` or `error`).
-// When the authorisation URL carries a `state` query item, only a callback
-// with exactly one `state` equal to it ends the wait; a callback with a
-// missing, repeated or different `state` gets an error page and the wait goes
-// on (a stray or forged request cannot end or hijack the sign-in).
+// The authorisation URL must carry exactly one non-empty `state`; only a
+// callback with exactly one `state` equal to it ends the wait; a callback
+// with a missing, repeated or different `state` gets an error page and the
+// wait goes on (a stray or forged request cannot end or hijack the sign-in).
 //
 // Errors:
-//   - the port cannot be bound or the browser cannot be opened:
-//     AppError::authentication "Failed to start authentication session";
+//   - the port cannot be bound, the browser cannot be opened, or the
+//     authorisation URL has no single non-empty `state` (the browser is not
+//     opened): AppError::authentication "Failed to start authentication session";
 //   - a newer performWebAuthentication() or cancel():
 //     AuthenticationFlowError::canceled;
 //   - 10 minutes on the clock without the callback:

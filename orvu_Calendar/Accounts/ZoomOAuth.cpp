@@ -60,6 +60,18 @@ QCoro::Task<ZoomTokenResponse> refreshWith(std::shared_ptr<const State> state, Q
     co_return ZoomTokenResponse::decode(body);
 }
 
+QCoro::Task<void> revokeWith(std::shared_ptr<const State> state, QString account) {
+    auto loading = state->services.sessions->loadZoomSession(account);
+    const std::optional<ZoomSession> session = co_await std::move(loading);
+    if (!session) co_return;
+    auto sending = meetingsession::sendExpectingSuccess(
+        state->services.transport,
+        jsonPost(state->settings.hostedURL(QStringLiteral("/api/oauth/zoom/revoke")),
+                 {{"token", session->refreshToken}}),
+        QStringLiteral("Zoom token revocation failed"), {session->refreshToken, session->accessToken});
+    co_await std::move(sending);
+}
+
 QCoro::Task<ZoomUserResponse> fetchUserWith(std::shared_ptr<const State> state, QString accessToken) {
     const QUrl url = state->settings.currentUserURL;
     if (!state->settings.bearerScope.covers(url))
@@ -191,6 +203,10 @@ QCoro::Task<std::optional<ZoomSession>> ZoomOAuth::loadSession(QString account) 
 
 QCoro::Task<ZoomTokenResponse> ZoomOAuth::refreshToken(QString refreshToken) const {
     return refreshWith(m_state, refreshToken);
+}
+
+QCoro::Task<void> ZoomOAuth::revokeSession(QString account) const {
+    return revokeWith(m_state, account);
 }
 
 QCoro::Task<ZoomUserResponse> ZoomOAuth::fetchUser(QString accessToken) const {

@@ -67,6 +67,11 @@ public:
     QCoro::Task<QString> validAccessToken(QString account) const;
     QCoro::Task<std::optional<ZoomSession>> loadSession(QString account) const;
     QCoro::Task<ZoomTokenResponse> refreshToken(QString refreshToken) const;
+    // Asks the broker to revoke the grant of the account's stored session at
+    // Zoom (the broker holds the client secret Zoom's revocation needs); the
+    // session itself stays stored. Nothing is sent without a session.
+    // Failures: AppError::authentication "Zoom token revocation failed: ...".
+    QCoro::Task<void> revokeSession(QString account) const;
     QCoro::Task<ZoomUserResponse> fetchUser(QString accessToken) const;
 
     const ZoomOAuthSettings& settings() const;

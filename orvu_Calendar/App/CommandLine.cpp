@@ -29,11 +29,14 @@ const QStringList& qtFlags() {
     return flags;
 }
 
-// An operand that starts with a URL scheme of two or more letters: "orvu:",
-// "https:", "file:".
+// An operand that is a link: one of the application's own scheme ("orvu:"),
+// a file URL ("file:"), or a URL with an authority ("https://..."). Any other
+// text with a colon ("meeting:notes.ics", "a:b.ics") is a file name.
 bool looksLikeURL(const QString& operand) {
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-    return scheme.match(operand).hasMatch();
+    static const QRegularExpression own(QStringLiteral("^(orvu|file):"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression withAuthority(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+://"));
+    return own.match(operand).hasMatch() || withAuthority.match(operand).hasMatch();
 }
 
 }  // namespace

@@ -17,9 +17,11 @@ class UserDefaults;
 // Options: --has-accounts, --orvu-demo, --orvu-large-debug-store,
 // --orvu-demo-focus-plan, -uiTesting / --uitesting,
 // --disable-telemetry-for-testing, --help, and the Qt platform options
-// (-platform NAME, -style NAME, ...). "--" ends the options. An operand with a
-// scheme ("orvu://event/...", "https://...") is a URL; any other operand is a
-// file, made absolute against the working directory. The switches keep being
+// (-platform NAME, -style NAME, ...). "--" ends the options. An operand of the
+// application's scheme ("orvu://event/...", "orvu:..."), a file URL or a URL
+// with an authority ("https://...") is a URL; any other operand, colons and
+// all ("meeting:notes.ics"), is a file, made absolute against the working
+// directory. The switches keep being
 // read where their owners read them (DemoMode, LargeDatasetSeeder, the test-run
 // checks); this parse rejects what no one reads and collects the operands.
 struct CommandLineOptions {
@@ -53,5 +55,8 @@ int hasAccountsExitStatus(const UserDefaults& defaults);
 
 // Exit status of a command line that cannot be run.
 inline constexpr int kUsageExitStatus = 2;
+// Exit status of a launch that another Orvu keeps from running: it holds the
+// store and could not be handed this launch, or a demo was asked for beside it.
+inline constexpr int kAlreadyRunningExitStatus = 1;
 
 }  // namespace orvu

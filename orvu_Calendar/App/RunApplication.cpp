@@ -1,18 +1,23 @@
 #include "orvu_Calendar/App/RunApplication.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QTimer>
 #include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuDesktop/SingleInstance.h"
+#include "OrvuDesktop/StoreLock.h"
 #include "OrvuDesktop/UnixSignalQuitter.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Files/XdgPaths.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
 #include "OrvuSync/AccountProvider.h"
@@ -77,6 +82,32 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     }
     if (options.hasAccountsQuery) return hasAccountsExitStatus(*UserDefaults::standard());
 
+    // One Orvu per store, bus or no bus: the lock is taken before anything
+    // can open the store. A demo run keeps its store in memory and takes
+    // none, but it will not start beside a normal Orvu of this store.
+    const bool demo = DemoMode::isEnabled();
+    std::optional<StoreLock> storeLock;
+    if (demo || !isRunningUnitTests()) {
+        const QString storePath = LargeDatasetSeeder::storeURL();
+        const QString lockPath = StoreLock::lockFilePath(storePath, QProcessEnvironment::systemEnvironment());
+        if (demo) {
+            if (StoreLock::isHeldElsewhere(lockPath)) {
+                print(stderr, QStringLiteral("Orvu is already running with your calendar; quit it to start "
+                                             "the demo\n"));
+                return kAlreadyRunningExitStatus;
+            }
+        } else {
+            XdgPaths::ensureDirectory(QFileInfo(storePath).absolutePath());
+            storeLock = StoreLock::acquire(lockPath);
+            if (storeLock->outcome() == StoreLock::Outcome::Failed) {
+                print(stderr, QStringLiteral("orvu: cannot lock the calendar store (%1): %2\n")
+                                  .arg(lockPath, storeLock->error()));
+                return 1;
+            }
+        }
+    }
+    const bool storeHeldElsewhere = storeLock && storeLock->outcome() == StoreLock::Outcome::HeldElsewhere;
+
     static std::unique_ptr<ArgumentStorage> storage;
     std::unique_ptr<QApplication> ownApplication;
     if (!QCoreApplication::instance()) {
@@ -102,13 +133,18 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
             }
             return 0;
         case SingleInstance::Role::Alone:
+            if (storeHeldElsewhere) break;
             qCWarning(log::category("Launch")) << "No session bus: this orvu runs on its own";
             break;
         case SingleInstance::Role::Primary:
             break;
     }
+    // The running Orvu could not be reached over the bus: it keeps the store.
+    if (storeHeldElsewhere) {
+        print(stderr, QStringLiteral("Orvu is already running\n"));
+        return kAlreadyRunningExitStatus;
+    }
 
-    const bool demo = DemoMode::isEnabled();
     const std::shared_ptr<Clock> clock = DemoMode::makeClock(makeSystemClock(), demo);
     const std::shared_ptr<UserDefaults> defaults = UserDefaults::standard();
     NotificationCenter& center = NotificationCenter::defaultCenter();

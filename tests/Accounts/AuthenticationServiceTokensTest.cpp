@@ -133,6 +133,44 @@ TEST_F(TokensTest, UnreadableSessionWithoutAnyRefreshTokenAsksForANewSignIn) {
     EXPECT_EQ(world.refreshGrants(), 0u);
 }
 
+TEST_F(TokensTest, ARotatedRefreshTokenIsStoredAndUsedForTheNextRefresh) {
+    struct Case {
+        const char* name;
+        bool sessionReadable;  // false: the recovery's refresh-token grant
+    };
+    for (const Case c : {Case{"session refresh", true}, Case{"session recovery", false}}) {
+        SCOPED_TRACE(c.name);
+        test::GoogleAuthHarness fresh;
+        const std::string original = fresh.seedAccount(test::ada(), 60);
+        if (!c.sessionReadable)
+            test::run(fresh.keychain->update(KeychainManager::kService,
+                                             OAuthSessionStore::currentItemName(ada), "{not json"));
+        fresh.oauth.rotateRefreshTokens(test::FakeGoogleOAuth::Rotation::RotateAndRevokeOld);
+        auto auth = fresh.makeService();
+
+        EXPECT_FALSE(test::run(auth->fetchAccessToken(ada, true)).token.isEmpty());
+        ASSERT_FALSE(fresh.oauth.isRefreshTokenLive(original));
+        const std::optional<QString> kept = test::run(KeychainManager(fresh.keychain).loadToken(ada));
+        ASSERT_TRUE(kept);
+        EXPECT_NE(*kept, QString::fromStdString(original));
+        EXPECT_TRUE(fresh.oauth.isRefreshTokenLive(kept->toStdString()));
+        if (c.sessionReadable) {
+            EXPECT_EQ(test::run(OAuthSessionStore(fresh.keychain).read(OAuthSessionStore::currentItemName(ada)))
+                          .refreshToken,
+                      *kept);
+        }
+
+        // The next refresh sends the new token, which Google still takes.
+        fresh.clock->advance(std::chrono::seconds(30));
+        fresh.oauth.server().clearRequests();
+        EXPECT_FALSE(test::run(auth->fetchAccessToken(ada, true)).token.isEmpty());
+        const auto grants = fresh.oauth.server().requests("POST", "/token");
+        ASSERT_EQ(grants.size(), 1u);
+        EXPECT_NE(grants.front().body.find("refresh_token=" + QUrl::toPercentEncoding(*kept).toStdString()),
+                  std::string::npos);
+    }
+}
+
 TEST_F(TokensTest, RefreshTokenKeptOnlyInTheSessionIsCopiedToTheKeychainManager) {
     const std::string refreshToken = world.seedAccount(test::ada(), 3600);
     test::run(KeychainManager(world.keychain).deleteToken(ada));

@@ -5,7 +5,10 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/GrantedScopeStore.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
+#include "orvu_Calendar/Accounts/MeetingAccountLinks.h"
+#include "orvu_Calendar/Accounts/ZoomOAuth.h"
 #include "tests/Accounts/GoogleAuthHarness.h"
+#include "tests/Accounts/MeetingTestSupport.h"
 
 namespace orvu {
 namespace {
@@ -153,6 +156,41 @@ TEST(GoogleAccountRegistry, RevokedAndRemovedAccountLeavesNoTokenSessionOrEntry)
     } catch (const AppError& error) {
         EXPECT_EQ(error.message(), "Google refresh token exchange failed (HTTP 400): invalid_grant");
     }
+}
+
+TEST(GoogleAccountRegistry, RemovingAnAccountRevokesItsZoomGrantAndDeletesBothMeetingLinks) {
+    test::GoogleAuthHarness world;
+    test::FakeZoom zoom;
+    const auto sessions =
+        std::make_shared<MeetingProviderSessionStore>(std::make_shared<KeychainManager>(world.keychain));
+    auto zoomOAuth = std::make_shared<ZoomOAuth>(
+        test::fakeZoomSettings(zoom),
+        ZoomOAuth::Services{world.transport, world.clock, sessions,
+                            std::make_shared<MeetingProviderSessionRefresh>(), test::approveInBrowser});
+    auto environment = world.environment();
+    environment.meetingLinks = std::make_shared<MeetingAccountLinks>(MeetingAccountLinks::Services{
+        std::make_shared<MeetingAccountLinks::DefaultsMaps>(world.defaults), zoomOAuth, nullptr, sessions,
+        nullptr, world.transport});
+    const QString ada = "ada@example.com";
+    world.seedAccount(test::ada());
+    zoom.seedTokens("zoom-access-seeded", "zoom-refresh-seeded");
+    test::run(sessions->saveZoomSession(ZoomSession{"zoom-access-seeded", "zoom-refresh-seeded", "bearer",
+                                                    world.clock->now().addingSeconds(3600), std::nullopt,
+                                                    "zu_1", std::nullopt},
+                                        ada));
+    test::run(sessions->saveMicrosoftSession(
+        MicrosoftSession{"ms-access", "ms-refresh", "Bearer", world.clock->now().addingSeconds(3600),
+                         std::nullopt, "u-1", "ada@contoso.example", std::nullopt},
+        ada));
+    auto service = AuthenticationService::create(environment);
+
+    test::run(service->removeAccount(ada));
+    EXPECT_FALSE(zoom.isRefreshTokenValid("zoom-refresh-seeded"));
+    EXPECT_FALSE(zoom.isAccessTokenValid("zoom-access-seeded"));
+    EXPECT_FALSE(test::run(sessions->loadZoomSession(ada)));
+    EXPECT_FALSE(test::run(sessions->loadMicrosoftSession(ada)));
+    EXPECT_EQ(world.keychain->itemCount(), 0u);
+    EXPECT_TRUE(service->accounts().isEmpty());
 }
 
 }  // namespace

@@ -63,6 +63,12 @@ struct FakeOAuthTest : ::testing::Test {
                                {"client_secret", secret},
                                {"code_verifier", codeVerifier}});
     }
+    HttpResponse refreshGrant(const std::string& refreshToken) {
+        return post("/token", {{"client_id", FakeGoogleOAuth::kClientId},
+                               {"client_secret", FakeGoogleOAuth::kClientSecret},
+                               {"refresh_token", QString::fromStdString(refreshToken)},
+                               {"grant_type", "refresh_token"}});
+    }
     static std::string error(const HttpResponse& response) {
         return nlohmann::json::parse(response.body.toStdString()).value("error", "");
     }
@@ -128,12 +134,7 @@ TEST_F(FakeOAuthTest, CodeExchangeChecksClientRedirectVerifierAndSingleUse) {
 
 TEST_F(FakeOAuthTest, RefreshRevokeAndUserinfoFollowGoogle) {
     const std::string refreshToken = world.oauth.issueRefreshToken(test::grace());
-    const auto refresh = [&] {
-        return post("/token", {{"client_id", FakeGoogleOAuth::kClientId},
-                               {"client_secret", FakeGoogleOAuth::kClientSecret},
-                               {"refresh_token", QString::fromStdString(refreshToken)},
-                               {"grant_type", "refresh_token"}});
-    };
+    const auto refresh = [&] { return refreshGrant(refreshToken); };
     const HttpResponse refreshed = refresh();
     ASSERT_EQ(refreshed.status, 200);
     const auto body = nlohmann::json::parse(refreshed.body.toStdString());
@@ -160,6 +161,41 @@ TEST_F(FakeOAuthTest, RefreshRevokeAndUserinfoFollowGoogle) {
     const HttpResponse afterRevoke = refresh();
     EXPECT_EQ(afterRevoke.status, 400);
     EXPECT_EQ(error(afterRevoke), "invalid_grant");
+}
+
+TEST_F(FakeOAuthTest, RotatedRefreshTokensReplaceTheOldOneAndRevokeItOnlyWhenAsked) {
+    using Rotation = FakeGoogleOAuth::Rotation;
+    struct Case {
+        const char* name;
+        Rotation rotation;
+        bool oldStaysLive;
+    };
+    const Case cases[] = {
+        {"rotate", Rotation::Rotate, true},
+        {"rotate and revoke the old one", Rotation::RotateAndRevokeOld, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.oauth.rotateRefreshTokens(c.rotation);
+        const std::string old = world.oauth.issueRefreshToken(test::grace());
+        const HttpResponse rotated = refreshGrant(old);
+        ASSERT_EQ(rotated.status, 200);
+        const auto body = nlohmann::json::parse(rotated.body.toStdString());
+        ASSERT_TRUE(body.contains("refresh_token"));
+        const std::string next = body["refresh_token"].get<std::string>();
+        EXPECT_NE(next, old);
+        EXPECT_TRUE(world.oauth.isRefreshTokenLive(next));
+        EXPECT_EQ(world.oauth.isRefreshTokenLive(old), c.oldStaysLive);
+        // The access token comes with the new grant.
+        const std::string accessToken = body["access_token"].get<std::string>();
+        EXPECT_EQ(get(world.oauth.url("/v1/userinfo"), QByteArray::fromStdString(accessToken)).status, 200);
+        EXPECT_EQ(refreshGrant(next).status, 200);
+        EXPECT_EQ(refreshGrant(old).status, c.oldStaysLive ? 200 : 400);
+    }
+    world.oauth.rotateRefreshTokens(Rotation::Keep);
+    const std::string kept = world.oauth.issueRefreshToken(test::grace());
+    const HttpResponse plain = refreshGrant(kept);
+    EXPECT_FALSE(nlohmann::json::parse(plain.body.toStdString()).contains("refresh_token"));
 }
 
 }  // namespace

@@ -105,6 +105,30 @@ TEST_F(MeetingAccountLinksTest, ConnectStoresLabelsAndAvatarAndDisconnectRemoves
     EXPECT_FALSE(maps->value(Map::zoomAccounts, kAccount));
 }
 
+TEST_F(MeetingAccountLinksTest, DisconnectingZoomRevokesItsGrantAndAFailedRevocationStillRemovesTheLink) {
+    for (const bool brokerFails : {false, true}) {
+        SCOPED_TRACE(brokerFails ? "the broker fails" : "the broker revokes");
+        run(links().connectZoom(kAccount));
+        const std::optional<ZoomSession> session = test::run(rig.sessions->loadZoomSession(kAccount));
+        ASSERT_TRUE(session);
+        zoom.server().clearRequests();
+        if (brokerFails) zoom.server().route("POST", FakeZoom::kRevokePath).enqueue(Reply::empty(503));
+
+        run(links().disconnectZoom(kAccount));
+        const auto revocations = zoom.server().requests("POST", FakeZoom::kRevokePath);
+        ASSERT_EQ(revocations.size(), 1u);
+        EXPECT_NE(revocations.front().body.find(session->refreshToken.toStdString()), std::string::npos);
+        EXPECT_EQ(zoom.isRefreshTokenValid(session->refreshToken.toStdString()), brokerFails);
+        EXPECT_EQ(zoom.isAccessTokenValid(session->accessToken.toStdString()), brokerFails);
+        EXPECT_FALSE(rig.storedItem(meetingsession::zoomSessionKey(kAccount)));
+        EXPECT_FALSE(maps->value(Map::zoomAccounts, kAccount));
+    }
+    // No session, nothing to revoke: nothing is sent.
+    zoom.server().clearRequests();
+    run(links().disconnectZoom(kAccount));
+    EXPECT_TRUE(zoom.server().requests("POST", FakeZoom::kRevokePath).empty());
+}
+
 TEST_F(MeetingAccountLinksTest, LabelsFallBackToTheStoredSession) {
     test::run(rig.sessions->saveZoomSession(
         ZoomSession{QStringLiteral("a"), QStringLiteral("r"), QStringLiteral("bearer"), rig.clock->now(),

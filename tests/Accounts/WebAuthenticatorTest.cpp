@@ -4,7 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QUrlQuery>
+#include <algorithm>
+#include <cerrno>
 #include <future>
 #include <stdexcept>
 #include <string>
@@ -250,6 +253,24 @@ TEST_F(WebAuthenticatorTest, EveryEarlyEndClosesThePortAndSaysWhy) {
               QLatin1String("Failed to start authentication session"));
     browser.setFailsToOpen(false);
 
+    // The URL carries no state, an empty one or two: no callback could be
+    // told from a forged one, so no browser and no port.
+    for (const char* query : {"", "state=", "state=a&state=b"}) {
+        SCOPED_TRACE(query);
+        const auto openedBefore = browser.openedUrls().size();
+        auto stateless = authenticator.performWebAuthentication([this, query](const QUrl& redirectUri) {
+            redirects.push_back(redirectUri);
+            QUrl url = identityServer.url(QStringLiteral("/authorize"));
+            url.setQuery(QStringLiteral("redirect_uri=") + QUrl::toPercentEncoding(redirectUri.toString()) +
+                         (*query ? QStringLiteral("&") + QLatin1String(query) : QString()));
+            return url;
+        });
+        EXPECT_FALSE(acceptsConnections(lastPort()));
+        EXPECT_EQ(authenticationMessage([&] { test::run(std::move(stateless)); }),
+                  QLatin1String("Failed to start authentication session"));
+        EXPECT_EQ(browser.openedUrls().size(), openedBefore);
+    }
+
     // The URL cannot be built (say, a client id is missing): no browser.
     const auto openedBefore = browser.openedUrls().size();
     auto unbuilt = authenticator.performWebAuthentication([this](const QUrl& redirectUri) -> QUrl {
@@ -275,6 +296,7 @@ class LoopbackRedirectListenerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(listener.listen());
+        listener.setCallbackFilter([](const QUrl&) { return true; });
         QObject::connect(&listener, &LoopbackRedirectListener::callbackReceived,
                          [this](const QUrl& url) { callbacks.push_back(url); });
     }
@@ -294,7 +316,7 @@ TEST_F(LoopbackRedirectListenerTest, OversizedOrIdleRequestsAreDroppedUnanswered
 
     auto idle = sendRaw(port, "GET /oauth2redirect?code=x HTTP/1.1\r\n");
     ASSERT_TRUE(test::spinUntil([&] { return clock.pendingTimerCount() > 0; }));
-    clock.advance(LoopbackRedirectListener::kIdleLimit - 1s);
+    clock.advance(LoopbackRedirectListener::kConnectionDeadline - 1s);
     EXPECT_EQ(idle.wait_for(0s), std::future_status::timeout);
     clock.advance(1s);
     EXPECT_EQ(await(idle), "");
@@ -306,6 +328,69 @@ TEST_F(LoopbackRedirectListenerTest, OversizedOrIdleRequestsAreDroppedUnanswered
     ASSERT_EQ(callbacks.size(), 1u);
     EXPECT_EQ(callbacks[0].query(), QLatin1String("code=x"));
     EXPECT_FALSE(acceptsConnections(port));
+}
+
+// Whether the listener has closed the connection of `fd`, without waiting.
+bool closedByPeer(int fd) {
+    char byte = 0;
+    const ssize_t count = ::recv(fd, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+    return count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+TEST_F(LoopbackRedirectListenerTest, FiftyIdleConnectionsAreCappedAndClosedAtAFixedDeadline) {
+    const quint16 port = listener.port();
+    constexpr int kIdle = 50;
+    // Each one starts a request head and never finishes it.
+    auto opening = std::async(std::launch::async, [port] {
+        std::vector<int> fds;
+        for (int i = 0; i < kIdle; ++i) {
+            const int fd = connectTo(port);
+            if (fd < 0) continue;
+            const std::string start = "GET /oauth2redirect?code=x HTTP/1.1\r\n";
+            ::send(fd, start.data(), start.size(), MSG_NOSIGNAL);
+            fds.push_back(fd);
+        }
+        return fds;
+    });
+    const std::vector<int> fds = await(opening);
+    ASSERT_EQ(fds.size(), std::size_t(kIdle));
+    const auto closedCount = [&fds] {
+        return std::count_if(fds.begin(), fds.end(), [](int fd) { return closedByPeer(fd); });
+    };
+    // All but the first eight are closed at accept.
+    ASSERT_TRUE(test::spinUntil([&] {
+        return listener.openConnections() == LoopbackRedirectListener::kMaxConnections &&
+               closedCount() == kIdle - std::ptrdiff_t(LoopbackRedirectListener::kMaxConnections);
+    }));
+
+    // A byte now and then does not buy more time.
+    clock.advance(LoopbackRedirectListener::kConnectionDeadline - 1s);
+    EXPECT_EQ(listener.openConnections(), LoopbackRedirectListener::kMaxConnections);
+    for (const int fd : fds)
+        if (!closedByPeer(fd)) ::send(fd, "H", 1, MSG_NOSIGNAL);
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    clock.advance(1s);
+    EXPECT_EQ(listener.openConnections(), 0u);
+    EXPECT_TRUE(test::spinUntil([&] { return closedCount() == kIdle; }));
+    for (const int fd : fds) ::close(fd);
+
+    // The sign-in itself still gets through afterwards.
+    EXPECT_TRUE(callbacks.empty());
+    auto valid = sendRaw(port, "GET /oauth2redirect?code=x HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_EQ(await(valid).rfind("HTTP/1.1 200 ", 0), 0u);
+    EXPECT_EQ(callbacks.size(), 1u);
+}
+
+TEST(LoopbackRedirectListener, WithoutAFilterNoCallbackIsTaken) {
+    ManualClock clock;
+    LoopbackRedirectListener listener(clock);
+    ASSERT_TRUE(listener.listen());
+    int callbacks = 0;
+    QObject::connect(&listener, &LoopbackRedirectListener::callbackReceived, [&callbacks] { ++callbacks; });
+    auto answer = sendRaw(listener.port(), "GET /oauth2redirect?code=x&state=s HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(await(answer).rfind("HTTP/1.1 400 ", 0), 0u);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_TRUE(listener.isListening());
 }
 
 TEST_F(LoopbackRedirectListenerTest, AnswersOnlyTheRedirectPathAndOnlyToGet) {

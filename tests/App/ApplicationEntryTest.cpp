@@ -131,12 +131,18 @@ TEST(LaunchSetup, TheManualFocusHookStartsOnlyAnIdlePomodoroAtTheStartOfItsPhase
 // One launch of the application's entry (windowless) in a temporary XDG tree.
 class Launch {
 public:
-    Launch(const QString& root, const QStringList& arguments, const QProcessEnvironment& base) {
+    // `unitTestRun` false: the launch opens its store on disk, as a user's does.
+    Launch(const QString& root, const QStringList& arguments, const QProcessEnvironment& base,
+           bool unitTestRun = true) {
         QProcessEnvironment environment = base;
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
             environment.insert(QString::fromLatin1(name), QDir(root).filePath(QString::fromLatin1(name)));
+        QDir(root).mkpath(QStringLiteral("XDG_RUNTIME_DIR"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("ORVU_UNIT_TESTING"), QStringLiteral("1"));
+        if (unitTestRun)
+            environment.insert(QStringLiteral("ORVU_UNIT_TESTING"), QStringLiteral("1"));
+        else
+            environment.remove(QStringLiteral("ORVU_UNIT_TESTING"));
         environment.remove(QStringLiteral("ORVU_DEMO_MODE"));
         m_process.setProcessEnvironment(environment);
         m_process.start(QStringLiteral(ORVU_APP_PROBE_PATH), arguments);
@@ -276,6 +282,56 @@ TEST_F(ApplicationEntryTest, ASecondLaunchHandsItsEventLinkAndCalendarFileToTheF
     EXPECT_EQ(bare.finish(), 0);
     EXPECT_FALSE(first.waitForLine(QStringLiteral("posted orvu.showMainWindow")).isEmpty());
 
+    first.signal(SIGTERM);
+    EXPECT_EQ(first.finish(), 0);
+}
+
+TEST_F(ApplicationEntryTest, ALaunchThatCannotReachTheOrvuHoldingTheStoreNeverOpensIt) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a second launch", {}, "Orvu is already running"},
+        {"a second launch with a file", {QStringLiteral("meeting:notes.ics")}, "Orvu is already running"},
+        {"a demo launch", {QStringLiteral("--orvu-demo")}, "quit it to start the demo"},
+    };
+    // No bus anywhere: only the store's lock stands between the launches.
+    Launch first(root.path(), {}, withoutBus(), false);
+    ASSERT_EQ(first.waitForLine(QStringLiteral("state ")), QStringLiteral("state ready"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch second(root.path(), c.arguments, withoutBus(), false);
+        EXPECT_EQ(second.finish(), 1);
+        EXPECT_TRUE(second.standardError().contains(c.says));
+        EXPECT_TRUE(second.lines().isEmpty()) << second.lines().join(' ').toStdString();
+    }
+
+    // The lock goes with the process: the next launch opens the store.
+    first.signal(SIGTERM);
+    EXPECT_EQ(first.finish(), 0);
+    Launch next(root.path(), {}, withoutBus(), false);
+    EXPECT_EQ(next.waitForLine(QStringLiteral("state ")), QStringLiteral("state ready"));
+    next.signal(SIGTERM);
+    EXPECT_EQ(next.finish(), 0);
+}
+
+TEST_F(ApplicationEntryTest, ADemoLaunchBesideARunningOrvuOnTheBusSaysSoInsteadOfActivatingIt) {
+    test::PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    Launch first(root.path(), {}, bus.environment(), false);
+    ASSERT_EQ(first.waitForLine(QStringLiteral("state ")), QStringLiteral("state ready"));
+
+    Launch demo(root.path(), {QStringLiteral("--orvu-demo")}, bus.environment(), false);
+    EXPECT_EQ(demo.finish(), 1);
+    EXPECT_TRUE(demo.standardError().contains("quit it to start the demo"));
+    EXPECT_TRUE(demo.lines().isEmpty());
+
+    // A normal second launch is still handed to the first.
+    Launch second(root.path(), {}, bus.environment(), false);
+    EXPECT_EQ(second.finish(), 0);
+    EXPECT_FALSE(first.waitForLine(QStringLiteral("posted orvu.showMainWindow")).isEmpty());
     first.signal(SIGTERM);
     EXPECT_EQ(first.finish(), 0);
 }

@@ -22,6 +22,28 @@ TEST(CommandLine, ReadsTheSwitchesAndKeepsUrlsAndFilesInOrder) {
                                                    QUrl::fromLocalFile("/home/ada/work/--literal.ics")}));
 }
 
+TEST(CommandLine, OnlyTheOwnSchemeAndRealUrlsAreLinksAndAnyOtherColonIsPartOfAFileName) {
+    struct Case {
+        const char* operand;
+        QUrl target;
+    };
+    const Case cases[] = {
+        {"meeting:notes.ics", QUrl::fromLocalFile("/home/ada/work/meeting:notes.ics")},
+        {"./a:b.ics", QUrl::fromLocalFile("/home/ada/work/a:b.ics")},
+        {"C:calendar.ics", QUrl::fromLocalFile("/home/ada/work/C:calendar.ics")},
+        {"notes/10:30 stand-up.ics", QUrl::fromLocalFile("/home/ada/work/notes/10:30 stand-up.ics")},
+        {"orvu://event/abc", QUrl("orvu://event/abc")},
+        {"ORVU:event/abc", QUrl("ORVU:event/abc")},
+        {"https://example.com/team.ics", QUrl("https://example.com/team.ics")},
+        {"file:///tmp/a.ics", QUrl::fromLocalFile("/tmp/a.ics")},
+    };
+    for (const Case& c : cases) {
+        const CommandLineParse parse = parseCommandLine({"orvu", c.operand}, kHere);
+        ASSERT_TRUE(parse.options) << c.operand << ": " << parse.error.toStdString();
+        EXPECT_EQ(parse.options->targets, QList<QUrl>{c.target}) << c.operand;
+    }
+}
+
 TEST(CommandLine, EachKnownSwitchSetsItsFlag) {
     struct Case {
         const char* argument;

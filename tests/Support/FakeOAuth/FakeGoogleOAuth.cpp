@@ -101,6 +101,11 @@ void FakeGoogleOAuth::repeatLastCode() {
     m_repeatLastCode = true;
 }
 
+void FakeGoogleOAuth::rotateRefreshTokens(Rotation rotation) {
+    std::lock_guard lock(m_mutex);
+    m_rotation = rotation;
+}
+
 std::string FakeGoogleOAuth::newToken(const char* prefix) {
     const quint64 random = QRandomGenerator::global()->generate64();
     std::string token = std::string(prefix) + std::to_string(++m_counter) + "-" + std::to_string(random);
@@ -261,13 +266,19 @@ Reply FakeGoogleOAuth::token(const RecordedRequest& request) {
         const auto grant = m_refreshTokens.find(refreshToken);
         if (grant == m_refreshTokens.end() || grant->second.revoked)
             return oauthError(400, "invalid_grant", "Token has been expired or revoked.");
-        const std::string accessToken = issueAccessTokenLocked(refreshToken);
-        return Reply::json(200, nlohmann::json{{"access_token", accessToken},
-                                               {"expires_in", kExpiresIn},
-                                               {"scope", grant->second.scope},
-                                               {"token_type", "Bearer"},
-                                               {"id_token", idTokenFor(grant->second.user)}}
-                                    .dump());
+        nlohmann::json answer{{"expires_in", kExpiresIn},
+                              {"scope", grant->second.scope},
+                              {"token_type", "Bearer"},
+                              {"id_token", idTokenFor(grant->second.user)}};
+        std::string liveRefreshToken = refreshToken;
+        if (m_rotation != Rotation::Keep) {
+            liveRefreshToken = newToken("1//fake-refresh-");
+            m_refreshTokens[liveRefreshToken] = RefreshGrant{grant->second.user, grant->second.scope, false, {}};
+            if (m_rotation == Rotation::RotateAndRevokeOld) grant->second.revoked = true;
+            answer["refresh_token"] = liveRefreshToken;
+        }
+        answer["access_token"] = issueAccessTokenLocked(liveRefreshToken);
+        return Reply::json(200, answer.dump());
     }
     return oauthError(400, "unsupported_grant_type", "Invalid grant_type: " + grantType);
 }

@@ -25,8 +25,10 @@ class FakeGoogle;
 //                                            single-use code, the identical redirect_uri and
 //                                            S256(code_verifier) = challenge; answers access_token,
 //                                            expires_in, refresh_token, scope, token_type, id_token.
-//                                            refresh_token: no new refresh token; a revoked or
-//                                            unknown one is 400 invalid_grant
+//                                            refresh_token: no new refresh token, or, after
+//                                            rotateRefreshTokens(), a new refresh_token beside the
+//                                            access token (the old one revoked when asked); a
+//                                            revoked or unknown one is 400 invalid_grant
 //   POST /revoke                             form token=; 200 for a live token (a refresh token
 //                                            takes its access tokens with it), else 400
 //   GET  /v1/userinfo, /oauth2/v2/userinfo   the OpenID Connect and the older OAuth 2 form
@@ -62,6 +64,16 @@ public:
     // The next authorisation hands out the code of the one before again, as
     // a replayed redirect would carry it.
     void repeatLastCode();
+
+    // How refresh grants treat the refresh token they are given. Google
+    // answers a refresh grant without a new refresh token as a rule, but may
+    // issue one ("refresh token rotation"); the client must then keep it.
+    enum class Rotation {
+        Keep,                  // no refresh_token in the answer (the default)
+        Rotate,                // a new refresh_token; the old one stays live
+        RotateAndRevokeOld,    // a new refresh_token; the old one is refused from then on
+    };
+    void rotateRefreshTokens(Rotation rotation);
 
     // A refresh token for `user` issued outside any browser flow.
     std::string issueRefreshToken(const User& user);
@@ -108,6 +120,7 @@ private:
     User m_user{"108000000000000000001", "ada@example.com", "Ada Lovelace", "", ""};
     bool m_denyNext = false;
     bool m_repeatLastCode = false;
+    Rotation m_rotation = Rotation::Keep;
     std::string m_lastCode;
     int m_counter = 0;
     std::map<std::string, PendingCode> m_codes;

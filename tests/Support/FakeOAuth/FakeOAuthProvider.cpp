@@ -106,8 +106,18 @@ FakeOAuthProvider::Authorization FakeOAuthProvider::readAuthorization(const Reco
 void FakeOAuthProvider::recordTokensLocked(const std::string& accessToken, const std::string& refreshToken) {
     m_accessTokens.insert(accessToken);
     m_refreshTokens.insert(refreshToken);
+    m_accessOfRefresh[refreshToken] = accessToken;
     m_secrets.push_back(accessToken);
     m_secrets.push_back(refreshToken);
+}
+
+bool FakeOAuthProvider::revokePairLocked(const std::string& token) {
+    for (const auto& [refreshToken, accessToken] : m_accessOfRefresh) {
+        if (token != refreshToken && token != accessToken) continue;
+        const bool live = m_refreshTokens.erase(refreshToken) + m_accessTokens.erase(accessToken) > 0;
+        if (live) return true;
+    }
+    return false;
 }
 
 bool FakeOAuthProvider::authorizedLocked(const RecordedRequest& request) const {

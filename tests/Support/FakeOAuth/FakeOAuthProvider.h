@@ -76,6 +76,9 @@ protected:
     void recordTokensLocked(const std::string& accessToken, const std::string& refreshToken);
     // Whether the request carries a bearer token the fake issued or seeded.
     bool authorizedLocked(const RecordedRequest& request) const;
+    // Ends the pair that `token` (access or refresh) belongs to; false when
+    // no live token of that text is known.
+    bool revokePairLocked(const std::string& token);
 
     TestHttpServer m_server;
     mutable std::mutex m_mutex;
@@ -87,6 +90,7 @@ protected:
     std::vector<Authorization> m_authorizations;
     std::set<std::string> m_accessTokens;
     std::set<std::string> m_refreshTokens;
+    std::map<std::string, std::string> m_accessOfRefresh;  // the pairs as issued
     std::vector<std::string> m_secrets;
     std::map<std::string, std::string> m_meetings;
 };

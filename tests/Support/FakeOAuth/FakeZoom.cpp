@@ -21,6 +21,7 @@ FakeZoom::FakeZoom()
     m_server.route("GET", kCallbackPath).handle([this](const RecordedRequest& r) { return callbackPage(r); });
     m_server.route("POST", kPollPath).handle([this](const RecordedRequest& r) { return poll(r); });
     m_server.route("POST", kRefreshPath).handle([this](const RecordedRequest& r) { return refresh(r); });
+    m_server.route("POST", kRevokePath).handle([this](const RecordedRequest& r) { return revoke(r); });
     m_server.route("GET", kCurrentUserPath).handle([this](const RecordedRequest& request) {
         std::lock_guard lock(m_mutex);
         if (!authorizedLocked(request)) return unauthorized();
@@ -131,6 +132,16 @@ Reply FakeZoom::refresh(const RecordedRequest& request) {
     if (m_refreshTokens.erase(body["refresh_token"].get<std::string>()) == 0)
         return Reply::json(400, R"({"reason":"Invalid Token!","error":"invalid_grant"})");
     return Reply::json(200, issueTokensLocked());
+}
+
+Reply FakeZoom::revoke(const RecordedRequest& request) {
+    std::lock_guard lock(m_mutex);
+    const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+    if (!body.is_object() || !body.contains("token") || !body["token"].is_string())
+        return Reply::json(400, R"({"reason":"Invalid request","error":"invalid_request"})");
+    if (!revokePairLocked(body["token"].get<std::string>()))
+        return Reply::json(400, R"({"reason":"Invalid Token!","error":"invalid_request"})");
+    return Reply::json(200, R"({"status":"success"})");
 }
 
 std::string FakeZoom::issueTokensLocked() {

@@ -24,6 +24,10 @@ namespace orvu::test {
 //   answers are queued on the route (server().route("POST", kPollPath)).
 // - refresh (POST kRefreshPath) takes each refresh token once and issues a
 //   new pair; a spent or unknown one gets 400 invalid_grant;
+// - revoke (POST kRevokePath, JSON "token": an access or refresh token) ends
+//   the grant as Zoom's /oauth/revoke does, which the broker calls with the
+//   client secret: both tokens of the pair stop working, the answer is
+//   {"status":"success"}; an unknown token gets 400 invalid_request;
 // - the API (current user, create/update/delete meetings) requires a bearer
 //   token the fake issued or seeded; others get Zoom's 401 (code 124).
 //
@@ -35,6 +39,7 @@ public:
     static constexpr const char* kResultPath = "/api/oauth/zoom/result";
     static constexpr const char* kPollPath = "/api/oauth/zoom/token";
     static constexpr const char* kRefreshPath = "/api/oauth/zoom/refresh";
+    static constexpr const char* kRevokePath = "/api/oauth/zoom/revoke";
     static constexpr const char* kCurrentUserPath = "/v2/users/me";
     static constexpr const char* kApiRoot = "/v2/";
     static constexpr const char* kCreatePath = "/v2/users/me/meetings";
@@ -56,6 +61,7 @@ private:
     Reply callbackPage(const RecordedRequest& request);
     Reply poll(const RecordedRequest& request);
     Reply refresh(const RecordedRequest& request);
+    Reply revoke(const RecordedRequest& request);
     std::string issueTokensLocked();
 
     std::map<std::string, std::string> m_challengeByCode;

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+
+// scripts/run's choice of mode, with the build left out: its start_orvu
+// function runs a stand-in program that answers --has-accounts and prints
+// the arguments it was started with.
+
+namespace {
+
+// The tree's scripts/run, found from the desktop file this test program knows.
+QString runScript() {
+    QDir tree = QFileInfo(QStringLiteral(ORVU_DESKTOP_FILE_PATH)).dir();  // orvu_Calendar/App
+    tree.cdUp();
+    tree.cdUp();
+    return tree.filePath(QStringLiteral("scripts/run"));
+}
+
+TEST(RunScript, TheDemoModeVariableDecidesBeforeTheAccountCheck) {
+    QTemporaryDir folder;
+    const QString app = folder.filePath(QStringLiteral("orvu"));
+    {
+        QFile script(app);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n"
+                     "if [ \"$1\" = --has-accounts ]; then exit \"$FAKE_ACCOUNTS_STATUS\"; fi\n"
+                     "echo \"mode=${ORVU_DEMO_MODE-unset} $*\"\n");
+    }
+    QFile::setPermissions(app, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    struct Case {
+        const char* demoMode;  // nullptr: unset
+        bool hasAccounts;
+        const char* started;
+    };
+    const Case cases[] = {
+        {nullptr, false, "mode=unset --orvu-demo a:b.ics"},
+        {nullptr, true, "mode=unset a:b.ics"},
+        {"0", false, "mode=0 a:b.ics"},
+        {"0", true, "mode=0 a:b.ics"},
+        {"1", true, "mode=1 a:b.ics"},
+        {"", false, "mode= --orvu-demo a:b.ics"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.demoMode ? c.demoMode : "unset");
+        SCOPED_TRACE(c.hasAccounts ? "an account" : "no account");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("ORVU_DEMO_MODE"));
+        if (c.demoMode) environment.insert(QStringLiteral("ORVU_DEMO_MODE"), QString::fromLatin1(c.demoMode));
+        environment.insert(QStringLiteral("FAKE_ACCOUNTS_STATUS"), c.hasAccounts ? "0" : "1");
+        QProcess bash;
+        bash.setProcessEnvironment(environment);
+        bash.start(QStringLiteral("bash"),
+                   {QStringLiteral("-c"), QStringLiteral("source \"$1\" && start_orvu \"$2\" a:b.ics"),
+                    QStringLiteral("bash"), runScript(), app});
+        ASSERT_TRUE(bash.waitForFinished(30000));
+        EXPECT_EQ(bash.exitCode(), 0) << bash.readAllStandardError().toStdString();
+        EXPECT_EQ(QString::fromUtf8(bash.readAllStandardOutput()).trimmed(), QLatin1String(c.started));
+    }
+}
+
+}  // namespace
