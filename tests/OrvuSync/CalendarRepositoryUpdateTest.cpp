@@ -694,8 +694,9 @@ TEST_F(CalendarRepositoryFieldEditTest, EditsBeforeASendJoinTheirFieldsAndTheLat
     event->setTitle("Team dinner");
     event->setColorID(QStringLiteral("3"));
     repository->updateEvent(event, "none");
-    EXPECT_EQ(PendingEventFields::fromJsonText(rows()[0]->changedFieldsJSON())->names(),
-              (QStringList{"colorID", "title"}));
+    const auto joined = PendingEventFields::fromJsonText(rows()[0]->changedFieldsJSON());
+    ASSERT_TRUE(joined.has_value());
+    EXPECT_EQ(joined->names(), (QStringList{"colorID", "title"}));
     settleWrites();
 
     ASSERT_EQ(patches().size(), 1u);
