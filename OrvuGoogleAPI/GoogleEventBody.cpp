@@ -1,11 +1,10 @@
 #include "OrvuGoogleAPI/GoogleEventBody.h"
 
+#include <QtCore/QHash>
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
-
-#include <QtCore/QHash>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/ConferenceHosts.h"
@@ -387,10 +386,11 @@ std::optional<QStringList> googleEventBodyKeys(const QStringList& eventFields) {
             {QStringLiteral("birthdayCustomTypeName"), {QStringLiteral("birthdayProperties")}},
         };
         for (const char* local :
-             {"conferenceName", "zoomMeetingID", "zoomJoinURL", "zoomStartURL", "zoomPasscode", "zoomLastSyncedAt",
-              "teamsMeetingID", "teamsJoinURL", "teamsLastSyncedAt", "sourceTitle", "sourceURL",
-              "organizerEmail", "organizerDisplayName", "creatorEmail", "creatorDisplayName",
-              "blockedFromCalendarID", "travelSourceEventID", "travelDurationSeconds", "travelDistanceMeters"})
+             {"conferenceName", "zoomMeetingID", "zoomJoinURL", "zoomStartURL", "zoomPasscode",
+              "zoomLastSyncedAt", "teamsMeetingID", "teamsJoinURL", "teamsLastSyncedAt", "sourceTitle",
+              "sourceURL", "organizerEmail", "organizerDisplayName", "creatorEmail", "creatorDisplayName",
+              "blockedFromCalendarID", "travelSourceEventID", "travelDurationSeconds",
+              "travelDistanceMeters"})
             map.insert(QString::fromLatin1(local), none);
         return map;
     }();

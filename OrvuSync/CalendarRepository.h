@@ -451,7 +451,8 @@ public:
     // unsaved change with it), lastSyncError says so and the result is null.
     // `changedFields`: what the user changed (PendingChangeQueue::record).
     std::shared_ptr<PendingSyncMutation> recordPendingMutation(
-        const Event& event, const QString& accountEmail, const QString& operation, PendingMutationPayload payload,
+        const Event& event, const QString& accountEmail, const QString& operation,
+        PendingMutationPayload payload,
         const std::optional<PendingEventFields>& changedFields = std::nullopt);
     std::shared_ptr<PendingSyncMutation> recordPendingCreate(
         const Event& event, const QString& accountEmail,

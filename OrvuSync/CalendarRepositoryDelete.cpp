@@ -126,9 +126,8 @@ void CalendarRepository::deleteEvent(std::shared_ptr<Event> event, QString sendU
         // The store kept the event: no deletion happened that could be sent
         // or undone. (After a crash nothing more is written at all.)
         if (!m_crashed)
-            tombstones.removePendingDeletionTombstone(deleted.temporary ? insertID.value_or(QString())
-                                                                        : deleted.googleEventID,
-                                                      deleted.calendarID);
+            tombstones.removePendingDeletionTombstone(
+                deleted.temporary ? insertID.value_or(QString()) : deleted.googleEventID, deleted.calendarID);
         return;
     }
     removeReminders(removedIDs);

@@ -224,7 +224,8 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
                 replayNeeded = true;
                 continue;
             }
-            if (claimed->change().changedFields) writes::takeWholeGoogleAnswer(*event, *answer, *m_clock);
+            if (claimed->change().changedFields)
+                writes::takeWholeGoogleAnswer(*event, *answer, claimed->change(), *m_clock);
             event->hydrateGoogleEventTypeMetadata(*answer);
             event->setEtag(answer->etag);
             event->setRecurrenceLines(answer->recurrence);

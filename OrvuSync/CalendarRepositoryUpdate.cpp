@@ -422,7 +422,9 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
     std::exception_ptr failure;
     const std::shared_ptr<GoogleCalendarService> service = calendarService(accountEmail);
     const std::optional<QStringList> fields = writes::patchedFields(claimed->change());
-    const auto sendEdit = [&] { return service->updateEvent(event, sendUpdates, payload.organizerCalendarID, fields); };
+    const auto sendEdit = [&] {
+        return service->updateEvent(event, sendUpdates, payload.organizerCalendarID, fields);
+    };
     auto send =
         callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle, sendEdit, &failure);
     const std::optional<GoogleEvent> answer = co_await std::move(send);
@@ -456,7 +458,7 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
         co_await std::move(replay);
         co_return;
     }
-    if (fields) writes::takeWholeGoogleAnswer(*event, *answer, *m_clock);
+    if (fields) writes::takeWholeGoogleAnswer(*event, *answer, claimed->change(), *m_clock);
     takeGoogleAnswer(*event, *answer, *m_clock);
     auto meetings = keepMeetingsInStep(this, alive, event, accountEmail);
     co_await std::move(meetings);
@@ -660,7 +662,7 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
     }
 
     const auto takeAnswer = [&] {
-        if (fields) writes::takeWholeGoogleAnswer(*event, *answer, *m_clock);
+        if (fields) writes::takeWholeGoogleAnswer(*event, *answer, claimed->change(), *m_clock);
         event->hydrateGoogleEventTypeMetadata(*answer);
         event->setEtag(answer->etag);
     };

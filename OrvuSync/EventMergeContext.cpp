@@ -42,7 +42,8 @@ std::optional<PendingEventFields> unsentFieldsOf(const Event& row, ModelContext&
     if (updates.empty()) return std::nullopt;
     PendingEventFields unsent;
     for (const auto& update : updates) {
-        const std::optional<PendingEventFields> fields = PendingEventFields::fromJsonText(update->changedFieldsJSON());
+        const std::optional<PendingEventFields> fields =
+            PendingEventFields::fromJsonText(update->changedFieldsJSON());
         if (!fields) return std::nullopt;
         unsent.add(*fields);
     }
@@ -121,8 +122,8 @@ FetchedEventMerge mergeFetchedEvent(const GoogleEvent& googleEvent, const QStrin
     merge.noteZoneOverrides(rowID);
     if (existingRow) {
         if (const auto unsent = unsentFieldsOf(*existingRow, context))
-            applyGoogleEventKeepingUnsentFields(*existingRow, googleEvent, timing, *merge.readers, *merge.links,
-                                                *unsent);
+            applyGoogleEventKeepingUnsentFields(*existingRow, googleEvent, timing, *merge.readers,
+                                                *merge.links, *unsent);
         else
             applyGoogleEvent(*existingRow, googleEvent, timing, *merge.readers, *merge.links);
         return FetchedEventMerge::applied;

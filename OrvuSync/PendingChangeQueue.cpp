@@ -91,10 +91,11 @@ std::optional<QString> changedFieldsAfter(const PendingSyncMutation* existing,
 }  // namespace
 
 PendingChange PendingChange::of(const PendingSyncMutation& row) {
-    return PendingChange{row.id(),        row.calendarID(), row.accountEmail(),
-                         row.eventID(),   row.operation(),  decodedPayload(row.payloadJSON()),
-                         row.baseETag(),  row.state(),      row.retryCount(),
-                         row.createdAt(), row.updatedAt(),  PendingEventFields::fromJsonText(row.changedFieldsJSON())};
+    return PendingChange{
+        row.id(),        row.calendarID(), row.accountEmail(),
+        row.eventID(),   row.operation(),  decodedPayload(row.payloadJSON()),
+        row.baseETag(),  row.state(),      row.retryCount(),
+        row.createdAt(), row.updatedAt(),  PendingEventFields::fromJsonText(row.changedFieldsJSON())};
 }
 
 std::chrono::seconds PendingChangeQueue::retryDelay(qint64 retryCount) {
@@ -108,12 +109,10 @@ Date PendingChangeQueue::nextAttemptAt(qint64 retryCount, Date updatedAt) {
     return updatedAt.addingSeconds(static_cast<double>(retryDelay(retryCount).count()));
 }
 
-std::shared_ptr<PendingSyncMutation> PendingChangeQueue::record(ModelContext& context, const Event& event,
-                                                                const QString& accountEmail,
-                                                                const QString& operation,
-                                                                PendingMutationPayload payload,
-                                                                const Clock& clock,
-                                                                const std::optional<PendingEventFields>& changedFields) {
+std::shared_ptr<PendingSyncMutation> PendingChangeQueue::record(
+    ModelContext& context, const Event& event, const QString& accountEmail, const QString& operation,
+    PendingMutationPayload payload, const Clock& clock,
+    const std::optional<PendingEventFields>& changedFields) {
     return rollingBackOnFailure(context, [&] {
         if (operation == QLatin1String(kUpdate) && !payload.organizerCalendarID)
             payload.organizerCalendarID = event.guestEditOrganizerCalendarID(accountEmail);

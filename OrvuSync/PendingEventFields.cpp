@@ -121,7 +121,8 @@ std::optional<Value> valueOf(const FieldSpec& field, const json::Value& member) 
             if (member.is_number()) return Value(member.get<double>());
             return std::nullopt;
         case FieldType::Date:
-            if (member.is_number() && std::isfinite(member.get<double>())) return Value(Date(member.get<double>()));
+            if (member.is_number() && std::isfinite(member.get<double>()))
+                return Value(Date(member.get<double>()));
             return std::nullopt;
         case FieldType::Text:
             if (member.is_string()) return Value(QString::fromStdString(member.get<std::string>()));
@@ -145,7 +146,8 @@ PendingEventFields PendingEventFields::between(const Event& before, const Event&
     const auto& fields = Event::entitySchema().fields;
     for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
         const FieldSpec& field = fields[static_cast<std::size_t>(i)];
-        if (field.isRelationship() || bookkeepingFields().contains(field.name) || ignoring.contains(field.name))
+        if (field.isRelationship() || bookkeepingFields().contains(field.name) ||
+            ignoring.contains(field.name))
             continue;
         if (before.value(i) != after.value(i)) changed.values.insert(field.name, after.value(i));
     }
@@ -157,15 +159,18 @@ PendingEventFields PendingEventFields::since(const EventSnapshot& before, const 
     const QMap<QString, Value> earlier = snapshotValues(before);
     for (auto it = earlier.cbegin(); it != earlier.cend(); ++it) {
         const int index = Event::entitySchema().fieldIndex(it.key());
-        if (index >= 0 && after.value(index) != it.value()) changed.values.insert(it.key(), after.value(index));
+        if (index >= 0 && after.value(index) != it.value())
+            changed.values.insert(it.key(), after.value(index));
     }
-    if (before.startTimeZone != after.effectiveStartTimeZone() || before.endTimeZone != after.effectiveEndTimeZone())
+    if (before.startTimeZone != after.effectiveStartTimeZone() ||
+        before.endTimeZone != after.effectiveEndTimeZone())
         putValue(changed, after, QStringLiteral("timeZone"));
     return changed;
 }
 
 void PendingEventFields::add(const PendingEventFields& later) {
-    for (auto it = later.values.cbegin(); it != later.values.cend(); ++it) values.insert(it.key(), it.value());
+    for (auto it = later.values.cbegin(); it != later.values.cend(); ++it)
+        values.insert(it.key(), it.value());
 }
 
 void PendingEventFields::applyTo(Event& event) const {
@@ -174,7 +179,8 @@ void PendingEventFields::applyTo(Event& event) const {
         if (index < 0 || event.value(index) == it.value()) continue;
         // The description's own setter also lets go of its cached summary.
         if (it.key() == QLatin1String("eventDescription"))
-            event.setEventDescription(it.value().isNull() ? std::nullopt : std::optional(it.value().toText()));
+            event.setEventDescription(it.value().isNull() ? std::nullopt
+                                                          : std::optional(it.value().toText()));
         else
             event.setValue(index, it.value());
     }
@@ -182,7 +188,8 @@ void PendingEventFields::applyTo(Event& event) const {
 
 std::optional<QString> PendingEventFields::jsonText() const {
     json::Value object = json::Value::object();
-    for (auto it = values.cbegin(); it != values.cend(); ++it) object[it.key().toStdString()] = jsonOf(it.value());
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        object[it.key().toStdString()] = jsonOf(it.value());
     const auto encoded = json::tryEncode(object);
     if (!encoded) return std::nullopt;
     return QString::fromUtf8(*encoded);

@@ -36,12 +36,19 @@ std::optional<QStringList> patchedFields(const PendingChange& change) {
     return change.changedFields->names();
 }
 
-void takeWholeGoogleAnswer(Event& event, const GoogleEvent& answer, const Clock& clock) {
+void takeWholeGoogleAnswer(Event& event, const GoogleEvent& answer, const PendingChange& sent,
+                           const Clock& clock) {
     static const ConferenceLinkPattern links;
     const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
     const SyncState state = event.syncState();
+    // A conference the answer does not show (a meeting still to be made) stays.
+    const std::optional<QString> link = event.conferenceLink();
+    const std::optional<QString> name = event.conferenceName();
     event.setSyncState(SyncState::synced);
     applyGoogleEvent(event, answer, GoogleEventTiming::of(answer, readers, clock.now()), readers, links);
+    if (sent.changedFields) sent.changedFields->applyTo(event);
+    if (!event.conferenceLink() && link) event.setConferenceLink(link);
+    if (!event.conferenceName() && name) event.setConferenceName(name);
     event.setSyncState(state);
 }
 

@@ -47,7 +47,11 @@ std::optional<QStringList> patchedFields(const PendingChange& change);
 
 // After a patch of some of its fields Google answers with the whole event as
 // it now stands, another device's changes included: the event takes all of
-// it; its sync state stays as it is.
-void takeWholeGoogleAnswer(Event& event, const GoogleEvent& answer, const Clock& clock);
+// it but the fields the patch came from (`sent`, a row that names them),
+// which keep the user's values as they are stored, and a conference the
+// answer does not show (a meeting still to be made); its sync state stays
+// as it is.
+void takeWholeGoogleAnswer(Event& event, const GoogleEvent& answer, const PendingChange& sent,
+                           const Clock& clock);
 
 }  // namespace orvu::writes

@@ -721,8 +721,8 @@ TEST_F(CalendarRepositoryFieldEditTest, APendingRowWrittenByTheOldSchemaStillRep
     executeOutside(
         "ALTER TABLE PendingSyncMutation DROP COLUMN changedFieldsJSON;"
         "UPDATE orvu_store_metadata SET value = '5.0.0' WHERE key = 'versionIdentifier';");
-    m_container =
-        ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV6::schema(), OrvuMigrationPlan::plan());
+    m_container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV6::schema(),
+                                       OrvuMigrationPlan::plan());
     ASSERT_EQ(m_container->appliedStages().size(), 1u);
     m_context = std::make_unique<ModelContext>(m_container);
     makeRepository();

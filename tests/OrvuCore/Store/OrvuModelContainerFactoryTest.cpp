@@ -16,7 +16,6 @@
 #include <csignal>
 #include <functional>
 
-#include "Support/ChildProcess.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuCore/Focus/FocusSession.h"
@@ -37,6 +36,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/PersistenceError.h"
 #include "OrvuPersistence/StoreDamagedError.h"
+#include "Support/ChildProcess.h"
 #include "Support/StoreFileSurgery.h"
 
 namespace orvu {
@@ -624,7 +624,7 @@ TEST_F(FactoryTest, DamageMetByTheInPlaceFallbackIsReportedAsDamage) {
         ASSERT_EQ(sqlite3_open(m_storePath.toUtf8().constData(), &db), SQLITE_OK);
         EXPECT_EQ(
             sqlite3_exec(db,
-                         "UPDATE orvu_store_metadata SET value = '6.0.0' WHERE key = 'versionIdentifier';"
+                         "UPDATE orvu_store_metadata SET value = '7.0.0' WHERE key = 'versionIdentifier';"
                          "PRAGMA wal_checkpoint(TRUNCATE);",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
