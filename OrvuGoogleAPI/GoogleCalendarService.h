@@ -150,8 +150,13 @@ public:
     // A patch (a full update for a working location). With an organizer
     // calendar, a default event is patched in the organizer's copy first
     // (throwing OrganizerCopyRejection on 403/404) and then in the user's own.
+    // With `changedFields` (Event field names) the patch carries only the
+    // keys those fields stand for (googleEventPatchBody), so what another
+    // device changed elsewhere in the event stays; a working location, and
+    // fields the body cannot tell apart, are sent whole.
     QCoro::Task<GoogleEvent> updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
                                          std::optional<QString> organizerCalendarID,
+                                         std::optional<QStringList> changedFields = std::nullopt,
                                          CancellationToken cancellation = {});
     QCoro::Task<GoogleEvent> respondToEvent(QString id, QString calendarID, QString email,
                                             QString responseStatus, QList<EventAttendee> existingAttendees,

@@ -219,6 +219,7 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::patchEvent(std::shared_ptr<Event
 
 QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Event> event, QString sendUpdates,
                                                             std::optional<QString> organizerCalendarID,
+                                                            std::optional<QStringList> changedFields,
                                                             CancellationToken cancellation) {
     GoogleCalendarService self = *this;  // keeps the client's state for the whole call
     if (event->googleEventID().isEmpty())
@@ -235,6 +236,17 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
 
     const bool workingLocation = event->isWorkingLocation();
     const bool organizerCopy = organizerCalendarID && isDefaultType(*event) && !workingLocation;
+    std::optional<json::Value> partial;
+    if (changedFields && !workingLocation) partial = googleEventPatchBody(*event, *changedFields);
+    if (partial && !organizerCopy) {
+        GoogleCalendarQuery query =
+            patchQuery(event->calendarID(), event->googleEventID(), sendUpdates, std::move(*partial));
+        auto task = self.runLoggedEventWrite(QStringLiteral("update_event"), QStringLiteral("events.patch"),
+                                             std::move(query), std::move(cancellation), Replay::Retryable);
+        LoggedRun<GoogleEvent> run = co_await std::move(task);
+        if (run.failure) std::rethrow_exception(run.failure);
+        co_return std::move(*run.value);
+    }
     if (!organizerCopy && !workingLocation) {
         // The patch of patchEvent, with its body written as text, awaited here
         // without a frame of its own.
@@ -251,8 +263,9 @@ QCoro::Task<GoogleEvent> GoogleCalendarService::updateEvent(std::shared_ptr<Even
         co_return std::move(*run.value);
     }
 
-    json::Value body =
-        bodyObject(*event, workingLocation ? GoogleEventBodyMode::update : GoogleEventBodyMode::patch);
+    json::Value body = partial ? std::move(*partial)
+                               : bodyObject(*event, workingLocation ? GoogleEventBodyMode::update
+                                                                    : GoogleEventBodyMode::patch);
     if (organizerCopy) {
         const QString organizerOperation = QStringLiteral("update_event_organizer_copy");
         const QString endpoint = QStringLiteral("events.patch");

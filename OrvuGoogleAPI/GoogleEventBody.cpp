@@ -1,5 +1,6 @@
 #include "OrvuGoogleAPI/GoogleEventBody.h"
 
+#include <QtCore/QHash>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -348,6 +349,78 @@ QByteArray defaultEventBody(const Event& event, GoogleEventBodyMode mode) {
 
 QByteArray gmailEventBody(const Event& event, GoogleEventBodyMode mode) {
     return event_body::serialize(event_body::gmailBody(event, mode));
+}
+
+std::optional<QStringList> googleEventBodyKeys(const QStringList& eventFields) {
+    static const QHash<QString, QStringList> keys = [] {
+        const QStringList times{QStringLiteral("start"), QStringLiteral("end")};
+        const QStringList none;
+        QHash<QString, QStringList> map{
+            {QStringLiteral("title"), {QStringLiteral("summary")}},
+            {QStringLiteral("startDate"), times},
+            {QStringLiteral("endDate"), times},
+            {QStringLiteral("isAllDay"), times},
+            {QStringLiteral("timeZone"), times},
+            {QStringLiteral("location"), {QStringLiteral("location")}},
+            {QStringLiteral("eventDescription"), {QStringLiteral("description")}},
+            {QStringLiteral("conferenceLink"), {QStringLiteral("description")}},
+            {QStringLiteral("colorID"), {QStringLiteral("colorId")}},
+            {QStringLiteral("recurrenceRule"), {QStringLiteral("recurrence")}},
+            {QStringLiteral("recurrenceLinesJSON"), {QStringLiteral("recurrence")}},
+            {QStringLiteral("attendeesJSON"), {QStringLiteral("attendees")}},
+            {QStringLiteral("needsActionAttendeeEmailsJSON"), {QStringLiteral("attendees")}},
+            {QStringLiteral("requestConference"), {QStringLiteral("conferenceData")}},
+            {QStringLiteral("reminderMinutesJSON"), {QStringLiteral("reminders")}},
+            {QStringLiteral("transparency"), {QStringLiteral("transparency")}},
+            {QStringLiteral("visibility"), {QStringLiteral("visibility")}},
+            {QStringLiteral("guestsCanInviteOthers"), {QStringLiteral("guestsCanInviteOthers")}},
+            {QStringLiteral("guestsCanModify"), {QStringLiteral("guestsCanModify")}},
+            {QStringLiteral("guestsCanSeeOtherGuests"), {QStringLiteral("guestsCanSeeOtherGuests")}},
+            {QStringLiteral("focusTimeAutoDeclineMode"), {QStringLiteral("focusTimeProperties")}},
+            {QStringLiteral("focusTimeChatStatus"), {QStringLiteral("focusTimeProperties")}},
+            {QStringLiteral("focusTimeDeclineMessage"), {QStringLiteral("focusTimeProperties")}},
+            {QStringLiteral("outOfOfficeAutoDeclineMode"), {QStringLiteral("outOfOfficeProperties")}},
+            {QStringLiteral("outOfOfficeDeclineMessage"), {QStringLiteral("outOfOfficeProperties")}},
+            {QStringLiteral("birthdayContact"), {QStringLiteral("birthdayProperties")}},
+            {QStringLiteral("birthdayType"), {QStringLiteral("birthdayProperties")}},
+            {QStringLiteral("birthdayCustomTypeName"), {QStringLiteral("birthdayProperties")}},
+        };
+        for (const char* local :
+             {"conferenceName", "zoomMeetingID", "zoomJoinURL", "zoomStartURL", "zoomPasscode",
+              "zoomLastSyncedAt", "teamsMeetingID", "teamsJoinURL", "teamsLastSyncedAt", "sourceTitle",
+              "sourceURL", "organizerEmail", "organizerDisplayName", "creatorEmail", "creatorDisplayName",
+              "blockedFromCalendarID", "travelSourceEventID", "travelDurationSeconds",
+              "travelDistanceMeters"})
+            map.insert(QString::fromLatin1(local), none);
+        return map;
+    }();
+    QStringList bodyKeys;
+    for (const QString& field : eventFields) {
+        const auto found = keys.constFind(field);
+        if (found == keys.cend()) return std::nullopt;
+        for (const QString& key : *found)
+            if (!bodyKeys.contains(key)) bodyKeys.append(key);
+    }
+    return bodyKeys;
+}
+
+std::optional<json::Value> googleEventPatchBody(const Event& event, const QStringList& eventFields) {
+    std::optional<QStringList> keys = googleEventBodyKeys(eventFields);
+    if (!keys) return std::nullopt;
+    if (!keys->contains(QStringLiteral("conferenceData")) &&
+        (event.requestConference() || event.shouldClearConference()))
+        keys->append(QStringLiteral("conferenceData"));
+    const json::Value whole = googleEventBodyObject(event, GoogleEventBodyMode::patch);
+    json::Value body = json::Value::object();
+    if (!whole.is_object()) return body;
+    for (const QString& key : *keys) {
+        const auto it = whole.find(key.toStdString());
+        if (it != whole.end())
+            body[key.toStdString()] = *it;
+        else if (key == QLatin1String("attendees") && bodyKind(event) == BodyKind::standard)
+            body["attendees"] = json::Value::array();  // the last guest removed
+    }
+    return body;
 }
 
 bool needsConferenceDataVersion(const Event& event, GoogleEventBodyMode mode) {

@@ -2,6 +2,8 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <optional>
 
 #include "OrvuFoundation/Json/Json.h"
 
@@ -46,6 +48,23 @@ struct GoogleEventBodyText {
     bool carriesConferenceData = false;
 };
 GoogleEventBodyText googleEventBodyText(const Event& event, GoogleEventBodyMode mode);
+
+// The keys of a Google event body that carry the stored Event fields named
+// (Event schema names): "title" is "summary", the start, end, all-day flag
+// and zone are "start" and "end" together (a time goes with its zone),
+// guests, reminders and the recurrence are whole arrays, a type's settings
+// its properties object, a meeting link the description it is written into.
+// Fields that never reach Google (meeting ids, travel, local caches) carry
+// no key. nullopt when a field is unknown here: the caller then sends the
+// whole event rather than leave a change out.
+std::optional<QStringList> googleEventBodyKeys(const QStringList& eventFields);
+
+// A patch body of the event that holds only the keys those fields carry (as
+// googleEventBodyKeys() names them), each written as the whole patch body
+// writes it; a request for a Meet conference, or its removal, always goes
+// along. nullopt when googleEventBodyKeys() gives none. Refuses what the
+// whole patch body refuses.
+std::optional<json::Value> googleEventPatchBody(const Event& event, const QStringList& eventFields);
 
 // Whether the write of this body must ask Google for conference data
 // version 1 (without it Google ignores "conferenceData"): exactly when the

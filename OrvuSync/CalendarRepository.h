@@ -449,10 +449,11 @@ public:
     // main context, for the caller's own save. A payload that cannot be
     // encoded records nothing: the context is rolled back (the caller's
     // unsaved change with it), lastSyncError says so and the result is null.
-    std::shared_ptr<PendingSyncMutation> recordPendingMutation(const Event& event,
-                                                               const QString& accountEmail,
-                                                               const QString& operation,
-                                                               PendingMutationPayload payload);
+    // `changedFields`: what the user changed (PendingChangeQueue::record).
+    std::shared_ptr<PendingSyncMutation> recordPendingMutation(
+        const Event& event, const QString& accountEmail, const QString& operation,
+        PendingMutationPayload payload,
+        const std::optional<PendingEventFields>& changedFields = std::nullopt);
     std::shared_ptr<PendingSyncMutation> recordPendingCreate(
         const Event& event, const QString& accountEmail,
         const std::optional<QMap<QString, QString>>& privateProperties);

@@ -115,12 +115,19 @@ void CalendarRepository::deleteEvent(std::shared_ptr<Event> event, QString sendU
         }
         rowID = row->id();
     }
+    // Google may hold the insert of a temporary event already (its answer
+    // lost): the id the insert proposed keeps it from coming back with a
+    // fetch until the create's replay deletes it there.
+    const std::optional<QString> insertID =
+        deleted.temporary ? Event::durableGoogleInsertID(deleted.googleEventID) : std::nullopt;
+    if (insertID) tombstones.recordPendingDeletionTombstone(*insertID, deleted.calendarID);
 
     if (!removeDeletedEvent(event, travelBlock)) {
         // The store kept the event: no deletion happened that could be sent
         // or undone. (After a crash nothing more is written at all.)
-        if (!deleted.temporary && !m_crashed)
-            tombstones.removePendingDeletionTombstone(deleted.googleEventID, deleted.calendarID);
+        if (!m_crashed)
+            tombstones.removePendingDeletionTombstone(
+                deleted.temporary ? insertID.value_or(QString()) : deleted.googleEventID, deleted.calendarID);
         return;
     }
     removeReminders(removedIDs);

@@ -32,11 +32,11 @@ bool CalendarRepository::queueSave(Fn&& save) {
 }
 
 std::shared_ptr<PendingSyncMutation> CalendarRepository::recordPendingMutation(
-    const Event& event, const QString& accountEmail, const QString& operation,
-    PendingMutationPayload payload) {
+    const Event& event, const QString& accountEmail, const QString& operation, PendingMutationPayload payload,
+    const std::optional<PendingEventFields>& changedFields) {
     try {
         return PendingChangeQueue::record(*m_modelContext, event, accountEmail, operation, std::move(payload),
-                                          *m_clock);
+                                          *m_clock, changedFields);
     } catch (const std::exception& error) {
         setLastSyncError(AppError::sync(QString::fromLatin1(kSaveFailedMessage)));
         qCCritical(writes::log()) << "Pending change could not be recorded" << error.what();

@@ -95,7 +95,12 @@ void CalendarRepository::moveEventsInTime(QList<EventTimeMove> moves, QString se
         // A calendar move still on its way and the end of a series stay part of the row.
         if (const auto found = queued.find({move.event->id(), account}); found != queued.end())
             payload = keepingQueuedUpdate(std::move(payload), found->second);
-        recordings.push_back({move.event.get(), account, std::move(payload)});
+        PendingEventFields moved;
+        for (const char* field : {"startDate", "endDate"}) {
+            const int index = Event::entitySchema().fieldIndex(QString::fromLatin1(field));
+            moved.values.insert(QString::fromLatin1(field), move.event->value(index));
+        }
+        recordings.push_back({move.event.get(), account, std::move(payload), std::move(moved)});
     }
     const auto rows =
         recordPendingMutations(QString::fromLatin1(PendingChangeQueue::kUpdate), std::move(recordings));
@@ -198,7 +203,8 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
                 const std::optional<QString> organizerCalendarID =
                     row ? decodedPayload(*row).organizerCalendarID : std::nullopt;
                 crashPoint("timeMove.beforeGoogle");
-                auto update = client->updateEvent(event, sendUpdates, organizerCalendarID);
+                auto update = client->updateEvent(event, sendUpdates, organizerCalendarID,
+                                                  writes::patchedFields(claimed->change()));
                 answer = co_await std::move(update);
             }
         } catch (...) {
@@ -218,6 +224,8 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
                 replayNeeded = true;
                 continue;
             }
+            if (claimed->change().changedFields)
+                writes::takeWholeGoogleAnswer(*event, *answer, claimed->change(), *m_clock);
             event->hydrateGoogleEventTypeMetadata(*answer);
             event->setEtag(answer->etag);
             event->setRecurrenceLines(answer->recurrence);

@@ -5,6 +5,7 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuGoogleAPI/GoogleEventBody.h"
 #include "OrvuGoogleAPI/OrganizerCopyRejection.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/AwaitedCall.h"
@@ -182,6 +183,28 @@ void takeGoogleAnswer(Event& event, const GoogleEvent& answer, const Clock& cloc
     }
 }
 
+// What an edit changed: against what the store holds (the edit's unsaved
+// writes) and against the caller's earlier state when it gives one. None,
+// so that the whole event is sent, when nothing tells or a field has no
+// known place in a Google body.
+std::optional<PendingEventFields> changedFieldsOfEdit(const std::shared_ptr<ModelContainer>& container,
+                                                      const Event& event,
+                                                      const std::optional<EventSnapshot>& previous) {
+    PendingEventFields changed;
+    try {
+        ModelContext stored(container);
+        const auto rows = stored.fetch<Event>(FetchDescriptor{Predicate::field("id") == event.id()});
+        if (rows.empty()) return std::nullopt;
+        changed = PendingEventFields::between(*rows.front(), event);
+    } catch (const std::exception& error) {
+        qCWarning(writes::log()).noquote() << "The stored event could not be read:" << logSummary(error);
+        return std::nullopt;
+    }
+    if (previous) changed.add(PendingEventFields::since(*previous, event));
+    if (changed.isEmpty() || !googleEventBodyKeys(changed.names())) return std::nullopt;
+    return changed;
+}
+
 // Writes back what the store holds of the event (nothing when it holds none).
 void restoreStoredFields(const std::shared_ptr<ModelContainer>& container, Event& event) {
     ModelContext stored(container);
@@ -322,7 +345,8 @@ void CalendarRepository::updateEvent(std::shared_ptr<Event> event, QString sendU
                 *m_modelContext, Predicate::field("id") == *queued->targetCalendarRowID))
             undoCalendar = std::move(headedFor);
     }
-    const auto row = recordPendingMutation(*event, account, kUpdate, std::move(payload));
+    const auto row = recordPendingMutation(*event, account, kUpdate, std::move(payload),
+                                           changedFieldsOfEdit(modelContainer(), *event, previous));
     if (!row) return;
     const QString mutationID = row->id();
     crashPoint("update.beforeSave");
@@ -397,8 +421,9 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
 
     std::exception_ptr failure;
     const std::shared_ptr<GoogleCalendarService> service = calendarService(accountEmail);
+    const std::optional<QStringList> fields = writes::patchedFields(claimed->change());
     const auto sendEdit = [&] {
-        return service->updateEvent(event, sendUpdates, payload.organizerCalendarID);
+        return service->updateEvent(event, sendUpdates, payload.organizerCalendarID, fields);
     };
     auto send =
         callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle, sendEdit, &failure);
@@ -433,6 +458,7 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
         co_await std::move(replay);
         co_return;
     }
+    if (fields) writes::takeWholeGoogleAnswer(*event, *answer, claimed->change(), *m_clock);
     takeGoogleAnswer(*event, *answer, *m_clock);
     auto meetings = keepMeetingsInStep(this, alive, event, accountEmail);
     co_await std::move(meetings);
@@ -609,9 +635,10 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
 
     std::exception_ptr failure;
     const std::shared_ptr<GoogleCalendarService> service = calendarService(keptAccount);
+    const std::optional<QStringList> fields = writes::patchedFields(claimed->change());
     const auto sendEdit = [&] {
         return service->updateEvent(event, payload.sendUpdates.value_or(QStringLiteral("none")),
-                                    payload.organizerCalendarID);
+                                    payload.organizerCalendarID, fields);
     };
     auto send =
         callBetweenCrashPoints<GoogleEvent>(this, alive, kBeforeGoogle, kAfterGoogle, sendEdit, &failure);
@@ -635,6 +662,7 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
     }
 
     const auto takeAnswer = [&] {
+        if (fields) writes::takeWholeGoogleAnswer(*event, *answer, claimed->change(), *m_clock);
         event->hydrateGoogleEventTypeMetadata(*answer);
         event->setEtag(answer->etag);
     };

@@ -2,9 +2,11 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/GoogleWire/GoogleEvent.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/FocusLinkStore.h"
+#include "OrvuSync/PendingChangeQueue.h"
 
 namespace orvu {
 
@@ -26,6 +28,26 @@ void adopt(Event& row, const GoogleEvent& googleEvent, const QString& rowID, con
     row.setGoogleEventID(googleEvent.id);
     if (row.syncState() != SyncState::synced) row.setSyncState(SyncState::synced);
     applyGoogleEvent(row, googleEvent, timing, *merge.readers, *merge.links);
+}
+
+// The fields of the row's unsent edit, when its "update" rows all say what
+// they change; none for a row without an unsent edit, under a temporary id,
+// or with an update that sends the whole event.
+std::optional<PendingEventFields> unsentFieldsOf(const Event& row, ModelContext& context) {
+    if (row.syncState() == SyncState::synced || Event::isTemporaryGoogleID(row.googleEventID()))
+        return std::nullopt;
+    const auto updates = context.fetch<PendingSyncMutation>(
+        FetchDescriptor{Predicate::field("eventID") == row.id() &&
+                        Predicate::field("operation") == QString::fromLatin1(PendingChangeQueue::kUpdate)});
+    if (updates.empty()) return std::nullopt;
+    PendingEventFields unsent;
+    for (const auto& update : updates) {
+        const std::optional<PendingEventFields> fields =
+            PendingEventFields::fromJsonText(update->changedFieldsJSON());
+        if (!fields) return std::nullopt;
+        unsent.add(*fields);
+    }
+    return unsent;
 }
 
 }  // namespace
@@ -99,7 +121,11 @@ FetchedEventMerge mergeFetchedEvent(const GoogleEvent& googleEvent, const QStrin
     const GoogleEventTiming timing = GoogleEventTiming::of(googleEvent, *merge.readers, merge.now);
     merge.noteZoneOverrides(rowID);
     if (existingRow) {
-        applyGoogleEvent(*existingRow, googleEvent, timing, *merge.readers, *merge.links);
+        if (const auto unsent = unsentFieldsOf(*existingRow, context))
+            applyGoogleEventKeepingUnsentFields(*existingRow, googleEvent, timing, *merge.readers,
+                                                *merge.links, *unsent);
+        else
+            applyGoogleEvent(*existingRow, googleEvent, timing, *merge.readers, *merge.links);
         return FetchedEventMerge::applied;
     }
 

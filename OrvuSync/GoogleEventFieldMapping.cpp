@@ -131,6 +131,22 @@ GoogleEventApplication applyGoogleEvent(Event& event, const GoogleEvent& googleE
     return GoogleEventApplication::updated;
 }
 
+GoogleEventApplication applyGoogleEventKeepingUnsentFields(Event& event, const GoogleEvent& googleEvent,
+                                                           const GoogleEventTiming& timing,
+                                                           const GoogleEventDateReaders& readers,
+                                                           const ConferenceLinkPattern& links,
+                                                           const PendingEventFields& unsent) {
+    if (Event::isTemporaryGoogleID(event.googleEventID()) || event.etag() == googleEvent.etag)
+        return applyGoogleEvent(event, googleEvent, timing, readers, links);
+    // Google's copy as a synced row takes it, then the unsent values back.
+    const SyncState state = event.syncState();
+    event.setSyncState(SyncState::synced);
+    applyGoogleEvent(event, googleEvent, timing, readers, links);
+    unsent.applyTo(event);
+    event.setSyncState(state);
+    return GoogleEventApplication::updatedAroundUnsentEdit;
+}
+
 std::optional<QString> conferenceLink(const GoogleEvent& googleEvent, const ConferenceLinkPattern& links) {
     if (googleEvent.conferenceData && googleEvent.conferenceData->entryPoints) {
         for (const GoogleEntryPoint& entry : *googleEvent.conferenceData->entryPoints)

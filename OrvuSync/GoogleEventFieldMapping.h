@@ -8,6 +8,7 @@
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuSync/ConferenceLinkPattern.h"
 #include "OrvuSync/GoogleEventDateReaders.h"
+#include "OrvuSync/PendingEventFields.h"
 
 namespace orvu {
 
@@ -40,6 +41,7 @@ enum class GoogleEventApplication {
     skippedNewerLocalEdit,    // a failed row edited locally after Google's copy
     metadataRefreshed,        // same etag: only type metadata, recurrence, placeholder title, guest ids
     updated,                  // Google's copy written, row `synced`
+    updatedAroundUnsentEdit,  // Google's copy written but for the fields of an unsent edit
 };
 
 // Updates `event` from `googleEvent`:
@@ -59,6 +61,18 @@ GoogleEventApplication applyGoogleEvent(Event& event, const GoogleEvent& googleE
                                         const GoogleEventTiming& timing,
                                         const GoogleEventDateReaders& readers,
                                         const ConferenceLinkPattern& links);
+
+// Updates a row whose edit has not reached Google yet but whose pending row
+// says which fields the user changed (`unsent`): a copy with a new etag
+// gives the row Google's value of every other field, the unsent fields keep
+// the values the user gave them, and the row's sync state stays, so its
+// send still goes out. A row under a temporary Google id, and a copy with
+// the row's own etag, go through applyGoogleEvent as before.
+GoogleEventApplication applyGoogleEventKeepingUnsentFields(Event& event, const GoogleEvent& googleEvent,
+                                                           const GoogleEventTiming& timing,
+                                                           const GoogleEventDateReaders& readers,
+                                                           const ConferenceLinkPattern& links,
+                                                           const PendingEventFields& unsent);
 
 // The meeting link: the `uri` of the first entry point of type "video" (none
 // when that entry has no uri); without a "video" entry `hangoutLink`; else

@@ -75,13 +75,27 @@ PendingMutationPayload decodedPayload(const QString& text) {
     return payload;
 }
 
+// The changed fields a row keeps after one more recording: the row's own
+// joined by the new ones while both say what changed, else none (the whole
+// event).
+std::optional<QString> changedFieldsAfter(const PendingSyncMutation* existing,
+                                          const std::optional<PendingEventFields>& recorded) {
+    if (!recorded || recorded->isEmpty()) return std::nullopt;
+    if (!existing) return recorded->jsonText();
+    std::optional<PendingEventFields> kept = PendingEventFields::fromJsonText(existing->changedFieldsJSON());
+    if (!kept) return std::nullopt;
+    kept->add(*recorded);
+    return kept->jsonText();
+}
+
 }  // namespace
 
 PendingChange PendingChange::of(const PendingSyncMutation& row) {
-    return PendingChange{row.id(),        row.calendarID(), row.accountEmail(),
-                         row.eventID(),   row.operation(),  decodedPayload(row.payloadJSON()),
-                         row.baseETag(),  row.state(),      row.retryCount(),
-                         row.createdAt(), row.updatedAt()};
+    return PendingChange{
+        row.id(),        row.calendarID(), row.accountEmail(),
+        row.eventID(),   row.operation(),  decodedPayload(row.payloadJSON()),
+        row.baseETag(),  row.state(),      row.retryCount(),
+        row.createdAt(), row.updatedAt(),  PendingEventFields::fromJsonText(row.changedFieldsJSON())};
 }
 
 std::chrono::seconds PendingChangeQueue::retryDelay(qint64 retryCount) {
@@ -95,11 +109,10 @@ Date PendingChangeQueue::nextAttemptAt(qint64 retryCount, Date updatedAt) {
     return updatedAt.addingSeconds(static_cast<double>(retryDelay(retryCount).count()));
 }
 
-std::shared_ptr<PendingSyncMutation> PendingChangeQueue::record(ModelContext& context, const Event& event,
-                                                                const QString& accountEmail,
-                                                                const QString& operation,
-                                                                PendingMutationPayload payload,
-                                                                const Clock& clock) {
+std::shared_ptr<PendingSyncMutation> PendingChangeQueue::record(
+    ModelContext& context, const Event& event, const QString& accountEmail, const QString& operation,
+    PendingMutationPayload payload, const Clock& clock,
+    const std::optional<PendingEventFields>& changedFields) {
     return rollingBackOnFailure(context, [&] {
         if (operation == QLatin1String(kUpdate) && !payload.organizerCalendarID)
             payload.organizerCalendarID = event.guestEditOrganizerCalendarID(accountEmail);
@@ -113,6 +126,7 @@ std::shared_ptr<PendingSyncMutation> PendingChangeQueue::record(ModelContext& co
             row->setCalendarID(event.calendarID());
             row->setPayloadJSON(payloadJSON);
             row->setBaseETag(event.etag());
+            row->setChangedFieldsJSON(changedFieldsAfter(row.get(), changedFields));
             row->setState(kInFlight);
             row->setUpdatedAt(nextVersion(row->updatedAt(), clock));
             return row;
@@ -121,6 +135,7 @@ std::shared_ptr<PendingSyncMutation> PendingChangeQueue::record(ModelContext& co
         auto row = std::make_shared<PendingSyncMutation>(
             QUuid::createUuid().toString(QUuid::WithoutBraces), event.calendarID(), accountEmail, event.id(),
             operation, payloadJSON, event.etag(), kInFlight, 0, now, now);
+        row->setChangedFieldsJSON(changedFieldsAfter(nullptr, changedFields));
         context.insert(row);
         return row;
     });
@@ -158,6 +173,7 @@ std::vector<std::shared_ptr<PendingSyncMutation>> PendingChangeQueue::recordAll(
                 row->setCalendarID(event.calendarID());
                 row->setPayloadJSON(payloadJSON);
                 row->setBaseETag(event.etag());
+                row->setChangedFieldsJSON(changedFieldsAfter(row.get(), recording.changedFields));
                 row->setState(kInFlight);
                 row->setUpdatedAt(nextVersion(row->updatedAt(), clock));
             } else {
@@ -166,6 +182,7 @@ std::vector<std::shared_ptr<PendingSyncMutation>> PendingChangeQueue::recordAll(
                     QUuid::createUuid().toString(QUuid::WithoutBraces), event.calendarID(),
                     recording.accountEmail, event.id(), operation, payloadJSON, event.etag(), kInFlight, 0,
                     now, now);
+                row->setChangedFieldsJSON(changedFieldsAfter(nullptr, recording.changedFields));
                 context.insert(row);
             }
             recorded.push_back(row);

@@ -10,6 +10,7 @@
 
 #include "OrvuCore/Store/PendingMutationPayload.h"
 #include "OrvuFoundation/Time/Date.h"
+#include "OrvuSync/PendingEventFields.h"
 
 namespace orvu {
 
@@ -32,6 +33,8 @@ struct PendingChange {
     qint64 retryCount = 0;
     Date createdAt;
     Date updatedAt;
+    // An "update" that knows what the user changed; nullopt: the whole event.
+    std::optional<PendingEventFields> changedFields;
 
     static PendingChange of(const PendingSyncMutation& row);
     bool operator==(const PendingChange&) const = default;
@@ -122,14 +125,21 @@ public:
     // calendar takes the event's guest-edit organizer calendar. Not saved.
     // A payload that cannot be encoded exactly throws json::EncodeError
     // (after the rollback): the change is not recorded at all.
-    static std::shared_ptr<PendingSyncMutation> record(ModelContext& context, const Event& event,
-                                                       const QString& accountEmail, const QString& operation,
-                                                       PendingMutationPayload payload, const Clock& clock);
+    //
+    // `changedFields` say what the user changed: they join the fields of the
+    // row's earlier unsent edits (a later value wins). A recording without
+    // them (or with none), or a row that already sends the whole event,
+    // leaves the row sending the whole event.
+    static std::shared_ptr<PendingSyncMutation> record(
+        ModelContext& context, const Event& event, const QString& accountEmail, const QString& operation,
+        PendingMutationPayload payload, const Clock& clock,
+        const std::optional<PendingEventFields>& changedFields = std::nullopt);
     // One recording of recordAll(): the event, its account and its payload.
     struct Recording {
         const Event* event = nullptr;
         QString accountEmail;
         PendingMutationPayload payload;
+        std::optional<PendingEventFields> changedFields;
     };
     // record() of every recording in turn, with one read of the events'
     // existing rows of `operation` in place of one read each. The rows come

@@ -1,7 +1,13 @@
 #include "OrvuSync/RepositoryWriteSupport.h"
 
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuSync/ConferenceLinkPattern.h"
+#include "OrvuSync/GoogleEventDateReaders.h"
+#include "OrvuSync/GoogleEventFieldMapping.h"
+#include "OrvuSync/PendingChangeQueue.h"
 
 namespace orvu::writes {
 
@@ -23,6 +29,27 @@ QString description(std::exception_ptr error) {
     } catch (...) {
         return QStringLiteral("Unknown error");
     }
+}
+
+std::optional<QStringList> patchedFields(const PendingChange& change) {
+    if (!change.changedFields) return std::nullopt;
+    return change.changedFields->names();
+}
+
+void takeWholeGoogleAnswer(Event& event, const GoogleEvent& answer, const PendingChange& sent,
+                           const Clock& clock) {
+    static const ConferenceLinkPattern links;
+    const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
+    const SyncState state = event.syncState();
+    // A conference the answer does not show (a meeting still to be made) stays.
+    const std::optional<QString> link = event.conferenceLink();
+    const std::optional<QString> name = event.conferenceName();
+    event.setSyncState(SyncState::synced);
+    applyGoogleEvent(event, answer, GoogleEventTiming::of(answer, readers, clock.now()), readers, links);
+    if (sent.changedFields) sent.changedFields->applyTo(event);
+    if (!event.conferenceLink() && link) event.setConferenceLink(link);
+    if (!event.conferenceName() && name) event.setConferenceName(name);
+    event.setSyncState(state);
 }
 
 }  // namespace orvu::writes

@@ -2,10 +2,19 @@
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "OrvuPersistence/ModelContext.h"
+
+namespace orvu {
+class Clock;
+class Event;
+struct GoogleEvent;
+struct PendingChange;
+}  // namespace orvu
 
 namespace orvu::writes {
 
@@ -31,5 +40,18 @@ std::shared_ptr<T> firstStored(ModelContext& context, const Predicate& predicate
         return nullptr;
     }
 }
+
+// The Event fields a send of the row patches: those it names, or none for a
+// send of the whole event.
+std::optional<QStringList> patchedFields(const PendingChange& change);
+
+// After a patch of some of its fields Google answers with the whole event as
+// it now stands, another device's changes included: the event takes all of
+// it but the fields the patch came from (`sent`, a row that names them),
+// which keep the user's values as they are stored, and a conference the
+// answer does not show (a meeting still to be made); its sync state stays
+// as it is.
+void takeWholeGoogleAnswer(Event& event, const GoogleEvent& answer, const PendingChange& sent,
+                           const Clock& clock);
 
 }  // namespace orvu::writes

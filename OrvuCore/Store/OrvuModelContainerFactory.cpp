@@ -131,14 +131,14 @@ void probe(const std::shared_ptr<ModelContainer>& container) {
 
 std::shared_ptr<ModelContainer> openStagedAndProbe(const StoreConfiguration& configuration, Stage& stage) {
     stage = Stage::migrate;
-    auto container = ModelContainer::open(configuration, OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
+    auto container = ModelContainer::open(configuration, OrvuSchemaV6::schema(), OrvuMigrationPlan::plan());
     stage = Stage::open;
     probe(container);
     return container;
 }
 
 std::shared_ptr<ModelContainer> openInPlaceAndProbe(const StoreConfiguration& configuration) {
-    const VersionedSchema unversioned{SchemaVersion{1, 0, 0}, OrvuSchemaV5::models()};
+    const VersionedSchema unversioned{SchemaVersion{1, 0, 0}, OrvuSchemaV6::models()};
     auto container = ModelContainer::open(configuration, unversioned);
     probe(container);
     return container;
@@ -195,7 +195,7 @@ QString OrvuModelContainerFactory::defaultStorePath() {
 
 bool OrvuModelContainerFactory::needsSnapshot(const QString& storePath) {
     if (!QFileInfo::exists(storePath)) return false;
-    const CompatibilityProbe probe = ModelContainer::probeCompatibility(storePath, OrvuSchemaV5::schema());
+    const CompatibilityProbe probe = ModelContainer::probeCompatibility(storePath, OrvuSchemaV6::schema());
     return !probe.readable || !probe.compatible;
 }
 

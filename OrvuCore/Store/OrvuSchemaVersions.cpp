@@ -48,4 +48,8 @@ std::vector<const EntitySchema*> OrvuSchemaV5::models() {
     return models;
 }
 
+std::vector<const EntitySchema*> OrvuSchemaV6::models() {
+    return OrvuSchemaV5::models();
+}
+
 }  // namespace orvu

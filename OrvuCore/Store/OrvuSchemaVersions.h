@@ -6,9 +6,10 @@
 
 namespace orvu {
 
-// The five versions of the store schema. Each lists the one current
-// definition of its record types, so versions differ only in which types they
-// hold; each adds types and none removes one. Every list is a complete schema
+// The six versions of the store schema. Each lists the one current
+// definition of its record types, so versions differ in which types they hold
+// and, from V6 on, in the columns a version added to a type it shares; each
+// adds and none removes. Every list is a complete schema
 // of its own (the preview store opens at V1). Safe from any thread.
 struct OrvuSchemaV1 {
     static SchemaVersion versionIdentifier() { return {1, 0, 0}; }
@@ -38,10 +39,18 @@ struct OrvuSchemaV4 {
     static VersionedSchema schema() { return {versionIdentifier(), models()}; }
 };
 
-// The current schema.
 struct OrvuSchemaV5 {
     static SchemaVersion versionIdentifier() { return {5, 0, 0}; }
     // V4, then FocusSession.
+    static std::vector<const EntitySchema*> models();
+    static VersionedSchema schema() { return {versionIdentifier(), models()}; }
+};
+
+// The current schema.
+struct OrvuSchemaV6 {
+    static SchemaVersion versionIdentifier() { return {6, 0, 0}; }
+    // V5's types; PendingSyncMutation gains `changedFieldsJSON` (absent on
+    // the rows V5 wrote).
     static std::vector<const EntitySchema*> models();
     static VersionedSchema schema() { return {versionIdentifier(), models()}; }
 };

@@ -18,6 +18,8 @@ const EntitySchema& PendingSyncMutation::entitySchema() {
             {.name = "retryCount", .type = FieldType::Integer},
             {.name = "createdAt", .type = FieldType::Date},
             {.name = "updatedAt", .type = FieldType::Date},
+            // Added in schema version 6.
+            {.name = "changedFieldsJSON", .type = FieldType::Text, .optional = true},
         };
         // The rows of an event, alone or narrowed to one account and operation:
         // one index serves both lookups through its leading columns.

@@ -25,6 +25,7 @@ public:
         kRetryCount,
         kCreatedAt,
         kUpdatedAt,
+        kChangedFieldsJSON,
     };
 
     static const EntitySchema& entitySchema();
@@ -57,6 +58,12 @@ public:
     void setCreatedAt(Date v) { setValue(kCreatedAt, v); }
     Date updatedAt() const { return date(kUpdatedAt); }
     void setUpdatedAt(Date v) { setValue(kUpdatedAt, v); }
+    // An "update" that knows what the user changed: a JSON object of the
+    // changed Event fields (by schema name) and the values the user gave
+    // them. Absent: the whole event is sent, as rows written before the
+    // store knew this column are.
+    std::optional<QString> changedFieldsJSON() const { return optionalText(kChangedFieldsJSON); }
+    void setChangedFieldsJSON(const std::optional<QString>& v) { setValue(kChangedFieldsJSON, v); }
 
     // `payloadJSON` decoded; undecodable text reads as the default payload.
     PendingMutationPayload payload() const { return PendingMutationPayload::fromJsonText(payloadJSON()); }

@@ -72,7 +72,7 @@ std::vector<std::shared_ptr<Event>> makeEvents(int count, double spanSeconds) {
 }
 
 std::shared_ptr<ModelContainer> openStore(const QString& path) {
-    return ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV5::schema(),
+    return ModelContainer::open(StoreConfiguration::file(path), OrvuSchemaV6::schema(),
                                 OrvuMigrationPlan::plan());
 }
 

@@ -62,7 +62,7 @@ struct Store {
     std::shared_ptr<ModelContainer> container;
     Store() {
         container = ModelContainer::open(StoreConfiguration::file(dir.filePath("bench.store")),
-                                         OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
+                                         OrvuSchemaV6::schema(), OrvuMigrationPlan::plan());
     }
 };
 

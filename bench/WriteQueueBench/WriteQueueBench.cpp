@@ -160,7 +160,7 @@ struct World {
 
     World() {
         container = ModelContainer::open(StoreConfiguration::file(dir.filePath("bench.store")),
-                                         OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
+                                         OrvuSchemaV6::schema(), OrvuMigrationPlan::plan());
         mainContext = std::make_shared<ModelContext>(container);
         calendarStore = std::make_shared<CalendarStore>(container, clock, defaults);
         CalendarRepository::Environment environment;

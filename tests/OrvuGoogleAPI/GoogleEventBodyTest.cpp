@@ -429,6 +429,38 @@ TEST_F(GoogleEventBodyTest, APatchSendsTheTimeKeyItNoLongerUsesAsNull) {
     }
 }
 
+// A patch of the fields an edit changed carries only their keys, each as the
+// whole patch writes it; a field with no known place gives no partial body.
+TEST_F(GoogleEventBodyTest, APartialPatchCarriesOnlyTheKeysOfTheChangedFields) {
+    Event::Init fields = init();
+    fields.timeZone = "Europe/Berlin";
+    fields.location = "Room 7";
+    Event event(fields);
+    event.setAttendeesJSON(std::nullopt);
+    const nlohmann::json whole = body(event, Mode::patch);
+    struct Case {
+        QStringList changed;
+        nlohmann::json expected;
+    };
+    const std::vector<Case> cases = {
+        {{"title"}, {{"summary", "Planning"}}},
+        {{"startDate", "timeZone"}, {{"start", whole["start"]}, {"end", whole["end"]}}},
+        {{"location", "zoomMeetingID"}, {{"location", "Room 7"}}},
+        {{"attendeesJSON"}, {{"attendees", nlohmann::json::array()}}},
+        {{"reminderMinutesJSON", "colorID"}, {{"reminders", whole["reminders"]}, {"colorId", nullptr}}},
+        {{"travelDurationSeconds"}, nlohmann::json::object()},
+    };
+    for (const Case& c : cases) {
+        const auto partial = googleEventPatchBody(event, c.changed);
+        ASSERT_TRUE(partial.has_value()) << c.changed.join(",").toStdString();
+        EXPECT_EQ(nlohmann::json::parse(json::encode(*partial).toStdString()), c.expected)
+            << c.changed.join(",").toStdString();
+    }
+    EXPECT_FALSE(googleEventPatchBody(event, {"title", "eventType"}).has_value());
+    event.setRequestConference(true);
+    EXPECT_TRUE(googleEventPatchBody(event, {"title"})->contains("conferenceData"));
+}
+
 TEST_F(GoogleEventBodyTest, FocusTimeBodyIsTimedOpaqueAndTypedOnInsert) {
     Event::Init fields = init();
     fields.eventType = "focusTime";

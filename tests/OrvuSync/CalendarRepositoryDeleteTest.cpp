@@ -398,9 +398,55 @@ TEST_F(CalendarRepositoryDeleteTest, ADeletionWhoseCreateNeverResolvesStandsLoca
     EXPECT_EQ(event->googleEventID(), temporaryID);
     EXPECT_EQ(stored(event->id()), nullptr);
     EXPECT_TRUE(rows().empty());
-    EXPECT_TRUE(
-        PendingDeletionTombstones(m_defaults, clock).loadPendingDeletionTombstones(clock->now()).isEmpty());
+    // Only the id the insert would have given the event on Google is held back.
+    const auto tombstones =
+        PendingDeletionTombstones(m_defaults, clock).loadPendingDeletionTombstones(clock->now());
+    EXPECT_EQ(tombstones.keys(),
+              QStringList{Event::compoundID("primary", *Event::durableGoogleInsertID(temporaryID))});
     EXPECT_EQ(requestCount("DELETE"), 0u);
+}
+
+// Google stored the insert but its answer was lost, and the create's replay
+// waits out a back-off: a fetch that meets the event under the id the insert
+// proposed leaves it deleted, and the replay then removes it from Google.
+TEST_F(CalendarRepositoryDeleteTest, ADeletedTemporaryEventStaysDeletedThroughAFetchWithinTheCreatesBackOff) {
+    const QString temporaryID = Event::makeTemporaryGoogleID();
+    const QString insertID = *Event::durableGoogleInsertID(temporaryID);
+    repository->crashHookForTesting = [this](const QString& reached) {
+        if (reached == "create.afterGoogle") repository->simulateCrashForTesting();
+    };
+    Event::Init init;
+    init.id = Event::compoundID("primary", temporaryID);
+    init.googleEventID = temporaryID;
+    init.calendarID = "primary";
+    init.title = "Draft";
+    init.startDate = clock->now().addingSeconds(7200);
+    init.endDate = init.startDate.addingSeconds(1800);
+    repository->createEvent(std::make_shared<Event>(init));
+    settleWrites();
+    ASSERT_TRUE(calendars.event("primary", insertID.toStdString()).has_value());
+
+    makeRepository();
+    google.server()
+        .route("POST", FakeGoogleCalendar::kEventsPath)
+        .enqueue(FakeGoogle::googleError(400, "badRequest", "Bad Request"));
+    drive(repository->replayPendingMutations());
+    ASSERT_EQ(rows().size(), 1u);
+    ASSERT_EQ(rows()[0]->retryCount(), 1);
+    const auto draft = stored(init.id);
+    ASSERT_NE(draft, nullptr);
+    repository->deleteEvent(draft);
+    settleWrites();
+
+    drive(repository->syncDateRange(init.startDate, "a@x", "primary"));
+    EXPECT_EQ(stored(Event::compoundID("primary", insertID)), nullptr);
+    EXPECT_TRUE(mainContext->fetch<Event>({Predicate::field("title") == QStringLiteral("Draft")}).empty());
+
+    clock->advance(std::chrono::minutes(1));
+    drive(repository->replayPendingMutations());
+    EXPECT_EQ(calendars.event("primary", insertID.toStdString())->value("status", ""), "cancelled");
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(mainContext->fetch<Event>({Predicate::field("title") == QStringLiteral("Draft")}).empty());
 }
 
 // A create whose insert Google holds: the local deletion stands with no row

@@ -5,6 +5,7 @@
 #include "EventWriteTest.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuSync/PendingEventFields.h"
 #include "OrvuSync/TeamsMeetingProvider.h"
 #include "OrvuSync/TeamsMeetingResult.h"
 #include "OrvuSync/ZoomMeetingProvider.h"
@@ -622,6 +623,118 @@ TEST_F(CalendarRepositoryUpdateTest, AReplayedAnswerToAnEditMadeOldMeanwhileIsDr
     EXPECT_EQ(arrived, 2);
     EXPECT_EQ(googleTitle(), "Second");
     EXPECT_EQ(event->syncState(), SyncState::synced);
+    EXPECT_TRUE(rows().empty());
+}
+
+// Another device changes the event on Google while this one's edit of
+// another field waits out its back-off.
+class CalendarRepositoryFieldEditTest : public CalendarRepositoryUpdateTest {
+protected:
+    // The title edit, refused once by Google: queued, a minute of back-off.
+    void editTitleWhileGoogleIsDown() {
+        failPatchesWhileDown(503);
+        down = true;
+        event->setTitle("Team lunch");
+        repository->updateEvent(event, "none");
+        settleWrites();
+        ASSERT_EQ(rows().size(), 1u);
+        ASSERT_EQ(rows()[0]->state(), "queued");
+        down = false;
+        google.server().clearRequests();
+    }
+    void otherDeviceSetsTheLocation(const char* location) {
+        clock->advance(std::chrono::seconds(10));
+        auto copy = *calendars.event("primary", "e1");
+        copy["location"] = location;
+        calendars.putEvent("primary", copy);
+    }
+    void replayAfterTheBackOff() {
+        clock->advance(std::chrono::minutes(1));
+        drive(repository->replayPendingMutations());
+    }
+    std::string googleLocation() { return calendars.event("primary", "e1")->value("location", ""); }
+};
+
+TEST_F(CalendarRepositoryFieldEditTest, AReplayedTitleEditPatchesOnlyTheTitleAndKeepsAnotherDevicesLocation) {
+    editTitleWhileGoogleIsDown();
+    otherDeviceSetsTheLocation("Room 7");
+    replayAfterTheBackOff();
+
+    ASSERT_EQ(patches().size(), 1u);
+    const Json body = Json::parse(patches()[0].body);
+    EXPECT_EQ(body, (Json{{"summary", "Team lunch"}}));
+    EXPECT_EQ(googleTitle(), "Team lunch");
+    EXPECT_EQ(googleLocation(), "Room 7");
+    EXPECT_TRUE(rows().empty());
+    // Google's answer is the whole event: the store takes the location too.
+    EXPECT_EQ(event->location(), std::optional<QString>("Room 7"));
+    EXPECT_EQ(event->syncState(), SyncState::synced);
+}
+
+TEST_F(CalendarRepositoryFieldEditTest, AFetchDuringTheBackOffKeepsTheUnsentTitleAndTakesGooglesLocation) {
+    editTitleWhileGoogleIsDown();
+    otherDeviceSetsTheLocation("Room 7");
+    drive(repository->syncDateRange(start, "a@x", "primary"));
+    ASSERT_EQ(rows().size(), 1u) << "still waiting out its back-off";
+    auto merged = reloaded("primary__e1");
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->title(), "Team lunch");
+    EXPECT_EQ(merged->location(), std::optional<QString>("Room 7"));
+    EXPECT_EQ(merged->syncState(), SyncState::failed);
+
+    replayAfterTheBackOff();
+    EXPECT_EQ(googleTitle(), "Team lunch");
+    EXPECT_EQ(googleLocation(), "Room 7");
+    EXPECT_TRUE(rows().empty());
+}
+
+TEST_F(CalendarRepositoryFieldEditTest, EditsBeforeASendJoinTheirFieldsAndTheLaterValueWins) {
+    editTitleWhileGoogleIsDown();
+    otherDeviceSetsTheLocation("Room 7");
+    event->setTitle("Team dinner");
+    event->setColorID(QStringLiteral("3"));
+    repository->updateEvent(event, "none");
+    const auto joined = PendingEventFields::fromJsonText(rows()[0]->changedFieldsJSON());
+    ASSERT_TRUE(joined.has_value());
+    EXPECT_EQ(joined->names(), (QStringList{"colorID", "title"}));
+    settleWrites();
+
+    ASSERT_EQ(patches().size(), 1u);
+    const Json body = Json::parse(patches()[0].body);
+    EXPECT_EQ(body.size(), 2u) << body.dump();
+    EXPECT_EQ(body.value("summary", ""), "Team dinner");
+    EXPECT_EQ(body.value("colorId", ""), "3");
+    EXPECT_EQ(googleLocation(), "Room 7");
+    EXPECT_TRUE(rows().empty());
+}
+
+// A row queued by a build whose store had no field column (schema 5) is
+// migrated and still sent, as the whole event.
+TEST_F(CalendarRepositoryFieldEditTest, APendingRowWrittenByTheOldSchemaStillReplaysTheWholeEvent) {
+    editTitleWhileGoogleIsDown();
+    event.reset();
+    repository.reset();
+    store.reset();
+    mainContext.reset();
+    m_context.reset();
+    m_container.reset();
+    executeOutside(
+        "ALTER TABLE PendingSyncMutation DROP COLUMN changedFieldsJSON;"
+        "UPDATE orvu_store_metadata SET value = '5.0.0' WHERE key = 'versionIdentifier';");
+    m_container = ModelContainer::open(StoreConfiguration::file(storePath()), OrvuSchemaV6::schema(),
+                                       OrvuMigrationPlan::plan());
+    ASSERT_EQ(m_container->appliedStages().size(), 1u);
+    m_context = std::make_unique<ModelContext>(m_container);
+    makeRepository();
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_FALSE(rows()[0]->changedFieldsJSON().has_value());
+
+    replayAfterTheBackOff();
+    ASSERT_EQ(patches().size(), 1u);
+    const Json body = Json::parse(patches()[0].body);
+    EXPECT_EQ(body.value("summary", ""), "Team lunch");
+    EXPECT_TRUE(body.contains("start") && body.contains("reminders")) << body.dump();
+    EXPECT_EQ(googleTitle(), "Team lunch");
     EXPECT_TRUE(rows().empty());
 }
 

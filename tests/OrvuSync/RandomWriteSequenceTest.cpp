@@ -338,7 +338,7 @@ public:
 
     void open() {
         container = ModelContainer::open(StoreConfiguration::file(dir.filePath("writes.store")),
-                                         OrvuSchemaV5::schema(), OrvuMigrationPlan::plan());
+                                         OrvuSchemaV6::schema(), OrvuMigrationPlan::plan());
         mainContext = std::make_shared<ModelContext>(container);
         store = std::make_shared<CalendarStore>(container, clock, defaults);
         repository = std::make_unique<CalendarRepository>(

@@ -16,7 +16,6 @@
 #include <csignal>
 #include <functional>
 
-#include "Support/ChildProcess.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuCore/Focus/FocusSession.h"
@@ -37,6 +36,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/PersistenceError.h"
 #include "OrvuPersistence/StoreDamagedError.h"
+#include "Support/ChildProcess.h"
 #include "Support/StoreFileSurgery.h"
 
 namespace orvu {
@@ -203,11 +203,11 @@ TEST_F(FactoryTest, NewStoreIsCreatedAtCurrentVersionWithoutSnapshot) {
     EXPECT_TRUE(container->appliedStages().empty());
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("OrvuStoreBackups")));
     auto context = container->makeContext();
-    for (const EntitySchema* entity : OrvuSchemaV5::models()) EXPECT_EQ(context->fetchCount(*entity), 0);
+    for (const EntitySchema* entity : OrvuSchemaV6::models()) EXPECT_EQ(context->fetchCount(*entity), 0);
     EXPECT_FALSE(OrvuModelContainerFactory::needsSnapshot(m_storePath));
 }
 
-TEST_F(FactoryTest, StoreWrittenAtV1OpensAtV5WithRowsUnchangedAndOneSnapshot) {
+TEST_F(FactoryTest, StoreWrittenAtV1OpensAtV6WithRowsUnchangedAndOneSnapshot) {
     const V1Rows before = writeStore(m_storePath, OrvuSchemaV1::schema());
     const QByteArray originalStore = readBytes(m_storePath);
     ASSERT_TRUE(OrvuModelContainerFactory::needsSnapshot(m_storePath));
@@ -222,17 +222,17 @@ TEST_F(FactoryTest, StoreWrittenAtV1OpensAtV5WithRowsUnchangedAndOneSnapshot) {
         EXPECT_EQ(after.calendars, before.calendars);
         EXPECT_EQ(after.states, before.states);
         EXPECT_EQ(after.eventCalendars, (QStringList{"primary__me@example.com", "-"}));
-        for (const EntitySchema* entity : OrvuSchemaV5::models()) {
+        for (const EntitySchema* entity : OrvuSchemaV6::models()) {
             if (OrvuSchemaV1::schema().contains(*entity)) continue;
             EXPECT_EQ(context->fetchCount(*entity), 0) << entity->name.toStdString();
         }
     }
 
-    const QString snapshot = OrvuStoreSnapshot::snapshotPath(m_storePath, "5.0.0");
+    const QString snapshot = OrvuStoreSnapshot::snapshotPath(m_storePath, "6.0.0");
     ASSERT_TRUE(OrvuStoreSnapshot::isComplete(snapshot));
     const auto manifest = OrvuStoreSnapshot::readManifest(snapshot);
     ASSERT_TRUE(manifest.has_value());
-    EXPECT_EQ(manifest->migrationIdentifier, "5.0.0");
+    EXPECT_EQ(manifest->migrationIdentifier, "6.0.0");
     EXPECT_EQ(manifest->sourceFilename, "default.store");
     EXPECT_EQ(manifest->createdAt, kNow);
     EXPECT_EQ(readBytes(snapshot + "/default.store"), originalStore);
@@ -245,7 +245,7 @@ TEST_F(FactoryTest, StoreWrittenAtV1OpensAtV5WithRowsUnchangedAndOneSnapshot) {
     EXPECT_EQ(OrvuStoreSnapshot::readManifest(snapshot)->createdAt, kNow);
 }
 
-TEST_F(FactoryTest, StoreAtV4PassesOnlyTheLastStage) {
+TEST_F(FactoryTest, StoreAtV4PassesOnlyTheLastTwoStages) {
     writeStore(m_storePath, OrvuSchemaV4::schema());
     QStringList linksBefore;
     {
@@ -257,10 +257,10 @@ TEST_F(FactoryTest, StoreAtV4PassesOnlyTheLastStage) {
     ASSERT_EQ(linksBefore.size(), 1);
 
     auto container = OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
-    ASSERT_EQ(container->appliedStages().size(), 1u);
-    EXPECT_EQ(
-        container->appliedStages().front(),
-        MigrationStage::lightweight(OrvuSchemaV4::versionIdentifier(), OrvuSchemaV5::versionIdentifier()));
+    const std::vector<MigrationStage> expected{
+        MigrationStage::lightweight(OrvuSchemaV4::versionIdentifier(), OrvuSchemaV5::versionIdentifier()),
+        MigrationStage::lightweight(OrvuSchemaV5::versionIdentifier(), OrvuSchemaV6::versionIdentifier())};
+    EXPECT_EQ(container->appliedStages(), expected);
     auto context = container->makeContext();
     EXPECT_EQ(dumpRows(*context, FocusLink::entitySchema()), linksBefore);
     EXPECT_EQ(context->fetchCount<FocusSession>(), 0);
@@ -350,19 +350,19 @@ TEST_F(FactoryTest, StoreWrittenWithoutTheLookupIndexesGainsThemOnOpenWithRowsUn
     const QString allIndexes = "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name";
     const QStringList indexesBefore = plainRows(m_storePath, allIndexes);
     QStringList rowsBefore;
-    for (const EntitySchema* entity : OrvuSchemaV5::models())
+    for (const EntitySchema* entity : OrvuSchemaV6::models())
         rowsBefore << plainRows(m_storePath, "SELECT * FROM \"" + entity->name + "\" ORDER BY \"_pk\"");
     ASSERT_EQ(rowsBefore.size(), 8);
     EXPECT_FALSE(OrvuModelContainerFactory::needsSnapshot(m_storePath));
 
     {
         auto container = OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);
-        EXPECT_EQ(container->openedFromVersion(), OrvuSchemaV5::versionIdentifier());
+        EXPECT_EQ(container->openedFromVersion(), OrvuSchemaV6::versionIdentifier());
         EXPECT_TRUE(container->appliedStages().empty());
     }
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("OrvuStoreBackups")));
     QStringList rowsAfter;
-    for (const EntitySchema* entity : OrvuSchemaV5::models())
+    for (const EntitySchema* entity : OrvuSchemaV6::models())
         rowsAfter << plainRows(m_storePath, "SELECT * FROM \"" + entity->name + "\" ORDER BY \"_pk\"");
     EXPECT_EQ(rowsAfter, rowsBefore);
     QStringList expectedIndexes = indexesBefore;
@@ -479,8 +479,8 @@ TEST_F(FactoryTest, DamagedStoreGivesClearErrorAndIsNeverOverwritten) {
         QTemporaryDir dir;
         const QString storePath = dir.filePath("default.store");
         writeStore(storePath, OrvuSchemaV1::schema());
-        OrvuModelContainerFactory::makePersistentContainer(storePath, kNow);  // takes the 5.0.0 snapshot
-        const QString snapshot = OrvuStoreSnapshot::snapshotPath(storePath, "5.0.0");
+        OrvuModelContainerFactory::makePersistentContainer(storePath, kNow);  // takes the 6.0.0 snapshot
+        const QString snapshot = OrvuStoreSnapshot::snapshotPath(storePath, "6.0.0");
         const QByteArray snapshotCopy = readBytes(snapshot + "/default.store");
         const QByteArray snapshotManifest = readBytes(snapshot + "/manifest.json");
         c.damage(storePath);
@@ -546,7 +546,7 @@ TEST_F(FactoryTest, GarbageIndexPageIsReportedAsDamageWhereItIsMetAndTheStoreIsN
             EXPECT_EQ(QString::fromUtf8(e.what()),
                       "orvu Calendar could not open its calendar data (damaged). Please try again.");
             // The outbox table itself is intact: its rows stay readable.
-            auto container = ModelContainer::open(StoreConfiguration::file(storePath), OrvuSchemaV5::schema(),
+            auto container = ModelContainer::open(StoreConfiguration::file(storePath), OrvuSchemaV6::schema(),
                                                   OrvuMigrationPlan::plan());
             auto reader = container->makeContext();
             EXPECT_EQ(outboxIDs(*reader), (QStringList{"m1", "m2", "m3"})) << c.name;
@@ -624,7 +624,7 @@ TEST_F(FactoryTest, DamageMetByTheInPlaceFallbackIsReportedAsDamage) {
         ASSERT_EQ(sqlite3_open(m_storePath.toUtf8().constData(), &db), SQLITE_OK);
         EXPECT_EQ(
             sqlite3_exec(db,
-                         "UPDATE orvu_store_metadata SET value = '6.0.0' WHERE key = 'versionIdentifier';"
+                         "UPDATE orvu_store_metadata SET value = '7.0.0' WHERE key = 'versionIdentifier';"
                          "PRAGMA wal_checkpoint(TRUNCATE);",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
@@ -676,9 +676,9 @@ qint64 eventsTitledInSnapshot(const QString& snapshotDirectory, const QString& t
 // earlier migration does not hold the changes made since.
 TEST_F(FactoryTest, InPlaceFallbackSnapshotsTheStoreAsItIsNow) {
     writeStore(m_storePath, OrvuSchemaV1::schema());
-    OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);  // snapshot "5.0.0" of V1
+    OrvuModelContainerFactory::makePersistentContainer(m_storePath, kNow);  // snapshot "6.0.0" of V1
     {
-        auto container = ModelContainer::open(StoreConfiguration::file(m_storePath), OrvuSchemaV5::schema(),
+        auto container = ModelContainer::open(StoreConfiguration::file(m_storePath), OrvuSchemaV6::schema(),
                                               OrvuMigrationPlan::plan());
         auto context = container->makeContext();
         context->insert(makeEvent("later"));
@@ -700,7 +700,7 @@ TEST_F(FactoryTest, InPlaceFallbackSnapshotsTheStoreAsItIsNow) {
         QStringList fresh;
         QDir backups(m_dir.filePath("OrvuStoreBackups/default"));
         for (const QString& name : backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            if (name.startsWith("5.0.0.in-place-")) fresh << backups.filePath(name);
+            if (name.startsWith("6.0.0.in-place-")) fresh << backups.filePath(name);
         ASSERT_EQ(fresh.size(), std::min(attempt, 2)) << attempt;
         const QString newest = QString::number(static_cast<qint64>(std::floor(at.unixSeconds() * 1000.0)));
         EXPECT_TRUE(std::any_of(fresh.begin(), fresh.end(), [&](const QString& d) {
@@ -711,7 +711,7 @@ TEST_F(FactoryTest, InPlaceFallbackSnapshotsTheStoreAsItIsNow) {
             EXPECT_EQ(eventsTitledInSnapshot(directory, "Standup later"), 1) << directory.toStdString();
         }
     }
-    const QString versionSnapshot = OrvuStoreSnapshot::snapshotPath(m_storePath, "5.0.0");
+    const QString versionSnapshot = OrvuStoreSnapshot::snapshotPath(m_storePath, "6.0.0");
     EXPECT_EQ(eventsTitledInSnapshot(versionSnapshot, "Standup e1"), 1);
     EXPECT_EQ(eventsTitledInSnapshot(versionSnapshot, "Standup later"), 0);
 }
@@ -763,7 +763,7 @@ TEST(FactoryClassification, ErrorDescriptionNamesOnlyTheKind) {
     const OrvuStoreOpenError error(Kind::diskFull, "SQLite", 13, Stage::migrate, QString("SQLite"), 13);
     EXPECT_EQ(error.errorDescription(),
               "orvu Calendar could not open its calendar data (diskFull). Please try again.");
-    EXPECT_EQ(OrvuModelContainerFactory::currentMigrationIdentifier(), "5.0.0");
+    EXPECT_EQ(OrvuModelContainerFactory::currentMigrationIdentifier(), "6.0.0");
 }
 
 }  // namespace
