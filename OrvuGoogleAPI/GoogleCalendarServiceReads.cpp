@@ -54,7 +54,8 @@ public:
         }
         if (!nextPageToken) return false;
         if (m_pages >= GoogleCalendarService::kMaxListingPages ||
-            items.size() >= GoogleCalendarService::kMaxListingItems || m_seenTokens.contains(*nextPageToken)) {
+            items.size() >= GoogleCalendarService::kMaxListingItems ||
+            m_seenTokens.contains(*nextPageToken)) {
             m_isCut = true;
             return false;
         }
@@ -229,8 +230,8 @@ QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchInstances(QString 
 QCoro::Task<GoogleEventsResponse> GoogleCalendarService::fetchChanges(QString calendarID, QString syncToken,
                                                                       CancellationToken cancellation) {
     GoogleCalendarService self = *this;  // keeps the client's state for the whole call
-    EventListing listing =
-        co_await self.fetchChangeListing(std::move(calendarID), std::move(syncToken), std::move(cancellation));
+    EventListing listing = co_await self.fetchChangeListing(std::move(calendarID), std::move(syncToken),
+                                                            std::move(cancellation));
     co_return std::move(listing.response);
 }
 

@@ -32,7 +32,8 @@ QCoro::Task<GoogleCalendarSettings> CalendarRepository::fetchGoogleCalendarSetti
     // Part of the settings would seed the preferences once and for good
     // without the rest: a cut listing seeds nothing and is asked again later.
     if (listing.isCut)
-        throw AppError::sync(QStringLiteral("Google's settings listing did not end within the client's limits"));
+        throw AppError::sync(
+            QStringLiteral("Google's settings listing did not end within the client's limits"));
     co_return std::move(listing.settings);
 }
 

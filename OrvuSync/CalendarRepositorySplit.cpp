@@ -444,9 +444,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
     QList<GoogleEvent> instances;
     {
         std::exception_ptr failure;
-        const auto fetchInstances = [&] {
-            return fetchSeriesInstances(service, masterID, calendarID, true);
-        };
+        const auto fetchInstances = [&] { return fetchSeriesInstances(service, masterID, calendarID, true); };
         auto fetch = callBetweenCrashPoints<GoogleEventsResponse>(this, alive, kBeforeGoogle, kAfterGoogle,
                                                                   fetchInstances, &failure);
         const std::optional<GoogleEventsResponse> response = co_await std::move(fetch);

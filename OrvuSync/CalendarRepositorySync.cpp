@@ -129,7 +129,8 @@ QCoro::Task<void> fetchOneCalendar(std::shared_ptr<GoogleCalendarService> servic
             }
         }
         if (refetch) {
-            auto window = service->fetchEventListing(plan.calendarID, std::nullopt, std::nullopt, cancellation);
+            auto window =
+                service->fetchEventListing(plan.calendarID, std::nullopt, std::nullopt, cancellation);
             GoogleCalendarService::EventListing listing = co_await std::move(window);
             result.response = std::move(listing.response);
             result.isCut = listing.isCut;
@@ -154,6 +155,19 @@ CalendarSyncObservation observationOf(const QString& calendarID, CalendarSyncObs
         observation.didIgnoreUnseededToken = snapshot->hasUnseededToken();
     }
     return observation;
+}
+
+// One calendar's events from `from` to `to` under the load deadline.
+QCoro::Task<GoogleCalendarService::EventListing> boundedListing(
+    std::shared_ptr<GoogleCalendarService> service, std::shared_ptr<Clock> clock, QString calendarID,
+    Date from, Date to, CancellationToken cancellation, QString what) {
+    const ClockDeadline deadline(clock, CalendarRepository::kLoadDeadline, cancellation);
+    try {
+        auto fetch = service->fetchEventListing(calendarID, from, to, deadline.token());
+        co_return co_await std::move(fetch);
+    } catch (...) {
+        deadline.rethrow(std::current_exception(), what);
+    }
 }
 
 }  // namespace
@@ -403,10 +417,10 @@ QCoro::Task<void> CalendarRepository::fetchCalendarEvents(QStringList calendarID
     }
     for (const CalendarFetchResult& result : results) {
         const bool cut = result.isCut || (result.rangeExtension && result.rangeExtension->isCut);
-        CalendarSyncObservation observation =
-            observationOf(result.calendarID,
-                          cut ? CalendarSyncObservation::Outcome::failed : CalendarSyncObservation::Outcome::fetched,
-                          &snapshots[result.calendarID]);
+        CalendarSyncObservation observation = observationOf(
+            result.calendarID,
+            cut ? CalendarSyncObservation::Outcome::failed : CalendarSyncObservation::Outcome::fetched,
+            &snapshots[result.calendarID]);
         observation.isIncremental = result.isIncremental;
         observation.fetchedEventCount = result.itemCount();
         if (cut) {
@@ -446,7 +460,8 @@ QCoro::Task<GoogleEventsResponse> CalendarRepository::fetchSeriesInstances(
     bool showDeleted) const {
     const ClockDeadline deadline(m_clock, kLoadDeadline);
     try {
-        auto fetch = service->fetchInstances(seriesID, calendarID, std::nullopt, 250, showDeleted, deadline.token());
+        auto fetch =
+            service->fetchInstances(seriesID, calendarID, std::nullopt, 250, showDeleted, deadline.token());
         co_return co_await std::move(fetch);
     } catch (...) {
         deadline.rethrow(std::current_exception(), QStringLiteral("The load of a series"));
@@ -637,23 +652,17 @@ QCoro::Task<void> CalendarRepository::resetAndLoadEventHistory() {
 }
 
 QCoro::Task<std::pair<qint64, bool>> CalendarRepository::loadHistory(QString calendarID, QString accountEmail,
-                                                                     bool force, CancellationToken cancellation) {
+                                                                     bool force,
+                                                                     CancellationToken cancellation) {
     auto snapshotTask = m_syncActor->checkpointSnapshot(calendarID, accountEmail);
     const CalendarSyncCheckpointSnapshot snapshot = co_await std::move(snapshotTask);
     if (!force && snapshot.hasRecentFullHistory(m_clock->now())) co_return std::pair<qint64, bool>{0, true};
     // The bounds are given, so the range recorded is exactly what was read.
     const auto [from, to] = defaultWindow(m_clock->now());
     auto service = calendarService(accountEmail);
-    GoogleCalendarService::EventListing fetched;
-    {
-        const ClockDeadline deadline(m_clock, kLoadDeadline, cancellation);
-        try {
-            auto fetchTask = service->fetchEventListing(calendarID, from, to, deadline.token());
-            fetched = co_await std::move(fetchTask);
-        } catch (...) {
-            deadline.rethrow(std::current_exception(), QStringLiteral("The history load of a calendar"));
-        }
-    }
+    auto fetchTask = boundedListing(service, m_clock, calendarID, from, to, cancellation,
+                                    QStringLiteral("The history load of a calendar"));
+    const GoogleCalendarService::EventListing fetched = co_await std::move(fetchTask);
     const QList<GoogleEvent> events = fetched.response.items.value_or(QList<GoogleEvent>{});
     if (fetched.isCut) {
         // Not stamped: the next run loads the calendar again.
@@ -719,22 +728,17 @@ std::pair<Date, Date> CalendarRepository::dateRangeAround(Date around) {
 }
 
 QCoro::Task<QSet<QString>> CalendarRepository::syncDateRange(Date around, QString accountEmail,
-                                                             QString calendarID, CancellationToken cancellation) {
+                                                             QString calendarID,
+                                                             CancellationToken cancellation) {
     const auto [from, to] = dateRangeAround(around);
     auto service = calendarService(accountEmail);
-    GoogleCalendarService::EventListing fetched;
-    {
-        const ClockDeadline deadline(m_clock, kLoadDeadline, cancellation);
-        try {
-            auto fetchTask = service->fetchEventListing(calendarID, from, to, deadline.token());
-            fetched = co_await std::move(fetchTask);
-        } catch (...) {
-            deadline.rethrow(std::current_exception(), QStringLiteral("The load of a date range"));
-        }
-    }
+    auto fetchTask = boundedListing(service, m_clock, calendarID, from, to, cancellation,
+                                    QStringLiteral("The load of a date range"));
+    const GoogleCalendarService::EventListing fetched = co_await std::move(fetchTask);
     QList<GoogleEvent> events = fetched.response.items.value_or(QList<GoogleEvent>{});
     if (fetched.isCut) {
-        qCWarning(lcSync()) << "A date-range listing stopped at the client's limits; the range stays as it was";
+        qCWarning(lcSync())
+            << "A date-range listing stopped at the client's limits; the range stays as it was";
         auto merge = m_syncActor->applyCutListing(std::move(events), calendarID, accountEmail);
         co_return co_await std::move(merge);
     }

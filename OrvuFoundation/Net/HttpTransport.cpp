@@ -185,10 +185,9 @@ public:
 
 private:
     static HttpTransportError bodyTooLarge(const QString& where) {
-        return HttpTransportError(HttpTransportError::Kind::BodyTooLarge,
-                                  QStringLiteral("the answer from %1 is larger than %2 bytes")
-                                      .arg(where)
-                                      .arg(kMaxBodyBytes));
+        return HttpTransportError(
+            HttpTransportError::Kind::BodyTooLarge,
+            QStringLiteral("the answer from %1 is larger than %2 bytes").arg(where).arg(kMaxBodyBytes));
     }
 
     static HttpResponse outcome(const Transfer& transfer, const HttpRequest& request, bool decodesContent) {

@@ -55,7 +55,16 @@ struct HttpResponse {
 // Details name the host, never the query or user info, which may hold secrets.
 class HttpTransportError : public std::exception {
 public:
-    enum class Kind { TimedOut, ConnectionLost, NotConnected, CannotFindHost, Cancelled, Tls, BodyTooLarge, Other };
+    enum class Kind {
+        TimedOut,
+        ConnectionLost,
+        NotConnected,
+        CannotFindHost,
+        Cancelled,
+        Tls,
+        BodyTooLarge,
+        Other
+    };
 
     HttpTransportError(Kind kind, QString detail);
     Kind kind() const { return m_kind; }

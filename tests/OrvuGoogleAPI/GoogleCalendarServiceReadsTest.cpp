@@ -201,13 +201,17 @@ TEST_F(GoogleCalendarServiceReadsTest, EndlessListingsStopAtTheirCapsAndSayTheyW
              return std::pair{listing.response.items ? listing.response.items->size() : 0, listing.isCut};
          }},
         {"calendar list", FakeGoogleCalendar::kCalendarListPath,
-         [](int n) { return Json{{"id", "c" + std::to_string(n)}, {"summary", "C"}}; },
+         [](int n) {
+             return Json{{"id", "c" + std::to_string(n)}, {"summary", "C"}};
+         },
          [this](GoogleCalendarService& service) {
              const auto listing = result(service.fetchCalendarListing());
              return std::pair{listing.calendars.size(), listing.isCut};
          }},
         {"settings", FakeGoogleCalendar::kSettingsPath,
-         [](int n) { return Json{{"id", "s" + std::to_string(n)}, {"value", "v"}}; },
+         [](int n) {
+             return Json{{"id", "s" + std::to_string(n)}, {"value", "v"}};
+         },
          [this](GoogleCalendarService& service) {
              return std::pair{qsizetype(-1), result(service.fetchSettingsListing()).isCut};
          }},
@@ -220,20 +224,24 @@ TEST_F(GoogleCalendarServiceReadsTest, EndlessListingsStopAtTheirCapsAndSayTheyW
             if (paging == Paging::largePages && std::string(listing.name) != "calendar list") continue;
             const int perPage = paging == Paging::largePages ? kLargePage : 1;
             auto pages = std::make_shared<std::atomic<int>>(0);
-            google.server().route("GET", listing.path).handle([&listing, paging, perPage, pages](const test::RecordedRequest&) {
-                const int page = (*pages)++;
-                Json answer = {{"items", Json::array()}};
-                for (int i = 0; i < perPage; ++i) answer["items"].push_back(listing.item(page * perPage + i));
-                answer["nextPageToken"] = paging == Paging::repeatedToken ? "again" : "p" + std::to_string(page);
-                return test::Reply::json(200, answer.dump());
-            });
+            google.server()
+                .route("GET", listing.path)
+                .handle([&listing, paging, perPage, pages](const test::RecordedRequest&) {
+                    const int page = (*pages)++;
+                    Json answer = {{"items", Json::array()}};
+                    for (int i = 0; i < perPage; ++i)
+                        answer["items"].push_back(listing.item(page * perPage + i));
+                    answer["nextPageToken"] =
+                        paging == Paging::repeatedToken ? "again" : "p" + std::to_string(page);
+                    return test::Reply::json(200, answer.dump());
+                });
             auto service = makeService();
             const auto [kept, cut] = listing.read(*service);
 
-            const int expectedPages =
-                paging == Paging::repeatedToken ? 2
-                : paging == Paging::largePages  ? int(GoogleCalendarService::kMaxListingItems / kLargePage)
-                                                : GoogleCalendarService::kMaxListingPages;
+            const int expectedPages = paging == Paging::repeatedToken ? 2
+                                      : paging == Paging::largePages
+                                          ? int(GoogleCalendarService::kMaxListingItems / kLargePage)
+                                          : GoogleCalendarService::kMaxListingPages;
             const std::string name = std::string(listing.name) + " paging " + std::to_string(int(paging));
             EXPECT_TRUE(cut) << name;
             EXPECT_EQ(pages->load(), expectedPages) << name;

@@ -460,7 +460,8 @@ protected:
             const int page = (*pages)++;
             Json answer = {{"items", page == 0 ? firstItems : Json::array()}};
             if (page + 1 < kEndsAfterPages)
-                answer["nextPageToken"] = paging == EndlessPaging::repeatedToken ? "again" : "p" + std::to_string(page);
+                answer["nextPageToken"] =
+                    paging == EndlessPaging::repeatedToken ? "again" : "p" + std::to_string(page);
             else
                 answer["nextSyncToken"] = "end";
             return Reply::json(200, answer.dump());
@@ -468,9 +469,12 @@ protected:
         return pages;
     }
     int pagesAtTheCap() const {
-        return std::get<1>(GetParam()) == EndlessPaging::repeatedToken ? 2 : GoogleCalendarService::kMaxListingPages;
+        return std::get<1>(GetParam()) == EndlessPaging::repeatedToken
+                   ? 2
+                   : GoogleCalendarService::kMaxListingPages;
     }
-    static bool reportsTheCut(const CalendarSyncObservation& observation, CalendarSyncObservation::Outcome outcome) {
+    static bool reportsTheCut(const CalendarSyncObservation& observation,
+                              CalendarSyncObservation::Outcome outcome) {
         return observation.outcome == outcome && observation.errorKind == "sync";
     }
 };
@@ -486,15 +490,17 @@ TEST_P(EndlessListingTest, StopsAtTheCapReportsTheCutAndRemovesNothing) {
 
     switch (std::get<0>(GetParam())) {
         case EndlessListing::events: {
-            const auto pages =
-                serveEndless(FakeGoogleCalendar::kEventsPath, Json::array({*calendars.event("primary", "listed")}));
-            drive(repository->forceResyncAllCalendars());  // a full window, which removes what it does not list
+            const auto pages = serveEndless(FakeGoogleCalendar::kEventsPath,
+                                            Json::array({*calendars.event("primary", "listed")}));
+            drive(
+                repository->forceResyncAllCalendars());  // a full window, which removes what it does not list
             EXPECT_EQ(pages->load(), pagesAtTheCap());
             EXPECT_EQ(storedEventIDs(), (std::set<QString>{"primary__listed", "primary__unlisted"}));
             const CalendarRepositorySyncSummary& summary = repository->lastSyncSummary();
             EXPECT_EQ(summary.failedCalendarCount, 1);
             ASSERT_EQ(summary.observations.size(), 1);
-            EXPECT_TRUE(reportsTheCut(summary.observations.front(), CalendarSyncObservation::Outcome::failed));
+            EXPECT_TRUE(
+                reportsTheCut(summary.observations.front(), CalendarSyncObservation::Outcome::failed));
             EXPECT_FALSE(checkpoint("primary").committedSyncToken) << "a cut list commits no token";
             break;
         }
@@ -508,8 +514,8 @@ TEST_P(EndlessListingTest, StopsAtTheCapReportsTheCutAndRemovesNothing) {
             EXPECT_EQ(storedEventIDs().size(), 2u);
             const CalendarRepositorySyncSummary& summary = repository->lastSyncSummary();
             ASSERT_FALSE(summary.observations.isEmpty());
-            EXPECT_TRUE(
-                reportsTheCut(summary.observations.front(), CalendarSyncObservation::Outcome::calendarListFailed));
+            EXPECT_TRUE(reportsTheCut(summary.observations.front(),
+                                      CalendarSyncObservation::Outcome::calendarListFailed));
             break;
         }
         case EndlessListing::settings: {
@@ -526,10 +532,11 @@ TEST_P(EndlessListingTest, StopsAtTheCapReportsTheCutAndRemovesNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Listings, EndlessListingTest,
-                         ::testing::Combine(::testing::Values(EndlessListing::events, EndlessListing::calendarList,
-                                                              EndlessListing::settings),
-                                            ::testing::Values(EndlessPaging::newToken, EndlessPaging::repeatedToken)));
+INSTANTIATE_TEST_SUITE_P(
+    Listings, EndlessListingTest,
+    ::testing::Combine(::testing::Values(EndlessListing::events, EndlessListing::calendarList,
+                                         EndlessListing::settings),
+                       ::testing::Values(EndlessPaging::newToken, EndlessPaging::repeatedToken)));
 
 // A load that asks Google one calendar after another ends at its time limit
 // on the clock when Google holds every request: each request gives up at its

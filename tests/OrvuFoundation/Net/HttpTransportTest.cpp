@@ -418,8 +418,9 @@ TEST_F(HttpTransportTest, AnAnswerPastTheBodyLimitIsRefusedHoweverItsLengthShows
     request.url = QUrl(chunked.origin().toString() + QStringLiteral("/chunked"));
     auto sending = m_transport->send(request);
     ASSERT_TRUE(test::spinUntil([&] { return chunked.requestArrived(); }));
-    chunked.send("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
-                 "Transfer-Encoding: chunked\r\n\r\n");
+    chunked.send(
+        "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+        "Transfer-Encoding: chunked\r\n\r\n");
     const QByteArray mebibyte(1024 * 1024, 'c');
     for (qsizetype sent = 0; sent < kSize; sent += mebibyte.size())
         chunked.send("100000\r\n" + mebibyte + "\r\n");
