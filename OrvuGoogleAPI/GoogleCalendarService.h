@@ -108,12 +108,39 @@ public:
 
     // ---- Reads (RetryPolicy::defaultPolicies(), no log line) ----
 
+    // Every listing reads its pages one after another and stops early, cut,
+    // after kMaxListingPages pages, once it holds kMaxListingItems items (it
+    // keeps no more than that), or when Google names a page token it already
+    // gave in the same listing. Google's real listings end far below both
+    // caps. A cut listing is not all of it: a caller must not take an item's
+    // absence from it for a deletion. The *Listing reads say whether the
+    // listing was cut; the others hand on what was read.
+    static constexpr int kMaxListingPages = 100;
+    static constexpr qsizetype kMaxListingItems = 100'000;
+
+    struct EventListing {
+        // Every page's items; the last page's sync token (a change listing
+        // cut short keeps the caller's token).
+        GoogleEventsResponse response;
+        bool isCut = false;
+    };
+    struct CalendarListing {
+        QList<GoogleCalendar> calendars;
+        bool isCut = false;
+    };
+    struct SettingsListing {
+        GoogleCalendarSettings settings;
+        bool isCut = false;
+    };
+
     QCoro::Task<GoogleColorsResponse> fetchColors(CancellationToken cancellation = {});
     // Every calendar-list entry, hidden ones included, over all pages.
     QCoro::Task<QList<GoogleCalendar>> fetchCalendars(CancellationToken cancellation = {});
+    QCoro::Task<CalendarListing> fetchCalendarListing(CancellationToken cancellation = {});
     // The merged settings pages; a later entry replaces an earlier one, an
     // entry without a value removes it.
     QCoro::Task<GoogleCalendarSettings> fetchCalendarSettings(CancellationToken cancellation = {});
+    QCoro::Task<SettingsListing> fetchSettingsListing(CancellationToken cancellation = {});
     // Expanded events from `timeMin` (default 30 days before now) to
     // `timeMax` (default 60 days after now), days counted in the current
     // calendar. The result holds every page's items and the last page's
@@ -121,6 +148,9 @@ public:
     QCoro::Task<GoogleEventsResponse> fetchEvents(QString calendarID, std::optional<Date> timeMin,
                                                   std::optional<Date> timeMax,
                                                   CancellationToken cancellation = {});
+    QCoro::Task<EventListing> fetchEventListing(QString calendarID, std::optional<Date> timeMin,
+                                                std::optional<Date> timeMax,
+                                                CancellationToken cancellation = {});
     QCoro::Task<GoogleEventsResponse> fetchAllEvents(QString calendarID, CancellationToken cancellation = {});
     // The instances of a recurring event; `maxResults` limits each page.
     QCoro::Task<GoogleEventsResponse> fetchInstances(QString eventID, QString calendarID,
@@ -131,6 +161,8 @@ public:
     // fails with AppError::api 410 "Sync token expired. Full sync required.".
     QCoro::Task<GoogleEventsResponse> fetchChanges(QString calendarID, QString syncToken,
                                                    CancellationToken cancellation = {});
+    QCoro::Task<EventListing> fetchChangeListing(QString calendarID, QString syncToken,
+                                                 CancellationToken cancellation = {});
 
     // ---- Event writes (one log line each) ----
 

@@ -133,11 +133,12 @@ std::shared_ptr<Calendar> makeListed(const GoogleCalendar& entry, const QString&
     return created;
 }
 
-// Merges the listed calendars of the account and removes the dropped ones,
-// appending their Google ids to `removedGoogleIDs`; saves.
+// Merges the listed calendars of the account and, when the list is complete,
+// removes the dropped ones, appending their Google ids to `removedGoogleIDs`;
+// saves.
 void applyListed(ModelContext& context, const QList<GoogleCalendar>& calendars, const QString& accountEmail,
                  const QHash<QString, QString>& pendingRenames, const QSet<QString>& pendingCreations,
-                 const UserDefaults& defaults, QStringList& removedGoogleIDs) {
+                 const UserDefaults& defaults, bool isComplete, QStringList& removedGoogleIDs) {
     const auto stored = context.fetch<Calendar>({P::field("accountEmail") == accountEmail});
     QHash<QString, std::shared_ptr<Calendar>> storedByID;
     for (const auto& calendar : stored) storedByID.insert(calendar->id(), calendar);
@@ -156,6 +157,7 @@ void applyListed(ModelContext& context, const QList<GoogleCalendar>& calendars, 
     std::vector<Dropped> dropped;
     bool handedOver = false;
     for (const auto& calendar : stored) {
+        if (!isComplete) break;
         if (seenIDs.contains(calendar->id()) || pendingCreations.contains(calendar->googleID())) continue;
         const auto survivor = otherAccountsCalendar(allCalendars, calendar->googleID(), accountEmail);
         if (survivor) handedOver = handOverAttachedEvents(context, {calendar}, survivor) || handedOver;
@@ -193,7 +195,8 @@ void applyListed(ModelContext& context, const QList<GoogleCalendar>& calendars, 
 void CalendarListStore::applyCalendarList(ModelContext& context, const QList<GoogleCalendar>& calendars,
                                           const QString& accountEmail,
                                           const QHash<QString, QString>& pendingRenames,
-                                          const QSet<QString>& pendingCreations, UserDefaults& defaults) {
+                                          const QSet<QString>& pendingCreations, UserDefaults& defaults,
+                                          bool isComplete) {
     context.setAutosaveEnabled(false);
     QStringList removedGoogleIDs;
     rollingBackOnFailure(context, [&] {
@@ -202,7 +205,7 @@ void CalendarListStore::applyCalendarList(ModelContext& context, const QList<Goo
         if (!nameless.empty()) context.save();
         context.writeTransaction([&] {
             applyListed(context, calendars, accountEmail, pendingRenames, pendingCreations, defaults,
-                        removedGoogleIDs);
+                        isComplete, removedGoogleIDs);
         });
     });
     clearLegacyCursors(removedGoogleIDs, accountEmail, defaults);

@@ -63,9 +63,12 @@ public:
     // accounts; on the account's first list only the primary one shows events.
     // `defaults` are the standard defaults: the colour palette is read from
     // them and a removed calendar's older cursor keys are cleared in them.
+    // A list that is not complete (Google's listing was cut short) removes no
+    // calendar: a calendar it does not hold may simply lie past the cut.
     static void applyCalendarList(ModelContext& context, const QList<GoogleCalendar>& calendars,
                                   const QString& accountEmail, const QHash<QString, QString>& pendingRenames,
-                                  const QSet<QString>& pendingCreations, UserDefaults& defaults);
+                                  const QSet<QString>& pendingCreations, UserDefaults& defaults,
+                                  bool isComplete = true);
 
     // Stores a calendar the user created (visible, shows events, not primary,
     // role "owner", next sort order); when it is stored already it is only made

@@ -186,6 +186,10 @@ public:
     // The calendar client of an account: the override's, else a new client
     // with the repository's token provider, session and default timeouts.
     std::shared_ptr<GoogleCalendarService> calendarService(const QString& accountEmail) const;
+    // A series' instances on Google (pages of 250) under kLoadDeadline.
+    QCoro::Task<GoogleEventsResponse> fetchSeriesInstances(std::shared_ptr<GoogleCalendarService> service,
+                                                           QString seriesID, QString calendarID,
+                                                           bool showDeleted) const;
     std::shared_ptr<GoogleTasksService> tasksService(const QString& accountEmail) const;
     static QString renameKey(const QString& accountEmail, const QString& googleID);
 
@@ -216,6 +220,10 @@ public:
 
     static constexpr std::chrono::seconds kFetchDeadline{90};
     static constexpr int kMaxConcurrentFetches = 5;
+    // The time limit on the clock of a history run, of one calendar's history
+    // or date-range load, of the load of a date's months and of a series'
+    // instances: each ends with the timed-out network error when it passes.
+    static constexpr std::chrono::seconds kLoadDeadline{90};
 
     // The pass over every connected account: palette, calendar list, then the
     // events of the account's shown calendars. Outcomes are recorded in
@@ -223,6 +231,8 @@ public:
     // the pass early (the summary so far is still kept).
     QCoro::Task<void> syncAll(std::chrono::seconds fetchDeadline = kFetchDeadline,
                               CancellationToken cancellation = {});
+    // A list that Google's listing cut short (GoogleCalendarService) is merged
+    // without removing any calendar, then fails with a sync error.
     QCoro::Task<void> syncCalendarList(QString accountEmail, CancellationToken cancellation = {});
     // One account's event fetch: at most kMaxConcurrentFetches calendars at a
     // time under one deadline on the clock; everything fetched in time is
@@ -256,13 +266,14 @@ public:
     QList<HistorySyncTarget> historySyncTargets(bool force);
     // (events fetched, skipped)
     QCoro::Task<std::pair<qint64, bool>> loadHistory(QString calendarID, QString accountEmail,
-                                                     bool force = false);
+                                                     bool force = false, CancellationToken cancellation = {});
     // Loads the months around `date` for every shown calendar whose stored
     // range does not cover it; per-calendar failures are dropped.
     QCoro::Task<void> ensureEventsLoaded(Date date);
     // Fetches one calendar from two months before to two months after `around`
     // and merges it; the ids of the events merged.
-    QCoro::Task<QSet<QString>> syncDateRange(Date around, QString accountEmail, QString calendarID);
+    QCoro::Task<QSet<QString>> syncDateRange(Date around, QString accountEmail, QString calendarID,
+                                             CancellationToken cancellation = {});
     // The span syncDateRange reads: two calendar months either side of `around`.
     static std::pair<Date, Date> dateRangeAround(Date around);
 

@@ -27,8 +27,14 @@ QCoro::Task<GoogleCalendarSettings> CalendarRepository::fetchGoogleCalendarSetti
     if (!scopes.missingScopes(accountEmail, QString::fromLatin1(kCalendarSettingsScope)).isEmpty())
         throw AppError::api(403, QStringLiteral("Account has not granted the calendar settings scope"));
     auto service = calendarService(accountEmail);
-    auto fetch = service->fetchCalendarSettings();
-    co_return co_await std::move(fetch);
+    auto fetch = service->fetchSettingsListing();
+    GoogleCalendarService::SettingsListing listing = co_await std::move(fetch);
+    // Part of the settings would seed the preferences once and for good
+    // without the rest: a cut listing seeds nothing and is asked again later.
+    if (listing.isCut)
+        throw AppError::sync(
+            QStringLiteral("Google's settings listing did not end within the client's limits"));
+    co_return std::move(listing.settings);
 }
 
 QCoro::Task<bool> CalendarRepository::seedPreferencesFromGoogleIfNeeded(

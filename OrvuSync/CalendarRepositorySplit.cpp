@@ -444,9 +444,7 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
     QList<GoogleEvent> instances;
     {
         std::exception_ptr failure;
-        const auto fetchInstances = [&] {
-            return service->fetchInstances(masterID, calendarID, std::nullopt, 250, true);
-        };
+        const auto fetchInstances = [&] { return fetchSeriesInstances(service, masterID, calendarID, true); };
         auto fetch = callBetweenCrashPoints<GoogleEventsResponse>(this, alive, kBeforeGoogle, kAfterGoogle,
                                                                   fetchInstances, &failure);
         const std::optional<GoogleEventsResponse> response = co_await std::move(fetch);
@@ -751,7 +749,7 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
         QHash<QString, GoogleEvent> instances;
         if (!seriesGone) {
             try {
-                auto fetch = service->fetchInstances(keys.seriesID, keys.calendarID, std::nullopt, 250, true);
+                auto fetch = fetchSeriesInstances(service, keys.seriesID, keys.calendarID, true);
                 const GoogleEventsResponse response = co_await std::move(fetch);
                 for (const GoogleEvent& instance : response.items.value_or(QList<GoogleEvent>()))
                     instances.insert(Event::compoundID(keys.calendarID, instance.id), instance);
@@ -848,7 +846,7 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     // the split point on. The journal stays until they are cancelled.
     QStringList leftovers;
     try {
-        auto fetch = service->fetchInstances(keys.seriesID, keys.calendarID, std::nullopt, 250, true);
+        auto fetch = fetchSeriesInstances(service, keys.seriesID, keys.calendarID, true);
         const GoogleEventsResponse response = co_await std::move(fetch);
         for (const GoogleEvent& instance : response.items.value_or(QList<GoogleEvent>())) {
             if (isCancelled(instance) || instance.id == keys.seriesID) continue;

@@ -18,6 +18,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/ClockDeadline.h"
 #include "OrvuSync/SyncActor.h"
 
 namespace orvu {
@@ -82,15 +83,12 @@ struct NextFetchEvent {
     }
 };
 
-QCoro::Task<void> runDeadline(std::shared_ptr<Clock> clock, std::chrono::seconds deadline,
-                              CancellationToken cancellation, std::shared_ptr<FetchGroup> group) {
-    try {
-        auto sleep = clock->sleep(deadline, cancellation);
-        co_await std::move(sleep);
-    } catch (...) {
-        // A cancelled sleep ends the group too.
-    }
-    group->report(FetchDeadline{});
+// What a pass records for a calendar whose listing was cut short at the
+// client's caps: its events were merged, but none was removed.
+AppError listingCutError() {
+    return AppError::sync(
+        QStringLiteral("Google's listing of the calendar did not end within the client's limits; "
+                       "what it held was merged and nothing was removed"));
 }
 
 struct FetchPlan {
@@ -109,8 +107,10 @@ QCoro::Task<void> fetchOneCalendar(std::shared_ptr<GoogleCalendarService> servic
         bool refetch = !plan.syncToken;
         if (plan.syncToken) {
             try {
-                auto changes = service->fetchChanges(plan.calendarID, *plan.syncToken, cancellation);
-                result.response = co_await std::move(changes);
+                auto changes = service->fetchChangeListing(plan.calendarID, *plan.syncToken, cancellation);
+                GoogleCalendarService::EventListing listing = co_await std::move(changes);
+                result.response = std::move(listing.response);
+                result.isCut = listing.isCut;
                 result.isIncremental = true;
             } catch (const AppError& error) {
                 // 410, and 400 "Invalid sync token value." which the client
@@ -120,17 +120,20 @@ QCoro::Task<void> fetchOneCalendar(std::shared_ptr<GoogleCalendarService> servic
                 result.syncTokenReset = true;
             }
             if (result.isIncremental && plan.extension) {
-                auto range = service->fetchEvents(plan.calendarID, plan.extension->first,
-                                                  plan.extension->second, cancellation);
-                GoogleEventsResponse extension = co_await std::move(range);
-                result.rangeExtension =
-                    CalendarFetchResult::RangeFetch{plan.extension->first, plan.extension->second,
-                                                    extension.items.value_or(QList<GoogleEvent>{})};
+                auto range = service->fetchEventListing(plan.calendarID, plan.extension->first,
+                                                        plan.extension->second, cancellation);
+                GoogleCalendarService::EventListing extension = co_await std::move(range);
+                result.rangeExtension = CalendarFetchResult::RangeFetch{
+                    plan.extension->first, plan.extension->second,
+                    extension.response.items.value_or(QList<GoogleEvent>{}), extension.isCut};
             }
         }
         if (refetch) {
-            auto window = service->fetchEvents(plan.calendarID, std::nullopt, std::nullopt, cancellation);
-            result.response = co_await std::move(window);
+            auto window =
+                service->fetchEventListing(plan.calendarID, std::nullopt, std::nullopt, cancellation);
+            GoogleCalendarService::EventListing listing = co_await std::move(window);
+            result.response = std::move(listing.response);
+            result.isCut = listing.isCut;
         }
     } catch (...) {
         group->report(FetchFailure{plan.calendarID, CalendarRepository::appError(std::current_exception())});
@@ -152,6 +155,19 @@ CalendarSyncObservation observationOf(const QString& calendarID, CalendarSyncObs
         observation.didIgnoreUnseededToken = snapshot->hasUnseededToken();
     }
     return observation;
+}
+
+// One calendar's events from `from` to `to` under the load deadline.
+QCoro::Task<GoogleCalendarService::EventListing> boundedListing(
+    std::shared_ptr<GoogleCalendarService> service, std::shared_ptr<Clock> clock, QString calendarID,
+    Date from, Date to, CancellationToken cancellation, QString what) {
+    const ClockDeadline deadline(clock, CalendarRepository::kLoadDeadline, cancellation);
+    try {
+        auto fetch = service->fetchEventListing(calendarID, from, to, deadline.token());
+        co_return co_await std::move(fetch);
+    } catch (...) {
+        deadline.rethrow(std::current_exception(), what);
+    }
 }
 
 }  // namespace
@@ -257,9 +273,12 @@ QCoro::Task<void> CalendarRepository::syncCalendarList(QString accountEmail, Can
         return settled != settledRenames.constEnd() && *settled == generation;
     };
     auto service = calendarService(accountEmail);
-    auto listTask = service->fetchCalendars(cancellation);
-    const QList<GoogleCalendar> fetched = co_await std::move(listTask);
+    auto listTask = service->fetchCalendarListing(cancellation);
+    const GoogleCalendarService::CalendarListing listing = co_await std::move(listTask);
+    const QList<GoogleCalendar>& fetched = listing.calendars;
     cancellation.throwIfCancelled();
+    if (listing.isCut)
+        qCWarning(lcSync()) << "The calendar list stopped at the client's limits; no calendar is removed";
 
     QSet<QString> fetchedIDs;
     for (const GoogleCalendar& calendar : fetched) fetchedIDs.insert(calendar.id);
@@ -276,12 +295,15 @@ QCoro::Task<void> CalendarRepository::syncCalendarList(QString accountEmail, Can
     for (const GoogleCalendar& calendar : fetched)
         if (!deletions.contains(calendar.id)) kept.append(calendar);
 
-    auto apply = m_syncActor->applyCalendarList(kept, accountEmail, renames, creations);
+    auto apply = m_syncActor->applyCalendarList(kept, accountEmail, renames, creations, !listing.isCut);
     co_await std::move(apply);
 
     if (auto created = pendingCalendarCreations.find(accountEmail); created != pendingCalendarCreations.end())
         created->subtract(fetchedIDs);
-    if (auto deleted = pendingCalendarDeletions.find(accountEmail); deleted != pendingCalendarDeletions.end())
+    // A deletion is settled once the list no longer shows the calendar; a cut
+    // list may just not have reached it.
+    if (auto deleted = pendingCalendarDeletions.find(accountEmail);
+        deleted != pendingCalendarDeletions.end() && !listing.isCut)
         deleted->intersect(fetchedIDs);
     for (const auto& [key, rename] : collected) {
         const auto current = pendingCalendarRenames.constFind(key);
@@ -294,6 +316,8 @@ QCoro::Task<void> CalendarRepository::syncCalendarList(QString accountEmail, Can
         pendingCalendarRenames.remove(key);
         acceptedCalendarRenames.remove(key);
     }
+    // The pass counts a cut list as a failed one.
+    if (listing.isCut) throw listingCutError();
 }
 
 QCoro::Task<void> CalendarRepository::fetchCalendarEvents(QStringList calendarIDs, QString accountEmail,
@@ -329,7 +353,8 @@ QCoro::Task<void> CalendarRepository::fetchCalendarEvents(QStringList calendarID
         const CancellationToken fetches = CancellationToken::create();
         const CancellationToken deadlineToken = CancellationToken::create();
         const quint64 onCancel = cancellation.onCancel([deadlineToken] { deadlineToken.cancel(); });
-        auto deadlineTask = runDeadline(m_clock, deadline, deadlineToken, group);
+        auto deadlineTask =
+            runDeadline(m_clock, deadline, deadlineToken, [group] { group->report(FetchDeadline{}); });
         const Date now = m_clock->now();
         const Date windowEnd = defaultWindow(now).second;
         qsizetype next = 0;
@@ -391,10 +416,18 @@ QCoro::Task<void> CalendarRepository::fetchCalendarEvents(QStringList calendarID
             ++summary->fullCalendarCount;
     }
     for (const CalendarFetchResult& result : results) {
+        const bool cut = result.isCut || (result.rangeExtension && result.rangeExtension->isCut);
         CalendarSyncObservation observation = observationOf(
-            result.calendarID, CalendarSyncObservation::Outcome::fetched, &snapshots[result.calendarID]);
+            result.calendarID,
+            cut ? CalendarSyncObservation::Outcome::failed : CalendarSyncObservation::Outcome::fetched,
+            &snapshots[result.calendarID]);
         observation.isIncremental = result.isIncremental;
         observation.fetchedEventCount = result.itemCount();
+        if (cut) {
+            observation.setError(listingCutError());
+            ++summary->failedCalendarCount;
+            qCWarning(lcSync()) << "An event listing stopped at the client's limits; no event is removed";
+        }
         summary->observations.append(observation);
     }
     for (const QString& calendarID : failureOrder) {
@@ -420,6 +453,19 @@ QCoro::Task<void> CalendarRepository::fetchCalendarEvents(QStringList calendarID
     for (const QString& calendarID : truncated)
         summary->observations.append(
             observationOf(calendarID, CalendarSyncObservation::Outcome::truncated, &snapshots[calendarID]));
+}
+
+QCoro::Task<GoogleEventsResponse> CalendarRepository::fetchSeriesInstances(
+    std::shared_ptr<GoogleCalendarService> service, QString seriesID, QString calendarID,
+    bool showDeleted) const {
+    const ClockDeadline deadline(m_clock, kLoadDeadline);
+    try {
+        auto fetch =
+            service->fetchInstances(seriesID, calendarID, std::nullopt, 250, showDeleted, deadline.token());
+        co_return co_await std::move(fetch);
+    } catch (...) {
+        deadline.rethrow(std::current_exception(), QStringLiteral("The load of a series"));
+    }
 }
 
 // ---- Maintenance ----
@@ -481,10 +527,16 @@ QCoro::Task<void> CalendarRepository::syncCalendar(QString calendarID, QString a
     bool tokenRefused = false;
     try {
         auto service = calendarService(accountEmail);
-        auto changesTask = service->fetchChanges(calendarID, *snapshot.committedSyncToken);
-        const GoogleEventsResponse changes = co_await std::move(changesTask);
-        auto merge = m_syncActor->applyCalendarChanges(changes.items.value_or(QList<GoogleEvent>{}),
-                                                       changes.nextSyncToken, calendarID, accountEmail);
+        auto changesTask = service->fetchChangeListing(calendarID, *snapshot.committedSyncToken);
+        const GoogleCalendarService::EventListing changes = co_await std::move(changesTask);
+        QList<GoogleEvent> items = changes.response.items.value_or(QList<GoogleEvent>{});
+        if (changes.isCut) {
+            auto merge = m_syncActor->applyCutListing(std::move(items), calendarID, accountEmail);
+            co_await std::move(merge);
+            throw listingCutError();
+        }
+        auto merge = m_syncActor->applyCalendarChanges(std::move(items), changes.response.nextSyncToken,
+                                                       calendarID, accountEmail);
         co_await std::move(merge);
     } catch (const AppError& error) {
         if (error.kind() != AppError::Case::api || error.statusCode() != 410) throw;
@@ -503,11 +555,20 @@ QCoro::Task<void> CalendarRepository::fullSyncCalendar(QString calendarID, QStri
 QCoro::Task<void> CalendarRepository::syncCalendarWindow(QString calendarID, QString accountEmail,
                                                          bool syncTokenReset) {
     auto service = calendarService(accountEmail);
-    auto windowTask = service->fetchEvents(calendarID, std::nullopt, std::nullopt);
-    const GoogleEventsResponse window = co_await std::move(windowTask);
-    auto merge =
-        m_syncActor->applyCalendarWindow(window.items.value_or(QList<GoogleEvent>{}), window.nextSyncToken,
-                                         calendarID, accountEmail, syncTokenReset);
+    auto windowTask = service->fetchEventListing(calendarID, std::nullopt, std::nullopt);
+    const GoogleCalendarService::EventListing window = co_await std::move(windowTask);
+    QList<GoogleEvent> items = window.response.items.value_or(QList<GoogleEvent>{});
+    if (window.isCut) {
+        if (syncTokenReset) {
+            auto reset = m_syncActor->resetCheckpoint(calendarID, accountEmail);
+            co_await std::move(reset);
+        }
+        auto merge = m_syncActor->applyCutListing(std::move(items), calendarID, accountEmail);
+        co_await std::move(merge);
+        throw listingCutError();
+    }
+    auto merge = m_syncActor->applyCalendarWindow(std::move(items), window.response.nextSyncToken, calendarID,
+                                                  accountEmail, syncTokenReset);
     co_await std::move(merge);
 }
 
@@ -536,6 +597,9 @@ QCoro::Task<void> CalendarRepository::loadEventHistory(bool force, HistoryProgre
     };
     if (progress) progress(0, total, nameAt(0));
     if (targets.isEmpty()) co_return;
+    // The whole run has one time limit; the calendars it does not reach wait
+    // for a later run.
+    const ClockDeadline deadline(m_clock, kLoadDeadline);
     qint64 updated = 0;
     qint64 events = 0;
     for (qsizetype i = 0; i < targets.size(); ++i) {
@@ -543,24 +607,31 @@ QCoro::Task<void> CalendarRepository::loadEventHistory(bool force, HistoryProgre
         auto snapshotTask = m_syncActor->checkpointSnapshot(target.calendarID, target.account);
         const CalendarSyncCheckpointSnapshot snapshot = co_await std::move(snapshotTask);
         std::pair<qint64, bool> loaded{0, true};
-        if (force || !snapshot.hasRecentFullHistory(m_clock->now())) {
-            auto load = loadHistory(target.calendarID, target.account, force);
-            loaded = co_await std::move(load);
-        } else {
-            qint64 stored = 0;
-            try {
-                stored =
-                    m_modelContext->fetchCount<Event>(Predicate::field("calendarID") == target.calendarID);
-            } catch (const std::exception&) {
-                stored = 0;
-            }
-            if (stored == 0) {
-                auto reset = m_syncActor->resetCheckpoint(target.calendarID, target.account);
-                co_await std::move(reset);
-                auto load = loadHistory(target.calendarID, target.account, false);
+        std::exception_ptr failure;
+        try {
+            deadline.token().throwIfCancelled();
+            if (force || !snapshot.hasRecentFullHistory(m_clock->now())) {
+                auto load = loadHistory(target.calendarID, target.account, force, deadline.token());
                 loaded = co_await std::move(load);
+            } else {
+                qint64 stored = 0;
+                try {
+                    stored = m_modelContext->fetchCount<Event>(Predicate::field("calendarID") ==
+                                                               target.calendarID);
+                } catch (const std::exception&) {
+                    stored = 0;
+                }
+                if (stored == 0) {
+                    auto reset = m_syncActor->resetCheckpoint(target.calendarID, target.account);
+                    co_await std::move(reset);
+                    auto load = loadHistory(target.calendarID, target.account, false, deadline.token());
+                    loaded = co_await std::move(load);
+                }
             }
+        } catch (...) {
+            failure = std::current_exception();
         }
+        if (failure) deadline.rethrow(failure, QStringLiteral("The history load"));
         if (!loaded.second) {
             ++updated;
             events += loaded.first;
@@ -581,16 +652,25 @@ QCoro::Task<void> CalendarRepository::resetAndLoadEventHistory() {
 }
 
 QCoro::Task<std::pair<qint64, bool>> CalendarRepository::loadHistory(QString calendarID, QString accountEmail,
-                                                                     bool force) {
+                                                                     bool force,
+                                                                     CancellationToken cancellation) {
     auto snapshotTask = m_syncActor->checkpointSnapshot(calendarID, accountEmail);
     const CalendarSyncCheckpointSnapshot snapshot = co_await std::move(snapshotTask);
     if (!force && snapshot.hasRecentFullHistory(m_clock->now())) co_return std::pair<qint64, bool>{0, true};
     // The bounds are given, so the range recorded is exactly what was read.
     const auto [from, to] = defaultWindow(m_clock->now());
     auto service = calendarService(accountEmail);
-    auto fetchTask = service->fetchEvents(calendarID, from, to);
-    const GoogleEventsResponse fetched = co_await std::move(fetchTask);
-    const QList<GoogleEvent> events = fetched.items.value_or(QList<GoogleEvent>{});
+    auto fetchTask = boundedListing(service, m_clock, calendarID, from, to, cancellation,
+                                    QStringLiteral("The history load of a calendar"));
+    const GoogleCalendarService::EventListing fetched = co_await std::move(fetchTask);
+    const QList<GoogleEvent> events = fetched.response.items.value_or(QList<GoogleEvent>{});
+    if (fetched.isCut) {
+        // Not stamped: the next run loads the calendar again.
+        qCWarning(lcSync()) << "A history listing stopped at the client's limits; no event is removed";
+        auto merge = m_syncActor->applyCutListing(events, calendarID, accountEmail);
+        co_await std::move(merge);
+        co_return std::pair<qint64, bool>{events.size(), false};
+    }
     if (events.isEmpty()) {
         auto stamp = m_syncActor->markFullHistoryLoaded(calendarID, accountEmail);
         co_await std::move(stamp);
@@ -603,6 +683,9 @@ QCoro::Task<std::pair<qint64, bool>> CalendarRepository::loadHistory(QString cal
 
 QCoro::Task<void> CalendarRepository::ensureEventsLoaded(Date date) {
     const QStringList accounts = m_accountProvider ? m_accountProvider->accounts() : QStringList{};
+    // One time limit for every calendar's load; those it does not reach are
+    // loaded when the date is asked for again.
+    const ClockDeadline deadline(m_clock, kLoadDeadline);
     for (const QString& account : accounts) {
         QList<std::pair<QString, QString>> calendars;
         try {
@@ -625,9 +708,9 @@ QCoro::Task<void> CalendarRepository::ensureEventsLoaded(Date date) {
             } catch (const std::exception&) {
                 load = true;
             }
-            if (!load) continue;
+            if (!load || deadline.hasPassed()) continue;
             try {
-                auto range = syncDateRange(date, calendarAccount, calendarID);
+                auto range = syncDateRange(date, calendarAccount, calendarID, deadline.token());
                 co_await std::move(range);
             } catch (const std::exception& error) {
                 qCWarning(lcSync()) << "Loading the months around a date failed for a calendar:"
@@ -645,13 +728,21 @@ std::pair<Date, Date> CalendarRepository::dateRangeAround(Date around) {
 }
 
 QCoro::Task<QSet<QString>> CalendarRepository::syncDateRange(Date around, QString accountEmail,
-                                                             QString calendarID) {
+                                                             QString calendarID,
+                                                             CancellationToken cancellation) {
     const auto [from, to] = dateRangeAround(around);
     auto service = calendarService(accountEmail);
-    auto fetchTask = service->fetchEvents(calendarID, from, to);
-    const GoogleEventsResponse fetched = co_await std::move(fetchTask);
-    auto merge = m_syncActor->applyDateRangeFetch(fetched.items.value_or(QList<GoogleEvent>{}), calendarID,
-                                                  accountEmail, from, to);
+    auto fetchTask = boundedListing(service, m_clock, calendarID, from, to, cancellation,
+                                    QStringLiteral("The load of a date range"));
+    const GoogleCalendarService::EventListing fetched = co_await std::move(fetchTask);
+    QList<GoogleEvent> events = fetched.response.items.value_or(QList<GoogleEvent>{});
+    if (fetched.isCut) {
+        qCWarning(lcSync())
+            << "A date-range listing stopped at the client's limits; the range stays as it was";
+        auto merge = m_syncActor->applyCutListing(std::move(events), calendarID, accountEmail);
+        co_return co_await std::move(merge);
+    }
+    auto merge = m_syncActor->applyDateRangeFetch(std::move(events), calendarID, accountEmail, from, to);
     co_return co_await std::move(merge);
 }
 

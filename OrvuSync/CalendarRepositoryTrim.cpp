@@ -159,7 +159,7 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
 
     QSet<QString> cancelSet = exceptionIDs;
     try {
-        auto fetch = service->fetchInstances(masterID, calendarID, std::nullopt, 250, false);
+        auto fetch = fetchSeriesInstances(service, masterID, calendarID, false);
         const GoogleEventsResponse instances = co_await std::move(fetch);
         const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
         cancelSet.unite(seriesExceptionIDs(instances.items.value_or(QList<GoogleEvent>()), *master, from,
@@ -514,7 +514,7 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
     // Exceptions first: on Google they outlive a master that ends before them.
     QStringList cancelList;
     try {
-        auto fetch = service->fetchInstances(keys.seriesID, keys.calendarID, std::nullopt, 250, false);
+        auto fetch = repository->fetchSeriesInstances(service, keys.seriesID, keys.calendarID, false);
         const GoogleEventsResponse instances = co_await std::move(fetch);
         const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
         QSet<QString> ids = seriesExceptionIDs(instances.items.value_or(QList<GoogleEvent>()), *master,

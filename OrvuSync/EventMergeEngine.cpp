@@ -129,6 +129,11 @@ QSet<QString> EventMergeEngine::applyDateRangeEvents(const QList<GoogleEvent>& e
     return merge(Mode::dateRange, events, std::nullopt, calendarID, accountEmail, false, std::pair{from, to});
 }
 
+QSet<QString> EventMergeEngine::applyCutListing(const QList<GoogleEvent>& events, const QString& calendarID,
+                                                const QString& accountEmail) {
+    return merge(Mode::dateRange, events, std::nullopt, calendarID, accountEmail, false, std::nullopt);
+}
+
 void EventMergeEngine::markFullHistoryLoaded(const QString& calendarID, const QString& accountEmail) {
     rollingBackOnFailure(m_context, [&] {
         m_context.writeTransaction([&] {

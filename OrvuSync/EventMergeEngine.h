@@ -90,6 +90,12 @@ public:
                             const QString& accountEmail, Date fetchedFrom, Date fetchedTo);
     QSet<QString> applyDateRangeEvents(const QList<GoogleEvent>& events, const QString& calendarID,
                                        const QString& accountEmail, Date from, Date to);
+    // The events of a listing that was cut short (a list, change page or range
+    // that is not all of Google's): merged as in a date range, but nothing is
+    // removed for being absent or cancelled, and the range and token stay.
+    // Returns the row ids it merged.
+    QSet<QString> applyCutListing(const QList<GoogleEvent>& events, const QString& calendarID,
+                                  const QString& accountEmail);
 
     // Stamps the checkpoint's full-history and success dates with the clock's
     // time (generation + 1); a missing checkpoint is created first.

@@ -100,10 +100,11 @@ public:
     // Google ids of the account's visible calendars whose events are shown.
     QCoro::Task<QStringList> calendarIDs(QString accountEmail);
     // Merges a fetched calendar list: pending renames (Google id -> name)
-    // replace fetched names, pending creations stay although missing.
+    // replace fetched names, pending creations stay although missing. A list
+    // that is not complete (cut short) removes no calendar.
     QCoro::Task<void> applyCalendarList(QList<GoogleCalendar> calendars, QString accountEmail,
                                         QHash<QString, QString> pendingRenames,
-                                        QSet<QString> pendingCreations);
+                                        QSet<QString> pendingCreations, bool isComplete = true);
     QCoro::Task<void> insertCalendar(QString calendarID, QString name, QString colorHex,
                                      QString accountEmail);
     QCoro::Task<void> deleteCalendar(QString calendarID, QString accountEmail);
@@ -128,6 +129,9 @@ public:
                                         Date from, Date to);
     QCoro::Task<QSet<QString>> applyDateRangeFetch(QList<GoogleEvent> events, QString calendarID,
                                                    QString accountEmail, Date from, Date to);
+    // A listing cut short (EventMergeEngine::applyCutListing).
+    QCoro::Task<QSet<QString>> applyCutListing(QList<GoogleEvent> events, QString calendarID,
+                                               QString accountEmail);
     QCoro::Task<void> markFullHistoryLoaded(QString calendarID, QString accountEmail);
 
 private:

@@ -37,11 +37,11 @@ QCoro::Task<QStringList> SyncActor::calendarIDs(QString accountEmail) {
 
 QCoro::Task<void> SyncActor::applyCalendarList(QList<GoogleCalendar> calendars, QString accountEmail,
                                                QHash<QString, QString> pendingRenames,
-                                               QSet<QString> pendingCreations) {
-    auto task = perform([calendars, accountEmail, pendingRenames, pendingCreations,
+                                               QSet<QString> pendingCreations, bool isComplete) {
+    auto task = perform([calendars, accountEmail, pendingRenames, pendingCreations, isComplete,
                          defaults = m_state->defaults](ModelContext& context) {
         CalendarListStore::applyCalendarList(context, calendars, accountEmail, pendingRenames,
-                                             pendingCreations, *defaults);
+                                             pendingCreations, *defaults, isComplete);
     });
     co_await std::move(task);
 }
@@ -99,15 +99,24 @@ QCoro::Task<void> SyncActor::applyEventsWindow(QList<CalendarFetchResult> result
     // One job per calendar: other callers of the actor may run between two
     // calendars, never inside one.
     for (const CalendarFetchResult& result : results) {
+        // A cut listing after a refused token: the token is dropped all the same.
+        if (result.isCut && result.syncTokenReset) {
+            auto reset = resetCheckpoint(result.calendarID, accountEmail);
+            co_await std::move(reset);
+        }
         auto task = performMerge([result, accountEmail](EventMergeEngine& engine) {
             const QList<GoogleEvent> events = result.response.items.value_or(QList<GoogleEvent>{});
-            if (result.isIncremental)
+            if (result.isCut)
+                engine.applyCutListing(events, result.calendarID, accountEmail);
+            else if (result.isIncremental)
                 engine.applyChangePage(events, result.response.nextSyncToken, result.calendarID,
                                        accountEmail);
             else
                 engine.applyFullEventList(events, result.response.nextSyncToken, result.calendarID,
                                           accountEmail, result.syncTokenReset);
-            if (result.rangeExtension)
+            if (result.rangeExtension && result.rangeExtension->isCut)
+                engine.applyCutListing(result.rangeExtension->events, result.calendarID, accountEmail);
+            else if (result.rangeExtension)
                 engine.applyDateRangeEvents(result.rangeExtension->events, result.calendarID, accountEmail,
                                             result.rangeExtension->from, result.rangeExtension->to);
         });
@@ -147,6 +156,14 @@ QCoro::Task<QSet<QString>> SyncActor::applyDateRangeFetch(QList<GoogleEvent> eve
                                                           QString accountEmail, Date from, Date to) {
     auto task = performMerge([events, calendarID, accountEmail, from, to](EventMergeEngine& engine) {
         return engine.applyDateRangeEvents(events, calendarID, accountEmail, from, to);
+    });
+    co_return co_await std::move(task);
+}
+
+QCoro::Task<QSet<QString>> SyncActor::applyCutListing(QList<GoogleEvent> events, QString calendarID,
+                                                      QString accountEmail) {
+    auto task = performMerge([events, calendarID, accountEmail](EventMergeEngine& engine) {
+        return engine.applyCutListing(events, calendarID, accountEmail);
     });
     co_return co_await std::move(task);
 }

@@ -313,7 +313,8 @@ private:
     // Data maintenance and the on-demand date sync.
     // Fetches the months around `date` of one calendar; false (logged) when that failed.
     static QCoro::Task<bool> syncDateWindow(std::shared_ptr<CalendarRepository> repository, Date date,
-                                            QString accountEmail, QString calendarID);
+                                            QString accountEmail, QString calendarID,
+                                            CancellationToken cancellation);
     bool looksEmptyAround(CalendarRepository& repository, const QString& calendarID, Date date) const;
     void reportProgress(const MaintenanceProgress& progress, double fraction) const;
 };

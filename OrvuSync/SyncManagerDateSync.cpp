@@ -9,6 +9,7 @@
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/CalendarSyncCheckpointSnapshot.h"
+#include "OrvuSync/ClockDeadline.h"
 #include "OrvuSync/SyncActor.h"
 #include "OrvuSync/SyncManager.h"
 
@@ -57,10 +58,11 @@ bool SyncManager::looksEmptyAround(CalendarRepository& repository, const QString
 }
 
 QCoro::Task<bool> SyncManager::syncDateWindow(std::shared_ptr<CalendarRepository> repository, Date date,
-                                              QString accountEmail, QString calendarID) {
+                                              QString accountEmail, QString calendarID,
+                                              CancellationToken cancellation) {
     std::exception_ptr failure;
     try {
-        auto fetch = repository->syncDateRange(date, accountEmail, calendarID);
+        auto fetch = repository->syncDateRange(date, accountEmail, calendarID, std::move(cancellation));
         const QSet<QString> merged = co_await std::move(fetch);
         static_cast<void>(merged);
     } catch (...) {
@@ -82,6 +84,9 @@ QCoro::Task<void> SyncManager::ensureDateSynced(Date date) {
     if (!repository || !m_connectivity()) co_return;
     const Weak self = m_self;
     setIsSyncingDateRange(true);
+    // One time limit for the whole date; the calendars it does not reach are
+    // fetched when the date is asked for again.
+    const ClockDeadline deadline(m_clock, CalendarRepository::kLoadDeadline);
 
     bool fetchedAny = false;
     const QStringList accounts =
@@ -90,6 +95,7 @@ QCoro::Task<void> SyncManager::ensureDateSynced(Date date) {
         const std::optional<QStringList> calendarIDs = shownCalendarIDs(repository->modelContext(), account);
         if (!calendarIDs) continue;
         for (const QString& calendarID : *calendarIDs) {
+            if (deadline.hasPassed()) break;
             // Only the fetched range counts: a full-history load fetched a
             // bounded span, which the range already holds.
             bool covered = false;
@@ -111,7 +117,7 @@ QCoro::Task<void> SyncManager::ensureDateSynced(Date date) {
                 // stays: its next cycle is still incremental.
                 m_defaults->set(stampKey, QVariant::fromValue(now));
             }
-            auto window = syncDateWindow(repository, date, account, calendarID);
+            auto window = syncDateWindow(repository, date, account, calendarID, deadline.token());
             const bool fetched = co_await std::move(window);
             if (!lock(self)) co_return;
             fetchedAny = fetchedAny || fetched;

@@ -89,6 +89,8 @@ qint64 urlErrorCode(HttpTransportError::Kind kind) {
         return -999;
     if (kind == Kind::Tls)
         return -1200;
+    if (kind == Kind::BodyTooLarge)
+        return -1103;
     return -1;
 }
 

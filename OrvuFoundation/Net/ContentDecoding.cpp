@@ -39,7 +39,9 @@ std::optional<QByteArray> inflateWith(const QByteArray& body, int windowBits, qs
         const qsizetype produced = qsizetype(sizeof chunk) - qsizetype(stream.avail_out);
         if (output.size() + produced > maxDecodedBytes) {
             inflateEnd(&stream);
-            fail(QStringLiteral("the answer expands to more than %1 bytes").arg(maxDecodedBytes));
+            throw HttpTransportError(
+                HttpTransportError::Kind::BodyTooLarge,
+                QStringLiteral("the answer expands to more than %1 bytes").arg(maxDecodedBytes));
         }
         output.append(chunk, produced);
         if (result == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) {

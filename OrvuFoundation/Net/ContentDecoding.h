@@ -11,9 +11,10 @@ namespace orvu {
 // short as if it were complete.
 //
 // Returns the decoded body; nothing for an identity or empty coding (the body
-// stands as it is). Throws HttpTransportError (Other) when the coding is not
-// one of these, when the stream is damaged or ends early, and when the output
-// would pass `maxDecodedBytes` (a small answer that expands without bound).
+// stands as it is). Throws HttpTransportError: Other when the coding is not
+// one of these or the stream is damaged or ends early; BodyTooLarge when the
+// output would pass `maxDecodedBytes` (a small answer that expands without
+// bound).
 std::optional<QByteArray> decodeContent(const QByteArray& body, const QByteArray& contentEncoding,
                                         qsizetype maxDecodedBytes);
 

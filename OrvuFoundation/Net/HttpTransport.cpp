@@ -34,6 +34,8 @@ const char* toString(HttpTransportError::Kind kind) {
             return "cancelled";
         case Kind::Tls:
             return "TLS failure";
+        case Kind::BodyTooLarge:
+            return "answer too large";
         case Kind::Other:
             return "request failed";
     }
@@ -47,9 +49,6 @@ std::optional<QByteArray> HttpResponse::header(const QByteArray& name) const {
 }
 
 namespace {
-
-// The most a compressed answer may expand to; no answer Orvu asks for comes near it.
-constexpr qsizetype kMaxDecodedBodyBytes = qsizetype(256) * 1024 * 1024;
 
 // The host part of a URL, for error details: never the query or user info.
 QString safeLocation(const QUrl& url) {
@@ -65,6 +64,7 @@ struct Transfer {
     bool finished = false;
     bool cancelled = false;
     bool timedOut = false;
+    bool tooLarge = false;
     Clock::TimerId idleTimer = 0;  // touched on the reply's thread only
 };
 
@@ -147,6 +147,21 @@ public:
             QObject::connect(reply, &QNetworkReply::uploadProgress, reply, rearm);
             QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, rearm);
         }
+        // A body that announces or reaches more than the limit is not read on.
+        const auto limitBody = [transfer] {
+            QNetworkReply* const reply = transfer->reply;
+            bool known = false;
+            const qlonglong declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+            if ((!known || declared <= kMaxBodyBytes) && reply->bytesAvailable() <= kMaxBodyBytes) return;
+            {
+                std::lock_guard lock(transfer->mutex);
+                if (transfer->finished || transfer->cancelled || transfer->timedOut) return;
+                transfer->tooLarge = true;
+            }
+            reply->abort();
+        };
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, limitBody);
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, limitBody);
         const quint64 handler = cancellation.onCancel([transfer] { abortForCancel(transfer); });
 
         co_await reply;
@@ -169,10 +184,17 @@ public:
     }
 
 private:
+    static HttpTransportError bodyTooLarge(const QString& where) {
+        return HttpTransportError(
+            HttpTransportError::Kind::BodyTooLarge,
+            QStringLiteral("the answer from %1 is larger than %2 bytes").arg(where).arg(kMaxBodyBytes));
+    }
+
     static HttpResponse outcome(const Transfer& transfer, const HttpRequest& request, bool decodesContent) {
         QNetworkReply* reply = transfer.reply;
         if (transfer.cancelled) throw CancelledError();
         const QString where = safeLocation(request.url);
+        if (transfer.tooLarge) throw bodyTooLarge(where);
         if (transfer.timedOut)
             throw HttpTransportError(
                 HttpTransportError::Kind::TimedOut,
@@ -189,9 +211,10 @@ private:
         response.status = status.toInt();
         response.headers = reply->rawHeaderPairs();
         response.body = reply->readAll();
+        if (response.body.size() > kMaxBodyBytes) throw bodyTooLarge(where);
         if (decodesContent) {
-            if (std::optional<QByteArray> decoded = decodeContent(
-                    response.body, reply->rawHeader("Content-Encoding"), kMaxDecodedBodyBytes)) {
+            if (std::optional<QByteArray> decoded =
+                    decodeContent(response.body, reply->rawHeader("Content-Encoding"), kMaxBodyBytes)) {
                 response.body = std::move(*decoded);
                 // Both described the coded body.
                 response.headers.removeIf([](const QPair<QByteArray, QByteArray>& header) {

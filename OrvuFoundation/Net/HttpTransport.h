@@ -47,12 +47,24 @@ struct HttpResponse {
 //   CannotFindHost      the host name did not resolve
 //   Cancelled           the transfer was aborted by something other than the caller's token
 //   Tls                 the TLS handshake or the server's certificate failed
+//   BodyTooLarge        the answer's body (as sent, or once decoded) would pass
+//                       HttpTransport::kMaxBodyBytes; the transfer is aborted
+//                       as soon as that is known, and no part of it is returned
 //   Other               anything else: a refused connection ("cannot connect to
 //                       host" in the detail), a request that is not valid HTTP(S)
 // Details name the host, never the query or user info, which may hold secrets.
 class HttpTransportError : public std::exception {
 public:
-    enum class Kind { TimedOut, ConnectionLost, NotConnected, CannotFindHost, Cancelled, Tls, Other };
+    enum class Kind {
+        TimedOut,
+        ConnectionLost,
+        NotConnected,
+        CannotFindHost,
+        Cancelled,
+        Tls,
+        BodyTooLarge,
+        Other
+    };
 
     HttpTransportError(Kind kind, QString detail);
     Kind kind() const { return m_kind; }
@@ -71,6 +83,10 @@ private:
 // (then only to a URL at least as safe: never https -> http).
 class HttpTransport {
 public:
+    // The largest body an answer may have, before and after its content
+    // coding is undone. No answer Orvu asks for comes near it.
+    static constexpr qsizetype kMaxBodyBytes = qsizetype(32) * 1024 * 1024;
+
     virtual ~HttpTransport() = default;
     virtual QCoro::Task<HttpResponse> send(HttpRequest request, CancellationToken cancellation = {}) = 0;
 };

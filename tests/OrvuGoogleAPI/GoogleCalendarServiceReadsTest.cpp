@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <memory>
+
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuGoogleAPI/GoogleCalendarService.h"
 #include "OrvuGoogleAPI/GoogleCalendarServiceTestSupport.h"
@@ -164,6 +168,88 @@ TEST_F(GoogleCalendarServiceReadsTest, CalendarListIncludesHiddenEntriesAndSetti
     EXPECT_EQ(settings.hideWeekends, true);
     EXPECT_EQ(settings.timezone, "Europe/Berlin");
     EXPECT_FALSE(settings.weekStart);
+}
+
+// A listing that never ends, with a new page token on every page or the same
+// one again, or with pages far larger than asked for: each stops at its cap
+// and says it was cut.
+TEST_F(GoogleCalendarServiceReadsTest, EndlessListingsStopAtTheirCapsAndSayTheyWereCut) {
+    enum class Paging { newToken, repeatedToken, largePages };
+    struct Listing {
+        const char* name;
+        const char* path;
+        std::function<Json(int)> item;
+        // The listing's items kept (-1: not counted) and whether it was cut.
+        std::function<std::pair<qsizetype, bool>(GoogleCalendarService&)> read;
+    };
+    const Listing listings[] = {
+        {"events", FakeGoogleCalendar::kEventsPath,
+         [](int n) {
+             return timedEvent("e" + std::to_string(n), "2026-03-02T10:00:00Z", "2026-03-02T11:00:00Z");
+         },
+         [this](GoogleCalendarService& service) {
+             const auto listing = result(service.fetchEventListing("primary", std::nullopt, std::nullopt));
+             return std::pair{listing.response.items ? listing.response.items->size() : 0, listing.isCut};
+         }},
+        {"changes", FakeGoogleCalendar::kEventsPath,
+         [](int n) {
+             return timedEvent("e" + std::to_string(n), "2026-03-02T10:00:00Z", "2026-03-02T11:00:00Z");
+         },
+         [this](GoogleCalendarService& service) {
+             const auto listing = result(service.fetchChangeListing("primary", "token-before"));
+             EXPECT_EQ(listing.response.nextSyncToken, "token-before") << "a cut listing moves no token";
+             return std::pair{listing.response.items ? listing.response.items->size() : 0, listing.isCut};
+         }},
+        {"calendar list", FakeGoogleCalendar::kCalendarListPath,
+         [](int n) {
+             return Json{{"id", "c" + std::to_string(n)}, {"summary", "C"}};
+         },
+         [this](GoogleCalendarService& service) {
+             const auto listing = result(service.fetchCalendarListing());
+             return std::pair{listing.calendars.size(), listing.isCut};
+         }},
+        {"settings", FakeGoogleCalendar::kSettingsPath,
+         [](int n) {
+             return Json{{"id", "s" + std::to_string(n)}, {"value", "v"}};
+         },
+         [this](GoogleCalendarService& service) {
+             return std::pair{qsizetype(-1), result(service.fetchSettingsListing()).isCut};
+         }},
+    };
+    constexpr int kLargePage = 2000;  // reaches the item cap well before the page cap
+    // Hundreds of pages: the account's rate limit would only stretch them out.
+    limiter = std::make_shared<AccountRateLimiter>(1e9, 1e9, clock);
+    for (const Listing& listing : listings) {
+        for (const Paging paging : {Paging::newToken, Paging::repeatedToken, Paging::largePages}) {
+            if (paging == Paging::largePages && std::string(listing.name) != "calendar list") continue;
+            const int perPage = paging == Paging::largePages ? kLargePage : 1;
+            auto pages = std::make_shared<std::atomic<int>>(0);
+            google.server()
+                .route("GET", listing.path)
+                .handle([&listing, paging, perPage, pages](const test::RecordedRequest&) {
+                    const int page = (*pages)++;
+                    Json answer = {{"items", Json::array()}};
+                    for (int i = 0; i < perPage; ++i)
+                        answer["items"].push_back(listing.item(page * perPage + i));
+                    answer["nextPageToken"] =
+                        paging == Paging::repeatedToken ? "again" : "p" + std::to_string(page);
+                    return test::Reply::json(200, answer.dump());
+                });
+            auto service = makeService();
+            const auto [kept, cut] = listing.read(*service);
+
+            const int expectedPages = paging == Paging::repeatedToken ? 2
+                                      : paging == Paging::largePages
+                                          ? int(GoogleCalendarService::kMaxListingItems / kLargePage)
+                                          : GoogleCalendarService::kMaxListingPages;
+            const std::string name = std::string(listing.name) + " paging " + std::to_string(int(paging));
+            EXPECT_TRUE(cut) << name;
+            EXPECT_EQ(pages->load(), expectedPages) << name;
+            if (kept >= 0) {
+                EXPECT_EQ(kept, qsizetype(expectedPages) * perPage) << name;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/ColorPaletteCache.h"
+#include "OrvuCore/Preferences/GoogleCalendarSettings.h"
+#include "OrvuCore/Preferences/GrantedScopeStore.h"
+#include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/CalendarSyncCheckpoint.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuCore/Store/SyncTokenStore.h"
@@ -13,6 +16,7 @@
 #include "OrvuSync/SyncActor.h"
 #include "RepositoryTest.h"
 #include "Support/EventWriteCounter.h"
+#include "Support/SyncDriver.h"
 
 namespace orvu::test {
 namespace {
@@ -426,6 +430,139 @@ TEST_F(SyncPassTest, CancellingAPassAbortsItsTransfersAndKeepsTheSummarySoFar) {
     EXPECT_TRUE(google.server().waitForClientClosed(1));
     EXPECT_EQ(repository->lastSyncSummary().accountCount, 1);
     EXPECT_EQ(repository->lastSyncSummary().calendarCount, 1);
+}
+
+// Google's listing of a calendar's events, of the calendar list or of the
+// settings that does not end (a new page token on every page, or one token
+// again and again) stops at the client's cap, is reported, and removes
+// nothing it did not list. The fake's listing here would end by itself only
+// long after the cap.
+enum class EndlessListing { events, calendarList, settings };
+enum class EndlessPaging { newToken, repeatedToken };
+
+class EndlessListingTest : public SyncPassTest,
+                           public ::testing::WithParamInterface<std::tuple<EndlessListing, EndlessPaging>> {
+protected:
+    static constexpr int kEndsAfterPages = 300;
+
+    void SetUp() override {
+        // Hundreds of pages: the account's rate limit would only stretch them out.
+        limiter = std::make_shared<AccountRateLimiter>(1e9, 1e9, clock);
+        SyncPassTest::SetUp();
+    }
+
+    // Serves `path` as a listing whose first page holds `firstItems` and whose
+    // later pages are empty. Returns the count of pages asked for.
+    std::shared_ptr<std::atomic<int>> serveEndless(const std::string& path, Json firstItems) {
+        auto pages = std::make_shared<std::atomic<int>>(0);
+        const EndlessPaging paging = std::get<1>(GetParam());
+        google.server().route("GET", path).handle([pages, paging, firstItems](const RecordedRequest&) {
+            const int page = (*pages)++;
+            Json answer = {{"items", page == 0 ? firstItems : Json::array()}};
+            if (page + 1 < kEndsAfterPages)
+                answer["nextPageToken"] =
+                    paging == EndlessPaging::repeatedToken ? "again" : "p" + std::to_string(page);
+            else
+                answer["nextSyncToken"] = "end";
+            return Reply::json(200, answer.dump());
+        });
+        return pages;
+    }
+    int pagesAtTheCap() const {
+        return std::get<1>(GetParam()) == EndlessPaging::repeatedToken
+                   ? 2
+                   : GoogleCalendarService::kMaxListingPages;
+    }
+    static bool reportsTheCut(const CalendarSyncObservation& observation,
+                              CalendarSyncObservation::Outcome outcome) {
+        return observation.outcome == outcome && observation.errorKind == "sync";
+    }
+};
+
+TEST_P(EndlessListingTest, StopsAtTheCapReportsTheCutAndRemovesNothing) {
+    addCalendar("primary", true);
+    addCalendar("team");
+    putEvent("primary", "listed", 1);
+    putEvent("primary", "unlisted", 2);
+    syncAll();
+    ASSERT_EQ(storedEventIDs(), (std::set<QString>{"primary__listed", "primary__unlisted"}));
+    clock->advance(60s);  // older than a recent edit, which no full list removes
+
+    switch (std::get<0>(GetParam())) {
+        case EndlessListing::events: {
+            const auto pages = serveEndless(FakeGoogleCalendar::kEventsPath,
+                                            Json::array({*calendars.event("primary", "listed")}));
+            drive(
+                repository->forceResyncAllCalendars());  // a full window, which removes what it does not list
+            EXPECT_EQ(pages->load(), pagesAtTheCap());
+            EXPECT_EQ(storedEventIDs(), (std::set<QString>{"primary__listed", "primary__unlisted"}));
+            const CalendarRepositorySyncSummary& summary = repository->lastSyncSummary();
+            EXPECT_EQ(summary.failedCalendarCount, 1);
+            ASSERT_EQ(summary.observations.size(), 1);
+            EXPECT_TRUE(
+                reportsTheCut(summary.observations.front(), CalendarSyncObservation::Outcome::failed));
+            EXPECT_FALSE(checkpoint("primary").committedSyncToken) << "a cut list commits no token";
+            break;
+        }
+        case EndlessListing::calendarList: {
+            const auto pages = serveEndless(FakeGoogleCalendar::kCalendarListPath,
+                                            Json::array({*calendars.calendar("primary")}));
+            syncAll();
+            EXPECT_EQ(pages->load(), pagesAtTheCap());
+            mainContext->processPendingChanges();
+            EXPECT_EQ(mainContext->fetchCount<Calendar>(Predicate::field("googleID") == QString("team")), 1);
+            EXPECT_EQ(storedEventIDs().size(), 2u);
+            const CalendarRepositorySyncSummary& summary = repository->lastSyncSummary();
+            ASSERT_FALSE(summary.observations.isEmpty());
+            EXPECT_TRUE(reportsTheCut(summary.observations.front(),
+                                      CalendarSyncObservation::Outcome::calendarListFailed));
+            break;
+        }
+        case EndlessListing::settings: {
+            GrantedScopeStore(m_defaults, &center).save(CalendarRepository::kCalendarSettingsScope, "a@x");
+            const auto pages = serveEndless(FakeGoogleCalendar::kSettingsPath,
+                                            Json::array({{{"id", "format24HourTime"}, {"value", "true"}}}));
+            const auto preferences = UserDefaults::inMemory();
+            EXPECT_FALSE(drive(repository->seedPreferencesFromGoogleIfNeeded(preferences)));
+            EXPECT_EQ(pages->load(), pagesAtTheCap());
+            EXPECT_FALSE(preferences->contains(GoogleAlignedPreference::seededFromAccount))
+                << "a part of the settings never seeds the preferences for good";
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listings, EndlessListingTest,
+    ::testing::Combine(::testing::Values(EndlessListing::events, EndlessListing::calendarList,
+                                         EndlessListing::settings),
+                       ::testing::Values(EndlessPaging::newToken, EndlessPaging::repeatedToken)));
+
+// A load that asks Google one calendar after another ends at its time limit
+// on the clock when Google holds every request: each request gives up at its
+// own client limit, and the calendars after the limit are not asked.
+TEST_F(SyncPassTest, LoadingADatesMonthsAgainstAHungRouteEndsAtItsDeadline) {
+    addCalendar("primary", true);
+    for (const char* id : {"c2", "c3", "c4"}) addCalendar(id);
+    syncAll();
+    for (const char* id : {"c2", "c3", "c4"}) drive(repository->syncActor().setShowEvents(id, "a@x", true));
+    repository->notifyDataChanged(RefreshSource::sync);  // takes in the actor's commits
+    std::atomic<int> held{0};
+    google.server().route("GET", FakeGoogleCalendar::kEventsPath).guard([&](const RecordedRequest&) {
+        ++held;
+        return std::optional<Reply>(Reply::hang());
+    });
+    SyncDriver driver(clock, transport, repository->syncActor());
+    driver.heldRequests = [&] { return held.load() - google.server().clientClosedCount(); };
+    google.server().clearRequests();
+    const auto before = clock->monotonicNow();
+    driver.run(repository->ensureEventsLoaded(clock->now().addingSeconds(200 * kDay)));
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(clock->monotonicNow() - before),
+              CalendarRepository::kLoadDeadline);
+    std::set<std::string> asked;
+    for (const RecordedRequest& request : eventListRequests()) asked.insert(request.path);
+    EXPECT_EQ(asked.size(), 2u) << "the first calendar fails at its client limit, the second is cut at the "
+                                   "deadline, and the others are not asked";
 }
 
 }  // namespace

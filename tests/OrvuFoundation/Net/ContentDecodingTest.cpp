@@ -33,11 +33,13 @@ TEST(ContentDecoding, DecodesEachCodingAndRefusesBrokenOrBoundlessOnes) {
     EXPECT_EQ(decodeContent(text, "", 1 << 20), std::nullopt);
     EXPECT_EQ(decodeContent(text, "identity", 1 << 20), std::nullopt);
 
+    using Kind = HttpTransportError::Kind;
     struct Case {
         const char* name;
         QByteArray body;
         QByteArray coding;
         qsizetype limit;
+        Kind kind = Kind::Other;
     };
     const Case refused[] = {
         {"cut short", gzip.left(gzip.size() / 2), "gzip", 1 << 20},
@@ -45,7 +47,7 @@ TEST(ContentDecoding, DecodesEachCodingAndRefusesBrokenOrBoundlessOnes) {
         {"not compressed at all", text, "gzip", 1 << 20},
         {"damaged in the middle",
          QByteArray(gzip).replace(gzip.size() / 2, 8, "\xff\xff\xff\xff\xff\xff\xff\xff"), "gzip", 1 << 20},
-        {"expanding past the limit", gzip, "gzip", 100000},
+        {"expanding past the limit", gzip, "gzip", 100000, Kind::BodyTooLarge},
         {"an unknown coding", gzip, "br", 1 << 20},
     };
     for (const Case& c : refused) {
@@ -53,7 +55,7 @@ TEST(ContentDecoding, DecodesEachCodingAndRefusesBrokenOrBoundlessOnes) {
             const auto decoded = decodeContent(c.body, c.coding, c.limit);
             ADD_FAILURE() << c.name << ": decoded " << (decoded ? decoded->size() : -1) << " bytes";
         } catch (const HttpTransportError& error) {
-            EXPECT_EQ(error.kind(), HttpTransportError::Kind::Other) << c.name;
+            EXPECT_EQ(error.kind(), c.kind) << c.name;
         }
     }
 }

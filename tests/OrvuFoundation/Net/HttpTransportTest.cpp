@@ -396,6 +396,42 @@ TEST_F(HttpTransportTest, ALargeCompressedAnswerArrivesWholeAndDecoded) {
         EXPECT_NE(name.toLower(), QByteArray("content-encoding")) << "the header described the coded body";
 }
 
+// An answer past the body limit is refused with its own kind, whether its
+// length is declared, it comes in chunks of unknown total, or it is small
+// on the wire and expands past the limit once decoded; never returned cut.
+TEST_F(HttpTransportTest, AnAnswerPastTheBodyLimitIsRefusedHoweverItsLengthShows) {
+    constexpr qsizetype kSize = qsizetype(40) * 1024 * 1024;
+    static_assert(kSize > HttpTransport::kMaxBodyBytes);
+    Reply declared = Reply::text(200, std::string(kSize, 'a'));
+    declared.contentType = "application/octet-stream";  // sent as it is, with its Content-Length
+    m_server.route("GET", "/declared").respond(declared);
+    m_server.route("GET", "/compressed").respond(Reply::text(200, std::string(kSize, 'a')));
+
+    for (const char* path : {"/declared", "/compressed"}) {
+        const auto error = failure(get(QString::fromLatin1(path)));
+        ASSERT_TRUE(error) << path;
+        EXPECT_EQ(error->kind(), Kind::BodyTooLarge) << path << ": " << error->what();
+    }
+
+    test::TricklingServer chunked;
+    HttpRequest request;
+    request.url = QUrl(chunked.origin().toString() + QStringLiteral("/chunked"));
+    auto sending = m_transport->send(request);
+    ASSERT_TRUE(test::spinUntil([&] { return chunked.requestArrived(); }));
+    chunked.send(
+        "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+        "Transfer-Encoding: chunked\r\n\r\n");
+    const QByteArray mebibyte(1024 * 1024, 'c');
+    for (qsizetype sent = 0; sent < kSize; sent += mebibyte.size())
+        chunked.send("100000\r\n" + mebibyte + "\r\n");
+    try {
+        test::run(std::move(sending));
+        ADD_FAILURE() << "a chunked answer past the limit came back";
+    } catch (const HttpTransportError& error) {
+        EXPECT_EQ(error.kind(), Kind::BodyTooLarge) << error.what();
+    }
+}
+
 TEST_F(HttpTransportTest, ACallerThatNamesItsCodingsGetsTheBodyAsItCame) {
     m_server.route("GET", "/plain").respond(Reply::text(200, std::string(64 * 1024, 'b')));
     HttpRequest request = get(QStringLiteral("/plain"));
