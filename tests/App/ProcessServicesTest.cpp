@@ -48,7 +48,8 @@ TEST(ProcessServices, FillsTheHooksOfTheServicesThatExist) {
             EXPECT_FALSE(services.authentication);
             EXPECT_FALSE(services.accounts);
             QStringList emails;
-            for (const DemoMode::AccountProfile& profile : DemoMode::accountProfiles()) emails << profile.email;
+            for (const DemoMode::AccountProfile& profile : DemoMode::accountProfiles())
+                emails << profile.email;
             EXPECT_EQ(services.delegate.signedInAccounts(), emails);
         } else {
             ASSERT_TRUE(services.launch.injectAuthentication);

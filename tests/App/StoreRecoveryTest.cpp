@@ -12,7 +12,8 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
-#include "MainWindow/DemoMainWindowSupport.h"
+#include "App/AppComposition.h"
+#include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 #include "OrvuCore/Store/OrvuStoreSnapshot.h"
@@ -71,61 +72,30 @@ QStringList setAside(const QString& storePath) {
     return stores;
 }
 
-class StoreRecoveryTest : public ::testing::Test {
+class StoreRecoveryTest : public ::testing::Test, public test::AppComposition {
 protected:
     QTemporaryDir folder;
     QString storePath = folder.filePath("default.store");
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kNow);
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
-    NotificationCenter center;
-    CommandLineOptions options;
-    std::unique_ptr<SyncManager> syncManager;
-    std::unique_ptr<AppBootstrap> bootstrap;
-    std::unique_ptr<ServiceStartup> startup;
-    std::unique_ptr<AppDelegate> delegate;
-    std::unique_ptr<ApplicationContext> context;
-    std::unique_ptr<MainWindowScene> scene;
 
-    // The application over the store, composed as runApplication() composes it.
     void launch() {
-        SyncManager::Environment sync;
-        sync.clock = clock;
-        sync.defaults = defaults;
-        sync.connectivity = [] { return false; };
-        syncManager = std::make_unique<SyncManager>(sync);
-        const QString path = storePath;
-        const std::shared_ptr<ManualClock> storeClock = clock;
-        bootstrap = std::make_unique<AppBootstrap>([path, storeClock] {
-            return OrvuModelContainerFactory::makePersistentContainer(path, storeClock->now());
-        });
         ServiceStartupEnvironment environment;
         environment.clock = clock;
         environment.defaults = defaults;
-        environment.syncManager = syncManager.get();
         environment.tokens = std::make_shared<test::NoTokens>();
         environment.accounts = std::make_shared<test::NoAccounts>();
         environment.storePath = storePath;
-        startup = std::make_unique<ServiceStartup>(environment);
-        QObject::connect(bootstrap.get(), &AppBootstrap::stateChanged, startup.get(), [this] {
-            if (bootstrap->state() == AppBootstrap::State::ready)
-                startup->startServices(bootstrap->container());
-            if (bootstrap->state() == AppBootstrap::State::failed) startup->stopServices();
-        });
-        delegate = std::make_unique<AppDelegate>(clock, center);
-        context = std::make_unique<ApplicationContext>(ApplicationContext{
-            options, false, clock, defaults, center, *bootstrap, *syncManager, *startup, *delegate});
-        scene = std::make_unique<MainWindowScene>(*context);
-        test::run(bootstrap->start());
+        const QString path = storePath;
+        const std::shared_ptr<ManualClock> storeClock = clock;
+        compose(
+            [path, storeClock] {
+                return OrvuModelContainerFactory::makePersistentContainer(path, storeClock->now());
+            },
+            environment);
     }
 
-    void TearDown() override {
-        scene.reset();
-        syncManager->attach(nullptr);
-        startup.reset();
-        bootstrap.reset();
-    }
-
-    MainWindow& window() const { return *scene->window(); }
+    void TearDown() override { release(); }
 
     bool waitFor(AppBootstrap::State state) {
         return test::spinUntil([&] { return bootstrap->state() == state; });

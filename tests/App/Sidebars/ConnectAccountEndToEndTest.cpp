@@ -26,6 +26,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "Accounts/GoogleAuthHarness.h"
+#include "App/AppComposition.h"
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 #include "OrvuFoundation/Security/Keychain.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -128,46 +129,19 @@ struct Profile {
     }
 };
 
-// One launch of the application over the profile, composed as
-// runApplication() composes it.
-struct AppRun {
+// One launch of the application over the profile.
+struct AppRun : test::AppComposition {
     Profile& profile;
     std::shared_ptr<AuthenticationService> authentication;
-    NotificationCenter center;
-    CommandLineOptions options;
-    std::unique_ptr<SyncManager> syncManager;
-    std::unique_ptr<AppBootstrap> bootstrap;
-    std::unique_ptr<ServiceStartup> startup;
-    std::unique_ptr<AppDelegate> delegate;
-    std::unique_ptr<ApplicationContext> context;
-    std::unique_ptr<MainWindowScene> scene;
 
     explicit AppRun(Profile& profile) : profile(profile) {
         authentication = AuthenticationService::create(profile.authEnvironment());
         test::run(authentication->restoreAccountsFromKeychain());
 
-        const std::shared_ptr<Clock> clock = profile.auth.clock;
-        SyncManager::Environment sync;
-        sync.clock = clock;
-        sync.defaults = profile.defaults;
-        sync.connectivity = [] { return true; };
-        syncManager = std::make_unique<SyncManager>(sync);
-
-        const QString storePath = profile.storePath;
-        AppBootstrap::Hooks hooks;
-        hooks.clock = clock;
-        hooks.defaults = profile.defaults;
-        bootstrap = std::make_unique<AppBootstrap>(
-            [storePath, clock] {
-                QDir().mkpath(QFileInfo(storePath).absolutePath());
-                return OrvuModelContainerFactory::makePersistentContainer(storePath, clock->now());
-            },
-            hooks);
-
+        const std::shared_ptr<ManualClock> clock = profile.auth.clock;
         ServiceStartupEnvironment environment;
         environment.clock = clock;
         environment.defaults = profile.defaults;
-        environment.syncManager = syncManager.get();
         environment.tokens = std::make_shared<AuthTokenProvider>(authentication);
         environment.accounts = std::make_shared<AuthAccountProvider>(authentication);
         // The repository the application makes, with its Google clients let
@@ -178,7 +152,8 @@ struct AppRun {
             google.clock = clock;
             google.defaults = this->profile.defaults;
             google.session = this->profile.auth.transport;
-            google.calendarService = {clock, nullptr, this->profile.auth.google.origin(), this->profile.defaults, true};
+            google.calendarService = {clock, nullptr, this->profile.auth.google.origin(),
+                                      this->profile.defaults, true};
             google.tasksService.clock = clock;
             google.tasksService.origin = this->profile.auth.google.origin();
             google.tasksService.allowsLoopbackHttp = true;
@@ -187,38 +162,24 @@ struct AppRun {
                                                         std::make_shared<AuthAccountProvider>(authentication),
                                                         nullptr, nullptr, google);
         };
-        environment.storePath = storePath;
+        environment.storePath = profile.storePath;
         environment.isApplicationActive = [] { return true; };
-        startup = std::make_unique<ServiceStartup>(environment);
-        QObject::connect(bootstrap.get(), &AppBootstrap::stateChanged, startup.get(), [this] {
-            if (bootstrap->state() == AppBootstrap::State::ready)
-                startup->startServices(bootstrap->container());
-        });
-        delegate = std::make_unique<AppDelegate>(clock, center);
-        context = std::make_unique<ApplicationContext>(
-            ApplicationContext{options, false, clock, profile.defaults, center, *bootstrap, *syncManager,
-                               *startup, *delegate, authentication});
-        scene = std::make_unique<MainWindowScene>(*context);
-        test::run(bootstrap->start());
+        const QString storePath = profile.storePath;
+        compose(
+            [storePath, clock] {
+                QDir().mkpath(QFileInfo(storePath).absolutePath());
+                return OrvuModelContainerFactory::makePersistentContainer(storePath, clock->now());
+            },
+            environment, authentication, true);
         EXPECT_EQ(bootstrap->state(), AppBootstrap::State::ready);
         window().resize(1440, 864);
         QApplication::setActiveWindow(&window());
         // Task B (the sidebar seed, and with an account the sync loop) after its settling delay.
-        profile.auth.clock->advance(ServiceStartup::kSettleDelay);
+        clock->advance(ServiceStartup::kSettleDelay);
         QApplication::processEvents();
     }
+    ~AppRun() { release(); }
 
-    ~AppRun() {
-        QApplication::setActiveWindow(nullptr);
-        syncManager->stopSyncLoop();
-        test::spinUntil([this] { return !syncManager->isSyncing(); });
-        scene.reset();
-        syncManager->attach(nullptr);
-        startup.reset();
-        bootstrap.reset();
-    }
-
-    MainWindow& window() const { return *scene->window(); }
     CalendarSidebarArea* sidebar() const { return window().calendarSidebarArea(); }
 
     std::vector<QString> weekTitles() const {

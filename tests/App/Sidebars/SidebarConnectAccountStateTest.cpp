@@ -65,7 +65,9 @@ TEST(SidebarConnectAccountState, PreviewRowsAndTheButtonTitleThatShrinksToEighty
 
     SidebarConnectAccountState::ConnectButtonStyle style;
     const QString title = SidebarConnectAccountState::buttonTitle();
-    const auto sizeOf = [](const QFont& font) { return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize(); };
+    const auto sizeOf = [](const QFont& font) {
+        return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
+    };
     const double full = QFontMetricsF(style.font()).horizontalAdvance(title);
     const double size = sizeOf(style.font());
     EXPECT_EQ(sizeOf(style.fittedFont(title, full + 10)), size);
