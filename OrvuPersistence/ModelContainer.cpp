@@ -89,6 +89,10 @@ void prepareStore(ContainerState& state, SqliteDatabase& db, const MigrationPlan
     const SchemaVersion target = schema.versionIdentifier;
     const StoreMetadata metadata = persistence::readMetadata(db);
 
+    if (metadata.versionRecord && !metadata.versionIdentifier)
+        schemaError(PersistenceError::Code::UnknownStoreVersion,
+                    QStringLiteral("the store schema version record \"%1\" is no version this build knows")
+                        .arg(metadata.versionRecord->left(40)));
     if (!metadata.versionIdentifier && !persistence::hasUserTables(metadata)) {
         persistence::SqliteTransaction transaction(db);
         persistence::ensureSchema(db, schema, metadata);
@@ -96,10 +100,25 @@ void prepareStore(ContainerState& state, SqliteDatabase& db, const MigrationPlan
         transaction.commit();
         return;
     }
-    if (!metadata.versionIdentifier)
+    // Without a plan (the in-place upgrade) only a store from before version
+    // records, or one at `schema`'s own version or an older one, is upgraded;
+    // a store that a later schema wrote is refused unread.
+    if (!metadata.versionIdentifier && plan)
         schemaError(PersistenceError::Code::UnversionedStore,
                     QStringLiteral("the file holds tables but no store schema version"));
+    if (!metadata.versionIdentifier) {
+        if (persistence::schemaSatisfied(schema, metadata)) return;
+        requireIntact(db);
+        persistence::SqliteTransaction transaction(db);
+        persistence::ensureSchema(db, schema, metadata);
+        transaction.commit();
+        return;
+    }
     const SchemaVersion storeVersion = *metadata.versionIdentifier;
+    if (!plan && storeVersion > target)
+        schemaError(PersistenceError::Code::NewerStoreVersion,
+                    QStringLiteral("store schema version %1 is newer than %2")
+                        .arg(storeVersion.toString(), target.toString()));
     state.openedFrom = storeVersion;
 
     std::vector<Step> steps;
@@ -297,6 +316,7 @@ CompatibilityProbe ModelContainer::probeCompatibility(const QString& path, const
         const StoreMetadata metadata = readStoreMetadata(path);
         probe.readable = true;
         probe.storeVersion = metadata.versionIdentifier;
+        probe.storeVersionRecord = metadata.versionRecord;
         probe.compatible = schema.isCompatible(metadata);
     } catch (const PersistenceError& error) {
         probe.errorMessage = error.message();
@@ -322,6 +342,14 @@ std::optional<SchemaVersion> ModelContainer::openedFromVersion() const {
 
 const std::vector<MigrationStage>& ModelContainer::appliedStages() const {
     return m_state->appliedStages;
+}
+
+bool ModelContainer::isDamaged() const {
+    return m_state->damage->isSet();
+}
+
+void ModelContainer::setDamageHandler(std::function<void()> handler) {
+    m_state->damage->onSet(std::move(handler));
 }
 
 std::unique_ptr<ModelContext> ModelContainer::makeContext() {

@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,8 +38,11 @@ public:
     static std::shared_ptr<ModelContainer> open(const StoreConfiguration& configuration,
                                                 const VersionedSchema& schema, const MigrationPlan& plan);
     // Opens with a schema and no plan: a missing store is created at `schema`'s
-    // version; an existing one of any version is upgraded in place by adding
-    // the missing tables, columns and indexes, and keeps its version record.
+    // version; an existing one without a version record (written before
+    // stores recorded one), or recorded at `schema`'s version or an older one,
+    // is upgraded in place by adding the missing tables, columns and indexes,
+    // and keeps its version record (or its lack of one). A store recorded at
+    // a later version is refused untouched (NewerStoreVersion).
     static std::shared_ptr<ModelContainer> open(const StoreConfiguration& configuration,
                                                 const VersionedSchema& schema);
 
@@ -58,6 +62,16 @@ public:
     // was created), and the stages applied while opening, in order.
     std::optional<SchemaVersion> openedFromVersion() const;
     const std::vector<MigrationStage>& appliedStages() const;
+
+    // Whether any connection of this container met damage of the file; from
+    // then on it writes nothing to it (see StoreDamagedError).
+    bool isDamaged() const;
+    // Runs `handler` once, on the thread whose statement met the damage, when
+    // the container first finds its file damaged (at once, on this thread,
+    // when it has already). The handler must not use the container's
+    // contexts; it is for telling the application. A later call replaces a
+    // handler that has not run.
+    void setDamageHandler(std::function<void()> handler);
 
     // A new context bound to the calling thread, with its own connection.
     std::unique_ptr<ModelContext> makeContext();

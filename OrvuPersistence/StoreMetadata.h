@@ -15,6 +15,9 @@ namespace orvu {
 // columns of each record type's table.
 struct StoreMetadata {
     std::optional<SchemaVersion> versionIdentifier;
+    // The version record as stored, also when it is no readable version
+    // (absent when the store has none).
+    std::optional<QString> versionRecord;
     QHash<QString, QStringList> entityColumns;  // table name -> column names
     QStringList indexNames;
     QHash<QString, QString> indexTables;  // index name -> its table's name
@@ -25,6 +28,7 @@ struct CompatibilityProbe {
     bool readable = false;    // the metadata could be read
     bool compatible = false;  // readable and the schema opens it without migration
     std::optional<SchemaVersion> storeVersion;
+    std::optional<QString> storeVersionRecord;  // the record as stored, even unreadable
     QString errorMessage;  // why it was not readable
 };
 

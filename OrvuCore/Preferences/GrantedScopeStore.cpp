@@ -70,12 +70,9 @@ bool GrantedScopeStore::shouldRemindReconnect(const QString& account, const QStr
 }
 
 void GrantedScopeStore::announce() const {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application || !m_center)
-        return;
-    NotificationCenter* center = m_center;
-    QMetaObject::invokeMethod(
-        application, [center] { center->post(QString::fromLatin1(didChangeNotification)); }, Qt::QueuedConnection);
+    // A center that is gone by the time the event loop runs hears nothing.
+    if (m_center)
+        m_center->postLater(QString::fromLatin1(didChangeNotification));
 }
 
 }  // namespace orvu

@@ -187,6 +187,24 @@ void pruneInPlaceSnapshots(const QString& storePath, const QString& version) {
     }
 }
 
+// The version record of a store when this build does not know it: a later
+// version, one that no schema of the plan carries, or no version at all. Read
+// strictly read-only; an unreadable or unversioned store gives none (the
+// open itself reports it).
+std::optional<QString> unknownStoreVersion(const QString& storePath) {
+    if (!QFileInfo::exists(storePath)) return std::nullopt;
+    const CompatibilityProbe probe = ModelContainer::probeCompatibility(storePath, OrvuSchemaV5::schema());
+    if (!probe.readable || !probe.storeVersionRecord) return std::nullopt;
+    if (!probe.storeVersion) return probe.storeVersionRecord->left(40);
+    const SchemaVersion version = *probe.storeVersion;
+    const MigrationPlan plan = OrvuMigrationPlan::plan();
+    const bool known =
+        std::any_of(plan.schemas.begin(), plan.schemas.end(),
+                    [&](const VersionedSchema& schema) { return schema.versionIdentifier == version; });
+    if (known && !(version > OrvuSchemaV5::schema().versionIdentifier)) return std::nullopt;
+    return version.toString();
+}
+
 }  // namespace
 
 QString OrvuModelContainerFactory::defaultStorePath() {
@@ -230,6 +248,16 @@ std::shared_ptr<ModelContainer> OrvuModelContainerFactory::makePersistentContain
                                                                                    Date now) {
     const StoreConfiguration configuration = StoreConfiguration::file(storePath);
     const QString identifier = currentMigrationIdentifier();
+
+    // A later release's store is refused before any snapshot or fallback: an
+    // older build must never write into it, not even by the in-place upgrade.
+    if (const std::optional<QString> unknown = unknownStoreVersion(storePath)) {
+        qCWarning(log::category("Store")) << "Store records schema version" << *unknown
+                                          << "which this build does not know; it is left unopened";
+        throw OrvuStoreOpenError(Kind::newer, QString::fromLatin1(PersistenceError::kPersistenceDomain),
+                                 static_cast<qint64>(PersistenceError::Code::NewerStoreVersion),
+                                 Stage::migrate);
+    }
 
     if (needsSnapshot(storePath)) {
         try {

@@ -15,7 +15,11 @@ namespace orvu {
 // that fails tries once more with an in-place upgrade (after taking a fresh
 // snapshot of the store as it is then, under "<version>.in-place-..."; see
 // OrvuStoreSnapshot). It never deletes, moves or replaces the store
-// file or its "-wal"/"-shm" companions. Stateless; runs on the caller's thread
+// file or its "-wal"/"-shm" companions. A store that records a schema version
+// this build does not know (a later release's) is refused as `newer` before
+// any snapshot or attempt, so nothing of this build writes into it; the
+// in-place attempt upgrades only a store without a version record (or one
+// at its own old version). Stateless; runs on the caller's thread
 // and may block on file copies and the migration: call it off the main thread.
 //
 // Damage of the file found while opening, by either attempt, gives the kind

@@ -16,6 +16,8 @@ QString OrvuStoreOpenError::rawValue(Kind kind) {
             return QStringLiteral("corruptionOrUnknown");
         case Kind::damaged:
             return QStringLiteral("damaged");
+        case Kind::newer:
+            return QStringLiteral("newer");
     }
     return QStringLiteral("corruptionOrUnknown");
 }
@@ -45,6 +47,7 @@ OrvuStoreOpenError::OrvuStoreOpenError(Kind kind, QString domain, qint64 code, S
 }
 
 QString OrvuStoreOpenError::errorDescription() const {
+    if (m_kind == Kind::newer) return QString::fromLatin1(kNewerStoreDescription);
     return QStringLiteral("orvu Calendar could not open its calendar data (") + rawValue(m_kind) +
            QStringLiteral("). Please try again.");
 }

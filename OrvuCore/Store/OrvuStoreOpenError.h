@@ -17,7 +17,9 @@ public:
     // only by the in-place attempt gives this kind too, with the staged
     // attempt's own failure in the domain, code and stage.
     // `corruptionOrUnknown`: any other failure that no rule classifies.
-    enum class Kind { permissionDenied, diskFull, busy, migration, corruptionOrUnknown, damaged };
+    // `newer`: the store records a schema version this build does not know (a
+    // later release wrote it); it was refused before anything touched it.
+    enum class Kind { permissionDenied, diskFull, busy, migration, corruptionOrUnknown, damaged, newer };
     enum class Stage {
         snapshot,  // taking the pre-migration snapshot failed; the store was not opened
         migrate,   // opening with the migration plan failed
@@ -39,8 +41,12 @@ public:
     const std::optional<qint64>& fallbackCode() const { return m_fallbackCode; }
 
     // "orvu Calendar could not open its calendar data (<kind>). Please try
-    // again." Fixed, untranslated text naming only the kind.
+    // again." Fixed, untranslated text naming only the kind; for `newer` the
+    // advice is to update orvu Calendar instead (see kNewerStoreDescription).
     QString errorDescription() const;
+    static constexpr const char* kNewerStoreDescription =
+        "orvu Calendar could not open its calendar data (newer): a newer version of orvu Calendar "
+        "wrote it. Please update orvu Calendar to open it.";
     const char* what() const noexcept override { return m_what.constData(); }
 
 private:

@@ -1,5 +1,6 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 #include <QtCore/QObject>
 #include <atomic>
@@ -113,14 +114,31 @@ NotificationCenter::Token NotificationCenter::addObserver(const QString& name,
 }
 
 void NotificationCenter::post(const QString& name, const QVariantMap& userInfo) {
+    post(m_state, name, userInfo);
+}
+
+void NotificationCenter::postLater(const QString& name, const QVariantMap& userInfo) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) return;
+    const std::weak_ptr<NotificationCenterState> weak = m_state;
+    QMetaObject::invokeMethod(
+        application,
+        [weak, name, userInfo] {
+            if (const std::shared_ptr<NotificationCenterState> state = weak.lock()) post(state, name, userInfo);
+        },
+        Qt::QueuedConnection);
+}
+
+void NotificationCenter::post(const std::shared_ptr<NotificationCenterState>& state, const QString& name,
+                              const QVariantMap& userInfo) {
     struct Receiver {
         std::shared_ptr<Observer> observer;
         std::shared_ptr<QObject> context;
     };
     std::vector<Receiver> receivers;
     {
-        const std::lock_guard lock(m_state->mutex);
-        for (const auto& observer : m_state->observers)
+        const std::lock_guard lock(state->mutex);
+        for (const auto& observer : state->observers)
             if (observer->name.isEmpty() || observer->name == name)
                 receivers.push_back({observer, observer->context});
     }

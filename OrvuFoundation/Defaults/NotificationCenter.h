@@ -49,8 +49,13 @@ public:
     [[nodiscard]] Token addObserver(const QString& name, std::function<void(const Notification&)> handler,
                                     QThread* thread = nullptr);
     void post(const QString& name, const QVariantMap& userInfo = {});
+    // Posts from the application's event loop, on the main thread; nothing
+    // when the center is gone by then. Any thread.
+    void postLater(const QString& name, const QVariantMap& userInfo = {});
 
 private:
+    static void post(const std::shared_ptr<struct NotificationCenterState>& state, const QString& name,
+                     const QVariantMap& userInfo);
     std::shared_ptr<struct NotificationCenterState> m_state;
 };
 

@@ -96,12 +96,29 @@ int standardCollation(void*, int lengthA, const void* a, int lengthB, const void
 }  // namespace
 
 void StoreDamageMark::set(int primaryCode, int extendedCode, const QString& detail) {
-    const std::lock_guard lock(m_mutex);
-    if (m_set.load(std::memory_order_relaxed)) return;
-    m_primaryCode = primaryCode;
-    m_extendedCode = extendedCode;
-    m_detail = detail;
-    m_set.store(true, std::memory_order_release);
+    std::function<void()> handler;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_set.load(std::memory_order_relaxed)) return;
+        m_primaryCode = primaryCode;
+        m_extendedCode = extendedCode;
+        m_detail = detail;
+        m_set.store(true, std::memory_order_release);
+        handler = std::move(m_onSet);
+        m_onSet = nullptr;
+    }
+    if (handler) handler();
+}
+
+void StoreDamageMark::onSet(std::function<void()> handler) {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_set.load(std::memory_order_relaxed)) {
+            m_onSet = std::move(handler);
+            return;
+        }
+    }
+    if (handler) handler();
 }
 
 void StoreDamageMark::refuseWrite() const {

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,10 +33,15 @@ public:
     void set(int primaryCode, int extendedCode, const QString& detail);
     // Throws StoreDamagedError with the codes of the damage first found.
     [[noreturn]] void refuseWrite() const;
+    // Runs `handler` once when the mark is first set, on the thread that set
+    // it (at once, here, when it is set already). A later handler replaces an
+    // earlier one that has not run.
+    void onSet(std::function<void()> handler);
 
 private:
     std::atomic<bool> m_set{false};
     mutable std::mutex m_mutex;
+    std::function<void()> m_onSet;
     int m_primaryCode = 0;
     int m_extendedCode = 0;
     QString m_detail;

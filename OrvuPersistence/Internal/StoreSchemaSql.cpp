@@ -249,7 +249,10 @@ StoreMetadata readMetadata(SqliteDatabase& db) {
         if (table == QString::fromLatin1(kMetadataTable)) {
             SqliteStatement version(db, std::string("SELECT value FROM ") + kMetadataTable +
                                             " WHERE key='versionIdentifier'");
-            if (version.step()) metadata.versionIdentifier = SchemaVersion::fromString(version.columnText(0));
+            if (version.step()) {
+                metadata.versionRecord = version.columnText(0);
+                metadata.versionIdentifier = SchemaVersion::fromString(*metadata.versionRecord);
+            }
             continue;
         }
         QStringList columns;

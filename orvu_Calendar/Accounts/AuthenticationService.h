@@ -69,6 +69,8 @@ public:
         // Google's endpoints; the client id and secret are taken from `clients`.
         GoogleOAuthSettings google;
         WebAuthentication webAuthentication;
+        // Ends a waiting webAuthentication with AuthenticationFlowError::canceled.
+        std::function<void()> cancelWebAuthentication;
         std::shared_ptr<PushAuthInterface> push;  // absent: PushAuthActions over `defaults`
         bool demoMode = false;
         bool largeDebugStore = false;  // the open store is "large-debug.store"
@@ -128,6 +130,9 @@ public:
     // state compared exactly, a code or state seen before refused) and
     // returns its credentials.
     QCoro::Task<Credentials> signIn();
+    // Ends a running sign-in with AuthenticationFlowError::canceled, also one
+    // that has not reached the browser yet; nothing of it is stored.
+    void cancelSignIn();
 
     // ---- Tokens ----
     QCoro::Task<QString> accessToken(QString account);
@@ -185,6 +190,7 @@ private:
     SessionRecoveryCoordinator m_sessionRecoveryCoordinator;
     QSet<QString> m_usedStates;
     QSet<QString> m_usedCodes;
+    quint64 m_signInGeneration = 0;
 };
 
 // The sync engine's account source: the accounts of the given service, or

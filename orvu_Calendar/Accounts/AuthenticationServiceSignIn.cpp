@@ -7,6 +7,7 @@
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "orvu_Calendar/Accounts/AccountKey.h"
+#include "orvu_Calendar/Accounts/AuthenticationFlowError.h"
 #include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Accounts/BrowserLauncher.h"
 #include "orvu_Calendar/Accounts/OAuthConfiguration.h"
@@ -62,6 +63,7 @@ AuthenticationService::Environment AuthenticationService::processEnvironment() {
     environment.webAuthentication = [](std::function<QUrl(const QUrl&)> makeAuthorizationUrl) {
         return authenticator->performWebAuthentication(std::move(makeAuthorizationUrl));
     };
+    environment.cancelWebAuthentication = [] { authenticator->cancel(); };
     environment.demoMode = demo;
     environment.largeDebugStore = QFileInfo(LargeDatasetSeeder::storeURL()).fileName() ==
                                   QLatin1String(LargeDatasetSeeder::kLargeStoreFileName);
@@ -69,8 +71,14 @@ AuthenticationService::Environment AuthenticationService::processEnvironment() {
     return environment;
 }
 
+void AuthenticationService::cancelSignIn() {
+    ++m_signInGeneration;
+    if (m_environment.cancelWebAuthentication) m_environment.cancelWebAuthentication();
+}
+
 QCoro::Task<Credentials> AuthenticationService::signIn() {
     const auto self = shared_from_this();
+    const quint64 generation = ++m_signInGeneration;
     // Missing client settings fail here, before any port or browser.
     m_environment.clients.requireGoogle();
     if (!m_environment.webAuthentication)
@@ -86,6 +94,9 @@ QCoro::Task<Credentials> AuthenticationService::signIn() {
     }
     if (failure) rethrowAsAuthentication(failure);
 
+    // Cancelled while the discovery ran: the browser is never opened.
+    if (generation != m_signInGeneration) throw AuthenticationFlowError::canceled();
+
     const QString scope = OAuthConfiguration::googleScope();
     auto request = std::make_shared<AuthorizationRequest>(m_client->makeAuthorizationRequest(scope, true));
     QUrl callback;
@@ -94,6 +105,7 @@ QCoro::Task<Credentials> AuthenticationService::signIn() {
             authorizationUrlBuilder(request, configuration->authorizationEndpoint));
         callback = co_await std::move(authenticating);
     }
+    if (generation != m_signInGeneration) throw AuthenticationFlowError::canceled();
 
     const QString code = GoogleOIDCClient::authorizationCode(callback, *request);
     const bool replayed = m_usedStates.contains(request->state) || m_usedCodes.contains(code);

@@ -1,6 +1,9 @@
 #include "orvu_Calendar/App/AppBootstrap.h"
 
+#include <QtCore/QCoreApplication>
 #include <coroutine>
+#include <mutex>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -8,14 +11,45 @@
 #include "OrvuFoundation/Async/OneShotCompletion.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/PersistenceError.h"
 #include "OrvuSync/CalendarStore.h"
 #include "OrvuSync/CalendarStoreRegistry.h"
 
 namespace orvu {
 
+namespace {
+
+constexpr qint64 kSqliteCorruptCode = 11;  // SQLITE_CORRUPT
+
+}  // namespace
+
 // One bootstrap run: its end, which any number of coroutines await. Main
 // thread only.
 struct AppBootstrap::Run : OneShotCompletion {};
+
+// Carries a container's damage, met on any thread, to the bootstrap on the
+// main thread; cut when the bootstrap goes away.
+struct AppBootstrap::DamageRelay {
+    std::mutex mutex;
+    QPointer<AppBootstrap> bootstrap;
+    std::weak_ptr<ModelContainer> container;
+
+    void relay() {
+        const std::lock_guard lock(mutex);
+        if (!bootstrap) return;
+        QMetaObject::invokeMethod(
+            bootstrap.data(),
+            [target = bootstrap, weak = container] {
+                if (const std::shared_ptr<ModelContainer> damaged = weak.lock(); target && damaged)
+                    target->storeFoundDamaged(damaged);
+            },
+            Qt::QueuedConnection);
+    }
+    void cut() {
+        const std::lock_guard lock(mutex);
+        bootstrap.clear();
+    }
+};
 
 AppBootstrap::AppBootstrap(ContainerFactory makeContainer, Hooks hooks, QObject* parent)
     : QObject(parent),
@@ -23,7 +57,15 @@ AppBootstrap::AppBootstrap(ContainerFactory makeContainer, Hooks hooks, QObject*
       m_hooks(std::move(hooks)),
       m_queue(std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.AppBootstrap"))) {}
 
-AppBootstrap::~AppBootstrap() = default;
+AppBootstrap::~AppBootstrap() {
+    if (m_damageRelay) m_damageRelay->cut();
+}
+
+QString AppBootstrap::stillClosingMessage() {
+    return QCoreApplication::translate(
+        "AppBootstrap",
+        "orvu Calendar is still closing the damaged calendar data. Please try again in a moment.");
+}
 
 QCoro::Task<void> AppBootstrap::start() {
     std::shared_ptr<Run> run = m_run;
@@ -35,6 +77,19 @@ QCoro::Task<void> AppBootstrap::start() {
     }
     OneShotCompletion::Awaiter end{run};
     co_await end;
+}
+
+QCoro::Task<void> AppBootstrap::resetAndRestart(std::function<void()> beforeOpening) {
+    const ContainerFactory factory = m_makeContainer;
+    const std::weak_ptr<ModelContainer> damaged = m_damagedContainer;
+    m_makeContainer = [factory, damaged, beforeOpening] {
+        if (!damaged.expired()) throw std::runtime_error(stillClosingMessage().toStdString());
+        if (beforeOpening) beforeOpening();
+        return factory();
+    };
+    auto restarted = resetAndRestart();
+    m_makeContainer = factory;  // the run took its own copy
+    co_await std::move(restarted);
 }
 
 QCoro::Task<void> AppBootstrap::resetAndRestart() {
@@ -82,6 +137,7 @@ void AppBootstrap::applyResult(std::shared_ptr<ModelContainer> container, std::e
         if (m_hooks.containerDidLoad) m_hooks.containerDidLoad(container);
         m_container = std::move(container);
         m_error = nullptr;
+        watchForDamage(m_container);
         setState(State::ready);
         if (m_hooks.finishLaunch) m_hooks.finishLaunch(true);
         if (m_hooks.trace) m_hooks.trace(QStringLiteral("AppBootstrap state=.ready"));
@@ -89,6 +145,30 @@ void AppBootstrap::applyResult(std::shared_ptr<ModelContainer> container, std::e
     }
     if (m_hooks.capture) m_hooks.capture(error, QString::fromLatin1(kStoreOpenArea), storeOpenTags(error));
     if (m_hooks.finishLaunch) m_hooks.finishLaunch(false);
+    m_container.reset();
+    m_calendarStore.reset();
+    m_error = error;
+    setState(State::failed);
+}
+
+void AppBootstrap::watchForDamage(const std::shared_ptr<ModelContainer>& container) {
+    if (m_damageRelay) m_damageRelay->cut();
+    m_damageRelay = std::make_shared<DamageRelay>();
+    m_damageRelay->bootstrap = this;
+    m_damageRelay->container = container;
+    container->setDamageHandler([relay = m_damageRelay] { relay->relay(); });
+}
+
+void AppBootstrap::storeFoundDamaged(const std::shared_ptr<ModelContainer>& container) {
+    if (m_state != State::ready || !container || container != m_container) return;
+    if (m_hooks.trace) m_hooks.trace(QStringLiteral("AppBootstrap store damaged while running"));
+    const std::exception_ptr error = std::make_exception_ptr(OrvuStoreOpenError(
+        OrvuStoreOpenError::Kind::damaged, QString::fromLatin1(PersistenceError::kSqliteDomain),
+        kSqliteCorruptCode, OrvuStoreOpenError::Stage::open));
+    if (m_hooks.capture) m_hooks.capture(error, QString::fromLatin1(kStoreOpenArea), storeOpenTags(error));
+    if (m_damageRelay) m_damageRelay->cut();
+    m_damageRelay.reset();
+    m_damagedContainer = m_container;
     m_container.reset();
     m_calendarStore.reset();
     m_error = error;

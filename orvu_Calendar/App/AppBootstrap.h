@@ -81,6 +81,19 @@ public:
     QCoro::Task<void> start();
     // Forgets the ended run, shows `loading` again and begins a new run.
     QCoro::Task<void> resetAndRestart();
+    // The same, with `beforeOpening` run on the worker first (the recovery of
+    // a damaged store); its exception fails the run as the factory's would.
+    // While a container that was found damaged is still held somewhere, the
+    // run fails without calling it, so no file is moved under an open store.
+    QCoro::Task<void> resetAndRestart(std::function<void()> beforeOpening);
+
+    // The open store met damage while it ran: the state turns `failed` with an
+    // OrvuStoreOpenError of kind `damaged` (stage `open`), captured under
+    // "store_open", and the container is let go. Called by the container's
+    // damage handler (on the main thread); does nothing unless `container`
+    // is the ready one.
+    void storeFoundDamaged(const std::shared_ptr<ModelContainer>& container);
+    static QString stillClosingMessage();
 
     // The tags captured with a store-opening error: its "stage" and "kind";
     // empty for any other error.
@@ -92,9 +105,11 @@ Q_SIGNALS:
 
 private:
     struct Run;
+    struct DamageRelay;
     static QCoro::Task<void> runBootstrap(QPointer<AppBootstrap> self, std::shared_ptr<Run> run,
                                           std::shared_ptr<SerialQueue> queue, ContainerFactory makeContainer,
                                           std::function<void(const QString&)> trace);
+    void watchForDamage(const std::shared_ptr<ModelContainer>& container);
     void applyResult(std::shared_ptr<ModelContainer> container, std::exception_ptr error);
     void setState(State state);
 
@@ -106,6 +121,8 @@ private:
     std::shared_ptr<ModelContainer> m_container;
     std::shared_ptr<CalendarStore> m_calendarStore;
     std::exception_ptr m_error;
+    std::shared_ptr<DamageRelay> m_damageRelay;
+    std::weak_ptr<ModelContainer> m_damagedContainer;
 };
 
 }  // namespace orvu

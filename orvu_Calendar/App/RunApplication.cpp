@@ -172,6 +172,14 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     }
     runLaunchSetup(launch);
 
+    // The delegate reads the store once the bootstrap below has opened it.
+    AppBootstrap* openedStore = nullptr;
+    if (!services.delegate.readyContainer) {
+        services.delegate.readyContainer = [&openedStore]() -> std::shared_ptr<ModelContainer> {
+            if (!openedStore || openedStore->state() != AppBootstrap::State::ready) return nullptr;
+            return openedStore->container();
+        };
+    }
     AppDelegate delegate(clock, center, services.delegate);
     delegate.attach(instance);
 
@@ -186,6 +194,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     bootstrapHooks.defaults = defaults;
     const StoreContainerSources sources = processStoreContainerSources(clock, services.demoContainer);
     AppBootstrap bootstrap([sources] { return makeStoreContainer(sources); }, bootstrapHooks);
+    openedStore = &bootstrap;
 
     ServiceStartupEnvironment startupEnvironment;
     startupEnvironment.clock = clock;
@@ -208,10 +217,14 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
 
     QObject::connect(&bootstrap, &AppBootstrap::stateChanged, &startup, [&bootstrap, &startup] {
         if (bootstrap.state() == AppBootstrap::State::ready) startup.startServices(bootstrap.container());
+        if (bootstrap.state() == AppBootstrap::State::failed) startup.stopServices();
     });
 
-    ApplicationContext context{options,   demo,        clock,   defaults, center,
-                               bootstrap, syncManager, startup, delegate};
+    ApplicationContext context{options,     demo,
+                               clock,       defaults,
+                               center,      bootstrap,
+                               syncManager, startup,
+                               delegate,    services.authentication ? services.authentication() : nullptr};
     std::unique_ptr<QObject> windows = windowFactory ? windowFactory(context) : nullptr;
 
     delegate.finishLaunching();

@@ -14,6 +14,7 @@
 namespace orvu {
 
 class AccountProvider;
+class AuthenticationService;
 class Clock;
 class ModelContainer;
 class NotificationCenter;
@@ -35,6 +36,8 @@ struct ApplicationContext {
     SyncManager& syncManager;
     ServiceStartup& startup;
     AppDelegate& delegate;
+    // The Google sign-in the windows offer (absent: none, as in demo mode).
+    std::shared_ptr<AuthenticationService> authentication = nullptr;
 };
 
 // Makes the application's windows once the services exist (nothing: a
@@ -49,6 +52,9 @@ struct ApplicationServices {
     // their tokens (absent: every token request fails as a sign-in error).
     std::shared_ptr<AccountProvider> accounts;
     std::shared_ptr<TokenProvider> tokens;
+    // The service behind both, which the windows' connect button signs in
+    // with; asked once, after the launch set-up.
+    std::function<std::shared_ptr<AuthenticationService>()> authentication;
     PushChannel* push = nullptr;
     std::weak_ptr<SyncDelegate> syncDelegate;
     // The demo data set's container (absent: the demo fixtures on the demo clock).

@@ -140,6 +140,18 @@ void ServiceStartup::startServices(const std::shared_ptr<ModelContainer>& contai
     }
 }
 
+void ServiceStartup::stopServices() {
+    if (!m_container) return;
+    step("stopServices");
+    QObject::disconnect(m_activation);
+    m_settleCancellation.cancel();
+    m_environment.syncManager->stopSyncLoop();
+    m_environment.syncManager->attach(nullptr);
+    m_repository.reset();
+    m_mainContext.reset();
+    m_container.reset();
+}
+
 QCoro::Task<void> ServiceStartup::runSettledStart(QPointer<ServiceStartup> self, std::shared_ptr<Clock> clock,
                                                   CancellationToken cancellation, bool restricted) {
     try {

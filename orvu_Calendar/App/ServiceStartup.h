@@ -104,11 +104,17 @@ public:
     ~ServiceStartup() override;
 
     void startServices(const std::shared_ptr<ModelContainer>& container);
+    // Lets the store go (it was found damaged): the sync loop stops, the sync
+    // manager lets the repository go, task B and the activation loop end, and
+    // the repository, main context and container are released. A later
+    // startServices() starts afresh.
+    void stopServices();
     // The tray menu's model and the widget files (none in a quiet launch;
     // demo mode gets the tray menu only, the large debug store neither).
     void attachContainerConsumers(const std::shared_ptr<ModelContainer>& container);
 
     bool isRestricted() const;
+    const QString& storePath() const { return m_environment.storePath; }
     const std::shared_ptr<CalendarRepository>& repository() const { return m_repository; }
     const std::shared_ptr<ModelContext>& mainContext() const { return m_mainContext; }
     const std::shared_ptr<ModelContainer>& container() const { return m_container; }

@@ -2,7 +2,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -48,6 +50,7 @@
 #include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
+#include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"
 
 namespace orvu {
 
@@ -87,13 +90,27 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     m_statusLabel->setAlignment(Qt::AlignCenter);
     m_statusLabel->setWordWrap(true);
     statusLayout->addWidget(m_statusLabel);
+    auto* statusButtons = new QHBoxLayout();
+    statusButtons->addStretch(1);
     m_retryButton = new QPushButton(uiText("Retry"), m_statusPage);
-    m_retryButton->setVisible(false);
-    statusLayout->addWidget(m_retryButton, 0, Qt::AlignHCenter);
+    m_restoreButton = new QPushButton(uiText("Restore Last Backup"), m_statusPage);
+    m_restoreButton->setObjectName(QStringLiteral("restoreSnapshotButton"));
+    m_startAfreshButton = new QPushButton(uiText("Start Afresh…"), m_statusPage);
+    m_startAfreshButton->setObjectName(QStringLiteral("startAfreshButton"));
+    for (QPushButton* button : {m_retryButton, m_restoreButton, m_startAfreshButton}) {
+        button->setVisible(false);
+        statusButtons->addWidget(button);
+    }
+    statusButtons->addStretch(1);
+    statusLayout->addLayout(statusButtons);
     statusLayout->addStretch(1);
     connect(m_retryButton, &QPushButton::clicked, this, [this] {
         if (m_retry) m_retry();
     });
+    connect(m_restoreButton, &QPushButton::clicked, this, [this] {
+        if (m_recovery.restoreSnapshot) m_recovery.restoreSnapshot();
+    });
+    connect(m_startAfreshButton, &QPushButton::clicked, this, &MainWindow::confirmStartAfresh);
     m_pages->addWidget(m_statusPage);
 
     installHandlers();
@@ -162,6 +179,7 @@ void MainWindow::setTheme(const AppTheme& theme) {
     if (m_overlays) m_overlays->setTheme(theme);
     if (m_toolbarBridge) m_toolbarBridge->setTypography(theme.typography);
     if (m_split) m_split->setTextScale(theme.typography.textScale);
+    if (m_sidebarArea) m_sidebarArea->setTheme(theme);
 }
 
 void MainWindow::navigate(int steps) {
@@ -186,19 +204,45 @@ void MainWindow::syncNow() {
 
 void MainWindow::showOpening() {
     m_statusLabel->setText(uiText("Opening your calendar…"));
-    m_retryButton->setVisible(false);
     m_retry = nullptr;
+    m_recovery = {};
+    for (QPushButton* button : {m_retryButton, m_restoreButton, m_startAfreshButton})
+        button->setVisible(false);
     m_pages->setCurrentWidget(m_statusPage);
     if (m_toolbar) m_toolbar->hide();
 }
 
-void MainWindow::showLaunchError(const QString& message, std::function<void()> retry) {
+void MainWindow::showLaunchError(const QString& message, std::function<void()> retry,
+                                 LaunchRecovery recovery) {
     m_statusLabel->setText(uiText("orvu Calendar could not open your calendar.") + QStringLiteral("\n\n") +
                            message);
     m_retry = std::move(retry);
+    m_recovery = std::move(recovery);
     m_retryButton->setVisible(static_cast<bool>(m_retry));
+    m_restoreButton->setVisible(static_cast<bool>(m_recovery.restoreSnapshot));
+    m_startAfreshButton->setVisible(static_cast<bool>(m_recovery.startAfresh));
     m_pages->setCurrentWidget(m_statusPage);
     if (m_toolbar) m_toolbar->hide();
+}
+
+void MainWindow::confirmStartAfresh() {
+    if (!m_recovery.startAfresh) return;
+    auto* question = new QMessageBox(
+        QMessageBox::Warning, uiText("Start with Empty Calendar Data?"),
+        uiText("orvu Calendar moves the damaged calendar data aside, where it stays, and starts with empty "
+               "calendar data. Your Google calendars come back with the next sync; changes that were not "
+               "sent to Google yet stay only in the file set aside."),
+        QMessageBox::NoButton, this);
+    question->setObjectName(QString::fromLatin1(kStartAfreshConfirmationName));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->setWindowModality(Qt::WindowModal);
+    QPushButton* confirm = question->addButton(uiText("Start Afresh"), QMessageBox::DestructiveRole);
+    question->addButton(QMessageBox::Cancel);
+    question->setDefaultButton(QMessageBox::Cancel);
+    connect(question, &QMessageBox::finished, this, [this, question, confirm] {
+        if (question->clickedButton() == confirm && m_recovery.startAfresh) m_recovery.startAfresh();
+    });
+    question->open();
 }
 
 void MainWindow::attachStore(Store store) {
@@ -325,13 +369,26 @@ void MainWindow::buildCalendar() {
     m_column = new CalendarColumn(std::move(column), *m_model, m_content);
 
     // The calendar list (left) and the right sidebar's panes show their
-    // placeholders until their own views exist.
+    // placeholders until their own views exist; without an account the
+    // calendar area offers to connect one.
     m_split = new MainSplitView(*m_model, *m_env.defaults, RightSidebarPanes{}, m_calendarPage);
-    auto* sidebar = new QLabel(uiText("Calendars"));
-    sidebar->setObjectName(QStringLiteral("calendarListPlaceholder"));
-    sidebar->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    sidebar->setContentsMargins(16, 12, 16, 12);
-    m_split->setSidebar(sidebar);
+    auto* calendarList = new QLabel(uiText("Calendars"));
+    calendarList->setObjectName(QStringLiteral("calendarListPlaceholder"));
+    calendarList->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    calendarList->setContentsMargins(16, 12, 16, 12);
+    CalendarSidebarArea::Dependencies area;
+    area.defaults = m_env.defaults;
+    area.demoModeActive = m_env.demoModeActive;
+    area.accounts = m_env.accounts;
+    area.showsCalendars = [this] { return m_model->sidebarMode() == LeftSidebarMode::calendars; };
+    area.connectAccount = [this] {
+        if (m_env.hooks.connectAccount) m_env.hooks.connectAccount();
+    };
+    m_sidebarArea = new CalendarSidebarArea(std::move(area), calendarList);
+    m_sidebarArea->setTheme(m_theme->theme());
+    connect(m_model.get(), &MainWindowModel::sidebarModeChanged, m_sidebarArea,
+            &CalendarSidebarArea::refresh);
+    m_split->setSidebar(m_sidebarArea);
     m_split->setDetail(m_column);
     m_split->setTextScale(m_theme->theme().typography.textScale);
     layout->addWidget(m_split);

@@ -25,6 +25,7 @@ class AppDelegate;
 class CalendarColumn;
 class CalendarContentHost;
 class CalendarRepository;
+class CalendarSidebarArea;
 class CalendarSnapshotRefresh;
 class CalendarStatusOverlay;
 class DebugPerformanceSignpostModifier;
@@ -94,6 +95,8 @@ public:
         // The responsiveness recorder's record of what the user just did
         // (absent: a debug line in the "MainWindow" log).
         std::function<void(const QString& action)> recordAction;
+        // The connect-account button of the left sidebar (absent: it does nothing).
+        std::function<void()> connectAccount;
     };
 
     struct Environment {
@@ -138,8 +141,18 @@ public:
     // --- What the window shows -------------------------------------------
 
     void showOpening();
-    // Opening the store failed: `message`, and a Retry that calls `retry`.
-    void showLaunchError(const QString& message, std::function<void()> retry);
+    // The ways out of a damaged store; an absent one is not offered.
+    struct LaunchRecovery {
+        // Restores the newest backup of the store.
+        std::function<void()> restoreSnapshot;
+        // Moves the damaged store aside and starts with an empty one; asked
+        // only after the user confirmed it.
+        std::function<void()> startAfresh;
+    };
+    static constexpr const char* kStartAfreshConfirmationName = "startAfreshConfirmation";
+    // Opening the store failed: `message`, a Retry that calls `retry`, and
+    // the recovery actions that apply.
+    void showLaunchError(const QString& message, std::function<void()> retry, LaunchRecovery recovery = {});
     void attachStore(Store store);
     bool hasStore() const { return m_store.container != nullptr; }
     const Store& store() const { return m_store; }
@@ -153,11 +166,14 @@ public:
     Page page() const;
     QLabel* statusLabel() const { return m_statusLabel; }
     QPushButton* retryButton() const { return m_retryButton; }
+    QPushButton* restoreSnapshotButton() const { return m_restoreButton; }
+    QPushButton* startAfreshButton() const { return m_startAfreshButton; }
 
     CalendarColumn* calendarColumn() const { return m_column; }
     MainWindowDateHeader* dateHeader() const { return m_dateHeader; }
     MainWindowToolbar* toolbar() const { return m_toolbar; }
     MainSplitView* splitView() const { return m_split; }
+    CalendarSidebarArea* calendarSidebarArea() const { return m_sidebarArea; }
     CalendarStatusOverlay* statusOverlay() const { return m_statusOverlay; }
     EventConfirmationDialogs* confirmationDialogs() const { return m_dialogs; }
     MainWindowBlocking* blocking() const { return m_blocking.get(); }
@@ -184,6 +200,7 @@ private:
     void syncNow();
     void installHandlers();
     void installStoredWindowState();
+    void confirmStartAfresh();
 
     Environment m_env;
     NotificationCenter* m_notifications;
@@ -195,7 +212,10 @@ private:
     QWidget* m_statusPage = nullptr;
     QLabel* m_statusLabel = nullptr;
     QPushButton* m_retryButton = nullptr;
+    QPushButton* m_restoreButton = nullptr;
+    QPushButton* m_startAfreshButton = nullptr;
     std::function<void()> m_retry;
+    LaunchRecovery m_recovery;
     QPointer<QWidget> m_onboarding;
     QWidget* m_calendarPage = nullptr;
     CalendarColumn* m_column = nullptr;
@@ -214,6 +234,7 @@ private:
     MainWindowToolbar* m_toolbar = nullptr;
     MainWindowToolbarBridge* m_toolbarBridge = nullptr;
     MainSplitView* m_split = nullptr;
+    CalendarSidebarArea* m_sidebarArea = nullptr;
     RightSidebarContentModifier* m_rightSidebar = nullptr;
     CalendarStatusOverlay* m_statusOverlay = nullptr;
     WindowCloseInterceptor* m_closeInterceptor = nullptr;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "OrvuCore/Preferences/NetworkMonitor.h"
+#include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/CalendarRepository.h"
@@ -11,6 +12,7 @@
 #include "orvu_Calendar/App/AppDelegateHandlers.h"
 #include "orvu_Calendar/App/CommandLine.h"
 #include "orvu_Calendar/App/RunModes.h"
+#include "orvu_Calendar/App/StoreRecovery.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
@@ -18,6 +20,7 @@
 #include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/Shared/MainWindowSizing.h"
+#include "orvu_Calendar/Sidebars/AccountConnectFlow.h"
 
 namespace orvu {
 
@@ -50,12 +53,19 @@ MainWindowScene::MainWindowScene(ApplicationContext& context, QObject* parent)
     m_handlers = std::make_unique<MainWindowHandlers>(std::move(hooks));
     m_handlers->install(m_context.notifications, *m_context.defaults, NetworkMonitor::shared());
 
+    AccountConnectFlow::Dependencies signIn;
+    signIn.authentication = m_context.authentication;
+    signIn.syncManager = &m_context.syncManager;
+    signIn.window = [this]() -> QWidget* { return m_window.get(); };
+    m_connectFlow = std::make_unique<AccountConnectFlow>(std::move(signIn));
+
     makeWindow();
     connect(&m_context.bootstrap, &AppBootstrap::stateChanged, this, [this] { followBootstrap(); });
     followBootstrap();
 }
 
 MainWindowScene::~MainWindowScene() {
+    m_connectFlow.reset();
     m_content.reset();
     m_window.reset();
     m_context.delegate.setEventClipboard(nullptr);
@@ -101,10 +111,46 @@ void MainWindowScene::makeWindow() {
         registry.loadMap(*defaults, GoogleAccountRegistry::Map::workspaceDomains);
         return !registry.workspaceDomains.value(account).trimmed().isEmpty();
     };
+    AccountConnectFlow* connectFlow = m_connectFlow.get();
+    environment.hooks.connectAccount = [connectFlow] { connectFlow->connectAccount(); };
     m_window = std::make_unique<MainWindow>(std::move(environment));
     m_window->resize(kDefaultSize);
     MainWindowModeConfigurator::centerWindowOnScreen(m_window.get());
     m_window->show();
+}
+
+void MainWindowScene::showLaunchError() {
+    AppBootstrap& bootstrap = m_context.bootstrap;
+    m_content.reset();
+    // A store found damaged while it ran is let go everywhere: the window that
+    // worked on it goes too.
+    if (m_window->hasStore()) {
+        m_window.reset();
+        makeWindow();
+    }
+    MainWindow::LaunchRecovery recovery;
+    QString message = describe(bootstrap.error());
+    if (StoreRecovery::isDamagedStore(bootstrap.error())) {
+        message = tr(
+            "The file that holds your calendar data is damaged. orvu Calendar can restore its last "
+            "backup, or set the damaged file aside and start afresh; the damaged file is kept either way.");
+        const QString storePath = m_context.startup.storePath();
+        const std::shared_ptr<Clock> clock = m_context.clock;
+        if (const std::optional<QString> snapshot = StoreRecovery::newestSnapshot(storePath)) {
+            const QString directory = *snapshot;
+            recovery.restoreSnapshot = [&bootstrap, storePath, directory, clock] {
+                static_cast<void>(bootstrap.resetAndRestart([storePath, directory, clock] {
+                    StoreRecovery::restoreSnapshot(storePath, directory, clock->now());
+                }));
+            };
+        }
+        recovery.startAfresh = [&bootstrap, storePath, clock] {
+            static_cast<void>(bootstrap.resetAndRestart(
+                [storePath, clock] { StoreRecovery::moveAside(storePath, clock->now()); }));
+        };
+    }
+    m_window->showLaunchError(
+        message, [&bootstrap] { static_cast<void>(bootstrap.resetAndRestart()); }, std::move(recovery));
 }
 
 void MainWindowScene::followBootstrap() {
@@ -114,9 +160,7 @@ void MainWindowScene::followBootstrap() {
             if (!m_content) m_window->showOpening();
             return;
         case AppBootstrap::State::failed:
-            m_content.reset();
-            m_window->showLaunchError(describe(bootstrap.error()),
-                                      [&bootstrap] { static_cast<void>(bootstrap.resetAndRestart()); });
+            showLaunchError();
             return;
         case AppBootstrap::State::ready:
             break;

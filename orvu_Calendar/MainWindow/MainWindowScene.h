@@ -9,6 +9,7 @@
 
 namespace orvu {
 
+class AccountConnectFlow;
 class ContentView;
 class EventClipboard;
 class IntentEventBuffer;
@@ -41,10 +42,13 @@ public:
     ContentView* content() const { return m_content.get(); }
     // The events the automation commands queue for the main window.
     IntentEventBuffer& intentBuffer() const { return *m_intentBuffer; }
+    // The sidebar's Google sign-in.
+    AccountConnectFlow& connectFlow() const { return *m_connectFlow; }
 
 private:
     void makeWindow();
     void followBootstrap();
+    void showLaunchError();
 
     ApplicationContext& m_context;
     std::unique_ptr<EventClipboard> m_clipboard;
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ContentView> m_content;
     std::unique_ptr<MainWindowHandlers> m_handlers;
+    std::unique_ptr<AccountConnectFlow> m_connectFlow;
 };
 
 }  // namespace orvu

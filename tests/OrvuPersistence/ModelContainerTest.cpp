@@ -247,6 +247,43 @@ TEST_F(ModelContainerTest, OpeningWithoutAPlanUpgradesInPlaceAndKeepsTheRecorded
     EXPECT_EQ(container->makeContext()->fetchCount<Note>(), 2);
 }
 
+// The in-place upgrade never writes into a store a later schema wrote (an
+// older build would corrupt it), and it is the way to open a store from
+// before version records.
+TEST_F(ModelContainerTest, OpeningWithoutAPlanRefusesALaterVersionAndUpgradesAStoreWithoutAVersionRecord) {
+    VersionedSchema unversioned = v3();
+    unversioned.versionIdentifier = {1, 0, 0};
+    VersionedSchema far = v3();
+    far.versionIdentifier = {99, 0, 0};
+
+    ModelContainer::open(StoreConfiguration::file(path()), far).reset();
+    const StoreFiles before = StoreFiles::of(path());
+    try {
+        ModelContainer::open(StoreConfiguration::file(path()), unversioned);
+        ADD_FAILURE() << "a store of version 99.0.0 was opened in place";
+    } catch (const PersistenceError& error) {
+        EXPECT_TRUE(error.is(PersistenceError::Code::NewerStoreVersion)) << error.message().toStdString();
+    }
+    EXPECT_EQ(StoreFiles::of(path()), before);
+
+    const QString old = m_dir.filePath("old.store");
+    ModelContainer::open(StoreConfiguration::file(old), v1()).reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(old).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DELETE FROM orvu_store_metadata WHERE key = 'versionIdentifier'", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_FALSE(ModelContainer::readStoreMetadata(old).versionIdentifier);
+    {
+        auto container = ModelContainer::open(StoreConfiguration::file(old), unversioned);
+        EXPECT_EQ(container->makeContext()->fetchCount(label()), 0);
+    }
+    const StoreMetadata metadata = ModelContainer::readStoreMetadata(old);
+    EXPECT_FALSE(metadata.versionIdentifier);
+    EXPECT_TRUE(metadata.entityColumns.contains("Label"));
+}
+
 TEST_F(ModelContainerTest, TheCompatibilityProbeNeverWritesAndTellsOldFromCurrent) {
     writeStore(v2());
     const StoreFiles before = StoreFiles::of(path());

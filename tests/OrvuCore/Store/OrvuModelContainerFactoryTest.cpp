@@ -614,22 +614,54 @@ TEST_F(FactoryTest, DamageFoundBeforeAMigrationLeavesTheLogUncopied) {
     EXPECT_EQ(sha256(m_storePath + "-wal"), log);
 }
 
-// The staged open refuses a store of a later version before reading its
-// rows; the in-place fallback then meets a garbage page. The damage is what
-// the error reports, and neither attempt writes to the file.
+// Runs `sql` on a plain connection to the store and copies the log into the file.
+void runOnStore(const QString& storePath, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(storePath.toUtf8().constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE);", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// A store whose version record names a version this build does not know was
+// written by a later release (or by nothing this line knows): opening it,
+// even in place, would let this build write into it. It is refused before
+// any snapshot or attempt, and not one byte or file changes.
+TEST_F(FactoryTest, AStoreOfAnUnknownOrLaterVersionIsRefusedAsNewerAndLeftUntouched) {
+    for (const char* version : {"99.0.0", "5.1.0", "4.5.0", "not a version"}) {
+        QTemporaryDir dir;
+        const QString storePath = dir.filePath("default.store");
+        writeStoreWithOutbox(storePath);
+        runOnStore(storePath,
+                   QString("UPDATE orvu_store_metadata SET value = '%1' WHERE key = 'versionIdentifier';")
+                       .arg(version)
+                       .toUtf8()
+                       .constData());
+        const QList<QByteArray> before = storeFiles(storePath);
+        const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        try {
+            OrvuModelContainerFactory::makePersistentContainer(storePath, kNow);
+            ADD_FAILURE() << version << ": the store opened";
+        } catch (const OrvuStoreOpenError& e) {
+            EXPECT_EQ(e.kind(), Kind::newer) << version;
+            EXPECT_EQ(e.stage(), Stage::migrate) << version;
+            EXPECT_FALSE(e.fallbackDomain().has_value()) << version;
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      "orvu Calendar could not open its calendar data (newer): a newer version of orvu "
+                      "Calendar wrote it. Please update orvu Calendar to open it.");
+        }
+        EXPECT_EQ(storeFiles(storePath), before) << version;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries) << version;
+    }
+}
+
+// A store from before version records fails the staged open; the in-place
+// fallback then meets a garbage page. The damage is what the error reports,
+// and neither attempt writes to the file.
 TEST_F(FactoryTest, DamageMetByTheInPlaceFallbackIsReportedAsDamage) {
     writeStoreWithOutbox(m_storePath);
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(m_storePath.toUtf8().constData(), &db), SQLITE_OK);
-        EXPECT_EQ(
-            sqlite3_exec(db,
-                         "UPDATE orvu_store_metadata SET value = '7.0.0' WHERE key = 'versionIdentifier';"
-                         "PRAGMA wal_checkpoint(TRUNCATE);",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-        sqlite3_close(db);
-    }
+    runOnStore(m_storePath, "DELETE FROM orvu_store_metadata WHERE key = 'versionIdentifier';");
     const auto [root, pageSize] = indexRootPage(m_storePath, "PendingSyncMutation", {"id"});
     ASSERT_GT(root, 1);
     overwritePage(m_storePath, root, pageSize);
@@ -684,13 +716,9 @@ TEST_F(FactoryTest, InPlaceFallbackSnapshotsTheStoreAsItIsNow) {
         context->insert(makeEvent("later"));
         context->save();
     }
-    // A version record that the plan does not know makes the staged open fail.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(m_storePath.toUtf8().constData(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "UPDATE orvu_store_metadata SET value='4.5.0' WHERE key='versionIdentifier'",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    // A store without a version record (as written before stores kept one)
+    // makes the staged open fail.
+    runOnStore(m_storePath, "DELETE FROM orvu_store_metadata WHERE key = 'versionIdentifier';");
 
     // Each attempt takes its own; a store that keeps failing keeps the two
     // newest, so its snapshots never fill the disk.

@@ -138,5 +138,27 @@ TEST(NotificationCenter, PostsFromOtherThreadsReachTheMainThreadUnlessTheTokenIs
     EXPECT_EQ(dropped, 0);
 }
 
+// A later post outlives its center safely: a center gone before the event
+// loop runs is not touched (the queued post of a dropped center used to run
+// on freed memory).
+TEST(NotificationCenter, APostForLaterReachesALiveCenterAndSkipsOneThatIsGone) {
+    int heard = 0;
+    {
+        auto gone = std::make_unique<NotificationCenter>();
+        auto token = gone->addObserver(QStringLiteral("n"), [&](const Notification&) { ++heard; });
+        gone->postLater(QStringLiteral("n"));
+        token.reset();
+        gone.reset();
+    }
+    NotificationCenter live;
+    auto token = live.addObserver(QStringLiteral("n"), [&](const Notification& n) {
+        heard += n.userInfo.value(QStringLiteral("count")).toInt();
+    });
+    live.postLater(QStringLiteral("n"), {{QStringLiteral("count"), 10}});
+    EXPECT_EQ(heard, 0);  // not before the event loop runs
+    ASSERT_TRUE(processEventsUntil([&] { return heard != 0; }));
+    EXPECT_EQ(heard, 10);
+}
+
 }  // namespace
 }  // namespace orvu

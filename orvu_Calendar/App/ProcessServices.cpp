@@ -1,0 +1,117 @@
+#include "orvu_Calendar/App/ProcessServices.h"
+
+#include <QtCore/QUuid>
+
+#include "OrvuDesktop/SessionPresenceSource.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/Accounts/AuthTokenProvider.h"
+#include "orvu_Calendar/Accounts/AuthenticationService.h"
+#include "orvu_Calendar/App/AppKeepAlive.h"
+#include "orvu_Calendar/App/ConsentWriters.h"
+#include "orvu_Calendar/App/CrashReporterClient.h"
+#include "orvu_Calendar/App/Diagnostics.h"
+#include "orvu_Calendar/App/PresencePublisher.h"
+#include "orvu_Calendar/App/SoftwareUpdate.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
+
+namespace orvu {
+
+// Linux desktops do not end idle applications on their own, so the switch
+// has nothing to tell; the guard still decides in pairs.
+class ProcessServices::NoAutomaticTermination : public AutomaticTerminationSwitch {
+public:
+    void disableAutomaticTermination(const QString&) override {}
+    void enableAutomaticTermination(const QString&) override {}
+};
+
+namespace {
+
+constexpr const char* kPresenceDeviceKey = "focusPresenceDeviceID";
+
+}  // namespace
+
+ProcessServices::ProcessServices(Environment environment, QObject* parent)
+    : QObject(parent), m_environment(std::move(environment)) {
+    if (!m_environment.defaults) m_environment.defaults = UserDefaults::standard();
+    m_diagnostics = std::make_shared<Diagnostics>(std::make_shared<UnavailableCrashReporterClient>(),
+                                                  m_environment.defaults, Diagnostics::processSettings());
+    m_consents =
+        std::make_unique<ConsentWriters>(m_environment.defaults, *m_diagnostics, ConsentWriters::Services{});
+    m_authentication = m_environment.authentication;
+    m_terminationSwitch = std::make_unique<NoAutomaticTermination>();
+    const bool demo = m_environment.demoModeEnabled;
+    m_keepAlive = std::make_unique<AppKeepAlive>(*m_terminationSwitch, *m_environment.defaults, [demo] {
+        return AppKeepAlive::Inputs{demo, false};
+    });
+    // The tray choice and the live-updates consent change what the guard decides.
+    connect(m_environment.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
+        if (key == QLatin1String("showMenuBarExtra") || key == QLatin1String(kPushConsentStatusKey))
+            m_keepAlive->update();
+    });
+}
+
+ProcessServices::~ProcessServices() {
+    m_presence.reset();
+    m_presenceSource.reset();
+}
+
+ApplicationServices ProcessServices::applicationServices() {
+    ApplicationServices services;
+    const bool demo = m_environment.demoModeEnabled;
+
+    std::shared_ptr<Diagnostics> diagnostics = m_diagnostics;
+    services.launch.startCrashReporting = [diagnostics] { diagnostics->start(); };
+    services.capture = [diagnostics](std::exception_ptr error, const QString& area, const QVariantMap&) {
+        diagnostics->capture(error, area);
+    };
+    services.finishLaunch = [diagnostics](bool ok) {
+        diagnostics->finishLaunch(ok ? Diagnostics::LaunchOutcome::storeOpened
+                                     : Diagnostics::LaunchOutcome::storeFailed);
+    };
+
+    if (!demo) {
+        // Made at the launch set-up's authentication step, not before: a
+        // command line answered without a window never reaches the keyring.
+        services.launch.injectAuthentication = [this] {
+            if (!m_authentication) m_authentication = AuthenticationService::shared();
+        };
+        services.authentication = [this] { return m_authentication; };
+        // Without a service given, both ask the process's shared one, which
+        // the step above made.
+        services.accounts = std::make_shared<AuthAccountProvider>(m_environment.authentication);
+        services.tokens = std::make_shared<AuthTokenProvider>(m_environment.authentication);
+        services.delegate.signedInAccounts = [this] {
+            return m_authentication ? m_authentication->accounts() : QStringList();
+        };
+    } else {
+        services.delegate.signedInAccounts = [] {
+            QStringList emails;
+            for (const DemoMode::AccountProfile& profile : DemoMode::accountProfiles())
+                emails.append(profile.email);
+            return emails;
+        };
+    }
+
+    services.delegate.updateKeepAlive = [this] { m_keepAlive->update(); };
+    services.delegate.startSoftwareUpdate = [] { SoftwareUpdate().start(); };
+    if (m_environment.presenceSink)
+        services.startup.startPresencePublisher = [this] { startPresencePublisher(); };
+    return services;
+}
+
+void ProcessServices::startPresencePublisher() {
+    if (m_presence) return;
+    UserDefaults& defaults = *m_environment.defaults;
+    QString deviceID = defaults.string(QString::fromLatin1(kPresenceDeviceKey)).value_or(QString());
+    if (deviceID.isEmpty()) {
+        deviceID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        defaults.set(QString::fromLatin1(kPresenceDeviceKey), deviceID);
+    }
+    m_presenceSource = std::make_unique<LogindPresenceSource>();
+    m_presence = std::make_unique<PresencePublisher>(deviceID, *m_presenceSource, *m_environment.presenceSink,
+                                                     makeSystemClock());
+    m_presence->start();
+}
+
+}  // namespace orvu

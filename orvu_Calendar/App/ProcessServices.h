@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <memory>
+
+#include "orvu_Calendar/App/RunApplication.h"
+
+namespace orvu {
+
+class AppKeepAlive;
+class AuthenticationService;
+class ConsentWriters;
+class Diagnostics;
+class PresencePublisher;
+class PresenceSink;
+class SessionPresenceSource;
+class UserDefaults;
+
+// The services the `orvu` program gives runApplication(): crash reporting
+// (Diagnostics over the platform's crash-reporting client, which on Linux
+// never comes up, and the consent writers that switch it), the Google
+// accounts (AuthenticationService::shared(), made at the launch set-up's
+// authentication step so its keychain restore starts before the store
+// opens), the keep-alive guard, the software-update check and, once a
+// presence sink exists, the presence publisher. Demo mode has no real
+// accounts: it gets no authentication service and its Google calls fail at
+// once as offline.
+//
+// Lives for the whole run, created before runApplication() and destroyed
+// after it returns; the hooks it hands out refer to it. Main thread only.
+//
+//   ProcessServices process(DemoMode::isEnabled());
+//   return runApplication(arguments, MainWindowScene::factory(), process.applicationServices());
+class ProcessServices : public QObject {
+    Q_OBJECT
+public:
+    struct Environment {
+        bool demoModeEnabled = false;
+        std::shared_ptr<UserDefaults> defaults;  // absent: the standard suite
+        // The account service (absent outside demo mode: the process's shared one).
+        std::shared_ptr<AuthenticationService> authentication;
+        // Where presence leases go (absent: no publisher runs; the focus
+        // cloud sync provides it).
+        PresenceSink* presenceSink = nullptr;
+    };
+
+    explicit ProcessServices(Environment environment, QObject* parent = nullptr);
+    ~ProcessServices() override;
+
+    // What runApplication() takes; call once.
+    ApplicationServices applicationServices();
+
+    Diagnostics& diagnostics() const { return *m_diagnostics; }
+    ConsentWriters& consentWriters() const { return *m_consents; }
+    const std::shared_ptr<AuthenticationService>& authentication() const { return m_authentication; }
+
+private:
+    class NoAutomaticTermination;
+    void startPresencePublisher();
+
+    Environment m_environment;
+    std::shared_ptr<Diagnostics> m_diagnostics;
+    std::unique_ptr<ConsentWriters> m_consents;
+    std::shared_ptr<AuthenticationService> m_authentication;
+    std::unique_ptr<NoAutomaticTermination> m_terminationSwitch;
+    std::unique_ptr<AppKeepAlive> m_keepAlive;
+    std::unique_ptr<SessionPresenceSource> m_presenceSource;
+    std::unique_ptr<PresencePublisher> m_presence;
+};
+
+}  // namespace orvu

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QtWidgets/QApplication>
+#include <memory>
+
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuSync/SyncManager.h"
+#include "Support/Coro.h"
+#include "orvu_Calendar/App/AppBootstrap.h"
+#include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/App/CommandLine.h"
+#include "orvu_Calendar/App/RunApplication.h"
+#include "orvu_Calendar/App/ServiceStartup.h"
+#include "orvu_Calendar/MainWindow/MainWindow.h"
+#include "orvu_Calendar/MainWindow/MainWindowScene.h"
+
+namespace orvu::test {
+
+// The application with its main-window scene, composed as runApplication()
+// composes it (sync manager, store bootstrap, start-up that follows the
+// bootstrap, delegate, scene), for tests that drive the real window over a
+// real store. compose() opens the store; release() takes it all down, the
+// sync loop first.
+struct AppComposition {
+    NotificationCenter center;
+    CommandLineOptions options;
+    std::unique_ptr<SyncManager> syncManager;
+    std::unique_ptr<AppBootstrap> bootstrap;
+    std::unique_ptr<ServiceStartup> startup;
+    std::unique_ptr<AppDelegate> delegate;
+    std::unique_ptr<ApplicationContext> context;
+    std::unique_ptr<MainWindowScene> scene;
+
+    // `startup`'s clock, defaults and sync manager are filled in here.
+    void compose(AppBootstrap::ContainerFactory makeContainer, ServiceStartupEnvironment environment,
+                 std::shared_ptr<AuthenticationService> authentication = nullptr, bool online = false) {
+        SyncManager::Environment sync;
+        sync.clock = environment.clock;
+        sync.defaults = environment.defaults;
+        sync.connectivity = [online] { return online; };
+        syncManager = std::make_unique<SyncManager>(sync);
+        AppBootstrap::Hooks hooks;
+        hooks.clock = environment.clock;
+        hooks.defaults = environment.defaults;
+        bootstrap = std::make_unique<AppBootstrap>(std::move(makeContainer), hooks);
+        environment.syncManager = syncManager.get();
+        const std::shared_ptr<Clock> clock = environment.clock;
+        const std::shared_ptr<UserDefaults> defaults = environment.defaults;
+        startup = std::make_unique<ServiceStartup>(std::move(environment));
+        QObject::connect(bootstrap.get(), &AppBootstrap::stateChanged, startup.get(), [this] {
+            if (bootstrap->state() == AppBootstrap::State::ready)
+                startup->startServices(bootstrap->container());
+            if (bootstrap->state() == AppBootstrap::State::failed) startup->stopServices();
+        });
+        delegate = std::make_unique<AppDelegate>(clock, center);
+        context = std::make_unique<ApplicationContext>(
+            ApplicationContext{options, false, clock, defaults, center, *bootstrap, *syncManager, *startup,
+                               *delegate, std::move(authentication)});
+        scene = std::make_unique<MainWindowScene>(*context);
+        run(bootstrap->start());
+    }
+
+    void release() {
+        if (!syncManager) return;
+        QApplication::setActiveWindow(nullptr);
+        syncManager->stopSyncLoop();
+        spinUntil([this] { return !syncManager->isSyncing(); });
+        scene.reset();
+        syncManager->attach(nullptr);
+        startup.reset();
+        bootstrap.reset();
+    }
+
+    MainWindow& window() const { return *scene->window(); }
+};
+
+}  // namespace orvu::test
