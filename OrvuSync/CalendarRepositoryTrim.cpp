@@ -446,7 +446,6 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
     auto write = repository->beginBackgroundWrite();
     const std::weak_ptr<bool> alive = repository->m_alive;
     std::optional<ClaimedChange> claimed = repository->beginPendingMutation(change.id);
-    ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
     const SeriesJournalKeys keys = SeriesJournalKeys::of(change);
     if (!keys.namesSeries()) {
