@@ -626,7 +626,6 @@ TEST_F(CalendarRepositoryUpdateTest, AReplayedAnswerToAnEditMadeOldMeanwhileIsDr
     EXPECT_TRUE(rows().empty());
 }
 
-
 // A quit while Google has not answered: each sender ends once its answer
 // comes, letting its claim go into the claim set it shares, with nothing of
 // the repository that went touched and nothing left behind (the suite runs
