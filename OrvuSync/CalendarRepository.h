@@ -435,13 +435,15 @@ public:
     // shown), and a failed one is reported the same way.
 
     // A row claimed by one sender and marked "inFlight" (saved). The claim
-    // ends when this is destroyed, on every way out of the sender.
+    // ends when this is destroyed, on every way out of the sender. It shares
+    // the claim set, so a sender that outlives the repository (a quit while
+    // Google had not answered) still releases into a live set.
     class ClaimedChange {
     public:
-        ClaimedChange(PendingChangeQueueClaims& claims, PendingChangeSend send)
-            : m_claims(&claims), m_send(std::move(send)) {}
+        ClaimedChange(std::shared_ptr<PendingChangeQueueClaims> claims, PendingChangeSend send)
+            : m_claims(std::move(claims)), m_send(std::move(send)) {}
         ClaimedChange(ClaimedChange&& other) noexcept
-            : m_claims(std::exchange(other.m_claims, nullptr)), m_send(std::move(other.m_send)) {}
+            : m_claims(std::move(other.m_claims)), m_send(std::move(other.m_send)) {}
         ClaimedChange& operator=(ClaimedChange&&) = delete;
         ~ClaimedChange() {
             if (m_claims) m_claims->release(m_send.change.id);
@@ -451,11 +453,11 @@ public:
         Date version() const { return m_send.version; }
 
     private:
-        PendingChangeQueueClaims* m_claims;
+        std::shared_ptr<PendingChangeQueueClaims> m_claims;
         PendingChangeSend m_send;
     };
 
-    PendingChangeQueueClaims& pendingMutationClaims() { return m_pendingMutationClaims; }
+    PendingChangeQueueClaims& pendingMutationClaims() { return *m_pendingMutationClaims; }
     // Records (or records again) the row of (event, account, operation) in the
     // main context, for the caller's own save. A payload that cannot be
     // encoded records nothing: the context is rolled back (the caller's
@@ -783,7 +785,9 @@ private:
     GoogleRestRequester::Environment m_tasksServiceEnvironment;
     UndoManager m_undoManager;
     std::unique_ptr<TaskSyncCoordinator> m_tasks;
-    PendingChangeQueueClaims m_pendingMutationClaims;
+    // Shared with every claim its senders hold (ClaimedChange).
+    std::shared_ptr<PendingChangeQueueClaims> m_pendingMutationClaims =
+        std::make_shared<PendingChangeQueueClaims>();
     bool m_crashed = false;
     std::shared_ptr<int> m_backgroundWrites = std::make_shared<int>(0);
     // Runs a save of the main context the queue makes itself: refused after
@@ -862,18 +866,6 @@ private:
         const QList<std::shared_ptr<Event>>& events);
     // An api 404 or 410: the event is not where the update was sent.
     static bool isGoneFromGoogle(std::exception_ptr error);
-    // Declared after a sender's claim: when the repository died while the
-    // send was suspended, the claim is not released into the claim set that
-    // went with it.
-    struct ClaimKeeper {
-        std::optional<ClaimedChange>& claimed;
-        std::weak_ptr<bool> alive;
-        ~ClaimKeeper() {
-            if (!alive.expired() || !claimed) return;
-            static_cast<void>(new ClaimedChange(std::move(*claimed)));
-            claimed.reset();
-        }
-    };
 
     // ---- Creating events ----
     struct NewEventSend;
@@ -949,7 +941,8 @@ private:
     // is sent again by a replay pass when an edit recorded it meanwhile,
     // queued again when the move failed, else removed with the event synced
     // (true).
-    QCoro::Task<bool> settleAcceptedUpdate(std::shared_ptr<Event> event, std::optional<ClaimedChange>* claimed,
+    QCoro::Task<bool> settleAcceptedUpdate(std::shared_ptr<Event> event,
+                                           std::optional<ClaimedChange>* claimed,
                                            PendingMutationPayload payload);
     // Google answered a claimed update 404 or 410: settleUpdateGoneFromGoogle,
     // and when it adopted a move Google had made, the claim ends and the row

@@ -281,7 +281,6 @@ QCoro::Task<void> CalendarRepository::sendNewEvent(std::shared_ptr<NewEventSend>
     const std::shared_ptr<Event> event = send->event;
     // A replay pass that starts meanwhile leaves the row to this send.
     std::optional<ClaimedChange> claimed = beginPendingMutation(send->rowID);
-    const ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
 
     crashPoint("create.beforeGoogle");
@@ -401,7 +400,6 @@ QCoro::Task<void> CalendarRepository::replayPendingCreate(PendingChange change) 
     }
     const std::weak_ptr<bool> alive = m_alive;
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
-    const ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
 
     std::shared_ptr<Event> event;

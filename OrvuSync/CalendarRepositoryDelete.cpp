@@ -162,7 +162,7 @@ bool CalendarRepository::isCreateBeingSent(const QString& eventID) {
         *m_modelContext,
         Predicate::field("eventID") == eventID &&
             Predicate::field("operation") == QString::fromLatin1(PendingChangeQueue::kCreate));
-    return create && m_pendingMutationClaims.isClaimed(create->id());
+    return create && m_pendingMutationClaims->isClaimed(create->id());
 }
 
 void CalendarRepository::deleteEventsLocally(const QList<std::shared_ptr<Event>>& events) {
@@ -227,7 +227,6 @@ QCoro::Task<void> CalendarRepository::syncDeletedEvent(DeletedEvent deleted, std
 
     // A replay pass that took the row meanwhile sends it; this one does not.
     std::optional<ClaimedChange> claimed = beginPendingMutation(*rowID);
-    const ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
 
     std::exception_ptr failure;
@@ -389,7 +388,6 @@ void CalendarRepository::restoreDeletedEvent(const DeletedEvent& deleted) {
 QCoro::Task<void> CalendarRepository::replayPendingDeletion(PendingChange change) {
     const std::weak_ptr<bool> alive = m_alive;
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
-    const ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
     const QString calendarID = claimed->change().calendarID;
     const QString remoteID = claimed->change().payload.remoteEventID.value_or(QString());

@@ -66,7 +66,7 @@ std::vector<std::shared_ptr<PendingSyncMutation>> CalendarRepository::recordPend
 
 std::shared_ptr<PendingSyncMutation> CalendarRepository::pendingMutation(const QString& rowID) {
     try {
-        return PendingChangeQueue::row(*m_modelContext, rowID, m_pendingMutationClaims);
+        return PendingChangeQueue::row(*m_modelContext, rowID, *m_pendingMutationClaims);
     } catch (const std::exception&) {
         return nullptr;
     }
@@ -79,7 +79,7 @@ std::optional<CalendarRepository::ClaimedChange> CalendarRepository::beginPendin
     // reads: its save is not announced.
     std::optional<PendingChangeSend> send;
     try {
-        send = PendingChangeQueue::claim(*m_modelContext, m_pendingMutationClaims, rowID, *m_clock, admit);
+        send = PendingChangeQueue::claim(*m_modelContext, *m_pendingMutationClaims, rowID, *m_clock, admit);
     } catch (const std::exception& error) {
         // The queue has rolled the context back already.
         setLastSyncError(AppError::sync(QString::fromLatin1(kSaveFailedMessage)));
@@ -92,7 +92,8 @@ std::optional<CalendarRepository::ClaimedChange> CalendarRepository::beginPendin
 
 bool CalendarRepository::isPendingMutationUnchanged(const QString& rowID, Date version) {
     try {
-        return PendingChangeQueue::isUnchanged(*m_modelContext, rowID, version, &m_pendingMutationClaims);
+        return PendingChangeQueue::isUnchanged(*m_modelContext, rowID, version,
+                                               m_pendingMutationClaims.get());
     } catch (const std::exception&) {
         return false;
     }
@@ -103,7 +104,7 @@ bool CalendarRepository::completePendingMutation(const ClaimedChange& claimed,
     bool completed = false;
     const bool saved = queueSave([&] {
         completed = PendingChangeQueue::completeIfUnchanged(*m_modelContext, claimed.id(), claimed.version(),
-                                                            alongside, &m_pendingMutationClaims);
+                                                            alongside, m_pendingMutationClaims.get());
     });
     return saved && completed;
 }
@@ -113,7 +114,7 @@ PendingChangeFailure CalendarRepository::requeuePendingMutation(const ClaimedCha
     PendingChangeFailure failure;
     queueSave([&] {
         failure = PendingChangeQueue::failIfUnchanged(*m_modelContext, claimed.id(), claimed.version(),
-                                                      *m_clock, alongside, &m_pendingMutationClaims);
+                                                      *m_clock, alongside, m_pendingMutationClaims.get());
     });
     if (failure.noticeDue) {
         const std::shared_ptr<Event> event =
@@ -166,8 +167,8 @@ QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken c
     std::vector<std::shared_ptr<PendingSyncMutation>> listed;
     try {
         // Sends a crash left "inFlight" are no one's now: they replay like queued ones.
-        PendingChangeQueue::releaseInterruptedSends(*m_modelContext, m_pendingMutationClaims);
-        listed = PendingChangeQueue::dueRows(*m_modelContext, m_pendingMutationClaims, *m_clock);
+        PendingChangeQueue::releaseInterruptedSends(*m_modelContext, *m_pendingMutationClaims);
+        listed = PendingChangeQueue::dueRows(*m_modelContext, *m_pendingMutationClaims, *m_clock);
         due.reserve(listed.size());
         for (const auto& row : listed) due.push_back(row->id());
     } catch (const std::exception& error) {

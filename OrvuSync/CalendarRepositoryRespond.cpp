@@ -106,7 +106,6 @@ QCoro::Task<void> CalendarRepository::sendPendingResponse(QString rowID) {
 QCoro::Task<void> CalendarRepository::replayPendingResponse(PendingChange change) {
     const std::weak_ptr<bool> alive = m_alive;
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
-    const ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
     const std::shared_ptr<PendingSyncMutation> row = pendingMutation(change.id);
     if (!row) co_return;

@@ -349,11 +349,7 @@ QCoro::Task<void> CalendarRepository::syncDeletedSeries(QString accountEmail, QS
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) {
-        // The claim set went with the repository: never release into it.
-        static_cast<void>(new ClaimedChange(std::move(*claimed)));
-        co_return;
-    }
+    if (alive.expired()) co_return;
     crashPoint("seriesDelete.afterGoogle");
     if (m_crashed) co_return;
     if (!failure) {

@@ -338,7 +338,6 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
     // The live split is the journal's sender: no replay pass sends it meanwhile.
     std::optional<ClaimedChange> claimed =
         run->journalRowID.isEmpty() ? std::nullopt : beginPendingMutation(run->journalRowID);
-    ClaimKeeper keeper{claimed, alive};
     if (!run->journalRowID.isEmpty()) {
         if (!claimed) {
             if (!m_crashed) restoreSeriesRows(*run);
@@ -707,7 +706,6 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     auto write = beginBackgroundWrite();
     const std::weak_ptr<bool> alive = m_alive;
     std::optional<ClaimedChange> claimed = beginPendingMutation(change.id);
-    ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
     const SeriesJournalKeys keys = SeriesJournalKeys::of(change);
     std::shared_ptr<Event> newSeries =

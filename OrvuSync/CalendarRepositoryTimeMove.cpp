@@ -154,7 +154,6 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
         if (awaitsSeriesSplit(*event)) continue;
         std::optional<ClaimedChange> claimed = beginPendingMutation(rowID);
         if (!claimed) continue;  // another sender has the row, or it is gone
-        const ClaimKeeper keeper{claimed, alive};
         const Date version = claimed->version();
         const PendingMutationPayload payload = claimed->change().payload;
         if (payload.trimFrom) {

@@ -31,13 +31,6 @@ QStringList sortedList(const QSet<QString>& ids) {
     return list;
 }
 
-// The repository went away while a call was out: its claim set went with it,
-// so the journal's claims must never be released into it. The journal is
-// left behind on purpose.
-void abandon(std::shared_ptr<CalendarRepository::SeriesTrimJournal> journal) {
-    static_cast<void>(new std::shared_ptr<CalendarRepository::SeriesTrimJournal>(std::move(journal)));
-}
-
 }  // namespace
 
 bool CalendarRepository::endsSeriesLater(const ClaimedChange& masterUpdate) {
@@ -104,10 +97,7 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
     if (!master) {
         auto load = loadSeriesMaster(event);
         master = co_await std::move(load);
-        if (alive.expired()) {
-            abandon(std::move(journal));
-            co_return;
-        }
+        if (alive.expired()) co_return;
         if (m_crashed) co_return;
     }
     if (!master) {
@@ -169,10 +159,7 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
             << "truncateRecurringSeries: fetchInstances failed, falling back to local cache only. error="
             << logSummary(std::current_exception());
     }
-    if (alive.expired()) {
-        abandon(std::move(journal));
-        co_return;
-    }
+    if (alive.expired()) co_return;
     if (m_crashed) co_return;
     cancelSet.remove(masterID);
     const QStringList cancelList = sortedList(cancelSet);
@@ -261,10 +248,7 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
         } catch (...) {
             failure = std::current_exception();
         }
-        if (alive.expired()) {
-            abandon(std::move(journal));
-            co_return;
-        }
+        if (alive.expired()) co_return;
         if (m_crashed) co_return;
         crashPoint("trim.afterGoogle");
         if (m_crashed) co_return;
@@ -293,10 +277,7 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
                 << "truncateRecurringSeries: failed to verify master pre-patch error="
                 << logSummary(std::current_exception()) << ". Patching anyway.";
     }
-    if (alive.expired()) {
-        abandon(std::move(journal));
-        co_return;
-    }
+    if (alive.expired()) co_return;
     if (m_crashed) co_return;
     QStringList notCancelled;
     for (const QString& googleID : cancelList)
@@ -333,10 +314,7 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) {
-        abandon(std::move(journal));
-        co_return;
-    }
+    if (alive.expired()) co_return;
     crashPoint("trim.afterGoogle");
     if (m_crashed) co_return;
 
@@ -362,10 +340,7 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
             master->setEtag(answered.etag);
             auto settle = settleAcceptedUpdate(master, &journal->masterUpdate, sent);
             co_await std::move(settle);
-            if (alive.expired()) {
-                abandon(std::move(journal));
-                co_return;
-            }
+            if (alive.expired()) co_return;
         } else {
             completePendingMutation(*journal->masterUpdate, [&] {
                 master->hydrateGoogleEventTypeMetadata(answered);
@@ -446,7 +421,6 @@ QCoro::Task<void> CalendarRepository::SeriesTrimJournal::replay(CalendarReposito
     auto write = repository->beginBackgroundWrite();
     const std::weak_ptr<bool> alive = repository->m_alive;
     std::optional<ClaimedChange> claimed = repository->beginPendingMutation(change.id);
-    ClaimKeeper keeper{claimed, alive};
     if (!claimed) co_return;
     const SeriesJournalKeys keys = SeriesJournalKeys::of(change);
     if (!keys.namesSeries()) {

@@ -392,7 +392,6 @@ QCoro::Task<void> CalendarRepository::syncUpdatedEvent(std::shared_ptr<Event> ev
     if (awaitsSeriesSplit(*event)) co_return;
     std::optional<ClaimedChange> claimed = beginPendingMutation(mutationID);
     if (!claimed) co_return;  // another sender has the row, or it is gone
-    const ClaimKeeper keeper{claimed, alive};
     const PendingMutationPayload payload = claimed->change().payload;
     if (payload.trimFrom) {
         // The row ends the series too: it is sent as the series' end.
@@ -619,7 +618,6 @@ QCoro::Task<void> CalendarRepository::replayPendingUpdate(PendingChange change) 
         co_await std::move(journal);
         co_return;
     }
-    const ClaimKeeper keeper{claimed, alive};
     if (!event || event->isDeleted()) {
         const auto row = pendingMutation(change.id);
         if (!row) co_return;

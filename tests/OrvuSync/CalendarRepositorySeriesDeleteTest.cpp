@@ -3,6 +3,7 @@
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuSync/PendingDeletionTombstones.h"
 #include "RepositoryTest.h"
+#include "Support/HeldRoute.h"
 
 namespace orvu::test {
 namespace {
@@ -234,6 +235,46 @@ TEST_F(CalendarRepositorySeriesDeleteTest, AfterAQuitAtAnyPointTheReplayDeletesT
         EXPECT_TRUE(storedIDs().isEmpty());
 
         loadSeries();  // the next case starts from the live series again
+    }
+}
+
+// A quit while Google has not answered the series' delete or its end: the
+// send ends once the answer comes and lets its claims go into the claim set
+// it shares, touching nothing of the repository that went and leaving
+// nothing behind (the suite runs with leak detection). The next repository
+// over the store finishes the deletion.
+TEST_F(CalendarRepositorySeriesDeleteTest, ADeletionWhoseRepositoryWentMeanwhileIsFinishedByTheNextOne) {
+    struct Case {
+        RecurrentScope scope;
+        const char* method;  // the request Google holds
+    };
+    for (const Case& c :
+         {Case{RecurrentScope::allEvents, "DELETE"}, Case{RecurrentScope::thisAndFuture, "PATCH"}}) {
+        SCOPED_TRACE(c.method);
+        HeldRoute held(google.server(), c.method, FakeGoogleCalendar::kEventPath);
+        repository->deleteRecurringEvent(occurrence(7), c.scope);
+        ASSERT_TRUE(held.waitFor(1));
+        repository.reset();
+        held.release();
+        ASSERT_TRUE(spinUntil([&] { return transport->inFlight() == 0; }));
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+
+        makeRepository();
+        EXPECT_FALSE(rows().empty());
+        clock->advance(std::chrono::minutes(1));
+        drive(repository->replayPendingMutations());
+        settleWrites();
+        EXPECT_TRUE(rows().empty());
+        const Json series = *calendars.event("primary", "standup");
+        if (c.scope == RecurrentScope::allEvents) {
+            EXPECT_EQ(series.value("status", ""), "cancelled");
+        } else {
+            EXPECT_EQ(series.at("recurrence"), Json::array({"RRULE:FREQ=DAILY;UNTIL=20260107T095959Z"}));
+        }
+        EXPECT_TRUE(failures.empty());
+
+        clock->advance(std::chrono::seconds(1000));  // past the tombstones
+        loadSeries();                                // the next case starts from the live series again
     }
 }
 

@@ -10,6 +10,7 @@
 #include "OrvuSync/TeamsMeetingResult.h"
 #include "OrvuSync/ZoomMeetingProvider.h"
 #include "OrvuSync/ZoomMeetingResult.h"
+#include "Support/HeldRoute.h"
 
 namespace orvu::test {
 namespace {
@@ -736,6 +737,54 @@ TEST_F(CalendarRepositoryFieldEditTest, APendingRowWrittenByTheOldSchemaStillRep
     EXPECT_TRUE(body.contains("start") && body.contains("reminders")) << body.dump();
     EXPECT_EQ(googleTitle(), "Team lunch");
     EXPECT_TRUE(rows().empty());
+}
+
+// A quit while Google has not answered: each sender ends once its answer
+// comes, letting its claim go into the claim set it shares, with nothing of
+// the repository that went touched and nothing left behind (the suite runs
+// under ASan with leak detection). The row is still "inFlight" in the store,
+// and the next repository over it sends the change again.
+TEST_F(CalendarRepositoryUpdateTest, SendsThatOutliveTheRepositoryLetTheirClaimsGoAndTheNextOneSendsThem) {
+    auto moved = addEvent("e2", "Standup");
+    auto deleted = addEvent("e3", "Retro");
+    mainContext->save();
+    HeldRoute heldPatches(google.server(), "PATCH", FakeGoogleCalendar::kEventPath);
+    HeldRoute heldDeletes(google.server(), "DELETE", FakeGoogleCalendar::kEventPath);
+
+    event->setTitle("Team lunch");
+    repository->updateEvent(event, "none");
+    const Date movedStart = moved->startDate();
+    moved->setStartDate(movedStart.addingSeconds(3600));
+    moved->setEndDate(moved->endDate().addingSeconds(3600));
+    repository->moveEventsInTime({{moved, movedStart, movedStart.addingSeconds(3600)}}, "none");
+    repository->deleteEvent(deleted);
+    ASSERT_TRUE(heldPatches.waitFor(2));
+    ASSERT_TRUE(heldDeletes.waitFor(1));
+    ASSERT_EQ(rows().size(), 3u);
+
+    repository.reset();
+    heldPatches.release();
+    heldDeletes.release();
+    ASSERT_TRUE(spinUntil([&] { return transport->inFlight() == 0; }));
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    EXPECT_TRUE(failures.empty());
+
+    makeRepository();
+    ASSERT_EQ(rows().size(), 3u);
+    for (const auto& row : rows()) EXPECT_EQ(row->state(), "inFlight") << row->operation().toStdString();
+    google.server().clearRequests();
+    clock->advance(std::chrono::minutes(1));
+    drive(repository->replayPendingMutations());
+    EXPECT_EQ(patches().size(), 2u);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(googleTitle(), "Team lunch");
+    std::string wire = FakeGoogle::rfc3339(movedStart.addingSeconds(3600));
+    if (const auto millis = wire.find(".000"); millis != std::string::npos) wire.erase(millis, 4);
+    EXPECT_EQ(calendars.event("primary", "e2")->at("start").value("dateTime", ""), wire);
+    EXPECT_EQ(calendars.event("primary", "e3")->value("status", ""), "cancelled");
+    EXPECT_EQ(reloaded("primary__e1")->syncState(), SyncState::synced);
+    EXPECT_EQ(reloaded("primary__e2")->syncState(), SyncState::synced);
+    EXPECT_EQ(reloaded("primary__e3"), nullptr);
 }
 
 }  // namespace

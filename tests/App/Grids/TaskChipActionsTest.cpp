@@ -142,6 +142,9 @@ protected:
         m_actions = makeActions();
     }
     void TearDown() override {
+        // A call still on its way when the network manager goes would never
+        // end: its coroutines would stay suspended, holding all they own.
+        settleGoogle();
         m_actions.reset();
         TimeZone::setCurrentForTesting(std::nullopt);
         SyncStoreTest::TearDown();

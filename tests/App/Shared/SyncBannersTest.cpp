@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
@@ -53,6 +54,10 @@ TEST(RateLimitBanner, SyncNowCallsTheHostOncePerClick) {
 
 class ScopeReconnectBannerTest : public ::testing::Test {
 protected:
+    // The store announces its changes to `center` through the event loop:
+    // they arrive while the center is still there.
+    void TearDown() override { QCoreApplication::sendPostedEvents(); }
+
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
     NotificationCenter center;
     std::shared_ptr<GrantedScopeStore> store = std::make_shared<GrantedScopeStore>(defaults, &center);

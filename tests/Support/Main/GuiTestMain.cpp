@@ -5,12 +5,35 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QApplication>
+
+namespace {
+
+// A window's reads run on worker threads and hand their answers back through
+// this thread's events; a test that ends before they arrive would leave
+// those coroutines suspended for good, holding all they own. After each test
+// (its fixture gone, so every worker queue it owned has finished) the events
+// on their way run, and with them the coroutines to their end.
+class RunEventsOnTheirWay : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        // A resumed coroutine may post once more (its own end, a deferred delete).
+        for (int round = 0; round < 8; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // GoogleTest removes its own flags first, so Qt sees the remaining ones.
     ::testing::InitGoogleMock(&argc, argv);
     QApplication app(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RunEventsOnTheirWay);
     return RUN_ALL_TESTS();
 }
