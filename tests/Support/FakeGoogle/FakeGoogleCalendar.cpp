@@ -704,10 +704,12 @@ FakeGoogleCalendar::Json FakeGoogleCalendar::store(const std::string& calendarID
     StoredEvent* stored = &calendar.events[id];
     stored->version = ++m_version;
     stored->deleted = event.value("status", "") == "cancelled";
-    if (series && stored->deleted) stored->cancelledSeries = true;
+    stored->cancelledSeries = series && stored->deleted;
+    stored->lostInstance = false;
     stored->body = stamped(std::move(event), stored->version);
     const Json answer = stored->body;
-    if (series) settleInstances(calendarID, id, *series, answer);
+    if (series || (!stored->deleted && FakeGoogleRecurrence::isRecurringMaster(answer)))
+        settleInstances(calendarID, id, series.value_or(Json::object()), answer);
     m_push.calendarChanged(calendarID);
     return answer;
 }
