@@ -81,13 +81,13 @@ protected:
                                    {"recurrence", {rule}}});
     }
     // The stored occurrences of a series, by start.
-    QStringList storedOccurrences(const QString& masterID) {
+    std::vector<std::string> storedOccurrences(const QString& masterID) {
         mainContext->processPendingChanges();
         auto rows = mainContext->fetch<Event>({Predicate::field("recurringEventID") == masterID});
         std::sort(rows.begin(), rows.end(),
                   [](const auto& a, const auto& b) { return a->startDate() < b->startDate(); });
-        QStringList ids;
-        for (const auto& row : rows) ids.append(row->id());
+        std::vector<std::string> ids;
+        for (const auto& row : rows) ids.push_back(row->id().toStdString());
         return ids;
     }
     // The user's edit of a stored event that has not reached Google yet.
@@ -480,16 +480,16 @@ TEST_F(SyncPassTest, ASeriesCancelledOnGoogleTakesItsOccurrencesAndLeavesOneWith
         addCalendar("primary", true);
         putSeries("primary", id, "RRULE:FREQ=DAILY;COUNT=5");
         syncAll();
-        const QStringList stored = storedOccurrences(masterID);
-        ASSERT_EQ(stored.size(), 5);
-        editWithoutSending(stored[2], "Mine");
+        const std::vector<std::string> stored = storedOccurrences(masterID);
+        ASSERT_EQ(stored.size(), 5u);
+        editWithoutSending(QString::fromStdString(stored[2]), "Mine");
 
         cancelEvent("primary", id);
         if (masterAlone) answerNextChangesWith(Json::array({{{"id", id}, {"status", "cancelled"}}}));
         syncAll();
         EXPECT_TRUE(repository->lastSyncSummary().observations.front().isIncremental);
-        EXPECT_EQ(storedOccurrences(masterID), QStringList{stored[2]});
-        EXPECT_EQ(storedEvent(stored[2])->title(), "Mine");
+        EXPECT_EQ(storedOccurrences(masterID), std::vector<std::string>{stored[2]});
+        EXPECT_EQ(storedEvent(QString::fromStdString(stored[2]))->title(), "Mine");
     }
 }
 
@@ -508,9 +508,9 @@ TEST_F(SyncPassTest, ASeriesShortenedOnGoogleLosesItsOccurrencesPastTheNewEndAtT
         addCalendar("primary", true);
         Json master = putSeries("primary", id, "RRULE:FREQ=DAILY;COUNT=5");
         syncAll();
-        const QStringList stored = storedOccurrences(masterID);
-        ASSERT_EQ(stored.size(), 5);
-        editWithoutSending(stored[4], "Mine");
+        const std::vector<std::string> stored = storedOccurrences(masterID);
+        ASSERT_EQ(stored.size(), 5u);
+        editWithoutSending(QString::fromStdString(stored[4]), "Mine");
 
         // Three occurrences are left: the rule now ends before the fourth.
         const Date fourth =
@@ -527,8 +527,9 @@ TEST_F(SyncPassTest, ASeriesShortenedOnGoogleLosesItsOccurrencesPastTheNewEndAtT
         if (c.masterAlone) answerNextChangesWith(Json::array({master}));
         syncAll();
         EXPECT_TRUE(repository->lastSyncSummary().observations.front().isIncremental);
-        EXPECT_EQ(storedOccurrences(masterID), (QStringList{stored[0], stored[1], stored[2], stored[4]}));
-        EXPECT_EQ(storedEvent(stored[4])->title(), "Mine");
+        EXPECT_EQ(storedOccurrences(masterID),
+                  (std::vector<std::string>{stored[0], stored[1], stored[2], stored[4]}));
+        EXPECT_EQ(storedEvent(QString::fromStdString(stored[4]))->title(), "Mine");
     }
 }
 

@@ -205,8 +205,8 @@ TEST_F(CalendarRecurrenceConformance, ADeletedSeriesReachesASingleEventsSyncAsIt
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (Ids{"mmmmm_20260105T090000Z", "mmmmm_20260106T090000Z", "mmmmm_20260107T090000Z"}));
     for (const Json& item : instances.body["items"]) {
-        EXPECT_EQ(item["status"], "cancelled") << item.dump();
-        EXPECT_EQ(item["recurringEventId"], "mmmmm") << item.dump();
+        EXPECT_EQ(item.value("status", ""), "cancelled") << item.dump();
+        EXPECT_EQ(item.value("recurringEventId", ""), "mmmmm") << item.dump();
         EXPECT_TRUE(item.contains("originalStartTime")) << item.dump();
     }
     EXPECT_EQ(listAll({{"singleEvents", "true"}, {"showDeleted", "true"}}).ids().size(), 3u);
@@ -241,8 +241,8 @@ TEST_F(CalendarRecurrenceConformance, AShortenedSeriesReachesASingleEventsSyncWi
         const CalendarAnswer changes = listAll({{"syncToken", token}, {"singleEvents", "true"}});
         std::map<std::string, std::string> status;
         for (const Json& item : changes.body["items"]) {
-            status[item["id"]] = item["status"];
-            EXPECT_EQ(item["recurringEventId"], c.id) << item.dump();
+            status[item.value("id", "")] = item.value("status", "");
+            EXPECT_EQ(item.value("recurringEventId", ""), c.id) << item.dump();
         }
         EXPECT_EQ(status, (std::map<std::string, std::string>{{instance(5), "confirmed"},
                                                               {instance(6), "confirmed"},
@@ -260,7 +260,7 @@ TEST_F(CalendarRecurrenceConformance, AShortenedSeriesReachesASingleEventsSyncWi
         EXPECT_EQ(send("PATCH", eventsPath() + "/" + c.id, {}, longer.dump()).status, 200);
         const CalendarAnswer again = listAll({{"syncToken", shortened}, {"singleEvents", "true"}});
         std::map<std::string, std::string> back;
-        for (const Json& item : again.body["items"]) back[item["id"]] = item["status"];
+        for (const Json& item : again.body["items"]) back[item.value("id", "")] = item.value("status", "");
         EXPECT_EQ(back[instance(9)], "confirmed");
         EXPECT_EQ(back[instance(8)], "cancelled");  // the exception stays deleted
         EXPECT_EQ(send("GET", eventsPath() + "/" + c.id + "/instances").ids().size(), 4u);
