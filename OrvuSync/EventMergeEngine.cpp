@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/EventHelpers/RRuleHelpers.h"
 #include "OrvuCore/GoogleWire/GoogleEvent.h"
 #include "OrvuCore/Store/CalendarSyncCheckpoint.h"
 #include "OrvuCore/Store/GoogleCalendarSyncPolicy.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
@@ -40,6 +42,19 @@ const QLoggingCategory& syncLog() {
 
 bool isCancelled(const GoogleEvent& googleEvent) {
     return googleEvent.status == QStringLiteral("cancelled");
+}
+
+// Where a rule of the series ends on a date (UNTIL). A rule that ends after a
+// count of occurrences says nothing about dates without expanding it, so it
+// gives no end here.
+std::optional<Date> ruleEnd(const GoogleEvent& master, const GregorianCalendar& calendar) {
+    if (!master.recurrence) return std::nullopt;
+    for (const QString& line : *master.recurrence) {
+        if (!line.trimmed().startsWith(QLatin1String("RRULE:"), Qt::CaseInsensitive)) continue;
+        const RRuleHelpers::End end = RRuleHelpers::parseEnd(line, calendar);
+        if (end.kind == RRuleHelpers::End::Kind::onDate) return end.date;
+    }
+    return std::nullopt;
 }
 
 // A row whose local version has not reached Google yet.
@@ -89,6 +104,7 @@ struct EventMergeEngine::Run {
     std::optional<std::pair<Date, Date>> fetchedSpan;
     QSet<QString> seen;
     QSet<QString> mergedIDs;
+    QSet<QString> listedIDs;  // change page and history: the row ids of the events not cancelled
     // Temporary ids still open to matching, in store order; read on first need.
     std::optional<QStringList> openCandidates;
     QHash<RecurringInstanceIdentity, QString> identities;  // the row id of each occurrence
@@ -173,6 +189,10 @@ QSet<QString> EventMergeEngine::merge(Mode mode, const QList<GoogleEvent>& event
     run.merge.links = &m_links;
     run.merge.liveTombstones =
         PendingDeletionTombstones(m_defaults, m_clock).loadPendingDeletionTombstones(now);
+    if (removesLostRows(mode))
+        for (const GoogleEvent& event : events)
+            if (!event.id.isEmpty() && !isCancelled(event))
+                run.listedIDs.insert(Event::compoundID(calendarID, event.id));
 
     const qsizetype chunkSize = mode == Mode::history ? kHistoryChunkSize : kChunkSize;
     const qsizetype count = events.size();
@@ -365,13 +385,24 @@ void EventMergeEngine::mergeEvent(Run& run, const GoogleEvent& googleEvent) {
     if (existing && (existing->isDeleted() || existing->id() != rowID)) existing = nullptr;
     if (!existing && run.mode == Mode::changePage) existing = rekeyedOccurrence(run, googleEvent, rowID);
 
+    // A series cancelled or shortened on Google takes its stored occurrences
+    // with it. A change page in single events names a cancelled series by its
+    // occurrences, by its master alone, or both; a master that comes with its
+    // rules tells where the series now ends.
+    if (removesLostRows(run.mode) && !googleEvent.recurringEventId) {
+        if (isCancelled(googleEvent))
+            removeLostOccurrences(run, googleEvent.id, std::nullopt);
+        else if (const auto end = ruleEnd(googleEvent, run.calendar))
+            removeLostOccurrences(run, googleEvent.id, end);
+    }
+
     if (existing && run.merge.hasLiveTombstone(googleEvent)) {
         if (existing->syncState() != SyncState::pending) removeRow(existing, m_context);
         return;
     }
     if (isCancelled(googleEvent)) {
-        const bool removesCancelled = run.mode == Mode::changePage || run.mode == Mode::history;
-        if (removesCancelled && existing && !waitsForGoogle(*existing)) removeRow(existing, m_context);
+        if (removesLostRows(run.mode) && existing && !waitsForGoogle(*existing))
+            removeRow(existing, m_context);
         return;
     }
     if (!googleEvent.start) return;
@@ -382,6 +413,39 @@ void EventMergeEngine::mergeEvent(Run& run, const GoogleEvent& googleEvent) {
     if (run.mode == Mode::dateRange && outcome != FetchedEventMerge::heldBackByTombstone &&
         outcome != FetchedEventMerge::heldBackForItsCreate)
         run.mergedIDs.insert(rowID);
+}
+
+bool EventMergeEngine::removesLostRows(Mode mode) {
+    return mode == Mode::changePage || mode == Mode::history;
+}
+
+void EventMergeEngine::removeLostOccurrences(Run& run, const QString& masterID, std::optional<Date> after) {
+    if (masterID.isEmpty()) return;
+    auto rows = m_context.fetch<Event>(
+        {.predicate = P::field(QStringLiteral("calendarID")) == run.calendarID &&
+                      P::field(QStringLiteral("recurringEventID")) == masterID &&
+                      P::field(QStringLiteral("syncState")) == syncStateRawValue(SyncState::synced)});
+    std::erase_if(rows, [&](const std::shared_ptr<Event>& row) {
+        if (row->isDeleted() || run.listedIDs.contains(row->id())) return true;
+        if (!after) return false;
+        const auto original = row->originalStartTime();
+        const Date start =
+            original ? parseGoogleEventDate(*original, run.readers, row->startDate()) : row->startDate();
+        return start <= *after;
+    });
+    if (rows.empty()) return;
+    // A row that a queued change still names waits for Google whatever its state.
+    QList<Value> ids;
+    for (const auto& row : rows) ids.append(row->id());
+    QSet<QString> queued;
+    for (const auto& change :
+         m_context.fetch<PendingSyncMutation>({.predicate = P::field(QStringLiteral("eventID")).in(ids)}))
+        queued.insert(change->eventID());
+    for (const auto& row : rows) {
+        if (queued.contains(row->id())) continue;
+        run.merge.noteZoneOverrides(row->id());
+        removeRow(row, m_context);
+    }
 }
 
 void EventMergeEngine::removeStaleRows(Run& run) {

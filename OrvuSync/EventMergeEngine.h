@@ -37,10 +37,15 @@ struct GoogleEvent;
 //   for being absent; a cancelled event removes its row unless the row waits
 //   for Google (`pending`, or `failed` under a temporary Google id). An
 //   occurrence of a recurring series whose id changed on Google finds its row
-//   by series and original start and re-keys it. The range does not move.
-// - history: one page of the calendar's whole history; cancelled events
-//   remove their rows as in a change page; the range widens by what was
-//   fetched; the token stays. The caller stamps markFullHistoryLoaded().
+//   by series and original start and re-keys it. A cancelled event without a
+//   series id (a cancelled series' master) also removes the stored
+//   occurrences of that series, and a series master that comes with a rule
+//   ending on a date (UNTIL) removes those whose original start is later;
+//   either takes only `synced` rows that no queued change names and that the
+//   page does not list. The range does not move.
+// - history: one page of the calendar's whole history; cancelled events and
+//   series remove their rows as in a change page; the range widens by what
+//   was fetched; the token stays. The caller stamps markFullHistoryLoaded().
 // - date range: the events of [from, to]; nothing is removed except for a
 //   live tombstone; the range widens by [from, to]; the token stays. Returns
 //   the row ids it merged.
@@ -121,6 +126,8 @@ private:
     void prepareMatcher(Run& run);
     std::shared_ptr<Event> rekeyedOccurrence(Run& run, const GoogleEvent& googleEvent, const QString& rowID);
     void mergeEvent(Run& run, const GoogleEvent& googleEvent);
+    static bool removesLostRows(Mode mode);
+    void removeLostOccurrences(Run& run, const QString& masterID, std::optional<Date> after);
     void removeStaleRows(Run& run);
     void commitCheckpoint(Run& run, const std::optional<QString>& nextSyncToken, bool resetRange);
 

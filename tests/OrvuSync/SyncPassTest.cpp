@@ -1,6 +1,8 @@
+#include <QtCore/QDateTime>
 #include <QtCore/QThread>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <set>
 
 #include "OrvuCore/Event/Event.h"
@@ -71,6 +73,46 @@ protected:
         return drive(repository->syncActor().checkpointSnapshot(calendarID, account));
     }
     void syncAll() { drive(repository->syncAll()); }
+
+    // A series of one-hour occurrences under `rule`, the first tomorrow.
+    Json putSeries(const std::string& calendarID, const std::string& id, const std::string& rule) {
+        const Date start = clock->now().addingSeconds(kDay + 3600.0);
+        return calendars.putEvent(calendarID,
+                                  {{"id", id},
+                                   {"summary", "Series"},
+                                   {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
+                                   {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(3600))}}},
+                                   {"recurrence", {rule}}});
+    }
+    // The stored occurrences of a series, by start.
+    std::vector<std::string> storedOccurrences(const QString& masterID) {
+        mainContext->processPendingChanges();
+        auto rows = mainContext->fetch<Event>({Predicate::field("recurringEventID") == masterID});
+        std::sort(rows.begin(), rows.end(),
+                  [](const auto& a, const auto& b) { return a->startDate() < b->startDate(); });
+        std::vector<std::string> ids;
+        for (const auto& row : rows) ids.push_back(row->id().toStdString());
+        return ids;
+    }
+    // The user's edit of a stored event that has not reached Google yet.
+    void editWithoutSending(const QString& rowID, const QString& title) {
+        auto row = storedEvent(rowID);
+        ASSERT_TRUE(row);
+        row->setTitle(title);
+        row->setSyncState(SyncState::pending);
+        mainContext->insert(std::make_shared<PendingSyncMutation>("edit-" + rowID, "primary", "a@x", rowID,
+                                                                  "update", "{}", std::nullopt, "queued", 0,
+                                                                  clock->now(), clock->now()));
+        mainContext->save();
+    }
+    // The next change request of the calendar answers `items` alone, with the
+    // token the fake would give now.
+    void answerNextChangesWith(const Json& items, const std::string& calendarID = "primary") {
+        const Json page = {{"kind", "calendar#events"},
+                           {"items", items},
+                           {"nextSyncToken", calendars.currentSyncToken(calendarID)}};
+        google.server().route("GET", FakeGoogleCalendar::kEventsPath).enqueue(Reply::json(200, page.dump()));
+    }
 
     std::vector<RecordedRequest> eventListRequests() {
         std::vector<RecordedRequest> lists;
@@ -563,6 +605,69 @@ TEST_F(SyncPassTest, LoadingADatesMonthsAgainstAHungRouteEndsAtItsDeadline) {
     for (const RecordedRequest& request : eventListRequests()) asked.insert(request.path);
     EXPECT_EQ(asked.size(), 2u) << "the first calendar fails at its client limit, the second is cut at the "
                                    "deadline, and the others are not asked";
+}
+
+TEST_F(SyncPassTest, ASeriesCancelledOnGoogleTakesItsOccurrencesAndLeavesOneWithAnUnsentEdit) {
+    // Google's single-event change list names a deleted series by its
+    // cancelled occurrences; an entry naming only the master must do as well.
+    for (const bool masterAlone : {false, true}) {
+        SCOPED_TRACE(masterAlone ? "the cancelled master alone" : "the cancelled occurrences");
+        const std::string id = masterAlone ? "sssss2" : "sssss1";
+        const QString masterID = QString::fromStdString(id);
+        addCalendar("primary", true);
+        putSeries("primary", id, "RRULE:FREQ=DAILY;COUNT=5");
+        syncAll();
+        const std::vector<std::string> stored = storedOccurrences(masterID);
+        ASSERT_EQ(stored.size(), 5u);
+        editWithoutSending(QString::fromStdString(stored[2]), "Mine");
+
+        cancelEvent("primary", id);
+        if (masterAlone) answerNextChangesWith(Json::array({{{"id", id}, {"status", "cancelled"}}}));
+        syncAll();
+        EXPECT_TRUE(repository->lastSyncSummary().observations.front().isIncremental);
+        EXPECT_EQ(storedOccurrences(masterID), std::vector<std::string>{stored[2]});
+        EXPECT_EQ(storedEvent(QString::fromStdString(stored[2]))->title(), "Mine");
+    }
+}
+
+TEST_F(SyncPassTest, ASeriesShortenedOnGoogleLosesItsOccurrencesPastTheNewEndAtTheNextPass) {
+    struct Case {
+        const char* change;
+        bool masterAlone;  // the change list names the changed master alone
+    };
+    const Case cases[] = {
+        {"UNTIL moved", false}, {"COUNT lowered", false}, {"UNTIL moved, master alone", true}};
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::string id = "ttttt" + std::to_string(++number);
+        const QString masterID = QString::fromStdString(id);
+        addCalendar("primary", true);
+        Json master = putSeries("primary", id, "RRULE:FREQ=DAILY;COUNT=5");
+        syncAll();
+        const std::vector<std::string> stored = storedOccurrences(masterID);
+        ASSERT_EQ(stored.size(), 5u);
+        editWithoutSending(QString::fromStdString(stored[4]), "Mine");
+
+        // Three occurrences are left: the rule now ends before the fourth.
+        const Date fourth =
+            FakeGoogle::parseRfc3339(master["start"]["dateTime"].get<std::string>())->addingSeconds(3 * kDay);
+        const std::string until =
+            QDateTime::fromSecsSinceEpoch(std::llround(fourth.unixSeconds()) - 1, Qt::UTC)
+                .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"))
+                .toStdString();
+        master["recurrence"] =
+            Json::array({std::string(c.change).starts_with("COUNT") ? std::string("RRULE:FREQ=DAILY;COUNT=3")
+                                                                    : "RRULE:FREQ=DAILY;UNTIL=" + until});
+        master.erase("etag");
+        master = calendars.putEvent("primary", master);
+        if (c.masterAlone) answerNextChangesWith(Json::array({master}));
+        syncAll();
+        EXPECT_TRUE(repository->lastSyncSummary().observations.front().isIncremental);
+        EXPECT_EQ(storedOccurrences(masterID),
+                  (std::vector<std::string>{stored[0], stored[1], stored[2], stored[4]}));
+        EXPECT_EQ(storedEvent(QString::fromStdString(stored[4]))->title(), "Mine");
+    }
 }
 
 }  // namespace

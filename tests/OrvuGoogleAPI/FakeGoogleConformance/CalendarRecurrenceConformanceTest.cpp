@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "OrvuGoogleAPI/FakeGoogleConformance/CalendarConformance.h"
 
@@ -184,6 +185,86 @@ TEST_F(CalendarRecurrenceConformance, AnIncrementalSyncOfAChangedOldSeriesCarrie
     EXPECT_NE(std::find(ids.begin(), ids.end(), "lllll_20230102T090000Z"), ids.end());
     EXPECT_NE(std::find(ids.begin(), ids.end(), "lllll_20260105T090000Z"), ids.end());
     EXPECT_EQ(changes.body["items"][0]["summary"], "Renamed");
+}
+
+TEST_F(CalendarRecurrenceConformance, ADeletedSeriesReachesASingleEventsSyncAsItsCancelledInstances) {
+    cite(
+        "Calendar API events.list, syncToken: events deleted since the previous list request are always in "
+        "the result; showDeleted: if showDeleted and singleEvents are both true, only single instances of "
+        "deleted events (but not the underlying recurring events) are returned");
+    calendar.putEvent("primary", series("mmmmm", at("2026-01-05T09:00:00Z"), at("2026-01-05T10:00:00Z"),
+                                        {"RRULE:FREQ=DAILY;COUNT=3"}));
+    EXPECT_EQ(send("PATCH", eventsPath() + "/mmmmm_20260106T090000Z", {}, R"({"summary":"Moved"})").status,
+              200);
+    const std::string single = listAll({{"singleEvents", "true"}}).body["nextSyncToken"];
+    const std::string masters = listAll({}).body["nextSyncToken"];
+    EXPECT_EQ(send("DELETE", eventsPath() + "/mmmmm").status, 204);
+
+    const CalendarAnswer instances = listAll({{"syncToken", single}, {"singleEvents", "true"}});
+    Ids ids = instances.ids();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (Ids{"mmmmm_20260105T090000Z", "mmmmm_20260106T090000Z", "mmmmm_20260107T090000Z"}));
+    for (const Json& item : instances.body["items"]) {
+        EXPECT_EQ(item.value("status", ""), "cancelled") << item.dump();
+        EXPECT_EQ(item.value("recurringEventId", ""), "mmmmm") << item.dump();
+        EXPECT_TRUE(item.contains("originalStartTime")) << item.dump();
+    }
+    EXPECT_EQ(listAll({{"singleEvents", "true"}, {"showDeleted", "true"}}).ids().size(), 3u);
+    EXPECT_TRUE(listAll({{"singleEvents", "true"}}).ids().empty());
+
+    EXPECT_EQ(listAll({{"syncToken", masters}}).ids(), (Ids{"mmmmm", "mmmmm_20260106T090000Z"}));
+    EXPECT_EQ(send("GET", eventsPath() + "/mmmmm").body["status"], "cancelled");
+}
+
+TEST_F(CalendarRecurrenceConformance, AShortenedSeriesReachesASingleEventsSyncWithTheInstancesItLost) {
+    cite(
+        "Calendar API recurring events guide (a series is trimmed by moving the UNTIL of its RRULE); sync "
+        "guide: an incremental sync returns every resource changed since the token, deleted ones included; "
+        "events.list showDeleted: with singleEvents, deleted events appear as their single instances");
+    struct Case {
+        const char* change;
+        std::string id;
+        const char* shorter;
+    };
+    const Case cases[] = {{"UNTIL moved", "nnnnn", "RRULE:FREQ=DAILY;UNTIL=20260107T235959Z"},
+                          {"COUNT lowered", "ppppp", "RRULE:FREQ=DAILY;COUNT=3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const auto instance = [&](int day) { return c.id + "_2026010" + std::to_string(day) + "T090000Z"; };
+        calendar.putEvent("primary", series(c.id, at("2026-01-05T09:00:00Z"), at("2026-01-05T10:00:00Z"),
+                                            {"RRULE:FREQ=DAILY;COUNT=5"}));
+        EXPECT_EQ(send("PATCH", eventsPath() + "/" + instance(8), {}, R"({"summary":"Edited"})").status, 200);
+        const std::string token = listAll({{"singleEvents", "true"}}).body["nextSyncToken"];
+        const Json rule = {{"recurrence", {c.shorter}}};
+        EXPECT_EQ(send("PATCH", eventsPath() + "/" + c.id, {}, rule.dump()).status, 200);
+
+        const CalendarAnswer changes = listAll({{"syncToken", token}, {"singleEvents", "true"}});
+        std::map<std::string, std::string> status;
+        for (const Json& item : changes.body["items"]) {
+            status[item.value("id", "")] = item.value("status", "");
+            EXPECT_EQ(item.value("recurringEventId", ""), c.id) << item.dump();
+        }
+        EXPECT_EQ(status, (std::map<std::string, std::string>{{instance(5), "confirmed"},
+                                                              {instance(6), "confirmed"},
+                                                              {instance(7), "confirmed"},
+                                                              {instance(8), "cancelled"},
+                                                              {instance(9), "cancelled"}}));
+        EXPECT_EQ(send("GET", eventsPath() + "/" + c.id + "/instances").ids().size(), 3u);
+        const Ids withDeleted =
+            send("GET", eventsPath() + "/" + c.id + "/instances", {{"showDeleted", "true"}}).ids();
+        EXPECT_EQ(std::find(withDeleted.begin(), withDeleted.end(), instance(9)), withDeleted.end());
+
+        // Lengthened again, the series has its lost instances back.
+        const Json longer = {{"recurrence", {"RRULE:FREQ=DAILY;COUNT=5"}}};
+        const std::string shortened = changes.body["nextSyncToken"];
+        EXPECT_EQ(send("PATCH", eventsPath() + "/" + c.id, {}, longer.dump()).status, 200);
+        const CalendarAnswer again = listAll({{"syncToken", shortened}, {"singleEvents", "true"}});
+        std::map<std::string, std::string> back;
+        for (const Json& item : again.body["items"]) back[item.value("id", "")] = item.value("status", "");
+        EXPECT_EQ(back[instance(9)], "confirmed");
+        EXPECT_EQ(back[instance(8)], "cancelled");  // the exception stays deleted
+        EXPECT_EQ(send("GET", eventsPath() + "/" + c.id + "/instances").ids().size(), 4u);
+    }
 }
 
 }  // namespace

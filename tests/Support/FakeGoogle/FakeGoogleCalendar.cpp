@@ -366,6 +366,7 @@ std::vector<FakeGoogleCalendar::Json> FakeGoogleCalendar::seriesItems(const std:
     for (const std::string& id : calendar.eventOrder) {
         const StoredEvent& event = calendar.events.at(id);
         if (event.body.value("recurringEventId", "") != masterID) continue;
+        if (event.lostInstance) continue;  // no instance of the series any more
         replaced.insert(id);
         const Json original = event.body.value("originalStartTime", Json());
         if (original.is_object() && original.contains("date") && original["date"].is_string()) {
@@ -421,6 +422,7 @@ Reply FakeGoogleCalendar::listEvents(const RecordedRequest& request, const std::
     std::vector<Json> items;
     for (const std::string& id : calendar.eventOrder) {
         const StoredEvent& event = calendar.events.at(id);
+        if (singleEvents ? event.cancelledSeries : event.lostInstance) continue;
         const bool isException = event.body.contains("recurringEventId");
         const auto master = isException && event.body["recurringEventId"].is_string()
                                 ? calendar.events.find(event.body["recurringEventId"].get<std::string>())
@@ -432,7 +434,8 @@ Reply FakeGoogleCalendar::listEvents(const RecordedRequest& request, const std::
             if (updated && *updated < *updatedMin) continue;
         }
         if (singleEvents) {
-            if (hasMaster) continue;  // listed with its series
+            // Listed with its series; an instance the series lost shows where deletions do.
+            if (hasMaster && !(event.lostInstance && showDeleted)) continue;
             if (FakeGoogleRecurrence::isRecurringMaster(event.body)) {
                 if (event.deleted) continue;
                 for (Json& instance :
@@ -497,6 +500,7 @@ Reply FakeGoogleCalendar::listChanges(const RecordedRequest& request, const std:
     for (const std::string& id : calendar.eventOrder) {
         const StoredEvent& event = calendar.events.at(id);
         if (event.version <= since) continue;
+        if (singleEvents ? event.cancelledSeries : event.lostInstance) continue;
         if (singleEvents && !event.deleted && FakeGoogleRecurrence::isRecurringMaster(event.body)) {
             for (const Json& instance : seriesItems(calendarID, id, bounded(Window{}), true, kInstanceLimit))
                 add(instance);
@@ -690,13 +694,54 @@ bool FakeGoogleCalendar::hasCalendar(const std::string& calendarID) const {
 FakeGoogleCalendar::Json FakeGoogleCalendar::store(const std::string& calendarID, Json event) {
     StoredCalendar& calendar = m_calendars[calendarID];
     const std::string id = event["id"];
-    if (!calendar.events.count(id)) calendar.eventOrder.push_back(id);
-    StoredEvent& stored = calendar.events[id];
-    stored.version = ++m_version;
-    stored.deleted = event.value("status", "") == "cancelled";
-    stored.body = stamped(std::move(event), stored.version);
+    std::optional<Json> series;  // the master as it was, when the series changes
+    if (const auto it = calendar.events.find(id); it != calendar.events.end()) {
+        if (!it->second.deleted && FakeGoogleRecurrence::isRecurringMaster(it->second.body))
+            series = it->second.body;
+    } else {
+        calendar.eventOrder.push_back(id);
+    }
+    StoredEvent* stored = &calendar.events[id];
+    stored->version = ++m_version;
+    stored->deleted = event.value("status", "") == "cancelled";
+    stored->cancelledSeries = series && stored->deleted;
+    stored->lostInstance = false;
+    stored->body = stamped(std::move(event), stored->version);
+    const Json answer = stored->body;
+    if (series || (!stored->deleted && FakeGoogleRecurrence::isRecurringMaster(answer)))
+        settleInstances(calendarID, id, series.value_or(Json::object()), answer);
     m_push.calendarChanged(calendarID);
-    return stored.body;
+    return answer;
+}
+
+void FakeGoogleCalendar::settleInstances(const std::string& calendarID, const std::string& masterID,
+                                         const Json& before, const Json& after) {
+    const std::string zone = zoneOf(calendarID);
+    const Window horizon = bounded(Window{});
+    std::set<std::string> kept;
+    if (after.value("status", "") != "cancelled" && FakeGoogleRecurrence::isRecurringMaster(after))
+        for (const auto& instance :
+             FakeGoogleRecurrence::expand(after, zone, std::nullopt, horizon.end, kInstanceLimit))
+            kept.insert(instance.id);
+    StoredCalendar& calendar = m_calendars.at(calendarID);
+    for (const std::string& id : kept)
+        if (const auto it = calendar.events.find(id); it != calendar.events.end() && it->second.lostInstance)
+            forget(calendarID, id);  // the series has the instance again
+    for (const auto& instance :
+         FakeGoogleRecurrence::expand(before, zone, std::nullopt, horizon.end, kInstanceLimit)) {
+        if (kept.count(instance.id)) continue;
+        if (const auto it = calendar.events.find(instance.id); it != calendar.events.end()) {
+            // An exception goes with its instance.
+            if (!it->second.deleted) store(calendarID, cancelledEntry(it->second.body));
+            continue;
+        }
+        store(calendarID, {{"kind", "calendar#event"},
+                           {"id", instance.id},
+                           {"status", "cancelled"},
+                           {"recurringEventId", masterID},
+                           {"originalStartTime", instance.originalStartTime}});
+        calendar.events.at(instance.id).lostInstance = true;
+    }
 }
 
 FakeGoogleCalendar::Json FakeGoogleCalendar::putEvent(const std::string& calendarID, Json event) {

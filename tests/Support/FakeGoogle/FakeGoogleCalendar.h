@@ -42,6 +42,12 @@ namespace orvu::test {
 //   lists show them under showDeleted=true (cancelled instances also when
 //   singleEvents and showDeleted are both false), and an insert of their
 //   identifier answers 409.
+// - A series that loses instances (its master deleted, or its rules changed
+//   so that they end earlier or skip a date) keeps each lost instance as a
+//   cancelled instance. Lists with singleEvents=true, change lists included,
+//   show those in place of the deleted master ("only single instances of
+//   deleted events, not the underlying recurring events"); lists without
+//   singleEvents show the cancelled master alone.
 // - An inserted event is organized by its calendar: "organizer" becomes the
 //   calendar's id and summary with "self" true, whatever the body said.
 // - Inserted identifiers must be base32hex, 5 to 1024 characters; PATCH
@@ -124,6 +130,14 @@ private:
         Json body;
         long version = 0;
         bool deleted = false;
+        // The cancelled master of a deleted series: single-event lists show
+        // its instances instead.
+        bool cancelledSeries = false;
+        // A cancelled entry for an instance its series lost (the series was
+        // deleted, or its rules now end earlier or skip it): listed as a
+        // deleted instance in single-event lists only, and never as an
+        // instance of the series.
+        bool lostInstance = false;
     };
     struct StoredCalendar {
         Json entry;
@@ -166,6 +180,11 @@ private:
     bool overlaps(const Json& event, const std::string& calendarID, const Window& window) const;
     Json stamped(Json body, long version) const;
     Json store(const std::string& calendarID, Json event);
+    // After a change of a series' master: every instance the series had
+    // (within the open-series horizon) that it no longer has becomes a
+    // cancelled instance; a lost instance the series has again is forgotten.
+    void settleInstances(const std::string& calendarID, const std::string& masterID, const Json& before,
+                         const Json& after);
     std::string syncToken(const std::string& calendarID, bool singleEvents, long version) const;
     std::vector<std::string> segmentsOf(const RecordedRequest& request) const;
 
