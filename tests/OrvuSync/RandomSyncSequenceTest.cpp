@@ -1,5 +1,7 @@
 // Run one sequence with ORVU_SYNC_SEED=<seed>, and see its steps with
 // ORVU_SYNC_TRACE=1.
+// A run tries a fixed sample of each shard's seeds; ./scripts/soak
+// (ORVU_SOAK=1) runs all 1,000.
 //
 // Random sequences of remote changes, local edits, faults, resets, calendar
 // deletions and crashes; once the faults stop and the passes settle, the store
@@ -43,6 +45,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 constexpr double kDay = 86400.0;
 constexpr int kSeedsPerShard = 50;
+constexpr int kSampledSeedsPerShard = 5;  // ORVU_SOAK=1 runs them all
 constexpr int kShards = 20;
 
 // Faults the fake plays, one per request of the routes it guards, in order.
@@ -369,7 +372,8 @@ void runSequence(unsigned seed) {
 class RandomSyncSequenceTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomSyncSequenceTest, SettledPassesLeaveTheStoreEqualToGoogleOverEveryCoveredRange) {
-    runSeedShard(GetParam(), kSeedsPerShard, "ORVU_SYNC_SEED", [](unsigned seed) { runSequence(seed); });
+    runSeedShard(GetParam(), kSeedsPerShard, kSampledSeedsPerShard, "ORVU_SYNC_SEED",
+                 [](unsigned seed) { runSequence(seed); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSyncSequenceTest, ::testing::Range(0, kShards));

@@ -1,5 +1,7 @@
 // Run one sequence with ORVU_WRITE_SEED=<seed>, and see its steps with
 // ORVU_WRITE_TRACE=1.
+// A run tries a fixed sample of each shard's seeds; ./scripts/soak
+// (ORVU_SOAK=1) runs all 1,000.
 //
 // Random sequences of the user's writes with refusals, rate limits, server
 // errors, hangs, resets, offline spells, remote edits and crashes in between.
@@ -61,6 +63,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 constexpr double kDay = 86400.0;
 constexpr int kSeedsPerShard = 50;
+constexpr int kSampledSeedsPerShard = 5;  // ORVU_SOAK=1 runs them all
 constexpr int kShards = 20;
 constexpr const char* kAccount = "a@x";
 constexpr const char* kOtherAccount = "b@x";
@@ -1284,7 +1287,8 @@ void runSequence(unsigned seed) {
 class RandomWriteSequenceTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomWriteSequenceTest, GoogleAndTheStoreEndAsTheModelOfTheUsersWritesSays) {
-    runSeedShard(GetParam(), kSeedsPerShard, "ORVU_WRITE_SEED", [](unsigned seed) { runSequence(seed); });
+    runSeedShard(GetParam(), kSeedsPerShard, kSampledSeedsPerShard, "ORVU_WRITE_SEED",
+                 [](unsigned seed) { runSequence(seed); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomWriteSequenceTest, ::testing::Range(0, kShards));

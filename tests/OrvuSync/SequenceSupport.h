@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QStringList>
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,21 +30,59 @@
 
 namespace orvu::test {
 
-// Runs the seeds of one shard (shard * seedsPerShard onwards) and stops at the
-// first that fails, naming it; `onlyVariable`=n in the environment runs that
-// one seed instead, in the first shard only.
-inline void runSeedShard(int shard, int seedsPerShard, const char* onlyVariable,
+// The seeds of one shard are shard * seedsPerShard onwards. A run tries a
+// fixed sample of them, `sampled` spread evenly over the shard and the same
+// every run, and stops at the first that fails, naming it. ORVU_SOAK=1 runs
+// every seed of the shard and goes on past a failing one (./scripts/soak).
+// `onlyVariable`=n in the environment runs that one seed instead, in the
+// first shard only.
+//
+// For the soak: ORVU_SOAK_LOG names a file that gets a line for each seed as
+// it starts and as it ends ("ORVU_SYNC_SEED=17 passed"), and no seed starts
+// after ORVU_SOAK_UNTIL (seconds since 1970).
+inline bool soakRun() {
+    return qgetenv("ORVU_SOAK") == "1";
+}
+
+inline void noteSoakSeed(const char* variable, unsigned seed, const char* what) {
+    const QByteArray path = qgetenv("ORVU_SOAK_LOG");
+    if (path.isEmpty()) return;
+    // One short append per line: the shards run in processes side by side.
+    if (std::FILE* log = std::fopen(path.constData(), "a")) {
+        std::fprintf(log, "%s=%u %s\n", variable, seed, what);
+        std::fclose(log);
+    }
+}
+
+inline int failedPartsSoFar() {
+    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failed = 0;
+    for (int i = 0; i < result->total_part_count(); ++i)
+        if (result->GetTestPartResult(i).failed()) ++failed;
+    return failed;
+}
+
+inline void runSeedShard(int shard, int seedsPerShard, int sampled, const char* onlyVariable,
                          const std::function<void(unsigned)>& run) {
     if (const QByteArray only = qgetenv(onlyVariable); !only.isEmpty()) {
         if (shard == 0) run(only.toUInt());
         return;
     }
-    for (int i = 0; i < seedsPerShard; ++i) {
-        const unsigned seed = static_cast<unsigned>(shard * seedsPerShard + i);
+    const bool soak = soakRun();
+    const int count = soak ? seedsPerShard : std::clamp(sampled, 1, seedsPerShard);
+    const QByteArray until = qgetenv("ORVU_SOAK_UNTIL");
+    for (int i = 0; i < count; ++i) {
+        if (!until.isEmpty() && std::time(nullptr) >= until.toLongLong()) return;
+        const unsigned seed = static_cast<unsigned>(shard * seedsPerShard + i * (seedsPerShard / count));
+        noteSoakSeed(onlyVariable, seed, "started");
+        const int failedBefore = failedPartsSoFar();
         run(seed);
-        if (::testing::Test::HasFailure()) {
-            ADD_FAILURE() << "failing seed: " << seed;
-            return;
+        const bool failed = failedPartsSoFar() > failedBefore;
+        noteSoakSeed(onlyVariable, seed, failed ? "failed" : "passed");
+        if (failed) {
+            ADD_FAILURE() << "failing seed: " << seed << " (rerun it alone with " << onlyVariable << "="
+                          << seed << ")";
+            if (!soak) return;
         }
     }
 }
@@ -116,8 +157,9 @@ inline int heldHungRequests(int hangsPlayed, const TestHttpServer& server,
 // keep the work from being quiet.
 template <typename Faults>
 std::unique_ptr<SyncDriver> sequenceDriver(std::shared_ptr<ManualClock> clock,
-                                           std::shared_ptr<CountingTransport> transport, const SyncActor& actor,
-                                           Faults& faults, const TestHttpServer& server) {
+                                           std::shared_ptr<CountingTransport> transport,
+                                           const SyncActor& actor, Faults& faults,
+                                           const TestHttpServer& server) {
     auto made = std::make_unique<SyncDriver>(std::move(clock), transport, actor);
     made->heldRequests = [&faults, &server, transport] {
         int hung = 0;
@@ -133,7 +175,8 @@ std::unique_ptr<SyncDriver> sequenceDriver(std::shared_ptr<ManualClock> clock,
 // Another device's change of one occurrence of `master`: its exception,
 // titled "X<number>".
 inline nlohmann::ordered_json occurrenceException(const nlohmann::ordered_json& master,
-                                                  const FakeGoogleRecurrence::Instance& instance, int number) {
+                                                  const FakeGoogleRecurrence::Instance& instance,
+                                                  int number) {
     return {{"id", instance.id},
             {"recurringEventId", master["id"]},
             {"originalStartTime", instance.originalStartTime},

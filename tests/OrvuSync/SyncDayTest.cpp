@@ -1,5 +1,7 @@
 // Run one day with ORVU_DAY_SEED=<seed>, and see its steps with
 // ORVU_DAY_TRACE=1.
+// A run tries one seed of each shard; ./scripts/soak (ORVU_SOAK=1) runs
+// every seed.
 //
 // A simulated day of two accounts that share one calendar and have one of
 // their own each. Only the sync manager's loop and push requests read
@@ -56,6 +58,7 @@ using Json = nlohmann::ordered_json;
 using namespace std::chrono_literals;
 constexpr double kDay = 86400.0;
 constexpr int kSeedsPerShard = 2;
+constexpr int kSampledSeedsPerShard = 1;  // ORVU_SOAK=1 runs them all
 constexpr int kShards = 4;
 
 const std::string kA = "a@x";
@@ -833,7 +836,8 @@ void runDay(unsigned seed) {
 class SyncDayTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(SyncDayTest, ADayOfTwoAccountsWithFaultsAndCrashesEndsWithTheStoreEqualToGoogleAndNoEditLost) {
-    runSeedShard(GetParam(), kSeedsPerShard, "ORVU_DAY_SEED", [](unsigned seed) { runDay(seed); });
+    runSeedShard(GetParam(), kSeedsPerShard, kSampledSeedsPerShard, "ORVU_DAY_SEED",
+                 [](unsigned seed) { runDay(seed); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SyncDayTest, ::testing::Range(0, kShards));
