@@ -193,7 +193,7 @@ void pruneInPlaceSnapshots(const QString& storePath, const QString& version) {
 // open itself reports it).
 std::optional<QString> unknownStoreVersion(const QString& storePath) {
     if (!QFileInfo::exists(storePath)) return std::nullopt;
-    const CompatibilityProbe probe = ModelContainer::probeCompatibility(storePath, OrvuSchemaV5::schema());
+    const CompatibilityProbe probe = ModelContainer::probeCompatibility(storePath, OrvuSchemaV6::schema());
     if (!probe.readable || !probe.storeVersionRecord) return std::nullopt;
     if (!probe.storeVersion) return probe.storeVersionRecord->left(40);
     const SchemaVersion version = *probe.storeVersion;
@@ -201,7 +201,7 @@ std::optional<QString> unknownStoreVersion(const QString& storePath) {
     const bool known =
         std::any_of(plan.schemas.begin(), plan.schemas.end(),
                     [&](const VersionedSchema& schema) { return schema.versionIdentifier == version; });
-    if (known && !(version > OrvuSchemaV5::schema().versionIdentifier)) return std::nullopt;
+    if (known && !(version > plan.schemas.back().versionIdentifier)) return std::nullopt;
     return version.toString();
 }
 

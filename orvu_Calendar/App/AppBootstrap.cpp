@@ -59,6 +59,10 @@ AppBootstrap::AppBootstrap(ContainerFactory makeContainer, Hooks hooks, QObject*
 
 AppBootstrap::~AppBootstrap() {
     if (m_damageRelay) m_damageRelay->cut();
+    // A store still opening on the worker finishes before the bootstrap goes:
+    // a quit during launch must not leave the worker reading the schemas and
+    // hooks that the rest of the exit frees.
+    m_queue->drain();
 }
 
 QString AppBootstrap::stillClosingMessage() {

@@ -7,6 +7,8 @@
 #include <QtCore/QTemporaryDir>
 #include <atomic>
 #include <mutex>
+#include <semaphore>
+#include <thread>
 #include <stdexcept>
 
 #include "OrvuCore/Store/OrvuStoreOpenError.h"
@@ -220,6 +222,29 @@ TEST_F(AppBootstrapTest, ARunResetWhileItWorksDeliversNothing) {
     EXPECT_EQ(bootstrap.state(), AppBootstrap::State::ready);
     // Only the current run finished the launch and turned the state ready.
     EXPECT_EQ(launchFinishes, (QList<bool>{true}));
+}
+
+// A quit while the store still opens: the bootstrap waits for its worker to
+// finish the open before it goes, so nothing the exit frees is read by it.
+TEST_F(AppBootstrapTest, AQuitDuringTheOpenWaitsForTheWorkerToFinishIt) {
+    std::binary_semaphore entered{0};
+    std::binary_semaphore proceed{0};
+    std::atomic<bool> finished{false};
+    auto bootstrap = std::make_unique<AppBootstrap>(
+        [&] {
+            entered.release();
+            proceed.acquire();
+            finished = true;
+            return inMemoryPreview();
+        },
+        hooks());
+    auto run = bootstrap->start();
+    entered.acquire();
+    std::thread releaser([&] { proceed.release(); });
+    bootstrap.reset();
+    EXPECT_TRUE(finished.load());
+    releaser.join();
+    test::run(std::move(run));
 }
 
 // Which store each launch opens, in a temporary XDG tree.
