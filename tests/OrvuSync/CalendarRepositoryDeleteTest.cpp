@@ -73,6 +73,18 @@ private:
 
 class CalendarRepositoryDeleteTest : public RepositoryTest {
 protected:
+    // A new half-hour event two hours from now whose create Google has not answered.
+    std::shared_ptr<Event> temporaryDraft(const QString& temporaryID) {
+        Event::Init init;
+        init.id = Event::compoundID("primary", temporaryID);
+        init.googleEventID = temporaryID;
+        init.calendarID = "primary";
+        init.title = "Draft";
+        init.startDate = clock->now().addingSeconds(7200);
+        init.endDate = init.startDate.addingSeconds(1800);
+        return std::make_shared<Event>(init);
+    }
+
     void SetUp() override {
         RepositoryTest::SetUp();
         calendars.addCalendar("primary", {{"summary", "Me"}, {"primary", true}, {"accessRole", "owner"}});
@@ -415,14 +427,9 @@ TEST_F(CalendarRepositoryDeleteTest, ADeletedTemporaryEventStaysDeletedThroughAF
     repository->crashHookForTesting = [this](const QString& reached) {
         if (reached == "create.afterGoogle") repository->simulateCrashForTesting();
     };
-    Event::Init init;
-    init.id = Event::compoundID("primary", temporaryID);
-    init.googleEventID = temporaryID;
-    init.calendarID = "primary";
-    init.title = "Draft";
-    init.startDate = clock->now().addingSeconds(7200);
-    init.endDate = init.startDate.addingSeconds(1800);
-    repository->createEvent(std::make_shared<Event>(init));
+    const auto created = temporaryDraft(temporaryID);
+    const Date start = created->startDate();
+    repository->createEvent(created);
     settleWrites();
     ASSERT_TRUE(calendars.event("primary", insertID.toStdString()).has_value());
 
@@ -433,12 +440,12 @@ TEST_F(CalendarRepositoryDeleteTest, ADeletedTemporaryEventStaysDeletedThroughAF
     drive(repository->replayPendingMutations());
     ASSERT_EQ(rows().size(), 1u);
     ASSERT_EQ(rows()[0]->retryCount(), 1);
-    const auto draft = stored(init.id);
+    const auto draft = stored(Event::compoundID("primary", temporaryID));
     ASSERT_NE(draft, nullptr);
     repository->deleteEvent(draft);
     settleWrites();
 
-    drive(repository->syncDateRange(init.startDate, "a@x", "primary"));
+    drive(repository->syncDateRange(start, "a@x", "primary"));
     EXPECT_EQ(stored(Event::compoundID("primary", insertID)), nullptr);
     EXPECT_TRUE(mainContext->fetch<Event>({Predicate::field("title") == QStringLiteral("Draft")}).empty());
 
@@ -475,17 +482,10 @@ TEST_F(CalendarRepositoryDeleteTest, ADeletionOutlastsAHeldCreateAndRemovesTheEv
     } releaseOnExit{release};
 
     const QString temporaryID = Event::makeTemporaryGoogleID();
-    Event::Init init;
-    init.id = Event::compoundID("primary", temporaryID);
-    init.googleEventID = temporaryID;
-    init.calendarID = "primary";
-    init.title = "Draft";
-    init.startDate = clock->now().addingSeconds(7200);
-    init.endDate = init.startDate.addingSeconds(1800);
-    auto draft = std::make_shared<Event>(init);
+    auto draft = temporaryDraft(temporaryID);
     repository->createEvent(draft);
     repository->deleteEvent(draft);
-    EXPECT_EQ(stored(init.id), nullptr);
+    EXPECT_EQ(stored(draft->id()), nullptr);
 
     SyncDriver driver(clock, transport, repository->syncActor());
     driver.heldRequests = [&] { return held.load(); };
@@ -493,7 +493,7 @@ TEST_F(CalendarRepositoryDeleteTest, ADeletionOutlastsAHeldCreateAndRemovesTheEv
     driver.settle([&] { return !(clock->now() < until); });
     for (const auto& row : rows()) EXPECT_NE(row->operation(), "delete");
     EXPECT_EQ(draft->googleEventID(), temporaryID);
-    EXPECT_EQ(stored(init.id), nullptr) << "the local deletion stands";
+    EXPECT_EQ(stored(draft->id()), nullptr) << "the local deletion stands";
     EXPECT_EQ(requestCount("DELETE"), 0u);
 
     release();
