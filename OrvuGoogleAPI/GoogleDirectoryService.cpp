@@ -1,5 +1,6 @@
 #include "OrvuGoogleAPI/GoogleDirectoryService.h"
 
+#include <QtCore/QSet>
 #include <QtCore/QStringDecoder>
 #include <utility>
 
@@ -64,7 +65,8 @@ struct DirectoryPage {
     }
 };
 
-// Reads the pages of a listing one after the other, at most kMaxPages, and
+// Reads the pages of a listing one after the other, at most kMaxPages and
+// never a page token twice, and
 // keeps the usable records in Google's order. `cutMessage` is logged at error
 // level when the last allowed page still names a next page.
 template <typename Page, typename Record>
@@ -72,6 +74,7 @@ QCoro::Task<QList<Record>> fetchAllPages(GoogleRestRequester requester, QUrl url
                                          CancellationToken cancellation) {
     QList<Record> collected;
     std::optional<QString> pageToken;
+    QSet<QString> seenTokens;
     for (int pagesRead = 1;; ++pagesRead) {
         QList<QPair<QString, QString>> items{{QStringLiteral("maxResults"), QStringLiteral("500")}};
         if (pageToken) items.append({QStringLiteral("pageToken"), *pageToken});
@@ -86,10 +89,11 @@ QCoro::Task<QList<Record>> fetchAllPages(GoogleRestRequester requester, QUrl url
         collected.append(DirectoryPage::records(page));
         pageToken = page.nextPageToken;
         if (!pageToken) break;
-        if (pagesRead == GoogleDirectoryService::kMaxPages) {
-            qCCritical(directoryLog()).noquote() << cutMessage.arg(GoogleDirectoryService::kMaxPages);
+        if (pagesRead == GoogleDirectoryService::kMaxPages || seenTokens.contains(*pageToken)) {
+            qCCritical(directoryLog()).noquote() << cutMessage.arg(pagesRead);
             break;
         }
+        seenTokens.insert(*pageToken);
     }
     QList<Record> usable;
     usable.reserve(collected.size());

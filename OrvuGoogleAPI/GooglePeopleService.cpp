@@ -1,5 +1,6 @@
 #include "OrvuGoogleAPI/GooglePeopleService.h"
 
+#include <QtCore/QSet>
 #include <algorithm>
 #include <mutex>
 #include <set>
@@ -162,6 +163,7 @@ QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::fetchOther
     const int pageLimit = std::max(maxPages, 1);
     QList<Contact> contacts;
     std::optional<QString> pageToken;
+    QSet<QString> seenTokens;
     for (int page = 0;; ++page) {
         people::PeopleRequest request{
             QStringLiteral("/v1/otherContacts"),
@@ -176,7 +178,9 @@ QCoro::Task<QList<GooglePeopleService::Contact>> GooglePeopleService::fetchOther
         contacts.append(contactsOf(arrayMember(response, "otherContacts")));
 
         pageToken = json::lenientString(response, "nextPageToken");
-        if (!pageToken || page + 1 >= pageLimit) break;
+        // A token named again would only read the same contacts again.
+        if (!pageToken || page + 1 >= pageLimit || seenTokens.contains(*pageToken)) break;
+        seenTokens.insert(*pageToken);
     }
     co_return contacts;
 }

@@ -1,5 +1,7 @@
 #include "OrvuGoogleAPI/GoogleTasksService.h"
 
+#include <QtCore/QSet>
+
 #include <QtCore/QStringDecoder>
 #include <utility>
 
@@ -68,13 +70,15 @@ struct Pages {
     bool reachedPageCap = false;  // the last page read still named a next one
 };
 
-// Reads every page of a listing, one after the other, up to the page cap:
+// Reads every page of a listing, one after the other, up to the page cap or a
+// page token named twice:
 // the first-page items, then the same items followed by "pageToken".
 template <typename Page, typename Item>
 QCoro::Task<Pages<Item>> fetchAllPages(GoogleRestRequester requester, QUrl baseURL, QString path,
                                        QueryItems firstPageItems, CancellationToken cancellation) {
     Pages<Item> result;
     QueryItems items = firstPageItems;
+    QSet<QString> seenTokens;
     for (int pagesRead = 1;; ++pagesRead) {
         GoogleRestRequester::Request request{"GET", GoogleRestRequester::url(baseURL, path, items),
                                              std::nullopt};
@@ -84,10 +88,13 @@ QCoro::Task<Pages<Item>> fetchAllPages(GoogleRestRequester requester, QUrl baseU
         Page page = Page::decodeText(body);
         if (page.items) result.items.append(std::move(*page.items));
         if (!page.nextPageToken) co_return result;
-        if (pagesRead == GoogleTasksService::kMaxPages) {
+        // A token named again would only read the same pages again: the
+        // listing is cut there, as at the page cap.
+        if (pagesRead == GoogleTasksService::kMaxPages || seenTokens.contains(*page.nextPageToken)) {
             result.reachedPageCap = true;
             co_return result;
         }
+        seenTokens.insert(*page.nextPageToken);
         items = firstPageItems;
         items.append({QStringLiteral("pageToken"), *page.nextPageToken});
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "OrvuCore/Preferences/AppError.h"
@@ -146,6 +147,30 @@ TEST_F(GoogleDirectoryServiceTest, ListingStopsAtTwentyPagesAndLogsTheCutOnlyWhe
         }
         EXPECT_EQ(cutLines, c.cutLogged ? 1u : 0u) << c.rooms;
     }
+}
+
+TEST_F(GoogleDirectoryServiceTest, AListingThatNamesAPageTokenAgainStopsThereAndLogsTheCut) {
+    FakeGoogle google;
+    FakeGoogleDirectory directory(google);
+    google.server()
+        .route("GET", FakeGoogleDirectory::kRoomsPath)
+        .handle([](const test::RecordedRequest&) {
+            return test::Reply::json(
+                200, R"({"items":[{"resourceId":"r","resourceEmail":"r@resource.calendar.google.com",)"
+                     R"("resourceName":"Room"}],"nextPageToken":"again"})");
+        });
+    test::LogCapture log;
+    test::Pending<QList<GoogleCalendarResource>> call(
+        GoogleDirectoryService(kAccount, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
+                               {m_clock, m_limiter, google.origin(), true})
+            .fetchCalendarResources());
+    test::driveToEnd(call, *m_clock, *m_transport, google.server());
+
+    ASSERT_FALSE(call.error());
+    EXPECT_EQ(google.server().requests().size(), 2u) << "the token named again is not followed";
+    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [](const auto& line) {
+        return line.text == "Stopped paging room directory after 2 pages";
+    }));
 }
 
 TEST_F(GoogleDirectoryServiceTest, AnAccountWithoutADirectoryIsUnavailableButRateLimitsStayRateLimits) {

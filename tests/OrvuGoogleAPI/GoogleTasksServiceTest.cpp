@@ -140,6 +140,20 @@ TEST_F(GoogleTasksServiceTest, ListingTellsWhetherThePageCapCutIt) {
     EXPECT_TRUE(cut.reachedPageCap);
 }
 
+TEST_F(GoogleTasksServiceTest, AListingThatNamesAPageTokenAgainIsCutThere) {
+    m_google.server()
+        .route("GET", FakeGoogleTasks::kTasksPattern)
+        .enqueue({Reply::json(200, R"({"items":[{"id":"a"}],"nextPageToken":"p2"})"),
+                  Reply::json(200, R"({"items":[{"id":"b"}],"nextPageToken":"p3"})"),
+                  Reply::json(200, R"({"items":[{"id":"c"}],"nextPageToken":"p2"})")});
+
+    const GoogleTasksService::TaskListing listing = finish(service().fetchTaskListing("L1", std::nullopt));
+
+    EXPECT_EQ(listing.tasks.size(), 3);
+    EXPECT_TRUE(listing.reachedPageCap) << "a cut listing removes no task";
+    EXPECT_EQ(requests().size(), 3u) << "the page named again is not asked for";
+}
+
 TEST_F(GoogleTasksServiceTest, IdentifiersGoIntoThePathAsOneEncodedSegment) {
     struct Case {
         QString listID;
