@@ -603,8 +603,12 @@ TEST_F(SyncPassTest, LoadingADatesMonthsAgainstAHungRouteEndsAtItsDeadline) {
               CalendarRepository::kLoadDeadline);
     std::set<std::string> asked;
     for (const RecordedRequest& request : eventListRequests()) asked.insert(request.path);
-    EXPECT_EQ(asked.size(), 2u) << "the first calendar fails at its client limit, the second is cut at the "
-                                   "deadline, and the others are not asked";
+    // The first calendar fails at its client limit and the second is cut at
+    // the deadline; whether the fake saw the second request before the cut
+    // is a race between its thread and the client, so only the rest is fixed:
+    // the calendars after the deadline are never asked.
+    EXPECT_GE(asked.size(), 1u);
+    EXPECT_LE(asked.size(), 2u) << "calendars were asked after the deadline";
 }
 
 TEST_F(SyncPassTest, ASeriesCancelledOnGoogleTakesItsOccurrencesAndLeavesOneWithAnUnsentEdit) {
