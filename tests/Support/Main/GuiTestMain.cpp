@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QEvent>
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
 namespace {
@@ -13,8 +15,9 @@ namespace {
 // A window's reads run on worker threads and hand their answers back through
 // this thread's events; a test that ends before they arrive would leave
 // those coroutines suspended for good, holding all they own. After each test
-// (its fixture gone, so every worker queue it owned has finished) the events
-// on their way run, and with them the coroutines to their end.
+// the events on their way run, and with them the coroutines to their end. A
+// read whose worker queue its own coroutine keeps alive may still be running
+// then, so the events that arrive in a short while after run too.
 class RunEventsOnTheirWay : public ::testing::EmptyTestEventListener {
 public:
     void OnTestEnd(const ::testing::TestInfo&) override {
@@ -24,7 +27,14 @@ public:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
         }
+        QEventLoop late;
+        QTimer::singleShot(kLateAnswerWindowMs, &late, &QEventLoop::quit);
+        late.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+private:
+    static constexpr int kLateAnswerWindowMs = 50;
 };
 
 }  // namespace

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs a widget test program in real X11 windows (Xvfb), inside a D-Bus session
+# and an unlocked gnome-keyring of its own, so the accounts it stores are not
+# seen by the test programs that run beside it on the suite's shared keyring.
+#   run-under-xvfb.sh PROGRAM [gtest flags…]
+set -euo pipefail
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/data"
+export XDG_DATA_HOME="$scratch/data"
+exec dbus-run-session -- bash -c '
+    printf "orvu-test\n" | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
+    exec xvfb-run -a -s "-screen 0 1440x900x24" env QT_QPA_PLATFORM=xcb "$@"
+' run-under-xvfb "$@"
