@@ -187,13 +187,23 @@ void pruneInPlaceSnapshots(const QString& storePath, const QString& version) {
     }
 }
 
-// The version record of a store when this build does not know it: a later
-// version, one that no schema of the plan carries, or no version at all. Read
-// strictly read-only; an unreadable or unversioned store gives none (the
-// open itself reports it).
-std::optional<QString> unknownStoreVersion(const QString& storePath) {
+// The read-only look at a store file that the open decides by; none when
+// there is no file yet.
+std::optional<CompatibilityProbe> probeStore(const QString& storePath) {
     if (!QFileInfo::exists(storePath)) return std::nullopt;
-    const CompatibilityProbe probe = ModelContainer::probeCompatibility(storePath, OrvuSchemaV6::schema());
+    return ModelContainer::probeCompatibility(storePath, OrvuSchemaV6::schema());
+}
+
+bool probeNeedsSnapshot(const std::optional<CompatibilityProbe>& probe) {
+    return probe && (!probe->readable || !probe->compatible);
+}
+
+// The version record of a store when this build does not know it: a later
+// version, one that no schema of the plan carries, or no version at all. An
+// unreadable or unversioned store gives none (the open itself reports it).
+std::optional<QString> unknownStoreVersion(const std::optional<CompatibilityProbe>& found) {
+    if (!found) return std::nullopt;
+    const CompatibilityProbe& probe = *found;
     if (!probe.readable || !probe.storeVersionRecord) return std::nullopt;
     if (!probe.storeVersion) return probe.storeVersionRecord->left(40);
     const SchemaVersion version = *probe.storeVersion;
@@ -212,9 +222,7 @@ QString OrvuModelContainerFactory::defaultStorePath() {
 }
 
 bool OrvuModelContainerFactory::needsSnapshot(const QString& storePath) {
-    if (!QFileInfo::exists(storePath)) return false;
-    const CompatibilityProbe probe = ModelContainer::probeCompatibility(storePath, OrvuSchemaV6::schema());
-    return !probe.readable || !probe.compatible;
+    return probeNeedsSnapshot(probeStore(storePath));
 }
 
 OrvuModelContainerFactory::FailureInfo OrvuModelContainerFactory::describe(const std::exception_ptr& error) {
@@ -251,7 +259,8 @@ std::shared_ptr<ModelContainer> OrvuModelContainerFactory::makePersistentContain
 
     // A later release's store is refused before any snapshot or fallback: an
     // older build must never write into it, not even by the in-place upgrade.
-    if (const std::optional<QString> unknown = unknownStoreVersion(storePath)) {
+    const std::optional<CompatibilityProbe> probe = probeStore(storePath);
+    if (const std::optional<QString> unknown = unknownStoreVersion(probe)) {
         qCWarning(log::category("Store")) << "Store records schema version" << *unknown
                                           << "which this build does not know; it is left unopened";
         throw OrvuStoreOpenError(Kind::newer, QString::fromLatin1(PersistenceError::kPersistenceDomain),
@@ -259,7 +268,7 @@ std::shared_ptr<ModelContainer> OrvuModelContainerFactory::makePersistentContain
                                  Stage::migrate);
     }
 
-    if (needsSnapshot(storePath)) {
+    if (probeNeedsSnapshot(probe)) {
         try {
             OrvuStoreSnapshot::createIfNeeded(storePath, identifier, now);
         } catch (...) {
