@@ -1,0 +1,1 @@
+#include "orvu_Calendar/QuickAdd/DateDetector/DateDetector.h"
