@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OrvuUI/Geometry/DayClock.h"
+
 namespace orvu {
 
 namespace {
@@ -11,10 +13,9 @@ constexpr double kMinutesPerDay = 1440.0;
 
 TimedEventTileGeometry::TimedEventTileGeometry(Date start, Date end, Date day, double hourHeight,
                                                const GregorianCalendar& calendar) {
-    const Date dayStart = calendar.startOfDay(day);
-    const Date dayEnd = calendar.adding(CalendarComponent::Day, 1, dayStart).value_or(dayStart);
-    const double startMinutes = start.secondsSince(dayStart) / 60.0;
-    const double endMinutes = std::min(end, dayEnd).secondsSince(dayStart) / 60.0;
+    const DayClock clock(day, calendar);
+    const double startMinutes = clock.minutes(start);
+    const double endMinutes = clock.minutes(std::min(end, clock.nextDayStart()));
 
     const double top = startMinutes >= 0.0 ? startMinutes : 0.0;
     const double bottom = endMinutes < kMinutesPerDay ? endMinutes : kMinutesPerDay;

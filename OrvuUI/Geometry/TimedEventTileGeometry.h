@@ -9,8 +9,9 @@ namespace orvu {
 // from the top of the day to the top of the tile, and `contentHeight` points
 // of the tile's span, never less than a quarter hour.
 //
-// Minutes count elapsed time since the day's first instant, so a day whose
-// clock changes is cut at 1440 minutes. An event that does not touch the day
+// Minutes are read on the day's wall clock (DayClock), so on a day whose
+// clock changes a tile stays beside its hour labels, and the column ends at
+// 24:00 on a day of 23 or 25 hours alike. An event that does not touch the day
 // still gets a quarter-hour span, at the top of the day (ended before it) or
 // at its start minutes (starts after it). An hour height that is not a finite
 // number draws nothing but the smallest tile: `y` and `contentHeight` are 0.

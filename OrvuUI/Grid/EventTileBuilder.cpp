@@ -29,29 +29,22 @@ constexpr double kBadgeTop = 2.25;
 constexpr double kHatchingOpacity = 0.28;
 constexpr double kBackdropShadowOpacity = 0.12;
 
-// Start and end in minutes after the day's start: the start at least 0, the
-// end at most a full day (an end that is not a number counts as a full day).
+// Start and end on the column's wall clock, in minutes after its midnight:
+// the start at least 0, the end at most a full day (an end that is not a
+// number counts as a full day).
 struct Minutes {
     double start = 0;
     double end = 0;
 };
 
 Minutes minutesOf(const CalendarEventTilePresentation& p, const GridTimedContext& context) {
-    const double s = p.startDate.secondsSince(context.dayStart) / 60;
-    const double e = std::min(p.endDate, context.dayEnd).secondsSince(context.dayStart) / 60;
+    const double s = context.clock.minutes(p.startDate);
+    const double e = context.clock.minutes(std::min(p.endDate, context.dayEnd));
     return {s >= 0 ? s : 0, e < kMinutesPerDay ? e : kMinutesPerDay};
 }
 
 double naturalHeight(const Minutes& m, double hourHeight) {
     return std::max(m.end - m.start, kMinimumMinutes) / 60 * hourHeight;
-}
-
-Date startOfDay(const GregorianCalendar& calendar, Date day) {
-    return calendar.startOfDay(day);
-}
-
-Date startOfNextDay(const GregorianCalendar& calendar, Date dayStart) {
-    return calendar.adding(CalendarComponent::Day, 1, dayStart).value_or(dayStart);
 }
 
 GridShape roundedRect(const QRectF& rect) {
@@ -71,8 +64,9 @@ GridTimedContext::GridTimedContext(Date day, double hourHeight, QStringList acco
       ownAddresses(OrvuTileStateResolver::ownAddresses(this->accountEmails)),
       now(now),
       calendar(std::move(calendar)),
-      dayStart(startOfDay(this->calendar, day)),
-      dayEnd(startOfNextDay(this->calendar, dayStart)) {}
+      clock(day, this->calendar),
+      dayStart(clock.dayStart()),
+      dayEnd(clock.nextDayStart()) {}
 
 GridTimedContext::GridTimedContext(Date day, double hourHeight, QStringList accountEmails,
                                    QSet<QString> ownAddresses, Date now, GregorianCalendar calendar)
@@ -82,8 +76,9 @@ GridTimedContext::GridTimedContext(Date day, double hourHeight, QStringList acco
       ownAddresses(std::move(ownAddresses)),
       now(now),
       calendar(std::move(calendar)),
-      dayStart(startOfDay(this->calendar, day)),
-      dayEnd(startOfNextDay(this->calendar, dayStart)) {}
+      clock(day, this->calendar),
+      dayStart(clock.dayStart()),
+      dayEnd(clock.nextDayStart()) {}
 
 GridTileInput GridTileInput::task(const GridTaskInput& task, double x, double width, bool isSelected,
                                   double opacity, double resizeHeightDelta) {

@@ -10,6 +10,7 @@
 #include "OrvuCore/EventHelpers/TileState.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuUI/Geometry/DayClock.h"
 #include "OrvuUI/Grid/GridElement.h"
 #include "OrvuUI/Grid/GridInputs.h"
 #include "OrvuUI/Grid/GridTilePalette.h"
@@ -35,6 +36,8 @@ struct GridTimedContext {
     QSet<QString> ownAddresses;
     Date now;
     GregorianCalendar calendar;
+    // The column's wall clock: where an instant sits in the column.
+    DayClock clock;
     // The start of `day` in `calendar` and the start of the next day (the
     // same instant when the calendar cannot form it).
     Date dayStart;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "OrvuUI/Geometry/DayClock.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/WeekendTint.h"
 
@@ -86,7 +87,7 @@ QList<GridElement> GridColumnBackground::elements(const GridTimedDay& day, qsize
     }
 
     if (inputs.focusElapsedWash) {
-        const double elapsed = inputs.now.secondsSince(calendar.startOfDay(day.day)) / 3600 * hourHeight;
+        const double elapsed = DayClock(day.day, calendar).minutes(inputs.now) / 60 * hourHeight;
         // A NaN fails the comparison and washes nothing.
         const double washed = elapsed > 0 ? std::min(elapsed, dayHeight) : 0;
         if (washed > 0)

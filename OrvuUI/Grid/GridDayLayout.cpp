@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "OrvuCore/EventHelpers/TimedEventLayout.h"
+#include "OrvuUI/Geometry/DayClock.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 
 namespace orvu {
@@ -45,8 +46,12 @@ GridDayLayout::Result GridDayLayout::layout(const QList<GridEventInput>& events,
                                             const std::optional<GridGhostInput>& ghost, Date day,
                                             const QSet<QString>& ownAddresses,
                                             const GregorianCalendar& calendar) {
-    const Date dayStart = calendar.startOfDay(day);
-    const Date dayEnd = calendar.adding(CalendarComponent::Day, 1, dayStart).value_or(dayStart);
+    const DayClock clock(day, calendar);
+    const Date dayEnd = clock.nextDayStart();
+    // Slots overlap as their tiles do: by where the column's wall clock puts
+    // them, so the two passes of an autumn day's repeated hour, drawn in one
+    // row, go side by side. On any other day this is the instant itself.
+    const auto onClock = [&](Date date) { return clock.dayStart().addingSeconds(clock.minutes(date) * 60); };
 
     std::vector<Slot> slots;
     slots.reserve(static_cast<std::size_t>(events.size() + tasks.size() + 1));
@@ -54,14 +59,15 @@ GridDayLayout::Result GridDayLayout::layout(const QList<GridEventInput>& events,
         const CalendarEventTilePresentation& p = event.presentation;
         const TileState shown = OrvuTileStateResolver::resolve(p.attendees, false, ownAddresses, p.isFree);
         const TileState answered = OrvuTileStateResolver::resolve(p.attendees, false, ownAddresses, false);
-        slots.push_back(Slot{p.id, p.startDate, p.endDate, p.isRoutine,
+        slots.push_back(Slot{p.id, onClock(p.startDate), onClock(p.endDate), p.isRoutine,
                              p.isOutOfOffice || isBackdropState(shown), answered == TileState::pending});
     }
-    for (const GridTaskInput& task : tasks) slots.push_back(Slot{task.selectionID(), task.start, task.end});
+    for (const GridTaskInput& task : tasks)
+        slots.push_back(Slot{task.selectionID(), onClock(task.start), onClock(task.end)});
     if (ghost) {
         const Date clipped = std::min(ghost->end, dayEnd);
         const Date end = std::max(ghost->start.addingSeconds(kGhostMinimumSeconds), clipped);
-        slots.push_back(Slot{ghostID, ghost->start, end});
+        slots.push_back(Slot{ghostID, onClock(ghost->start), onClock(end)});
     }
 
     const auto placements = TimedEventLayout::layout(

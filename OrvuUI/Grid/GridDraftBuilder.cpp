@@ -49,12 +49,11 @@ QList<GridElement> GridDraftBuilder::elements(const GridTimedDay& day, qsizetype
     QList<GridElement> result;
 
     if (!day.focusDrafts.isEmpty()) {
-        const Date dayStart = calendar.startOfDay(day.day);
         const QString title = localized("OrvuUI", QStringLiteral("Focus"));
         for (qsizetype n = 0; n < day.focusDrafts.size(); ++n) {
             const GridTimedDay::Range& draft = day.focusDrafts[n];
-            const double y0 = draft.lowerBound.secondsSince(dayStart) / 3600 * hourHeight;
-            const double y1 = draft.upperBound.secondsSince(dayStart) / 3600 * hourHeight;
+            const double y0 = context.clock.minutes(draft.lowerBound) / 60 * hourHeight;
+            const double y1 = context.clock.minutes(draft.upperBound) / 60 * hourHeight;
             result.append(movedRight(
                 GridGhostBuilder::focusDraftTile(
                     QStringLiteral("focus-draft-") + column + u'-' + QString::number(n), title,

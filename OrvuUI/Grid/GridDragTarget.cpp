@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OrvuUI/Geometry/DayClock.h"
 #include "OrvuUI/Grid/GridGeometry.h"
 
 namespace orvu {
@@ -32,21 +33,25 @@ std::optional<GridDragTarget> GridDragTarget::resolve(Date eventStart, Date even
 
     int minuteDelta = GridGeometry::nearestSnappedMinutes(translation.height(), hourHeight);
 
-    if (keepsWithinDay) {
-        const Date dayStart = calendar.startOfDay(eventStart);
-        if (const auto nextDay = calendar.adding(CalendarComponent::Day, 1, dayStart)) {
-            const int lowest = GridGeometry::nearestMinutes(dayStart.secondsSince(eventStart));
-            const int highest = std::max(0, GridGeometry::nearestMinutes(nextDay->secondsSince(eventEnd)));
-            minuteDelta = std::min(highest, std::max(minuteDelta, lowest));
-        }
+    // Minutes are moved on the wall clock of the event's start day, so the
+    // tile lands on the row it is dropped on whatever the clock does between.
+    const DayClock clock(eventStart, calendar);
+    const double startMinutes = clock.minutes(eventStart);
+    if (keepsWithinDay && clock.nextDayStart() != clock.dayStart()) {
+        const int lowest = GridGeometry::nearestMinutes(-startMinutes * 60);
+        const int highest = std::max(
+            0, GridGeometry::nearestMinutes((DayClock::kMinutesPerDay - clock.minutes(eventEnd)) * 60));
+        minuteDelta = std::min(highest, std::max(minuteDelta, lowest));
     }
 
-    const auto moved = calendar.adding(CalendarComponent::Minute, minuteDelta, eventStart);
-    if (!moved) return std::nullopt;
-    const auto newStart = calendar.adding(CalendarComponent::Day, dayDifference, *moved);
-    if (!newStart) return std::nullopt;
+    if (dayDifference != 0 && !calendar.adding(CalendarComponent::Day, dayDifference, clock.dayStart()))
+        return std::nullopt;
+    const Date newStart =
+        minuteDelta == 0 && dayDifference == 0
+            ? eventStart
+            : clock.date(startMinutes + minuteDelta + dayDifference * DayClock::kMinutesPerDay);
 
-    return GridDragTarget{targetDay, *newStart, newStart->addingSeconds(eventEnd.secondsSince(eventStart)),
+    return GridDragTarget{targetDay, newStart, newStart.addingSeconds(eventEnd.secondsSince(eventStart)),
                           targetIndex - sourceIndex, minuteDelta};
 }
 

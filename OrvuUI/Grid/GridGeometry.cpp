@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OrvuUI/Geometry/DayClock.h"
+
 namespace orvu {
 
 namespace {
@@ -24,10 +26,6 @@ int flooredToSnap(double minutes) {
     const double bounded = std::clamp(minutes, 0.0, double(kMinutesPerDay));
     const int steps = static_cast<int>(std::floor(bounded / GridGeometry::snapMinutes));
     return steps * GridGeometry::snapMinutes;
-}
-
-Date addingMinutesOrStart(Date dayStart, int minutes, const GregorianCalendar& calendar) {
-    return calendar.adding(CalendarComponent::Minute, minutes, dayStart).value_or(dayStart);
 }
 
 }  // namespace
@@ -58,19 +56,19 @@ int GridGeometry::minutesForY(double y, double hourHeight) {
 }
 
 Date GridGeometry::dateForY(double y, Date day, double hourHeight, const GregorianCalendar& calendar) {
-    return addingMinutesOrStart(calendar.startOfDay(day), minutesForY(y, hourHeight), calendar);
+    return DayClock(day, calendar).date(minutesForY(y, hourHeight));
 }
 
 double GridGeometry::yFor(Date date, Date day, double hourHeight, const GregorianCalendar& calendar) {
-    return date.secondsSince(calendar.startOfDay(day)) / 3600 * hourHeight;
+    return DayClock(day, calendar).minutes(date) / 60 * hourHeight;
 }
 
 Date GridGeometry::dropStart(double y, double hourHeight, Date day, const GregorianCalendar& calendar) {
-    const Date dayStart = calendar.startOfDay(day);
+    const DayClock clock(day, calendar);
     const auto minutes = rawMinutes(y, hourHeight);
-    if (!minutes) return dayStart;
+    if (!minutes) return clock.dayStart();
     const int start = *minutes < kLatestDropMinute ? flooredToSnap(*minutes) : kLatestDropMinute;
-    return addingMinutesOrStart(dayStart, start, calendar);
+    return clock.date(start);
 }
 
 int GridGeometry::hourForY(double y, double hourHeight) {

@@ -17,8 +17,9 @@ namespace orvu {
 // pointer is on a tile's resize strip.
 //
 // y is in points from the top of the day column, x from the grid's left
-// edge; `hourHeight` is one hour in points. A day starts at the calendar's
-// start of day. Positions that are not finite and an hour height that is
+// edge; `hourHeight` is one hour in points. A column is 24 hours of the
+// day's wall clock (DayClock): a y names the wall time of its row, and a
+// wall time the day skips is its next existing time. Positions that are not finite and an hour height that is
 // not above 0 never reach an integer conversion: they give 0, the start of
 // the day or nullopt as each operation says. Pure; any thread.
 class GridGeometry {
@@ -36,12 +37,12 @@ public:
         bool operator==(const DateRange&) const = default;
     };
 
-    // Minutes since the start of the day, floored to 15, within 0 ... 1440.
+    // Wall-clock minutes after midnight, floored to 15, within 0 ... 1440.
     static int minutesForY(double y, double hourHeight);
-    // The start of `day` plus minutesForY; 1440 minutes give the next day's
-    // start. The start of the day when the calendar cannot add the minutes.
+    // The wall time minutesForY on `day`; 1440 minutes give the next day's
+    // start. The start of the day when the calendar cannot form the time.
     static Date dateForY(double y, Date day, double hourHeight, const GregorianCalendar& calendar);
-    // Seconds from the start of `day` to `date` in hours times the hour
+    // The wall-clock hours of `date` after `day`'s midnight times the hour
     // height; earlier dates give negative values, nothing is clamped.
     static double yFor(Date date, Date day, double hourHeight, const GregorianCalendar& calendar);
     // The start of an item dropped at y: floored to 15 minutes, 23:45 at the

@@ -30,10 +30,6 @@ constexpr double kFocusDraftMetaAbove = 30;
 constexpr double kFocusDraftCentredUpTo = 15;
 constexpr double kAccentBarWidth = 3;
 
-double minutesAfter(Date date, Date dayStart) {
-    return date.secondsSince(dayStart) / 60;
-}
-
 // The standard placement in a column starting at x 0.
 double columnElementWidth(double columnWidth) {
     return std::max(columnWidth - 2 * kColumnInset, 1.0);
@@ -64,10 +60,10 @@ GridElement element(const QString& id, GridElementKind kind, const QRectF& frame
 GridElement GridGhostBuilder::previewTile(const QString& id, const QColor& color, Date start, Date end,
                                           const QString& label, std::optional<Span> span, double columnWidth,
                                           const GridTimedContext& context, const GridStyle& style) {
-    const double startMinutes = minutesAfter(start, context.dayStart);
+    const double startMinutes = context.clock.minutes(start);
     const double m0 = startMinutes >= 0 ? startMinutes : 0;
     const double m1 = std::min(
-        std::max(minutesAfter(std::min(end, context.dayEnd), context.dayStart), m0 + kMinimumPreviewMinutes),
+        std::max(context.clock.minutes(std::min(end, context.dayEnd)), m0 + kMinimumPreviewMinutes),
         kMinutesPerDay);
     const double y = m0 / 60 * context.hourHeight;
     const double height = std::max((m1 - m0) / 60 * context.hourHeight, kPreviewMinimumHeight);
@@ -94,8 +90,8 @@ GridElement GridGhostBuilder::previewTile(const QString& id, const QColor& color
 GridElement GridGhostBuilder::draftBlock(const QString& title, const QColor& color, Date start, Date end,
                                          double columnWidth, const GridTimedContext& context,
                                          const GridStyle& style) {
-    const double ms = std::max(minutesAfter(start, context.dayStart), 0.0);
-    const double me = std::max(minutesAfter(end, context.dayStart), 0.0);
+    const double ms = std::max(context.clock.minutes(start), 0.0);
+    const double me = std::max(context.clock.minutes(end), 0.0);
     const double y = ms / 60 * context.hourHeight;
     const double h0 = std::max((me - ms) / 60 * context.hourHeight, kDraftMinimumHeight);
     const QRectF frame = style.snap(QRectF(kColumnInset, y, columnElementWidth(columnWidth), h0 - 1));

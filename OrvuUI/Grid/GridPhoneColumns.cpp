@@ -1,5 +1,6 @@
 #include "OrvuUI/Grid/GridPhoneColumns.h"
 
+#include "OrvuUI/Geometry/DayClock.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
@@ -44,9 +45,7 @@ std::optional<GridElement> nowLine(const GridPhoneColumnsInputs& inputs, const G
         if (calendar.isDateInSameDay(inputs.days[i].day, inputs.now)) today = i;
     if (today < 0) return std::nullopt;
 
-    const int hour = calendar.component(CalendarComponent::Hour, inputs.now);
-    const int minute = calendar.component(CalendarComponent::Minute, inputs.now);
-    const double y = (hour * 60 + minute) / 60.0 * inputs.hourHeight;
+    const double y = DayClock::wholeMinutesIntoDay(inputs.now, calendar) / 60.0 * inputs.hourHeight;
     const double bleed = inputs.leadingBleed;
     const double left = static_cast<double>(today) * inputs.columnWidth + bleed;
     const double right = left + inputs.columnWidth;

@@ -2,6 +2,7 @@
 
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Time/DateFormat.h"
+#include "OrvuUI/Geometry/DayClock.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTextLayout.h"
 
@@ -37,9 +38,7 @@ GridScene GridPhoneBuilder::ruler(const RulerInputs& inputs, const GridStyle& st
 
     double nowY = 0;
     if (inputs.showsNow) {
-        const int hour = calendar.component(CalendarComponent::Hour, inputs.now);
-        const int minute = calendar.component(CalendarComponent::Minute, inputs.now);
-        nowY = (hour * 60 + minute) / 60.0 * inputs.hourHeight;
+        nowY = DayClock::wholeMinutesIntoDay(inputs.now, calendar) / 60.0 * inputs.hourHeight;
     }
 
     GridScene scene;

@@ -1,6 +1,7 @@
 #include "OrvuUI/Grid/HourGutter.h"
 
 #include "OrvuCore/Preferences/TimeFormat.h"
+#include "OrvuUI/Geometry/DayClock.h"
 #include "OrvuUI/Grid/GridStyle.h"
 
 namespace orvu {
@@ -23,9 +24,7 @@ QList<GridElement> HourGutter::elements(const Inputs& inputs, const GridStyle& s
 
     double nowY = 0;
     if (inputs.showsNowIndicator) {
-        const int minutes = calendar.component(CalendarComponent::Hour, inputs.now) * 60 +
-                            calendar.component(CalendarComponent::Minute, inputs.now);
-        nowY = minutes / 60.0 * inputs.hourHeight;
+        nowY = DayClock::wholeMinutesIntoDay(inputs.now, calendar) / 60.0 * inputs.hourHeight;
     }
 
     QList<GridElement> result;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "OrvuCore/Preferences/TimeFormat.h"
+#include "OrvuUI/Geometry/DayClock.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTextLayout.h"
 
@@ -13,9 +14,10 @@ QList<GridElement> NowLine::elements(const Inputs& inputs, const GridStyle& styl
                                      const GregorianCalendar& calendar) {
     const GridColors& colors = style.colors();
     const GridFont& pillFont = style.font(GridFontRole::nowPill);
-    const int hour = calendar.component(CalendarComponent::Hour, inputs.now);
-    const int minute = calendar.component(CalendarComponent::Minute, inputs.now);
-    const double y = (hour * 60 + minute) / 60.0 * inputs.hourHeight;
+    const int minutes = DayClock::wholeMinutesIntoDay(inputs.now, calendar);
+    const int hour = minutes / 60;
+    const int minute = minutes % 60;
+    const double y = minutes / 60.0 * inputs.hourHeight;
 
     GridElement element;
     element.id = QStringLiteral("now");

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "OrvuUI/Geometry/DayClock.h"
+
 namespace orvu {
 
 DayPageModel::DayPageModel(std::shared_ptr<Clock> clock, GregorianCalendar calendar)
@@ -36,8 +38,8 @@ std::optional<Date> DayPageModel::steppedDate(Date selectedDate, int days) const
 }
 
 std::pair<Date, Date> DayPageModel::chipRange(Date selectedDate) const {
-    const Date start = m_calendar.startOfDay(selectedDate);
-    return {start, start.addingSeconds(86400)};
+    const DayClock day(selectedDate, m_calendar);
+    return {day.dayStart(), day.nextDayStart()};
 }
 
 bool DayPageModel::showsNowIndicator(Date selectedDate, Date now) const {

@@ -53,7 +53,8 @@ public:
     // `selectedDate` moved by `days` days; none when that day cannot be formed.
     std::optional<Date> steppedDate(Date selectedDate, int days) const;
 
-    // The task chips the page loads: [start of the selected day, + 86 400 s).
+    // The task chips the page loads: the selected day, from its start to the
+    // next day's start (23 or 25 hours on a day whose clock changes).
     std::pair<Date, Date> chipRange(Date selectedDate) const;
 
     // Whether the now line is drawn: the selected date is today.

@@ -115,9 +115,7 @@ bool DayWeekPageHost::isTimedItemDrawn(const QString& eventID, Date eventStart, 
 }
 
 DayWeekPageHost::DrawnTimedItems DayWeekPageHost::drawnTimedItems(Date dayStart) const {
-    DrawnTimedItems items;
-    items.m_start = m_calendar.startOfDay(dayStart);
-    items.m_end = m_calendar.adding(CalendarComponent::Day, 1, items.m_start).value_or(items.m_start);
+    DrawnTimedItems items{DayClock(dayStart, m_calendar)};
     items.m_hourHeight = effectiveHourHeight();
     items.m_visible = m_visibleTimedYRange;
     items.m_requestedFocusID = m_requestedFocusID;
@@ -131,8 +129,9 @@ bool DayWeekPageHost::DrawnTimedItems::contains(const QString& eventID, Date eve
         (m_selectedEventID && *m_selectedEventID == eventID))
         return true;
     const double h = m_hourHeight;
-    const double top = h * eventStart.secondsSince(m_start) / 3600.0;
-    const double bottom = h * std::min(m_end, eventEnd).secondsSince(m_start) / 3600.0;
+    // Where the grid draws the item: by the day's wall clock.
+    const double top = h * m_clock.minutes(eventStart) / 60;
+    const double bottom = h * m_clock.minutes(std::min(m_clock.nextDayStart(), eventEnd)) / 60;
     return m_visible.low <= std::min(bottom, 24 * h) && m_visible.high >= std::max(top, 0.0);
 }
 
@@ -221,11 +220,10 @@ Date DayWeekPageHost::defaultPasteDate(Date selectedDate, Date now) const {
 }
 
 Date DayWeekPageHost::defaultPasteDate(Date selectedDate, Date now, const GregorianCalendar& calendar) {
-    const Date start = calendar.startOfDay(selectedDate);
     const int hours = calendar.isDateInSameDay(selectedDate, now)
                           ? calendar.component(CalendarComponent::Hour, now) + 1
                           : kNineOClock;
-    return calendar.adding(CalendarComponent::Hour, hours, start).value_or(selectedDate);
+    return DayClock(selectedDate, calendar).date(hours * 60.0);
 }
 
 Date DayWeekPageHost::pasteTarget(Date slotDay, Date selectedDate, Date now) const {
@@ -234,11 +232,8 @@ Date DayWeekPageHost::pasteTarget(Date slotDay, Date selectedDate, Date now) con
 
 Date DayWeekPageHost::pasteTarget(std::optional<Date> slotDay, std::optional<int> slotHour, Date selectedDate,
                                   Date now, const GregorianCalendar& calendar) {
-    if (slotDay && slotHour) {
-        if (const std::optional<Date> target =
-                calendar.adding(CalendarComponent::Hour, *slotHour, calendar.startOfDay(*slotDay)))
-            return *target;
-    }
+    if (slotDay && slotHour && *slotHour >= 0 && *slotHour < 24)
+        return DayClock(*slotDay, calendar).date(*slotHour * 60.0);
     return defaultPasteDate(selectedDate, now, calendar);
 }
 

@@ -12,6 +12,7 @@
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuSync/TaskCalendarQuery.h"
+#include "OrvuUI/Geometry/DayClock.h"
 #include "OrvuUI/Grid/GridHeaderBuilder.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 
@@ -140,8 +141,8 @@ public:
 
     private:
         friend class DayWeekPageHost;
-        Date m_start;
-        Date m_end;
+        explicit DrawnTimedItems(DayClock clock) : m_clock(std::move(clock)) {}
+        DayClock m_clock;
         double m_hourHeight = 0;
         YRange m_visible;
         std::optional<QString> m_requestedFocusID;
@@ -199,7 +200,9 @@ public:
     static constexpr const char* kInspectorEditorKey = "rightSidebar.inspectorEditor";
 
     // Where a paste with no slot lands: the next full hour on today's page,
-    // 09:00 on any other day (`selectedDate` itself when that cannot be formed).
+    // 09:00 on any other day, read on the day's wall clock (a time the day
+    // skips is its next existing time; the day's start when the calendar
+    // cannot form it).
     Date defaultPasteDate(Date selectedDate, Date now) const;
     static Date defaultPasteDate(Date selectedDate, Date now, const GregorianCalendar& calendar);
     // Where a paste lands: the selected slot's hour of `slotDay` when a slot

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OrvuUI/Geometry/DayClock.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/MainWindow/WeekDayList.h"
 
@@ -71,8 +72,7 @@ Date WeekPageModel::pasteDate(std::optional<Date> slotDay, std::optional<int> sl
 std::optional<std::pair<Date, Date>> WeekPageModel::taskChipRange(const std::vector<Date>& days,
                                                                   const GregorianCalendar& calendar) {
     if (days.empty()) return std::nullopt;
-    return std::pair{calendar.startOfDay(days.front()),
-                     calendar.startOfDay(days.back()).addingSeconds(86400)};
+    return std::pair{calendar.startOfDay(days.front()), DayClock(days.back(), calendar).nextDayStart()};
 }
 
 }  // namespace orvu

@@ -91,7 +91,7 @@ public:
                           Date now, const GregorianCalendar& calendar);
 
     // The range the task chips of `days` are loaded for: the start of the
-    // first day to 24 hours after the start of the last. None without days.
+    // first day to the start of the day after the last. None without days.
     static std::optional<std::pair<Date, Date>> taskChipRange(const std::vector<Date>& days,
                                                               const GregorianCalendar& calendar);
 };

@@ -220,9 +220,10 @@ TEST_F(DayWeekPageHostTest, PasteTargetsTheSlotHourElseNextFullHourTodayElseNine
     EXPECT_EQ(DayWeekPageHost::pasteTarget(at(11, 15), 7, at(10, 12), now, calendar), at(11, 7));
     EXPECT_EQ(DayWeekPageHost::pasteTarget(at(11, 15), std::nullopt, at(10, 12), now, calendar), at(10, 15));
     EXPECT_EQ(DayWeekPageHost::pasteTarget(std::nullopt, 7, at(12, 12), now, calendar), at(12, 9));
-    // The day the clocks go forward: nine hours after the day's start.
+    // The day the clocks go forward: 09:00 on the wall clock, eight hours
+    // after the day's start.
     EXPECT_EQ(DayWeekPageHost::pasteTarget(std::nullopt, std::nullopt, at(29, 12), now, calendar),
-              at(29, 10));
+              at(29, 9));
 }
 
 TEST_F(DayWeekPageHostTest, DeselectNotificationSelectsATextObjectAndClearsOnAnythingElse) {

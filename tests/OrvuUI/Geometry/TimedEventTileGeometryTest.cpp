@@ -61,19 +61,21 @@ TEST(TimedEventTileGeometry, DrawnHeightLosesTwoPointsAndNeverDropsBelowFifteen)
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(c.tile.height(c.delta), c.drawn) << c.delta;
 }
 
-TEST(TimedEventTileGeometry, ElapsedMinutesCutTheLongDayAtMidnightsLength) {
-    // 25 October 2026: Warsaw's clocks go back, so the day lasts 25 hours.
+TEST(TimedEventTileGeometry, ChangeDaysPlaceTilesByTheWallClockAndEndAtMidnight) {
+    // 25 October 2026: Warsaw's clocks go back, so the day lasts 25 hours;
+    // 22:00 still sits on the "22" row and the tile stops at midnight.
     const GregorianCalendar calendar = calendarIn("Europe/Warsaw");
     const Date day = at(calendar, 2026, 10, 25);
     const TimedEventTileGeometry late(at(calendar, 2026, 10, 25, 22, 0), at(calendar, 2026, 10, 26, 1, 0),
                                       day, 60.0, calendar);
-    EXPECT_DOUBLE_EQ(late.y, 23 * 60);  // 22:00 wall time is 23 elapsed hours
-    EXPECT_DOUBLE_EQ(late.contentHeight, 60);
+    EXPECT_DOUBLE_EQ(late.y, 22 * 60);
+    EXPECT_DOUBLE_EQ(late.contentHeight, 120);
 
-    // 29 March 2026: the clocks go forward; 04:00 is 3 elapsed hours in.
+    // 29 March 2026: the clocks go forward; 04:00 sits on the "4" row,
+    // though only 3 hours have passed since midnight.
     const TimedEventTileGeometry spring(at(calendar, 2026, 3, 29, 4, 0), at(calendar, 2026, 3, 29, 5, 0),
                                         at(calendar, 2026, 3, 29), 60.0, calendar);
-    EXPECT_DOUBLE_EQ(spring.y, 180);
+    EXPECT_DOUBLE_EQ(spring.y, 240);
 }
 
 TEST(TimedEventTileGeometry, HourHeightThatIsNoNumberGivesTheSmallestTile) {
