@@ -64,6 +64,13 @@ TEST(GridClockChangeDay, TilesSitBesideTheirHourLabelsAndTheNowLineCrossesTheRun
         inputs.now = wall(9, 30, noon, calendar);
         inputs.selectedDate = noon;
         inputs.showsNowIndicator = true;
+        inputs.focusElapsedWash = true;
+        const Date sixteen = wall(16, 0, noon, calendar);
+        const Date seventeen = wall(17, 0, noon, calendar);
+        inputs.days[0].ghost = GridGhostInput{sixteen, seventeen, QColor(200, 60, 60)};
+        inputs.days[0].focusDrafts = {{sixteen, seventeen}};
+        inputs.draftBlock = GridTimedInputs::DraftBlock{noon, QStringLiteral("Plan"), QColor(60, 60, 200),
+                                                        sixteen, seventeen};
         const GridScene scene = GridTimedBuilder::build(inputs, *style, calendar);
 
         for (const Tile& tile : tiles) {
@@ -77,6 +84,17 @@ TEST(GridClockChangeDay, TilesSitBesideTheirHourLabelsAndTheNowLineCrossesTheRun
             const TimedEventTileGeometry geometry(tile.start, tile.end, noon, kHourHeight, calendar);
             EXPECT_EQ(geometry.y, top);
         }
+
+        // What is drawn over the tiles, and the wash up to now.
+        for (const char* id : {"draft-ghost", "focus-draft-0-0", "draft-block"}) {
+            SCOPED_TRACE(id);
+            const GridElement* element = findElement(scene, QString::fromLatin1(id));
+            ASSERT_NE(element, nullptr);
+            EXPECT_EQ(element->frame.top(), 16 * kHourHeight);
+        }
+        const GridElement* wash = findElement(scene, QStringLiteral("focus-elapsed-0"));
+        ASSERT_NE(wash, nullptr);
+        EXPECT_EQ(wash->frame.height(), 9.5 * kHourHeight);
 
         const GridElement* now = findElement(scene, QStringLiteral("now"));
         const GridElement* nine = findElement(scene, QStringLiteral("nine"));
