@@ -35,10 +35,14 @@ DayClock::DayClock(Date day, GregorianCalendar calendar)
     : m_calendar(std::move(calendar)),
       m_dayStart(m_calendar.startOfDay(day)),
       m_nextDayStart(nextDayStartOf(m_dayStart, m_calendar)),
-      m_localMidnight(midnightOf(localSeconds(m_dayStart, m_calendar))) {}
+      m_offsetSeconds(m_calendar.timeZone().secondsFromGMT(m_dayStart)),
+      m_offsetUntil(m_calendar.timeZone().nextTransition(m_dayStart).value_or(Date::distantFuture())),
+      m_localMidnight(midnightOf(m_dayStart.secondsSinceReferenceDate() + m_offsetSeconds)) {}
 
 double DayClock::minutes(Date date) const {
-    return (localSeconds(date, m_calendar) - m_localMidnight) / 60;
+    const double offset = m_dayStart <= date && date < m_offsetUntil ? m_offsetSeconds
+                                                                       : m_calendar.timeZone().secondsFromGMT(date);
+    return (date.secondsSinceReferenceDate() + offset - m_localMidnight) / 60;
 }
 
 double DayClock::clampedMinutes(Date date) const {

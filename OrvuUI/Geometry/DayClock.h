@@ -61,6 +61,10 @@ private:
     GregorianCalendar m_calendar;
     Date m_dayStart;
     Date m_nextDayStart;
+    // The zone's offset at the day's start, which holds until its next
+    // change: most instants a column places need no lookup of the zone.
+    double m_offsetSeconds = 0;
+    Date m_offsetUntil;
     // This day's midnight as a local clock reading, in seconds on the same
     // scale as a date plus its zone offset.
     double m_localMidnight = 0;

@@ -10,19 +10,13 @@
 namespace orvu {
 namespace {
 
-using test::calendarOf;
-using test::kChangeDays;
-using test::noonOf;
 using test::wall;
 
 // On days whose clock changes, the pages read the timeline by the wall
 // clock, as the grid draws it: the visible band, the slot a click selects,
 // the paste target and the range of task chips loaded for the day.
 TEST(DayWeekPageClockChange, BandSlotsPasteAndChipRangesFollowTheWallClock) {
-    for (const test::ChangeDay& day : kChangeDays) {
-        SCOPED_TRACE(day.name);
-        const GregorianCalendar calendar = calendarOf(day);
-        const Date noon = noonOf(day, calendar);
+    test::forEachChangeDay([&](const GregorianCalendar& calendar, Date noon) {
         const Date midnight = calendar.startOfDay(*calendar.adding(CalendarComponent::Day, 1, noon));
         DayWeekPageHost host(UserDefaults::inMemory(), calendar);
 
@@ -63,7 +57,7 @@ TEST(DayWeekPageClockChange, BandSlotsPasteAndChipRangesFollowTheWallClock) {
         EXPECT_EQ(dayPage.chipRange(noon), std::make_pair(calendar.startOfDay(noon), midnight));
         EXPECT_EQ(WeekPageModel::taskChipRange({calendar.startOfDay(noon)}, calendar),
                   std::make_pair(calendar.startOfDay(noon), midnight));
-    }
+    });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 
@@ -40,6 +42,17 @@ inline Date noonOf(const ChangeDay& day, const GregorianCalendar& calendar) {
 // day skips is its next existing time.
 inline Date wall(int hour, int minute, Date noon, const GregorianCalendar& calendar) {
     return *calendar.dateBySettingHour(hour, minute, 0, noon);
+}
+
+// Runs `check(calendar, noon)` for each change day, in its zone's calendar
+// and at its noon, with the day's name in the trace of any failure.
+template <typename Check>
+void forEachChangeDay(Check check) {
+    for (const ChangeDay& day : kChangeDays) {
+        SCOPED_TRACE(day.name);
+        const GregorianCalendar calendar = calendarOf(day);
+        check(calendar, noonOf(day, calendar));
+    }
 }
 
 }  // namespace orvu::test

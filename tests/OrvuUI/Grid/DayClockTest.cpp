@@ -12,10 +12,7 @@ using test::noonOf;
 using test::wall;
 
 TEST(DayClock, InstantsSitAtTheirWallClockTimeAndTheWallTimeBuildsBack) {
-    for (const test::ChangeDay& day : kChangeDays) {
-        SCOPED_TRACE(day.name);
-        const GregorianCalendar calendar = calendarOf(day);
-        const Date noon = noonOf(day, calendar);
+    test::forEachChangeDay([&](const GregorianCalendar& calendar, Date noon) {
         const DayClock clock(noon, calendar);
         EXPECT_EQ(clock.minutes(wall(9, 0, noon, calendar)), 540);
         EXPECT_EQ(clock.minutes(wall(23, 0, noon, calendar)), 1380);
@@ -30,7 +27,7 @@ TEST(DayClock, InstantsSitAtTheirWallClockTimeAndTheWallTimeBuildsBack) {
         }
         EXPECT_EQ(clock.date(1440), clock.nextDayStart());
         EXPECT_EQ(clock.date(-60), wall(23, 0, noon.addingSeconds(-86400), calendar));
-    }
+    });
     // Both passes of the repeated hour share its row.
     const GregorianCalendar warsaw = calendarOf(kChangeDays[1]);
     const Date autumn = noonOf(kChangeDays[1], warsaw);

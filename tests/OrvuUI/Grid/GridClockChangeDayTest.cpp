@@ -40,10 +40,7 @@ const GridElement* findElement(const GridScene& scene, const QString& id) {
 
 TEST(GridClockChangeDay, TilesSitBesideTheirHourLabelsAndTheNowLineCrossesTheRunningTile) {
     const auto style = test::timedStyle();
-    for (const test::ChangeDay& day : kChangeDays) {
-        SCOPED_TRACE(day.name);
-        const GregorianCalendar calendar = calendarOf(day);
-        const Date noon = noonOf(day, calendar);
+    test::forEachChangeDay([&](const GregorianCalendar& calendar, Date noon) {
         struct Tile {
             const char* id;
             Date start;
@@ -106,14 +103,11 @@ TEST(GridClockChangeDay, TilesSitBesideTheirHourLabelsAndTheNowLineCrossesTheRun
         EXPECT_EQ(nowY, 9.5 * kHourHeight);
         EXPECT_GT(nowY, nine->frame.top());
         EXPECT_LT(nowY, nine->frame.bottom());
-    }
+    });
 }
 
 TEST(GridClockChangeDay, ClicksDropsMovesAndResizesLandOnTheWallTimeShown) {
-    for (const test::ChangeDay& day : kChangeDays) {
-        SCOPED_TRACE(day.name);
-        const GregorianCalendar calendar = calendarOf(day);
-        const Date noon = noonOf(day, calendar);
+    test::forEachChangeDay([&](const GregorianCalendar& calendar, Date noon) {
         const Date nine = wall(9, 0, noon, calendar);
         const Date ten = wall(10, 0, noon, calendar);
         const Date eleven = wall(23, 0, noon, calendar);
@@ -176,7 +170,7 @@ TEST(GridClockChangeDay, ClicksDropsMovesAndResizesLandOnTheWallTimeShown) {
         ASSERT_TRUE(earlier.has_value());
         EXPECT_EQ(earlier->startDate, one);
         EXPECT_EQ(earlier->endDate, ten);
-    }
+    });
 }
 
 TEST(GridClockChangeDay, EventsOfBothPassesOfTheRepeatedHourShareItsRowSideBySide) {
