@@ -40,8 +40,9 @@ DayClock::DayClock(Date day, GregorianCalendar calendar)
       m_localMidnight(midnightOf(m_dayStart.secondsSinceReferenceDate() + m_offsetSeconds)) {}
 
 double DayClock::minutes(Date date) const {
-    const double offset = m_dayStart <= date && date < m_offsetUntil ? m_offsetSeconds
-                                                                       : m_calendar.timeZone().secondsFromGMT(date);
+    const double offset = m_dayStart <= date && date < m_offsetUntil
+                              ? m_offsetSeconds
+                              : m_calendar.timeZone().secondsFromGMT(date);
     return (date.secondsSinceReferenceDate() + offset - m_localMidnight) / 60;
 }
 

@@ -62,9 +62,9 @@ GridElement GridGhostBuilder::previewTile(const QString& id, const QColor& color
                                           const GridTimedContext& context, const GridStyle& style) {
     const double startMinutes = context.clock.minutes(start);
     const double m0 = startMinutes >= 0 ? startMinutes : 0;
-    const double m1 = std::min(
-        std::max(context.clock.minutes(std::min(end, context.dayEnd)), m0 + kMinimumPreviewMinutes),
-        kMinutesPerDay);
+    const double m1 =
+        std::min(std::max(context.clock.minutes(std::min(end, context.dayEnd)), m0 + kMinimumPreviewMinutes),
+                 kMinutesPerDay);
     const double y = m0 / 60 * context.hourHeight;
     const double height = std::max((m1 - m0) / 60 * context.hourHeight, kPreviewMinimumHeight);
     const double x = span ? span->x : kColumnInset;

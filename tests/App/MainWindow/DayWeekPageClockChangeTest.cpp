@@ -36,7 +36,8 @@ TEST(DayWeekPageClockChange, BandSlotsPasteAndChipRangesFollowTheWallClock) {
                       band.drawn);
         }
         host.applyVisibleTimedYRange({1380, 1440});
-        EXPECT_TRUE(host.isTimedItemDrawn(QStringLiteral("eleven"), wall(23, 0, noon, calendar), midnight, noon));
+        EXPECT_TRUE(
+            host.isTimedItemDrawn(QStringLiteral("eleven"), wall(23, 0, noon, calendar), midnight, noon));
         host.applyVisibleTimedYRange({1260, 1320});
         EXPECT_FALSE(
             host.isTimedItemDrawn(QStringLiteral("eleven"), wall(23, 0, noon, calendar), midnight, noon));

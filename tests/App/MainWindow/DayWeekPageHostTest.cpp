@@ -222,8 +222,7 @@ TEST_F(DayWeekPageHostTest, PasteTargetsTheSlotHourElseNextFullHourTodayElseNine
     EXPECT_EQ(DayWeekPageHost::pasteTarget(std::nullopt, 7, at(12, 12), now, calendar), at(12, 9));
     // The day the clocks go forward: 09:00 on the wall clock, eight hours
     // after the day's start.
-    EXPECT_EQ(DayWeekPageHost::pasteTarget(std::nullopt, std::nullopt, at(29, 12), now, calendar),
-              at(29, 9));
+    EXPECT_EQ(DayWeekPageHost::pasteTarget(std::nullopt, std::nullopt, at(29, 12), now, calendar), at(29, 9));
 }
 
 TEST_F(DayWeekPageHostTest, DeselectNotificationSelectsATextObjectAndClearsOnAnythingElse) {

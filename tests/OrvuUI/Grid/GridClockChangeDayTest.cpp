@@ -123,8 +123,8 @@ TEST(GridClockChangeDay, ClicksDropsMovesAndResizesLandOnTheWallTimeShown) {
         EXPECT_EQ(GridGeometry::dropStart(30 * kHourHeight, kHourHeight, noon, calendar),
                   wall(23, 45, noon, calendar));
         EXPECT_EQ(GridGeometry::yFor(eleven, noon, kHourHeight, calendar), 23 * kHourHeight);
-        const auto range = GridGeometry::dragCreateRange(9 * kHourHeight, 23 * kHourHeight, noon, kHourHeight,
-                                                         calendar);
+        const auto range =
+            GridGeometry::dragCreateRange(9 * kHourHeight, 23 * kHourHeight, noon, kHourHeight, calendar);
         ASSERT_TRUE(range.has_value());
         EXPECT_EQ(range->start, nine);
         EXPECT_EQ(range->end, eleven);
@@ -156,9 +156,9 @@ TEST(GridClockChangeDay, ClicksDropsMovesAndResizesLandOnTheWallTimeShown) {
         // Resizes: the bottom edge of 01:00-01:30 eight rows down ends at
         // 09:30, and pulled far down at 24:00; the top edge of 09:00-10:00
         // eight rows up starts at 01:00.
-        const auto longer = GridResizeTarget::resolve(GridGeometry::ResizeEdge::bottom, one,
-                                                      wall(1, 30, noon, calendar), 8 * kHourHeight, kHourHeight,
-                                                      calendar);
+        const auto longer =
+            GridResizeTarget::resolve(GridGeometry::ResizeEdge::bottom, one, wall(1, 30, noon, calendar),
+                                      8 * kHourHeight, kHourHeight, calendar);
         ASSERT_TRUE(longer.has_value());
         EXPECT_EQ(longer->endDate, wall(9, 30, noon, calendar));
         const auto stretched = GridResizeTarget::resolve(GridGeometry::ResizeEdge::bottom, nine, ten,
@@ -178,8 +178,9 @@ TEST(GridClockChangeDay, EventsOfBothPassesOfTheRepeatedHourShareItsRowSideBySid
     const Date noon = noonOf(kChangeDays[1], calendar);
     const Date first = wall(2, 0, noon, calendar);
     const Date second = first.addingSeconds(3600);
-    const QList<GridEventInput> events{timedEvent(QStringLiteral("summer"), first, first.addingSeconds(1800)),
-                                       timedEvent(QStringLiteral("winter"), second, second.addingSeconds(1800))};
+    const QList<GridEventInput> events{
+        timedEvent(QStringLiteral("summer"), first, first.addingSeconds(1800)),
+        timedEvent(QStringLiteral("winter"), second, second.addingSeconds(1800))};
     const auto layout = GridDayLayout::layout(events, {}, std::nullopt, noon, {}, calendar);
     ASSERT_EQ(layout.events.size(), 2);
     EXPECT_EQ(layout.events[0].layout.columnCount, 2);
