@@ -29,7 +29,7 @@ const std::array<MeetingService, 4>& meetingServices() {
         {{kZoomPrimaryDomain, kZoomSecondaryDomain}},
         {{kWorkTeamsHost, kPersonalTeamsHost}},
         {{kWebexDomain, kWebexDomain}},
-        {{QStringLiteral("telemost.yandex.ru"), QStringLiteral("telemost.yandex.com")}},
+        {{kHedepyCzechDomain, kHedepySlovakDomain}},
     }};
     return services;
 }

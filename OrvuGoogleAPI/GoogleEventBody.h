@@ -112,7 +112,7 @@ void validateRecurringTimeZone(const Event& event, const QString& kind);
 json::Value workingLocationProperties(const Event& event);
 
 // Whether `description` already holds a link of the same meeting service
-// (Zoom, Microsoft Teams, Webex, Yandex Telemost) as `link`; letter case is
+// (Zoom, Microsoft Teams, Webex, Hedepy) as `link`; letter case is
 // ignored. False for a link of any other service.
 bool descriptionContainsProviderLink(const QString& link, const QString& description);
 

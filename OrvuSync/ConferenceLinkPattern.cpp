@@ -2,16 +2,17 @@
 
 #include <stdexcept>
 
+#include "OrvuCore/EventHelpers/ConferenceHosts.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
 
 namespace orvu {
 
 namespace {
 
-const QStringList kZoomDomains = {"zoom.us", "zoom.com"};
-const QStringList kTeamsDomains = {"teams.microsoft.com", "teams.live.com"};
-const QString kMeetDomain = "meet.google.com";
-const QString kWebexDomain = "webex.com";
+using namespace conference_hosts;
+
+const QStringList kZoomDomains = {kZoomPrimaryDomain, kZoomSecondaryDomain};
+const QStringList kTeamsDomains = {kWorkTeamsHost, kPersonalTeamsHost};
 
 QStringList checkedDomains(const QStringList& domains) {
     static const RegularExpression hostName(
@@ -30,7 +31,7 @@ QStringList checkedDomains(const QStringList& domains) {
 QString linkPattern(const QStringList& hedepyDomains) {
     QStringList alternatives;
     for (const QStringList& group :
-         {kZoomDomains, kTeamsDomains, QStringList{kMeetDomain, kWebexDomain}, hedepyDomains})
+         {kZoomDomains, kTeamsDomains, QStringList{kMeetHost, kWebexDomain}, hedepyDomains})
         for (const QString& domain : group) alternatives.append(RegularExpression::escapedPattern(domain));
     return "https?://(?:[a-z0-9_-]+\\.)?(?:" + alternatives.join('|') + ")/\\S+";
 }
@@ -42,6 +43,10 @@ bool containsAny(const QString& text, const QStringList& domains) {
 }
 
 }  // namespace
+
+QStringList ConferenceLinkPattern::defaultHedepyDomains() {
+    return {conference_hosts::kHedepyCzechDomain, conference_hosts::kHedepySlovakDomain};
+}
 
 ConferenceLinkPattern::ConferenceLinkPattern(const QStringList& hedepyDomains)
     : m_hedepyDomains(checkedDomains(hedepyDomains)),
@@ -66,7 +71,7 @@ std::optional<QString> ConferenceLinkPattern::serviceName(const QString& link, W
     const QString lowered = text::lowercased(link);
     if (containsAny(lowered, kZoomDomains)) return QStringLiteral("Zoom");
     if (containsAny(lowered, kTeamsDomains)) return QStringLiteral("Microsoft Teams");
-    if (lowered.contains(kMeetDomain)) return QStringLiteral("Google Meet");
+    if (lowered.contains(kMeetHost)) return QStringLiteral("Google Meet");
     if (webex == WebexNaming::included && lowered.contains(kWebexDomain)) return QStringLiteral("Webex");
     if (containsAny(lowered, m_hedepyDomains)) return QStringLiteral("Hedepy");
     return std::nullopt;

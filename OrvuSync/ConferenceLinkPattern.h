@@ -13,7 +13,8 @@ namespace orvu {
 // service of a link. Six service domains are fixed (Zoom's two, Microsoft
 // Teams' business and consumer domains, Google Meet's and Webex's); the two
 // country domains of the Hedepy meeting service are a setting, since that
-// service's domains are the likeliest to change.
+// service's domains are the likeliest to change. All eight default to the
+// hosts of ConferenceHosts.h, which the tiles' link resolver reads too.
 //
 // A link is "http" or "https", "://", at most one host label in front of a
 // service domain, then "/" and at least one more character, up to the next
@@ -28,13 +29,12 @@ namespace orvu {
 //   std::optional<QString> url = links.firstLink(event.location);
 class ConferenceLinkPattern {
 public:
-    static constexpr const char* kDefaultHedepyDomains[2] = {"hedepy.cz", "hedepy.sk"};
+    static QStringList defaultHedepyDomains();
 
     // The standard domains with `hedepyDomains` as the Hedepy service's two
     // domains. Throws std::invalid_argument when a domain is not a host name
     // of at least two labels of letters, digits and hyphens.
-    explicit ConferenceLinkPattern(const QStringList& hedepyDomains = {kDefaultHedepyDomains[0],
-                                                                       kDefaultHedepyDomains[1]});
+    explicit ConferenceLinkPattern(const QStringList& hedepyDomains = defaultHedepyDomains());
 
     // The process-wide pattern with the default domains, built on first use.
     static const ConferenceLinkPattern& shared();

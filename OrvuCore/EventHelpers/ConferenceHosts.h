@@ -11,5 +11,8 @@ inline const QString kZoomSecondaryDomain = QStringLiteral("zoom.com");
 inline const QString kWorkTeamsHost = QStringLiteral("teams.microsoft.com");
 inline const QString kPersonalTeamsHost = QStringLiteral("teams.live.com");
 inline const QString kWebexDomain = QStringLiteral("webex.com");
+// The Hedepy video-call service, under one domain per country it serves.
+inline const QString kHedepyCzechDomain = QStringLiteral("hedepy.cz");
+inline const QString kHedepySlovakDomain = QStringLiteral("hedepy.sk");
 
 }  // namespace orvu::conference_hosts

@@ -26,10 +26,14 @@ using Kind = TileSizeStep::Kind;
 constexpr double kStackSpacing = 1;
 constexpr double kTitleRowSpacing = 4;
 constexpr double kBadgeInset = 3;
-constexpr double kStackedWordsTopRoom = 6;
+constexpr double kStackedWordsRoom = 6;  // above and below the stacked words
 constexpr double kShadowOpacity = 0.12;
 constexpr double kShadowRadius = 1.5;
 constexpr double kShadowOffsetX = -0.5;
+
+QFont narrowWordsFont(const AppTypography& typography) {
+    return typography.paintFont(11, QFont::Medium);
+}
 
 // The fonts of a tile, each from the theme's typography.
 struct Fonts {
@@ -38,7 +42,7 @@ struct Fonts {
     explicit Fonts(const AppTypography& typography)
         : title(typography.paintFont(12, QFont::Medium)),
           glyph(typography.paintFont(11.5, QFont::Normal)),
-          narrowWords(typography.paintFont(11, QFont::Medium)),
+          narrowWords(narrowWordsFont(typography)),
           time(typography.paintFont(10, QFont::Normal)),
           previewTime(typography.paintFont(10, QFont::Medium)),
           meta(typography.paintFont(10, QFont::Normal)),
@@ -51,10 +55,10 @@ QString clockText(Date date, TimeDisplayMode mode, const GregorianCalendar& cale
                                  calendar.component(CalendarComponent::Minute, date), mode);
 }
 
-// The first words of `title` that fit `tileHeight`, one per line, 13 points a
-// line after 6 points of room; the last shown word ends in "…" when words
-// are left over.
-QStringList stackedWords(const QString& title, double tileHeight) {
+// The first words of `title` that fit `tileHeight`, one per line of
+// `lineHeight`, 1 point apart between 3-point margins (at least one); the
+// last shown word ends in "…" when words are left over.
+QStringList stackedWords(const QString& title, double tileHeight, double lineHeight) {
     QStringList words;
     QString word;
     for (const QChar character : title) {
@@ -66,9 +70,9 @@ QStringList stackedWords(const QString& title, double tileHeight) {
         }
     }
     if (!word.isEmpty()) words.append(word);
-    const qsizetype shown =
-        tile_painting::wholeCount((tileHeight - kStackedWordsTopRoom) / WeekEventBlock::kStackedWordHeight, 1,
-                                  std::max<qsizetype>(words.size(), 1));
+    const qsizetype shown = tile_painting::wholeCount(
+        (tileHeight - kStackedWordsRoom + kStackSpacing) / (lineHeight + kStackSpacing), 1,
+        std::max<qsizetype>(words.size(), 1));
     if (shown < words.size()) {
         words = words.mid(0, shown);
         words.last() += QChar(0x2026);
@@ -121,7 +125,9 @@ WeekEventBlock::Layout WeekEventBlock::layout(const Environment& environment) co
         case Kind::narrow:
             if (frameWidth >= kMinimumTextWidth) {
                 out.content = Content::stackedWords;
-                out.words = stackedWords(out.look.title, tileHeight);
+                out.words =
+                    stackedWords(out.look.title, tileHeight,
+                                 QFontMetricsF(narrowWordsFont(environment.theme.typography)).height());
             }
             break;
         case Kind::tiny:
@@ -203,7 +209,8 @@ void WeekEventBlock::paint(QPainter& painter, const QPointF& origin, const Envir
             QFont font = fonts.narrowWords;
             font.setStrikeOut(palette.strikethrough);
             const double lineHeight = QFontMetricsF(font).height();
-            double y = out.topInset;
+            // A tile too short for one line raises it to end at the tile's bottom.
+            double y = std::min(out.topInset, frame.height() - lineHeight);
             painter.setFont(font);
             painter.setPen(palette.fg);
             for (const QString& word : out.words) {
@@ -233,14 +240,20 @@ void WeekEventBlock::paint(QPainter& painter, const QPointF& origin, const Envir
             break;
         }
         case Content::titleAndMeta: {
-            const int lines = look.step.titleLines;
-            const double titleHeight = titleRow.height(lines, width);
+            // The title lines that end inside the tile (at least one), then the
+            // meta line where it still does.
+            int lines = look.step.titleLines;
+            double titleHeight = titleRow.height(lines, width);
+            while (lines > 1 && out.topInset + titleHeight > frame.height())
+                titleHeight = titleRow.height(--lines, width);
             titleRow.paint(painter, QRectF(left, out.topInset, width, titleHeight), lines,
                            environment.symbols);
             const double metaTop = out.topInset + titleHeight + kStackSpacing;
-            TileMetaLine(out.metaVariants, fonts.meta, fonts.moon)
-                .paint(painter, QRectF(left, metaTop, width, QFontMetricsF(fonts.meta).height()),
-                       palette.fgSecondary, moonPainter);
+            const double metaHeight = QFontMetricsF(fonts.meta).height();
+            if (metaTop + metaHeight <= frame.height())
+                TileMetaLine(out.metaVariants, fonts.meta, fonts.moon)
+                    .paint(painter, QRectF(left, metaTop, width, metaHeight), palette.fgSecondary,
+                           moonPainter);
             break;
         }
     }

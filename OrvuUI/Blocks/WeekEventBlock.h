@@ -115,7 +115,6 @@ struct WeekEventBlock {
     };
 
     static constexpr double kMinimumTextWidth = 30;  // narrower narrow tiles show no words
-    static constexpr double kStackedWordHeight = 13;
 
     Layout layout(const Environment& environment) const;
 

@@ -177,7 +177,7 @@ GridElement GridTileBuilder::tile(const GridTileInput& input, const GridTimedCon
     GridShape body = roundedRect(whole);
     body.fill = d.palette.bg;
     element.parts.append(body);
-    element.parts.append(EventTileText::parts(input, context, style, d, unsnapped.height()));
+    element.parts.append(EventTileText::parts(input, context, style, d, std::min(unsnapped.height(), h)));
 
     if (d.badge) {
         const QString name = tileBadgeRawValue(*d.badge);

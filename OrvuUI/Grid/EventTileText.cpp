@@ -31,7 +31,8 @@ namespace {
 constexpr double kInset = 7;
 constexpr double kNarrowInset = 5;
 constexpr double kTop = 3;
-constexpr double kNarrowMargin = 6;
+// Space between the stacked words of a narrow tile.
+constexpr double kNarrowWordGap = 1;
 constexpr double kGlyphBaseSize = 11.5;
 constexpr double kGlyphGap = 4;
 constexpr double kStartGap = 4;
@@ -51,6 +52,20 @@ const QString kMoonName = QStringLiteral("moon.fill");
 int lineCount(double rows) {
     if (!std::isfinite(rows)) return 1;
     return static_cast<int>(std::clamp(std::trunc(rows), 1.0, kMaximumLines));
+}
+
+// How many rows `rowHeight` high, `gap` apart, fit in `room` below a
+// `margin`; at least 1, so a tile too short for a row still names itself.
+int rowsThatFit(double room, double margin, double rowHeight, double gap = 0) {
+    return lineCount((room - margin + gap) / (rowHeight + gap));
+}
+
+// `preferredTop` raised just enough that a block `height` tall ends at the
+// bottom of `room`: a tile too short for its one line lets the line's
+// ascent, the empty room above capitals, reach over its top edge rather
+// than its descenders over the tile below.
+double topThatEndsInside(double preferredTop, double height, double room) {
+    return std::min(preferredTop, room - height);
 }
 
 // The glyph drawn before a title, with the room it takes around the
@@ -279,23 +294,27 @@ QList<GridPart> EventTileText::parts(const GridTileInput& input, const GridTimed
     if (d.step.kind == Kind::narrow) {
         const GridFont& font = style.font(GridFontRole::tileTitleNarrow);
         if (input.isTaskBlock) {
-            const int lines = lineCount((d.naturalHeight - kNarrowMargin) / kNarrowLineStep);
-            parts.append(GridText{d.title, font, palette.fg,
-                                  QRectF(kNarrowInset, kTop, available, lines * font.lineHeight), lines,
-                                  GridText::Align::leading, palette.strikethrough});
+            const int lines = rowsThatFit(frameHeight, 2 * kTop, font.lineHeight);
+            const double height = lines * font.lineHeight;
+            parts.append(GridText{
+                d.title, font, palette.fg,
+                QRectF(kNarrowInset, topThatEndsInside(kTop, height, frameHeight), available, height), lines,
+                GridText::Align::leading, palette.strikethrough});
             return parts;
         }
         if (d.width < GridTileBuilder::minimumTextWidth) return parts;
         const QStringList titleWords = words(d.title);
-        const int lines = lineCount((frameHeight - kNarrowMargin) / kNarrowLineStep);
+        const int lines = rowsThatFit(frameHeight, 2 * kTop, font.lineHeight, kNarrowWordGap);
         const qsizetype shown = std::min<qsizetype>(lines, titleWords.size());
+        const double top = topThatEndsInside(kTop, font.lineHeight, frameHeight);
         for (qsizetype i = 0; i < shown; ++i) {
             QString word = titleWords[i];
             if (i == shown - 1 && lines < titleWords.size()) word += TextMeasurer::kEllipsis;
-            parts.append(GridText{word, font, palette.fg,
-                                  QRectF(kNarrowInset, kTop + static_cast<double>(i) * (font.lineHeight + 1),
-                                         available, font.lineHeight),
-                                  1, GridText::Align::leading, palette.strikethrough});
+            parts.append(GridText{
+                word, font, palette.fg,
+                QRectF(kNarrowInset, top + static_cast<double>(i) * (font.lineHeight + kNarrowWordGap),
+                       available, font.lineHeight),
+                1, GridText::Align::leading, palette.strikethrough});
         }
         return parts;
     }
@@ -304,23 +323,28 @@ QList<GridPart> EventTileText::parts(const GridTileInput& input, const GridTimed
         const QString start = clockText(d.shownStart, style.timeMode());
         const QList<TileMetaVariant> moving = EventTileGrammar::metaVariants(
             false, joinedRange(start, d.shownEnd, style.timeMode()), start, false, std::nullopt);
-        return metaLine(moving, style.font(GridFontRole::tileMetaMedium), palette.fg, QPointF(kInset, kTop),
-                        available, style);
+        const GridFont& font = style.font(GridFontRole::tileMetaMedium);
+        return metaLine(moving, font, palette.fg,
+                        QPointF(kInset, topThatEndsInside(kTop, font.lineHeight, frameHeight)), available,
+                        style);
     }
 
     const std::optional<Glyph> glyph = glyphOf(d, style);
     const GridFont& titleFont = style.font(GridFontRole::tileTitle);
-    const double centredTop = (frameHeight - blockHeight(titleFont, glyph, 1)) / 2;
+    const double oneLineHeight = blockHeight(titleFont, glyph, 1);
+    const double lineTop = topThatEndsInside(kTop, oneLineHeight, frameHeight);
+    const double centredLineTop =
+        topThatEndsInside((frameHeight - oneLineHeight) / 2, oneLineHeight, frameHeight);
 
     switch (d.step.kind) {
         case Kind::tiny:
-            appendTitleBlock(parts, d.title, glyph, palette, input.isTaskBlock ? kTop : centredTop, available,
-                             1, style);
+            appendTitleBlock(parts, d.title, glyph, palette, input.isTaskBlock ? lineTop : centredLineTop,
+                             available, 1, style);
             break;
         case Kind::oneLine: {
             const bool centred = input.presentation.isRoutine && !input.isTaskBlock &&
                                  d.naturalHeight <= TileSizeStep::tinyMaximum * style.inputs().sizeScale;
-            const double top = centred ? centredTop : kTop;
+            const double top = centred ? centredLineTop : lineTop;
             const QString start = clockText(d.shownStart, style.timeMode());
             const GridFont& metaFont = style.font(GridFontRole::tileMeta);
             const double startWidth = cachedLayoutWidth(start, metaFont, style);
@@ -338,12 +362,16 @@ QList<GridPart> EventTileText::parts(const GridTileInput& input, const GridTimed
         }
         case Kind::titleAndMeta:
         case Kind::tall: {
-            const int lines =
-                std::min(lineCount((frameHeight - kTop) / titleFont.lineHeight), d.step.titleLines);
+            int lines = std::min(lineCount((frameHeight - kTop) / titleFont.lineHeight), d.step.titleLines);
+            while (lines > 1 && kTop + blockHeight(titleFont, glyph, lines) > frameHeight) --lines;
+            const double top = lines > 1 ? kTop : lineTop;
             const double height =
-                appendTitleBlock(parts, d.title, glyph, palette, kTop, available, lines, style);
-            parts.append(metaLine(metaVariants(input, context, style, d), style.font(GridFontRole::tileMeta),
-                                  palette.fgSecondary, QPointF(kInset, kTop + height + 1), available, style));
+                appendTitleBlock(parts, d.title, glyph, palette, top, available, lines, style);
+            const GridFont& metaFont = style.font(GridFontRole::tileMeta);
+            const double metaTop = top + height + 1;
+            if (metaTop + metaFont.lineHeight <= frameHeight)
+                parts.append(metaLine(metaVariants(input, context, style, d), metaFont, palette.fgSecondary,
+                                      QPointF(kInset, metaTop), available, style));
             break;
         }
         case Kind::narrow:

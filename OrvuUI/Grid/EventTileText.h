@@ -22,22 +22,27 @@ class GridStyle;
 // one title line (a one-line tile adds its start time when the title keeps
 // 52 points); taller tiles show up to their step's title lines and a meta
 // line that falls back to shorter wordings until one fits. A tile being
-// dragged while small shows only its moving time. Pure; fonts and symbols
-// come from the style.
+// dragged while small shows only its moving time.
+//
+// Rows are counted with the line height of the font they are drawn in, so
+// no line ends below the tile at any text scale: a meta line that would is
+// left out, and a tile too short for its one line raises the line until it
+// ends at the tile's bottom. Narrow tiles break their titles between words;
+// only a word wider than the line is cut (an event's word ends in "…", a
+// task block's runs on in the next row). Pure; fonts and symbols come from
+// the style.
 class EventTileText {
 public:
     EventTileText() = delete;
 
-    // The title of a narrow tile needs at least two 13-point rows below a
-    // 6-point margin before it takes a second line.
-    static constexpr double kNarrowLineStep = 13;
     // The title a one-line tile keeps before it gives room to the start time.
     static constexpr double kInlineTitleMinimum = 52;
     // Space between the pieces of a meta line.
     static constexpr double kMetaSpacing = 3;
 
     // The title, glyph and meta parts of a tile, relative to its frame.
-    // `frameHeight` is the height of the unsnapped frame (with any resize).
+    // `frameHeight` is the height the tile is drawn at (with any resize):
+    // the unsnapped frame's, or the snapped one's when that is smaller.
     static QList<GridPart> parts(const GridTileInput& input, const GridTimedContext& context,
                                  const GridStyle& style, const GridTileBuilder::Decisions& decisions,
                                  double frameHeight);

@@ -34,7 +34,8 @@ QStringList meetingDomains() {
     QStringList domains;
     for (const QString& domain :
          {hosts::kZoomPrimaryDomain, hosts::kZoomSecondaryDomain, hosts::kWorkTeamsHost,
-          hosts::kPersonalTeamsHost, hosts::kMeetHost, hosts::kWebexDomain}) {
+          hosts::kPersonalTeamsHost, hosts::kMeetHost, hosts::kWebexDomain, hosts::kHedepyCzechDomain,
+          hosts::kHedepySlovakDomain}) {
         domains.append(domain.toLower());
     }
     return domains;

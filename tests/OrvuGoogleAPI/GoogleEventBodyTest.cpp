@@ -365,6 +365,10 @@ TEST_F(GoogleEventBodyTest, MeetingLinkJoinsTheDescriptionOnceAndNeverForMeet) {
     EXPECT_TRUE(descriptionContainsProviderLink("https://webex.com/meet/x", "see WEBEX.COM/meet/y"));
     EXPECT_FALSE(descriptionContainsProviderLink("https://webex.com/meet/x", "see zoom.us/j/1"));
     EXPECT_FALSE(descriptionContainsProviderLink("https://example.org/call", "example.org/call"));
+    // The fourth service: a link under either of its country domains counts as already written.
+    EXPECT_TRUE(
+        descriptionContainsProviderLink("https://app.hedepy.cz/s/1", "earlier: https://hedepy.sk/s/2"));
+    EXPECT_FALSE(descriptionContainsProviderLink("https://hedepy.sk/s/1", "see zoom.us/j/1"));
 }
 
 TEST_F(GoogleEventBodyTest, GmailEventsArePatchedWithTheirOwnFieldsOnly) {

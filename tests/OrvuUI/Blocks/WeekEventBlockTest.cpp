@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
+#include <algorithm>
 #include <limits>
 
 #include "OrvuCore/EventHelpers/EventTileColors.h"
@@ -184,6 +186,28 @@ TEST(WeekEventBlock, NarrowTilesStackTheTitleWordsThatFitAndCutTheLastShownWord)
         EXPECT_EQ(layout.look.step.kind, Kind::narrow) << c.name;
         EXPECT_EQ(layout.content, c.content) << c.name;
         EXPECT_EQ(layout.words, c.words) << c.name;
+    }
+}
+
+TEST(WeekEventBlock, StackedWordsEndInsideTheTileAtEveryTextScale) {
+    const QString title = QStringLiteral("Plan the next quarter with the design team");
+    for (const AppTextScale scale : AppTextScales::allCases) {
+        WeekEventBlock::Environment shown = environment();
+        shown.theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, scale);
+        // The words are drawn one line height apart plus a point, from 3 points down.
+        const double lineHeight = QFontMetricsF(shown.theme.typography.paintFont(11, QFont::Medium)).height();
+        for (const int minutes : {5, 15, 25, 40, 60, 90, 180}) {
+            const auto layout =
+                blockOf(presentation(may12(9), may12(9, 0).addingSeconds(minutes * 60.0), title), 40)
+                    .layout(shown);
+            ASSERT_EQ(layout.content, Content::stackedWords);
+            const auto rows = static_cast<double>(layout.words.size());
+            // One row may stand higher in a tile too short for it; more rows must fit below the inset.
+            EXPECT_LE(std::min(3.0, layout.frame.height() - lineHeight) + rows * (lineHeight + 1) - 1,
+                      layout.frame.height())
+                << AppTextScales::rawValue(scale).toStdString() << ", " << minutes << " min: " << rows
+                << " rows";
+        }
     }
 }
 

@@ -78,15 +78,23 @@ TEST_F(EventTileTextRules, NarrowEventsStackOneWordALineFrom30PointsWideAndEndCu
         double resize;
         QStringList words;
     };
-    // 47 minutes at 60 points an hour: an unsnapped frame 45 tall, 3 lines.
+    // Words are 15-point lines 1 point apart between 3-point margins: 55
+    // minutes at 60 points an hour give a frame 53 tall with room for three,
+    // 47 minutes one 45 tall with room for two.
     const Case cases[] = {
         {"29 wide shows nothing", "Plan the team offsite", 29, 47, 0, {}},
-        {"30 wide, 45 tall: three words and an ellipsis",
+        {"30 wide, 53 tall: three words and an ellipsis",
+         "Plan the team offsite",
+         30,
+         55,
+         0,
+         {"Plan", "the", "team" + kEllipsis}},
+        {"45 tall: two words, the third would end below the tile",
          "Plan the team offsite",
          30,
          47,
          0,
-         {"Plan", "the", "team" + kEllipsis}},
+         {"Plan", "the" + kEllipsis}},
         {"one word, no ellipsis", "Standup", 30, 47, 0, {"Standup"}},
         {"two spaces separate once", "Two  words", 30, 47, 0, {"Two", "words"}},
         {"a tab separates", "Two\twords", 30, 47, 0, {"Two", "words"}},
@@ -96,7 +104,7 @@ TEST_F(EventTileTextRules, NarrowEventsStackOneWordALineFrom30PointsWideAndEndCu
          "Plan the team offsite",
          30,
          20,
-         27,
+         35,
          {"Plan", "the", "team" + kEllipsis}},
     };
     for (const auto& c : cases) {
@@ -118,17 +126,24 @@ TEST_F(EventTileTextRules, NarrowEventsStackOneWordALineFrom30PointsWideAndEndCu
     }
 }
 
-TEST_F(EventTileTextRules, NarrowTaskBlocksCountTheirLinesFromTheNaturalHeight) {
+TEST_F(EventTileTextRules, NarrowTaskBlocksCountTheirLinesInTheirFrame) {
     struct Case {
         const char* name;
         int minutes;
         double resize;
         int lines;
+        double top;
     };
+    // 15-point lines between 3-point margins in the frame, 2 points shorter
+    // than the natural height.
     const Case cases[] = {
-        {"60 points give 4 lines", 60, 0, 4},
-        {"18 points give 1", 18, 0, 1},
-        {"a resize does not count", 60, -40, 4},
+        {"60 points give 3 lines", 60, 0, 3, 3},
+        {"67 points give 3", 67, 0, 3, 3},
+        {"68 points give 4", 68, 0, 4, 3},
+        {"18 points give 1, raised to end at the 16-point frame's bottom", 18, 0, 1, 1},
+        {"a resize that grows the frame to 98 gives 6", 60, 40, 6, 3},
+        {"one that shrinks it to 18 leaves 1", 60, -40, 1, 3},
+        {"5 minutes at 60 points an hour fill the 15-point floor", 5, 0, 1, 0},
     };
     for (const auto& c : cases) {
         const GridTileInput tile = taskBlock(afterNine(c.minutes), 40, c.resize);
@@ -137,7 +152,7 @@ TEST_F(EventTileTextRules, NarrowTaskBlocksCountTheirLinesFromTheNaturalHeight) 
         const auto texts = partsOf<GridText>(element);
         ASSERT_EQ(texts.size(), 1) << c.name;
         EXPECT_EQ(texts.first(), (GridText{"Write the report", s->font(GridFontRole::tileTitleNarrow),
-                                           d.palette.fg, QRectF(5, 3, 33, c.lines * 15.0), c.lines,
+                                           d.palette.fg, QRectF(5, c.top, 33, c.lines * 15.0), c.lines,
                                            GridText::Align::leading, d.palette.strikethrough}))
             << c.name;
         EXPECT_TRUE(partsOf<GridSymbol>(element).isEmpty()) << c.name;
@@ -187,10 +202,13 @@ TEST_F(EventTileTextRules, OneLineRoutinesUpTo15PointsAndTinyEventsAreCentredInT
     // 33 tall.
     const Case cases[] = {
         {"routine 15 tall is centred", true, false, 15, 0, TileSizeStep::Kind::oneLine, 0},
-        {"routine 16 tall starts at 3", true, false, 16, 0, TileSizeStep::Kind::oneLine, 3},
+        {"routine 20 tall starts at 3", true, false, 20, 0, TileSizeStep::Kind::oneLine, 3},
+        {"routine 16 tall: its 15-point frame raises the line to 0", true, false, 16, 0,
+         TileSizeStep::Kind::oneLine, 0},
         {"routine resized to 33 centres in the frame", true, false, 15, 20, TileSizeStep::Kind::oneLine, 9},
         {"tiny event resized to 33 is centred", false, false, 10, 20, TileSizeStep::Kind::tiny, 9},
         {"tiny task block starts at 3", false, true, 10, 20, TileSizeStep::Kind::tiny, 3},
+        {"tiny task block in a 15-point frame: raised to 0", false, true, 10, 0, TileSizeStep::Kind::tiny, 0},
         {"one-line task block starts at 3", false, true, 20, 20, TileSizeStep::Kind::oneLine, 3},
     };
     for (const auto& c : cases) {
@@ -218,19 +236,25 @@ TEST_F(EventTileTextRules, TallerTilesShowTheirStepsTitleLinesThatFitTheFrameThe
         double resize;
         TileSizeStep::Kind kind;
         int lines;
-        double metaY;
+        std::optional<double> metaY;
+        double top = 3;
     };
-    // 109 points of text: 18 units a line.
+    // 109 points of text: 18 units a line. The meta line is left out where
+    // it would end below the frame.
     const QString longTitle = "Quarterly planning review with the whole product team";
     const Case cases[] = {
         {"tall with room for 3", longTitle, 120, 0, TileSizeStep::Kind::tall, 3, 3 + 45 + 1},
-        {"tall resized to 40 shows 2", longTitle, 120, -78, TileSizeStep::Kind::tall, 2, 3 + 30 + 1},
+        {"tall resized to 40 shows 2 and no meta line", longTitle, 120, -78, TileSizeStep::Kind::tall, 2,
+         std::nullopt},
+        {"resized to 64: 3 lines and room for the meta line", longTitle, 120, -54, TileSizeStep::Kind::tall,
+         3, 3 + 45 + 1},
+        {"resized to 63: 3 lines and none", longTitle, 120, -55, TileSizeStep::Kind::tall, 3, std::nullopt},
         {"a short title takes one line", "Standup", 120, 0, TileSizeStep::Kind::tall, 3, 3 + 15 + 1},
         {"a two-line title takes two of three", "Quarterly planning review", 120, 0, TileSizeStep::Kind::tall,
          3, 3 + 30 + 1},
         {"title and meta: one line", longTitle, 40, 0, TileSizeStep::Kind::titleAndMeta, 1, 3 + 15 + 1},
-        {"a frame shrunk below a line keeps one", longTitle, 120, -200, TileSizeStep::Kind::tall, 1,
-         3 + 15 + 1},
+        {"a frame shrunk below a line keeps one, raised to end at its bottom", longTitle, 120, -200,
+         TileSizeStep::Kind::tall, 1, std::nullopt, 0},
     };
     for (const auto& c : cases) {
         GridTileInput tile = input(presentation(c.title, at(9, 0), afterNine(c.minutes)), 120);
@@ -238,15 +262,16 @@ TEST_F(EventTileTextRules, TallerTilesShowTheirStepsTitleLinesThatFitTheFrameThe
         const auto d = GridTileBuilder::decide(tile, context(), *s);
         ASSERT_EQ(d.step.kind, c.kind) << c.name;
         const auto texts = partsOf<GridText>(GridTileBuilder::tile(tile, context(), *s));
-        ASSERT_EQ(texts.size(), 2) << c.name;
+        ASSERT_EQ(texts.size(), c.metaY ? 2 : 1) << c.name;
         EXPECT_EQ(texts[0],
                   (GridText{c.title, s->font(GridFontRole::tileTitle), d.palette.fg,
-                            QRectF(7, 3, 109, c.lines * 15.0), c.lines, GridText::Align::leading, false}))
+                            QRectF(7, c.top, 109, c.lines * 15.0), c.lines, GridText::Align::leading, false}))
             << c.name;
+        if (!c.metaY) continue;
         const QString range =
             "9:00 \u2013 " + EventTileText::clockText(afterNine(c.minutes), TimeDisplayMode::twentyFourHour);
         EXPECT_EQ(texts[1], (GridText{range, s->font(GridFontRole::tileMeta), d.palette.fgSecondary,
-                                      QRectF(7, c.metaY, range.size() * 6 + 1, 15), 1,
+                                      QRectF(7, *c.metaY, range.size() * 6 + 1, 15), 1,
                                       GridText::Align::leading, false}))
             << c.name;
     }
@@ -365,11 +390,13 @@ TEST_F(EventTileTextRules, SmallTilesBeingDraggedShowOnlyTheirMovingTime) {
         int minutes;
         double width;
         QString shown;
+        double top = 3;
     };
     // "14:00 – 14:20" is 78 points wide, "14:00" 30.
     const Case cases[] = {
         {"one line with room for the range", 20, 120, "14:00 \u2013 14:20"},
-        {"tiny with room for the range", 10, 120, "14:00 \u2013 14:20"},
+        {"tiny with room for the range, raised to end at its 15-point frame's bottom", 10, 120,
+         "14:00 \u2013 14:20", 0},
         {"too little room: the start alone", 20, 60, "14:00"},
     };
     for (const auto& c : cases) {
@@ -381,9 +408,9 @@ TEST_F(EventTileTextRules, SmallTilesBeingDraggedShowOnlyTheirMovingTime) {
         const GridElement element = GridTileBuilder::tile(tile, context(), *s);
         const auto texts = partsOf<GridText>(element);
         ASSERT_EQ(texts.size(), 1) << c.name;
-        EXPECT_EQ(texts.first(),
-                  (GridText{c.shown, s->font(GridFontRole::tileMetaMedium), d.palette.fg,
-                            QRectF(7, 3, c.shown.size() * 6 + 1, 15), 1, GridText::Align::leading, false}))
+        EXPECT_EQ(texts.first(), (GridText{c.shown, s->font(GridFontRole::tileMetaMedium), d.palette.fg,
+                                           QRectF(7, c.top, c.shown.size() * 6 + 1, 15), 1,
+                                           GridText::Align::leading, false}))
             << c.name;
         EXPECT_TRUE(symbolNames(element).isEmpty()) << c.name;
     }

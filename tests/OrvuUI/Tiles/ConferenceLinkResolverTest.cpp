@@ -32,6 +32,16 @@ TEST(ConferenceLinkResolver, FindsLinksOnKnownHostsFirstThenLabelledLinks) {
          {QString("https://acme.webex.com/meet/jo")},
          QString("https://acme.webex.com/meet/jo")},
         {"zoom's other domain", {QString("http://zoom.com/j/5")}, QString("http://zoom.com/j/5")},
+        {"the eighth service under its Czech domain",
+         {QString("Sezení: https://app.hedepy.cz/session/81 (online)")},
+         QString("https://app.hedepy.cz/session/81")},
+        {"and under its Slovak one", {QString("https://HEDEPY.SK/s/2")}, QString("https://HEDEPY.SK/s/2")},
+        {"a known host before an unlabelled Hedepy one in a later text",
+         {QString("Agenda https://docs.example.com/d/1"), QString("https://hedepy.sk/s/3")},
+         QString("https://hedepy.sk/s/3")},
+        {"a domain that only ends like Hedepy's is unknown",
+         {QString("https://nothedepy.cz/s/4")},
+         std::nullopt},
         {"labelled link trimmed of closing punctuation",
          {QString("Meeting link: https://video.example.org/room/42).")},
          QString("https://video.example.org/room/42")},
@@ -148,7 +158,7 @@ std::optional<QString> fullSearch(const QString& text) {
     static const RegularExpression meetingUrl(
         QStringLiteral(
             R"re(https?://(?:[\w-]+\.)?(?:zoom\.us|zoom\.com|teams\.microsoft\.com|teams\.live\.com)re"
-            R"re(|meet\.google\.com|webex\.com)/\S+)re"),
+            R"re(|meet\.google\.com|webex\.com|hedepy\.cz|hedepy\.sk)/\S+)re"),
         RegularExpression::Option::CaseInsensitive);
     static const RegularExpression labelled(
         QStringLiteral(R"re((zoom|teams|webex|meet(?:ing)?|video\s*(?:call|meeting)|conference|join))re"
@@ -178,6 +188,8 @@ TEST(ConferenceLinkResolver, QuickScansNeverHideALinkTheFullSearchFinds) {
         "https://ZOOM.US/j/1",
         "https://a_b-c.zoom.us/j/1",
         "https://a.b.zoom.us/j/1",
+        "https://app.hedepy.cz/s/1",
+        "https://a.b.hedepy.sk/s/1",
         "https://zoom.us/",
         "https://zoom.us/ x",
         "xhttps://zoom.us/j",

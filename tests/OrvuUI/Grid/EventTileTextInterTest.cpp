@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "GridTestSupport.h"
+#include "OrvuUI/Grid/EventTileBuilder.h"
+#include "OrvuUI/Grid/GridTextCache.h"
+#include "OrvuUI/Grid/GridTextLayout.h"
+#include "OrvuUI/Typography/AppTextScale.h"
+
+namespace orvu {
+namespace {
+
+using test::at;
+using test::partsOf;
+using test::warsaw;
+
+// Tiles built with the bundled Inter and Qt's measurer, as the app draws
+// them, at every text scale.
+const QString kMe = QStringLiteral("me@example.com");
+const QStringList kTitles = {"Design review", "Quarterly planning review with the whole product team"};
+
+GridStyle interStyle(AppTextScale scale) {
+    test::FakeStyleOptions options;
+    options.textScale = scale;
+    options.platform = GridPlatform::standard();
+    return test::fakeStyle(options);
+}
+
+GridTimedContext context(double hourHeight) {
+    return GridTimedContext(at(12, 0), hourHeight, {kMe}, {kMe}, at(12, 0), warsaw());
+}
+
+GridTileInput eventTile(const QString& title, int minutes, double width, bool invitedToACall = false) {
+    QList<CalendarEventAttendeeSnapshot> attendees;
+    if (invitedToACall) attendees.append({kMe, std::nullopt, QStringLiteral("needsAction"), false});
+    CalendarEventTilePresentation p("e1", title, title, std::nullopt, at(9, 0),
+                                    at(9, 0).addingSeconds(minutes * 60.0), false, false, false, std::nullopt,
+                                    std::nullopt, invitedToACall, attendees, false, false);
+    return GridTileInput{std::move(p), QColor(30, 100, 200), 0, width, false, false, 1};
+}
+
+GridTileInput taskTile(const QString& title, int minutes, double width) {
+    return GridTileInput::task(GridTaskInput{"t1", title, false, QColor(0, 160, 60), at(9, 0),
+                                             at(9, 0).addingSeconds(minutes * 60.0)},
+                               0, width, false, 1, 0);
+}
+
+// The kinds of tile a column holds: plain events, an unanswered invitation
+// to a call (glyph and badge), task blocks, a tile being moved and one
+// being resized upwards.
+struct TileKind {
+    const char* name;
+    std::function<GridTileInput(const QString&, int, double)> make;
+};
+
+const TileKind kKinds[] = {
+    {"event", [](const QString& t, int m, double w) { return eventTile(t, m, w); }},
+    {"invitation to a call", [](const QString& t, int m, double w) { return eventTile(t, m, w, true); }},
+    {"task block", taskTile},
+    {"moved",
+     [](const QString& t, int m, double w) {
+         GridTileInput tile = eventTile(t, m, w);
+         tile.previewStart = at(14, 0);
+         tile.previewEnd = at(14, 0).addingSeconds(m * 60.0);
+         return tile;
+     }},
+    {"resized upwards",
+     [](const QString& t, int m, double w) {
+         GridTileInput tile = eventTile(t, m, w);
+         tile.resizeHeightDelta = -20;
+         return tile;
+     }},
+};
+
+TEST(EventTileTextInter, NoDrawnLineEndsBelowItsTileAtAnyTextScale) {
+    const int durations[] = {5, 10, 20, 25, 35, 45, 60, 90, 120, 180};
+    const double widths[] = {30, 55.5, 56, 140};
+    for (const AppTextScale scale : AppTextScales::allCases) {
+        const GridStyle style = interStyle(scale);
+        QStringList faults;
+        int drawn = 0;
+        for (const double hourHeight : {60.0, 45.0}) {
+            for (const int minutes : durations) {
+                for (const double width : widths) {
+                    for (const QString& title : kTitles) {
+                        for (const TileKind& kind : kKinds) {
+                            const GridElement element = GridTileBuilder::tile(
+                                kind.make(title, minutes, width), context(hourHeight), style);
+                            const double h = element.frame.height();
+                            // A line rises above the tile only when the tile is shorter than
+                            // the tallest line it writes (a start time rises with its title),
+                            // by at most a point more where the frame's bottom was snapped.
+                            double tallest = 0;
+                            for (const GridText& text : partsOf<GridText>(element))
+                                tallest = std::max(tallest, text.font.lineHeight);
+                            for (const GridText& text : partsOf<GridText>(element)) {
+                                // The lines the painter draws, one line height apart.
+                                const auto lines = style.textCache().layout(text);
+                                for (qsizetype i = 0; i < lines->size(); ++i) {
+                                    ++drawn;
+                                    const double top = text.rect.top() + i * text.font.lineHeight;
+                                    const double bottom = top + text.font.lineHeight;
+                                    if (bottom > h + 1e-9 || top < std::min(0.0, h - tallest) - 1)
+                                        faults.append(QStringLiteral("%1, %2 min at %3/h, %4 wide, \"%5\": "
+                                                                     "\"%6\" from %7 to %8 in a tile %9 tall")
+                                                          .arg(kind.name)
+                                                          .arg(minutes)
+                                                          .arg(hourHeight)
+                                                          .arg(width)
+                                                          .arg(title, lines->at(i).text)
+                                                          .arg(top)
+                                                          .arg(bottom)
+                                                          .arg(h));
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        const std::string name = AppTextScales::rawValue(scale).toStdString();
+        EXPECT_GT(drawn, 1000) << name;
+        EXPECT_TRUE(faults.isEmpty())
+            << name << ": " << faults.size() << " lines, first " << faults.mid(0, 5).join("; ").toStdString();
+    }
+}
+
+// Where a title wraps inside a word: the word it cuts, when the break does
+// not fall at white space.
+std::optional<QString> cutWord(const QString& title, qsizetype offset) {
+    if (offset <= 0 || offset >= title.size()) return std::nullopt;
+    if (title.at(offset - 1).isSpace() || title.at(offset).isSpace()) return std::nullopt;
+    qsizetype start = offset;
+    qsizetype end = offset;
+    while (start > 0 && !title.at(start - 1).isSpace()) --start;
+    while (end < title.size() && !title.at(end).isSpace()) ++end;
+    return title.mid(start, end - start);
+}
+
+TEST(EventTileTextInter, NarrowTilesBreakBetweenWordsAndCutOnlyAWordWiderThanTheLine) {
+    const QStringList titles = {"Design review", "Product design sync", "Team standup", "1:1 with Ana",
+                                "Wochenplanungsbesprechung mit Team"};
+    for (const AppTextScale scale : AppTextScales::allCases) {
+        const GridStyle style = interStyle(scale);
+        const GridFont& font = style.font(GridFontRole::tileTitleNarrow);
+        const std::string name = AppTextScales::rawValue(scale).toStdString();
+        for (double width = 30; width < 56; width += 1.5) {
+            const double line = width - 7;
+            const auto wider = [&](const QString& word) {
+                return GridTextLayout::width(style.measurer(), word, font) >
+                       line + GridTextLayout::kWidthTolerance;
+            };
+            for (const QString& title : titles) {
+                const QStringList words = title.split(u' ');
+                // An event stacks whole words; only a word wider than the line ends cut, in "…".
+                const auto eventTexts = partsOf<GridText>(
+                    GridTileBuilder::tile(eventTile(title, 180, width), context(60), style));
+                ASSERT_FALSE(eventTexts.isEmpty()) << name << " " << width;
+                for (qsizetype i = 0; i < eventTexts.size(); ++i) {
+                    for (const GridTextLine& shown :
+                         GridTextLayout::layout(style.measurer(), eventTexts[i])) {
+                        const bool whole = shown.text == words[i];
+                        const bool cut = shown.text.endsWith(TextMeasurer::kEllipsis) && wider(words[i]);
+                        EXPECT_TRUE(whole || cut)
+                            << name << " " << width << ": \"" << shown.text.toStdString() << "\" for \""
+                            << words[i].toStdString() << "\"";
+                    }
+                }
+                // A task block wraps at word boundaries first; it breaks inside a word only
+                // when that word alone is wider than the line.
+                const auto taskTexts =
+                    partsOf<GridText>(GridTileBuilder::tile(taskTile(title, 180, width), context(60), style));
+                ASSERT_EQ(taskTexts.size(), 1) << name << " " << width;
+                const auto lines = GridTextLayout::layout(style.measurer(), taskTexts.first());
+                qsizetype offset = 0;
+                for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+                    offset += lines[i].text.size();
+                    if (const auto word = cutWord(title, offset)) {
+                        EXPECT_TRUE(wider(*word))
+                            << name << " " << width << ": \"" << title.toStdString() << "\" broken after \""
+                            << lines[i].text.toStdString() << "\"";
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvu
