@@ -97,9 +97,12 @@ GridElement GridGhostBuilder::draftBlock(const QString& title, const QColor& col
     const QRectF frame = style.snap(QRectF(kColumnInset, y, columnElementWidth(columnWidth), h0 - 1));
     const double w = frame.width();
     const double h = frame.height();
-    const int lines = h0 > kDraftTwoLinesAbove ? 2 : 1;
     const double textWidth = std::max(w - 11, 0.0);
     const GridFont& titleFont = style.font(GridFontRole::draftTitle);
+    const GridFont& timeFont = style.font(GridFontRole::draftTime);
+    // A second title line and the time line only where they end inside the
+    // block at the font's real line height (large text scales need more room).
+    const int lines = h0 > kDraftTwoLinesAbove && 3 + 2 * titleFont.lineHeight <= h ? 2 : 1;
 
     GridElement made = element(QStringLiteral("draft-block"), GridElementKind::ghostTile, frame, 1, true);
     GridShape body = shape(GridShape::RoundedRect{kDraftRadius}, QRectF(0, 0, w, h));
@@ -112,10 +115,9 @@ GridElement GridGhostBuilder::draftBlock(const QString& title, const QColor& col
     made.parts.append(GridText{title, titleFont, style.colors().white,
                                QRectF(7, 3, textWidth, lines * titleFont.lineHeight), lines,
                                GridText::Align::leading, false});
-    if (h0 >= kDraftTimeFrom) {
-        const GridFont& timeFont = style.font(GridFontRole::draftTime);
-        const int taken =
-            std::min(GridTextLayout::naturalLineCount(style.measurer(), title, titleFont, textWidth), lines);
+    const int taken =
+        std::min(GridTextLayout::naturalLineCount(style.measurer(), title, titleFont, textWidth), lines);
+    if (h0 >= kDraftTimeFrom && 3 + taken * titleFont.lineHeight + 1 + timeFont.lineHeight <= h) {
         made.parts.append(
             GridText{EventTileText::rangeText(start, end, style.timeMode()), timeFont,
                      style.colors().white.opacity(kDraftTimeOpacity),
@@ -200,7 +202,7 @@ GridElement GridGhostBuilder::focusDraftTile(const QString& id, const QString& t
     made.parts.append(GridText{title, titleFont, palette.fg,
                                QRectF(titleX, top, std::max(w - 4 - titleX, 0.0), lt), 1,
                                GridText::Align::leading, false});
-    if (height > kFocusDraftMetaAbove && !meta.isEmpty()) {
+    if (height > kFocusDraftMetaAbove && !meta.isEmpty() && top + lt + 1 + metaFont.lineHeight <= h) {
         made.parts.append(GridText{meta, metaFont, palette.fgSecondary,
                                    QRectF(7, top + lt + 1, std::max(w - 11, 0.0), metaFont.lineHeight), 1,
                                    GridText::Align::leading, false});

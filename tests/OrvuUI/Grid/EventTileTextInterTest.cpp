@@ -5,6 +5,7 @@
 
 #include "GridTestSupport.h"
 #include "OrvuUI/Grid/EventTileBuilder.h"
+#include "OrvuUI/Grid/GridGhostBuilder.h"
 #include "OrvuUI/Grid/GridTextCache.h"
 #include "OrvuUI/Grid/GridTextLayout.h"
 #include "OrvuUI/Typography/AppTextScale.h"
@@ -181,6 +182,40 @@ TEST(EventTileTextInter, NarrowTilesBreakBetweenWordsAndCutOnlyAWordWiderThanThe
                         EXPECT_TRUE(wider(*word))
                             << name << " " << width << ": \"" << title.toStdString() << "\" broken after \""
                             << lines[i].text.toStdString() << "\"";
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The new-event block and the focus draft write their second title line,
+// time and meta line only where those end inside the block.
+TEST(EventTileTextInter, DraftBlocksWriteNoLineBelowTheirBottomAtAnyTextScale) {
+    for (const AppTextScale scale : AppTextScales::allCases) {
+        const GridStyle style = interStyle(scale);
+        const std::string name = AppTextScales::rawValue(scale).toStdString();
+        for (const int minutes : {15, 20, 30, 45, 50, 60, 90}) {
+            for (const QString& title : kTitles) {
+                const GridElement blocks[] = {
+                    GridGhostBuilder::draftBlock(title, QColor(30, 100, 200), at(9, 0),
+                                                 at(9, 0).addingSeconds(minutes * 60.0), 100, context(60), style),
+                    GridGhostBuilder::focusDraftTile(QStringLiteral("f"), title, QStringLiteral("9:00 - 10:00"),
+                                                     QColor(30, 100, 200), 0, minutes, 100, style),
+                };
+                for (const GridElement& block : blocks) {
+                    const double h = block.frame.height();
+                    for (const GridText& text : partsOf<GridText>(block)) {
+                        const auto lines = style.textCache().layout(text);
+                        for (qsizetype i = 0; i < lines->size(); ++i) {
+                            const double bottom = text.rect.top() + (i + 1) * text.font.lineHeight;
+                            // A block shorter than one line centres or raises it; only lines
+                            // after the first must fit.
+                            if (i == 0 && text.rect.top() <= 3 + 1e-9 && h < text.font.lineHeight + 3) continue;
+                            EXPECT_LE(bottom, h + 1e-9)
+                                << name << ", " << block.id.toStdString() << " " << minutes << " min, \""
+                                << lines->at(i).text.toStdString() << "\"";
+                        }
                     }
                 }
             }

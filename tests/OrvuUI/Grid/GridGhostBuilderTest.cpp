@@ -109,7 +109,9 @@ TEST(GridGhostBuilder, DraftBlockGrowsTitleLinesAndTimeWithItsHeightAndIsNotCutA
     const Case cases[] = {
         {"30 points: one line, no time", "Plan", at(10, 0), at(10, 30), QRectF(2, 600, 96, 29), 1,
          std::nullopt},
-        {"31 points: two lines", "Plan", at(10, 0), at(10, 31), QRectF(2, 600, 96, 30), 2, std::nullopt},
+        {"31 points keep one line: a second would end below", "Plan", at(10, 0), at(10, 31),
+         QRectF(2, 600, 96, 30), 1, std::nullopt},
+        {"34 points: two lines", "Plan", at(10, 0), at(10, 34), QRectF(2, 600, 96, 33), 2, std::nullopt},
         {"50 points add the time under one line", "Plan", at(10, 0), at(10, 50), QRectF(2, 600, 96, 49), 2,
          3 + 15 + 1},
         {"the time goes under a wrapped title", "Plan the quarter review", at(10, 0), at(10, 50),
@@ -231,6 +233,7 @@ TEST(GridGhostBuilder, FocusDraftCentresShortTilesAndShowsMetaAbove30Points) {
     const auto moon = s->symbol("moon.fill", moonSize, GridFontWeight::regular);
     ASSERT_TRUE(moon);
     const double titleX = 7 + moon->alignmentRect.width() + 4;
+    const double metaFits = 3 + titleFont.lineHeight + 1 + s->font(GridFontRole::tileMeta).lineHeight;
     struct Case {
         const char* name;
         double height;
@@ -240,8 +243,10 @@ TEST(GridGhostBuilder, FocusDraftCentresShortTilesAndShowsMetaAbove30Points) {
     };
     const Case cases[] = {
         {"15 points are centred", 15, "2 h", 0, false},  {"16 points start at 3", 16, "2 h", 3, false},
-        {"30 points have no meta", 30, "2 h", 3, false}, {"31 points have meta", 31, "2 h", 3, true},
-        {"empty meta is left out", 31, "", 3, false},
+        {"30 points have no meta", 30, "2 h", 3, false},
+        {"31 points have meta only where it ends inside", 31, "2 h", 3, 31 >= metaFits},
+        {"meta that fits is shown", std::max(31.0, metaFits), "2 h", 3, true},
+        {"empty meta is left out", 40, "", 3, false},
     };
     for (const auto& c : cases) {
         const GridElement e =
