@@ -29,8 +29,12 @@ constexpr double kPastToleranceSeconds = 60;
 
 // The calendar of the keyword stage and the corrections: Gregorian in the
 // parse's zone, with a locale that names nothing of its own.
+// Building one costs more than a parse's own reading, so each thread keeps
+// the last one it built (a calendar is an immutable value; copies share it).
 GregorianCalendar parseCalendar(const TimeZone& zone) {
-    return GregorianCalendar(zone, QStringLiteral("en_US_POSIX"));
+    thread_local std::optional<GregorianCalendar> last;
+    if (!last || !(last->timeZone() == zone)) last = GregorianCalendar(zone, QStringLiteral("en_US_POSIX"));
+    return *last;
 }
 
 // A decimal number of ASCII digits; the keyword patterns' "\d" also takes
