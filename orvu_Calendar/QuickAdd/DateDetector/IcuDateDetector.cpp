@@ -806,6 +806,16 @@ struct Reading {
     }
 };
 
+// Whether the text between a date and a time is only connecting words; a
+// search past its limit joins nothing.
+bool joins(const RegularExpression& joiner, const QString& gap) {
+    try {
+        return joiner.matchesEntirely(gap);
+    } catch (const RegexLimitError&) {
+        return false;
+    }
+}
+
 IcuDateDetector::NumericOrder orderOf(const QString& locale) {
     const QString pattern = DateFormat::bestPattern("yMd", locale);
     const qsizetype year = pattern.indexOf(u'y');
@@ -864,8 +874,7 @@ std::optional<DetectedDate> IcuDateDetector::firstMatch(const QString& sentence,
     for (int extension = 0; extension < 3; ++extension) {
         const auto piece = scan.pieceFrom(reading.end, reading.end + kMaxGap);
         if (!piece || !reading.takes(*piece)) break;
-        if (!m_patterns->joiner->matchesEntirely(sentence.mid(reading.end, piece->start - reading.end)))
-            break;
+        if (!joins(*m_patterns->joiner, sentence.mid(reading.end, piece->start - reading.end))) break;
         reading.add(*piece);
     }
     if (reading.time && reading.day && first->kind == Piece::Kind::Day)
