@@ -12,6 +12,7 @@
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/QuickAdd/DateDetector/DateWordTables.h"
+#include "orvu_Calendar/QuickAdd/PhraseSearch.h"
 
 namespace orvu {
 
@@ -46,17 +47,8 @@ constexpr RegexLimits kLimits{100, 0};
 // and a time ("  on ", " の ").
 constexpr qsizetype kMaxGap = 16;
 
-bool isCjk(QChar c) {
-    switch (c.script()) {
-        case QChar::Script_Han:
-        case QChar::Script_Hiragana:
-        case QChar::Script_Katakana:
-        case QChar::Script_Hangul:
-            return true;
-        default:
-            return false;
-    }
-}
+// Han, kana and Hangul: words that may touch their neighbours.
+bool isCjk(QChar c) { return isUnspacedScript(c.unicode()); }
 
 enum class After { Nothing, NoWord, NoLetter };
 
