@@ -58,14 +58,21 @@ QList<Fixed> fixedPatterns() {
         {Id::timeRange, "timeRange",
          text(R"re(\b(\d{1,2})(?::([0-5]\d))?\s*(am|pm)?\s*[-–]\s*(\d{1,2})(?::([0-5]\d))?\s*(am|pm)?\b)re"),
          kIgnoreCase},
+        // The explicit-time markers. Word markers ("o", "at", "um") stand as
+        // words, so "marzo 2027" or "format 10" name no time, and "am"/"pm"
+        // count after a number, so "samedi" and "amanhã" stay days; two hours
+        // joined by a range word ("from 3 to 5", "od 9 do 11") are times.
+        {Id::explicitTimeMeridiem, "explicitTimeMeridiem", text(R"re(\d\s*[ap]\.?m(?!\p{L}))re"), kExactCase},
         {Id::explicitTimeHours, "explicitTimeHours", text(R"re(\d{1,2}\s*h)re"), kExactCase},
-        {Id::explicitTimeO, "explicitTimeO", text(R"re(o\s*\d{1,2})re"), kExactCase},
-        {Id::explicitTimeAt, "explicitTimeAt", text(R"re(at\s*\d{1,2})re"), kExactCase},
-        {Id::explicitTimeV, "explicitTimeV", text(R"re((в|kl\.?)\s*\d{1,2})re"), kExactCase},
-        {Id::explicitTimeALas, "explicitTimeALas", text(R"re((a\s+las?|às?|om|lúc|الساعة)\s*[\d٠-٩]{1,2})re"),
+        {Id::explicitTimeO, "explicitTimeO", text(R"re((?<!\p{L})o\s*\d{1,2})re"), kExactCase},
+        {Id::explicitTimeAt, "explicitTimeAt", text(R"re((?<!\p{L})at\s*\d{1,2})re"), kExactCase},
+        {Id::explicitTimeV, "explicitTimeV", text(R"re((?<!\p{L})(в|kl\.?)\s*\d{1,2})re"), kExactCase},
+        {Id::explicitTimeALas, "explicitTimeALas",
+         text(R"re((?<!\p{L})(a\s+las?|às?|om|lúc|الساعة|um|alle|dalle|ore)\s*[\d٠-٩]{1,2})re"), kExactCase},
+        {Id::explicitTimeRange, "explicitTimeRange", text(R"re(\d{1,2}\s*(to|do|bis|til|tot|до|đến)\s*\d{1,2})re"),
          kExactCase},
         {Id::explicitTimeMarker, "explicitTimeMarker",
-         text(R"re([\d٠-٩]{1,2}\s*(時|时|點|点|시|uur|u\b|giờ|[صم]\b))re"), kExactCase},
+         text(R"re([\d٠-٩]{1,2}\s*(時|时|點|点|시|uur|uhr|u\b|giờ|[صم]\b))re"), kExactCase},
         {Id::relativeOffset, "relativeOffset",
          text(R"re((?:\b(?:za|in|en|dans|tra|fra|em|daqui(?:\s+a)?|dentro\s+de|через|om|over(?=\s*\d+\s*(?:uur|uren|minuut|minuten))|sau|بعد)\b|(?:あと|後|后))\s*([\d٠-٩]+)\s*(час\p{L}*|ч|мин\p{L}*|timer?|minutter|h|hr|hrs|hour|hours|std|stunde|stunden|godz|godz\.?|m|min|mins|minute|minutes|minuto|minutos|minuta|minuti|heure|heures|ora|ore|uur|uren|minuut|minuten|giờ|tiếng|phút|ساعة|ساعات|دقيقة|دقائق|時間|小时|小時|分))re"),
          kIgnoreCase},
@@ -94,7 +101,11 @@ QList<Fixed> fixedPatterns() {
          text(R"re(\b([WwZz]|[Zz]e|[Dd]o|[Uu]|[Ww]ith|[Mm]it|[Cc]on|[Aa]vec|[Cc]on|[Cc]om|[Mm]ed|[Mm]et|[Vv]ới|[Cc]ùng|[Сс]о?)\s+([\p{Lu}][\p{L}\p{M}]{1,})(?:\s+([\p{Lu}][\p{L}\p{M}]{0,2}\.?))?\b)re"),
          kExactCase},
         {Id::calendarTag, "calendarTag", text(R"re(#(\w+))re"), kExactCase},
-        {Id::titleEmail, "titleEmail", text(R"re([A-Za-z0-9._%+\-]+@[A-Za-z0-9.\-]+\.[A-Za-z]{2,})re"), kExactCase},
+        // An address starts where its run of local-part characters starts and
+        // that run is never given back, so a long run without an "@" costs one
+        // pass instead of a search from each of its characters.
+        {Id::titleEmail, "titleEmail",
+         text(R"re((?<![A-Za-z0-9._%+\-])[A-Za-z0-9._%+\-]++@[A-Za-z0-9.\-]+\.[A-Za-z]{2,})re"), kExactCase},
     };
 }
 
@@ -128,41 +139,48 @@ QList<QuickAddPatterns::PatternText> listPatterns(QuickAddPatterns::List list) {
     using List = QuickAddPatterns::List;
     const QuickAddWords& words = QuickAddWords::shared();
     QList<QuickAddPatterns::PatternText> texts;
-    const auto add = [&](const QString& pattern, Options options) {
+    const auto add = [&](const QString& pattern, Options options, const QString& requiredText = QString()) {
         texts.append({listName(list) + QLatin1Char('[') + QString::number(texts.size()) + QLatin1Char(']'), pattern,
-                      options});
+                      options, requiredText});
+    };
+    // A fragment without pattern syntax matches only its own text.
+    const auto plainText = [](const QString& fragment) {
+        for (const QChar character : fragment)
+            if (QStringView(u"\\^$.|?*+()[]{}").contains(character)) return QString();
+        return fragment;
     };
     const auto literal = [](const QString& word) { return RegularExpression::escapedPattern(word); };
     switch (list) {
         case List::conferenceKeywords:
             for (const QuickAddWords::Conference& conference : words.conferenceKeywords)
-                add(QStringLiteral("\\b") + literal(conference.keyword) + QStringLiteral("\\b"), kIgnoreCase);
+                add(QStringLiteral("\\b") + literal(conference.keyword) + QStringLiteral("\\b"), kIgnoreCase,
+                    conference.keyword);
             break;
         case List::todaysWeekdayWords:
             for (int weekday = 1; weekday <= 7; ++weekday)
                 for (const QString& word : words.todaysWeekdayWords[static_cast<size_t>(weekday)])
                     add(QStringLiteral("(?<![\\p{L}\\p{N}])") + literal(word) + QStringLiteral("(?![\\p{L}\\p{N}])"),
-                        kExactCase);
+                        kExactCase, word);
             break;
         case List::todaysWeekdayNextWords:
             for (int weekday = 1; weekday <= 7; ++weekday)
                 for (const QString& word : words.todaysWeekdayWords[static_cast<size_t>(weekday)])
-                    add(QStringLiteral("\\bnext\\s+") + literal(word) + QStringLiteral("\\b"), kExactCase);
+                    add(QStringLiteral("\\bnext\\s+") + literal(word) + QStringLiteral("\\b"), kExactCase, word);
             break;
         case List::relationPhrases:
             for (const QuickAddWords::Relation& relation : words.relations)
                 for (const QString& phrase : relation.phrases)
-                    add(QStringLiteral("(?<!\\p{L})") + literal(phrase) + QStringLiteral("(?!\\p{L})"), kExactCase);
+                    add(QStringLiteral("(?<!\\p{L})") + literal(phrase) + QStringLiteral("(?!\\p{L})"), kExactCase, phrase);
             break;
         case List::activityWords:
         case List::activityRemovals:
             for (const QString& word : words.activityWords)
                 add(QStringLiteral("\\b") + literal(word) + QStringLiteral("\\b"),
-                    list == List::activityWords ? kExactCase : kIgnoreCase);
+                    list == List::activityWords ? kExactCase : kIgnoreCase, word);
             break;
         case List::focusTitleStopWords:
             for (const QString& fragment : words.focusTitleStopWords)
-                add(QStringLiteral("\\b") + fragment + QStringLiteral("\\b"), kIgnoreCase);
+                add(QStringLiteral("\\b") + fragment + QStringLiteral("\\b"), kIgnoreCase, plainText(fragment));
             break;
         case List::titleRemovals:
             for (const QString& pattern : words.titleRemovalPatterns) add(pattern, kIgnoreCase);
@@ -178,7 +196,7 @@ QList<QuickAddPatterns::PatternText> listPatterns(QuickAddPatterns::List list) {
 QList<QuickAddPatterns::PatternText> QuickAddPatterns::patternTexts() {
     QList<PatternText> texts;
     for (const Fixed& fixed : fixedPatterns())
-        texts.append({QString::fromLatin1(fixed.name), fixed.pattern, fixed.options});
+        texts.append({QString::fromLatin1(fixed.name), fixed.pattern, fixed.options, QString()});
     for (int list = 0; list < static_cast<int>(List::count); ++list) texts += listPatterns(static_cast<List>(list));
     return texts;
 }
@@ -188,6 +206,7 @@ QuickAddPatterns::QuickAddPatterns(RegexLimits limits) {
     const QList<Fixed> fixed = fixedPatterns();
     m_compiled.reserve(static_cast<size_t>(fixed.size()) + 400);
     const auto compile = [&](const PatternText& text) {
+        m_requiredTexts.push_back(text.requiredText);
         try {
             m_compiled.emplace_back(RegularExpression(text.pattern, text.options, limits));
         } catch (const RegexError& error) {
@@ -197,7 +216,8 @@ QuickAddPatterns::QuickAddPatterns(RegexLimits limits) {
     };
     for (int index = 0; index < static_cast<int>(Id::count); ++index) {
         Q_ASSERT(static_cast<int>(fixed.at(index).id) == index);
-        compile({QString::fromLatin1(fixed.at(index).name), fixed.at(index).pattern, fixed.at(index).options});
+        compile({QString::fromLatin1(fixed.at(index).name), fixed.at(index).pattern, fixed.at(index).options,
+                 QString()});
     }
     for (int list = 0; list < static_cast<int>(List::count); ++list) {
         m_listStart.push_back(static_cast<int>(m_compiled.size()));
@@ -244,12 +264,23 @@ QList<RegexMatch> QuickAddPatterns::all(Id id, const QString& text) const {
     return guarded(expression, [&] { return expression->allMatches(text); }, QList<RegexMatch>());
 }
 
+bool QuickAddPatterns::mayMatch(int index, const QString& text) const {
+    if (index < 0 || index >= static_cast<int>(m_requiredTexts.size())) return false;
+    const QString& required = m_requiredTexts[static_cast<size_t>(index)];
+    if (required.isEmpty()) return true;
+    const RegularExpression* expression = at(index);
+    const bool ignoreCase = expression && expression->options().testFlag(Option::CaseInsensitive);
+    return text.contains(required, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
+}
+
 std::optional<RegexMatch> QuickAddPatterns::first(List list, int index, const QString& text) const {
+    if (!mayMatch(indexOf(list, index), text)) return std::nullopt;
     const RegularExpression* expression = at(indexOf(list, index));
     return guarded(expression, [&] { return expression->firstMatch(text); }, std::optional<RegexMatch>());
 }
 
 QString QuickAddPatterns::removeAll(List list, int index, const QString& text) const {
+    if (!mayMatch(indexOf(list, index), text)) return text;
     const RegularExpression* expression = at(indexOf(list, index));
     return guarded(expression, [&] { return expression->replaceAll(text, QString()); }, text);
 }
