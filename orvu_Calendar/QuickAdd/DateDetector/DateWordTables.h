@@ -61,6 +61,7 @@ struct DateWordTables {
     QStringList locales;                 // each language's locale, for the symbols
     QSet<QString> weakMeridiems;         // day periods that need another marker ("rano", "sáng")
     QSet<QString> unmarkedRangeJoiners;  // "from 3 to 5", "od 9 do 11" read without a marker
+    QSet<QString> nextWeekWords;   // "next week", "来週": the next Monday
     QSet<QString> eveningDays;           // relative words that name an evening ("tonight"): "at 8" is 20:00
     QSet<QString> notNames;              // symbol forms that are common words ("mer", "sam"), folded
 

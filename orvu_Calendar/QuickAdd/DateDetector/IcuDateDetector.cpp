@@ -48,7 +48,9 @@ constexpr RegexLimits kLimits{100, 0};
 constexpr qsizetype kMaxGap = 16;
 
 // Han, kana and Hangul: words that may touch their neighbours.
-bool isCjk(QChar c) { return isUnspacedScript(c.unicode()); }
+bool isCjk(QChar c) {
+    return isUnspacedScript(c.unicode());
+}
 
 enum class After { Nothing, NoWord, NoLetter };
 
@@ -238,7 +240,11 @@ DateDetectorPatterns::DateDetectorPatterns(const DateWordTables& words) : tables
         patterns[kNumeric] =
             "(?<![\\p{L}\\p{N}\\p{M}./:\\-])(\\d{1,4})([./\\-])(\\d{1,2})(?:\\2(\\d{1,4}))?(\\.)?"
             "(?:[Tt](\\d{2}):(\\d{2})(?::\\d{2})?)?(?![\\p{L}\\p{N}\\p{M}]|[./\\-:]\\p{N})";
-        patterns[kRelative] = "(" + alternation(keysOf(tables.relativeDays)) + ")";
+        patterns[kRelative] =
+            "(" +
+            alternation(keysOf(tables.relativeDays) +
+                        QStringList(tables.nextWeekWords.begin(), tables.nextWeekWords.end())) +
+            ")";
         patterns[kTime] = "(?:(" + leading(timePrefix) + ")\\s*)?" + clock(true, atNumber);
         patterns[kClockWord] =
             "(?:(" + timePrefix + ")\\s*)?(" + alternation(keysOf(tables.clockWords)) + ")";
@@ -256,7 +262,8 @@ DateDetectorPatterns::DateDetectorPatterns(const DateWordTables& words) : tables
     addStarts(kWeekday, keysOf(tables.weekdayPrefixes) + keysOf(weekdays));
     addStarts(kDayMonth, tables.dayPrefixes);
     addStarts(kMonthDay, keysOf(months));
-    addStarts(kRelative, keysOf(tables.relativeDays));
+    addStarts(kRelative, keysOf(tables.relativeDays) +
+                             QStringList(tables.nextWeekWords.begin(), tables.nextWeekWords.end()));
     addStarts(kTime, tables.timePrefixes + keysOf(tables.meridiemsBefore));
     addStarts(kClockWord, tables.timePrefixes + keysOf(tables.clockWords));
     addStarts(kRange, tables.rangeOpeners + tables.timePrefixes + keysOf(tables.meridiemsBefore));
@@ -625,7 +632,13 @@ private:
     }
 
     std::optional<Piece> readRelative(const RegexMatch& match) const {
-        const auto found = m_patterns.tables.relativeDays.constFind(keyOf(match, 1));
+        const QString key = keyOf(match, 1);
+        if (m_patterns.tables.nextWeekWords.contains(key)) {
+            // The Monday of the next week, never today.
+            const int days = (2 - weekdayOf(m_today) + 7) % 7;
+            return dayPiece(Piece::DayKind::Relative, m_today.addDays(days == 0 ? 7 : days));
+        }
+        const auto found = m_patterns.tables.relativeDays.constFind(key);
         if (found == m_patterns.tables.relativeDays.constEnd()) return std::nullopt;
         Piece piece = dayPiece(Piece::DayKind::Relative, m_today.addDays(*found));
         piece.evening = m_patterns.tables.eveningDays.contains(keyOf(match, 1));
