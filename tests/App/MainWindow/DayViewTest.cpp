@@ -10,6 +10,7 @@
 #include <QtCore/QVariantAnimation>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -32,7 +33,9 @@
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/DateStepControls.h"
 #include "orvu_Calendar/MainWindow/DayView.h"
+#include "orvu_Calendar/MainWindow/GlassButton.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
 #include "tests/App/Grids/CalendarRenderTestSupport.h"
@@ -169,8 +172,8 @@ protected:
     }
 
     // The window at `scale` pixels per point: each strip's scene painted
-    // where the page placed it, within the part of it that shows, and the
-    // band's closing rule. (Rendering the widgets into an image of another
+    // where the page placed it, within the part of it that shows, the date
+    // controls and the band's closing rule. (Rendering the widgets into an image of another
     // pixel ratio goes through a scaled painter on the widget's own device,
     // which is not how a screen of that ratio paints them.)
     QImage compose(DayView& view, int scale) {
@@ -190,6 +193,8 @@ protected:
             painter.draw(strip->scene(), qp, QRectF(shown));
             qp.restore();
         }
+        DateStepControls* controls = view.dateControls();
+        controls->render(&qp, controls->mapTo(&view, QPoint(0, 0)), QRegion(), QWidget::DrawChildren);
         const QWidget* band = view.pinnedBand();
         qp.fillRect(QRect(band->mapTo(&view, QPoint(0, band->height() - 1)), QSize(band->width(), 1)),
                     m_theme.palette.border);
@@ -248,6 +253,30 @@ TEST_F(DayViewTest, DemoDayShowsItsTimedTilesInTheLane) {
         << over(probe->second, m_theme.palette.canvas).name().toStdString();
     // Opened on today, the lane has scrolled towards the current hour.
     EXPECT_GT(view.timelineScrollArea()->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(DayViewTest, PreviousTodayAndNextOnTheHeaderMoveTheDay) {
+    DayView& view = makeView();
+    const Date start = view.selectedDate();
+    DateStepControls* controls = view.dateControls();
+    ASSERT_NE(controls, nullptr);
+    // Beside the day header, above the pinned band.
+    const QRect header(view.dayHeader()->mapTo(&view, QPoint(0, 0)), view.dayHeader()->size());
+    for (GlassButton* button : {controls->previousButton(), controls->todayButton(), controls->nextButton()}) {
+        EXPECT_TRUE(button->isVisibleTo(&view));
+        const QRect place(button->mapTo(&view, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(view.rect().contains(place));
+        EXPECT_LE(place.bottom(), view.pinnedBand()->mapTo(&view, QPoint(0, 0)).y());
+        EXPECT_GE(place.left(), header.right()) << "the header's text keeps its room";
+    }
+    QTest::mouseClick(controls->nextButton(), Qt::LeftButton);
+    EXPECT_EQ(view.selectedDate(), *m_calendar.adding(CalendarComponent::Day, 1, start));
+    EXPECT_EQ(view.swipeSlideOffset(), DayView::kSlideDistance);
+    QTest::mouseClick(controls->previousButton(), Qt::LeftButton);
+    QTest::mouseClick(controls->previousButton(), Qt::LeftButton);
+    EXPECT_EQ(view.selectedDate(), *m_calendar.adding(CalendarComponent::Day, -1, start));
+    QTest::mouseClick(controls->todayButton(), Qt::LeftButton);
+    EXPECT_EQ(view.selectedDate(), m_clock->now()) << "without a host's today, the clock's";
 }
 
 TEST_F(DayViewTest, HorizontalSwipeGoesBackADaySlidingInAndCoolsDown) {
