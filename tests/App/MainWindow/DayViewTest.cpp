@@ -279,6 +279,25 @@ TEST_F(DayViewTest, PreviousTodayAndNextOnTheHeaderMoveTheDay) {
     EXPECT_EQ(view.selectedDate(), m_clock->now()) << "without a host's today, the clock's";
 }
 
+TEST_F(DayViewTest, RevealedHoursLeaveTheFirstHourLabelWholeBelowThePinnedBand) {
+    // Lanes of several heights put the revealed hour's anchor anywhere
+    // within an hour; none leaves a label cut by the lane's top edge.
+    for (const int height : {700, 760, 790, 812, 845, 900}) {
+        m_view.reset();
+        m_clock = std::make_shared<ManualClock>(demo::demoAnchor());
+        DayView& view = makeView();
+        view.resize(900, height);
+        QApplication::processEvents();
+        view.scrollToHour(9);
+        const int top = view.timelineScrollArea()->verticalScrollBar()->value();
+        for (const GridElement& element : view.timedGrid()->scene().elements) {
+            if (element.kind != GridElementKind::hourLabel) continue;
+            EXPECT_FALSE(element.frame.top() < top && element.frame.bottom() > top)
+                << "lane " << height << ": " << element.id.toStdString() << " cut at " << top;
+        }
+    }
+}
+
 TEST_F(DayViewTest, HorizontalSwipeGoesBackADaySlidingInAndCoolsDown) {
     DayView& view = makeView();
     const Date start = view.selectedDate();
