@@ -40,8 +40,10 @@ namespace {
 const char* const kCalendarDidMutate = "app.quillet.orvu.calendarDidMutate";
 // The colour of an event whose calendar is not among the page's calendars.
 const QColor kFallbackCalendarColor(66, 133, 244);
-// Space after the date controls, as the week page's header leaves.
+// Space after the date controls, as the week page's header leaves, and
+// above them, which centres them on the day header's first row.
 constexpr int kDateControlsTrailing = 12;
+constexpr int kDateControlsTop = 12;
 
 struct DayHeaderInputs {
     Date date;
@@ -77,7 +79,11 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
     m_header = new WeekStaticSceneView(m_content);
     headerRow->addWidget(m_header, 1);
     m_dateControls = new DateStepControls(m_content);
-    headerRow->addWidget(m_dateControls, 0, Qt::AlignTop);
+    auto* controlsColumn = new QVBoxLayout();
+    controlsColumn->setContentsMargins(0, kDateControlsTop, 0, 0);
+    controlsColumn->addWidget(m_dateControls);
+    controlsColumn->addStretch(1);
+    headerRow->addLayout(controlsColumn);
     headerRow->addSpacing(kDateControlsTrailing);
     column->addLayout(headerRow);
     connect(m_dateControls, &DateStepControls::step, this, &DayView::stepDay);
