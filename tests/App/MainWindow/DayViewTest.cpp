@@ -774,6 +774,10 @@ TEST_F(DayViewTest, ScreenshotsOfTheDemoDay) {
             DayView& view = makeView(shot.scheme, scale);
             view.setContent({m_calendars, accounts(), true, 1});
             answerChipLoads(view);
+            // The location row sits over the all-day row, as on the week page.
+            ASSERT_TRUE(view.locationRow()->isVisibleTo(&view));
+            EXPECT_LT(view.locationRow()->mapTo(&view, QPoint(0, 0)).y(),
+                      view.allDayRow()->mapTo(&view, QPoint(0, 0)).y());
             const QImage image = compose(view, scale);
             const QString path =
                 folder +
