@@ -128,7 +128,8 @@ ShortcutKeyMonitor::Window ShortcutKeyMonitor::classifyWindow(const QObject* obj
 
 ShortcutKeyMonitor::Window ShortcutKeyMonitor::classifyWindowOf(const QWidget* widget) {
     if (!widget) return Window::None;
-    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+    // Up through popups too: the date field's calendar popup is the dialog's.
+    for (const QWidget* w = widget; w; w = w->parentWidget())
         if (w->property(kInWindowSheetProperty).toBool()) return Window::Sheet;
     return classifyWindow(widget->window());
 }

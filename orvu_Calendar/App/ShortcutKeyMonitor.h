@@ -56,7 +56,7 @@ public:
     static Focus classifyFocus(const QObject* widget);
     static Window classifyWindow(const QObject* window);
     // The window a key whose first widget is `widget` arrived in: a sheet
-    // inside an in-window dialog, else its window's class.
+    // inside an in-window dialog (or a popup of one), else its window's class.
     static Window classifyWindowOf(const QWidget* widget);
 
 private:

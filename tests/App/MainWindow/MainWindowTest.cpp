@@ -320,6 +320,15 @@ TEST_F(MainWindowTest, TheGoToDateBoxTakesTheKeysTypedIntoItAndTheGridTheShortcu
     main.contentHost()->page()->setFocus();
     type(QStringLiteral("5"));
     EXPECT_EQ(defaults->integer(daysKey), 5);
+
+    // Opened again, a typed day and Return go there.
+    type(QStringLiteral("g"));
+    ASSERT_TRUE(panel->dateField()->hasFocus());
+    type(QStringLiteral("7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(main.model().showGoToDate());
+    EXPECT_EQ(demo::demoCalendar().component(CalendarComponent::Day, main.model().selectedDate()), 7);
+    EXPECT_EQ(defaults->integer(daysKey), 5);
 }
 
 TEST_F(MainWindowTest, TheDayPageKeepsPreviousTodayAndNext) {
