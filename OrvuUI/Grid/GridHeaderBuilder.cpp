@@ -122,7 +122,8 @@ QList<GridElement> GridHeaderBuilder::gutterCell(const GutterInputs& inputs, dou
         } else {
             // Beside the zone heads the week number sits in a capsule of its
             // own, so it does not read as the local zone's offset.
-            const double textWidth = GridTextLayout::layoutWidth(style.measurer(), *inputs.weekLabel, weekFont);
+            const double textWidth =
+                GridTextLayout::layoutWidth(style.measurer(), *inputs.weekLabel, weekFont);
             const double badgeWidth = std::min(localWidth, textWidth + 2 * kWeekBadgePaddingX);
             const QRectF badge((localWidth - badgeWidth) / 2, y, badgeWidth, weekFont.lineHeight);
             label.parts.append(GridShape::filled(GridShape::Capsule{}, badge, colors.separator));

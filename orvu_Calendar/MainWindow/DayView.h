@@ -38,9 +38,10 @@ class WeekStaticSceneView;
 class WeekTimedGridView;
 
 // The calendar page of the main window in day mode: the large day header
-// with previous, "Today" and next at its trailing side, then a pinned band (the gutter row with the extra zones' heads and the
-// week number, working-location row, all-day row) over a vertically
-// scrolling lane with the timed grid of the one selected day. A horizontal
+// with previous, "Today" and next at its trailing side, then a pinned band
+// (the gutter row with the extra zones' heads and the week number,
+// working-location row, all-day row) over a vertically scrolling lane with
+// the timed grid of the one selected day. A horizontal
 // swipe moves a day back or forward (sliding the page in), a pinch changes
 // the hour height, and the page follows the selected-event notifications
 // ("orvu.deselectCalendarEvent", "orvu.deleteSelectedEvent",

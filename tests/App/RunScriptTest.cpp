@@ -21,7 +21,9 @@ QString treeScript(const QString& name) {
     return tree.filePath(QStringLiteral("scripts/") + name);
 }
 
-QString runScript() { return treeScript(QStringLiteral("run")); }
+QString runScript() {
+    return treeScript(QStringLiteral("run"));
+}
 
 // Writes an executable shell script.
 void writeScript(const QString& path, const QByteArray& text) {
@@ -41,7 +43,8 @@ TEST(RunScript, AReadyMachineCallsNeitherSudoNorAptGet) {
                     QByteArray("#!/bin/sh\necho \"") + tool + " $*\" >> \"$CALL_LOG\"\nexit 1\n");
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PATH"), folder.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("PATH"),
+                       folder.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
     environment.insert(QStringLiteral("CALL_LOG"), log);
     QProcess deps;
     deps.setProcessEnvironment(environment);
@@ -50,15 +53,17 @@ TEST(RunScript, AReadyMachineCallsNeitherSudoNorAptGet) {
     EXPECT_EQ(deps.exitCode(), 0) << deps.readAllStandardOutput().toStdString()
                                   << deps.readAllStandardError().toStdString();
     QFile calls(log);
-    EXPECT_FALSE(calls.exists()) << (calls.open(QIODevice::ReadOnly) ? calls.readAll().toStdString() : std::string());
+    EXPECT_FALSE(calls.exists()) << (calls.open(QIODevice::ReadOnly) ? calls.readAll().toStdString()
+                                                                     : std::string());
 }
 
 TEST(RunScript, TheDemoModeVariableDecidesBeforeTheAccountCheck) {
     QTemporaryDir folder;
     const QString app = folder.filePath(QStringLiteral("orvu"));
-    writeScript(app, "#!/bin/sh\n"
-                     "if [ \"$1\" = --has-accounts ]; then exit \"$FAKE_ACCOUNTS_STATUS\"; fi\n"
-                     "echo \"mode=${ORVU_DEMO_MODE-unset} $*\"\n");
+    writeScript(app,
+                "#!/bin/sh\n"
+                "if [ \"$1\" = --has-accounts ]; then exit \"$FAKE_ACCOUNTS_STATUS\"; fi\n"
+                "echo \"mode=${ORVU_DEMO_MODE-unset} $*\"\n");
 
     struct Case {
         const char* demoMode;  // nullptr: unset

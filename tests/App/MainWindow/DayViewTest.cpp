@@ -35,8 +35,8 @@
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
 #include "orvu_Calendar/MainWindow/DayView.h"
-#include "orvu_Calendar/MainWindow/GlassButton.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/MainWindow/GlassButton.h"
 #include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
 #include "tests/App/Grids/CalendarRenderTestSupport.h"
 
@@ -262,7 +262,8 @@ TEST_F(DayViewTest, PreviousTodayAndNextOnTheHeaderMoveTheDay) {
     ASSERT_NE(controls, nullptr);
     // Beside the day header, above the pinned band.
     const QRect header(view.dayHeader()->mapTo(&view, QPoint(0, 0)), view.dayHeader()->size());
-    for (GlassButton* button : {controls->previousButton(), controls->todayButton(), controls->nextButton()}) {
+    for (GlassButton* button :
+         {controls->previousButton(), controls->todayButton(), controls->nextButton()}) {
         EXPECT_TRUE(button->isVisibleTo(&view));
         const QRect place(button->mapTo(&view, QPoint(0, 0)), button->size());
         EXPECT_TRUE(view.rect().contains(place));

@@ -203,9 +203,9 @@ TEST_F(DayWeekPageHostTest, ScrollValuesThatCutAnHourLabelMoveUpToItsTop) {
         double value, hourHeight, cleared;
     };
     const Case cases[] = {
-        {0, 60, 0},      {7, 60, 0},      {13.9, 60, 0},   {14, 60, 14},   {52, 60, 52},
-        {53, 60, 53},    {54, 60, 53},    {60, 60, 53},    {66.5, 60, 53}, {67, 60, 67},
-        {300, 60, 293},  {293, 60, 293},  {307, 60, 307},  {20, 20, 13},   {990, 90, 983},
+        {0, 60, 0},     {7, 60, 0},     {13.9, 60, 0},  {14, 60, 14},   {52, 60, 52},
+        {53, 60, 53},   {54, 60, 53},   {60, 60, 53},   {66.5, 60, 53}, {67, 60, 67},
+        {300, 60, 293}, {293, 60, 293}, {307, 60, 307}, {20, 20, 13},   {990, 90, 983},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(DayWeekPageHost::labelClearScrollValue(c.value, c.hourHeight), c.cleared)

@@ -7,8 +7,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDateEdit>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include "DemoMainWindowSupport.h"
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
@@ -32,9 +32,9 @@
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
 #include "orvu_Calendar/MainWindow/DayView.h"
+#include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/GlassButton.h"
 #include "orvu_Calendar/MainWindow/GoToDatePanel.h"
-#include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
@@ -296,8 +296,8 @@ TEST_F(MainWindowTest, TheGoToDateBoxTakesTheKeysTypedIntoItAndTheGridTheShortcu
     type(QStringLiteral("g"));
     ASSERT_TRUE(main.model().showGoToDate());
     GoToDatePanel* panel = main.overlays()->goToDatePanel();
-    ASSERT_TRUE(panel->dateField()->hasFocus()) << "focus on "
-                                                << QApplication::focusWidget()->metaObject()->className();
+    ASSERT_TRUE(panel->dateField()->hasFocus())
+        << "focus on " << QApplication::focusWidget()->metaObject()->className();
     // The day is selected: a digit types the day, and no shortcut fires.
     type(QStringLiteral("5"));
     EXPECT_EQ(panel->dateField()->date().day(), 5);

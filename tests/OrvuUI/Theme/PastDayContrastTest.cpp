@@ -50,8 +50,8 @@ TEST(PastDayContrast, PastTilesInTheDarkSchemeKeepTheirTextAtThreeToOne) {
         QList<QColor> brands = {theme.accent, theme.secondaryAccent};
         for (const char* hex : kEventColors) brands.append(QColor(QLatin1String(hex)));
         for (const QColor& brand : brands) {
-            for (const TileState state : {TileState::accepted, TileState::tentative, TileState::pending,
-                                          TileState::free}) {
+            for (const TileState state :
+                 {TileState::accepted, TileState::tentative, TileState::pending, TileState::free}) {
                 for (const TimedTileVariant variant : {TimedTileVariant::plain, TimedTileVariant::travel}) {
                     const EventTilePalette p = TimedEventTileRules::adjustedPalette(
                         EventTileColors::resolve(brand, ColorScheme::dark, state), variant, state);
@@ -59,12 +59,12 @@ TEST(PastDayContrast, PastTilesInTheDarkSchemeKeepTheirTextAtThreeToOne) {
                     // over the canvas at the fade and the tile's own dimming.
                     const double alpha = fade * p.dimOpacity;
                     const Rgb fill = over(p.bg, alpha, canvas);
-                    const std::string where = AppThemeIDs::rawValue(id).toStdString() + " " +
-                                              brand.name().toStdString() + " state " +
-                                              std::to_string(int(state)) + " variant " +
-                                              std::to_string(int(variant));
+                    const std::string where =
+                        AppThemeIDs::rawValue(id).toStdString() + " " + brand.name().toStdString() +
+                        " state " + std::to_string(int(state)) + " variant " + std::to_string(int(variant));
                     EXPECT_GE(contrast(over(p.fg, alpha, canvas), fill), 3.0) << where << ", title";
-                    EXPECT_GE(contrast(over(p.fgSecondary, alpha, canvas), fill), 3.0) << where << ", meta line";
+                    EXPECT_GE(contrast(over(p.fgSecondary, alpha, canvas), fill), 3.0)
+                        << where << ", meta line";
                 }
             }
         }
