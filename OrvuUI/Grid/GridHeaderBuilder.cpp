@@ -20,6 +20,8 @@ constexpr double kDayInsetX = 12;
 constexpr double kDayInsetY = 8;
 constexpr double kDayTextGap = 8;
 constexpr double kDayWeekdayGap = 10;
+// Room left and right of the week number in its capsule beside zone heads.
+constexpr double kWeekBadgePaddingX = 5;
 
 DateFormat formatIn(const QString& pattern, const GregorianCalendar& calendar) {
     return DateFormat::fromPattern(pattern, QString(), calendar.timeZone());
@@ -113,9 +115,21 @@ QList<GridElement> GridHeaderBuilder::gutterCell(const GutterInputs& inputs, dou
         label.id = QStringLiteral("week-number");
         label.kind = GridElementKind::rowLabel;
         label.frame = QRectF(localX, 0, localWidth, height);
-        label.parts.append(GridText::oneLine(*inputs.weekLabel, weekFont, colors.tertiaryLabel,
-                                             QRectF(0, y, localWidth, weekFont.lineHeight),
-                                             GridText::Align::center));
+        if (inputs.zones.isEmpty()) {
+            label.parts.append(GridText::oneLine(*inputs.weekLabel, weekFont, colors.tertiaryLabel,
+                                                 QRectF(0, y, localWidth, weekFont.lineHeight),
+                                                 GridText::Align::center));
+        } else {
+            // Beside the zone heads the week number sits in a capsule of its
+            // own, so it does not read as the local zone's offset.
+            const double textWidth =
+                GridTextLayout::layoutWidth(style.measurer(), *inputs.weekLabel, weekFont);
+            const double badgeWidth = std::min(localWidth, textWidth + 2 * kWeekBadgePaddingX);
+            const QRectF badge((localWidth - badgeWidth) / 2, y, badgeWidth, weekFont.lineHeight);
+            label.parts.append(GridShape::filled(GridShape::Capsule{}, badge, colors.separator));
+            label.parts.append(GridText::oneLine(*inputs.weekLabel, weekFont, colors.secondaryLabel, badge,
+                                                 GridText::Align::center));
+        }
         elements.append(std::move(label));
     }
     return elements;

@@ -65,7 +65,9 @@ struct WeekInputs {
 // The gutter cell `height` points tall: "zone-0" ... (each
 // kZoneColumnWidth wide), then "local-zone" (only with zones) and
 // "week-number" (only with a label), stacked and centred in the local
-// column. Without zones the week label is centred over the whole gutter.
+// column. Without zones the week label is centred over the whole gutter;
+// beside zones it is set apart from their heads in a capsule of the
+// separator colour, its text in the secondary label colour.
 QList<GridElement> gutterCell(const GutterInputs& inputs, double height, const GridStyle& style);
 
 // The height the gutter cell's texts take.

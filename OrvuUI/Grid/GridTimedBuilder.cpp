@@ -11,6 +11,7 @@
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/HourGutter.h"
 #include "OrvuUI/Grid/NowLine.h"
+#include "OrvuUI/Tiles/EventTemporalAppearance.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 
 namespace orvu {
@@ -24,8 +25,9 @@ bool isPast(const GridTimedDay& day, const GridTimedInputs& inputs, const Gregor
     return calendar.startOfDay(day.day) < calendar.startOfDay(inputs.now);
 }
 
-void fade(GridColumnScene& column) {
-    for (GridElement& element : column.elements) element.alpha *= GridTimedBuilder::kPastOpacity;
+void fade(GridColumnScene& column, const GridStyle& style) {
+    const double opacity = EventTemporalAppearance::pastDayOpacity(style.inputs().theme.scheme);
+    for (GridElement& element : column.elements) element.alpha *= opacity;
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ GridColumnScene GridTimedBuilder::column(const GridTimedDay& day, qsizetype inde
     const QRectF frame = inputs.columns().at(index);
     GridColumnScene result = columnScene(day, index, calendar.isDateInSameDay(day.day, inputs.now), frame,
                                          inputs, ownAddresses, style, calendar);
-    if (inputs.days.size() > 1 && isPast(day, inputs, calendar)) fade(result);
+    if (inputs.days.size() > 1 && isPast(day, inputs, calendar)) fade(result, style);
     return result;
 }
 

@@ -21,7 +21,8 @@ class GridStyle;
 // day and week views): one column per day, each its backgrounds, tiles and
 // previews; then the hour gutter, a rule per column and, when shown, the
 // now line. In grids of more than one day, every element of a column before
-// today is faded to kPastOpacity of its alpha.
+// today is faded to the style scheme's past-day opacity of its alpha
+// (EventTemporalAppearance::pastDayOpacity: kPastOpacity in the light scheme).
 //
 // Pure and stateless: everything follows from the arguments, the style and,
 // for the gutter and the clock labels of previews, the user's current

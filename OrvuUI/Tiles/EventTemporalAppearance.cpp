@@ -5,6 +5,10 @@
 
 namespace orvu {
 
+double EventTemporalAppearance::pastDayOpacity(ColorScheme scheme) {
+    return scheme == ColorScheme::dark ? kDarkPastDayOpacity : kLightPastDayOpacity;
+}
+
 double EventTemporalAppearance::monthPastOpacity(bool dimsPastEvents) {
     return dimsPastEvents ? kMonthPastOpacity : 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OrvuCore/EventHelpers/ColorScheme.h"
 #include "OrvuFoundation/Time/Date.h"
 
 namespace orvu {
@@ -19,6 +20,13 @@ public:
     // Preference key of the Boolean choice to dim past events; views treat a
     // missing value as on.
     static constexpr const char* dimsPastEventsKey = "dimPastEvents";
+
+    // How far a timed grid of several days fades the columns of the days
+    // before today: 0.55 in the light scheme; less in the dark one, where the
+    // text of a tile faded as far would fall below 3:1 against its fill.
+    static constexpr double kLightPastDayOpacity = 0.55;
+    static constexpr double kDarkPastDayOpacity = 0.85;
+    static double pastDayOpacity(ColorScheme scheme);
 
     // kMonthPastOpacity when dimming is on, else 1.
     static double monthPastOpacity(bool dimsPastEvents);

@@ -126,6 +126,14 @@ ShortcutKeyMonitor::Window ShortcutKeyMonitor::classifyWindow(const QObject* obj
     return Window::Other;
 }
 
+ShortcutKeyMonitor::Window ShortcutKeyMonitor::classifyWindowOf(const QWidget* widget) {
+    if (!widget) return Window::None;
+    // Up through popups too: the date field's calendar popup is the dialog's.
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w->property(kInWindowSheetProperty).toBool()) return Window::Sheet;
+    return classifyWindow(widget->window());
+}
+
 bool ShortcutKeyMonitor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     // A key event visits the focus widget first and then, while unaccepted,
@@ -137,7 +145,7 @@ bool ShortcutKeyMonitor::eventFilter(QObject* watched, QEvent* event) {
 
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     const Decision decision = decide({keyEvent->key(), keyEvent->modifiers(), keyEvent->text()},
-                                     classifyWindow(first->window()), classifyFocus(focus));
+                                     classifyWindowOf(first), classifyFocus(focus));
     if (decision.command) m_center.post(*decision.command, decision.userInfo);
     return decision.consumed;
 }

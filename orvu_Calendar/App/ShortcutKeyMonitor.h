@@ -26,6 +26,11 @@ public:
     // Qt::Popup window, the main window the one named "main".
     enum class Window { None, Main, Popover, Sheet, Other };
 
+    // Marks a widget as a dialog shown inside its window (the go-to-date
+    // box): a key whose first widget lies in it is taken as arriving in a
+    // sheet, so no single-key shortcut fires while the dialog has the focus.
+    static constexpr const char* kInWindowSheetProperty = "orvuInWindowSheet";
+
     struct Key {
         int key = 0;  // Qt::Key
         Qt::KeyboardModifiers modifiers;
@@ -50,6 +55,9 @@ public:
 
     static Focus classifyFocus(const QObject* widget);
     static Window classifyWindow(const QObject* window);
+    // The window a key whose first widget is `widget` arrived in: a sheet
+    // inside an in-window dialog (or a popup of one), else its window's class.
+    static Window classifyWindowOf(const QWidget* widget);
 
 private:
     NotificationCenter& m_center;

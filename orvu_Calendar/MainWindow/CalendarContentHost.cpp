@@ -115,6 +115,7 @@ QWidget* CalendarContentHost::makeDayPage() {
     deps.modelContext = m_env.modelContext.get();
     deps.taskActions = m_taskActions.get();
     if (const auto& repository = m_model.repository()) deps.undoManager = &repository->undoManager();
+    deps.goToToday = [this] { m_model.goToToday(); };
     const std::shared_ptr<ModelContext> context = m_env.modelContext;
     deps.resolveEvent = [context](const QString& id) -> std::shared_ptr<Event> {
         if (!context) return nullptr;

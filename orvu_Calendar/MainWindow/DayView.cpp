@@ -4,6 +4,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QVariantAnimation>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
@@ -24,6 +25,7 @@
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/DateStepControls.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MagnificationBridge.h"
 #include "orvu_Calendar/MainWindow/ScrollWheelBridge.h"
@@ -38,6 +40,10 @@ namespace {
 const char* const kCalendarDidMutate = "app.quillet.orvu.calendarDidMutate";
 // The colour of an event whose calendar is not among the page's calendars.
 const QColor kFallbackCalendarColor(66, 133, 244);
+// Space after the date controls, as the week page's header leaves, and
+// above them, which centres them on the day header's first row.
+constexpr int kDateControlsTrailing = 12;
+constexpr int kDateControlsTop = 12;
 
 struct DayHeaderInputs {
     Date date;
@@ -67,8 +73,26 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
+    auto* headerRow = new QHBoxLayout();
+    headerRow->setContentsMargins(0, 0, 0, 0);
+    headerRow->setSpacing(0);
     m_header = new WeekStaticSceneView(m_content);
-    column->addWidget(m_header);
+    headerRow->addWidget(m_header, 1);
+    m_dateControls = new DateStepControls(m_content);
+    auto* controlsColumn = new QVBoxLayout();
+    controlsColumn->setContentsMargins(0, kDateControlsTop, 0, 0);
+    controlsColumn->addWidget(m_dateControls);
+    controlsColumn->addStretch(1);
+    headerRow->addLayout(controlsColumn);
+    headerRow->addSpacing(kDateControlsTrailing);
+    column->addLayout(headerRow);
+    connect(m_dateControls, &DateStepControls::step, this, &DayView::stepDay);
+    connect(m_dateControls, &DateStepControls::today, this, [this] {
+        if (m_deps.goToToday)
+            m_deps.goToToday();
+        else
+            setSelectedDate(now());
+    });
 
     m_band = new QWidget(m_content);
     auto* band = new QVBoxLayout(m_band);
@@ -328,11 +352,13 @@ std::shared_ptr<Event> DayView::selectedLiveEvent() const {
 }
 
 void DayView::handleDaySwipe(const ScrollWheelDelta& delta) {
-    const std::optional<int> step = m_model.handleDaySwipe(delta);
-    if (!step) return;
-    const std::optional<Date> target = m_model.steppedDate(m_selectedDate, *step);
+    if (const std::optional<int> step = m_model.handleDaySwipe(delta)) stepDay(*step);
+}
+
+void DayView::stepDay(int step) {
+    const std::optional<Date> target = m_model.steppedDate(m_selectedDate, step);
     if (!target) return;
-    slidePage(*step > 0);
+    slidePage(step > 0);
     setSelectedDate(*target);
 }
 
@@ -474,6 +500,8 @@ void DayView::rebuild() {
                            },
                            {});
     m_gutterRow->setPreferredHeight(static_cast<int>(std::ceil(m_gutterRow->scene().size.height())));
+
+    m_dateControls->setTheme(style->inputs().theme);
 
     QPalette canvas = palette();
     canvas.setColor(QPalette::Window, style->colors().canvas.qt);

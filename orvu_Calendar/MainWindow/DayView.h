@@ -23,6 +23,7 @@ namespace orvu {
 
 class Calendar;
 class Clock;
+class DateStepControls;
 class EventClipboard;
 class Event;
 class EventActionHandler;
@@ -36,10 +37,11 @@ class WeekLocationView;
 class WeekStaticSceneView;
 class WeekTimedGridView;
 
-// The calendar page of the main window in day mode: the large day header,
-// then a pinned band (the gutter row with the extra zones' heads and the
-// week number, working-location row, all-day row) over a vertically
-// scrolling lane with the timed grid of the one selected day. A horizontal
+// The calendar page of the main window in day mode: the large day header
+// with previous, "Today" and next at its trailing side, then a pinned band
+// (the gutter row with the extra zones' heads and the week number,
+// working-location row, all-day row) over a vertically scrolling lane with
+// the timed grid of the one selected day. A horizontal
 // swipe moves a day back or forward (sliding the page in), a pinch changes
 // the hour height, and the page follows the selected-event notifications
 // ("orvu.deselectCalendarEvent", "orvu.deleteSelectedEvent",
@@ -90,6 +92,9 @@ public:
         CalendarSelectionMenuState* menuRegistry = nullptr;
         // Takes the selected event on "orvu.copySelectedEvent" and "orvu.cutSelectedEvent".
         EventClipboard* clipboard = nullptr;
+        // "Today" on the page's header: the host's today (the demo reference
+        // date in demo mode). Without it the page moves to now().
+        std::function<void()> goToToday;
     };
 
     static constexpr double kSlideDistance = 60;
@@ -140,6 +145,12 @@ public:
     QVariantAnimation* slideAnimation() const { return m_slide; }
     // The horizontal offset the content is drawn at.
     double swipeSlideOffset() const { return m_slideOffset; }
+
+    // Previous, "Today" and next at the trailing side of the day header:
+    // previous and next step a day (as a swipe does), Today calls goToToday.
+    DateStepControls* dateControls() const { return m_dateControls; }
+    // Moves a day back (-1) or forward (+1), sliding the page in.
+    void stepDay(int step);
 
     void handleDaySwipe(const ScrollWheelDelta& delta);
     void handleMagnification(double magnification);
@@ -203,6 +214,7 @@ private:
 
     QWidget* m_content = nullptr;
     WeekStaticSceneView* m_header = nullptr;
+    DateStepControls* m_dateControls = nullptr;
     WeekStaticSceneView* m_gutterRow = nullptr;
     QWidget* m_band = nullptr;
     QWidget* m_bandRule = nullptr;

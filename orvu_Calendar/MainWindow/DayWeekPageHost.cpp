@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuUI/Grid/GridMetrics.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
 
@@ -138,7 +139,18 @@ bool DayWeekPageHost::DrawnTimedItems::contains(const QString& eventID, Date eve
 double DayWeekPageHost::anchoredScrollValue(int hour, double anchorY, double hourHeight,
                                             double viewportHeight, double maximum) {
     const double value = hour * hourHeight - anchorY * viewportHeight;
-    return std::clamp(value, 0.0, std::max(maximum, 0.0));
+    return labelClearScrollValue(std::clamp(value, 0.0, std::max(maximum, 0.0)), hourHeight);
+}
+
+double DayWeekPageHost::labelClearScrollValue(double value, double hourHeight) {
+    if (!std::isfinite(value) || !(hourHeight > 0)) return value;
+    const GridMetrics& metrics = GridMetrics::desktop();
+    // The label of hour k spans [k h + offset, k h + offset + height], the
+    // first hour's from 0; the one the top edge would cross is the one
+    // whose hour line is nearest below that edge.
+    const double hour = std::floor((value - metrics.hourLabelOffset) / hourHeight);
+    const double top = hour <= 0 ? 0 : hour * hourHeight + metrics.hourLabelOffset;
+    return value > top && value < top + metrics.hourLabelHeight ? top : value;
 }
 
 std::optional<int> DayWeekPageHost::currentHourToReveal(const std::vector<Date>& shownDays, Date now) const {

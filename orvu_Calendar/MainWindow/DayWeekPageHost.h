@@ -154,9 +154,13 @@ public:
 
     // The vertical scroll value that puts the top of `hour` at `anchorY`
     // (a fraction of the viewport's height) of the viewport, kept within
-    // [0, maximum].
+    // [0, maximum] and clear of the hour labels (labelClearScrollValue).
     static double anchoredScrollValue(int hour, double anchorY, double hourHeight, double viewportHeight,
                                       double maximum);
+    // `value`, or, when the lane's top edge at `value` would cut an hour
+    // label (half of it under the pinned band), the top of that label, so
+    // the first label shows whole. Never larger than `value`, never below 0.
+    static double labelClearScrollValue(double value, double hourHeight);
     // The hour to reveal when the lane appears or the fitted hours change:
     // the current hour when "autoScrollToCurrentTime" is on and today is
     // one of `shownDays`; none otherwise.

@@ -1,6 +1,7 @@
 #include "orvu_Calendar/MainWindow/GoToDatePanel.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
@@ -23,6 +24,7 @@ GoToDatePanel::GoToDatePanel(MainWindowModel* model, GregorianCalendar calendar,
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     column->addWidget(m_date);
+    setFocusProxy(m_date);
 
     auto* buttons = new QHBoxLayout();
     buttons->setContentsMargins(4, 0, 4, 0);
@@ -58,6 +60,13 @@ void GoToDatePanel::goToToday() {
 
 void GoToDatePanel::cancel() {
     m_model->setShowGoToDate(false);
+}
+
+void GoToDatePanel::focusDateField() {
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused)) return;
+    m_date->setFocus(Qt::OtherFocusReason);
+    m_date->setSelectedSection(QDateTimeEdit::DaySection);
 }
 
 void GoToDatePanel::keyPressEvent(QKeyEvent* event) {

@@ -15,6 +15,8 @@ class MainWindowModel;
 // only goToDateValue (the start of that day); Go (or Return) selects it and
 // closes; Today selects the model's start date (the demo reference date in
 // demo mode) in both places and closes; Cancel (or Escape) only closes.
+// Keys typed while it has the focus are the field's, not the main window's
+// shortcuts (its host marks it an in-window sheet).
 // Closing sets the model's showGoToDate to false. Main thread only; the model
 // must outlive the panel.
 class GoToDatePanel : public OverlayCard {
@@ -27,6 +29,10 @@ public:
     void go();
     void goToToday();
     void cancel();
+    // Gives the keyboard focus to the date field with its day selected, so
+    // the digits typed next change the day; nothing when the focus is in
+    // the panel already. The panel's own focus goes to the field as well.
+    void focusDateField();
 
     QDateEdit* dateField() const { return m_date; }
     QPushButton* todayButton() const { return m_today; }

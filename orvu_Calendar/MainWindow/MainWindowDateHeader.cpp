@@ -6,19 +6,14 @@
 #include <stdexcept>
 
 #include "OrvuFoundation/Time/DateFormat.h"
-#include "orvu_Calendar/MainWindow/GlassButton.h"
-#include "orvu_Calendar/MainWindow/GlassContainer.h"
+#include "orvu_Calendar/MainWindow/DateStepControls.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
-#include "orvu_Calendar/Shared/SymbolIcon.h"
 
 namespace orvu {
 
 namespace {
 
 constexpr double kTitleSize = 26;
-constexpr double kChevronSize = 12;
-constexpr double kTodaySize = 13;
-constexpr double kCircleSide = 28;
 
 QString effectiveLocale(const QString& locale) {
     return locale.isEmpty() ? currentLocaleIdentifier() : locale;
@@ -41,25 +36,12 @@ MainWindowDateHeader::MainWindowDateHeader(Dependencies dependencies, QWidget* p
     row->addLayout(title);
     row->addStretch(1);
 
-    auto* controls = new GlassContainer(2, this);
-    m_previous = GlassButton::circle(kCircleSide, GlassSurface::regular(), controls);
-    m_previous->setAccessibleName(tr("Previous"));
-    m_today = GlassButton::capsule(16, 6, GlassSurface::regular(), controls);
-    m_today->setText(tr("Today"));
-    m_next = GlassButton::circle(kCircleSide, GlassSurface::regular(), controls);
-    m_next->setAccessibleName(tr("Next"));
-    controls->addContent(m_previous);
-    controls->addContent(m_today);
-    controls->addContent(m_next);
-    row->addWidget(controls, 0, Qt::AlignVCenter);
-
-    connect(m_previous, &QAbstractButton::clicked, this, [this] {
-        if (m_deps.navigate) m_deps.navigate(-1);
+    m_controls = new DateStepControls(this);
+    row->addWidget(m_controls, 0, Qt::AlignVCenter);
+    connect(m_controls, &DateStepControls::step, this, [this](int direction) {
+        if (m_deps.navigate) m_deps.navigate(direction);
     });
-    connect(m_next, &QAbstractButton::clicked, this, [this] {
-        if (m_deps.navigate) m_deps.navigate(1);
-    });
-    connect(m_today, &QAbstractButton::clicked, this, &MainWindowDateHeader::goToToday);
+    connect(m_controls, &DateStepControls::today, this, &MainWindowDateHeader::goToToday);
 
     MainWindowModel* model = m_deps.model;
     connect(model, &MainWindowModel::selectedDateChanged, this, &MainWindowDateHeader::refreshTitle);
@@ -90,9 +72,7 @@ void MainWindowDateHeader::setTheme(const AppTheme& theme) {
 }
 
 void MainWindowDateHeader::goToToday() {
-    MainWindowModel& model = *m_deps.model;
-    model.setSelectedDate(model.startDate());
-    model.setTodayFlashToken(QUuid::createUuid());
+    m_deps.model->goToToday();
 }
 
 void MainWindowDateHeader::refreshTitle() {
@@ -116,15 +96,7 @@ void MainWindowDateHeader::applyTheme() {
     QPalette secondary = m_year->palette();
     secondary.setColor(QPalette::WindowText, m_theme.palette.textSecondary);
     m_year->setPalette(secondary);
-
-    const QColor glyph = m_theme.palette.textPrimary;
-    const QSize glyphSize{int(kChevronSize), int(kChevronSize)};
-    m_previous->setIcon(symbolIcon(u"chevron.left", kChevronSize, glyph));
-    m_previous->setIconSize(glyphSize);
-    m_next->setIcon(symbolIcon(u"chevron.right", kChevronSize, glyph));
-    m_next->setIconSize(glyphSize);
-    m_today->setFont(type.font(kTodaySize, QFont::Medium));
-    for (GlassButton* button : {m_previous, m_today, m_next}) button->setTheme(m_theme);
+    m_controls->setTheme(m_theme);
 }
 
 }  // namespace orvu

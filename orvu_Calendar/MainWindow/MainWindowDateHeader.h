@@ -6,6 +6,7 @@
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/MainWindow/DateStepControls.h"
 
 class QLabel;
 
@@ -47,9 +48,9 @@ public:
 
     QLabel* monthLabel() const { return m_month; }
     QLabel* yearLabel() const { return m_year; }
-    GlassButton* previousButton() const { return m_previous; }
-    GlassButton* todayButton() const { return m_today; }
-    GlassButton* nextButton() const { return m_next; }
+    GlassButton* previousButton() const { return m_controls->previousButton(); }
+    GlassButton* todayButton() const { return m_controls->todayButton(); }
+    GlassButton* nextButton() const { return m_controls->nextButton(); }
 
 private:
     void refreshTitle();
@@ -60,9 +61,7 @@ private:
     AppTheme m_theme = AppTheme::fallback();
     QLabel* m_month = nullptr;
     QLabel* m_year = nullptr;
-    GlassButton* m_previous = nullptr;
-    GlassButton* m_today = nullptr;
-    GlassButton* m_next = nullptr;
+    DateStepControls* m_controls = nullptr;
 };
 
 }  // namespace orvu

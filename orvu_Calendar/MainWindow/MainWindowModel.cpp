@@ -71,6 +71,11 @@ void MainWindowModel::setSelectedDate(Date value) {
 void MainWindowModel::setViewMode(CalendarViewMode value) {
     assign(m_viewMode, value, &MainWindowModel::viewModeChanged);
 }
+void MainWindowModel::goToToday() {
+    setSelectedDate(startDate());
+    setTodayFlashToken(QUuid::createUuid());
+}
+
 void MainWindowModel::setTodayFlashToken(const QUuid& value) {
     assign(m_todayFlashToken, value, &MainWindowModel::todayFlashTokenChanged);
 }

@@ -68,6 +68,10 @@ public:
 
     // The date "Today" goes to: the demo reference date in demo mode, else now.
     Date startDate() const;
+    // What the pages' "Today" buttons do: selects the start date and then a
+    // fresh todayFlashToken, so the views flash today even when it was
+    // already selected.
+    void goToToday();
     // Shows `message` as the window's action-error notice and (re)starts its
     // dismissal: the notice disappears kActionErrorDuration after the latest
     // call, showing the latest message until then.

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/App/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/MainWindow/GoToDatePanel.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/OverlayCard.h"
@@ -24,6 +25,7 @@ class OverlayLayer : public QWidget {
 public:
     OverlayLayer(QWidget* host, QWidget* card, std::function<void()> onBackdropClick)
         : QWidget(host), m_onBackdropClick(std::move(onBackdropClick)) {
+        setProperty(ShortcutKeyMonitor::kInWindowSheetProperty, true);
         auto* grid = new QGridLayout(this);
         grid->setContentsMargins(0, 0, 0, 0);
         card->setParent(this);
@@ -112,7 +114,7 @@ void OverlayDialogs::refresh() {
         layer->setVisible(shown);
         if (shown) layer->raise();
     }
-    if (model.showGoToDate()) m_goToDatePanel->setFocus();
+    if (model.showGoToDate()) m_goToDatePanel->focusDateField();
     if (model.showAvailabilitySheet()) m_availabilityLayer->raise();
 }
 

@@ -22,7 +22,9 @@ class OverlayCard;
 // showAvailabilitySheet is true (availability above go-to-date when both
 // are). A click on a backdrop closes its own dialog and changes nothing else.
 // "orvu.dismissOverlay" (Escape) closes at most one dialog: availability
-// first, else go-to-date.
+// first, else go-to-date. Each layer is an in-window sheet for the shortcut
+// key monitor, and the go-to-date panel takes the focus in its date field
+// when it opens.
 //
 // The layers are children of `host` and keep its size. The availability
 // card is a placeholder frame (a title and Close) until the availability

@@ -8,29 +8,62 @@
 
 // scripts/run's choice of mode, with the build left out: its start_orvu
 // function runs a stand-in program that answers --has-accounts and prints
-// the arguments it was started with.
+// the arguments it was started with. And scripts/deps, which scripts/run
+// calls first, on this machine (ready: scripts/test installed everything).
 
 namespace {
 
-// The tree's scripts/run, found from the desktop file this test program knows.
-QString runScript() {
+// A script of the tree, found from the desktop file this test program knows.
+QString treeScript(const QString& name) {
     QDir tree = QFileInfo(QStringLiteral(ORVU_DESKTOP_FILE_PATH)).dir();  // orvu_Calendar/App
     tree.cdUp();
     tree.cdUp();
-    return tree.filePath(QStringLiteral("scripts/run"));
+    return tree.filePath(QStringLiteral("scripts/") + name);
+}
+
+QString runScript() {
+    return treeScript(QStringLiteral("run"));
+}
+
+// Writes an executable shell script.
+void writeScript(const QString& path, const QByteArray& text) {
+    QFile script(path);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(text);
+    script.close();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(RunScript, AReadyMachineCallsNeitherSudoNorAptGet) {
+    // Stand-ins ahead of the real ones on PATH record any call and fail it.
+    QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("calls"));
+    for (const char* tool : {"sudo", "apt-get", "apt"}) {
+        writeScript(folder.filePath(QString::fromLatin1(tool)),
+                    QByteArray("#!/bin/sh\necho \"") + tool + " $*\" >> \"$CALL_LOG\"\nexit 1\n");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"),
+                       folder.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("CALL_LOG"), log);
+    QProcess deps;
+    deps.setProcessEnvironment(environment);
+    deps.start(treeScript(QStringLiteral("deps")), {QStringLiteral("--install")});
+    ASSERT_TRUE(deps.waitForFinished(60000));
+    EXPECT_EQ(deps.exitCode(), 0) << deps.readAllStandardOutput().toStdString()
+                                  << deps.readAllStandardError().toStdString();
+    QFile calls(log);
+    EXPECT_FALSE(calls.exists()) << (calls.open(QIODevice::ReadOnly) ? calls.readAll().toStdString()
+                                                                     : std::string());
 }
 
 TEST(RunScript, TheDemoModeVariableDecidesBeforeTheAccountCheck) {
     QTemporaryDir folder;
     const QString app = folder.filePath(QStringLiteral("orvu"));
-    {
-        QFile script(app);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\n"
-                     "if [ \"$1\" = --has-accounts ]; then exit \"$FAKE_ACCOUNTS_STATUS\"; fi\n"
-                     "echo \"mode=${ORVU_DEMO_MODE-unset} $*\"\n");
-    }
-    QFile::setPermissions(app, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeScript(app,
+                "#!/bin/sh\n"
+                "if [ \"$1\" = --has-accounts ]; then exit \"$FAKE_ACCOUNTS_STATUS\"; fi\n"
+                "echo \"mode=${ORVU_DEMO_MODE-unset} $*\"\n");
 
     struct Case {
         const char* demoMode;  // nullptr: unset

@@ -5,6 +5,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 #include <memory>
+#include <string_view>
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "orvu_Calendar/App/ShortcutKeyMonitor.h"
@@ -155,6 +156,26 @@ TEST_F(ShortcutKeyMonitorTest, SingleKeysOnTheCalendarPostTheirCommand) {
     press(calendar, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(posted.isEmpty());
     EXPECT_EQ(calendar->keys, QList<int>{Qt::Key_C}) << "Ctrl+C travels on";
+}
+
+TEST_F(ShortcutKeyMonitorTest, InADialogInsideTheWindowOnlyEscapePosts) {
+    // The go-to-date box's way: a layer of the main window marked as a sheet.
+    auto* layer = new QWidget(&main);
+    layer->setProperty(Monitor::kInWindowSheetProperty, true);
+    auto* card = new QWidget(layer);
+    auto* inside = new Recording<QPushButton>(QStringLiteral("Go"), card);
+    layer->show();
+    for (const char key : std::string_view("tjnkp1d2w3mf5a7xcqg/?")) {
+        type(inside, key);
+        EXPECT_TRUE(posted.isEmpty()) << key;
+    }
+    press(inside, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(posted.isEmpty());
+    press(inside, Qt::Key_Escape);
+    EXPECT_EQ(postedNames(), QStringList{QStringLiteral("orvu.dismissOverlay")});
+    // The rest of the window keeps its shortcuts.
+    press(calendar, Qt::Key_5);
+    EXPECT_EQ(postedNames(), QStringList{QStringLiteral("orvu.setWeekViewDays")});
 }
 
 TEST_F(ShortcutKeyMonitorTest, InAModalDialogOnlyEscapePosts) {

@@ -1,6 +1,6 @@
 // Paints the demo week through the grid builders, offscreen, at scales 1 and
-// 2 in the light and dark system themes: the week (header, all-day row,
-// location row, then the timed grid from 07:00 to 19:00 with three extra
+// 2 in the light and dark system themes: the week (header, location row,
+// all-day row, then the timed grid from 07:00 to 19:00 with three extra
 // time zones) and one month week row under its weekday names. The
 // committed images come from
 //   ORVU_SCREENSHOT_DIR=docs/screenshots build/ci/tests/orvu_app_tests --gtest_filter='DemoWeekScreenshots.*'
@@ -220,7 +220,8 @@ TEST_F(DemoWeekScreenshots, WeekWithNowLineAllDayAndLocationRows) {
                 qp.setRenderHint(QPainter::TextAntialiasing, true);
                 GridPainter painter(style);
                 double y = 0;
-                for (const GridScene* scene : {&header, &allDay, &location}) {
+                // The pages' order: the location row over the all-day row.
+                for (const GridScene* scene : {&header, &location, &allDay}) {
                     qp.save();
                     qp.translate(0, y);
                     qp.setClipRect(QRectF(QPointF(0, 0), scene->size));

@@ -10,6 +10,7 @@
 #include <QtCore/QVariantAnimation>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -32,8 +33,10 @@
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/DateStepControls.h"
 #include "orvu_Calendar/MainWindow/DayView.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/MainWindow/GlassButton.h"
 #include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
 #include "tests/App/Grids/CalendarRenderTestSupport.h"
 
@@ -169,8 +172,8 @@ protected:
     }
 
     // The window at `scale` pixels per point: each strip's scene painted
-    // where the page placed it, within the part of it that shows, and the
-    // band's closing rule. (Rendering the widgets into an image of another
+    // where the page placed it, within the part of it that shows, the date
+    // controls and the band's closing rule. (Rendering the widgets into an image of another
     // pixel ratio goes through a scaled painter on the widget's own device,
     // which is not how a screen of that ratio paints them.)
     QImage compose(DayView& view, int scale) {
@@ -190,6 +193,8 @@ protected:
             painter.draw(strip->scene(), qp, QRectF(shown));
             qp.restore();
         }
+        DateStepControls* controls = view.dateControls();
+        controls->render(&qp, controls->mapTo(&view, QPoint(0, 0)), QRegion(), QWidget::DrawChildren);
         const QWidget* band = view.pinnedBand();
         qp.fillRect(QRect(band->mapTo(&view, QPoint(0, band->height() - 1)), QSize(band->width(), 1)),
                     m_theme.palette.border);
@@ -248,6 +253,50 @@ TEST_F(DayViewTest, DemoDayShowsItsTimedTilesInTheLane) {
         << over(probe->second, m_theme.palette.canvas).name().toStdString();
     // Opened on today, the lane has scrolled towards the current hour.
     EXPECT_GT(view.timelineScrollArea()->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(DayViewTest, PreviousTodayAndNextOnTheHeaderMoveTheDay) {
+    DayView& view = makeView();
+    const Date start = view.selectedDate();
+    DateStepControls* controls = view.dateControls();
+    ASSERT_NE(controls, nullptr);
+    // Beside the day header, above the pinned band.
+    const QRect header(view.dayHeader()->mapTo(&view, QPoint(0, 0)), view.dayHeader()->size());
+    for (GlassButton* button :
+         {controls->previousButton(), controls->todayButton(), controls->nextButton()}) {
+        EXPECT_TRUE(button->isVisibleTo(&view));
+        const QRect place(button->mapTo(&view, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(view.rect().contains(place));
+        EXPECT_LE(place.bottom(), view.pinnedBand()->mapTo(&view, QPoint(0, 0)).y());
+        EXPECT_GE(place.left(), header.right()) << "the header's text keeps its room";
+    }
+    QTest::mouseClick(controls->nextButton(), Qt::LeftButton);
+    EXPECT_EQ(view.selectedDate(), *m_calendar.adding(CalendarComponent::Day, 1, start));
+    EXPECT_EQ(view.swipeSlideOffset(), DayView::kSlideDistance);
+    QTest::mouseClick(controls->previousButton(), Qt::LeftButton);
+    QTest::mouseClick(controls->previousButton(), Qt::LeftButton);
+    EXPECT_EQ(view.selectedDate(), *m_calendar.adding(CalendarComponent::Day, -1, start));
+    QTest::mouseClick(controls->todayButton(), Qt::LeftButton);
+    EXPECT_EQ(view.selectedDate(), m_clock->now()) << "without a host's today, the clock's";
+}
+
+TEST_F(DayViewTest, RevealedHoursLeaveTheFirstHourLabelWholeBelowThePinnedBand) {
+    // Lanes of several heights put the revealed hour's anchor anywhere
+    // within an hour; none leaves a label cut by the lane's top edge.
+    for (const int height : {700, 760, 790, 812, 845, 900}) {
+        m_view.reset();
+        m_clock = std::make_shared<ManualClock>(demo::demoAnchor());
+        DayView& view = makeView();
+        view.resize(900, height);
+        QApplication::processEvents();
+        view.scrollToHour(9);
+        const int top = view.timelineScrollArea()->verticalScrollBar()->value();
+        for (const GridElement& element : view.timedGrid()->scene().elements) {
+            if (element.kind != GridElementKind::hourLabel) continue;
+            EXPECT_FALSE(element.frame.top() < top && element.frame.bottom() > top)
+                << "lane " << height << ": " << element.id.toStdString() << " cut at " << top;
+        }
+    }
 }
 
 TEST_F(DayViewTest, HorizontalSwipeGoesBackADaySlidingInAndCoolsDown) {
@@ -726,6 +775,10 @@ TEST_F(DayViewTest, ScreenshotsOfTheDemoDay) {
             DayView& view = makeView(shot.scheme, scale);
             view.setContent({m_calendars, accounts(), true, 1});
             answerChipLoads(view);
+            // The location row sits over the all-day row, as on the week page.
+            ASSERT_TRUE(view.locationRow()->isVisibleTo(&view));
+            EXPECT_LT(view.locationRow()->mapTo(&view, QPoint(0, 0)).y(),
+                      view.allDayRow()->mapTo(&view, QPoint(0, 0)).y());
             const QImage image = compose(view, scale);
             const QString path =
                 folder +

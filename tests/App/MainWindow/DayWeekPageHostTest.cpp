@@ -193,6 +193,23 @@ TEST_F(DayWeekPageHostTest, RevealScrollsToTheHourOfTheLaterOfEventStartAndShown
     EXPECT_DOUBLE_EQ(DayWeekPageHost::anchoredScrollValue(14, 0.3, 60, 500, 1440 - 500), 840 - 150);
     EXPECT_DOUBLE_EQ(DayWeekPageHost::anchoredScrollValue(0, 0.3, 60, 500, 940), 0);
     EXPECT_DOUBLE_EQ(DayWeekPageHost::anchoredScrollValue(23, 0.3, 60, 500, 940), 940);
+    // 09:00 revealed in an 800-point lane: the top edge, at 300, would cut
+    // the 05:00 label (293 to 307) in half; the label's top is taken instead.
+    EXPECT_DOUBLE_EQ(DayWeekPageHost::anchoredScrollValue(9, 0.3, 60, 800, 1440 - 800), 293);
+}
+
+TEST_F(DayWeekPageHostTest, ScrollValuesThatCutAnHourLabelMoveUpToItsTop) {
+    struct Case {
+        double value, hourHeight, cleared;
+    };
+    const Case cases[] = {
+        {0, 60, 0},     {7, 60, 0},     {13.9, 60, 0},  {14, 60, 14},   {52, 60, 52},
+        {53, 60, 53},   {54, 60, 53},   {60, 60, 53},   {66.5, 60, 53}, {67, 60, 67},
+        {300, 60, 293}, {293, 60, 293}, {307, 60, 307}, {20, 20, 13},   {990, 90, 983},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(DayWeekPageHost::labelClearScrollValue(c.value, c.hourHeight), c.cleared)
+            << c.value << " at " << c.hourHeight;
 }
 
 TEST_F(DayWeekPageHostTest, CurrentHourIsRevealedOnlyWhenTodayIsShownAndAutoScrollIsOn) {

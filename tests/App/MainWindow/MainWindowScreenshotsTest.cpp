@@ -36,6 +36,8 @@
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
+#include "orvu_Calendar/MainWindow/TodayColumnFlash.h"
+#include "orvu_Calendar/MainWindow/WeekView.h"
 
 namespace orvu {
 namespace {
@@ -75,9 +77,15 @@ struct DemoWindow {
         window->showCalendar();
         CalendarContentHost* host = window->contentHost();
         EXPECT_TRUE(test::spinUntil([host] { return host->data() && !host->data()->events.empty(); }));
-        // Pages settle their rows and scroll once they are laid out.
+        // Pages settle their rows and scroll once they are laid out, and the
+        // flash of today's column that opening on today starts runs out.
         clock->advance(std::chrono::milliseconds(500));
         for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        clock->advance(std::chrono::milliseconds(1500));
+        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        if (auto* week = qobject_cast<WeekView*>(host->page())) {
+            EXPECT_EQ(week->todayFlash()->intensity(), 0) << "the today flash is still showing";
+        }
     }
 
     ~DemoWindow() { QApplication::setActiveWindow(nullptr); }

@@ -2,9 +2,13 @@
 // application delegate, a real repository and the manual clock.
 #include <gtest/gtest.h>
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QUrl>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include "DemoMainWindowSupport.h"
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
@@ -21,15 +25,20 @@
 #include "Support/Coro.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/App/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+#include "orvu_Calendar/MainWindow/DateStepControls.h"
 #include "orvu_Calendar/MainWindow/DayView.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/MainWindow/GlassButton.h"
+#include "orvu_Calendar/MainWindow/GoToDatePanel.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/MainWindowShortcuts.h"
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
 
@@ -267,6 +276,81 @@ TEST_F(MainWindowTest, CommandsShortcutsAndOverlaysOfTheComposedWindowActOnItsMo
     EXPECT_TRUE(main.dateHeader()->isVisible());
     center.post(AppCommandNames::switchToDay);
     EXPECT_FALSE(main.dateHeader()->isVisible());
+}
+
+TEST_F(MainWindowTest, TheGoToDateBoxTakesTheKeysTypedIntoItAndTheGridTheShortcuts) {
+    MainWindow& main = makeWindow();
+    main.showCalendar();
+    ShortcutKeyMonitor monitor(center);
+    qApp->installEventFilter(&monitor);
+    const auto removeMonitor = qScopeGuard([&] { qApp->removeEventFilter(&monitor); });
+    const auto type = [&main](const QString& text) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClicks(focus ? focus : &main, text);
+    };
+    const QString daysKey = QString::fromLatin1(MainWindowShortcuts::kWeekViewDaysKey);
+    ASSERT_EQ(main.model().viewMode(), CalendarViewMode::week);
+    const Date selected = main.model().selectedDate();
+
+    main.contentHost()->page()->setFocus();
+    type(QStringLiteral("g"));
+    ASSERT_TRUE(main.model().showGoToDate());
+    GoToDatePanel* panel = main.overlays()->goToDatePanel();
+    ASSERT_TRUE(panel->dateField()->hasFocus())
+        << "focus on " << QApplication::focusWidget()->metaObject()->className();
+    // The day is selected: a digit types the day, and no shortcut fires.
+    type(QStringLiteral("5"));
+    EXPECT_EQ(panel->dateField()->date().day(), 5);
+    EXPECT_FALSE(defaults->integer(daysKey));
+    // Every other single key of the window is the field's too.
+    type(QStringLiteral("tjnkp1d2w3mf7axcqg/?"));
+    EXPECT_FALSE(defaults->integer(daysKey));
+    EXPECT_EQ(main.model().viewMode(), CalendarViewMode::week);
+    EXPECT_EQ(main.model().selectedDate(), selected);
+    EXPECT_TRUE(main.model().showGoToDate());
+    // Nor on the box's buttons.
+    panel->todayButton()->setFocus();
+    type(QStringLiteral("5m"));
+    EXPECT_FALSE(defaults->integer(daysKey));
+    EXPECT_EQ(main.model().viewMode(), CalendarViewMode::week);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(main.model().showGoToDate());
+    // On the grid, "5" is the working week again.
+    main.contentHost()->page()->setFocus();
+    type(QStringLiteral("5"));
+    EXPECT_EQ(defaults->integer(daysKey), 5);
+
+    // Opened again, a typed day and Return go there.
+    type(QStringLiteral("g"));
+    ASSERT_TRUE(panel->dateField()->hasFocus());
+    type(QStringLiteral("7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(main.model().showGoToDate());
+    EXPECT_EQ(demo::demoCalendar().component(CalendarComponent::Day, main.model().selectedDate()), 7);
+    EXPECT_EQ(defaults->integer(daysKey), 5);
+}
+
+TEST_F(MainWindowTest, TheDayPageKeepsPreviousTodayAndNext) {
+    MainWindow& main = makeWindow();
+    main.showCalendar();
+    center.post(AppCommandNames::switchToDay);
+    auto* page = qobject_cast<DayView*>(main.contentHost()->page());
+    ASSERT_NE(page, nullptr);
+    const DateStepControls* controls = page->dateControls();
+    for (GlassButton* button : {controls->previousButton(), controls->todayButton(), controls->nextButton()})
+        EXPECT_TRUE(button->isVisible());
+    const Date start = main.model().selectedDate();
+    const GregorianCalendar calendar = demo::demoCalendar();
+    QTest::mouseClick(controls->nextButton(), Qt::LeftButton);
+    QTest::mouseClick(controls->nextButton(), Qt::LeftButton);
+    EXPECT_EQ(main.model().selectedDate(), *calendar.adding(CalendarComponent::Day, 2, start));
+    QTest::mouseClick(controls->previousButton(), Qt::LeftButton);
+    EXPECT_EQ(main.model().selectedDate(), *calendar.adding(CalendarComponent::Day, 1, start));
+    const QUuid flash = main.model().todayFlashToken();
+    QTest::mouseClick(controls->todayButton(), Qt::LeftButton);
+    EXPECT_EQ(main.model().selectedDate(), main.model().startDate());
+    EXPECT_NE(main.model().todayFlashToken(), flash);
 }
 
 }  // namespace

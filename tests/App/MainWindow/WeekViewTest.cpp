@@ -691,6 +691,9 @@ TEST_F(WeekViewScreenshots, DemoWeekPageLightAndDark) {
                     .arg(scale);
             const QString path = folder + QLatin1Char('/') + name;
             ASSERT_TRUE(image.save(path)) << path.toStdString();
+            // The location row sits over the all-day row, as on the day page.
+            EXPECT_LT(f.page->locationRow()->mapTo(f.page, QPoint(0, 0)).y(),
+                      f.page->allDayRow()->mapTo(f.page, QPoint(0, 0)).y());
             // Every all-day pill is drawn, the faded ones (a completed task)
             // included, wherever it sits in the row.
             WeekAllDayView* row = f.page->allDayRow();

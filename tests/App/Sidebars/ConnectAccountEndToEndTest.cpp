@@ -278,7 +278,10 @@ TEST_F(ConnectAccountEndToEnd, AFreshProfileConnectsSeesTheWeekAndKeepsTheAccoun
         const std::vector<QString> expected{"Design review", "Lunch with Ada", "Team standup"};
         ASSERT_TRUE(test::spinUntil([&] { return run.weekTitles() == expected; }))
             << run.weekTitles().size() << " events shown";
+        // The page settles, and the flash of today's column runs out before the shot.
         run.profile.auth.clock->advance(std::chrono::milliseconds(500));
+        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        run.profile.auth.clock->advance(std::chrono::milliseconds(1500));
         for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
         ASSERT_TRUE(grab(run.window()).save(shots + QStringLiteral("/connect-week-after-first-sync.png")));
     }

@@ -187,7 +187,26 @@ TEST_F(GridHeaderBuilderTest, GutterCellPutsZoneColumnsLeftOfTheLocalColumnAndCe
         EXPECT_EQ(strings(cell[1]), (QStringList{"EST", "-5h"}));
         EXPECT_EQ(cell[1].accessibilityLabel, QStringLiteral("New York"));
         EXPECT_EQ(cell[2].frame, QRectF(80, 0, 52, 40));
-        EXPECT_DOUBLE_EQ(std::get<GridText>(cell[2].parts.front()).rect.top(), (40 - c.stack) / 2);
+        const GridPart& first = cell[2].parts.front();
+        const QRectF firstRect = std::holds_alternative<GridText>(first) ? std::get<GridText>(first).rect
+                                                                         : std::get<GridShape>(first).rect;
+        EXPECT_DOUBLE_EQ(firstRect.top(), (40 - c.stack) / 2);
+        // Beside the zone heads the week number is a capsule of its own,
+        // narrower than the local column and not a third line of texts.
+        if (c.week) {
+            const GridElement& week = cell.back();
+            ASSERT_EQ(week.parts.size(), 2);
+            const auto& badge = std::get<GridShape>(week.parts[0]);
+            const auto& text = std::get<GridText>(week.parts[1]);
+            EXPECT_TRUE(std::holds_alternative<GridShape::Capsule>(badge.form));
+            EXPECT_EQ(badge.fill, style.colors().separator);
+            EXPECT_EQ(text.string, QStringLiteral("W51"));
+            EXPECT_EQ(text.color, style.colors().secondaryLabel);
+            EXPECT_EQ(text.rect, badge.rect);
+            EXPECT_GT(badge.rect.left(), 0);
+            EXPECT_LT(badge.rect.right(), 52);
+            EXPECT_EQ(badge.rect.height(), weekFont.lineHeight);
+        }
     }
 
     // The row adds the padding and the two hairlines in the border colour.
