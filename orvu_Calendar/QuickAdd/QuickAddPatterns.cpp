@@ -47,7 +47,7 @@ QList<Fixed> fixedPatterns() {
         {Id::keywordNumericDate, "keywordNumericDate", text(R"re(\b(\d{1,2})/(\d{1,2})(?:/(\d{2,4}))?\b)re"),
          kIgnoreCase},
         {Id::timeOfDayRange, "timeOfDayRange",
-         text(R"re(\b(\d{1,2})(?::[0-5]\d)?\s*(?:am|pm)?\s*[-–]\s*(\d{1,2})(?::[0-5]\d)?\s*(?:am|pm)?\b)re"),
+         text(R"re((?<![\d][\-–/])\b(\d{1,2})(?::[0-5]\d)?\s*(?:am|pm)?\s*[-–]\s*(\d{1,2})(?::[0-5]\d)?\s*(?:am|pm)?\b(?![\-–/]\d))re"),
          kIgnoreCase},
         {Id::timeOfDayNoon, "timeOfDayNoon",
          text(R"re((?<![\p{L}])(?:(?:at|в)\s+)?(noon|midnight|полдень|полночь)(?![\p{L}]))re"), kIgnoreCase},
@@ -55,8 +55,11 @@ QList<Fixed> fixedPatterns() {
          kIgnoreCase},
         {Id::timeOfDayClock, "timeOfDayClock", text(R"re(\b(?:(?:at|в|kl\.?)\s*)?([01]?\d|2[0-3]):([0-5]\d)\b)re"),
          kIgnoreCase},
+        {Id::timeOfDayBareHour, "timeOfDayBareHour",
+         text(R"re((?<![\p{L}\p{N}])(?:в|kl\.?)\s*([01]?\d|2[0-3])(?![\p{N}:.,]|\s*раз)(?:\s+(утра|дня|вечера|ночи)(?![\p{L}]))?)re"),
+         kIgnoreCase},
         {Id::timeRange, "timeRange",
-         text(R"re(\b(\d{1,2})(?::([0-5]\d))?\s*(am|pm)?\s*[-–]\s*(\d{1,2})(?::([0-5]\d))?\s*(am|pm)?\b)re"),
+         text(R"re((?<![\d][\-–/])\b(\d{1,2})(?::([0-5]\d))?\s*(am|pm)?\s*[-–]\s*(\d{1,2})(?::([0-5]\d))?\s*(am|pm)?\b(?![\-–/]\d))re"),
          kIgnoreCase},
         // The explicit-time markers. Word markers ("o", "at", "um") stand as
         // words, so "marzo 2027" or "format 10" name no time, and "am"/"pm"
@@ -79,7 +82,7 @@ QList<Fixed> fixedPatterns() {
         {Id::relativeOffsetAfter, "relativeOffsetAfter",
          text(R"re(([\d٠-٩]+)\s*(시간|분|時間|小时|小時|分)\s*(?:후|뒤|後|后))re"), kIgnoreCase},
         {Id::durationFor, "durationFor",
-         text(R"re((?:(?:for|na|przez|durante|pendant|per|por|für|fuer|на|i|voor|trong|لمدة)\s+)([\d٠-٩]+)\s*()re") +
+         text(R"re((?<![\p{L}\p{N}])(?:(?:for|na|przez|durante|pendant|per|por|für|fuer|на|i|voor|trong|لمدة)\s+)([\d٠-٩]+)\s*()re") +
              units + QStringLiteral(")"),
          kIgnoreCase},
         {Id::durationBeforeMeeting, "durationBeforeMeeting",

@@ -44,6 +44,7 @@ public:
         timeOfDayNoon,
         timeOfDayMeridiem,
         timeOfDayClock,
+        timeOfDayBareHour,
         timeRange,
         explicitTimeMeridiem,
         explicitTimeHours,

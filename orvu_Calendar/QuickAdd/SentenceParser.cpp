@@ -95,7 +95,10 @@ PartialDraft SentenceParser::parse(const QString& text, const SentenceParseConte
     // All day, duration, time range.
     const DurationMatch duration = matchDuration(text, patterns);
     const bool isAllDay = duration.isAllDay.value_or(false) || dateIsAllDay;
-    if (duration.seconds && start) end = start->addingSeconds(*duration.seconds);
+    // The words that gave the date do not give its length as well ("3시간 후"
+    // is three hours from now, not a three-hour event).
+    const bool lengthIsTheDate = duration.range && date && date->range && duration.range->overlaps(*date->range);
+    if (duration.seconds && start && !lengthIsTheDate) end = start->addingSeconds(*duration.seconds);
     if (!isAllDay && start) {
         if (const std::optional<TimeRangeMatch> range = matchTimeRange(text, *start, context.zone, patterns)) {
             start = range->start;

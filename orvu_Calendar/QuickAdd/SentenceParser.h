@@ -96,6 +96,7 @@ public:
     struct DurationMatch {
         std::optional<bool> isAllDay;    // true when an all-day phrase occurs
         std::optional<double> seconds;   // "for 2 hours", "2h meeting", "30分"
+        std::optional<TextRange> range;  // the words that gave `seconds`
         bool operator==(const DurationMatch&) const = default;
     };
     struct DateStageInputs {

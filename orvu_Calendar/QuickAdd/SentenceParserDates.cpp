@@ -214,6 +214,20 @@ std::optional<SentenceParser::TimeOfDayMatch> SentenceParser::matchTimeOfDay(con
         if (!hour || !minute) return std::nullopt;
         return located(*match, *hour, *minute, TimeOfDayMatch::Kind::clock);
     }
+    // Where the 24-hour clock is the norm a bare hour after "в" or "kl." is a
+    // time ("в пятницу в 9", "fredag kl. 9"), as the explicit-time test reads
+    // it; "утра", "дня", "вечера" and "ночи" after it say which half of the day.
+    if (auto match = patterns.first(Id::timeOfDayBareHour, text)) {
+        if (const std::optional<int> hour = asciiNumber(match->captured(1))) {
+            const QString half = text::lowercased(match->captured(2));
+            int hour24 = *hour;
+            if ((half == QString::fromUtf8("дня") || half == QString::fromUtf8("вечера")) && hour24 < 12)
+                hour24 += 12;
+            else if ((half == QString::fromUtf8("ночи") || half == QString::fromUtf8("утра")) && hour24 == 12)
+                hour24 = 0;
+            return located(*match, hour24, 0, TimeOfDayMatch::Kind::clock);
+        }
+    }
     return std::nullopt;
 }
 
@@ -449,6 +463,7 @@ SentenceParser::DurationMatch SentenceParser::matchDuration(const QString& text,
         const std::optional<double> amount = readNumber(match->captured(1));
         if (!amount) continue;
         result.seconds = *amount * (isHourUnit(text::lowercased(match->captured(2))) ? kHourSeconds : 60);
+        result.range = TextRange{match->range().start, match->range().end()};
         break;
     }
     return result;
