@@ -28,11 +28,15 @@ function(orvu_module target)
         <vector> <string> <optional> <memory> <functional>)
 endfunction()
 
-# orvu_test(<target> DIRECTORY <dir under tests/> LINK <libs...> [GUI])
+# orvu_test(<target> DIRECTORY <dir under tests/> LINK <libs...> [GUI] [ONE_PROCESS])
 # One GoogleTest program of every test source under the directory; GUI runs
 # it inside a QApplication (for widget checks) instead of a QCoreApplication.
+# ctest runs each test in a process of its own, or, with ONE_PROCESS, the
+# whole program once: for programs of many short tests that share a costly
+# start (compiled tables), where a process per test would spend most of the
+# suite's time starting.
 function(orvu_test target)
-    cmake_parse_arguments(ARG "GUI" "DIRECTORY" "LINK" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;ONE_PROCESS" "DIRECTORY" "LINK" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIRECTORY}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIRECTORY}/*.h")
     if(NOT sources)
@@ -49,10 +53,15 @@ function(orvu_test target)
     target_link_libraries(${target} PRIVATE ${ARG_LINK} orvu_test_support GTest::gtest GTest::gmock)
     orvu_target_settings(${target})
     target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <QtCore/QString> <QtCore/QVariant> <vector> <string>)
-    gtest_discover_tests(${target}
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVU_UNIT_TESTING=1"
-        TEST_PREFIX "${ARG_DIRECTORY}.")
+    if(ARG_ONE_PROCESS)
+        add_test(NAME "${ARG_DIRECTORY}" COMMAND ${target})
+        set_tests_properties("${ARG_DIRECTORY}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVU_UNIT_TESTING=1")
+    else()
+        gtest_discover_tests(${target}
+            DISCOVERY_TIMEOUT 60
+            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVU_UNIT_TESTING=1"
+            TEST_PREFIX "${ARG_DIRECTORY}.")
+    endif()
 endfunction()
 
 # orvu_bench(<target> LINK <libs...>)

@@ -355,6 +355,9 @@ std::optional<std::thread::id> QuickAddPatterns::Loader::compiledOn() const {
 namespace {
 
 QuickAddPatterns::Loader& sharedLoader() {
+    // The word lists a warm-up worker reads are made first, so they are
+    // destroyed after the loader, whose destructor joins that worker.
+    (void)QuickAddWords::shared();
     static QuickAddPatterns::Loader loader;
     return loader;
 }
