@@ -1,5 +1,7 @@
 #include "OrvuUI/Grid/GridPainter.h"
 
+#include <QtCore/QSemaphore>
+#include <QtCore/QThreadPool>
 #include <QtGui/QGlyphRun>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
@@ -25,9 +27,9 @@ bool finite(const QRectF& r) {
     return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
 }
 
-// The most pixels a tile or layer image has; larger elements are drawn
-// directly (or, faded as a group, only where they show).
-constexpr double kMaxImagePixels = 1024.0 * 1024.0;
+// The most pixels a tile or layer image has (a day column at scale 2 fits);
+// larger elements are drawn directly.
+constexpr double kMaxImagePixels = 4 * 1024.0 * 1024.0;
 constexpr double kMaxImageSide = 16384;
 
 // A rectangle with one radius per corner (top-left, bottom-left,
@@ -191,59 +193,14 @@ double lineLeft(const GridText& text, double width) {
     return r.left();
 }
 
-// Whether `rect` lies inside `shape`'s opaque fill: a rectangle or rounded
-// rectangle filled in an opaque colour (convex, so a rectangle whose
-// corners lie inside lies inside whole).
-bool onOpaqueFill(const GridShape& shape, const QRectF& rect) {
-    if (!shape.fill || shape.fill->qt.alpha() < 255) return false;
-    const std::optional<RoundedBox> box = roundedBox(shape.form, shape.rect, 0);
-    if (!box) return false;
-    const double radius = *std::max_element(box->radii.begin(), box->radii.end());
-    const QRectF r = box->rect;
-    const std::array<QPointF, 4> corners{rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()};
-    return std::all_of(corners.begin(), corners.end(), [&](QPointF p) {
-        if (!r.contains(p)) return false;
-        const double cx = std::clamp(p.x(), r.left() + radius, r.right() - radius);
-        const double cy = std::clamp(p.y(), r.top() + radius, r.bottom() - radius);
-        return std::hypot(p.x() - cx, p.y() - cy) <= radius;
+// Whether an element has a dashed outline at most a device pixel wide at
+// `scale`: Qt's thin-line stroker places such dashes by where they lie on
+// the device, so they are drawn where they show rather than from an image.
+bool thinDashes(const GridElement& element, double scale) {
+    return std::any_of(element.parts.begin(), element.parts.end(), [&](const GridPart& part) {
+        const auto* shape = std::get_if<GridShape>(&part);
+        return shape && shape->stroke && !shape->stroke->dash.isEmpty() && shape->stroke->width * scale <= 1;
     });
-}
-
-// Whether compositing an element's tile image saves work over drawing it
-// and shows what drawing it shows: it has text, a symbol, stripes, a
-// shadow or a dashed outline, or is faded as a group (drawn through a layer
-// anyway); fills, solid outlines and lines cost about what compositing
-// their image costs. Qt blends glyphs onto translucent pixels without its
-// gamma, and a pen of a device pixel or less (its thin-line stroker)
-// otherwise than onto opaque ones: text must lie on an opaque fill the
-// element draws under it, and dashed outlines be wider.
-bool worthAnImage(const GridElement& element, const GridStyle& style, double scale) {
-    if (element.alpha < GridElement::kOpaqueAlpha && element.alphaMode == GridAlphaMode::group) return true;
-    bool worth = false;
-    for (qsizetype i = 0; i < element.parts.size(); ++i) {
-        const GridPart& part = element.parts[i];
-        if (const auto* shape = std::get_if<GridShape>(&part)) {
-            if (shape->stroke && !shape->stroke->dash.isEmpty() && shape->stroke->width * scale <= 1)
-                return false;
-            worth = worth || shape->shadow || (shape->stroke && !shape->stroke->dash.isEmpty());
-        } else if (const auto* text = std::get_if<GridText>(&part)) {
-            const GridTextCache::Lines lines = style.textCache().layout(*text);
-            if (!lines || lines->isEmpty()) continue;
-            double widest = 0;
-            for (const GridTextLine& line : *lines) widest = std::max(widest, line.width);
-            const QRectF drawn(lineLeft(*text, widest), text->rect.top(), widest,
-                               static_cast<double>(lines->size()) * text->font.lineHeight);
-            if (!std::any_of(element.parts.begin(), element.parts.begin() + i, [&](const GridPart& under) {
-                    const auto* shape = std::get_if<GridShape>(&under);
-                    return shape && onOpaqueFill(*shape, drawn);
-                }))
-                return false;
-            worth = true;
-        } else if (!std::holds_alternative<GridLines>(part)) {
-            worth = true;
-        }
-    }
-    return worth;
 }
 
 // The device pixels `rect` touches.
@@ -290,8 +247,8 @@ void GridPainter::draw(const GridElement& element, QPainter& painter) {
     const bool raster = engine && engine->type() == QPaintEngine::Raster;
     const bool faded = element.alpha < GridElement::kOpaqueAlpha;
     const bool group = faded && element.alphaMode == GridAlphaMode::group;
-    const bool cached =
-        raster && m_tiles.maxBytes() > 0 && worthAnImage(element, *m_style, std::sqrt(std::abs(toDevice.determinant())));
+    const bool cached = raster && m_tiles.maxBytes() > 0 &&
+                        !thinDashes(element, std::sqrt(std::abs(toDevice.determinant())));
     if (scalesOnly && (group || cached)) {
         // A group is drawn through one layer image (a kept one when cached).
         const QPointF device = toDevice.map(frame.topLeft());
@@ -312,13 +269,25 @@ void GridPainter::draw(const GridElement& element, QPainter& painter) {
     drawDirect(element, painter);
 }
 
-void GridPainter::prepare(const GridScene& scene, double scale) {
+void GridPainter::prepare(const GridScene& scene, double scale, std::optional<QRectF> within) {
     if (m_tiles.maxBytes() == 0 || !(scale > 0) || !std::isfinite(scale)) return;
+    constexpr double o = GridElement::kDirtyOutset;
     for (const GridElement& element : scene.elements) {
         const QRectF frame = element.frame.normalized();
-        if (!finite(frame) || !worthAnImage(element, *m_style, scale)) continue;
+        if (!finite(frame) || thinDashes(element, scale)) continue;
+        if (within && !frame.adjusted(-o, -o, o, o).intersects(*within)) continue;
         tileImage(element, scale, scale, frame.topLeft() * scale);
     }
+}
+
+void GridPainter::prepareOnPool(const GridScene& scene, double scale, QRectF within) {
+    if (m_tiles.maxBytes() == 0) return;
+    QSemaphore done;
+    if (QThreadPool::globalInstance()->tryStart([&] {
+            prepare(scene, scale, within);
+            done.release();
+        }))
+        done.acquire();
 }
 
 std::optional<GridTileImages::Image> GridPainter::tileImage(const GridElement& element, double scaleX,

@@ -24,29 +24,30 @@ class GridStyle;
 
 // Draws grid scenes, or single elements, with plain QPainter calls into a
 // painter whose user space is the scene's (y down): shapes as paths (Qt's
-// pens for dashes), stripes with a pattern brush, a faded group through one
+// pens for dashes), stripes as clipped lines, a faded group through one
 // layer image, shadows as a blurred image. Bound to one style: text lines
 // come from the style's text cache (what builders measured is what is
 // drawn), symbol bitmaps from the style.
 //
-// Caches: tinted symbol images (least recently used out beyond
-// `maxTintedImages`) and whole tile images (GridTileImages, up to
-// `maxTileBytes`; 0 keeps none). On a raster device under a scale and a
-// translation, an element with text, a symbol, stripes, a shadow, a dashed
-// outline or a group alpha is composited from its tile image, made on its
-// first drawing; an element that changes in any drawing field is another
-// look and gets a new image, the old one ages out. A new style means a new
-// painter, so nothing is kept across styles.
+// Cached: tinted symbol images (least recently used out beyond
+// `maxTintedImages`) and whole tile images (GridTileImages, least recently
+// used out beyond `maxTileBytes`; 0 keeps none). On a raster device under a
+// scale and a translation every element up to four megapixels is drawn
+// into its image once, on its first drawing or by prepare(), and then
+// composited; a changed element is another look, its old image ages out.
+// Text over a translucent fill shows a little lighter in an image than
+// drawn straight onto an opaque canvas. Nothing outlives the painter (a new
+// style means a new painter). See OrvuUI/README.md for why.
 //
-// Any thread may draw into its own QPainter, and prepare() may run off the
-// GUI thread: the caches are locked only to look up and to store.
+// Threads: any thread may draw into its own QPainter and prepare(); the
+// caches are locked only to look up and to store.
 //
 //   GridPainter painter(style);
 //   painter.draw(scene, qpainter, event->rect());
 class GridPainter {
 public:
     static constexpr std::size_t kDefaultMaxTintedImages = 1000;
-    static constexpr std::size_t kDefaultMaxTileBytes = 64 * 1024 * 1024;
+    static constexpr std::size_t kDefaultMaxTileBytes = 160 * 1024 * 1024;
     // Stripes: 3-point lines at 45 degrees, 9 points apart horizontally.
     static constexpr double kStripeWidth = 3;
     static constexpr double kStripeSpacing = 9;
@@ -69,8 +70,15 @@ public:
     // Draws one element without any dirty test.
     void draw(const GridElement& element, QPainter& painter);
     // Makes the tile images a later draw of `scene` on a device of `scale`
-    // pixels per point (placed at whole device pixels) composites.
-    void prepare(const GridScene& scene, double scale);
+    // pixels per point (placed at whole device pixels) composites, of the
+    // elements that meet `within` (as a dirty rectangle does) when given.
+    void prepare(const GridScene& scene, double scale, std::optional<QRectF> within = std::nullopt);
+    // The same on a free thread of the global pool, returning when it is
+    // done (nothing when no thread is free). A thread of that pool rasterises
+    // on its own, where one outside it hands large shapes' spans to the
+    // pool's workers and waits for each batch: a cold frame's tiles are
+    // made there, then composited by the caller.
+    void prepareOnPool(const GridScene& scene, double scale, QRectF within);
 
     // The outline of a shape form in `rect` inset by `inset` on every side
     // (corner radii shrink by the inset, not below 0); uneven radii are first

@@ -81,7 +81,7 @@ void GridTileImages::store(const Look& look, const Image& image) {
         m_index.erase(it);
         break;
     }
-    m_order.push_front(Entry{look, image, hash});
+    m_order.push_front(Entry{hash, look, image});
     m_index.emplace(hash, m_order.begin());
     m_bytes += bytes;
     while (m_bytes > m_maxBytes && !m_order.empty()) {
@@ -97,19 +97,9 @@ void GridTileImages::store(const Look& look, const Image& image) {
     }
 }
 
-std::size_t GridTileImages::bytes() const {
+GridTileImages::Totals GridTileImages::totals() const {
     const std::lock_guard lock(m_mutex);
-    return m_bytes;
-}
-
-std::size_t GridTileImages::count() const {
-    const std::lock_guard lock(m_mutex);
-    return m_order.size();
-}
-
-std::uint64_t GridTileImages::made() const {
-    const std::lock_guard lock(m_mutex);
-    return m_made;
+    return Totals{m_bytes, m_order.size(), m_made};
 }
 
 }  // namespace orvu

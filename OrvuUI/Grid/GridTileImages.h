@@ -42,16 +42,21 @@ public:
     // The image kept for `look`, made the most recently used.
     std::optional<Image> find(const Look& look);
     void store(const Look& look, const Image& image);
-    std::size_t bytes() const;
-    std::size_t count() const;
-    // How many images were stored so far (made, not found).
-    std::uint64_t made() const;
+
+    // The bytes and number of the images kept, and how many were stored
+    // so far (made, not found).
+    struct Totals {
+        std::size_t bytes = 0;
+        std::size_t count = 0;
+        std::uint64_t made = 0;
+    };
+    Totals totals() const;
 
 private:
     struct Entry {
+        std::size_t hash = 0;
         Look look;
         Image image;
-        std::size_t hash = 0;
     };
     using Order = std::list<Entry>;
     static std::size_t hashOf(const Look& look);

@@ -82,9 +82,10 @@ void weekFrame(benchmark::State& state, std::size_t tileBytes) {
     const GridScene scene = GridTimedBuilder::build(weekInputs(static_cast<int>(state.range(0)), 0), *style,
                                                     benchCalendar());
     GridPainter painter(style, GridPainter::kDefaultMaxTintedImages, tileBytes);
+    painter.prepareOnPool(scene, scale, kBand);
     paintBand(painter, scene, scale);
     for (auto _ : state) paintBand(painter, scene, scale);
-    state.counters["tiles"] = static_cast<double>(painter.tileImages().count());
+    state.counters["tiles"] = static_cast<double>(painter.tileImages().totals().count);
 }
 
 void BM_WeekFrame(benchmark::State& state) {
@@ -139,6 +140,7 @@ void dragFrame(benchmark::State& state, std::size_t tileBytes) {
         for (const QRectF& dirty : {before, scene.elements[index].frame}) {
             const QRectF area = dirty.adjusted(-GridElement::kDirtyOutset, -GridElement::kDirtyOutset,
                                                GridElement::kDirtyOutset, GridElement::kDirtyOutset);
+            painter.prepareOnPool(scene, scale, area);  // as the week grid's paint does
             qp.save();
             qp.setClipRect(area);
             qp.fillRect(area, Qt::white);
@@ -171,7 +173,9 @@ void weekSwitch(benchmark::State& state, std::size_t tileBytes) {
         state.PauseTiming();
         const GridTimedInputs inputs = weekInputs(static_cast<int>(state.range(0)), ++week);
         state.ResumeTiming();
-        paintBand(painter, GridTimedBuilder::build(inputs, *style, benchCalendar()), scale);
+        const GridScene scene = GridTimedBuilder::build(inputs, *style, benchCalendar());
+        painter.prepareOnPool(scene, scale, kBand);  // as the week grid's paint does
+        paintBand(painter, scene, scale);
     }
 }
 
@@ -197,7 +201,7 @@ void BM_WeekSwitchPrepared(benchmark::State& state) {
         state.PauseTiming();
         GridScene prepared =
             GridTimedBuilder::build(weekInputs(static_cast<int>(state.range(0)), ++week), *style, benchCalendar());
-        painter.prepare(prepared, scale);
+        painter.prepare(prepared, scale, kBand);
         state.ResumeTiming();
         const GridScene shown = std::move(prepared);
         paintBand(painter, shown, scale);

@@ -143,6 +143,9 @@ void WeekSceneView::paintEvent(QPaintEvent* event) {
     const QRect exposed = event->rect();
     qpainter.fillRect(exposed, m_style ? m_style->inputs().theme.palette.canvas : palette().color(QPalette::Window));
     if (!m_painter) return;
+    // The tile images missing under the exposed area are made on a worker
+    // first, then composited here.
+    m_painter->prepareOnPool(m_scene, devicePixelRatioF(), QRectF(exposed));
     qpainter.setClipRect(exposed);
     paint(m_scene, *m_painter, qpainter, QRectF(exposed));
 }

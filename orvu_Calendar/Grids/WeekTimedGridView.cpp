@@ -65,11 +65,16 @@ void WeekTimedGridView::prepare(const WeekTimedGridData& data) {
     // the inputs and the calendar.
     QThreadPool::globalInstance()->start([promise, inputs = std::move(inputs), style = gridStyle(),
                                           painter = gridPainterShared(), calendar = GregorianCalendar::current(),
-                                          scale = devicePixelRatioF()] {
+                                          scale = devicePixelRatioF(), within = shownArea()] {
         GridScene scene = GridTimedBuilder::build(inputs, *style, calendar);
-        if (painter) painter->prepare(scene, scale);
+        if (painter) painter->prepare(scene, scale, within);
         promise->set_value(std::move(scene));
     });
+}
+
+std::optional<QRectF> WeekTimedGridView::shownArea() const {
+    const QRect shown = visibleRegion().boundingRect();
+    return shown.isEmpty() ? std::nullopt : std::optional<QRectF>(QRectF(shown));
 }
 
 void WeekTimedGridView::waitForPreparations() const {

@@ -26,8 +26,8 @@ namespace orvu {
 //
 // prepare() builds a scene the view may be asked for next (a neighbouring
 // week) on a worker of the global pool, with the painter's tile images of
-// it, so that a refresh with equal inputs under the same style and width
-// assigns it instead of building. A preparation whose inputs differ from a
+// the part shown now, so that a refresh with equal inputs under the same
+// style and width assigns it instead of building. A preparation whose inputs differ from a
 // refresh's (the data changed since) is never used.
 //
 // Main thread only.
@@ -86,6 +86,8 @@ protected:
 private:
     void consumePendingFocus();
 
+    // The part of the view on screen; none when hidden.
+    std::optional<QRectF> shownArea() const;
     // The inputs of `data` at the view's width.
     GridTimedInputs inputsAtWidth(const WeekTimedGridData& data) const;
 
