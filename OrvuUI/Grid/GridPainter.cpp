@@ -193,14 +193,11 @@ double lineLeft(const GridText& text, double width) {
     return r.left();
 }
 
-// Whether an element has a dashed outline at most a device pixel wide at
-// `scale`: Qt's thin-line stroker places such dashes by where they lie on
-// the device, so they are drawn where they show rather than from an image.
-bool thinDashes(const GridElement& element, double scale) {
-    return std::any_of(element.parts.begin(), element.parts.end(), [&](const GridPart& part) {
-        const auto* shape = std::get_if<GridShape>(&part);
-        return shape && shape->stroke && !shape->stroke->dash.isEmpty() && shape->stroke->width * scale <= 1;
-    });
+// Whether an element is lines alone (an hour grid): its straight rules
+// cost less to fill than an image of its whole column to composite.
+bool linesAlone(const GridElement& element) {
+    return std::all_of(element.parts.begin(), element.parts.end(),
+                       [](const GridPart& part) { return std::holds_alternative<GridLines>(part); });
 }
 
 // The device pixels `rect` touches.
@@ -247,8 +244,7 @@ void GridPainter::draw(const GridElement& element, QPainter& painter) {
     const bool raster = engine && engine->type() == QPaintEngine::Raster;
     const bool faded = element.alpha < GridElement::kOpaqueAlpha;
     const bool group = faded && element.alphaMode == GridAlphaMode::group;
-    const bool cached = raster && m_tiles.maxBytes() > 0 &&
-                        !thinDashes(element, std::sqrt(std::abs(toDevice.determinant())));
+    const bool cached = raster && m_tiles.maxBytes() > 0 && !linesAlone(element);
     if (scalesOnly && (group || cached)) {
         // A group is drawn through one layer image (a kept one when cached).
         const QPointF device = toDevice.map(frame.topLeft());
@@ -274,7 +270,7 @@ void GridPainter::prepare(const GridScene& scene, double scale, std::optional<QR
     constexpr double o = GridElement::kDirtyOutset;
     for (const GridElement& element : scene.elements) {
         const QRectF frame = element.frame.normalized();
-        if (!finite(frame) || thinDashes(element, scale)) continue;
+        if (!finite(frame) || linesAlone(element)) continue;
         if (within && !frame.adjusted(-o, -o, o, o).intersects(*within)) continue;
         tileImage(element, scale, scale, frame.topLeft() * scale);
     }
@@ -503,11 +499,24 @@ void GridPainter::drawLines(const GridLines& lines, QPainter& painter) {
     QPen pen(lines.color.qt, lines.width);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
-    QList<QLineF> segments;
-    segments.reserve(lines.segments.size() / 2);
-    for (qsizetype i = 0; i + 1 < lines.segments.size(); i += 2)
-        segments.append(QLineF(lines.segments[i], lines.segments[i + 1]));
-    painter.drawLines(segments);
+    // A flat-capped level or upright segment is the rectangle it covers,
+    // which Qt fills a row at a time; others are stroked.
+    QList<QLineF> slanted;
+    const double half = lines.width / 2;
+    for (qsizetype i = 0; i + 1 < lines.segments.size(); i += 2) {
+        const QPointF a = lines.segments[i], b = lines.segments[i + 1];
+        if (a.y() == b.y())
+            painter.fillRect(QRectF(QPointF(std::min(a.x(), b.x()), a.y() - half),
+                                    QPointF(std::max(a.x(), b.x()), a.y() + half)),
+                             lines.color.qt);
+        else if (a.x() == b.x())
+            painter.fillRect(QRectF(QPointF(a.x() - half, std::min(a.y(), b.y())),
+                                    QPointF(a.x() + half, std::max(a.y(), b.y()))),
+                             lines.color.qt);
+        else
+            slanted.append(QLineF(a, b));
+    }
+    if (!slanted.isEmpty()) painter.drawLines(slanted);
 }
 
 QList<double> GridPainter::stripeOffsets(const QRectF& rect, std::optional<QRectF> within) {

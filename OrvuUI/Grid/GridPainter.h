@@ -35,8 +35,10 @@ class GridStyle;
 // scale and a translation every element up to four megapixels is drawn
 // into its image once, on its first drawing or by prepare(), and then
 // composited; a changed element is another look, its old image ages out.
-// Text over a translucent fill shows a little lighter in an image than
-// drawn straight onto an opaque canvas. Nothing outlives the painter (a new
+// In an image, text over a translucent fill shows a little lighter than
+// drawn straight onto an opaque canvas, and the dashes of an outline a
+// device pixel wide or less may shift by a pixel along it (Qt's thin-line
+// dasher), the same in every frame. Nothing outlives the painter (a new
 // style means a new painter). See OrvuUI/README.md for why.
 //
 // Threads: any thread may draw into its own QPainter and prepare(); the

@@ -201,7 +201,7 @@ void BM_WeekSwitchPrepared(benchmark::State& state) {
         state.PauseTiming();
         GridScene prepared =
             GridTimedBuilder::build(weekInputs(static_cast<int>(state.range(0)), ++week), *style, benchCalendar());
-        painter.prepare(prepared, scale, kBand);
+        painter.prepareOnPool(prepared, scale, kBand);  // on a worker, as the week grid prepares
         state.ResumeTiming();
         const GridScene shown = std::move(prepared);
         paintBand(painter, shown, scale);
@@ -310,6 +310,7 @@ void paintRow(GridPainter& painter, const GridScene& scene) {
     static QImage image(QSize(static_cast<int>(kMonthWidth), static_cast<int>(kMonthRowHeight)),
                         QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
+    painter.prepareOnPool(scene, 1, QRectF(image.rect()));  // as a scene view's paint does
     QPainter qp(&image);
     painter.draw(scene, qp);
     benchmark::DoNotOptimize(image.constBits());

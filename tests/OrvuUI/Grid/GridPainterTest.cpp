@@ -738,8 +738,8 @@ namespace orvu {
 namespace {
 
 // A frame composited from tile images shows what the first frame showed,
-// and, but for glyphs over translucent pixels, what a painter that keeps no
-// images draws, to a few colour levels.
+// and, but for glyphs over translucent pixels and thin dashes, what a
+// painter that keeps no images draws, to a few colour levels.
 TEST(GridPainter, KeptElementsLookTheSameInEveryFrame) {
     struct Case {
         const char* name;
@@ -817,9 +817,13 @@ TEST(GridPainter, KeptElementsLookTheSameInEveryFrame) {
             GridScene shapes = scene;
             for (GridElement& element : shapes.elements)
                 element.parts.removeIf([](const GridPart& part) { return std::holds_alternative<GridText>(part); });
-            GridPainter kept(style);
-            EXPECT_EQ(pixelDifference(frameBy(plain, shapes), frameBy(kept, shapes), 4), "")
-                << c.name << " at " << scale << ", plain";
+            // Qt's thin-line dasher places the dashes of a pen of a device
+            // pixel or less by where they fall on the device.
+            if (!(c.dashed && scale * 1 <= 1)) {
+                GridPainter kept(style);
+                EXPECT_EQ(pixelDifference(frameBy(plain, shapes), frameBy(kept, shapes), 4), "")
+                    << c.name << " at " << scale << ", plain";
+            }
             for (int later = 2; later <= 3; ++later)
                 EXPECT_EQ(pixelDifference(frame(), first, 2), "")
                     << c.name << " at " << scale << ", frame " << later;
