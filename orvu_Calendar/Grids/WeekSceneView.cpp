@@ -71,6 +71,7 @@ bool WeekSceneView::setStyle(std::shared_ptr<const GridStyle> style) {
     if (m_style && style == m_style) return false;
     m_style = std::move(style);
     m_painter = m_style ? std::make_shared<GridPainter>(m_style) : nullptr;
+    m_preparedArea = QRegion();
     update();
     return true;
 }
@@ -81,6 +82,7 @@ void WeekSceneView::setOnActivate(std::function<void(const GridElement&)> onActi
 
 void WeekSceneView::assignScene(GridScene scene) {
     m_scene = std::move(scene);
+    m_preparedArea = QRegion();
     update();
     rebuildAccessibilityEntries();
     Q_EMIT sceneAssigned();
@@ -143,9 +145,12 @@ void WeekSceneView::paintEvent(QPaintEvent* event) {
     const QRect exposed = event->rect();
     qpainter.fillRect(exposed, m_style ? m_style->inputs().theme.palette.canvas : palette().color(QPalette::Window));
     if (!m_painter) return;
-    // The tile images missing under the exposed area are made on a worker
-    // first, then composited here.
-    m_painter->prepareOnPool(m_scene, devicePixelRatioF(), QRectF(exposed));
+    // The tile images missing under an area not painted since the scene was
+    // assigned are made on a worker first, then composited here.
+    if (!(QRegion(exposed) - m_preparedArea).isEmpty()) {
+        m_painter->prepareOnPool(m_scene, devicePixelRatioF(), QRectF(exposed));
+        m_preparedArea += exposed;
+    }
     qpainter.setClipRect(exposed);
     paint(m_scene, *m_painter, qpainter, QRectF(exposed));
 }

@@ -4,6 +4,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
 #include <QtGui/QAccessibleInterface>
+#include <QtGui/QRegion>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <memory>
@@ -109,6 +110,7 @@ private:
     GridScene m_scene;
     std::function<void(const GridElement&)> m_onActivate;
     QList<AccessibilityEntry*> m_entries;
+    QRegion m_preparedArea;  // painted since the scene was assigned
 };
 
 // One accessibility child of a scene view: a button standing for one scene
