@@ -32,8 +32,9 @@ class GridStyle;
 // Cached: tinted symbol images (least recently used out beyond
 // `maxTintedImages`) and whole tile images (GridTileImages, least recently
 // used out beyond `maxTileBytes`; 0 keeps none). On a raster device under a
-// scale and a translation every element up to four megapixels is drawn
-// into its image once, on its first drawing or by prepare(), and then
+// scale and a translation every element up to four megapixels but lines
+// alone (an hour grid's rules, filled as thin rectangles) is drawn into its
+// image once, on its first drawing or by prepare(), and then
 // composited; a changed element is another look, its old image ages out.
 // In an image, text over a translucent fill shows a little lighter than
 // drawn straight onto an opaque canvas, and the dashes of an outline a
