@@ -1,12 +1,10 @@
 // The app's road to the first frame of a dense week: a new grid style set on
 // an offscreen WeekTimedGridView holding SceneBench's 2,000-event week, its
 // refresh (the scene built, column by column on the pool for a week this
-// dense) and a paint of the visible 1400 x 900 band rendered into an image
-// (on the pool, along the day columns, for an area this large). Compare with
-// SceneBench's BM_WeekFrameCold/2000/1, the same road without the widget, and
-// BM_WeekFrameColdOneThread/2000/1, the same frame built and painted on one
-// thread. Unlike those, a round here also drops the last round's painter (a
-// new style replaces it). Time is wall time; CPU time is the whole process's; the
+// dense) and a paint of the visible 1400 x 900 band rendered into an image.
+// Compare with SceneBench's BM_WeekSwitch, the same frame without the widget.
+// Unlike that, a round here also drops the last round's painter (a new style
+// replaces it). Time is wall time; CPU time is the whole process's; the
 // counters split the wall time into the refresh (build_ms) and the paint.
 //   QT_QPA_PLATFORM=offscreen build/release/bench/RenderBench --benchmark_filter=WeekGridView
 #include <benchmark/benchmark.h>
@@ -75,7 +73,6 @@ void BM_WeekGridViewCold(benchmark::State& state) {
     const double frames = std::max(1.0, static_cast<double>(state.iterations()));
     state.counters["build_ms"] = buildNs / frames / 1e6;
     state.counters["paint_ms"] = paintNs / frames / 1e6;
-    state.counters["pool"] = view.lastPaintRoad() == WeekSceneView::PaintRoad::parallel ? 1 : 0;
     TimeZone::setCurrentForTesting(std::nullopt);
 }
 BENCHMARK(BM_WeekGridViewCold)

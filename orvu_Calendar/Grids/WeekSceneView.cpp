@@ -4,7 +4,6 @@
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAccessibleWidget>
-#include <cmath>
 #include <mutex>
 
 #include "OrvuUI/Grid/GridPainter.h"
@@ -71,7 +70,8 @@ WeekSceneView::~WeekSceneView() {
 bool WeekSceneView::setStyle(std::shared_ptr<const GridStyle> style) {
     if (m_style && style == m_style) return false;
     m_style = std::move(style);
-    m_painter = m_style ? std::make_unique<GridPainter>(m_style) : nullptr;
+    m_painter = m_style ? std::make_shared<GridPainter>(m_style) : nullptr;
+    m_preparedArea = QRegion();
     update();
     return true;
 }
@@ -82,6 +82,7 @@ void WeekSceneView::setOnActivate(std::function<void(const GridElement&)> onActi
 
 void WeekSceneView::assignScene(GridScene scene) {
     m_scene = std::move(scene);
+    m_preparedArea = QRegion();
     update();
     rebuildAccessibilityEntries();
     Q_EMIT sceneAssigned();
@@ -139,79 +140,19 @@ std::optional<GridElement> WeekSceneView::hitElement(QPointF point, bool farEdge
     return std::nullopt;
 }
 
-namespace {
-
-// The whole number of device pixels per point of a painter that only
-// scales (equally on both axes) and moves by whole device pixels; none
-// otherwise, as an image could not meet the device's pixels exactly.
-std::optional<int> wholePixelScale(const QPainter& qpainter) {
-    const QTransform device = qpainter.deviceTransform();
-    if (device.type() > QTransform::TxScale) return std::nullopt;
-    const double scale = device.m11();
-    if (scale != device.m22() || !(scale >= 1 && scale <= 16) || scale != std::floor(scale))
-        return std::nullopt;
-    if (device.dx() != std::floor(device.dx()) || device.dy() != std::floor(device.dy())) return std::nullopt;
-    return static_cast<int>(scale);
-}
-
-}  // namespace
-
-WeekSceneView::PaintRoad WeekSceneView::paintRoad(const QRect& exposed, const QList<QRectF>& columns,
-                                                  std::optional<int> scale) const {
-    // One column leaves the workers nothing to share.
-    if (columns.size() < 2 || !scale) return PaintRoad::direct;
-    if (m_forcedPaintRoad) return *m_forcedPaintRoad;
-    if (m_scene.elements.size() < kParallelMinElements) return PaintRoad::direct;
-    QRect band = visibleRegion().boundingRect();
-    if (band.isEmpty()) band = rect();
-    const auto area = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
-    return 4 * area(exposed & rect()) >= area(band) ? PaintRoad::parallel : PaintRoad::direct;
-}
-
 void WeekSceneView::paintEvent(QPaintEvent* event) {
     QPainter qpainter(this);
     const QRect exposed = event->rect();
-    const QColor canvas =
-        m_style ? m_style->inputs().theme.palette.canvas : palette().color(QPalette::Window);
-    const std::optional<int> scale = wholePixelScale(qpainter);
-    const QList<QRectF> columns = m_painter && scale ? paintColumns() : QList<QRectF>();
-    m_lastPaintRoad = m_painter ? paintRoad(exposed, columns, scale) : PaintRoad::direct;
-    if (m_lastPaintRoad == PaintRoad::parallel && paintParallel(qpainter, exposed, canvas, columns, *scale))
-        return;
-    m_lastPaintRoad = PaintRoad::direct;
-    qpainter.fillRect(exposed, canvas);
+    qpainter.fillRect(exposed, m_style ? m_style->inputs().theme.palette.canvas : palette().color(QPalette::Window));
     if (!m_painter) return;
+    // The tile images missing under an area not painted since the scene was
+    // assigned are made on a worker first, then composited here.
+    if (!(QRegion(exposed) - m_preparedArea).isEmpty()) {
+        m_painter->prepareOnPool(m_scene, devicePixelRatioF(), QRectF(exposed));
+        m_preparedArea += exposed;
+    }
     qpainter.setClipRect(exposed);
     paint(m_scene, *m_painter, qpainter, QRectF(exposed));
-}
-
-bool WeekSceneView::paintParallel(QPainter& qpainter, const QRect& exposed, const QColor& canvas,
-                                  const QList<QRectF>& columns, int scale) {
-    const QSize pixels = exposed.size() * scale;
-    // The scratch image is reused while it holds the area at this scale;
-    // only the part under the area is painted and drawn.
-    if (m_scratch.isNull() || m_scratch.devicePixelRatio() != scale || m_scratch.width() < pixels.width() ||
-        m_scratch.height() < pixels.height()) {
-        m_scratch = QImage();
-        m_scratch = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_scratch.setDevicePixelRatio(scale);
-    }
-    if (m_scratch.isNull()) return false;  // no memory for it: the direct road paints the same pixels
-    const QRectF area(exposed);
-    // The workers fill the canvas under the pixels they paint.
-    m_painter->drawParallel(m_scene, m_scratch, area.topLeft(), area, columns, canvas);
-    qpainter.drawImage(area, m_scratch, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    return true;
-}
-
-void WeekSceneView::hideEvent(QHideEvent* event) {
-    m_scratch = QImage();
-    QWidget::hideEvent(event);
-}
-
-void WeekSceneView::resizeEvent(QResizeEvent* event) {
-    m_scratch = QImage();
-    QWidget::resizeEvent(event);
 }
 
 // MARK: accessibility entries

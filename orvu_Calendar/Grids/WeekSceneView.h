@@ -4,7 +4,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
 #include <QtGui/QAccessibleInterface>
-#include <QtGui/QImage>
+#include <QtGui/QRegion>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <memory>
@@ -28,15 +28,8 @@ class GridStyle;
 // or dates.
 //
 // The view is opaque: it fills the exposed rectangle with the theme's canvas
-// before drawing, and draws only the elements that meet that rectangle.
-// A large exposed area of a dense scene (at least kParallelMinElements
-// elements and a quarter of the visible part of the view) in a view that
-// names two or more paint columns, under a painter that maps points to whole device
-// pixels (a whole device pixel ratio), is painted on the global pool's workers, column
-// by column, into a scratch image kept for the next such frame (released
-// when the view hides or is resized), which is then drawn on the view; the
-// pixels are those the direct road paints. Small exposed areas (a drag's
-// dirty rectangles) are drawn directly through paint().
+// before drawing, and draws only the elements that meet that rectangle
+// through paint().
 //
 // Subclass contract: a host first stores the subclass's callbacks, then
 // calls setStyle() with the shared style, then stores new data, then calls
@@ -69,26 +62,14 @@ public:
     const std::shared_ptr<const GridStyle>& gridStyle() const { return m_style; }
     // The painter of the current style; null until a style is set.
     GridPainter* painter() const { return m_painter.get(); }
+    // The same painter, shared with work that outlives a style change.
+    const std::shared_ptr<GridPainter>& gridPainterShared() const { return m_painter; }
     const GridScene& scene() const { return m_scene; }
 
     // Called when an assistive technology presses an entry. Without a
     // handler a press is refused (it reports failure and does nothing).
     void setOnActivate(std::function<void(const GridElement&)> onActivate);
     bool hasActivateHandler() const { return static_cast<bool>(m_onActivate); }
-
-    // How an exposed area is painted: directly through paint() on the view's
-    // painter, or on the pool into the scratch image.
-    enum class PaintRoad { direct, parallel };
-    static constexpr qsizetype kParallelMinElements = 200;
-
-    // The road of the last paint event; none before the first.
-    std::optional<PaintRoad> lastPaintRoad() const { return m_lastPaintRoad; }
-    // Makes every paint take `road` wherever the parallel road is open (a
-    // view with two or more paint columns under a whole-pixel painter);
-    // none: the rule.
-    void setForcedPaintRoad(std::optional<PaintRoad> road) { m_forcedPaintRoad = road; }
-    // Whether the scratch image of the parallel road is held.
-    bool holdsPaintScratch() const { return !m_scratch.isNull(); }
 
     // The accessibility children, in scene order.
     const QList<AccessibilityEntry*>& accessibilityEntries() const { return m_entries; }
@@ -111,11 +92,6 @@ protected:
     // elements' dirty outset).
     virtual void paint(const GridScene& scene, GridPainter& painter, QPainter& qpainter, const QRectF& dirty);
 
-    // The scene rectangles along which the parallel road cuts an exposed
-    // area among the workers (typically the day columns); none, the default,
-    // keeps every paint on the direct road, as does a single one.
-    virtual QList<QRectF> paintColumns() const { return {}; }
-
     // Stores a newly built scene, schedules a repaint of the whole view and
     // rebuilds the accessibility entries.
     void assignScene(GridScene scene);
@@ -126,23 +102,15 @@ protected:
     std::optional<GridElement> hitElement(QPointF point, bool farEdgesInside) const;
 
     void paintEvent(QPaintEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    PaintRoad paintRoad(const QRect& exposed, const QList<QRectF>& columns, std::optional<int> scale) const;
-    // False (nothing painted) when the scratch image cannot be made.
-    bool paintParallel(QPainter& qpainter, const QRect& exposed, const QColor& canvas,
-                       const QList<QRectF>& columns, int scale);
 
     std::shared_ptr<const GridStyle> m_style;
-    std::unique_ptr<GridPainter> m_painter;
+    std::shared_ptr<GridPainter> m_painter;
     GridScene m_scene;
     std::function<void(const GridElement&)> m_onActivate;
     QList<AccessibilityEntry*> m_entries;
-    std::optional<PaintRoad> m_lastPaintRoad;
-    std::optional<PaintRoad> m_forcedPaintRoad;
-    QImage m_scratch;  // at the scale it was made for
+    QRegion m_preparedArea;  // painted since the scene was assigned
 };
 
 // One accessibility child of a scene view: a button standing for one scene

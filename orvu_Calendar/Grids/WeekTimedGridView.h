@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <optional>
+#include <vector>
 
 #include "orvu_Calendar/Grids/WeekSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridData.h"
@@ -20,8 +22,13 @@ namespace orvu {
 // A grid of several days with at least kColumnBuildMinItems events and task
 // blocks is built column by column on the global pool's workers (the
 // calling thread builds too) and assembled in day order: the same scene as
-// one build. Large exposed areas of a dense scene are painted on the pool
-// along the day columns (see WeekSceneView).
+// one build.
+//
+// prepare() builds a scene the view may be asked for next (a neighbouring
+// week) on a worker of the global pool, with the painter's tile images of
+// the part shown now, so that a refresh with equal inputs under the same
+// style and width assigns it instead of building. A preparation whose inputs differ from a
+// refresh's (the data changed since) is never used.
 //
 // Main thread only.
 class WeekTimedGridView : public WeekSceneView {
@@ -54,6 +61,18 @@ public:
 
     QSize sizeHint() const override;
 
+    // Starts preparing the scene of `data` at the view's width and style;
+    // nothing without a style or a width, or when one of equal inputs is
+    // held. The last kMaxPrepared are held.
+    static constexpr std::size_t kMaxPrepared = 2;
+    void prepare(const WeekTimedGridData& data);
+    // Blocks until the held preparations are done.
+    void waitForPreparations() const;
+    // How many scenes refreshes built themselves, and how many they took
+    // from a preparation.
+    int builtScenes() const { return m_builtScenes; }
+    int preparedScenesUsed() const { return m_preparedScenesUsed; }
+
 Q_SIGNALS:
     // The data's pending focus event has a tile in the scene. Emitted once
     // per pending identifier, from the event loop after the refresh that
@@ -63,12 +82,23 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // The day columns of the last build.
-    QList<QRectF> paintColumns() const override;
 
 private:
     void consumePendingFocus();
 
+    // The part of the view on screen; none when hidden.
+    std::optional<QRectF> shownArea() const;
+    // The inputs of `data` at the view's width.
+    GridTimedInputs inputsAtWidth(const WeekTimedGridData& data) const;
+
+    struct Prepared {
+        GridTimedInputs inputs;
+        std::shared_ptr<const GridStyle> style;
+        std::shared_future<GridScene> scene;
+    };
+    std::vector<Prepared> m_prepared;  // oldest first
+    int m_builtScenes = 0;
+    int m_preparedScenesUsed = 0;
     WeekTimedGridData m_data;
     std::optional<QString> m_handledFocusID;
     std::optional<GridTimedInputs> m_builtInputs;

@@ -284,19 +284,9 @@ double WeekView::timeColumnWidth() const {
     return WeekPageModel::timeColumnWidth(static_cast<int>(extraZones().size()), gutter);
 }
 
-void WeekView::rebuild() {
-    const WeekPageModel::Settings current = settings();
-    const std::vector<Date> days = WeekPageModel::weekDays(m_selectedDate, current, m_calendar);
-    const QString timeFormat =
-        m_env.defaults ? m_env.defaults->string(kTimeFormatKey).value_or(QString()) : QString();
-    const auto style = WeekGridStyle::style(m_env.theme, m_env.theme.scheme, timeFormat, m_env.displayScale);
-
+WeekSceneInputs WeekView::weekInputs(Date selected, const std::vector<Date>& days,
+                                     std::vector<CalendarRenderData::Day>& shown) const {
     WeekSceneInputs::RenderSource source;
-    // Each shown day's entry, its timed items kept only near the visible
-    // band of the lane (the selected and the requested event always).
-    m_host.setPinnedHeaderHeight(m_band->sizeHint().height());
-    m_host.setTimelineViewportHeight(m_band->sizeHint().height() + m_scrollArea->viewport()->height());
-    std::vector<CalendarRenderData::Day> shown;
     shown.reserve(days.size());
     for (const Date day : days) {
         const Date start = m_calendar.startOfDay(day);
@@ -320,11 +310,49 @@ void WeekView::rebuild() {
     source.taskChips = m_taskChipsByDay;
     source.accountEmails = m_content.accountEmails;
     source.now = now();
-    source.selectedDate = m_selectedDate;
-    source.month = m_selectedDate;
+    source.selectedDate = selected;
+    source.month = selected;
     source.taskTint = m_env.theme.palette.accent;
     source.fallbackColor = QColor(66, 133, 244);
-    const WeekSceneInputs week = WeekSceneInputs::build(source, m_calendar);
+    return WeekSceneInputs::build(source, m_calendar);
+}
+
+WeekTimedGridData WeekView::timedData(const WeekSceneInputs& week, Date selected, const GridStyle& style,
+                                      double width, double gutter) const {
+    WeekTimedGridData timed;
+    timed.inputs = week.timed(width, gutter, m_host.effectiveHourHeight());
+    timed.inputs.zoneLabels = zoneLabels(extraZones(), selected, m_calendar, style.timeMode());
+    timed.editableEventIDs = m_renderedIDs;
+    return timed;
+}
+
+// The neighbouring pages' timed grids, prepared off the GUI thread for a
+// switch to them (used only while their data stays as it is now).
+void WeekView::prepareNeighbours() {
+    const std::shared_ptr<const GridStyle>& style = m_timed->gridStyle();
+    if (!style || !isVisible()) return;
+    const WeekPageModel::Settings current = settings();
+    for (const int page : {1, -1}) {
+        const Date date = WeekPageModel::pagedDate(m_selectedDate, page, current, m_calendar);
+        std::vector<CalendarRenderData::Day> shown;
+        const WeekSceneInputs week = weekInputs(date, WeekPageModel::weekDays(date, current, m_calendar), shown);
+        m_timed->prepare(timedData(week, date, *style, std::max(1, m_page->width()), timeColumnWidth()));
+    }
+}
+
+void WeekView::rebuild() {
+    const WeekPageModel::Settings current = settings();
+    const std::vector<Date> days = WeekPageModel::weekDays(m_selectedDate, current, m_calendar);
+    const QString timeFormat =
+        m_env.defaults ? m_env.defaults->string(kTimeFormatKey).value_or(QString()) : QString();
+    const auto style = WeekGridStyle::style(m_env.theme, m_env.theme.scheme, timeFormat, m_env.displayScale);
+
+    // Each shown day's entry, its timed items kept only near the visible
+    // band of the lane (the selected and the requested event always).
+    m_host.setPinnedHeaderHeight(m_band->sizeHint().height());
+    m_host.setTimelineViewportHeight(m_band->sizeHint().height() + m_scrollArea->viewport()->height());
+    std::vector<CalendarRenderData::Day> shown;
+    const WeekSceneInputs week = weekInputs(m_selectedDate, days, shown);
 
     const bool styleChanged = m_timed->setStyle(style);
     const double gutter = timeColumnWidth();
@@ -391,14 +419,14 @@ void WeekView::rebuild() {
     m_host.setTimelineViewportHeight(m_band->sizeHint().height() + m_scrollArea->viewport()->height());
     const double hourHeight = m_host.effectiveHourHeight();
     m_builtHourHeight = hourHeight;
-    WeekTimedGridData timed;
-    timed.inputs = week.timed(width, gutter, hourHeight);
-    timed.inputs.zoneLabels = zoneLabels(extraZones(), m_selectedDate, m_calendar, style->timeMode());
-    timed.editableEventIDs = editable;
+    WeekTimedGridData timed = timedData(week, m_selectedDate, *style, width, gutter);
     if (requestedFocusDay()) timed.pendingFocusEventID = requestedFocusID();
     m_timed->setData(std::move(timed));
     m_timed->refresh(styleChanged);
     m_timed->setFixedHeight(static_cast<int>(std::ceil(24 * hourHeight)));
+    QMetaObject::invokeMethod(this, [self = QPointer<WeekView>(this)] {
+        if (self) self->prepareNeighbours();
+    }, Qt::QueuedConnection);
 
     // Today flash.
     m_flash->setColumns(WeekDayList::todayIndex(days, now(), m_calendar), static_cast<int>(days.size()),

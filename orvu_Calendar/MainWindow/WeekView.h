@@ -51,6 +51,8 @@ class WeekLocationView;
 class WeekStaticSceneView;
 class WeekSwipePager;
 class WeekTimedGridView;
+class GridStyle;
+struct WeekTimedGridData;
 
 // The calendar page of the main window in week mode: several consecutive
 // days side by side (the week of the selected date, its five working days,
@@ -186,6 +188,13 @@ private:
     void observeCommands();
     void settingChanged(const QString& key);
     void rebuild();
+    // The scene inputs of the page of `selected`, showing `days`; `shown`
+    // holds the day entries they read.
+    WeekSceneInputs weekInputs(Date selected, const std::vector<Date>& days,
+                               std::vector<CalendarRenderData::Day>& shown) const;
+    WeekTimedGridData timedData(const WeekSceneInputs& week, Date selected, const GridStyle& style, double width,
+                                double gutter) const;
+    void prepareNeighbours();
     void placeContent();
     void slidePage(bool forward);
     void stepSlide();

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QtGui/QImage>
-#include <QtGui/QRegion>
-#include <string>
-
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "StripFixtures.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
@@ -14,7 +10,6 @@ namespace {
 using test::presentation;
 using test::stripDay;
 using test::stripStyle;
-using Road = WeekSceneView::PaintRoad;
 
 constexpr double kHourHeight = 40;
 constexpr QSize kViewSize(1000, static_cast<int>(24 * kHourHeight));
@@ -72,27 +67,6 @@ void showData(WeekTimedGridView& view, WeekTimedGridData data, double scale = 1)
     view.refresh(force);
 }
 
-// The view rendered through `road` at `scale` device pixels per point,
-// over magenta; with a region, only that region is exposed.
-QImage rendered(WeekTimedGridView& view, Road road, int scale, const QRegion& region = {}) {
-    QImage image(view.size() * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::magenta);
-    view.setForcedPaintRoad(road);
-    view.render(&image, QPoint(), region);
-    EXPECT_EQ(view.lastPaintRoad(), road);
-    return image;
-}
-
-// The first pixel where two images differ, as "x,y"; empty when none does.
-std::string firstDifference(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return "size";
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
-    return {};
-}
-
 TEST(WeekTimedGridPool, ColumnByColumnBuildEqualsOneBuild) {
     const struct {
         const char* name;
@@ -122,83 +96,38 @@ TEST(WeekTimedGridPool, ColumnByColumnBuildEqualsOneBuild) {
     EXPECT_FALSE(WeekTimedGridView::buildsByColumns(oneDay.inputs));
 }
 
-TEST(WeekTimedGridPool, PoolPaintingGivesTheDirectRoadsPixels) {
-    // Two views of the same data, painted frame for frame alike (a painter
-    // composites an element seen in an earlier frame from its kept image).
-    for (const int scale : {1, 2}) {
-        SCOPED_TRACE(scale);
-        WeekTimedGridView pool, direct;
-        for (WeekTimedGridView* view : {&pool, &direct}) {
-            view->resize(kViewSize);
-            showData(*view, denseWeekInMotion(), scale);
+TEST(WeekTimedGridPool, APreparedSceneIsTakenOnlyForEqualInputsUnderTheSameStyle) {
+    WeekTimedGridView view;
+    view.resize(kViewSize);
+    showData(view, denseWeek(40));
+    ASSERT_EQ(view.builtScenes(), 1);
+    WeekTimedGridData next = denseWeek(60);
+    WeekTimedGridData changed = next;
+    changed.inputs.days[2].events.removeLast();
+    const struct {
+        const char* name;
+        WeekTimedGridData shown;
+        bool newStyle;
+        bool taken;
+    } cases[] = {{"equal inputs", next, false, true},
+                 {"changed data", changed, false, false},
+                 {"a new style", next, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.prepare(next);
+        view.waitForPreparations();
+        const int built = view.builtScenes(), taken = view.preparedScenesUsed();
+        if (c.newStyle) {
+            ASSERT_TRUE(view.setStyle(stripStyle(ColorScheme::dark)));
         }
-        const QList<QRectF> columns = pool.builtInputs()->columns();
-        // Cut across three columns, starting and ending inside columns.
-        const QRect across(static_cast<int>(columns[1].center().x()), 300,
-                           static_cast<int>(columns[4].center().x() - columns[1].center().x()), 333);
-        ASSERT_GT(across.width(), 0);
-
-        // The pool's scratch image is reused from a larger area, and after
-        // the scene changed.
-        for (const QRegion& region : {QRegion(), QRegion(across), QRegion()})
-            EXPECT_EQ(firstDifference(rendered(pool, Road::parallel, scale, region),
-                                      rendered(direct, Road::direct, scale, region)),
-                      "")
-                << "region at " << region.boundingRect().x();
-        EXPECT_TRUE(pool.holdsPaintScratch());
-
-        WeekTimedGridData moved = denseWeekInMotion();
-        moved.inputs.days[2].events.removeFirst();
-        moved.inputs.days[5].ghost = moved.inputs.days[3].ghost;
-        moved.inputs.days[3].ghost.reset();
-        for (WeekTimedGridView* view : {&pool, &direct}) showData(*view, moved, scale);
-        EXPECT_EQ(firstDifference(rendered(pool, Road::parallel, scale, QRegion(across)),
-                                  rendered(direct, Road::direct, scale, QRegion(across))),
-                  "")
-            << "after a rebuild";
+        view.setData(c.shown);
+        view.refresh(c.newStyle);
+        EXPECT_EQ(view.preparedScenesUsed(), taken + (c.taken ? 1 : 0));
+        EXPECT_EQ(view.builtScenes(), built + (c.taken ? 0 : 1));
+        EXPECT_EQ(view.scene(),
+                  GridTimedBuilder::build(*view.builtInputs(), *view.gridStyle(), GregorianCalendar::current()));
+        showData(view, denseWeek(40));  // back to the first week
     }
-}
-
-TEST(WeekTimedGridPool, LargeAreasOfDenseScenesTakeThePoolAndSmallOnesDrawDirectly) {
-    WeekTimedGridView dense;
-    dense.resize(kViewSize);
-    showData(dense, denseWeek());
-    ASSERT_GE(dense.scene().elements.size(), WeekSceneView::kParallelMinElements);
-    WeekTimedGridView sparse;
-    sparse.resize(kViewSize);
-    showData(sparse, denseWeek(40));
-    ASSERT_LT(sparse.scene().elements.size(), WeekSceneView::kParallelMinElements);
-
-    WeekTimedGridView oneDay;
-    oneDay.resize(kViewSize);
-    WeekTimedGridData crowdedDay = denseWeek(1400);
-    crowdedDay.inputs.days.resize(1);
-    showData(oneDay, crowdedDay);
-    ASSERT_GE(oneDay.scene().elements.size(), WeekSceneView::kParallelMinElements);
-
-    const auto roadOf = [](WeekTimedGridView& view, const QRegion& region) {
-        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
-        view.render(&image, QPoint(), region);
-        return view.lastPaintRoad();
-    };
-    const QRect quarter(0, 0, kViewSize.width() / 2, kViewSize.height() / 2);
-    EXPECT_EQ(roadOf(dense, QRegion()), Road::parallel);
-    EXPECT_EQ(roadOf(dense, QRegion(quarter)), Road::parallel);
-    EXPECT_EQ(roadOf(dense, QRegion(quarter.adjusted(0, 0, 0, -10))), Road::direct);
-    EXPECT_EQ(roadOf(dense, QRegion(200, 300, 80, 60)), Road::direct) << "a drag's dirty rectangle";
-    EXPECT_EQ(roadOf(sparse, QRegion()), Road::direct);
-    EXPECT_EQ(roadOf(oneDay, QRegion()), Road::direct) << "one column has nothing to share";
-
-    // The scratch image goes when the view hides or changes size.
-    dense.show();
-    EXPECT_EQ(roadOf(dense, QRegion()), Road::parallel);
-    EXPECT_TRUE(dense.holdsPaintScratch());
-    dense.resize(kViewSize + QSize(10, 0));
-    EXPECT_FALSE(dense.holdsPaintScratch());
-    EXPECT_EQ(roadOf(dense, QRegion()), Road::parallel);
-    EXPECT_TRUE(dense.holdsPaintScratch());
-    dense.hide();
-    EXPECT_FALSE(dense.holdsPaintScratch());
 }
 
 }  // namespace

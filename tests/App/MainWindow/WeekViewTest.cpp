@@ -25,6 +25,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/EventClipboard.h"
 #include "OrvuUI/Grid/GridStyle.h"
+#include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
@@ -207,6 +208,38 @@ TEST_F(WeekViewTest, DemoWeekShowsSevenDaysWithBothRowsAndThreeZoneColumns) {
     f.defaults->set(QStringLiteral("calendar.showsWorkingLocationRow"), false);
     EXPECT_FALSE(f.page->locationRow()->isVisible());
     EXPECT_TRUE(f.page->allDayRow()->isVisible());
+}
+
+TEST_F(WeekViewTest, ASwitchToAPreparedNeighbourTakesItsSceneAndNeverOneOfChangedData) {
+    WeekViewFixture f;
+    WeekTimedGridView* grid = f.page->timedGrid();
+    // The neighbours are prepared once the shown week's build has returned.
+    QApplication::processEvents();
+    grid->waitForPreparations();
+    const int built = grid->builtScenes();
+    const auto page = [&](int pages) {
+        return WeekPageModel::pagedDate(f.page->selectedDate(), pages, f.page->settings(), demo::demoCalendar());
+    };
+    f.page->setSelectedDate(page(1));
+    EXPECT_EQ(grid->builtScenes(), built);
+    EXPECT_EQ(grid->preparedScenesUsed(), 1);
+    ASSERT_TRUE(grid->builtInputs());
+    EXPECT_EQ(grid->scene(), GridTimedBuilder::build(*grid->builtInputs(), *grid->gridStyle(),
+                                                     GregorianCalendar::current()));
+
+    // Prepared again around the new week, then the data changes before the
+    // switch: the preparation is stale and the switch builds.
+    QApplication::processEvents();
+    grid->waitForPreparations();
+    auto fewer = std::make_shared<CalendarRenderData>(*f.page->renderData());
+    for (auto& [day, entry] : fewer->days) entry.columns.clear();
+    f.page->setRenderData(fewer);
+    const int builtBefore = grid->builtScenes();
+    f.page->setSelectedDate(page(-1));
+    EXPECT_EQ(grid->builtScenes(), builtBefore + 1);
+    EXPECT_EQ(grid->preparedScenesUsed(), 1);
+    EXPECT_EQ(grid->scene(), GridTimedBuilder::build(*grid->builtInputs(), *grid->gridStyle(),
+                                                     GregorianCalendar::current()));
 }
 
 TEST_F(WeekViewTest, DeleteCommandReachesTheHandlerOnceAndClearsTheSelection) {

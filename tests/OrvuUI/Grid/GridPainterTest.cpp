@@ -9,7 +9,6 @@
 #include "FakeTextMeasurer.h"
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
-#include "Support/PoolThreads.h"
 
 namespace orvu {
 namespace {
@@ -238,9 +237,10 @@ TEST(GridPainter, StripesStartEveryNinePointsFromMinusTheHeight) {
     EXPECT_EQ(canvas.alphaAt(30, 9.5), 0);  // clipped to the rectangle
 }
 
-// Stripes drawn on an image come from the painter's own road; recorded into
-// a picture they stay Qt's flat-capped lines under a rounded clip, which
-// the picture replays onto an image. The two agree to a level or two.
+// Stripes drawn on an image are the segments that show; recorded into a
+// picture they are all of the rule's segments under a rounded clip, which
+// the picture replays onto an image. The two agree to a few levels (where
+// the shown segments end).
 TEST(GridPainter, StripesOnAnImageShowWhatQtStrokesThem) {
     const GridColor translucent{QColor(0, 90, 200, 110)};
     for (const double scale : {1.0, 1.5, 2.0})
@@ -260,7 +260,7 @@ TEST(GridPainter, StripesOnAnImageShowWhatQtStrokesThem) {
                     QPainter qp(&stroked.image);
                     qp.drawPicture(0, 0, picture);
                 }
-                EXPECT_EQ(pixelDifference(drawn.image, stroked.image, 2), "")
+                EXPECT_EQ(pixelDifference(drawn.image, stroked.image, 8), "")
                     << "scale " << scale << ", alpha " << color.qt.alpha();
                 EXPECT_FALSE(drawn.blank());
 
@@ -378,52 +378,6 @@ QImage paintedBy(GridPainter& painter, const GridElement& element, double scale)
     return image;
 }
 
-TEST(GridPainter, AKeptShadowImageIsNeverDrawnForAChangedShadow) {
-    GridShape base{GridShape::RoundedRect{4}, QRectF(0, 0, 20, 14), GridColor(QColor(0, 0, 0, 0))};
-    base.shadow = GridShadow{kBlack, 2, QSizeF(0, 3)};
-    const QRectF frame(20, 20, 20, 14);
-    struct Case {
-        const char* change;
-        GridShape shape;
-        QRectF frame;
-        double scale;
-    };
-    const auto with = [&](auto change) {
-        GridShape shape = base;
-        change(shape);
-        return shape;
-    };
-    const QList<Case> cases = {
-        {"colour", with([](GridShape& s) { s.shadow->color = GridColor(QColor(0, 0, 255, 128)); }), frame, 1},
-        {"size", with([](GridShape& s) { s.rect = QRectF(0, 0, 20, 15); }), frame, 1},
-        {"radius", with([](GridShape& s) { s.form = GridShape::RoundedRect{2}; }), frame, 1},
-        {"form", with([](GridShape& s) {
-             s.form = GridShape::Uneven{{4, 4, 0, 0}};
-         }),
-         frame, 1},
-        {"blur", with([](GridShape& s) { s.shadow->radius = 3; }), frame, 1},
-        {"offset", with([](GridShape& s) { s.shadow->offset = QSizeF(1, 3); }), frame, 1},
-        {"sub-pixel offset", base, frame.translated(0.25, 0.5), 1},
-        {"whole-pixel offset", base, frame.translated(3, 5), 1},
-        {"scale", base, frame, 2},
-    };
-    for (const Case& c : cases) {
-        Canvas warm;  // keeps the base shadow's image first
-        const QImage before = paintedBy(warm.painter, elementWith(frame, {base}), 1);
-        const QImage kept = paintedBy(warm.painter, elementWith(c.frame, {c.shape}), c.scale);
-        GridPainter fresh(warm.style);
-        const QImage made = paintedBy(fresh, elementWith(c.frame, {c.shape}), c.scale);
-        EXPECT_EQ(pixelDifference(kept, made), "") << c.change;
-        if (c.scale == 1) {
-            EXPECT_NE(pixelDifference(before, made), "") << c.change << " changes nothing";
-        }
-        // Drawn again from the kept image: the same pixels.
-        EXPECT_EQ(pixelDifference(paintedBy(warm.painter, elementWith(c.frame, {c.shape}), c.scale), made),
-                  "")
-            << c.change;
-    }
-}
-
 TEST(GridPainter, AKeptElementImageIsNeverDrawnForAChangedElement) {
     GridShape card{GridShape::RoundedRect{4}, QRectF(0, 0, 24, 16), kRed};
     card.stroke = GridStroke{kBlue, 1, {3, 2}, 0, true};
@@ -477,8 +431,7 @@ TEST(GridPainter, AKeptElementImageIsNeverDrawnForAChangedElement) {
         // Composited from an image, an element shows what drawing it part by
         // part shows (as a painter that keeps no element images does).
         const QImage again = paintedBy(warm.painter, c.element, c.scale);
-        GridPainter direct(warm.style, GridPainter::kDefaultMaxTintedImages,
-                           GridPainter::kDefaultMaxShadowBytes, 0);
+        GridPainter direct(warm.style, GridPainter::kDefaultMaxTintedImages, 0);
         paintedBy(direct, c.element, c.scale);
         EXPECT_EQ(pixelDifference(paintedBy(direct, c.element, c.scale), again, 2), "") << c.change;
         EXPECT_EQ(pixelDifference(paintedBy(warm.painter, c.element, c.scale), again), "") << c.change;
@@ -512,41 +465,10 @@ TEST(GridPainter, AnElementDrawnAgainShowsWhatItsPartsDrawWhereverTheyLieInItsFr
             paintedBy(warm.painter, c.element, scale);  // seen
             paintedBy(warm.painter, c.element, scale);  // its image made, where kept
             const QImage again = paintedBy(warm.painter, c.element, scale);
-            GridPainter direct(warm.style, GridPainter::kDefaultMaxTintedImages,
-                               GridPainter::kDefaultMaxShadowBytes, 0);
+            GridPainter direct(warm.style, GridPainter::kDefaultMaxTintedImages, 0);
             EXPECT_EQ(pixelDifference(paintedBy(direct, c.element, scale), again, c.tolerance), "")
                 << c.name << " at scale " << scale;
         }
-}
-
-TEST(GridPainter, KeptElementImagesStayWithinTheirBudgetAndAFrameNeverPushesOutItsOwn) {
-    QImage tenByTen(QSize(10, 10), QImage::Format_ARGB32_Premultiplied);  // 400 bytes
-    tenByTen.fill(Qt::red);
-    GridElementImageCache cache(1200);
-    const auto look = [](const char* id) {
-        GridElement element = elementWith(QRectF(0, 0, 10, 10), {filled(QRectF(0, 0, 10, 10), kRed)});
-        element.id = id;
-        return GridElementImageCache::Look{element, 1, 1, 0.25, 0};
-    };
-    for (const char* id : {"a", "b", "c", "d"}) cache.store(look(id), {tenByTen, QPoint(0, 0)}, 1);
-    EXPECT_EQ(cache.bytes(), 1200u);
-    for (const char* id : {"a", "b", "c"}) EXPECT_TRUE(cache.find(look(id), 1)) << id;
-    EXPECT_FALSE(cache.find(look("d"), 1));  // the frame's own images stay; the new one is not kept
-    EXPECT_FALSE(cache.hasRoom(400, 1));
-    EXPECT_TRUE(cache.hasRoom(400, 2));
-
-    EXPECT_TRUE(cache.find(look("a"), 2));
-    cache.store(look("e"), {tenByTen, QPoint(0, 0)}, 2);  // b is the least recently used
-    EXPECT_EQ(cache.bytes(), 1200u);
-    EXPECT_FALSE(cache.find(look("b"), 2));
-    for (const char* id : {"a", "c", "e"}) EXPECT_TRUE(cache.find(look(id), 2)) << id;
-
-    GridElementImageCache::Look moved = look("a");
-    moved.fractionX = 0.5;  // another sub-pixel place is another look
-    EXPECT_FALSE(cache.find(moved, 2));
-    cache.store(look("huge"), {QImage(QSize(40, 40), QImage::Format_ARGB32_Premultiplied), QPoint(0, 0)}, 3);
-    EXPECT_FALSE(cache.find(look("huge"), 3));  // larger than the whole budget
-    EXPECT_EQ(cache.bytes(), 1200u);
 }
 
 TEST(GridPainter, AnUnknownSymbolDrawsNothingAndLaterPartsStillDraw) {
@@ -565,7 +487,7 @@ TEST(GridPainter, TheTintCacheDropsTheLeastRecentlyUsedImageBeyondItsBound) {
     // Two tinted images at most, and no kept element images, so each drawing
     // of a symbol asks the tint cache.
     const auto style = styleAt(2);
-    GridPainter painter(style, 2, GridPainter::kDefaultMaxShadowBytes, 0);
+    GridPainter painter(style, 2, 0);
     QImage image(QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
     const auto drawIn = [&](const QColor& color) {
@@ -691,228 +613,6 @@ TEST(GridPainter, GeometryThatIsNotFiniteDrawsNothingAndLeavesTheRestDrawn) {
 namespace orvu {
 namespace {
 
-// A dense three-column band with every kind of part, some elements
-// straddling column edges or the gutter, some composited as a group; every
-// part stays within the dirty outset of its element's frame.
-GridScene busyColumns(const GridStyle& style) {
-    const GridFont& title = style.font(GridFontRole::tileTitle);
-    GridScene scene{QSizeF(340, 200), {}};
-    scene.elements.append(
-        elementWith(QRectF(0, 0, 40, 200), {GridLines{{QPointF(0, 50), QPointF(40, 50)}, kBlack, 1}}));
-    for (int i = 0; i < 36; ++i) {
-        const double x = 40 + (i % 9) * 33.3 + (i % 4 == 0 ? 20 : 0);
-        const QRectF frame(x, (i * 17) % 170, 31.7 + (i % 3) * 17, 22.5 + (i % 5) * 6);
-        GridShape body{GridShape::RoundedRect{4}, QRectF(QPointF(0, 0), frame.size()),
-                       GridColor(QColor::fromHsv((i * 37) % 360, 120, 230, 220))};
-        body.stroke = GridStroke{kBlue, 1, i % 5 == 0 ? QList<double>{3, 2} : QList<double>{}, 0, i % 2 == 0};
-        if (i % 7 == 0) body.shadow = GridShadow{GridColor(QColor(0, 0, 0, 90)), 1.5, QSizeF(0, 1)};
-        QList<GridPart> parts{
-            body,
-            GridShape{GridShape::Uneven{{4, 4, 0, 0}}, QRectF(0, 0, 3, frame.height()), kRed},
-            GridText{QString("Planning %1 with the group").arg(i), title, kBlack,
-                     QRectF(6, 2, frame.width() - 8, frame.height()), frame.height() >= 34 ? 2 : 1,
-                     GridText::Align::leading, i % 6 == 0},
-        };
-        if (i % 4 == 1)
-            parts.append(GridSymbol{"circle.fill", 10, GridFontWeight::regular, kRed, QPointF(2, 2)});
-        if (i % 9 == 2) parts.append(GridStripes{QRectF(QPointF(0, 0), frame.size()), 4, kBlack});
-        GridElement element = elementWith(frame, parts, i % 3 == 0 ? 0.55 : 1,
-                                          i % 2 ? GridAlphaMode::group : GridAlphaMode::perPart);
-        element.id = QString("e%1").arg(i);
-        scene.elements.append(element);
-    }
-    return scene;
-}
-
-TEST(GridPainter, ParallelColumnsPaintWhatOneThreadPaints) {
-    struct Case {
-        double scale;
-        std::optional<QRectF> dirty;
-    };
-    const Case cases[] = {
-        {1, std::nullopt},
-        {2, std::nullopt},
-        {2, QRectF(60, 30, 150, 100)},
-        {1, QRectF(0, 20, 120, 60)},
-    };
-    const QList<QRectF> columns = {QRectF(40, 0, 100, 200), QRectF(140, 0, 100, 200),
-                                   QRectF(240, 0, 100, 200)};
-    const QPointF origin(0, 10);
-    for (const Case& c : cases) {
-        const auto style = std::make_shared<const GridStyle>(
-            GridStyleInputs(AppTheme::fallback(), TimeDisplayMode::twentyFourHour, c.scale,
-                            GridIdiom::desktop, 1,
-                            GridSystemColors{GridColor(QColor(Qt::gray)), GridColor(QColor(Qt::gray))}),
-            GridPlatform::standard());
-        const GridScene scene = busyColumns(*style);
-        const auto blank = [&] {
-            QImage image(QSize(340 * c.scale, 180 * c.scale), QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::white);
-            image.setDevicePixelRatio(c.scale);
-            return image;
-        };
-        // A frame painted by one thread; only the dirty pixels are painted.
-        const auto serialFrame = [&](GridPainter& painter) {
-            QImage serial = blank();
-            {
-                QPainter qp(&serial);
-                qp.translate(-origin);
-                painter.draw(scene, qp, c.dirty.value_or(QRectF(origin, QSizeF(340, 180))));
-            }
-            QImage expected = blank();
-            const QRect dirtyPixels =
-                c.dirty ? QRect((c.dirty->x() - origin.x()) * c.scale, (c.dirty->y() - origin.y()) * c.scale,
-                                c.dirty->width() * c.scale, c.dirty->height() * c.scale)
-                        : serial.rect();
-            for (int y = dirtyPixels.top(); y <= dirtyPixels.bottom(); ++y)
-                for (int x = dirtyPixels.left(); x <= dirtyPixels.right(); ++x)
-                    expected.setPixel(x, y, serial.pixel(x, y));
-            return expected;
-        };
-        GridPainter serialPainter(style);
-        const QImage expected = serialFrame(serialPainter);
-        QImage parallel = blank();
-        GridPainter painter(style);
-        painter.drawParallel(scene, parallel, origin, c.dirty, columns);
-        EXPECT_NE(parallel, blank()) << c.scale;
-        EXPECT_EQ(pixelDifference(parallel, expected), "") << c.scale << (c.dirty ? " dirty" : "");
-        // Later frames of the same painters (elements composited from kept
-        // images) agree too, and show the first frame's pixels (to two colour
-        // levels where parts blend at an alpha).
-        for (int frame = 2; frame <= 3; ++frame) {
-            const QImage later = serialFrame(serialPainter);
-            QImage laterParallel = blank();
-            painter.drawParallel(scene, laterParallel, origin, c.dirty, columns);
-            EXPECT_EQ(pixelDifference(laterParallel, later), "") << c.scale << " frame " << frame;
-            EXPECT_EQ(pixelDifference(later, expected, 2), "") << c.scale << " frame " << frame;
-        }
-    }
-}
-
-using test::PoolThreads;
-
-// Two tall columns of tiles, several crossing into the next column, with
-// shadows (which reach beyond their frames), faded as a group, with solid
-// or dashed outlines (opaque and translucent), stripes, symbols or wrapped
-// text; under them a translucent tint, hour lines and a rule across the
-// column edge, as a week grid has them; a line across both columns and the
-// gutter, and a tile partly outside the painted area.
-GridScene tallColumns(const GridStyle& style) {
-    const GridFont& title = style.font(GridFontRole::tileTitle);
-    GridScene scene{QSizeF(300, 400), {}};
-    scene.elements.append(elementWith(
-        QRectF(0, 0, 40, 400),
-        {GridText{"09", title, kBlack, QRectF(4, 97, 30, 14), 1, GridText::Align::trailing, false}}));
-    const QColor translucent(20, 90, 200, 140);
-    scene.elements.append(elementWith(QRectF(90, 0, 110.3, 400),
-                                      {filled(QRectF(0, 0, 110.3, 400), GridColor(QColor(0, 0, 0, 12)))}));
-    for (const auto& [x, color] :
-         {std::pair{39.7, QColor(0, 0, 0, 40)}, std::pair{139.6, QColor(0, 0, 0, 255)}}) {
-        GridLines hours{{}, GridColor(color), 0.5};
-        for (int hour = 0; hour < 10; ++hour) {
-            hours.segments.append(QPointF(0, 12.25 + hour * 40.3));
-            hours.segments.append(QPointF(101.2, 12.25 + hour * 40.3));
-        }
-        scene.elements.append(elementWith(QRectF(x, 0, 101.2, 400), {hours}));
-    }
-    scene.elements.append(elementWith(QRectF(139.6, 0, 0.75, 400),
-                                      {filled(QRectF(0, 0, 0.75, 400), GridColor(QColor(90, 90, 90)))}));
-    for (int i = 0; i < 14; ++i) {
-        const double x = 40 + (i % 2) * 100 + (i % 3) * 11.5;
-        const QRectF frame(x, -20 + i * 29.3, 52.25 + (i % 4) * 9, 70.5 + (i % 5) * 47);
-        GridShape body{GridShape::RoundedRect{4.0 + i % 3}, QRectF(QPointF(0, 0), frame.size()),
-                       GridColor(QColor::fromHsv((i * 53) % 360, 140, 225, i % 2 ? 255 : 200))};
-        const GridColor stroke = i % 4 < 2 ? kBlue : GridColor(translucent);
-        body.stroke = GridStroke{stroke, i % 3 == 0 ? 1.5 : 1,
-                                 i % 3 != 1 ? QList<double>{3, 2} : QList<double>{}, 0.5 * i, i % 2 == 0};
-        if (i % 3 == 2)
-            body.shadow = GridShadow{GridColor(QColor(0, 0, 0, 110)), 2.0 + i % 2, QSizeF(0.5, 1.5)};
-        QList<GridPart> parts{
-            body,
-            GridShape{GridShape::Uneven{{4, 4, 0, 0}}, QRectF(0, 0, 3, frame.height()), kRed},
-            GridText{QString("Quarterly planning %1 with the whole group").arg(i), title, kBlack,
-                     QRectF(6, 2, frame.width() - 8, frame.height() - 4), 4, GridText::Align::leading,
-                     i % 5 == 0},
-        };
-        if (i % 4 == 1) parts.append(GridStripes{QRectF(QPointF(0, 0), frame.size()), 4, kBlack});
-        if (i % 4 == 2)
-            parts.append(GridSymbol{"circle.fill", 10, GridFontWeight::regular, kRed,
-                                    QPointF(frame.width() - 13, 3.5)});
-        scene.elements.append(elementWith(frame, parts, i % 3 == 1 ? 1 : 0.55,
-                                          i % 2 ? GridAlphaMode::group : GridAlphaMode::perPart));
-    }
-    scene.elements.append(
-        elementWith(QRectF(0, 211.25, 300, 1.5), {filled(QRectF(0, 0, 300, 1.5), GridColor(translucent))}));
-    return scene;
-}
-
-TEST(GridPainter, ParallelColumnsFilledByTheirWorkersShowWhatOneThreadPaintsOverTheFill) {
-    const QList<QRectF> columns = {QRectF(40, 0, 100, 400), QRectF(140, 0, 100, 400)};
-    const QPointF origin(0, 15);
-    const QSizeF shown(300, 360);
-    for (const int threads : {2, 8}) {
-        const PoolThreads pool(threads);
-        for (const double scale : {1.0, 2.0, 1.5}) {
-            for (const std::optional<QRectF> dirty :
-                 {std::optional<QRectF>(), std::optional(QRectF(70, 60, 130, 250))}) {
-                SCOPED_TRACE(testing::Message()
-                             << threads << " threads, scale " << scale << (dirty ? ", dirty" : ""));
-                const auto style = std::make_shared<const GridStyle>(
-                    GridStyleInputs(
-                        AppTheme::fallback(), TimeDisplayMode::twentyFourHour, scale, GridIdiom::desktop, 1,
-                        GridSystemColors{GridColor(QColor(Qt::gray)), GridColor(QColor(Qt::gray))}),
-                    GridPlatform::standard());
-                const GridScene scene = tallColumns(*style);
-                const auto filledWith = [&](const QColor& color) {
-                    QImage image(QSize(static_cast<int>(shown.width() * scale),
-                                       static_cast<int>(shown.height() * scale)),
-                                 QImage::Format_ARGB32_Premultiplied);
-                    image.fill(color);
-                    image.setDevicePixelRatio(scale);
-                    return image;
-                };
-                const QRectF area = dirty.value_or(QRectF(origin, shown));
-                const QRect areaPixels(QPoint(std::floor((area.left() - origin.x()) * scale),
-                                              std::floor((area.top() - origin.y()) * scale)),
-                                       QPoint(std::ceil((area.right() - origin.x()) * scale) - 1,
-                                              std::ceil((area.bottom() - origin.y()) * scale) - 1));
-                // One thread paints the whole scene over white, unclipped;
-                // only the area's pixels are expected, the rest stays magenta.
-                QImage serial = filledWith(Qt::white);
-                {
-                    GridPainter one(style);
-                    QPainter qp(&serial);
-                    qp.translate(-origin);
-                    one.draw(scene, qp, area);
-                }
-                QImage expected = filledWith(Qt::magenta);
-                for (int y = 0; y < expected.height(); ++y)
-                    for (int x = 0; x < expected.width(); ++x)
-                        if (areaPixels.contains(x, y)) expected.setPixel(x, y, serial.pixel(x, y));
-
-                // The caller fills the area, or the workers do.
-                QImage callerFilled = filledWith(Qt::magenta);
-                for (int y = areaPixels.top(); y <= areaPixels.bottom(); ++y)
-                    for (int x = areaPixels.left(); x <= areaPixels.right(); ++x)
-                        callerFilled.setPixel(x, y, QColor(Qt::white).rgba());
-                QImage workerFilled = filledWith(Qt::magenta);
-                GridPainter painter(style);
-                painter.drawParallel(scene, callerFilled, origin, dirty, columns);
-                EXPECT_EQ(pixelDifference(callerFilled, expected), "");
-                GridPainter other(style);
-                other.drawParallel(scene, workerFilled, origin, dirty, columns, QColor(Qt::white));
-                EXPECT_EQ(pixelDifference(workerFilled, expected), "");
-            }
-        }
-    }
-}
-
-}  // namespace
-}  // namespace orvu
-
-namespace orvu {
-namespace {
-
 // A 60 x 60 point image at `scale`, transparent, painted by `paint` with a
 // painter clipped to `clip` (in points) when there is one.
 template <typename Paint>
@@ -925,540 +625,6 @@ QImage paintedWith(double scale, std::optional<QRectF> clip, Paint paint) {
     if (clip) qp.setClipRect(*clip);
     paint(qp);
     return image;
-}
-
-// A shape's outline: a fill, or a stroke of `width` inside or outside.
-struct Outline {
-    double width = 0;  // 0: a fill
-    bool inside = true;
-};
-
-// A shape of `form` at the origin, filled or outlined in `ink` as `outline` says.
-GridShape shapeWith(const GridShape::Form& form, QSizeF size, const GridColor& ink, Outline outline) {
-    GridShape shape{form, QRectF(QPointF(0, 0), size), std::nullopt};
-    if (outline.width > 0)
-        shape.stroke = GridStroke{ink, outline.width, {}, 0, outline.inside};
-    else
-        shape.fill = ink;
-    return shape;
-}
-
-// " at scale s, (x, y)", and " clipped" when clipped: where a drawing was made.
-std::string placedAt(double scale, QPointF place, bool clipped) {
-    return " at scale " + std::to_string(scale) + ", (" + std::to_string(place.x()) + ", " +
-           std::to_string(place.y()) + ")" + (clipped ? " clipped" : "");
-}
-
-// `shape` drawn by `painter` as an element of `size` at `place`, on `paper`
-// at `scale` under `clip`.
-QImage drawnOnPaper(GridPainter& painter, const GridShape& shape, QSizeF size, QPointF place, double scale,
-                    std::optional<QRectF> clip, const QColor& paper) {
-    return paintedWith(scale, clip, [&](QPainter& p) {
-        p.fillRect(QRectF(0, 0, 60, 60), paper);
-        painter.draw(elementWith(QRectF(place, size), {shape}), p);
-    });
-}
-
-// What `qt` paints itself at `place` (antialiased, in the element's space),
-// on `paper` at `scale` under `clip`.
-template <typename QtPaint>
-QImage qtOnPaper(QtPaint qt, QPointF place, double scale, std::optional<QRectF> clip, const QColor& paper) {
-    return paintedWith(scale, clip, [&](QPainter& p) {
-        p.fillRect(QRectF(0, 0, 60, 60), paper);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(place);
-        qt(p);
-    });
-}
-
-// How `shape` drawn by `painter` differs from what `qt` paints itself
-// there: empty when every pixel agrees.
-template <typename QtPaint>
-std::string differenceFromQt(GridPainter& painter, const GridShape& shape, QSizeF size, QPointF place,
-                             double scale, std::optional<QRectF> clip, const QColor& paper, QtPaint qt) {
-    return pixelDifference(drawnOnPaper(painter, shape, size, place, scale, clip, paper),
-                           qtOnPaper(qt, place, scale, clip, paper));
-}
-
-TEST(GridPainter, TranslucentShapesOfManyRowsShowWhatQtDrawsDirectly) {
-    const QColor translucent(0, 0, 255, 120);
-    const QRectF tile(0, 0, 30, 44);
-    const auto outline = [&](double inset) {
-        return GridPainter::outline(GridShape::RoundedRect{4}, tile, inset);
-    };
-    struct Case {
-        const char* name;
-        GridPart shape;
-        double alpha;
-        std::function<void(QPainter&)> direct;  // the same in plain QPainter calls
-        int tolerance = 1;
-    };
-    GridShape ring{GridShape::RoundedRect{4}, tile, std::nullopt};
-    ring.stroke = GridStroke{GridColor(translucent), 2, {}, 0, true};
-    GridShape dashed{GridShape::RoundedRect{4}, tile, std::nullopt};
-    dashed.stroke = GridStroke{GridColor(translucent), 1, {3, 2}, 0, true};
-    QList<Case> cases = {
-        {"translucent fill", filled(tile, GridColor(translucent), GridShape::RoundedRect{4}), 1,
-         [&](QPainter& p) { p.fillPath(outline(0), translucent); }},
-        {"opaque fill of a faded element", filled(tile, kRed, GridShape::RoundedRect{4}), 0.55,
-         [&](QPainter& p) {
-             p.setOpacity(0.55);
-             p.fillPath(outline(0), kRed.qt);
-         }},
-        {"inside outline", ring, 1,
-         [&](QPainter& p) {
-             QPainterPath path = outline(0);
-             path.addPath(outline(2));
-             path.setFillRule(Qt::OddEvenFill);
-             p.fillPath(path, translucent);
-         }},
-        {"dashed outline", dashed, 1,
-         [&](QPainter& p) {
-             QPen pen(translucent, 1);
-             pen.setJoinStyle(Qt::MiterJoin);
-             pen.setCapStyle(Qt::FlatCap);
-             pen.setDashPattern({3, 2});
-             p.strokePath(outline(0.5), pen);
-         },
-         // Where a one-pixel pen's dash pieces overlap at a corner, the
-         // overlap shows the colour once, not twice; a wider pen's dashes on
-         // a side are filled as rectangles, whose edges Qt's rasterisers
-         // round apart by up to a few dozen levels.
-         24},
-    };
-    // Hour lines, thin and thick, across and down the tile.
-    const QList<QLineF> lines{QLineF(0, 10, 30, 10), QLineF(0, 30.3, 30, 30.3), QLineF(15.2, 0, 15.2, 44)};
-    QList<QPointF> ends;
-    for (const QLineF& line : lines) ends << line.p1() << line.p2();
-    for (const double width : {0.5, 1.5}) {
-        cases.append({width < 1 ? "thin translucent lines" : "thick translucent lines",
-                      GridLines{ends, GridColor(translucent), width}, 1,
-                      [lines, width, translucent](QPainter& p) {
-                          QPen pen(translucent, width);
-                          pen.setCapStyle(Qt::FlatCap);
-                          p.setPen(pen);
-                          p.drawLines(lines);
-                      },
-                      // Where two lines cross, each composite rounds once.
-                      2});
-    }
-    const QPointF at(10.3, 5.6);
-    for (const double scale : {1.0, 2.0})
-        for (const std::optional<QRectF> clip :
-             {std::optional<QRectF>(), std::optional<QRectF>(QRectF(0, 20, 60, 17.5))})
-            for (const Case& c : cases) {
-                GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
-                                    GridPainter::kDefaultMaxShadowBytes, 0);
-                const QImage drawn = paintedWith(scale, clip, [&](QPainter& p) {
-                    painter.draw(elementWith(QRectF(at, tile.size()), {c.shape}, c.alpha), p);
-                });
-                const QImage direct = paintedWith(scale, clip, [&](QPainter& p) {
-                    p.setRenderHint(QPainter::Antialiasing);
-                    p.translate(at);
-                    c.direct(p);
-                });
-                EXPECT_EQ(pixelDifference(drawn, direct, c.tolerance), "")
-                    << c.name << " at scale " << scale << (clip ? " clipped" : "");
-                EXPECT_NE(pixelDifference(drawn, paintedWith(scale, clip, [](QPainter&) {})), "") << c.name;
-            }
-}
-
-TEST(GridPainter, FilledAndOutlinedBoxesShowExactlyWhatQtFillsForTheirWholeOutlines) {
-    // Boxes whose sides fall on whole device pixels are filled in bands
-    // between their corners, and so are translucent boxes without corners
-    // (a rectangle whose top and bottom do); others whole. Either way every pixel matches
-    // filling the whole outline, also under a clip and a faded element.
-    const QColor paper(250, 240, 200);
-    const GridColor ink(QColor(20, 90, 160));
-    const QList<GridShape::Form> forms = {GridShape::RoundedRect{4}, GridShape::Uneven{{4, 4, 0, 0}},
-                                          GridShape::Uneven{{0, 6, 2, 0}}, GridShape::Rect{},
-                                          GridShape::Capsule{}};
-    const Outline outlines[] = {{0, true}, {1, true}, {2, true}, {1, false}};
-    for (const double scale : {1.0, 2.0, 1.5})
-        for (const QSizeF size : {QSizeF(23, 41), QSizeF(30, 1)})  // tall, and a line one point high
-            for (const QPointF at :
-                 {QPointF(10, 10), QPointF(10, 7.25), QPointF(10.5, 7.3), QPointF(10.3, 5)})
-                for (const std::optional<QRectF> clip :
-                     {std::optional<QRectF>(), std::optional<QRectF>(QRectF(0, 20, 60, 17.5))})
-                    for (qsizetype f = 0; f < forms.size(); ++f)
-                        for (const Outline& o : outlines)
-                            for (const double alpha : {1.0, 0.55}) {
-                                const GridShape shape = shapeWith(forms[f], size, ink, o);
-                                GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
-                                                    GridPainter::kDefaultMaxShadowBytes, 0);
-                                const QImage drawn = paintedWith(scale, clip, [&](QPainter& p) {
-                                    p.fillRect(QRectF(0, 0, 60, 60), paper);
-                                    painter.draw(elementWith(QRectF(at, size), {shape}, alpha), p);
-                                });
-                                const QImage direct = paintedWith(scale, clip, [&](QPainter& p) {
-                                    p.fillRect(QRectF(0, 0, 60, 60), paper);
-                                    p.setRenderHint(QPainter::Antialiasing);
-                                    p.translate(at);
-                                    p.setOpacity(alpha);
-                                    // An inside outline without room inside draws nothing.
-                                    if (o.width > 0 && o.inside && !(size.height() > o.width)) return;
-                                    const double outer = o.width > 0 && !o.inside ? -o.width / 2 : 0;
-                                    QPainterPath path = GridPainter::outline(forms[f], shape.rect, outer);
-                                    if (o.width > 0)
-                                        path.addPath(
-                                            GridPainter::outline(forms[f], shape.rect, outer + o.width));
-                                    path.setFillRule(Qt::OddEvenFill);
-                                    p.fillPath(path, ink.qt);
-                                });
-                                // A faded shape is composited from an image of it in
-                                // its opaque colour: within a level.
-                                EXPECT_EQ(pixelDifference(drawn, direct, alpha < 1 ? 1 : 0), "")
-                                    << size.height() << " high, form " << f << ", outline " << o.width
-                                    << (o.inside ? " inside" : " outside") << " at scale " << scale << ", ("
-                                    << at.x() << ", " << at.y() << ")" << (clip ? " clipped" : "")
-                                    << ", alpha " << alpha;
-                            }
-}
-
-// An opaque fill covers its shadow: the shadow's pixels wholly under the
-// fill are left out, and every pixel shows what the shadow drawn whole and
-// Qt's fill of the outline over it show.
-TEST(GridPainter, AShadowUnderAnOpaqueFillShowsWhatTheWholeShadowUnderTheFillShows) {
-    const QColor paper(250, 240, 200);
-    const GridColor ink(QColor(20, 90, 160));
-    const GridShadow shadow{GridColor(QColor(0, 0, 0, 90)), 1.5, QSizeF(0, 1)};
-    const QList<GridShape::Form> forms = {GridShape::RoundedRect{4}, GridShape::Rect{}, GridShape::Capsule{},
-                                          GridShape::Uneven{{0, 6, 2, 0}}};
-    for (const double scale : {1.0, 1.5, 2.0})
-        for (const QPointF at : {QPointF(10, 10), QPointF(10.3, 7.6)})
-            for (qsizetype f = 0; f < forms.size(); ++f) {
-                GridShape shape{forms[f], QRectF(0, 0, 31, 23), ink};
-                shape.shadow = shadow;
-                GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
-                                    GridPainter::kDefaultMaxShadowBytes, 0);
-                const QImage drawn = paintedWith(scale, std::nullopt, [&](QPainter& p) {
-                    p.fillRect(QRectF(0, 0, 60, 60), paper);
-                    painter.draw(elementWith(QRectF(at, shape.rect.size()), {shape}), p);
-                });
-                // A clear fill leaves the shadow whole.
-                GridShape shadowOnly = shape;
-                shadowOnly.fill = GridColor(QColor(0, 0, 0, 0));
-                const QImage expected = paintedWith(scale, std::nullopt, [&](QPainter& p) {
-                    p.fillRect(QRectF(0, 0, 60, 60), paper);
-                    painter.draw(elementWith(QRectF(at, shape.rect.size()), {shadowOnly}), p);
-                    p.setRenderHint(QPainter::Antialiasing);
-                    p.translate(at);
-                    p.fillPath(GridPainter::outline(forms[f], shape.rect, 0), ink.qt);
-                });
-                EXPECT_EQ(pixelDifference(drawn, expected), "")
-                    << "form " << f << " at scale " << scale << ", (" << at.x() << ", " << at.y() << ")";
-            }
-}
-
-// How many pixels of `a` and `b` differ by more than `tolerance` in a
-// channel, `b` read `shift` pixels further on.
-int pixelsBeyond(const QImage& a, const QImage& b, int tolerance, QPoint shift = QPoint()) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QPoint there = QPoint(x, y) + shift;
-            if (b.rect().contains(there) && channelsDiffer(a.pixel(x, y), b.pixel(there), tolerance)) ++count;
-        }
-    return count;
-}
-
-TEST(GridPainter, DashedOutlinesShowQtsDashesAndTheSamePixelsWhereverTheyLie) {
-    // A dashed outline of a box whose pen is wider than a device pixel is
-    // filled dash by dash along the outline Qt flattens: it shows Qt's
-    // dashed stroke but for the rounding of the rasterisers (a dash on a
-    // side is filled as a rectangle) and the chords of a corner, and the
-    // same pixels, to a level or two, wherever it lies. Qt strokes the
-    // others (thinner pens and circles), exactly as it strokes the outline
-    // itself.
-    const QColor paper(250, 240, 200);
-    const GridColor ink(QColor(20, 90, 160));
-    const QList<GridShape::Form> forms = {GridShape::RoundedRect{4},
-                                          GridShape::Uneven{{4, 4, 0, 0}},
-                                          GridShape::Uneven{{0, 6, 2, 0}},
-                                          GridShape::Rect{},
-                                          GridShape::Capsule{},
-                                          GridShape::Circle{}};
-    struct Dashes {
-        QList<double> lengths;
-        double phase = 0;
-    };
-    const Dashes dashes[] = {{{3, 2}, 0}, {{3, 2}, 2.5}, {{4}, 1}, {{2, 1, 0.5, 1}, 0}};
-    const QPointF moved(8, 4);  // whole device pixels at every scale
-    for (const double scale : {1.0, 2.0, 1.5})
-        for (const double width : {1.0, 2.0, 1.5})
-            for (const QPointF at :
-                 {QPointF(10, 10), QPointF(10, 7.25), QPointF(10.5, 7.3), QPointF(13.3, 5)})
-                for (const std::optional<QRectF> clip :
-                     {std::optional<QRectF>(), std::optional<QRectF>(QRectF(0, 20, 60, 17.5))})
-                    for (qsizetype f = 0; f < forms.size(); ++f)
-                        for (const Dashes& d : dashes)
-                            for (const bool inside : {true, false}) {
-                                const QSizeF size(23, 31);
-                                GridShape shape{forms[f], QRectF(QPointF(0, 0), size), std::nullopt};
-                                shape.stroke = GridStroke{ink, width, d.lengths, d.phase, inside};
-                                GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
-                                                    GridPainter::kDefaultMaxShadowBytes, 0);
-                                const auto stroke = [&](QPainter& p) {
-                                    QPen pen(ink.qt, width);
-                                    pen.setJoinStyle(Qt::MiterJoin);
-                                    pen.setCapStyle(Qt::FlatCap);
-                                    QList<qreal> pattern;
-                                    for (const double length : d.lengths) pattern.append(length / width);
-                                    if (pattern.size() % 2 == 1) pattern += pattern;
-                                    pen.setDashPattern(pattern);
-                                    pen.setDashOffset(d.phase / width);
-                                    p.strokePath(
-                                        GridPainter::outline(forms[f], shape.rect, inside ? width / 2 : 0),
-                                        pen);
-                                };
-                                const auto where = [&](QPointF place) {
-                                    return "form " + std::to_string(f) + ", width " + std::to_string(width) +
-                                           (inside ? " inside" : " outside") + ", dashes " +
-                                           std::to_string(d.lengths.size()) + " phase " +
-                                           std::to_string(d.phase) + placedAt(scale, place, clip.has_value());
-                                };
-                                const auto drawnAt = [&](QPointF place) {
-                                    return drawnOnPaper(painter, shape, size, place, scale, clip, paper);
-                                };
-                                const auto qtAt = [&](QPointF place) {
-                                    return qtOnPaper(stroke, place, scale, clip, paper);
-                                };
-                                const QPointF later = at + moved;
-                                const bool filled =
-                                    width * scale > 1 && !std::holds_alternative<GridShape::Circle>(forms[f]);
-                                if (!filled) {
-                                    EXPECT_EQ(pixelDifference(drawnAt(at), qtAt(at)), "") << where(at);
-                                    EXPECT_EQ(pixelDifference(drawnAt(later), qtAt(later)), "")
-                                        << where(later);
-                                    continue;
-                                }
-                                const QImage first = drawnAt(at);
-                                // The rasterisers round edges apart by up to
-                                // a few dozen levels; a few pixels of a dash's
-                                // ends or a corner differ more, where the
-                                // chords or a coordinate's rounding shift them.
-                                EXPECT_LE(pixelsBeyond(first, qtAt(at), 48), 12) << where(at);
-                                if (!clip) {
-                                    EXPECT_EQ(
-                                        pixelsBeyond(first, drawnAt(later), 2, (moved * scale).toPoint()), 0)
-                                        << where(later);
-                                }
-                            }
-}
-
-TEST(GridPainter, FilledAndOutlinedShapesDrawnAgainElsewhereShowExactlyWhatQtFills) {
-    // A painter keeps the filled outlines it cannot band and composites an
-    // equal one at the same sub-pixel place from its image; the first and
-    // the later drawing show exactly what Qt fills for the whole outline.
-    const QColor paper(250, 240, 200);
-    const GridColor ink(QColor(20, 90, 160));
-    const QList<GridShape::Form> forms = {GridShape::RoundedRect{4}, GridShape::Uneven{{0, 6, 2, 0}},
-                                          GridShape::Rect{}, GridShape::Capsule{}, GridShape::Circle{}};
-    const Outline outlines[] = {{0, true}, {1, true}, {2, false}};
-    const QPointF moved(8, 4);  // whole device pixels at every scale
-    for (const double scale : {1.0, 2.0, 1.5})
-        for (const QSizeF size : {QSizeF(23.3, 41), QSizeF(30, 7.6)})
-            for (const QPointF at : {QPointF(10, 7.25), QPointF(10.5, 7.3), QPointF(10.3, 5)})
-                for (const std::optional<QRectF> clip :
-                     {std::optional<QRectF>(), std::optional<QRectF>(QRectF(0, 20, 60, 17.5))})
-                    for (qsizetype f = 0; f < forms.size(); ++f)
-                        for (const Outline& o : outlines) {
-                            const GridShape shape = shapeWith(forms[f], size, ink, o);
-                            GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
-                                                GridPainter::kDefaultMaxShadowBytes, 0);
-                            const auto fill = [&](QPainter& p) {
-                                const double outer = o.width > 0 && !o.inside ? -o.width / 2 : 0;
-                                QPainterPath path = GridPainter::outline(forms[f], shape.rect, outer);
-                                if (o.width > 0)
-                                    path.addPath(GridPainter::outline(forms[f], shape.rect, outer + o.width));
-                                path.setFillRule(Qt::OddEvenFill);
-                                p.fillPath(path, ink.qt);
-                            };
-                            const auto differs = [&](QPointF place) {
-                                return differenceFromQt(painter, shape, size, place, scale, clip, paper,
-                                                        fill);
-                            };
-                            const auto where = [&](QPointF place) {
-                                return "form " + std::to_string(f) + ", outline " + std::to_string(o.width) +
-                                       (o.inside ? " inside" : " outside") + ", " +
-                                       std::to_string(size.height()) + " high" +
-                                       placedAt(scale, place, clip.has_value());
-                            };
-                            const QPointF later = at + moved;
-                            EXPECT_EQ(differs(at), "") << where(at);
-                            EXPECT_EQ(differs(later), "") << where(later);
-                        }
-}
-
-TEST(GridPainter, BoxesOfOneShapeInNewColoursShowExactlyWhatQtFillsForThem) {
-    // A painter keeps the coverage of a banded box's corners and tints it
-    // for each new colour; every colour, opaque or not, shows exactly what
-    // Qt fills for the box's outline. The box's sides (and those of the
-    // inner box of its outline) lie on whole device pixels at every scale,
-    // so it is banded.
-    const QColor paper(250, 240, 200);
-    const QList<QColor> inks = {QColor(20, 90, 160),        QColor(200, 30, 60, 90), QColor(0, 128, 0, 1),
-                                QColor(255, 255, 255, 254), QColor(13, 7, 250, 128), QColor(20, 90, 160)};
-    const QSizeF size(22, 41);
-    for (const double scale : {1.0, 2.0, 1.5})
-        for (const QPointF at : {QPointF(10, 7.25), QPointF(10, 5.3)})
-            for (const bool outlined : {false, true}) {
-                GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
-                                    GridPainter::kDefaultMaxShadowBytes, 0);
-                for (const QColor& ink : inks) {
-                    GridShape shape{GridShape::RoundedRect{4}, QRectF(QPointF(0, 0), size), std::nullopt};
-                    if (outlined)
-                        shape.stroke = GridStroke{GridColor(ink), 2, {}, 0, true};
-                    else
-                        shape.fill = GridColor(ink);
-                    const QImage drawn = paintedWith(scale, std::nullopt, [&](QPainter& p) {
-                        p.fillRect(QRectF(0, 0, 60, 60), paper);
-                        painter.draw(elementWith(QRectF(at, size), {shape}), p);
-                    });
-                    const QImage direct = paintedWith(scale, std::nullopt, [&](QPainter& p) {
-                        p.fillRect(QRectF(0, 0, 60, 60), paper);
-                        p.setRenderHint(QPainter::Antialiasing);
-                        p.translate(at);
-                        QPainterPath path = GridPainter::outline(shape.form, shape.rect, 0);
-                        if (outlined) path.addPath(GridPainter::outline(shape.form, shape.rect, 2));
-                        path.setFillRule(Qt::OddEvenFill);
-                        p.fillPath(path, ink);
-                    });
-                    EXPECT_EQ(pixelDifference(drawn, direct), "")
-                        << ink.name(QColor::HexArgb).toStdString() << (outlined ? " outline" : " fill")
-                        << " at scale " << scale << ", (" << at.x() << ", " << at.y() << ")";
-                }
-            }
-}
-
-TEST(GridPainter, AKeptCornerIsNeverDrawnForABoxThatDiffersInWhatItsCornersShow) {
-    // A painter keeps the corners of banded boxes; one that drew the base box
-    // first draws each changed box exactly as a new painter does.
-    GridShape base{GridShape::RoundedRect{4}, QRectF(0, 0, 20, 30), kRed};
-    base.stroke = GridStroke{kBlue, 1, {}, 0, true};
-    const QPointF at(10, 10.25);
-    struct Case {
-        const char* change;
-        GridShape shape;
-        QPointF at;
-        double scale = 2;
-        double alpha = 1;
-    };
-    const auto with = [&](auto change) {
-        GridShape shape = base;
-        change(shape);
-        return shape;
-    };
-    const QList<Case> cases = {
-        {"nothing", base, at},
-        {"fill colour", with([](GridShape& s) { s.fill = GridColor(QColor(0, 128, 0)); }), at},
-        {"translucent fill", with([](GridShape& s) { s.fill = GridColor(QColor(0, 128, 0, 90)); }), at},
-        {"outline colour", with([](GridShape& s) { s.stroke->color = kBlack; }), at},
-        {"width", with([](GridShape& s) { s.rect.setWidth(21); }), at},
-        {"height only", with([](GridShape& s) { s.rect.setHeight(40); }), at},
-        {"radius", with([](GridShape& s) { s.form = GridShape::RoundedRect{5}; }), at},
-        {"left corners only", with([](GridShape& s) {
-             s.form = GridShape::Uneven{{4, 4, 0, 0}};
-         }),
-         at},
-        {"right corners only", with([](GridShape& s) {
-             s.form = GridShape::Uneven{{0, 0, 4, 4}};
-         }),
-         at},
-        {"outline width", with([](GridShape& s) { s.stroke->width = 2; }), at},
-        {"outline outside", with([](GridShape& s) { s.stroke->inside = false; }), at},
-        {"sub-pixel place", base, QPointF(10, 10.125)},
-        {"whole-pixel place", base, QPointF(13, 17.25)},
-        {"scale", base, at, 1.5},
-        {"a faded element", base, at, 2, 0.55},
-    };
-    for (const Case& c : cases) {
-        Canvas warm(c.scale), fresh(c.scale);
-        warm.draw(elementWith(QRectF(at, base.rect.size()), {base}));
-        warm.image.fill(Qt::transparent);
-        warm.draw(elementWith(QRectF(c.at, c.shape.rect.size()), {c.shape}, c.alpha));
-        fresh.draw(elementWith(QRectF(c.at, c.shape.rect.size()), {c.shape}, c.alpha));
-        EXPECT_EQ(pixelDifference(warm.image, fresh.image), "") << c.change;
-    }
-}
-
-TEST(GridPainter, AShadowsBlurOfATallPlaneEqualsThreeFullBoxPassesWhateverItsRunsOfEqualRows) {
-    // Three passes of a running box average, along the rows then down the
-    // columns, each over the whole plane: what the blur must give.
-    const auto reference = [](std::vector<quint8> plane, int w, int h, int r) {
-        const int window = 2 * r + 1;
-        for (int pass = 0; pass < 3; ++pass)
-            for (const bool rows : {true, false}) {
-                const std::vector<quint8> in = plane;
-                const int count = rows ? h : w, length = rows ? w : h;
-                for (int i = 0; i < count; ++i)
-                    for (int j = 0; j < length; ++j) {
-                        int sum = 0;
-                        for (int k = std::max(0, j - r); k <= std::min(length - 1, j + r); ++k)
-                            sum += in[static_cast<std::size_t>(rows ? i * w + k : k * w + i)];
-                        plane[static_cast<std::size_t>(rows ? i * w + j : j * w + i)] =
-                            static_cast<quint8>(sum / window);
-                    }
-            }
-        return plane;
-    };
-    // A plane `height` rows high whose rows from `first` to `last` are one
-    // edge profile, with different rows around them.
-    const int w = 12;
-    const auto tall = [&](int height, int first, int last) {
-        std::vector<quint8> plane(static_cast<std::size_t>(w * height), 0);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < w; ++x) {
-                quint8 v = 0;
-                if (y >= first && y <= last)
-                    v = x < 2 || x >= w - 2 ? 0 : (x == 2 || x == w - 3 ? 140 : 255);
-                else
-                    v = static_cast<quint8>((x * 37 + y * 91) % 256);
-                plane[static_cast<std::size_t>(y * w + x)] = v;
-            }
-        return plane;
-    };
-    // A box's coverage: a `width` x `height` plane, 255 inside a margin of
-    // 3, edges of 140 around it and varied values outside: long runs of
-    // equal rows and of equal columns.
-    const auto box = [](int width, int height) {
-        std::vector<quint8> plane(static_cast<std::size_t>(width * height), 0);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const bool inside = x >= 3 && x < width - 3 && y >= 3 && y < height - 3;
-                const bool edge = x >= 2 && x < width - 2 && y >= 2 && y < height - 2;
-                plane[static_cast<std::size_t>(y * width + x)] =
-                    inside ? 255
-                    : edge ? 140
-                           : static_cast<quint8>((x * 7 + y * 13) % 50);
-            }
-        return plane;
-    };
-    struct Case {
-        const char* name;
-        std::vector<quint8> plane;
-        int height;
-        int width = 12;
-    };
-    const Case cases[] = {
-        {"a long run inside", tall(120, 10, 105), 120},
-        {"a run from the top edge", tall(80, 0, 70), 80},
-        {"a run to the bottom edge", tall(80, 9, 79), 80},
-        {"every row equal", tall(60, 0, 59), 60},
-        {"a run of 14", tall(40, 10, 23), 40},
-        {"a run of 15", tall(40, 10, 24), 40},
-        {"no run", tall(40, 50, 49), 40},
-        {"a wide box", box(90, 20), 20, 90},
-        {"a tall and wide box", box(70, 110), 110, 70},
-        {"a box just too narrow to shorten", box(20, 60), 60, 20},
-    };
-    for (const Case& c : cases)
-        for (const int radius : {0, 1, 2, 4}) {
-            std::vector<quint8> blurred = c.plane;
-            GridPainter::blurPlane(blurred, c.width, c.height, radius);
-            EXPECT_EQ(blurred, reference(c.plane, c.width, c.height, radius))
-                << c.name << ", radius " << radius;
-        }
 }
 
 TEST(GridPainter, AnElementDrawnAfterALargerOneShowsNothingOfIt) {
@@ -1482,7 +648,7 @@ TEST(GridPainter, AnElementDrawnAfterALargerOneShowsNothingOfIt) {
     };
     // Without kept element images every frame draws part by part; with
     // them, the second frame composites the image made from it.
-    for (const std::size_t elementBytes : {std::size_t(0), GridPainter::kDefaultMaxElementBytes})
+    for (const std::size_t elementBytes : {std::size_t(0), GridPainter::kDefaultMaxTileBytes})
         for (const double scale : {1.0, 2.0})
             for (const GridElement& element : small) {
                 const auto twice = [&](GridPainter& painter, const GridElement& e) {
@@ -1493,8 +659,7 @@ TEST(GridPainter, AnElementDrawnAfterALargerOneShowsNothingOfIt) {
                     return draw();
                 };
                 const auto fresh = [&] {
-                    return GridPainter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
-                                       GridPainter::kDefaultMaxShadowBytes, elementBytes);
+                    return GridPainter(styleAt(scale), GridPainter::kDefaultMaxTintedImages, elementBytes);
                 };
                 GridPainter first = fresh();
                 const QImage before = twice(first, element);
@@ -1516,8 +681,7 @@ TEST(GridPainter, AFadedTextShowsWhatQtDrawsAtThePaintersOpacityAndLaterPartsSta
     const GridShape after = filled(QRectF(0, 40, 20, 10), kRed);
     const QPointF at(4, 3);
     for (const double scale : {1.0, 2.0}) {
-        GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages,
-                            GridPainter::kDefaultMaxShadowBytes, 0);
+        GridPainter painter(styleAt(scale), GridPainter::kDefaultMaxTintedImages, 0);
         const QImage drawn = paintedWith(scale, std::nullopt, [&](QPainter& p) {
             painter.draw(elementWith(QRectF(at, QSizeF(52, 52)), {label, after}, 0.55), p);
         });
@@ -1549,8 +713,7 @@ TEST(GridPainter, AGridRecordedInAPictureReplaysWhatItDrawsOnAnImage) {
         elementWith(QRectF(20, 10, 30, 44), {tall, filled(QRectF(5, 5, 10, 10), kRed)}, 0.6,
                     GridAlphaMode::group),
     };
-    GridPainter painter(styleAt(1), GridPainter::kDefaultMaxTintedImages, GridPainter::kDefaultMaxShadowBytes,
-                        0);
+    GridPainter painter(styleAt(1), GridPainter::kDefaultMaxTintedImages, 0);
     QPicture picture;
     {
         QPainter p(&picture);
@@ -1574,13 +737,9 @@ TEST(GridPainter, AGridRecordedInAPictureReplaysWhatItDrawsOnAnImage) {
 namespace orvu {
 namespace {
 
-// An element that can be kept looks the same in every frame, to two colour
-// levels where parts blend at an alpha: composited from its kept image in
-// later frames, and in its first drawn part by part only where that gives
-// the image's pixels. Qt blends glyphs over translucent pixels and the
-// dashes it strokes (thin pens) into an image otherwise than onto the
-// canvas; those elements are drawn through a passing image from the first
-// frame. Wider pens' dashes are filled alike anywhere.
+// A frame composited from tile images shows what the first frame showed,
+// and, but for glyphs over translucent pixels and thin dashes, what a
+// painter that keeps no images draws, to a few colour levels.
 TEST(GridPainter, KeptElementsLookTheSameInEveryFrame) {
     struct Case {
         const char* name;
@@ -1641,21 +800,140 @@ TEST(GridPainter, KeptElementsLookTheSameInEveryFrame) {
                 scene.elements.append(element);
             }
             GridPainter painter(style);
-            const auto frame = [&] {
+            GridPainter plain(style, GridPainter::kDefaultMaxTintedImages, 0);
+            const auto frameBy = [&](GridPainter& by, const GridScene& drawn) {
                 QImage image(QSize(340 * scale, 200 * scale), QImage::Format_ARGB32_Premultiplied);
                 image.fill(Qt::white);
                 image.setDevicePixelRatio(scale);
                 QPainter qp(&image);
-                painter.draw(scene, qp);
+                by.draw(drawn, qp);
                 qp.end();
                 return image;
             };
+            const auto frame = [&] { return frameBy(painter, scene); };
             const QImage first = frame();
+            // Without its text (whose glyphs Qt blends onto an image's
+            // translucent pixels without its gamma), what a plain painter draws.
+            GridScene shapes = scene;
+            for (GridElement& element : shapes.elements)
+                element.parts.removeIf([](const GridPart& part) { return std::holds_alternative<GridText>(part); });
+            // Qt's thin-line dasher places the dashes of a pen of a device
+            // pixel or less by where they fall on the device.
+            if (!(c.dashed && scale * 1 <= 1)) {
+                GridPainter kept(style);
+                EXPECT_EQ(pixelDifference(frameBy(plain, shapes), frameBy(kept, shapes), 4), "")
+                    << c.name << " at " << scale << ", plain";
+            }
             for (int later = 2; later <= 3; ++later)
                 EXPECT_EQ(pixelDifference(frame(), first, 2), "")
                     << c.name << " at " << scale << ", frame " << later;
         }
     }
+}
+
+TEST(GridPainter, TileImagesStayWithinTheirBudgetAndTheLeastRecentlyUsedGoFirst) {
+    QImage tenByTen(QSize(10, 10), QImage::Format_ARGB32_Premultiplied);  // 400 bytes
+    tenByTen.fill(Qt::red);
+    GridTileImages cache(1200);
+    const auto look = [](const char* text) {
+        GridText label{text, FakeTextMeasurer::font(), kBlack, QRectF(0, 0, 10, 10)};
+        return GridTileImages::Look::of(elementWith(QRectF(5, 5, 10, 10), {label}), 1, 1, QPointF(5.25, 5));
+    };
+    for (const char* id : {"a", "b", "c"}) cache.store(look(id), {tenByTen, QPoint(0, 0)});
+    EXPECT_EQ(cache.totals().bytes, 1200u);
+    EXPECT_TRUE(cache.find(look("a")));
+    cache.store(look("d"), {tenByTen, QPoint(0, 0)});  // b is the least recently used
+    EXPECT_EQ(cache.totals().bytes, 1200u);
+    EXPECT_FALSE(cache.find(look("b")));
+    for (const char* id : {"a", "c", "d"}) EXPECT_TRUE(cache.find(look(id))) << id;
+
+    GridTileImages::Look moved = look("a");
+    moved.fractionX = 0.5;  // another sub-pixel place is another look
+    EXPECT_FALSE(cache.find(moved));
+    // Only what draws counts: an id, a label or a whole-pixel move is the same look.
+    GridElement same = elementWith(QRectF(105, 7, 10, 10), look("a").element.parts);
+    same.id = "other";
+    same.accessibilityLabel = "Other";
+    EXPECT_TRUE(cache.find(GridTileImages::Look::of(same, 1, 1, QPointF(105.25, 7))));
+    cache.store(look("huge"), {QImage(QSize(40, 40), QImage::Format_ARGB32_Premultiplied), QPoint(0, 0)});
+    EXPECT_FALSE(cache.find(look("huge")));  // larger than the whole budget
+    EXPECT_EQ(cache.totals().bytes, 1200u);
+}
+
+TEST(GridPainter, AWarmFrameAndAPreparedSceneCompositeTheirTileImages) {
+    const auto style = styleAt(2);
+    GridScene scene{QSizeF(60, 60), {}};
+    for (int i = 0; i < 4; ++i) {
+        GridText label{QString("t%1").arg(i), FakeTextMeasurer::font(), kBlack, QRectF(1, 2, 10, 12)};
+        scene.elements.append(
+            elementWith(QRectF(3 + 14 * i, 10.25, 12, 20), {filled(QRectF(0, 0, 12, 20), kRed), label}));
+    }
+    scene.elements.append(elementWith(QRectF(0, 40, 60, 10), {filled(QRectF(0, 0, 60, 10), kBlue)}));
+    const auto paint = [&](GridPainter& painter) {
+        QImage image(QSize(120, 120), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        image.setDevicePixelRatio(2);
+        QPainter qp(&image);
+        painter.draw(scene, qp);
+        return image;
+    };
+    GridPainter painter(style);
+    const QImage first = paint(painter);
+    EXPECT_EQ(painter.tileImages().totals().made, 5u);  // one image an element
+    EXPECT_EQ(pixelDifference(paint(painter), first), "");
+    EXPECT_EQ(painter.tileImages().totals().made, 5u);
+
+    GridPainter prepared(style);
+    prepared.prepare(scene, 2, QRectF(0, 0, 60, 35));  // the tiles, not the bar below
+    EXPECT_EQ(prepared.tileImages().totals().made, 4u);
+    EXPECT_EQ(pixelDifference(paint(prepared), first), "");
+    EXPECT_EQ(prepared.tileImages().totals().made, 5u);
+
+    GridPainter plain(style, GridPainter::kDefaultMaxTintedImages, 0);
+    EXPECT_EQ(pixelDifference(paint(plain), first, 4), "");
+    EXPECT_EQ(plain.tileImages().totals().count, 0u);
+}
+
+TEST(GridPainter, ADashedOutlineShowsItsDashesAndGapsAlongTheEdge) {
+    for (const double scale : {1.0, 2.0}) {
+        GridShape shape{GridShape::Rect{}, QRectF(0, 0, 50, 20)};
+        shape.stroke = GridStroke{kBlue, 2, {4, 2}, 0, true};
+        Canvas canvas(scale);
+        canvas.draw(elementWith(QRectF(5, 5, 50, 20), {shape}));
+        // Along the top edge (y 6, the pen's middle): dashes over x 5-9, 11-15, ...
+        for (const double x : {7.0, 13.0, 19.0, 43.0}) EXPECT_GT(canvas.alphaAt(x, 6), 200) << x << " " << scale;
+        for (const double x : {10.0, 16.0, 22.0}) EXPECT_LT(canvas.alphaAt(x, 6), 60) << x << " " << scale;
+        EXPECT_EQ(canvas.alphaAt(30, 15), 0);  // inside stays clear
+
+        GridShape nothing = shape;
+        nothing.stroke->dash = {0, 0};  // a pattern without length draws nothing
+        Canvas none(scale);
+        none.draw(elementWith(QRectF(5, 5, 50, 20), {nothing}));
+        EXPECT_TRUE(none.blank());
+    }
+}
+
+TEST(GridPainter, StripesOnAHugeCanvasStopAtTheSegmentCapAndStillDrawWhereTheyShow) {
+    const QRectF huge(0, 0, 1e7, 1e7);
+    EXPECT_EQ(GridPainter::stripeOffsets(huge).size(), GridPainter::kMaxStripeSegments);
+    // Within a part of it, only the segments that reach it: x + y = -h + 9k
+    // crosses the 20-point square at (100, 100) for sums 200 - 3 to 240 + 3.
+    const QList<double> near = GridPainter::stripeOffsets(huge, QRectF(100, 100, 20, 20));
+    ASSERT_FALSE(near.isEmpty());
+    for (const double d : near) {
+        EXPECT_GE(huge.bottom() + d, 197);
+        EXPECT_LE(huge.bottom() + d, 243);
+    }
+    EXPECT_EQ(near.size(), 5);  // 200 ... 240 holds the sums 9k + 1: 208, 217, 226, 235 and 199
+
+    // Drawn on a small image, the element shows its stripes where the rule
+    // puts them: lines x + y = 1 (mod 9) from the frame's corner at the origin.
+    Canvas canvas(2);
+    canvas.draw(elementWith(QRectF(0, 0, 1e7, 1e7), {GridStripes{huge, 4, kBlue}}));
+    EXPECT_GT(canvas.alphaAt(5, 5), 200);   // x + y = 10
+    EXPECT_EQ(canvas.alphaAt(7, 7), 0);     // 14, between stripes
+    EXPECT_GT(canvas.alphaAt(13.75, 5), 200);  // 19
+    EXPECT_GT(canvas.alphaAt(30, 32), 200);   // 62
 }
 
 }  // namespace
