@@ -3,8 +3,8 @@
 // prepared) and a month switch, each beside a plain-QPainter baseline of the
 // same scene (the painter without tile images) in the same run. One thread
 // unless named. Run offscreen:
-//   QT_QPA_PLATFORM=offscreen build/release/bench/SceneBench --benchmark_repetitions=10 \
-//       --benchmark_report_aggregates_only=true
+//   QT_QPA_PLATFORM=offscreen build/release/bench/SceneBench
+//       --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QSemaphore>
