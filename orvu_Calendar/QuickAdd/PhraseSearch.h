@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtCore/QString>
+
+namespace orvu {
+
+// Whether `phrase` occurs in `text` as a phrase: in scripts written with
+// spaces no letter may stand directly before or after it ("call" is not in
+// "recall", "all day" not in "call daycare"); a phrase in Chinese, Japanese
+// or Korean script is found as a plain substring, as those are written
+// without spaces between words.
+bool containsPhrase(const QString& text, const QString& phrase);
+
+// Whether the code point belongs to a script written without spaces between
+// words here: Han, Hiragana, Katakana, Hangul.
+bool isUnspacedScript(char32_t codePoint);
+
+}  // namespace orvu

@@ -1,0 +1,342 @@
+#include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+
+#include "orvu_Calendar/QuickAdd/QuickAddWords.h"
+
+namespace orvu {
+
+namespace {
+
+using Option = RegularExpression::Option;
+using Options = RegularExpression::Options;
+
+constexpr Options kIgnoreCase = Option::CaseInsensitive;
+constexpr Options kExactCase = {};
+
+// The duration units both duration patterns share.
+const char* const kDurationUnits =
+    R"re(час\p{L}*|мин\p{L}*|timer?|minutter|min(?:ut(?:e|y|ów|os|i|es)?)?|h(?:our(?:s)?|\.?)?|godz(?:iny|in|ina)?|std|stunde(?:n)?|hora(?:s)?|heure(?:s)?|ora|ore|uur|uren|minuut|minuten|giờ|tiếng|phút|ساعة|ساعات|دقيقة|دقائق|時間|小时|小時|分)re";
+
+struct Fixed {
+    QuickAddPatterns::Id id;
+    const char* name;
+    QString pattern;
+    Options options;
+};
+
+QList<Fixed> fixedPatterns() {
+    using Id = QuickAddPatterns::Id;
+    const QString units = QString::fromUtf8(kDurationUnits);
+    const auto text = [](const char* pattern) { return QString::fromUtf8(pattern); };
+    return {
+        {Id::keywordTomorrow, "keywordTomorrow",
+         text(R"re(\btomorrow\b|(?<![\p{L}])(?:завтра|i\s+morgen|imorgen)(?![\p{L}]))re"), kIgnoreCase},
+        {Id::keywordInDays, "keywordInDays", text(R"re(\bin\s+(\d+)\s+days?\b)re"), kIgnoreCase},
+        {Id::keywordThisWeekend, "keywordThisWeekend", text(R"re(\bthis\s+weekend\b)re"), kIgnoreCase},
+        {Id::keywordNextWeek, "keywordNextWeek", text(R"re(\bnext\s+week\b)re"), kIgnoreCase},
+        {Id::keywordEnglishWeekday, "keywordEnglishWeekday",
+         text(R"re(\b(?:(next)\s+)?(monday|tuesday|wednesday|thursday|friday|saturday|sunday)\b)re"), kIgnoreCase},
+        {Id::keywordRussianDanishWeekday, "keywordRussianDanishWeekday",
+         text(R"re((?<![\p{L}])(?:(?:в|во|på)\s+)?(?:(следующ\p{L}*|næste)\s+)?(понедельник|вторник|среда|среду|четверг|пятница|пятницу|суббота|субботу|воскресенье|mandag|tirsdag|onsdag|torsdag|fredag|lørdag|søndag)(?![\p{L}]))re"),
+         kIgnoreCase},
+        {Id::keywordMonthDay, "keywordMonthDay",
+         text(R"re(\b(january|february|march|april|may|june|july|august|september|october|november|december)\s+(\d{1,2})(?:st|nd|rd|th)?\b)re"),
+         kIgnoreCase},
+        {Id::keywordNumericDate, "keywordNumericDate", text(R"re(\b(\d{1,2})/(\d{1,2})(?:/(\d{2,4}))?\b)re"),
+         kIgnoreCase},
+        {Id::timeOfDayRange, "timeOfDayRange",
+         text(R"re(\b(\d{1,2})(?::[0-5]\d)?\s*(?:am|pm)?\s*[-–]\s*(\d{1,2})(?::[0-5]\d)?\s*(?:am|pm)?\b)re"),
+         kIgnoreCase},
+        {Id::timeOfDayNoon, "timeOfDayNoon",
+         text(R"re((?<![\p{L}])(?:(?:at|в)\s+)?(noon|midnight|полдень|полночь)(?![\p{L}]))re"), kIgnoreCase},
+        {Id::timeOfDayMeridiem, "timeOfDayMeridiem", text(R"re(\b(?:at\s+)?(\d{1,2})(?::([0-5]\d))?\s*(am|pm)\b)re"),
+         kIgnoreCase},
+        {Id::timeOfDayClock, "timeOfDayClock", text(R"re(\b(?:(?:at|в|kl\.?)\s*)?([01]?\d|2[0-3]):([0-5]\d)\b)re"),
+         kIgnoreCase},
+        {Id::timeRange, "timeRange",
+         text(R"re(\b(\d{1,2})(?::([0-5]\d))?\s*(am|pm)?\s*[-–]\s*(\d{1,2})(?::([0-5]\d))?\s*(am|pm)?\b)re"),
+         kIgnoreCase},
+        {Id::explicitTimeHours, "explicitTimeHours", text(R"re(\d{1,2}\s*h)re"), kExactCase},
+        {Id::explicitTimeO, "explicitTimeO", text(R"re(o\s*\d{1,2})re"), kExactCase},
+        {Id::explicitTimeAt, "explicitTimeAt", text(R"re(at\s*\d{1,2})re"), kExactCase},
+        {Id::explicitTimeV, "explicitTimeV", text(R"re((в|kl\.?)\s*\d{1,2})re"), kExactCase},
+        {Id::explicitTimeALas, "explicitTimeALas", text(R"re((a\s+las?|às?|om|lúc|الساعة)\s*[\d٠-٩]{1,2})re"),
+         kExactCase},
+        {Id::explicitTimeMarker, "explicitTimeMarker",
+         text(R"re([\d٠-٩]{1,2}\s*(時|时|點|点|시|uur|u\b|giờ|[صم]\b))re"), kExactCase},
+        {Id::relativeOffset, "relativeOffset",
+         text(R"re((?:\b(?:za|in|en|dans|tra|fra|em|daqui(?:\s+a)?|dentro\s+de|через|om|over(?=\s*\d+\s*(?:uur|uren|minuut|minuten))|sau|بعد)\b|(?:あと|後|后))\s*([\d٠-٩]+)\s*(час\p{L}*|ч|мин\p{L}*|timer?|minutter|h|hr|hrs|hour|hours|std|stunde|stunden|godz|godz\.?|m|min|mins|minute|minutes|minuto|minutos|minuta|minuti|heure|heures|ora|ore|uur|uren|minuut|minuten|giờ|tiếng|phút|ساعة|ساعات|دقيقة|دقائق|時間|小时|小時|分))re"),
+         kIgnoreCase},
+        {Id::relativeOffsetAfter, "relativeOffsetAfter",
+         text(R"re(([\d٠-٩]+)\s*(시간|분|時間|小时|小時|分)\s*(?:후|뒤|後|后))re"), kIgnoreCase},
+        {Id::durationFor, "durationFor",
+         text(R"re((?:(?:for|na|przez|durante|pendant|per|por|für|fuer|на|i|voor|trong|لمدة)\s+)([\d٠-٩]+)\s*()re") +
+             units + QStringLiteral(")"),
+         kIgnoreCase},
+        {Id::durationBeforeMeeting, "durationBeforeMeeting",
+         text(R"re(\b(\d+)\s*()re") + units +
+             text(R"re()\s+(?:meeting|call|appointment|session|block|spotkanie|rozmowa)\b)re"),
+         kIgnoreCase},
+        {Id::durationCjk, "durationCjk", text(R"re((?<![點点時时시\d]\s?)(\d+)\s*(時間|小时|小時|分|시간))re"),
+         kIgnoreCase},
+        {Id::nameInitial, "nameInitial", text(R"re(^\s+[\p{Lu}][\p{L}\p{M}]{0,2}\.?(?=\s|$|[,;]))re"), kExactCase},
+        {Id::capitalizedWord, "capitalizedWord", text(R"re(^[ \t]\p{Lu}[\p{L}\p{M}'’]+(?![\p{L}\p{M}]))re"),
+         kExactCase},
+        {Id::addressTimeCut, "addressTimeCut",
+         text(R"re((?<![\p{L}])(?:o|at|kl\.?|godz\.?)\s+\d{1,2}(?::\d{2})?(?![\d/]))re"), kExactCase},
+        {Id::letterRun, "letterRun", text(R"re(\p{L}+)re"), kExactCase},
+        {Id::place, "place",
+         text(R"re(\b(at|in|on|near|by|w|we|na|przy|bei|im|am|en|dans|à|au|aux|chez|a|al|alla|in|em|no|na|perto\s+de|в|во|на|рядом\s+с|på|hos|i|bij|op|ở|tại)\s+([\p{Lu}][\p{L}\p{M}'’]{1,}(?:'s)?)\b|@([\p{Lu}][\p{L}\p{M}'’]+))re"),
+         kExactCase},
+        {Id::attendeeNames, "attendeeNames",
+         text(R"re(\b([WwZz]|[Zz]e|[Dd]o|[Uu]|[Ww]ith|[Mm]it|[Cc]on|[Aa]vec|[Cc]on|[Cc]om|[Mm]ed|[Mm]et|[Vv]ới|[Cc]ùng|[Сс]о?)\s+([\p{Lu}][\p{L}\p{M}]{1,})(?:\s+([\p{Lu}][\p{L}\p{M}]{0,2}\.?))?\b)re"),
+         kExactCase},
+        {Id::calendarTag, "calendarTag", text(R"re(#(\w+))re"), kExactCase},
+        {Id::titleEmail, "titleEmail", text(R"re([A-Za-z0-9._%+\-]+@[A-Za-z0-9.\-]+\.[A-Za-z]{2,})re"), kExactCase},
+    };
+}
+
+QString listName(QuickAddPatterns::List list) {
+    using List = QuickAddPatterns::List;
+    switch (list) {
+        case List::conferenceKeywords:
+            return QStringLiteral("conferenceKeywords");
+        case List::todaysWeekdayWords:
+            return QStringLiteral("todaysWeekdayWords");
+        case List::todaysWeekdayNextWords:
+            return QStringLiteral("todaysWeekdayNextWords");
+        case List::relationPhrases:
+            return QStringLiteral("relationPhrases");
+        case List::activityWords:
+            return QStringLiteral("activityWords");
+        case List::activityRemovals:
+            return QStringLiteral("activityRemovals");
+        case List::focusTitleStopWords:
+            return QStringLiteral("focusTitleStopWords");
+        case List::titleRemovals:
+            return QStringLiteral("titleRemovals");
+        case List::count:
+            break;
+    }
+    return QString();
+}
+
+// The patterns of one list, in table order.
+QList<QuickAddPatterns::PatternText> listPatterns(QuickAddPatterns::List list) {
+    using List = QuickAddPatterns::List;
+    const QuickAddWords& words = QuickAddWords::shared();
+    QList<QuickAddPatterns::PatternText> texts;
+    const auto add = [&](const QString& pattern, Options options) {
+        texts.append({listName(list) + QLatin1Char('[') + QString::number(texts.size()) + QLatin1Char(']'), pattern,
+                      options});
+    };
+    const auto literal = [](const QString& word) { return RegularExpression::escapedPattern(word); };
+    switch (list) {
+        case List::conferenceKeywords:
+            for (const QuickAddWords::Conference& conference : words.conferenceKeywords)
+                add(QStringLiteral("\\b") + literal(conference.keyword) + QStringLiteral("\\b"), kIgnoreCase);
+            break;
+        case List::todaysWeekdayWords:
+            for (int weekday = 1; weekday <= 7; ++weekday)
+                for (const QString& word : words.todaysWeekdayWords[static_cast<size_t>(weekday)])
+                    add(QStringLiteral("(?<![\\p{L}\\p{N}])") + literal(word) + QStringLiteral("(?![\\p{L}\\p{N}])"),
+                        kExactCase);
+            break;
+        case List::todaysWeekdayNextWords:
+            for (int weekday = 1; weekday <= 7; ++weekday)
+                for (const QString& word : words.todaysWeekdayWords[static_cast<size_t>(weekday)])
+                    add(QStringLiteral("\\bnext\\s+") + literal(word) + QStringLiteral("\\b"), kExactCase);
+            break;
+        case List::relationPhrases:
+            for (const QuickAddWords::Relation& relation : words.relations)
+                for (const QString& phrase : relation.phrases)
+                    add(QStringLiteral("(?<!\\p{L})") + literal(phrase) + QStringLiteral("(?!\\p{L})"), kExactCase);
+            break;
+        case List::activityWords:
+        case List::activityRemovals:
+            for (const QString& word : words.activityWords)
+                add(QStringLiteral("\\b") + literal(word) + QStringLiteral("\\b"),
+                    list == List::activityWords ? kExactCase : kIgnoreCase);
+            break;
+        case List::focusTitleStopWords:
+            for (const QString& fragment : words.focusTitleStopWords)
+                add(QStringLiteral("\\b") + fragment + QStringLiteral("\\b"), kIgnoreCase);
+            break;
+        case List::titleRemovals:
+            for (const QString& pattern : words.titleRemovalPatterns) add(pattern, kIgnoreCase);
+            break;
+        case List::count:
+            break;
+    }
+    return texts;
+}
+
+}  // namespace
+
+QList<QuickAddPatterns::PatternText> QuickAddPatterns::patternTexts() {
+    QList<PatternText> texts;
+    for (const Fixed& fixed : fixedPatterns())
+        texts.append({QString::fromLatin1(fixed.name), fixed.pattern, fixed.options});
+    for (int list = 0; list < static_cast<int>(List::count); ++list) texts += listPatterns(static_cast<List>(list));
+    return texts;
+}
+
+QuickAddPatterns::QuickAddPatterns(RegexLimits limits) {
+    Q_ASSERT_X(!isGuiThread(), "QuickAddPatterns", "the quick-add tables are compiled off the GUI thread");
+    const QList<Fixed> fixed = fixedPatterns();
+    m_compiled.reserve(static_cast<size_t>(fixed.size()) + 400);
+    const auto compile = [&](const PatternText& text) {
+        try {
+            m_compiled.emplace_back(RegularExpression(text.pattern, text.options, limits));
+        } catch (const RegexError& error) {
+            m_compiled.emplace_back(std::nullopt);
+            m_refused.append(text.name + QStringLiteral(": ") + QString::fromUtf8(error.what()));
+        }
+    };
+    for (int index = 0; index < static_cast<int>(Id::count); ++index) {
+        Q_ASSERT(static_cast<int>(fixed.at(index).id) == index);
+        compile({QString::fromLatin1(fixed.at(index).name), fixed.at(index).pattern, fixed.at(index).options});
+    }
+    for (int list = 0; list < static_cast<int>(List::count); ++list) {
+        m_listStart.push_back(static_cast<int>(m_compiled.size()));
+        for (const PatternText& text : listPatterns(static_cast<List>(list))) compile(text);
+    }
+    m_listStart.push_back(static_cast<int>(m_compiled.size()));
+}
+
+const RegularExpression* QuickAddPatterns::at(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_compiled.size())) return nullptr;
+    const std::optional<RegularExpression>& slot = m_compiled[static_cast<size_t>(index)];
+    return slot ? &*slot : nullptr;
+}
+
+int QuickAddPatterns::count(List list) const {
+    const auto slot = static_cast<size_t>(list);
+    return m_listStart[slot + 1] - m_listStart[slot];
+}
+
+int QuickAddPatterns::indexOf(List list, int index) const {
+    if (index < 0 || index >= count(list)) return -1;
+    return m_listStart[static_cast<size_t>(list)] + index;
+}
+
+template <typename Search>
+auto QuickAddPatterns::guarded(const RegularExpression* expression, Search search, decltype(search()) fallback) const
+    -> decltype(search()) {
+    if (!expression) return fallback;
+    try {
+        return search();
+    } catch (const RegexLimitError&) {
+        m_limitHits.fetch_add(1);
+        return fallback;
+    }
+}
+
+std::optional<RegexMatch> QuickAddPatterns::first(Id id, const QString& text, qsizetype from) const {
+    const RegularExpression* expression = at(static_cast<int>(id));
+    return guarded(expression, [&] { return expression->firstMatch(text, from); }, std::optional<RegexMatch>());
+}
+
+QList<RegexMatch> QuickAddPatterns::all(Id id, const QString& text) const {
+    const RegularExpression* expression = at(static_cast<int>(id));
+    return guarded(expression, [&] { return expression->allMatches(text); }, QList<RegexMatch>());
+}
+
+std::optional<RegexMatch> QuickAddPatterns::first(List list, int index, const QString& text) const {
+    const RegularExpression* expression = at(indexOf(list, index));
+    return guarded(expression, [&] { return expression->firstMatch(text); }, std::optional<RegexMatch>());
+}
+
+QString QuickAddPatterns::removeAll(List list, int index, const QString& text) const {
+    const RegularExpression* expression = at(indexOf(list, index));
+    return guarded(expression, [&] { return expression->replaceAll(text, QString()); }, text);
+}
+
+QString QuickAddPatterns::removeAll(Id id, const QString& text) const {
+    const RegularExpression* expression = at(static_cast<int>(id));
+    return guarded(expression, [&] { return expression->replaceAll(text, QString()); }, text);
+}
+
+bool QuickAddPatterns::isGuiThread() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && application->inherits("QGuiApplication") &&
+           QThread::currentThread() == application->thread();
+}
+
+// --- Loader ---------------------------------------------------------------
+
+QuickAddPatterns::Loader::Loader(std::function<bool()> isGuiThread) : m_isGuiThread(std::move(isGuiThread)) {}
+
+QuickAddPatterns::Loader::~Loader() {
+    if (m_worker.joinable()) m_worker.join();
+}
+
+void QuickAddPatterns::Loader::compile() {
+    auto table = std::make_unique<QuickAddPatterns>();
+    std::lock_guard lock(m_mutex);
+    m_table = std::move(table);
+    ++m_compileCount;
+    m_compiledOn = std::this_thread::get_id();
+    m_state = State::ready;
+    m_ready.notify_all();
+}
+
+void QuickAddPatterns::Loader::warmUp() {
+    std::lock_guard lock(m_mutex);
+    if (m_state != State::idle) return;
+    m_state = State::compiling;
+    m_worker = std::thread([this] { compile(); });
+}
+
+const QuickAddPatterns& QuickAddPatterns::Loader::get() {
+    std::unique_lock lock(m_mutex);
+    if (m_state == State::ready) return *m_table;
+    if (m_state == State::idle) {
+        if (m_isGuiThread && m_isGuiThread()) {
+            m_state = State::compiling;
+            m_worker = std::thread([this] { compile(); });
+        } else {
+            m_state = State::compiling;
+            lock.unlock();
+            compile();
+            lock.lock();
+        }
+    }
+    m_ready.wait(lock, [this] { return m_state == State::ready; });
+    return *m_table;
+}
+
+int QuickAddPatterns::Loader::compileCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_compileCount;
+}
+
+std::optional<std::thread::id> QuickAddPatterns::Loader::compiledOn() const {
+    std::lock_guard lock(m_mutex);
+    return m_compiledOn;
+}
+
+namespace {
+
+QuickAddPatterns::Loader& sharedLoader() {
+    static QuickAddPatterns::Loader loader;
+    return loader;
+}
+
+}  // namespace
+
+const QuickAddPatterns& QuickAddPatterns::shared() {
+    return sharedLoader().get();
+}
+
+void QuickAddPatterns::warmUpShared() {
+    sharedLoader().warmUp();
+}
+
+int QuickAddPatterns::sharedCompileCount() {
+    return sharedLoader().compileCount();
+}
+
+}  // namespace orvu

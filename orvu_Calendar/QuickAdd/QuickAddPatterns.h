@@ -1,0 +1,166 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "OrvuFoundation/Text/RegularExpression.h"
+
+namespace orvu {
+
+// Every regular expression of the sentence parser and the title builder,
+// compiled once into immutable RegularExpressions: the fixed patterns and
+// those built from the word tables (each word escaped as a literal).
+// Compiling all of them takes a noticeable fraction of a second, so the app
+// builds the process's table once, on a worker at start-up (warmUpShared()),
+// and every parse borrows it.
+//
+// Immutable after construction and safe to share between threads. Every
+// search runs under the time limit; a pattern ICU refuses, or a search cut
+// by the limit, finds nothing (the limit hit is counted).
+//
+//   const QuickAddPatterns& patterns = QuickAddPatterns::shared();  // not on the GUI thread first
+//   auto match = patterns.first(QuickAddPatterns::Id::keywordTomorrow, sentence);
+class QuickAddPatterns {
+public:
+    // The fixed patterns, in the order the parser uses them.
+    enum class Id {
+        keywordTomorrow,
+        keywordInDays,
+        keywordThisWeekend,
+        keywordNextWeek,
+        keywordEnglishWeekday,
+        keywordRussianDanishWeekday,
+        keywordMonthDay,
+        keywordNumericDate,
+        timeOfDayRange,
+        timeOfDayNoon,
+        timeOfDayMeridiem,
+        timeOfDayClock,
+        timeRange,
+        explicitTimeHours,
+        explicitTimeO,
+        explicitTimeAt,
+        explicitTimeV,
+        explicitTimeALas,
+        explicitTimeMarker,
+        relativeOffset,
+        relativeOffsetAfter,
+        durationFor,
+        durationBeforeMeeting,
+        durationCjk,
+        nameInitial,
+        capitalizedWord,
+        addressTimeCut,
+        letterRun,
+        place,
+        attendeeNames,
+        calendarTag,
+        titleEmail,
+        count
+    };
+    // The pattern lists built from word tables, each in its table's order.
+    enum class List {
+        conferenceKeywords,     // "\b" keyword "\b", case-insensitive
+        todaysWeekdayWords,     // weekday 1 to 7, each weekday's words in order
+        todaysWeekdayNextWords,  // "\bnext\s+" word "\b", parallel to the above
+        relationPhrases,        // every relation's phrases, relation after relation
+        activityWords,          // "\b" word "\b", case-sensitive, for the search
+        activityRemovals,       // the same, case-insensitive, for the cleaning
+        focusTitleStopWords,    // "\b" fragment "\b", case-insensitive
+        titleRemovals,          // the removal patterns, case-insensitive
+        count
+    };
+
+    struct PatternText {
+        QString name;  // "place", "relationPhrases[3]"
+        QString pattern;
+        RegularExpression::Options options;
+    };
+
+    // Every pattern text, fixed ones first, then the lists in order.
+    static QList<PatternText> patternTexts();
+
+    // Compiles every pattern once. A pattern ICU refuses stays absent and is
+    // named in refused().
+    explicit QuickAddPatterns(RegexLimits limits = RegexLimits());
+    QuickAddPatterns(const QuickAddPatterns&) = delete;
+    QuickAddPatterns& operator=(const QuickAddPatterns&) = delete;
+
+    // The process's table. The first call compiles it (only once, however
+    // many threads ask); on the GUI thread it never compiles: it starts the
+    // worker and waits for it.
+    static const QuickAddPatterns& shared();
+    // Starts compiling the process's table on a worker thread and returns.
+    static void warmUpShared();
+    // How often the process's table was compiled (1 once built).
+    static int sharedCompileCount();
+    // Whether this is the GUI thread: the thread of a QGuiApplication.
+    static bool isGuiThread();
+
+    // The first match at or after `from`; none for a refused pattern or a
+    // search that ran past the limit.
+    std::optional<RegexMatch> first(Id id, const QString& text, qsizetype from = 0) const;
+    QList<RegexMatch> all(Id id, const QString& text) const;
+    bool found(Id id, const QString& text) const { return first(id, text).has_value(); }
+
+    int count(List list) const;
+    std::optional<RegexMatch> first(List list, int index, const QString& text) const;
+    // `text` with every match of the list's pattern removed; unchanged when
+    // the search runs past the limit.
+    QString removeAll(List list, int index, const QString& text) const;
+    QString removeAll(Id id, const QString& text) const;
+
+    const QStringList& refused() const { return m_refused; }
+    int patternCount() const { return static_cast<int>(m_compiled.size()); }
+    // Searches cut by the time limit since construction.
+    int limitHits() const { return m_limitHits.load(); }
+
+    // Compiles a table once, never on the GUI thread. shared() is one; tests
+    // make their own to watch where and how often it compiles.
+    class Loader {
+    public:
+        explicit Loader(std::function<bool()> isGuiThread = &QuickAddPatterns::isGuiThread);
+        ~Loader();
+        Loader(const Loader&) = delete;
+        Loader& operator=(const Loader&) = delete;
+
+        void warmUp();
+        const QuickAddPatterns& get();
+        int compileCount() const;
+        std::optional<std::thread::id> compiledOn() const;
+
+    private:
+        void compile();
+
+        std::function<bool()> m_isGuiThread;
+        mutable std::mutex m_mutex;
+        std::condition_variable m_ready;
+        enum class State { idle, compiling, ready } m_state = State::idle;
+        std::unique_ptr<QuickAddPatterns> m_table;
+        std::thread m_worker;
+        int m_compileCount = 0;
+        std::optional<std::thread::id> m_compiledOn;
+    };
+
+private:
+    const RegularExpression* at(int index) const;
+    int indexOf(List list, int index) const;
+    template <typename Search>
+    auto guarded(const RegularExpression* expression, Search search, decltype(search()) fallback) const
+        -> decltype(search());
+
+    std::vector<std::optional<RegularExpression>> m_compiled;
+    std::vector<int> m_listStart;  // per List, then the end
+    QStringList m_refused;
+    mutable std::atomic<int> m_limitHits{0};
+};
+
+}  // namespace orvu

@@ -1,0 +1,442 @@
+// The date extractors of the sentence parser: keyword days with a time of
+// day, time ranges, the detector stage with its corrections, relative offsets
+// and durations.
+
+#include <QtCore/QStringView>
+#include <cmath>
+
+#include "OrvuFoundation/Text/TextTransforms.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "orvu_Calendar/QuickAdd/DateDetector/DateDetector.h"
+#include "orvu_Calendar/QuickAdd/PhraseSearch.h"
+#include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
+#include "orvu_Calendar/QuickAdd/QuickAddWords.h"
+#include "orvu_Calendar/QuickAdd/SentenceParser.h"
+
+namespace orvu {
+
+namespace {
+
+using Id = QuickAddPatterns::Id;
+using List = QuickAddPatterns::List;
+using DateMatch = SentenceParser::DateMatch;
+using TextRange = SentenceParser::TextRange;
+
+constexpr double kHourSeconds = 3600;
+constexpr double kDaySeconds = 86400;
+constexpr double kWeekSeconds = 604800;
+constexpr double kPastToleranceSeconds = 60;
+
+// The calendar of the keyword stage and the corrections: Gregorian in the
+// parse's zone, with a locale that names nothing of its own.
+GregorianCalendar parseCalendar(const TimeZone& zone) {
+    return GregorianCalendar(zone, QStringLiteral("en_US_POSIX"));
+}
+
+// A decimal number of ASCII digits; the keyword patterns' "\d" also takes
+// other scripts' digits, which count as missing here.
+std::optional<int> asciiNumber(const QString& digits) {
+    if (digits.isEmpty() || digits.size() > 9) return std::nullopt;
+    int value = 0;
+    for (const QChar character : digits) {
+        if (character < QLatin1Char('0') || character > QLatin1Char('9')) return std::nullopt;
+        value = value * 10 + (character.unicode() - '0');
+    }
+    return value;
+}
+
+TextRange rangeOf(const RegexMatch& match, int group = 0) {
+    const RegexMatch::Range range = match.range(group);
+    return {range.start, range.end()};
+}
+
+Date nextDay(const GregorianCalendar& calendar, Date start) {
+    return calendar.adding(CalendarComponent::Day, 1, start).value_or(start.addingSeconds(kDaySeconds));
+}
+
+DateMatch wholeDay(const GregorianCalendar& calendar, Date day, TextRange range) {
+    const Date start = calendar.startOfDay(day);
+    return DateMatch{range, start, nextDay(calendar, start), true};
+}
+
+// The day "next"/"næste" chooses on a weekday rule: `target` is the named
+// weekday, `weekday` today's.
+int daysToWeekday(int target, int weekday, bool next) {
+    int days = (target - weekday + 7) % 7;
+    if (days == 0 && next) days = 7;
+    return days;
+}
+
+int weekdayNumber(const QString& lowercased) {
+    static const QHash<QString, int> table = [] {
+        QHash<QString, int> weekdays;
+        const char* const names[] = {"sunday",      "monday",  "tuesday", "wednesday", "thursday", "friday",
+                                     "saturday"};
+        for (int index = 0; index < 7; ++index) weekdays.insert(QString::fromLatin1(names[index]), index + 1);
+        const std::pair<const char*, int> others[] = {
+            {"понедельник", 2}, {"вторник", 3}, {"среда", 4},   {"среду", 4},   {"четверг", 5},  {"пятница", 6},
+            {"пятницу", 6},     {"суббота", 7}, {"субботу", 7}, {"воскресенье", 1}, {"mandag", 2}, {"tirsdag", 3},
+            {"onsdag", 4},      {"torsdag", 5}, {"fredag", 6},  {"lørdag", 7},  {"søndag", 1}};
+        for (const auto& [name, number] : others) weekdays.insert(QString::fromUtf8(name), number);
+        return weekdays;
+    }();
+    return table.value(lowercased, 0);
+}
+
+int monthNumber(const QString& lowercased) {
+    const char* const months[] = {"january", "february", "march",     "april",   "may",      "june",
+                                  "july",    "august",   "september", "october", "november", "december"};
+    for (int index = 0; index < 12; ++index)
+        if (lowercased == QLatin1String(months[index])) return index + 1;
+    return 0;
+}
+
+struct DayFound {
+    Date day;
+    TextRange range;
+};
+
+// The day rules, in order. The outer optional is empty when the whole stage
+// ends without a result (a month or numeric date that does not read).
+std::optional<std::optional<DayFound>> keywordDay(const QString& text, Date today, const GregorianCalendar& calendar,
+                                                  const QuickAddPatterns& patterns) {
+    const int weekday = calendar.component(CalendarComponent::Weekday, today);
+    const auto plusDays = [&](int days, const RegexMatch& match) -> std::optional<DayFound> {
+        const std::optional<Date> day = calendar.adding(CalendarComponent::Day, days, today);
+        if (!day) return std::nullopt;
+        return DayFound{*day, rangeOf(match)};
+    };
+    if (auto match = patterns.first(Id::keywordTomorrow, text)) return plusDays(1, *match);
+    if (auto match = patterns.first(Id::keywordInDays, text)) {
+        if (const std::optional<int> days = asciiNumber(match->captured(1))) return plusDays(*days, *match);
+    }
+    if (auto match = patterns.first(Id::keywordThisWeekend, text)) return plusDays((7 - weekday + 7) % 7, *match);
+    if (auto match = patterns.first(Id::keywordNextWeek, text)) {
+        const int days = (2 - weekday + 7) % 7;
+        return plusDays(days == 0 ? 7 : days, *match);
+    }
+    for (const Id rule : {Id::keywordEnglishWeekday, Id::keywordRussianDanishWeekday}) {
+        if (auto match = patterns.first(rule, text)) {
+            const int target = weekdayNumber(text::lowercased(match->captured(2)));
+            if (target > 0) return plusDays(daysToWeekday(target, weekday, match->hasCaptured(1)), *match);
+        }
+    }
+    const auto calendarDate = [&](int year, int month, int day) -> std::optional<Date> {
+        DateComponents components;
+        components.year = year;
+        components.month = month;
+        components.day = day;
+        return calendar.date(components);
+    };
+    const int year = calendar.component(CalendarComponent::Year, today);
+    if (auto match = patterns.first(Id::keywordMonthDay, text)) {
+        const int month = monthNumber(text::lowercased(match->captured(1)));
+        const std::optional<int> day = asciiNumber(match->captured(2));
+        if (month == 0 || !day) return std::nullopt;
+        std::optional<Date> date = calendarDate(year, month, *day);
+        if (date && *date < today) date = calendarDate(year + 1, month, *day);
+        if (!date) return std::nullopt;
+        return DayFound{*date, rangeOf(*match)};
+    }
+    if (auto match = patterns.first(Id::keywordNumericDate, text)) {
+        const std::optional<int> month = asciiNumber(match->captured(1));
+        const std::optional<int> day = asciiNumber(match->captured(2));
+        if (!month || !day) return std::nullopt;
+        std::optional<Date> date;
+        if (const std::optional<int> written = match->hasCaptured(3) ? asciiNumber(match->captured(3)) : std::nullopt) {
+            date = calendarDate(*written < 100 ? *written + 2000 : *written, *month, *day);
+        } else {
+            date = calendarDate(year, *month, *day);
+            if (date && *date < today) date = calendarDate(year + 1, *month, *day);
+        }
+        if (!date) return std::nullopt;
+        return DayFound{*date, rangeOf(*match)};
+    }
+    return std::optional<DayFound>();
+}
+
+// The hour a meridiem marker gives; absent when the hour cannot carry one.
+// A marker beside a 24-hour hour (13 to 23) changes nothing.
+std::optional<int> hourWithMarker(int hour, const QString& marker) {
+    if (marker.isEmpty() || (hour >= 13 && hour <= 23)) return hour;
+    if (hour < 1 || hour > 12) return std::nullopt;
+    if (marker == QLatin1String("am")) return hour == 12 ? 0 : hour;
+    return hour == 12 ? 12 : hour + 12;
+}
+
+QString oppositeMarker(const QString& marker) {
+    return marker == QLatin1String("am") ? QStringLiteral("pm") : QStringLiteral("am");
+}
+
+}  // namespace
+
+// --- Keyword days, times of day, ranges -------------------------------------
+
+std::optional<SentenceParser::TimeOfDayMatch> SentenceParser::matchTimeOfDay(const QString& text,
+                                                                             const QuickAddPatterns& patterns) {
+    const auto located = [](const RegexMatch& match, int hour, int minute, TimeOfDayMatch::Kind kind) {
+        return TimeOfDayMatch{match.range().start, match.range().length, hour, minute, kind};
+    };
+    if (auto match = patterns.first(Id::timeOfDayRange, text))
+        return located(*match, 0, 0, TimeOfDayMatch::Kind::timeRange);
+    if (auto match = patterns.first(Id::timeOfDayNoon, text)) {
+        const QString word = text::lowercased(match->captured(1));
+        const bool noon = word == QLatin1String("noon") || word == QString::fromUtf8("полдень");
+        return located(*match, noon ? 12 : 0, 0, TimeOfDayMatch::Kind::clock);
+    }
+    if (auto match = patterns.first(Id::timeOfDayMeridiem, text)) {
+        const std::optional<int> hour = asciiNumber(match->captured(1));
+        if (hour && *hour >= 1 && *hour <= 12) {
+            const int minute = asciiNumber(match->captured(2)).value_or(0);
+            const bool pm = text::lowercased(match->captured(3)) == QLatin1String("pm");
+            const int hour24 = pm ? (*hour == 12 ? 12 : *hour + 12) : (*hour == 12 ? 0 : *hour);
+            return located(*match, hour24, minute, TimeOfDayMatch::Kind::clock);
+        }
+    }
+    if (auto match = patterns.first(Id::timeOfDayClock, text)) {
+        const std::optional<int> hour = asciiNumber(match->captured(1));
+        const std::optional<int> minute = asciiNumber(match->captured(2));
+        if (!hour || !minute) return std::nullopt;
+        return located(*match, *hour, *minute, TimeOfDayMatch::Kind::clock);
+    }
+    return std::nullopt;
+}
+
+std::optional<SentenceParser::TimeRangeMatch> SentenceParser::matchTimeRange(const QString& text, Date day,
+                                                                             const TimeZone& zone,
+                                                                             const QuickAddPatterns& patterns) {
+    const std::optional<RegexMatch> match = patterns.first(Id::timeRange, text);
+    if (!match || match->groupCount() < 6) return std::nullopt;
+    const std::optional<int> h1 = asciiNumber(match->captured(1));
+    const std::optional<int> h2 = asciiNumber(match->captured(4));
+    if (!h1 || !h2) return std::nullopt;
+    const int m1 = asciiNumber(match->captured(2)).value_or(0);
+    const int m2 = asciiNumber(match->captured(5)).value_or(0);
+    const QString a1 = text::lowercased(match->captured(3));
+    const QString a2 = text::lowercased(match->captured(6));
+
+    std::optional<int> startHour = hourWithMarker(*h1, a1.isEmpty() ? a2 : a1);
+    std::optional<int> endHour = hourWithMarker(*h2, a2.isEmpty() ? a1 : a2);
+    // One marker for both sides reads "11-1pm" as 23:00 to 13:00; the side
+    // that borrowed it takes the opposite one when the borrowed one would put
+    // the start after the end.
+    if (startHour && endHour && a1.isEmpty() != a2.isEmpty() && *startHour * 60 + m1 > *endHour * 60 + m2) {
+        if (a1.isEmpty())
+            startHour = hourWithMarker(*h1, oppositeMarker(a2));
+        else
+            endHour = hourWithMarker(*h2, oppositeMarker(a1));
+    }
+    if (!startHour || !endHour || *startHour > 23 || *endHour > 23 || m1 > 59 || m2 > 59) return std::nullopt;
+
+    const GregorianCalendar calendar = parseCalendar(zone);
+    const std::optional<Date> start = calendar.dateBySettingHour(*startHour, m1, 0, day);
+    std::optional<Date> end = calendar.dateBySettingHour(*endHour, m2, 0, day);
+    if (!start || !end) return std::nullopt;
+    if (*end <= *start) end = nextDay(calendar, *end);
+    return TimeRangeMatch{*start, *end};
+}
+
+std::optional<SentenceParser::DateMatch> SentenceParser::matchKeywordDate(const QString& text, Date now,
+                                                                          const TimeZone& zone,
+                                                                          const QuickAddPatterns& patterns) {
+    const GregorianCalendar calendar = parseCalendar(zone);
+    const Date today = calendar.startOfDay(now);
+    const std::optional<std::optional<DayFound>> found = keywordDay(text, today, calendar, patterns);
+    if (!found || !*found) return std::nullopt;
+    const DayFound& day = **found;
+
+    const std::optional<TimeOfDayMatch> time = matchTimeOfDay(text, patterns);
+    if (!time) return wholeDay(calendar, day.day, day.range);
+    const TextRange covering{std::min(day.range.start, time->location),
+                             std::max(day.range.end, time->location + time->length)};
+    if (time->kind == TimeOfDayMatch::Kind::timeRange) {
+        if (const std::optional<TimeRangeMatch> range = matchTimeRange(text, day.day, zone, patterns))
+            return DateMatch{covering, range->start, range->end, false};
+        // A range that cannot be read names no time: the day stays whole.
+        return wholeDay(calendar, day.day, day.range);
+    }
+    const std::optional<Date> start = calendar.dateBySettingHour(time->hour, time->minute, 0, day.day);
+    if (!start) return std::nullopt;
+    return DateMatch{covering, *start, start->addingSeconds(kHourSeconds), false};
+}
+
+// --- The detector stage ------------------------------------------------------
+
+bool SentenceParser::hasExplicitTime(const DetectedDate& match, const QString& sentence) {
+    return hasExplicitTime(match, sentence, QuickAddPatterns::shared());
+}
+
+bool SentenceParser::hasExplicitTime(const DetectedDate& match, const QString& sentence,
+                                     const QuickAddPatterns& patterns) {
+    if (match.location < 0 || match.length < 0 || match.location + match.length > sentence.size()) return true;
+    const QString matched = text::lowercased(sentence.mid(match.location, match.length));
+    for (const char* marker : {":", "am", "pm", "noon", "midnight"})
+        if (matched.contains(QLatin1String(marker))) return true;
+    for (const Id id : {Id::explicitTimeHours, Id::explicitTimeO, Id::explicitTimeAt, Id::explicitTimeV,
+                        Id::explicitTimeALas, Id::explicitTimeMarker})
+        if (patterns.found(id, matched)) return true;
+    return false;
+}
+
+bool SentenceParser::mentionsTodaysWeekday(const QString& text, Date now, const TimeZone& zone,
+                                           const QuickAddPatterns& patterns) {
+    const int weekday = parseCalendar(zone).component(CalendarComponent::Weekday, now);
+    if (weekday < 1 || weekday > 7) return false;
+    const QuickAddWords& words = QuickAddWords::shared();
+    int index = 0;
+    for (int earlier = 1; earlier < weekday; ++earlier)
+        index += static_cast<int>(words.todaysWeekdayWords[static_cast<size_t>(earlier)].size());
+    const QString lowercased = text::lowercased(text);
+    const int wordCount = static_cast<int>(words.todaysWeekdayWords[static_cast<size_t>(weekday)].size());
+    for (int word = 0; word < wordCount; ++word, ++index) {
+        if (!patterns.first(List::todaysWeekdayWords, index, lowercased)) continue;
+        return !patterns.first(List::todaysWeekdayNextWords, index, lowercased);
+    }
+    return false;
+}
+
+Date SentenceParser::rebaseDetectedDate(Date detected, const QString& matchedText, Date now, Date currentMoment,
+                                        const TimeZone& zone) {
+    const GregorianCalendar calendar(zone);
+    QStringList names = calendar.weekdaySymbols(GregorianCalendar::SymbolWidth::Full);
+    for (QString name : calendar.weekdaySymbols(GregorianCalendar::SymbolWidth::Short)) {
+        if (name.size() == 1) name += QString::fromUtf8("曜");
+        names.append(name);
+    }
+    const Date nowDay = calendar.startOfDay(now);
+    std::optional<Date> target;
+    bool named = false;
+    for (QString name : names) {
+        if (name.size() >= 5) name.chop(1);
+        if (name.isEmpty() || !text::containsFolded(matchedText, name)) continue;
+        const int days = (calendar.component(CalendarComponent::Weekday, detected) -
+                          calendar.component(CalendarComponent::Weekday, nowDay) + 7) %
+                         7;
+        target = calendar.adding(CalendarComponent::Day, days, nowDay);
+        named = true;
+        break;
+    }
+    if (!named) {
+        const int shift = calendar.dayDifference(currentMoment, now);
+        target = calendar.adding(CalendarComponent::Day, shift, calendar.startOfDay(detected));
+    }
+    if (!target) return detected;
+    const int days = calendar.dayDifference(detected, *target);
+    return calendar.adding(CalendarComponent::Day, days, detected).value_or(detected);
+}
+
+std::optional<SentenceParser::DateMatch> SentenceParser::matchDate(const QString& text, const DateStageInputs& inputs,
+                                                                   const QuickAddPatterns& patterns) {
+    if (std::optional<DateMatch> keyword = matchKeywordDate(text, inputs.now, inputs.zone, patterns)) return keyword;
+
+    const std::optional<DetectedDate> detected =
+        inputs.detector ? inputs.detector->firstMatch(text, inputs.now, inputs.zone) : std::nullopt;
+    if (!detected || !detected->date) return matchRelativeOffset(text, inputs.now, inputs.zone, patterns);
+
+    const bool maps = detected->location >= 0 && detected->length >= 0 &&
+                      detected->location + detected->length <= text.size();
+    const GregorianCalendar calendar = parseCalendar(inputs.zone);
+    Date start = *detected->date;
+    if (inputs.demoActive) {
+        const QString matched = maps ? text.mid(detected->location, detected->length) : QString();
+        start = rebaseDetectedDate(start, matched, inputs.now, inputs.currentMoment, inputs.zone);
+    }
+    const bool timed = hasExplicitTime(*detected, text, patterns);
+    const Date earliest = inputs.now.addingSeconds(-kPastToleranceSeconds);
+    Date end;
+    const auto weekCorrection = [&] {
+        if (!mentionsTodaysWeekday(text, inputs.now, inputs.zone, patterns)) return;
+        const std::optional<Date> weekEarlier = calendar.adding(CalendarComponent::WeekOfYear, -1, start);
+        if (!weekEarlier || *weekEarlier < earliest) return;
+        end = end.addingSeconds(-start.secondsSince(*weekEarlier));
+        start = *weekEarlier;
+    };
+    if (detected->durationSeconds > 0) {
+        end = start.addingSeconds(detected->durationSeconds);
+        if (timed) weekCorrection();
+    } else if (timed) {
+        end = start.addingSeconds(kHourSeconds);
+        weekCorrection();
+    } else {
+        start = calendar.startOfDay(start);
+        end = nextDay(calendar, start);
+    }
+    if (timed && start < earliest) {
+        start = start.addingSeconds(kWeekSeconds);
+        end = end.addingSeconds(kWeekSeconds);
+    }
+    std::optional<TextRange> range;
+    if (maps) range = TextRange{detected->location, detected->location + detected->length};
+    return DateMatch{range, start, end, !timed};
+}
+
+// --- Offsets and durations ---------------------------------------------------
+
+std::optional<double> SentenceParser::readNumber(const QString& digits) {
+    QString ascii;
+    ascii.reserve(digits.size());
+    for (const char32_t codePoint : digits.toUcs4()) {
+        const int value = QChar::digitValue(codePoint);
+        if (value >= 0)
+            ascii.append(QChar(u'0' + value));
+        else
+            ascii.append(QString::fromUcs4(&codePoint, 1));
+    }
+    bool ok = false;
+    const double number = ascii.toDouble(&ok);
+    if (!ok || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+bool SentenceParser::isHourUnit(const QString& unit) {
+    static const QStringList prefixes = {
+        QStringLiteral("h"),     QStringLiteral("godz"),  QStringLiteral("std"),      QStringLiteral("stunde"),
+        QStringLiteral("hora"),  QStringLiteral("heure"), QString::fromUtf8("час"),   QStringLiteral("time"),
+        QStringLiteral("uur"),   QStringLiteral("uren"),  QString::fromUtf8("ساع")};
+    static const QStringList words = {QString::fromUtf8("ч"),    QStringLiteral("ora"),  QStringLiteral("ore"),
+                                      QString::fromUtf8("時間"), QString::fromUtf8("小时"), QString::fromUtf8("小時"),
+                                      QString::fromUtf8("시간"), QString::fromUtf8("giờ"), QString::fromUtf8("tiếng")};
+    for (const QString& prefix : prefixes)
+        if (unit.startsWith(prefix)) return true;
+    return words.contains(unit);
+}
+
+std::optional<SentenceParser::DateMatch> SentenceParser::matchRelativeOffset(const QString& text, Date now,
+                                                                             const TimeZone& zone,
+                                                                             const QuickAddPatterns& patterns) {
+    Q_UNUSED(zone);
+    std::optional<RegexMatch> match = patterns.first(Id::relativeOffset, text);
+    if (!match) match = patterns.first(Id::relativeOffsetAfter, text);
+    if (!match || match->groupCount() < 2 || match->range().end() > text.size()) return std::nullopt;
+    const std::optional<double> amount = readNumber(match->captured(1));
+    if (!amount) return std::nullopt;
+    const double unitSeconds = isHourUnit(text::lowercased(match->captured(2))) ? kHourSeconds : 60;
+    const Date target = now.addingSeconds(*amount * unitSeconds);
+    // Cut to the minute on the instant itself: a wall time in the hour a
+    // daylight-saving change repeats would read back as its first occurrence.
+    const double unixSeconds = target.unixSeconds();
+    const Date start = Date::fromUnixSeconds(std::floor(unixSeconds / 60) * 60);
+    return DateMatch{rangeOf(*match), start, start.addingSeconds(kHourSeconds), false};
+}
+
+bool SentenceParser::mentionsAllDay(const QString& lowercased) {
+    for (const QString& phrase : QuickAddWords::shared().allDayPhrases)
+        if (containsPhrase(lowercased, phrase)) return true;
+    return false;
+}
+
+SentenceParser::DurationMatch SentenceParser::matchDuration(const QString& text, const QuickAddPatterns& patterns) {
+    DurationMatch result;
+    if (mentionsAllDay(text::lowercased(text))) result.isAllDay = true;
+    for (const Id id : {Id::durationFor, Id::durationBeforeMeeting, Id::durationCjk}) {
+        const std::optional<RegexMatch> match = patterns.first(id, text);
+        if (!match || match->groupCount() < 2) continue;
+        const std::optional<double> amount = readNumber(match->captured(1));
+        if (!amount) continue;
+        result.seconds = *amount * (isHourUnit(text::lowercased(match->captured(2))) ? kHourSeconds : 60);
+        break;
+    }
+    return result;
+}
+
+}  // namespace orvu
