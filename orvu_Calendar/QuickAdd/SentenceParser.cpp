@@ -1,15 +1,142 @@
 #include "orvu_Calendar/QuickAdd/SentenceParser.h"
 
+#include "OrvuCore/Event/EventDraft.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
+#include "orvu_Calendar/QuickAdd/EventTitleSuggestion.h"
+#include "orvu_Calendar/QuickAdd/PhraseSearch.h"
 #include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
+#include "orvu_Calendar/QuickAdd/QuickAddWords.h"
 
 namespace orvu {
 
+namespace {
+
+using List = QuickAddPatterns::List;
+using TextRange = SentenceParser::TextRange;
+
+ParsedSpan spanOf(const TextRange& range, ParsedSpan::Kind kind) {
+    return ParsedSpan(ParsedSpan::Range(range.start, std::max(range.start, range.end)), kind);
+}
+
+TextRange rangeOf(const ParsedSpan& span) {
+    return {span.range().lowerBound, span.range().upperBound};
+}
+
+}  // namespace
+
+bool SentenceParser::mentionsMeetOptOut(const QString& lowercased) {
+    for (const QString& phrase : QuickAddWords::shared().meetOptOutPhrases)
+        if (lowercased.contains(phrase)) return true;
+    return false;
+}
+
+bool SentenceParser::mentionsOnlineMeeting(const QString& lowercased) {
+    for (const QString& word : QuickAddWords::shared().onlineMeetingWords)
+        if (containsPhrase(lowercased, word)) return true;
+    return false;
+}
+
 PartialDraft SentenceParser::parse(const QString& text, const SentenceParseContext& context) {
     if (text::trimmed(text).isEmpty()) return PartialDraft::empty();
-    Q_UNUSED(context);
-    EventDraft draft(text::trimmed(text), QString(), QString(), false, std::nullopt, {}, {}, {}, std::nullopt, false);
-    return PartialDraft(draft, {}, true);
+    const QuickAddPatterns& patterns = context.patterns ? *context.patterns : QuickAddPatterns::shared();
+
+    ConsumedOffsets consumed(text.size());
+    std::vector<ParsedSpan> spans;
+    QStringList attendeeNames;
+    std::optional<QString> location;
+    const auto accept = [&](const TextRange& range, ParsedSpan::Kind kind) {
+        spans.push_back(spanOf(range, kind));
+        consumed.add(range);
+    };
+
+    // Dates.
+    const DateStageInputs dateInputs{context.now, context.zone, context.detector, context.demoActive,
+                                     context.currentMoment};
+    const std::optional<DateMatch> date = matchDate(text, dateInputs, patterns);
+    std::optional<Date> start = date ? date->start : std::nullopt;
+    std::optional<Date> end = date ? date->end : std::nullopt;
+    const bool dateIsAllDay = date && date->isAllDay;
+    if (date && date->range) accept(*date->range, ParsedSpan::Kind::date);
+
+    // Tagged names, then the place.
+    const TaggedNames tagged = tagNames(text, context.tagger, patterns);
+    for (const TextRange& person : tagged.people) {
+        accept(person, ParsedSpan::Kind::attendee);
+        attendeeNames.append(text.mid(person.start, person.length()));
+    }
+    if (tagged.placeRange) {
+        accept(*tagged.placeRange, ParsedSpan::Kind::location);
+        location = tagged.placeText;
+    } else if (const std::optional<PlaceMatch> place = matchPlace(text, patterns)) {
+        dropAttendeesInside(place->range, spans, attendeeNames, text);
+        const bool overlapsOther = std::any_of(spans.begin(), spans.end(), [&](const ParsedSpan& span) {
+            return rangeOf(span).overlaps(place->range);
+        });
+        if (!overlapsOther) {
+            accept(place->range, ParsedSpan::Kind::location);
+            location = place->text;
+        }
+    }
+    const auto firstLocation = std::find_if(spans.begin(), spans.end(), [](const ParsedSpan& span) {
+        return span.kind() == ParsedSpan::Kind::location;
+    });
+    if (firstLocation != spans.end()) {
+        const TextRange placeRange = rangeOf(*firstLocation);
+        dropAttendeesInside(placeRange, spans, attendeeNames, text);
+    }
+
+    // Named guests.
+    for (const GuestMatch& guest : matchAttendeeNames(text, consumed, patterns)) {
+        if (consumed.intersects(guest.range)) continue;
+        accept(guest.range, ParsedSpan::Kind::attendee);
+        if (!attendeeNames.contains(guest.name)) attendeeNames.append(guest.name);
+    }
+
+    // All day, duration, time range.
+    const DurationMatch duration = matchDuration(text, patterns);
+    const bool isAllDay = duration.isAllDay.value_or(false) || dateIsAllDay;
+    if (duration.seconds && start) end = start->addingSeconds(*duration.seconds);
+    if (!isAllDay && start) {
+        if (const std::optional<TimeRangeMatch> range = matchTimeRange(text, *start, context.zone, patterns)) {
+            start = range->start;
+            end = range->end;
+        }
+    }
+
+    // Calendar tag and addresses.
+    std::optional<QString> calendarHint;
+    if (const std::optional<CalendarTagMatch> tag = matchCalendarTag(text, context.calendarNames, patterns)) {
+        accept(tag->range, ParsedSpan::Kind::calendar);
+        calendarHint = tag->hint;
+    }
+    const QStringList attendeeEmails = matchEmailAddresses(text);
+    const QString lowercased = text::lowercased(text);
+    const QStringList relations = relationsMentioned(lowercased, patterns);
+
+    // Conference keywords and the meeting wish.
+    for (int index = 0; index < patterns.count(List::conferenceKeywords); ++index) {
+        const std::optional<RegexMatch> match = patterns.first(List::conferenceKeywords, index, text);
+        if (!match) continue;
+        const TextRange range{match->range().start, match->range().end()};
+        if (!consumed.intersects(range)) accept(range, ParsedSpan::Kind::conference);
+    }
+    const bool hasConference = std::any_of(spans.begin(), spans.end(), [](const ParsedSpan& span) {
+        return span.kind() == ParsedSpan::Kind::conference;
+    });
+    const bool requestsMeet =
+        (hasConference || mentionsOnlineMeeting(lowercased)) && !mentionsMeetOptOut(lowercased);
+
+    const QString title = suggestedEventTitle(text, attendeeNames, relations, mentionsFocusTime(lowercased),
+                                              context.userFirstName, patterns);
+    QString startISO;
+    QString endISO;
+    if (start) {
+        startISO = EventDraft::isoFormatter().string(*start);
+        endISO = EventDraft::isoFormatter().string(end.value_or(*start));
+    }
+    EventDraft draft(title, startISO, endISO, isAllDay, location, attendeeEmails, attendeeNames, relations,
+                     calendarHint, requestsMeet);
+    return PartialDraft(std::move(draft), std::move(spans), true);
 }
 
 bool isNonBlank(const std::optional<QString>& text) {

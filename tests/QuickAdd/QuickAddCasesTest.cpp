@@ -43,6 +43,11 @@ std::vector<CaseEntry> allCases() {
     return entries;
 }
 
+// A failing case names itself in the test name and the message, not as bytes.
+void PrintTo(const CaseEntry& entry, std::ostream* out) {
+    *out << entry.name;
+}
+
 class QuickAddCases : public ::testing::TestWithParam<CaseEntry> {};
 
 TEST_P(QuickAddCases, ReadAsExpected) {
