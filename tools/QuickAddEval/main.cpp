@@ -1,10 +1,11 @@
-// quickadd-eval --cases FILE... [--json]
+// quickadd-eval --cases FILE... [--json] [--diff]
 //
 // Reads labelled quick-add sentences (the case format of tests/QuickAdd/README.md),
 // parses each one and prints, per language and per field, the share read as
 // labelled with the ids that were not. Exits 0 whatever the figures; 2 for bad
 // arguments, 1 for a case file that cannot be read or holds a malformed line
-// (the message names file:line).
+// (the message names file:line). --diff also prints, after the text report,
+// each case not read as labelled with its failing fields.
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QJsonObject>
@@ -26,7 +27,7 @@ void printError(const QString& message) {
 
 int usage(const QString& problem) {
     printError(problem);
-    std::fputs("usage: quickadd-eval --cases FILE... [--json]\n", stderr);
+    std::fputs("usage: quickadd-eval --cases FILE... [--json] [--diff]\n", stderr);
     return kBadArguments;
 }
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QStringList files;
     bool json = false;
+    bool diff = false;
     bool readingFiles = false;
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     for (const QString& argument : arguments) {
@@ -52,8 +54,10 @@ int main(int argc, char** argv) {
             readingFiles = true;
         } else if (argument == QLatin1String("--json")) {
             json = true;
+        } else if (argument == QLatin1String("--diff")) {
+            diff = true;
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            std::fputs("usage: quickadd-eval --cases FILE... [--json]\n", stdout);
+            std::fputs("usage: quickadd-eval --cases FILE... [--json] [--diff]\n", stdout);
             return 0;
         } else if (argument.startsWith(QLatin1Char('-'))) {
             return usage(QStringLiteral("unknown option %1").arg(argument));
@@ -79,15 +83,22 @@ int main(int argc, char** argv) {
 
     const orvu::QuickAddPatterns& patterns = orvu::QuickAddPatterns::shared();
     orvu::QuickAddEvalReport report;
+    QString diffs;
     for (const orvu::QuickAddCase& quickAddCase : cases) {
+        orvu::CaseComparison comparison;
         try {
             const orvu::PartialDraft parse = orvu::runQuickAddCase(quickAddCase, patterns);
-            report.add(quickAddCase.language, orvu::compareQuickAddCase(quickAddCase, parse));
+            comparison = orvu::compareQuickAddCase(quickAddCase, parse);
         } catch (const std::exception& error) {
             const QString reason = QStringLiteral("the parse failed: ") + QString::fromUtf8(error.what());
             printError(quickAddCase.where() + QStringLiteral(": ") + reason);
-            report.add(quickAddCase.language, failedEverywhere(quickAddCase, reason));
+            comparison = failedEverywhere(quickAddCase, reason);
         }
+        report.add(quickAddCase.language, comparison);
+        if (!comparison.passed())
+            diffs += QStringLiteral("\n%1 \"%2\"\n  %3\n")
+                         .arg(quickAddCase.where(), quickAddCase.sentence,
+                              comparison.diff().replace(QLatin1Char('\n'), QStringLiteral("\n  ")));
     }
 
     if (json) {
@@ -97,7 +108,7 @@ int main(int argc, char** argv) {
     } else {
         const QString header =
             QStringLiteral("quickadd-eval: %1 cases from %2 files\n\n").arg(cases.size()).arg(files.size());
-        const QByteArray out = QString(header + report.text()).toUtf8();
+        const QByteArray out = QString(header + report.text() + (diff ? diffs : QString())).toUtf8();
         std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     }
     return 0;

@@ -152,6 +152,17 @@ TEST(QuickAddEvalProgram, PrintsJsonPerLanguageAndFieldAndExitsZero) {
     }
 }
 
+TEST(QuickAddEvalProgram, PrintsTextBlocksPerLanguageThenAll) {
+    const EvalRun run = runEval({QStringLiteral("--cases"), kFixtures + QStringLiteral("/report.jsonl")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString text = QString::fromUtf8(run.out);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("quickadd-eval: 3 cases from 1 files\n"))) << run.out.toStdString();
+    const qsizetype en = text.indexOf(QStringLiteral("\nen (2 cases)\n"));
+    const qsizetype pl = text.indexOf(QStringLiteral("\npl (1 case)\n"));
+    const qsizetype all = text.indexOf(QStringLiteral("\nall languages (3 cases)\n"));
+    EXPECT_TRUE(en > 0 && pl > en && all > pl) << run.out.toStdString();
+}
+
 TEST(QuickAddEvalProgram, RefusesBadArgumentsAndBadFilesNamingTheLine) {
     struct Row {
         QStringList arguments;
