@@ -94,7 +94,11 @@ QList<Fixed> fixedPatterns() {
          text(R"re(\b([WwZz]|[Zz]e|[Dd]o|[Uu]|[Ww]ith|[Mm]it|[Cc]on|[Aa]vec|[Cc]on|[Cc]om|[Mm]ed|[Mm]et|[Vv]ới|[Cc]ùng|[Сс]о?)\s+([\p{Lu}][\p{L}\p{M}]{1,})(?:\s+([\p{Lu}][\p{L}\p{M}]{0,2}\.?))?\b)re"),
          kExactCase},
         {Id::calendarTag, "calendarTag", text(R"re(#(\w+))re"), kExactCase},
-        {Id::titleEmail, "titleEmail", text(R"re([A-Za-z0-9._%+\-]+@[A-Za-z0-9.\-]+\.[A-Za-z]{2,})re"), kExactCase},
+        // An address starts where its run of local-part characters starts and
+        // that run is never given back, so a long run without an "@" costs one
+        // pass instead of a search from each of its characters.
+        {Id::titleEmail, "titleEmail",
+         text(R"re((?<![A-Za-z0-9._%+\-])[A-Za-z0-9._%+\-]++@[A-Za-z0-9.\-]+\.[A-Za-z]{2,})re"), kExactCase},
     };
 }
 
