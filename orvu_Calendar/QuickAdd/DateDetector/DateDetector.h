@@ -16,6 +16,10 @@ struct DetectedDate {
     int length = 0;
     std::optional<Date> date;
     double durationSeconds = 0;
+    // Whether the match names a time of day ("at 9", "15h", "9-10am"), not
+    // only a day. A match with a time is written with a marker the parser's
+    // explicit-time test recognises.
+    bool hasTime = false;
 
     bool operator==(const DetectedDate&) const = default;
 };

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace orvu {
+
+// The words the date detector reads, per language, from the data files under
+// ":/quickadd/dates/" (one JSON object per language, see en.json). Weekday and
+// month names come from the calendar's symbols of each language's locale;
+// a file adds the forms the symbols lack (inflections, spoken abbreviations)
+// and the words around dates and times. A new form is a row in a file.
+//
+// Loaded once per process on first use (thread-safe), immutable afterwards.
+// A file that does not read is an error the first load throws
+// (std::runtime_error naming the file): the tables ship with the library.
+struct DateWordTables {
+    enum class Meridiem { Am, Pm };
+    // How a word before a weekday moves it: "next"-like words keep the next
+    // such weekday; next-week words ("下周", "来週") take that weekday of the
+    // following Monday-first week.
+    enum class WeekdayPrefix { Plain, NextWeek };
+
+    // One language's test samples: a text the detector must read as one
+    // whole match, and whether that match names a time of day.
+    struct Sample {
+        QString language;
+        QString text;
+        bool hasTime = false;
+        // Set when the parser's explicit-time test cannot see this language's
+        // natural time marker (see the language file); reported, not asserted.
+        QString markerNote;
+    };
+
+    // Keys are case-folded and without a trailing period.
+    QHash<QString, int> weekdays;      // -> 1 Sunday ... 7 Saturday
+    QHash<QString, int> months;        // -> 1 ... 12
+    QHash<QString, int> relativeDays;  // -> days from today
+    QHash<QString, WeekdayPrefix> weekdayPrefixes;
+    QHash<QString, Meridiem> meridiemsBefore;  // "午後" 3時
+    QHash<QString, Meridiem> meridiemsAfter;   // 3 "pm"
+    QHash<QString, int> clockWords;            // -> minutes after midnight ("noon")
+
+    QStringList weekdaySuffixes;         // "prochain", "tới"
+    QStringList timedPrefixes;           // before a date, kept only when a time follows ("am")
+    QStringList dayPrefixes;             // before "<day> <month>" ("le", "ngày")
+    QStringList dayMonthJoiners;         // "10 de marzo", "10th of March"
+    QStringList yearJoiners;             // "de 2026", "năm 2026"
+    QStringList ordinals;                // "th", "er", "."
+    QStringList timePrefixes;            // "at", "o", "a las", "в"
+    QStringList hourSuffixes;            // "h", "時", "시", "giờ"
+    QStringList minuteSuffixes;          // "分", "분", "phút"
+    QStringList halfWords;               // "半", "반", "rưỡi"
+    QStringList rangeOpeners;            // "from", "od"
+    QStringList rangeJoiners;            // "to", "do", "bis"
+    QStringList rangeClosers;            // "まで", "까지"
+    QStringList joiners;                 // between a date and a time ("on", "の")
+    QStringList locales;                 // each language's locale, for the symbols
+    QSet<QString> weakMeridiems;         // day periods that need another marker ("rano", "sáng")
+    QSet<QString> unmarkedRangeJoiners;  // "from 3 to 5", "od 9 do 11" read without a marker
+    QSet<QString> notNames;              // symbol forms that are common words ("mer", "sam"), folded
+
+    QList<Sample> samples;
+
+    static const DateWordTables& shared();
+    // The key a word is filed under: case-folded, spaces collapsed, without
+    // trailing periods.
+    static QString keyOf(const QString& word);
+};
+
+}  // namespace orvu
