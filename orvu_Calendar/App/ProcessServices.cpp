@@ -14,6 +14,7 @@
 #include "orvu_Calendar/App/PresencePublisher.h"
 #include "orvu_Calendar/App/SoftwareUpdate.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
+#include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
 
 namespace orvu {
 
@@ -33,6 +34,9 @@ constexpr const char* kPresenceDeviceKey = "focusPresenceDeviceID";
 
 ProcessServices::ProcessServices(Environment environment, QObject* parent)
     : QObject(parent), m_environment(std::move(environment)) {
+    // Quick add's patterns take a moment to compile: a worker builds them now,
+    // so the first typed sentence does not wait on the GUI thread.
+    QuickAddPatterns::warmUpShared();
     if (!m_environment.defaults) m_environment.defaults = UserDefaults::standard();
     m_diagnostics = std::make_shared<Diagnostics>(std::make_shared<UnavailableCrashReporterClient>(),
                                                   m_environment.defaults, Diagnostics::processSettings());

@@ -672,6 +672,14 @@ IcuDateDetector::IcuDateDetector(const QString& locale)
     : m_order(orderOf(locale.isEmpty() ? currentLocaleIdentifier() : locale)),
       m_patterns(DateDetectorPatterns::shared()) {}
 
+QStringList IcuDateDetector::weekdayNames() {
+    return DateDetectorPatterns::shared()->weekdays.keys();
+}
+
+QStringList IcuDateDetector::monthNames() {
+    return DateDetectorPatterns::shared()->months.keys();
+}
+
 std::optional<DetectedDate> IcuDateDetector::firstMatch(const QString& sentence, Date reference,
                                                         const TimeZone& zone) const {
     const GregorianCalendar calendar(zone, "en_US_POSIX");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <memory>
 
 #include "orvu_Calendar/QuickAdd/DateDetector/DateDetector.h"
@@ -35,6 +36,11 @@ public:
 
     std::optional<DetectedDate> firstMatch(const QString& sentence, Date reference,
                                            const TimeZone& zone) const override;
+
+    // Every weekday and month name the detector reads (case-folded, from the
+    // symbols and the tables), for the checks that go over each entry.
+    static QStringList weekdayNames();
+    static QStringList monthNames();
 
     enum class NumericOrder { MonthDayYear, DayMonthYear, YearMonthDay };
     NumericOrder numericOrder() const { return m_order; }
