@@ -9,6 +9,7 @@
 #include <random>
 
 #include "orvu_Calendar/QuickAdd/DateDetector/DateDetector.h"
+#include "orvu_Calendar/QuickAdd/DateDetector/IcuDateDetector.h"
 #include "orvu_Calendar/QuickAdd/NameTagger.h"
 #include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
 #include "orvu_Calendar/QuickAdd/SentenceParser.h"
@@ -17,7 +18,7 @@ namespace orvu {
 namespace {
 
 std::unique_ptr<DateDetector> benchDetector() {
-    return std::make_unique<NullDateDetector>();
+    return std::make_unique<IcuDateDetector>(QStringLiteral("en_US"));
 }
 
 // Sentences people type in the fifteen languages, each under 120 units.

@@ -132,41 +132,48 @@ QList<QuickAddPatterns::PatternText> listPatterns(QuickAddPatterns::List list) {
     using List = QuickAddPatterns::List;
     const QuickAddWords& words = QuickAddWords::shared();
     QList<QuickAddPatterns::PatternText> texts;
-    const auto add = [&](const QString& pattern, Options options) {
+    const auto add = [&](const QString& pattern, Options options, const QString& requiredText = QString()) {
         texts.append({listName(list) + QLatin1Char('[') + QString::number(texts.size()) + QLatin1Char(']'), pattern,
-                      options});
+                      options, requiredText});
+    };
+    // A fragment without pattern syntax matches only its own text.
+    const auto plainText = [](const QString& fragment) {
+        for (const QChar character : fragment)
+            if (QStringView(u"\\^$.|?*+()[]{}").contains(character)) return QString();
+        return fragment;
     };
     const auto literal = [](const QString& word) { return RegularExpression::escapedPattern(word); };
     switch (list) {
         case List::conferenceKeywords:
             for (const QuickAddWords::Conference& conference : words.conferenceKeywords)
-                add(QStringLiteral("\\b") + literal(conference.keyword) + QStringLiteral("\\b"), kIgnoreCase);
+                add(QStringLiteral("\\b") + literal(conference.keyword) + QStringLiteral("\\b"), kIgnoreCase,
+                    conference.keyword);
             break;
         case List::todaysWeekdayWords:
             for (int weekday = 1; weekday <= 7; ++weekday)
                 for (const QString& word : words.todaysWeekdayWords[static_cast<size_t>(weekday)])
                     add(QStringLiteral("(?<![\\p{L}\\p{N}])") + literal(word) + QStringLiteral("(?![\\p{L}\\p{N}])"),
-                        kExactCase);
+                        kExactCase, word);
             break;
         case List::todaysWeekdayNextWords:
             for (int weekday = 1; weekday <= 7; ++weekday)
                 for (const QString& word : words.todaysWeekdayWords[static_cast<size_t>(weekday)])
-                    add(QStringLiteral("\\bnext\\s+") + literal(word) + QStringLiteral("\\b"), kExactCase);
+                    add(QStringLiteral("\\bnext\\s+") + literal(word) + QStringLiteral("\\b"), kExactCase, word);
             break;
         case List::relationPhrases:
             for (const QuickAddWords::Relation& relation : words.relations)
                 for (const QString& phrase : relation.phrases)
-                    add(QStringLiteral("(?<!\\p{L})") + literal(phrase) + QStringLiteral("(?!\\p{L})"), kExactCase);
+                    add(QStringLiteral("(?<!\\p{L})") + literal(phrase) + QStringLiteral("(?!\\p{L})"), kExactCase, phrase);
             break;
         case List::activityWords:
         case List::activityRemovals:
             for (const QString& word : words.activityWords)
                 add(QStringLiteral("\\b") + literal(word) + QStringLiteral("\\b"),
-                    list == List::activityWords ? kExactCase : kIgnoreCase);
+                    list == List::activityWords ? kExactCase : kIgnoreCase, word);
             break;
         case List::focusTitleStopWords:
             for (const QString& fragment : words.focusTitleStopWords)
-                add(QStringLiteral("\\b") + fragment + QStringLiteral("\\b"), kIgnoreCase);
+                add(QStringLiteral("\\b") + fragment + QStringLiteral("\\b"), kIgnoreCase, plainText(fragment));
             break;
         case List::titleRemovals:
             for (const QString& pattern : words.titleRemovalPatterns) add(pattern, kIgnoreCase);
@@ -182,7 +189,7 @@ QList<QuickAddPatterns::PatternText> listPatterns(QuickAddPatterns::List list) {
 QList<QuickAddPatterns::PatternText> QuickAddPatterns::patternTexts() {
     QList<PatternText> texts;
     for (const Fixed& fixed : fixedPatterns())
-        texts.append({QString::fromLatin1(fixed.name), fixed.pattern, fixed.options});
+        texts.append({QString::fromLatin1(fixed.name), fixed.pattern, fixed.options, QString()});
     for (int list = 0; list < static_cast<int>(List::count); ++list) texts += listPatterns(static_cast<List>(list));
     return texts;
 }
@@ -192,6 +199,7 @@ QuickAddPatterns::QuickAddPatterns(RegexLimits limits) {
     const QList<Fixed> fixed = fixedPatterns();
     m_compiled.reserve(static_cast<size_t>(fixed.size()) + 400);
     const auto compile = [&](const PatternText& text) {
+        m_requiredTexts.push_back(text.requiredText);
         try {
             m_compiled.emplace_back(RegularExpression(text.pattern, text.options, limits));
         } catch (const RegexError& error) {
@@ -201,7 +209,8 @@ QuickAddPatterns::QuickAddPatterns(RegexLimits limits) {
     };
     for (int index = 0; index < static_cast<int>(Id::count); ++index) {
         Q_ASSERT(static_cast<int>(fixed.at(index).id) == index);
-        compile({QString::fromLatin1(fixed.at(index).name), fixed.at(index).pattern, fixed.at(index).options});
+        compile({QString::fromLatin1(fixed.at(index).name), fixed.at(index).pattern, fixed.at(index).options,
+                 QString()});
     }
     for (int list = 0; list < static_cast<int>(List::count); ++list) {
         m_listStart.push_back(static_cast<int>(m_compiled.size()));
@@ -248,12 +257,23 @@ QList<RegexMatch> QuickAddPatterns::all(Id id, const QString& text) const {
     return guarded(expression, [&] { return expression->allMatches(text); }, QList<RegexMatch>());
 }
 
+bool QuickAddPatterns::mayMatch(int index, const QString& text) const {
+    if (index < 0 || index >= static_cast<int>(m_requiredTexts.size())) return false;
+    const QString& required = m_requiredTexts[static_cast<size_t>(index)];
+    if (required.isEmpty()) return true;
+    const RegularExpression* expression = at(index);
+    const bool ignoreCase = expression && expression->options().testFlag(Option::CaseInsensitive);
+    return text.contains(required, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
+}
+
 std::optional<RegexMatch> QuickAddPatterns::first(List list, int index, const QString& text) const {
+    if (!mayMatch(indexOf(list, index), text)) return std::nullopt;
     const RegularExpression* expression = at(indexOf(list, index));
     return guarded(expression, [&] { return expression->firstMatch(text); }, std::optional<RegexMatch>());
 }
 
 QString QuickAddPatterns::removeAll(List list, int index, const QString& text) const {
+    if (!mayMatch(indexOf(list, index), text)) return text;
     const RegularExpression* expression = at(indexOf(list, index));
     return guarded(expression, [&] { return expression->replaceAll(text, QString()); }, text);
 }

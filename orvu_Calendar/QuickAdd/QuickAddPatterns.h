@@ -83,6 +83,9 @@ public:
         QString name;  // "place", "relationPhrases[3]"
         QString pattern;
         RegularExpression::Options options;
+        // A text every match contains (a word list's word), with the
+        // pattern's letter case rule; a text without it is not searched.
+        QString requiredText;
     };
 
     // Every pattern text, fixed ones first, then the lists in order.
@@ -157,7 +160,10 @@ private:
     auto guarded(const RegularExpression* expression, Search search, decltype(search()) fallback) const
         -> decltype(search());
 
+    bool mayMatch(int index, const QString& text) const;
+
     std::vector<std::optional<RegularExpression>> m_compiled;
+    std::vector<QString> m_requiredTexts;
     std::vector<int> m_listStart;  // per List, then the end
     QStringList m_refused;
     mutable std::atomic<int> m_limitHits{0};
