@@ -10,26 +10,6 @@ namespace orvu {
 
 namespace {
 
-struct CodePoint {
-    char32_t value = 0;
-    int units = 0;  // 1 or 2 UTF-16 units
-};
-
-CodePoint codePointAt(const QString& text, qsizetype position) {
-    const QChar first = text.at(position);
-    if (first.isHighSurrogate() && position + 1 < text.size() && text.at(position + 1).isLowSurrogate())
-        return {QChar::surrogateToUcs4(first, text.at(position + 1)), 2};
-    return {first.unicode(), 1};
-}
-
-char32_t codePointBefore(const QString& text, qsizetype position) {
-    if (position <= 0) return 0;
-    const QChar last = text.at(position - 1);
-    if (last.isLowSurrogate() && position >= 2 && text.at(position - 2).isHighSurrogate())
-        return QChar::surrogateToUcs4(text.at(position - 2), last);
-    return last.unicode();
-}
-
 // Simple case folding keeps one code point for one, so offsets in the folded
 // sentence are offsets in the sentence.
 char32_t folded(char32_t codePoint) {

@@ -4,7 +4,13 @@
 
 namespace orvu {
 
-namespace {
+CodePoint codePointAt(const QString& text, qsizetype position) {
+    if (position >= text.size()) return {};
+    const QChar first = text.at(position);
+    if (first.isHighSurrogate() && position + 1 < text.size() && text.at(position + 1).isLowSurrogate())
+        return {QChar::surrogateToUcs4(first, text.at(position + 1)), 2};
+    return {first.unicode(), 1};
+}
 
 char32_t codePointBefore(const QString& text, qsizetype position) {
     if (position <= 0) return 0;
@@ -13,16 +19,6 @@ char32_t codePointBefore(const QString& text, qsizetype position) {
         return QChar::surrogateToUcs4(text.at(position - 2), last);
     return last.unicode();
 }
-
-char32_t codePointAt(const QString& text, qsizetype position) {
-    if (position >= text.size()) return 0;
-    const QChar first = text.at(position);
-    if (first.isHighSurrogate() && position + 1 < text.size() && text.at(position + 1).isLowSurrogate())
-        return QChar::surrogateToUcs4(first, text.at(position + 1));
-    return first.unicode();
-}
-
-}  // namespace
 
 bool isUnspacedScript(char32_t codePoint) {
     switch (QChar::script(codePoint)) {
@@ -38,10 +34,10 @@ bool isUnspacedScript(char32_t codePoint) {
 
 bool containsPhrase(const QString& text, const QString& phrase) {
     if (phrase.isEmpty()) return false;
-    if (isUnspacedScript(codePointAt(phrase, 0))) return text.contains(phrase);
+    if (isUnspacedScript(codePointAt(phrase, 0).value)) return text.contains(phrase);
     for (qsizetype at = text.indexOf(phrase); at >= 0; at = text.indexOf(phrase, at + 1)) {
         const char32_t before = codePointBefore(text, at);
-        const char32_t after = codePointAt(text, at + phrase.size());
+        const char32_t after = codePointAt(text, at + phrase.size()).value;
         if ((before == 0 || !QChar::isLetter(before)) && (after == 0 || !QChar::isLetter(after))) return true;
     }
     return false;

@@ -11,6 +11,16 @@ namespace orvu {
 // without spaces between words.
 bool containsPhrase(const QString& text, const QString& phrase);
 
+// The code point that starts at `position` (0 at the end) and the number of
+// UTF-16 units it takes, and the code point that ends at `position` (0 at the
+// start). An unpaired surrogate counts as one code point.
+struct CodePoint {
+    char32_t value = 0;
+    int units = 0;
+};
+CodePoint codePointAt(const QString& text, qsizetype position);
+char32_t codePointBefore(const QString& text, qsizetype position);
+
 // Whether the code point belongs to a script written without spaces between
 // words here: Han, Hiragana, Katakana, Hangul.
 bool isUnspacedScript(char32_t codePoint);

@@ -58,14 +58,21 @@ QList<Fixed> fixedPatterns() {
         {Id::timeRange, "timeRange",
          text(R"re(\b(\d{1,2})(?::([0-5]\d))?\s*(am|pm)?\s*[-–]\s*(\d{1,2})(?::([0-5]\d))?\s*(am|pm)?\b)re"),
          kIgnoreCase},
+        // The explicit-time markers. Word markers ("o", "at", "um") stand as
+        // words, so "marzo 2027" or "format 10" name no time, and "am"/"pm"
+        // count after a number, so "samedi" and "amanhã" stay days; two hours
+        // joined by a range word ("from 3 to 5", "od 9 do 11") are times.
+        {Id::explicitTimeMeridiem, "explicitTimeMeridiem", text(R"re(\d\s*[ap]\.?m(?!\p{L}))re"), kExactCase},
         {Id::explicitTimeHours, "explicitTimeHours", text(R"re(\d{1,2}\s*h)re"), kExactCase},
-        {Id::explicitTimeO, "explicitTimeO", text(R"re(o\s*\d{1,2})re"), kExactCase},
-        {Id::explicitTimeAt, "explicitTimeAt", text(R"re(at\s*\d{1,2})re"), kExactCase},
-        {Id::explicitTimeV, "explicitTimeV", text(R"re((в|kl\.?)\s*\d{1,2})re"), kExactCase},
-        {Id::explicitTimeALas, "explicitTimeALas", text(R"re((a\s+las?|às?|om|lúc|الساعة)\s*[\d٠-٩]{1,2})re"),
+        {Id::explicitTimeO, "explicitTimeO", text(R"re((?<!\p{L})o\s*\d{1,2})re"), kExactCase},
+        {Id::explicitTimeAt, "explicitTimeAt", text(R"re((?<!\p{L})at\s*\d{1,2})re"), kExactCase},
+        {Id::explicitTimeV, "explicitTimeV", text(R"re((?<!\p{L})(в|kl\.?)\s*\d{1,2})re"), kExactCase},
+        {Id::explicitTimeALas, "explicitTimeALas",
+         text(R"re((?<!\p{L})(a\s+las?|às?|om|lúc|الساعة|um|alle|dalle|ore)\s*[\d٠-٩]{1,2})re"), kExactCase},
+        {Id::explicitTimeRange, "explicitTimeRange", text(R"re(\d{1,2}\s*(to|do|bis|til|tot|до|đến)\s*\d{1,2})re"),
          kExactCase},
         {Id::explicitTimeMarker, "explicitTimeMarker",
-         text(R"re([\d٠-٩]{1,2}\s*(時|时|點|点|시|uur|u\b|giờ|[صم]\b))re"), kExactCase},
+         text(R"re([\d٠-٩]{1,2}\s*(時|时|點|点|시|uur|uhr|u\b|giờ|[صم]\b))re"), kExactCase},
         {Id::relativeOffset, "relativeOffset",
          text(R"re((?:\b(?:za|in|en|dans|tra|fra|em|daqui(?:\s+a)?|dentro\s+de|через|om|over(?=\s*\d+\s*(?:uur|uren|minuut|minuten))|sau|بعد)\b|(?:あと|後|后))\s*([\d٠-٩]+)\s*(час\p{L}*|ч|мин\p{L}*|timer?|minutter|h|hr|hrs|hour|hours|std|stunde|stunden|godz|godz\.?|m|min|mins|minute|minutes|minuto|minutos|minuta|minuti|heure|heures|ora|ore|uur|uren|minuut|minuten|giờ|tiếng|phút|ساعة|ساعات|دقيقة|دقائق|時間|小时|小時|分))re"),
          kIgnoreCase},

@@ -29,8 +29,12 @@ constexpr double kPastToleranceSeconds = 60;
 
 // The calendar of the keyword stage and the corrections: Gregorian in the
 // parse's zone, with a locale that names nothing of its own.
+// Building one costs more than a parse's own reading, so each thread keeps
+// the last one it built (a calendar is an immutable value; copies share it).
 GregorianCalendar parseCalendar(const TimeZone& zone) {
-    return GregorianCalendar(zone, QStringLiteral("en_US_POSIX"));
+    thread_local std::optional<GregorianCalendar> last;
+    if (!last || !(last->timeZone() == zone)) last = GregorianCalendar(zone, QStringLiteral("en_US_POSIX"));
+    return *last;
 }
 
 // A decimal number of ASCII digits; the keyword patterns' "\d" also takes
@@ -121,7 +125,18 @@ std::optional<std::optional<DayFound>> keywordDay(const QString& text, Date toda
             if (target > 0) return plusDays(daysToWeekday(target, weekday, match->hasCaptured(1)), *match);
         }
     }
+    // A month or day the calendar has not ("19/3" read month first) names no
+    // date; the calendar's rolling over would make it one a year away.
     const auto calendarDate = [&](int year, int month, int day) -> std::optional<Date> {
+        if (month < 1 || month > 12 || day < 1) return std::nullopt;
+        DateComponents firstOfMonth;
+        firstOfMonth.year = year;
+        firstOfMonth.month = month;
+        firstOfMonth.day = 1;
+        const std::optional<Date> first = calendar.date(firstOfMonth);
+        const std::optional<GregorianCalendar::Range> days =
+            first ? calendar.range(CalendarComponent::Day, CalendarComponent::Month, *first) : std::nullopt;
+        if (!days || day >= days->upperBound) return std::nullopt;
         DateComponents components;
         components.year = year;
         components.month = month;
@@ -270,10 +285,10 @@ bool SentenceParser::hasExplicitTime(const DetectedDate& match, const QString& s
                                      const QuickAddPatterns& patterns) {
     if (match.location < 0 || match.length < 0 || match.location + match.length > sentence.size()) return true;
     const QString matched = text::lowercased(sentence.mid(match.location, match.length));
-    for (const char* marker : {":", "am", "pm", "noon", "midnight"})
+    for (const char* marker : {":", "noon", "midnight"})
         if (matched.contains(QLatin1String(marker))) return true;
-    for (const Id id : {Id::explicitTimeHours, Id::explicitTimeO, Id::explicitTimeAt, Id::explicitTimeV,
-                        Id::explicitTimeALas, Id::explicitTimeMarker})
+    for (const Id id : {Id::explicitTimeMeridiem, Id::explicitTimeHours, Id::explicitTimeO, Id::explicitTimeAt,
+                        Id::explicitTimeV, Id::explicitTimeALas, Id::explicitTimeRange, Id::explicitTimeMarker})
         if (patterns.found(id, matched)) return true;
     return false;
 }

@@ -22,6 +22,11 @@ TEST(ExplicitTime, ClockMarkersOfEveryLanguageCountAndDayNamesDoNot) {
         {"lúc 9", true},            {"9 uur", true},         {"9u", true},           {"الساعة ٩", true},
         {"10h", true},              {"friday", false},       {"next week", false},   {"12 march", false},
         {"пятницу", false},         {"金曜日", false},       {"3月10日", false},     {"tomorrow", false},
+        // Markers of German and Italian, and words that only hold the letters of one.
+        {"um 9", true},             {"9 Uhr", true},         {"alle 9", true},       {"alle ore 15", true},
+        {"5 p.m.", true},           {"samedi", false},       {"amanhã", false},      {"Samstag", false},
+        {"10 marzo 2027", false},   {"format 10", false},    {"from 3 to 5", true},  {"od 9 do 11", true},
+        {"2026-03-10", false},
     };
     for (const Case& c : cases) {
         const QString sentence = QString::fromUtf8(c.text);

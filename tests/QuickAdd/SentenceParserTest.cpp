@@ -213,3 +213,33 @@ TEST(EventTitleSuggestion, BuildingBlocks) {
 
 }  // namespace
 }  // namespace orvu
+
+namespace orvu {
+namespace {
+
+// White space around a sentence changes no field; every span moves by the
+// leading padding.
+TEST(SentenceParser, PaddingKeepsEveryFieldAndShiftsTheSpans) {
+    const QuickAddPatterns& patterns = QuickAddPatterns::shared();
+    const QList<QuickAddCase> cases =
+        loadQuickAddCases(QDir(QStringLiteral(ORVU_QUICKADD_CASES_DIR)).filePath(QStringLiteral("parts.jsonl")));
+    const QString lead = QStringLiteral(" \t ");
+    for (const QuickAddCase& quickAddCase : cases) {
+        QuickAddCase padded = quickAddCase;
+        padded.sentence = lead + quickAddCase.sentence + QStringLiteral("  \n");
+        const PartialDraft plain = runQuickAddCase(quickAddCase, patterns);
+        const PartialDraft shifted = runQuickAddCase(padded, patterns);
+        EXPECT_EQ(shifted.draft, plain.draft) << quickAddCase.where().toStdString();
+        ASSERT_EQ(shifted.spans.size(), plain.spans.size()) << quickAddCase.where().toStdString();
+        for (size_t index = 0; index < plain.spans.size(); ++index) {
+            const ParsedSpan::Range& range = plain.spans[index].range();
+            EXPECT_EQ(shifted.spans[index],
+                      ParsedSpan(ParsedSpan::Range(range.lowerBound + lead.size(), range.upperBound + lead.size()),
+                                 plain.spans[index].kind()))
+                << quickAddCase.where().toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvu
