@@ -87,6 +87,8 @@ void readFile(const QString& fileName, DateWordTables& tables) {
         tables.rangeClosers += stringsOf(root, "rangeClosers", "");
         tables.joiners += stringsOf(root, "joiners", "");
         for (const QString& word : stringsOf(root, "notNames", "")) tables.notNames.insert(keyOf(word));
+        for (const QString& word : stringsOf(root, "eveningDays", "")) tables.eveningDays.insert(keyOf(word));
+        for (const QString& word : stringsOf(root, "nextWeek", "")) tables.nextWeekWords.insert(keyOf(word));
         if (const json::Value* samples = json::optionalArray(root, "samples")) {
             for (std::size_t i = 0; i < samples->size(); ++i) {
                 const json::Value& sample = samples->at(i);

@@ -12,7 +12,16 @@ namespace orvu {
 // ":/quickadd/dates/" (one JSON object per language, see en.json). Weekday and
 // month names come from the calendar's symbols of each language's locale;
 // a file adds the forms the symbols lack (inflections, spoken abbreviations)
-// and the words around dates and times. A new form is a row in a file.
+// and the words around dates and times. A new form is a row in a file, and
+// a sample in its "samples" (which the tests read whole and check against the
+// parser's explicit-time test).
+//
+// A file's keys are the members below: maps ("weekdays", "months",
+// "relativeDays", "weekdayPrefixes" to "plain" or "nextWeek",
+// "meridiemsBefore"/"meridiemsAfter" to "am" or "pm", "clockWords" to minutes)
+// and word lists; besides them "dayPeriods" (after-hour words that need
+// another marker: "rano", "sáng"), "unmarkedRangeJoiners", "nextWeek",
+// "eveningDays" and "notNames" (symbol forms that are common words).
 //
 // Loaded once per process on first use (thread-safe), immutable afterwards.
 // A file that does not read is an error the first load throws
@@ -61,6 +70,8 @@ struct DateWordTables {
     QStringList locales;                 // each language's locale, for the symbols
     QSet<QString> weakMeridiems;         // day periods that need another marker ("rano", "sáng")
     QSet<QString> unmarkedRangeJoiners;  // "from 3 to 5", "od 9 do 11" read without a marker
+    QSet<QString> nextWeekWords;   // "next week", "来週": the next Monday
+    QSet<QString> eveningDays;           // relative words that name an evening ("tonight"): "at 8" is 20:00
     QSet<QString> notNames;              // symbol forms that are common words ("mer", "sam"), folded
 
     QList<Sample> samples;

@@ -1,6 +1,7 @@
 #include "orvu_Calendar/QuickAdd/DateDetector/IcuDateDetector.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QMap>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -11,6 +12,7 @@
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/QuickAdd/DateDetector/DateWordTables.h"
+#include "orvu_Calendar/QuickAdd/PhraseSearch.h"
 
 namespace orvu {
 
@@ -45,50 +47,87 @@ constexpr RegexLimits kLimits{100, 0};
 // and a time ("  on ", " の ").
 constexpr qsizetype kMaxGap = 16;
 
+// Han, kana and Hangul: words that may touch their neighbours.
 bool isCjk(QChar c) {
-    switch (c.script()) {
-        case QChar::Script_Han:
-        case QChar::Script_Hiragana:
-        case QChar::Script_Katakana:
-        case QChar::Script_Hangul:
-            return true;
-        default:
-            return false;
-    }
+    return isUnspacedScript(c.unicode());
 }
 
 enum class After { Nothing, NoWord, NoLetter };
 
-// One word as a pattern: escaped, any run of white space for a space, and
-// boundaries on the sides where the word has a letter or digit of a script
-// that spaces its words.
-QString wordPattern(const QString& word, bool before, After after) {
-    QString pattern = RegularExpression::escapedPattern(word);
-    pattern.replace(u' ', QStringLiteral("\\s+"));
-    const QChar first = word.front();
-    const QChar last = word.back();
-    QString result;
-    if (before && first.isLetterOrNumber() && !isCjk(first)) result += kNoWordBefore;
-    result += pattern;
-    if (last.isLetterOrNumber() && !isCjk(last)) {
-        if (after == After::NoWord) result += kNoWordAfter;
-        if (after == After::NoLetter) result += kNoLetterAfter;
+// One character of a word as a pattern: escaped, both letter cases as a set
+// ("[fF]"), any run of white space for a space. The expressions compile
+// without ICU's case-insensitive option, whose per-character case closure
+// costs more than the rest of a search.
+QString characterPattern(QStringView character) {
+    if (character == u" ") return QStringLiteral("\\s+");
+    if (character.size() == 1) {
+        const QChar c = character.front();
+        const QChar upper = c.toUpper();
+        const QChar lower = c.toLower();
+        const QChar title = c.toTitleCase();
+        if (upper != c || lower != c || title != c) {
+            QString set = QStringLiteral("[") + c;
+            for (const QChar variant : {upper, lower, title})
+                if (!set.contains(variant)) set += variant;
+            return set + u']';
+        }
     }
-    return result;
+    return RegularExpression::escapedPattern(character.toString());
 }
 
-// The words as one group of alternatives, longest first (so "thg 12" wins
-// over "thg 1"); a group that never matches when there are none.
-QString alternation(QStringList words, bool before = true, After after = After::NoWord) {
-    words.removeAll(QString());
-    std::sort(words.begin(), words.end(), [](const QString& a, const QString& b) {
-        return a.size() != b.size() ? a.size() > b.size() : a < b;
-    });
-    words.removeDuplicates();
-    if (words.isEmpty()) return QStringLiteral("(?!)");
-    QStringList patterns;
-    for (const QString& word : words) patterns.append(wordPattern(word, before, after));
-    return "(?:" + patterns.join(u'|') + ")";
+// The boundary after a word that ends in `last`: none after punctuation and
+// CJK, which may touch what follows.
+QString boundaryAfter(QStringView last, After after) {
+    if (last.isEmpty()) return QString();
+    const QChar c = last.front();
+    if (!c.isLetterOrNumber() || isCjk(c)) return QString();
+    if (after == After::NoWord) return kNoWordAfter;
+    if (after == After::NoLetter) return kNoLetterAfter;
+    return QString();
+}
+
+// The words as a trie of alternatives: one branch per first character, so a
+// search tries a handful of branches at each position instead of every word.
+// Within a branch longer words come before a word that ends there ("thg 12"
+// before "thg 1"), each word ending with its boundary.
+QString trieOf(const QStringList& rests, QStringView last, After after) {
+    QMap<QString, QStringList> branches;
+    bool endsHere = false;
+    for (const QString& rest : rests) {
+        if (rest.isEmpty()) {
+            endsHere = true;
+            continue;
+        }
+        const qsizetype width = rest.front().isHighSurrogate() && rest.size() > 1 ? 2 : 1;
+        branches[rest.left(width)].append(rest.mid(width));
+    }
+    QStringList alternatives;
+    for (auto it = branches.cbegin(); it != branches.cend(); ++it)
+        alternatives.append(characterPattern(it.key()) + trieOf(it.value(), it.key(), after));
+    if (endsHere) alternatives.append(boundaryAfter(last, after));
+    if (alternatives.size() == 1) return alternatives.front();
+    return "(?:" + alternatives.join(u'|') + ")";
+}
+
+// The words as one group of alternatives that prefers the longest; with
+// `before`, a word of a script that spaces its words starts at a word's
+// start. A group that never matches when there are none.
+QString alternation(const QStringList& words, bool before = true, After after = After::NoWord) {
+    QStringList spaced;
+    QStringList touching;
+    for (const QString& word : words) {
+        const QString written = word.simplified().toCaseFolded();
+        if (written.isEmpty()) continue;
+        const QChar first = written.front();
+        (before && first.isLetterOrNumber() && !isCjk(first) ? spaced : touching).append(written);
+    }
+    spaced.removeDuplicates();
+    touching.removeDuplicates();
+    QStringList groups;
+    if (!spaced.isEmpty()) groups.append(kNoWordBefore + trieOf(spaced, QStringView(), after));
+    if (!touching.isEmpty()) groups.append(trieOf(touching, QStringView(), after));
+    if (groups.isEmpty()) return QStringLiteral("(?!)");
+    return "(?:" + groups.join(u'|') + ")";
 }
 
 template <typename Value>
@@ -111,8 +150,18 @@ struct DateDetectorPatterns {
     QHash<QString, int> months;
     QSet<QString> timePrefixes;
     QSet<QString> rangeOpeners;
-    std::vector<RegularExpression> forms;
+    std::vector<RegularExpression> forms;        // each anchored at its start ("^...")
+    std::vector<RegularExpression> numberForms;  // the same, for a start at a number
     std::optional<RegularExpression> joiner;
+    // Where each form can start: the first run of letters of a word it may
+    // begin with (case-folded), the first character of a CJK word, or a
+    // number. A search tries a form only where one of these stands.
+    std::array<QSet<QString>, kFormCount> startTokens;
+    std::array<QSet<QChar>, kFormCount> startCjk;
+    std::array<bool, kFormCount> startsWithNumber{};
+    int longestStartToken = 0;
+
+    void addStarts(int form, const QStringList& words);
 
     explicit DateDetectorPatterns(const DateWordTables& words);
     static std::shared_ptr<const DateDetectorPatterns> shared();
@@ -154,10 +203,13 @@ DateDetectorPatterns::DateDetectorPatterns(const DateWordTables& words) : tables
     const QString afterHour = alternation(keysOf(tables.meridiemsAfter), false);
     const QString hourSuffix = alternation(tables.hourSuffixes, false, After::NoLetter);
     const QString timePrefix = alternation(tables.timePrefixes);
-    // One side of a time: "午後3時", "9:30", "15h30", "3시 반", "9 am".
-    const auto clock = [&](bool withMinutesAfterSuffix) {
-        QString side =
-            "(?:(" + beforeHour + ")\\s*)?" + kNumberStart + "(\\d{1,2})(?:([:.])(\\d{2}))?(?!\\p{N})";
+    // One side of a time: "午後3時", "9:30", "15h30", "3시 반", "9 am". A side
+    // known to start with its number leaves out the words before it (a
+    // group that never takes part keeps the numbering).
+    const QString never = QStringLiteral("(?!)");
+    const auto clock = [&](bool withMinutesAfterSuffix, bool atNumber) {
+        QString side = "(?:(" + (atNumber ? never : beforeHour) + ")\\s*)?" + kNumberStart +
+                       "(\\d{1,2})(?:([:.])(\\d{2}))?(?!\\p{N})";
         if (withMinutesAfterSuffix) {
             side += "(?:\\s*(" + hourSuffix + ")(?:\\s*(\\d{1,2})(?!\\p{N})(?:\\s*" +
                     alternation(tables.minuteSuffixes, false) + ")?|\\s*(" +
@@ -169,33 +221,86 @@ DateDetectorPatterns::DateDetectorPatterns(const DateWordTables& words) : tables
         return side;
     };
 
-    QStringList patterns(kFormCount);
-    patterns[kWeekday] = "(?:(" + alternation(keysOf(tables.weekdayPrefixes)) + ")\\s*)?(" + weekdayNames +
-                         ")\\.?(?:\\s*(" + alternation(tables.weekdaySuffixes) + "))?";
-    patterns[kDayMonth] = "(?:(" + alternation(tables.dayPrefixes) + ")\\s*)?" + number + ordinals +
-                          "\\s*(?:" + alternation(tables.dayMonthJoiners) + "\\s*)?(" + monthNames +
-                          ")\\.?(?:(?:\\s*,?\\s*|\\s*" + alternation(tables.yearJoiners) + "\\s*)" + year +
-                          ")?";
-    patterns[kMonthDay] = "(" + monthNames + ")\\.?,?\\s*" + number + ordinals +
-                          "(?![\\p{L}\\p{N}\\p{M}]|:\\d)(?:\\s*,?\\s*" + year + ")?";
-    patterns[kCjkDate] =
-        "(?:(?<!\\p{N})(\\d{4})\\s*[年년]\\s*)?(?<!\\p{N})(\\d{1,2})\\s*[月월]\\s*(\\d{1,2})\\s*[日号號일]";
-    patterns[kNumeric] =
-        "(?<![\\p{L}\\p{N}\\p{M}./:\\-])(\\d{1,4})([./\\-])(\\d{1,2})(?:\\2(\\d{1,4}))?(\\.)?"
-        "(?:T(\\d{2}):(\\d{2})(?::\\d{2})?)?(?![\\p{L}\\p{N}\\p{M}]|[./\\-:]\\p{N})";
-    patterns[kRelative] = "(" + alternation(keysOf(tables.relativeDays)) + ")";
-    patterns[kTime] = "(?:(" + timePrefix + ")\\s*)?" + clock(true);
-    patterns[kClockWord] = "(?:(" + timePrefix + ")\\s*)?(" + alternation(keysOf(tables.clockWords)) + ")";
-    patterns[kRange] = "(?:(" + alternation(QStringList(tables.rangeOpeners) + tables.timePrefixes) +
-                       ")\\s*)?" + clock(false) + "\\s*(?:([-–—~〜])|(" + alternation(tables.rangeJoiners) +
-                       "))\\s*" + clock(false) + "(?![./\\-]\\p{N})(?:\\s*(" +
-                       alternation(tables.rangeClosers, false) + "))?";
+    // Every form twice: from a word, and from a number (without the
+    // leading words, which cannot stand at a digit).
+    for (const bool atNumber : {false, true}) {
+        const auto leading = [&](const QString& words) { return atNumber ? never : words; };
+        QStringList patterns(kFormCount);
+        patterns[kWeekday] = "(?:(" + alternation(keysOf(tables.weekdayPrefixes)) + ")\\s*)?(" +
+                             weekdayNames + ")\\.?(?:\\s*(" + alternation(tables.weekdaySuffixes) + "))?";
+        patterns[kDayMonth] = "(?:(" + leading(alternation(tables.dayPrefixes)) + ")\\s*)?" + number +
+                              ordinals + "\\s*(?:" + alternation(tables.dayMonthJoiners) + "\\s*)?(" +
+                              monthNames + ")\\.?(?:(?:\\s*,?\\s*|\\s*" + alternation(tables.yearJoiners) +
+                              "\\s*)" + year + ")?";
+        patterns[kMonthDay] = "(" + monthNames + ")\\.?,?\\s*" + number + ordinals +
+                              "(?![\\p{L}\\p{N}\\p{M}]|:\\d)(?:\\s*,?\\s*" + year + ")?";
+        patterns[kCjkDate] =
+            "(?:(?<!\\p{N})(\\d{4})\\s*[年년]\\s*)?(?<!\\p{N})(\\d{1,2})\\s*[月월]\\s*(\\d{1,2})\\s*["
+            "日号號일]";
+        patterns[kNumeric] =
+            "(?<![\\p{L}\\p{N}\\p{M}./:\\-])(\\d{1,4})([./\\-])(\\d{1,2})(?:\\2(\\d{1,4}))?(\\.)?"
+            "(?:[Tt](\\d{2}):(\\d{2})(?::\\d{2})?)?(?![\\p{L}\\p{N}\\p{M}]|[./\\-:]\\p{N})";
+        patterns[kRelative] =
+            "(" +
+            alternation(keysOf(tables.relativeDays) +
+                        QStringList(tables.nextWeekWords.begin(), tables.nextWeekWords.end())) +
+            ")";
+        patterns[kTime] = "(?:(" + leading(timePrefix) + ")\\s*)?" + clock(true, atNumber);
+        patterns[kClockWord] =
+            "(?:(" + timePrefix + ")\\s*)?(" + alternation(keysOf(tables.clockWords)) + ")";
+        patterns[kRange] = "(?:(" +
+                           leading(alternation(QStringList(tables.rangeOpeners) + tables.timePrefixes)) +
+                           ")\\s*)?" + clock(false, atNumber) + "\\s*(?:([-–—~〜])|(" +
+                           alternation(tables.rangeJoiners) + "))\\s*" + clock(false, false) +
+                           "(?![./\\-]\\p{N})(?:\\s*(" + alternation(tables.rangeClosers, false) + "))?";
+        std::vector<RegularExpression>& compiled = atNumber ? numberForms : forms;
+        compiled.reserve(kFormCount);
+        for (const QString& pattern : patterns)
+            compiled.emplace_back("^" + pattern, RegularExpression::Options(), kLimits);
+    }
 
-    forms.reserve(kFormCount);
-    for (const QString& pattern : patterns)
-        forms.emplace_back(pattern, RegularExpression::Option::CaseInsensitive, kLimits);
+    addStarts(kWeekday, keysOf(tables.weekdayPrefixes) + keysOf(weekdays));
+    addStarts(kDayMonth, tables.dayPrefixes);
+    addStarts(kMonthDay, keysOf(months));
+    addStarts(kRelative, keysOf(tables.relativeDays) +
+                             QStringList(tables.nextWeekWords.begin(), tables.nextWeekWords.end()));
+    addStarts(kTime, tables.timePrefixes + keysOf(tables.meridiemsBefore));
+    addStarts(kClockWord, tables.timePrefixes + keysOf(tables.clockWords));
+    addStarts(kRange, tables.rangeOpeners + tables.timePrefixes + keysOf(tables.meridiemsBefore));
+    for (const int form : {kDayMonth, kCjkDate, kNumeric, kTime, kRange}) startsWithNumber[form] = true;
     joiner.emplace("\\s*(?:[,;]\\s*)?(?:" + alternation(tables.joiners, false, After::Nothing) + "\\s*)?",
-                   RegularExpression::Option::CaseInsensitive, kLimits);
+                   RegularExpression::Options(), kLimits);
+}
+
+namespace {
+
+bool isLetterOrMark(QChar c) {
+    return c.isLetter() || c.isMark();
+}
+
+// The case-folded run of letters and marks at `from` ("aujourd" of
+// "aujourd'hui", "kl" of "kl.").
+QString letterRun(QStringView text, qsizetype from, qsizetype longest) {
+    qsizetype end = from;
+    while (end < text.size() && isLetterOrMark(text.at(end)) && !isCjk(text.at(end)) && end - from <= longest)
+        ++end;
+    return text.mid(from, end - from).toString().toCaseFolded();
+}
+
+}  // namespace
+
+void DateDetectorPatterns::addStarts(int form, const QStringList& words) {
+    for (const QString& word : words) {
+        const QString written = word.simplified().toCaseFolded();
+        if (written.isEmpty()) continue;
+        if (isCjk(written.front())) {
+            startCjk[form].insert(written.front());
+        } else if (written.front().isLetter()) {
+            const QString token = letterRun(written, 0, written.size());
+            startTokens[form].insert(token);
+            longestStartToken = std::max(longestStartToken, static_cast<int>(token.size()));
+        }
+    }
 }
 
 std::shared_ptr<const DateDetectorPatterns> DateDetectorPatterns::shared() {
@@ -222,6 +327,8 @@ struct Piece {
     QDate day;
     Clock time;
     std::optional<Clock> until;
+    bool evening = false;        // a relative day that names an evening ("tonight")
+    bool meridiemGiven = false;  // the time said morning or afternoon itself
 };
 
 // A number of any script's decimal digits; nullopt for anything else.
@@ -254,60 +361,110 @@ Meridiem opposite(Meridiem meridiem) {
     return meridiem == Meridiem::Am ? Meridiem::Pm : Meridiem::Am;
 }
 
+// The longest stretch one form's match takes; a match that reaches the end
+// of this window is searched again over the rest of the sentence.
+constexpr qsizetype kWindow = 96;
+
 class Scan {
 public:
     Scan(const QString& sentence, const DateDetectorPatterns& patterns, QDate today,
          IcuDateDetector::NumericOrder order)
         : m_sentence(sentence), m_patterns(patterns), m_today(today), m_order(order) {
-        m_searchedFrom.fill(-1);
+        findStarts();
     }
 
     // The earliest piece that starts at or after `from` and no later than
     // `latestStart`; among pieces that start together, the longest.
     std::optional<Piece> pieceFrom(qsizetype from, qsizetype latestStart) {
-        qsizetype position = from;
-        while (position <= m_sentence.size() && position <= latestStart) {
-            qsizetype earliest = std::numeric_limits<qsizetype>::max();
-            for (int form = 0; form < kFormCount; ++form) {
-                if (const RegexMatch* match = next(form, position))
-                    earliest = std::min(earliest, match->range().start);
-            }
-            if (earliest > latestStart || earliest == std::numeric_limits<qsizetype>::max())
-                return std::nullopt;
+        auto start =
+            std::lower_bound(m_starts.begin(), m_starts.end(), from,
+                             [](const Start& s, qsizetype position) { return s.position < position; });
+        for (; start != m_starts.end() && start->position <= latestStart; ++start) {
             std::optional<Piece> best;
             for (int form = 0; form < kFormCount; ++form) {
-                const RegexMatch* match = next(form, position);
-                if (!match || match->range().start != earliest) continue;
-                std::optional<Piece> piece = read(form, *match);
+                if (!(start->forms & (1u << form))) continue;
+                const auto match = matchAt(form, start->position, start->atNumber);
+                if (!match) continue;
+                std::optional<Piece> piece = read(form, *match, start->position);
                 if (piece && (!best || piece->end > best->end)) best = piece;
             }
             if (best) return best;
-            position = earliest + 1;
         }
         return std::nullopt;
     }
 
 private:
-    // The first match of a form at or after `from`, searched again only when
-    // the one found before lies behind `from`: every form scans the sentence
-    // once.
-    const RegexMatch* next(int form, qsizetype from) {
-        std::optional<RegexMatch>& cached = m_cached[form];
-        const qsizetype searched = m_searchedFrom[form];
-        const bool stillValid =
-            searched >= 0 && searched <= from && (!cached || cached->range().start >= from);
-        if (!stillValid) {
-            try {
-                cached = m_patterns.forms[form].firstMatch(m_sentence, from);
-            } catch (const RegexLimitError&) {
-                cached.reset();
+    struct Start {
+        qsizetype position = 0;
+        unsigned forms = 0;  // bit per Form
+        bool atNumber = false;
+    };
+
+    // One pass over the sentence for the places a form can start: word
+    // starts whose first letters begin a form's word, CJK characters that
+    // begin one, and numbers with something after them a form can read.
+    void findStarts() {
+        const qsizetype size = m_sentence.size();
+        for (qsizetype i = 0; i < size; ++i) {
+            const QChar c = m_sentence.at(i);
+            const QChar before = i > 0 ? m_sentence.at(i - 1) : QChar(u' ');
+            unsigned forms = 0;
+            if (c.isDigit()) {
+                const bool numberStart = !before.isDigit() && !before.isMark() &&
+                                         !(before.isLetter() && !isCjk(before)) && before != u'.' &&
+                                         before != u':' && before != u'/' && before != u'-';
+                if (numberStart) forms = numberForms(i);
+            } else if (isCjk(c)) {
+                for (int form = 0; form < kFormCount; ++form)
+                    if (m_patterns.startCjk[form].contains(c)) forms |= 1u << form;
+            } else if (c.isLetter() && !before.isLetterOrNumber() && !before.isMark()) {
+                const QString token = letterRun(m_sentence, i, m_patterns.longestStartToken);
+                for (int form = 0; form < kFormCount; ++form)
+                    if (m_patterns.startTokens[form].contains(token)) forms |= 1u << form;
             }
-            m_searchedFrom[form] = from;
+            if (forms) m_starts.push_back({i, forms, c.isDigit()});
         }
-        return cached ? &*cached : nullptr;
     }
 
-    std::optional<Piece> read(int form, const RegexMatch& match) const {
+    // The forms a number at `at` may start, from what follows it: a time
+    // needs a marker after the hour, a numeric date its separator, a CJK
+    // date its 年 or 月.
+    unsigned numberForms(qsizetype at) const {
+        qsizetype end = at;
+        while (end < m_sentence.size() && m_sentence.at(end).isDigit()) ++end;
+        const QChar next = end < m_sentence.size() ? m_sentence.at(end) : QChar();
+        qsizetype after = end;
+        while (after < m_sentence.size() && m_sentence.at(after).isSpace()) ++after;
+        const QChar word = after < m_sentence.size() ? m_sentence.at(after) : QChar();
+        unsigned forms = 0;
+        if (next == u'.' || next == u'/' || next == u'-') forms |= 1u << kNumeric;
+        if (word == u'年' || word == u'月' || word == u'년' || word == u'월') forms |= 1u << kCjkDate;
+        const bool wordAfter = word.isLetter() || word.isMark();
+        if (wordAfter || word == u'.' || word == u'º') forms |= 1u << kDayMonth;
+        if (wordAfter || word == u':' || word == u'.') forms |= 1u << kTime;
+        if (wordAfter || word == u':' || word == u'.' || word == u'-' || word == u'–' || word == u'—' ||
+            word == u'~' || word == u'〜')
+            forms |= 1u << kRange;
+        return forms;
+    }
+
+    // The form's match that starts exactly at `at`, read over a window of the
+    // sentence (the patterns are anchored, so each try reads only as far as
+    // its match could reach).
+    std::optional<RegexMatch> matchAt(int form, qsizetype at, bool atNumber) const {
+        const RegularExpression& expression = (atNumber ? m_patterns.numberForms : m_patterns.forms)[form];
+        try {
+            const QString window = m_sentence.mid(at, kWindow);
+            auto match = expression.firstMatch(window);
+            if (match && match->range().end() == window.size() && at + window.size() < m_sentence.size())
+                match = expression.firstMatch(m_sentence.mid(at));
+            return match;
+        } catch (const RegexLimitError&) {
+            return std::nullopt;
+        }
+    }
+
+    std::optional<Piece> read(int form, const RegexMatch& match, qsizetype offset) const {
         std::optional<Piece> piece;
         switch (form) {
             case kWeekday:
@@ -341,8 +498,8 @@ private:
                 break;
         }
         if (piece) {
-            piece->start = match.range().start;
-            piece->end = match.range().end();
+            piece->start = offset + match.range().start;
+            piece->end = offset + match.range().end();
         }
         return piece;
     }
@@ -475,9 +632,17 @@ private:
     }
 
     std::optional<Piece> readRelative(const RegexMatch& match) const {
-        const auto found = m_patterns.tables.relativeDays.constFind(keyOf(match, 1));
+        const QString key = keyOf(match, 1);
+        if (m_patterns.tables.nextWeekWords.contains(key)) {
+            // The Monday of the next week, never today.
+            const int days = (2 - weekdayOf(m_today) + 7) % 7;
+            return dayPiece(Piece::DayKind::Relative, m_today.addDays(days == 0 ? 7 : days));
+        }
+        const auto found = m_patterns.tables.relativeDays.constFind(key);
         if (found == m_patterns.tables.relativeDays.constEnd()) return std::nullopt;
-        return dayPiece(Piece::DayKind::Relative, m_today.addDays(*found));
+        Piece piece = dayPiece(Piece::DayKind::Relative, m_today.addDays(*found));
+        piece.evening = m_patterns.tables.eveningDays.contains(keyOf(match, 1));
+        return piece;
     }
 
     std::optional<Meridiem> meridiemOf(const RegexMatch& match, int beforeGroup, int afterGroup) const {
@@ -526,9 +691,12 @@ private:
         } else if (match.hasCaptured(8)) {
             minute = 30;
         }
-        const auto clockHour = applyMeridiem(*hour, meridiemOf(match, 2, 9));
+        const auto meridiem = meridiemOf(match, 2, 9);
+        const auto clockHour = applyMeridiem(*hour, meridiem);
         if (!clockHour || minute > 59) return std::nullopt;
-        return timePiece({*clockHour, minute});
+        Piece piece = timePiece({*clockHour, minute});
+        piece.meridiemGiven = meridiem.has_value();
+        return piece;
     }
 
     std::optional<Piece> readClockWord(const RegexMatch& match) const {
@@ -595,6 +763,7 @@ private:
         if (!startHour || !endHour) return std::nullopt;
         Piece piece = timePiece({*startHour, from->minute});
         piece.until = Clock{*endHour, to->minute};
+        piece.meridiemGiven = from->meridiem || to->meridiem;
         return piece;
     }
 
@@ -602,8 +771,7 @@ private:
     const DateDetectorPatterns& m_patterns;
     QDate m_today;
     IcuDateDetector::NumericOrder m_order;
-    std::array<std::optional<RegexMatch>, kFormCount> m_cached;
-    std::array<qsizetype, kFormCount> m_searchedFrom{};
+    std::vector<Start> m_starts;
 };
 
 // A date and a time taken together, as they grow piece by piece.
@@ -614,6 +782,8 @@ struct Reading {
     std::optional<Piece::DayKind> dayKind;
     std::optional<Clock> time;
     std::optional<Clock> until;
+    bool evening = false;
+    bool meridiemGiven = false;
 
     // Whether `piece` adds what the reading lacks: a day to a time, a time
     // to a day, or an explicit date to a weekday ("Friday, 13 March").
@@ -630,14 +800,26 @@ struct Reading {
         if (piece.kind == Piece::Kind::Day || piece.day.isValid()) {
             day = piece.day;
             dayKind = piece.dayKind;
+            evening = piece.evening;
         }
         if (piece.kind == Piece::Kind::Time) {
             time = piece.time;
             until = piece.until;
+            meridiemGiven = piece.meridiemGiven;
         }
         end = piece.end;
     }
 };
+
+// Whether the text between a date and a time is only connecting words; a
+// search past its limit joins nothing.
+bool joins(const RegularExpression& joiner, const QString& gap) {
+    try {
+        return joiner.matchesEntirely(gap);
+    } catch (const RegexLimitError&) {
+        return false;
+    }
+}
 
 IcuDateDetector::NumericOrder orderOf(const QString& locale) {
     const QString pattern = DateFormat::bestPattern("yMd", locale);
@@ -697,13 +879,21 @@ std::optional<DetectedDate> IcuDateDetector::firstMatch(const QString& sentence,
     for (int extension = 0; extension < 3; ++extension) {
         const auto piece = scan.pieceFrom(reading.end, reading.end + kMaxGap);
         if (!piece || !reading.takes(*piece)) break;
-        if (!m_patterns->joiner->matchesEntirely(sentence.mid(reading.end, piece->start - reading.end)))
-            break;
+        if (!joins(*m_patterns->joiner, sentence.mid(reading.end, piece->start - reading.end))) break;
         reading.add(*piece);
     }
     if (reading.time && reading.day && first->kind == Piece::Kind::Day)
         reading.start = withTimedPrefix(sentence, reading.start, m_patterns->tables.timedPrefixes);
 
+    // "tonight at 8" is 20:00: an evening day turns a morning hour without
+    // its own marker into the afternoon's.
+    if (reading.evening && reading.time && !reading.meridiemGiven) {
+        const auto toEvening = [](Clock& clock) {
+            if (clock.hour >= 1 && clock.hour <= 11) clock.hour += 12;
+        };
+        toEvening(*reading.time);
+        if (reading.until) toEvening(*reading.until);
+    }
     const QDate day = reading.day.value_or(today);
     const auto noonOf = [&](const QDate& date) {
         DateComponents components;

@@ -65,6 +65,9 @@ TEST(ExplicitTimeConsistency, EveryNameAndRelativeWordReadsAsADayWithoutATime) {
         expectAgreement(detector, it.key(), false,
                         holdsMeridiemLetters(it.key()) ? "am/pm inside the word" : QString(), noted);
     }
+    for (const QString& word : DateWordTables::shared().nextWeekWords)
+        expectAgreement(detector, word, false,
+                        holdsMeridiemLetters(word) ? "am/pm inside the word" : QString(), noted);
     std::cout << "explicit-time test reads as timed " << noted.size() << " day words:\n  "
               << noted.join("\n  ").toStdString() << "\n";
 }

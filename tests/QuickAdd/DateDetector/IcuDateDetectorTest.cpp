@@ -8,6 +8,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "OrvuFoundation/Json/Json.h"
@@ -167,6 +168,23 @@ TEST(IcuDateDetector, FindsNothingInLongSentencesBuiltToStallIt) {
     while (words.size() < 100000) words += "lunch with the team and then a call ";
     for (const QString& sentence : {digitsAndDashes, repeatedAt, words})
         EXPECT_FALSE(detector.firstMatch(sentence, kFriday, utc)) << sentence.left(20).toStdString();
+}
+
+// One detector shared by several threads reads every case as it does alone.
+TEST(IcuDateDetector, SharedBetweenThreadsReadsAsAlone) {
+    const std::vector<DetectorCase> cases = loadCases();
+    const IcuDateDetector detector("en_US");
+    const auto readAll = [&] {
+        std::vector<std::optional<DetectedDate>> found;
+        for (const DetectorCase& c : cases) found.push_back(detector.firstMatch(c.sentence, c.now, c.zone));
+        return found;
+    };
+    std::vector<std::vector<std::optional<DetectedDate>>> results(4);
+    std::vector<std::thread> threads;
+    for (auto& result : results) threads.emplace_back([&result, &readAll] { result = readAll(); });
+    for (auto& thread : threads) thread.join();
+    const auto alone = readAll();
+    for (const auto& result : results) EXPECT_EQ(result, alone);
 }
 
 TEST(IcuDateDetector, OrdersNumericDatesAsTheLocaleDoes) {
