@@ -1,7 +1,7 @@
 // The sentence parser's costs: compiling its pattern table against the same
 // texts compiled one by one, a parse per sentence of a mixed corpus against
-// one firstMatch of every table pattern per sentence, and the parse's growth
-// with the sentence's length (items are UTF-16 units).
+// one firstMatch of every table pattern per sentence (items are sentences),
+// and the parse's growth with the sentence's length (items are UTF-16 units).
 
 #include <benchmark/benchmark.h>
 
