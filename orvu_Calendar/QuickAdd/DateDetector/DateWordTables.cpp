@@ -94,8 +94,7 @@ void readFile(const QString& fileName, DateWordTables& tables) {
                 const json::Value& sample = samples->at(i);
                 const QString path = json::indexPath("samples", static_cast<qsizetype>(i));
                 tables.samples.append({language, json::requiredString(sample, "text", path),
-                                       json::requiredBool(sample, "time", path),
-                                       json::optionalString(sample, "markerNote", path).value_or(QString())});
+                                       json::requiredBool(sample, "time", path)});
             }
         }
     } catch (const json::DecodeError& error) {

@@ -39,9 +39,6 @@ struct DateWordTables {
         QString language;
         QString text;
         bool hasTime = false;
-        // Set when the parser's explicit-time test cannot see this language's
-        // natural time marker (see the language file); reported, not asserted.
-        QString markerNote;
     };
 
     // Keys are case-folded and without a trailing period.

@@ -4,7 +4,6 @@
 #include <QtCore/QMap>
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <vector>
 
 #include "OrvuFoundation/Text/RegularExpression.h"
@@ -153,12 +152,11 @@ struct DateDetectorPatterns {
     std::vector<RegularExpression> forms;        // each anchored at its start ("^...")
     std::vector<RegularExpression> numberForms;  // the same, for a start at a number
     std::optional<RegularExpression> joiner;
-    // Where each form can start: the first run of letters of a word it may
-    // begin with (case-folded), the first character of a CJK word, or a
-    // number. A search tries a form only where one of these stands.
+    // Where each form can start besides a number: the first run of letters
+    // of a word it may begin with (case-folded), or the first character of a
+    // CJK word. A search tries a form only where one of these stands.
     std::array<QSet<QString>, kFormCount> startTokens;
     std::array<QSet<QChar>, kFormCount> startCjk;
-    std::array<bool, kFormCount> startsWithNumber{};
     int longestStartToken = 0;
 
     void addStarts(int form, const QStringList& words);
@@ -267,7 +265,6 @@ DateDetectorPatterns::DateDetectorPatterns(const DateWordTables& words) : tables
     addStarts(kTime, tables.timePrefixes + keysOf(tables.meridiemsBefore));
     addStarts(kClockWord, tables.timePrefixes + keysOf(tables.clockWords));
     addStarts(kRange, tables.rangeOpeners + tables.timePrefixes + keysOf(tables.meridiemsBefore));
-    for (const int form : {kDayMonth, kCjkDate, kNumeric, kTime, kRange}) startsWithNumber[form] = true;
     joiner.emplace("\\s*(?:[,;]\\s*)?(?:" + alternation(tables.joiners, false, After::Nothing) + "\\s*)?",
                    RegularExpression::Options(), kLimits);
 }
