@@ -220,10 +220,15 @@ void SentenceParser::dropAttendeesInside(const TextRange& range, std::vector<Par
 QString SentenceParser::russianNominative(const QString& name) {
     const std::pair<const char*, const char*> endings[] = {{"ой", "а"}, {"ей", "я"}, {"ою", "а"},
                                                            {"ею", "я"}, {"еем", "ей"}, {"ом", ""}};
+    // After ж, ш, щ, ч and ц spelling writes е for о: "Сашей" is Саша's, not "Сашя"'s.
+    const QString hushing = QString::fromUtf8("жшщчцЖШЩЧЦ");
     for (const auto& [ending, replacement] : endings) {
         const QString suffix = QString::fromUtf8(ending);
-        if (name.endsWith(suffix) && name.size() >= suffix.size() + 2)
-            return name.chopped(suffix.size()) + QString::fromUtf8(replacement);
+        if (!name.endsWith(suffix) || name.size() < suffix.size() + 2) continue;
+        const QString stem = name.chopped(suffix.size());
+        const bool softAfterHushing = suffix.startsWith(QChar(0x0435)) && suffix.size() == 2 &&
+                                      hushing.contains(stem.back());
+        return stem + (softAfterHushing ? QString::fromUtf8("а") : QString::fromUtf8(replacement));
     }
     return name;
 }
