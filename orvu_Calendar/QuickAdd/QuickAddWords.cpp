@@ -768,7 +768,10 @@ const char* const kTitleRemovalPatterns[] = {
     R"q((?<![\p{L}])(tuần (sau|tới|này)|tháng (sau|tới|này))(?![\p{L}]))q",
     R"q((الأسبوع (القادم|المقبل|الجاي)|هذا الأسبوع))q",
     R"q((下週|這週|本週|下個月))q",
-    R"q(\b\d{1,2}:\d{2}\b)q",
+    // A range goes whole ("9-10:30", "2-4pm"), and a clock time with its
+    // marker ("7:30pm"): the two patterns after it leave "9-" and "7:" behind.
+    R"q(\b\d{1,2}(:\d{2})?\s?(am|pm)?\s?[-–]\s?\d{1,2}(:\d{2})?(\s?(am|pm)\b)?(?![\d:]))q",
+    R"q(\b\d{1,2}:\d{2}(\s?(am|pm))?\b)q",
     R"q(\b\d{1,2}\s?(am|pm)\b)q",
     R"q(\b(at|on)\s\d+\b)q",
     R"q(\b(o|na)\s\d+\b)q",

@@ -15,7 +15,7 @@ TEST(QuickAddPatterns, EveryPatternCompiles) {
     EXPECT_EQ(patterns.patternCount(), QuickAddPatterns::patternTexts().size());
     // The word lists are compiled too, each word escaped: "stand-up" and "c++"-like words stay literal.
     EXPECT_GT(patterns.count(QuickAddPatterns::List::relationPhrases), 50);
-    EXPECT_EQ(patterns.count(QuickAddPatterns::List::titleRemovals), 46);
+    EXPECT_EQ(patterns.count(QuickAddPatterns::List::titleRemovals), 47);
 }
 
 TEST(QuickAddPatterns, TheProcessTableIsCompiledOnceHoweverManyThreadsAsk) {
