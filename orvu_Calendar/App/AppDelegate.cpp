@@ -23,6 +23,7 @@
 #include "OrvuSync/EventClipboard.h"
 #include "orvu_Calendar/App/AppBuildConfig.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/Shared/ExternalLinks.h"
 
 namespace orvu {
 
@@ -241,8 +242,9 @@ void AppDelegate::handleAppURL(const QUrl& url) {
                           ? m_hooks.conferenceOpenURL(conference->url, conference->account)
                           : conference->url;
         if (target.isEmpty()) target = conference->url;
-        if (!isHttpURL(target)) {
-            qCWarning(lifecycleLog()) << "Refusing to open a conference link that is not http or https";
+        if (!isHttpURL(target) && !isMeetingAppLink(target)) {
+            qCWarning(lifecycleLog()) << "Refusing to open a conference link that is neither http(s) nor a meeting "
+                                         "application's join link";
             return;
         }
         if (m_hooks.openExternalURL) {

@@ -69,9 +69,11 @@ struct AppDelegateHooks {
     std::function<QStringList()> signedInAccounts;
     // The conference link to open for a meeting link and an account (a
     // provider's join address); empty: the meeting link itself. Whatever it
-    // returns opens only when it is http or https.
+    // returns opens only when it is http(s) or a meeting application's join
+    // link (isMeetingAppLink).
     std::function<QUrl(const QUrl& meeting, const QString& accountEmail)> conferenceOpenURL;
-    // Hands an http(s) URL to the desktop (default: QDesktopServices::openUrl).
+    // Hands an http(s) URL or a meeting application's join link to the
+    // desktop (default: QDesktopServices::openUrl).
     std::function<bool(const QUrl&)> openExternalURL;
     // The pomodoro starts a fresh focus phase of its default length.
     std::function<void()> startFocusPhase;
@@ -101,7 +103,7 @@ struct AppDelegateHooks {
 //
 // Input is outside input: every URL and file comes from some process of the
 // user. Only the application's own scheme is handled, conference links open
-// only as http(s) through the desktop, event identifiers are carried as plain
+// only as http(s) or a meeting application's join link through the desktop, event identifiers are carried as plain
 // text, and a calendar file must be an existing regular file.
 //
 // Main thread only. The short waits (0.2, 0.3, 0.4 s) run on the injected clock.

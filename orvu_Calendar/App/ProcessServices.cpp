@@ -2,6 +2,7 @@
 
 #include <QtCore/QUuid>
 
+#include "OrvuCore/EventHelpers/ConferenceOpenURL.h"
 #include "OrvuDesktop/SessionPresenceSource.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -15,6 +16,7 @@
 #include "orvu_Calendar/App/SoftwareUpdate.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
+#include "orvu_Calendar/Shared/ExternalLinks.h"
 
 namespace orvu {
 
@@ -97,6 +99,10 @@ ApplicationServices ProcessServices::applicationServices() {
         };
     }
 
+    // A meeting opens in its provider's application when the desktop has one for it.
+    services.delegate.conferenceOpenURL = [](const QUrl& meeting, const QString& account) {
+        return conferenceOpenURL(meeting, account, hasMeetingApplication);
+    };
     services.delegate.updateKeepAlive = [this] { m_keepAlive->update(); };
     services.delegate.startSoftwareUpdate = [] { SoftwareUpdate().start(); };
     if (m_environment.presenceSink)

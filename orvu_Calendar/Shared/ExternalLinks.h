@@ -21,6 +21,20 @@ bool openExternalLink(const QUrl& url, bool allowsHttp = false);
 // The opener the menus use unless a host gives its own.
 LinkOpener defaultLinkOpener();
 
+// The one other kind of address Orvu opens: a meeting application's own link
+// as ConferenceDeepLink::appURL builds it from a recognised https meeting
+// link — "msteams:" over a Teams host, or "zoommtg://zoom.us/join" with
+// action=join, a numeric confno and at most a pwd. Never file, javascript,
+// another scheme, or text holding control characters.
+bool isMeetingAppLink(const QUrl& url);
+// Opens an event's meeting target (what conferenceOpenURL gives): an https
+// address as openExternalLink does, or a meeting application's link through
+// `opener`; anything else is refused and false is returned.
+bool openMeetingLink(const QUrl& url, const LinkOpener& opener = {});
+// The installed-application check conferenceOpenURL asks, read from the
+// desktop's XDG association lists and entries (files only).
+bool hasMeetingApplication(const QUrl& appLink);
+
 // The event's page on the Google Calendar website:
 // https://<webHost>/calendar/event?eid=<eid>[&authuser=<account>], the account
 // percent-encoded with letters and digits kept. None for an event Google has

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
 #include "Accounts/GoogleAuthHarness.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Files/ScopedEnvironment.h"
+#include "orvu_Calendar/App/AppDelegate.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "orvu_Calendar/App/Diagnostics.h"
 #include "orvu_Calendar/App/ProcessServices.h"
@@ -60,6 +68,55 @@ TEST(ProcessServices, FillsTheHooksOfTheServicesThatExist) {
             EXPECT_EQ(services.delegate.signedInAccounts(), QStringList{"ada@example.com"});
         }
     }
+}
+
+// The delegate's conference hook opens a Zoom meeting in the Zoom
+// application only while the desktop's files register one for its links.
+TEST(ProcessServices, ConferenceHookPrefersARegisteredMeetingApplication) {
+    QTemporaryDir root;
+    ScopedEnvironment environment;
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS"})
+        environment.set(name, QDir(root.path()).filePath(QString::fromLatin1(name)).toUtf8());
+    environment.set("XDG_CURRENT_DESKTOP", QByteArray());
+
+    ProcessServices::Environment processEnvironment;
+    processEnvironment.demoModeEnabled = true;
+    processEnvironment.defaults = UserDefaults::inMemory();
+    ProcessServices process(processEnvironment);
+    ApplicationServices services = process.applicationServices();
+    ASSERT_TRUE(services.delegate.conferenceOpenURL);
+    QList<QUrl> opened;
+    services.delegate.openExternalURL = [&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    };
+    const QString account = services.delegate.signedInAccounts().value(0);
+    NotificationCenter center;
+    AppDelegate delegate(std::make_shared<ManualClock>(), center, services.delegate);
+
+    const QUrl zoom("https://us02web.zoom.us/j/12345678901?pwd=xyz");
+    const QUrl zoomApp("zoommtg://zoom.us/join?action=join&confno=12345678901&pwd=xyz");
+    QUrl request("orvu://conference");
+    request.setQuery("url=" + QString::fromLatin1(QUrl::toPercentEncoding(zoom.toString())) +
+                     "&account=" + account);
+
+    EXPECT_EQ(services.delegate.conferenceOpenURL(zoom, account), zoom) << "no handler: the web link";
+    delegate.handleAppURL(request);
+
+    const QString applications = QDir(root.path()).filePath("XDG_DATA_HOME/applications");
+    ASSERT_TRUE(QDir().mkpath(applications));
+    QFile entry(QDir(applications).filePath("zoom.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Zoom\nExec=zoom %U\n"
+                "MimeType=x-scheme-handler/zoommtg;\n");
+    entry.close();
+
+    EXPECT_EQ(services.delegate.conferenceOpenURL(zoom, account), zoomApp);
+    delegate.handleAppURL(request);
+    EXPECT_EQ(opened, (QList<QUrl>{zoom, zoomApp}));
+
+    const QUrl meet("https://meet.google.com/abc-defg-hij");
+    EXPECT_EQ(services.delegate.conferenceOpenURL(meet, ""), meet) << "a Meet link with no account is unchanged";
 }
 
 }  // namespace
