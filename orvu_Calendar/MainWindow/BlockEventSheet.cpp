@@ -28,6 +28,7 @@ BlockEventSheet::BlockEventSheet(const Event& event, const QString& targetCalend
     palette.setColor(QPalette::Text, colors.textPrimary);
     palette.setColor(QPalette::ButtonText, colors.textPrimary);
     palette.setColor(QPalette::Button, colors.surface);
+    palette.setColor(QPalette::Base, colors.surface);
     palette.setColor(QPalette::Highlight, colors.accent);
     palette.setColor(QPalette::PlaceholderText, colors.textSecondary);
     setPalette(palette);
@@ -50,6 +51,20 @@ BlockEventSheet::BlockEventSheet(const Event& event, const QString& targetCalend
         rows.emplace_back(BlockScope::allInSeries, QStringLiteral("All events in this series"));
     rows.emplace_back(BlockScope::allFromCalendar,
                       QStringLiteral("All events from \"%1\"").arg(sourceCalendarName));
+    // The chosen row's ring and dot in blue, the others a ring in the secondary colour.
+    const QColor blue =
+        theme.scheme == ColorScheme::dark ? QColor(0x0A, 0x84, 0xFF) : QColor(0x00, 0x7A, 0xFF);
+    const QString indicator =
+        QStringLiteral(
+            "QRadioButton { spacing: 8px; color: %3; }"
+            "QRadioButton::indicator { width: 12px; height: 12px; border-radius: 7px; border: 1px solid %1;"
+            " background: transparent; }"
+            "QRadioButton::indicator:checked { border: 1px solid %2; background: qradialgradient(cx:0.5, "
+            "cy:0.5,"
+            " radius:0.5, fx:0.5, fy:0.5, stop:0 %2, stop:0.5 %2, stop:0.56 transparent, stop:1 "
+            "transparent); }")
+            .arg(colors.textSecondary.name(QColor::HexArgb), blue.name(),
+                 colors.textPrimary.name(QColor::HexArgb));
     auto* group = new QButtonGroup(this);
     auto* scopes = new QVBoxLayout;
     scopes->setSpacing(10);
@@ -57,6 +72,7 @@ BlockEventSheet::BlockEventSheet(const Event& event, const QString& targetCalend
     for (const auto& [scope, label] : rows) {
         auto* row = new QRadioButton(label);
         row->setFont(theme.typography.font(13, QFont::Normal));
+        row->setStyleSheet(indicator);
         row->setChecked(scope == BlockScope::thisEvent);
         group->addButton(row);
         scopes->addWidget(row);
