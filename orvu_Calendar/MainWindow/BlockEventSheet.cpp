@@ -9,6 +9,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuUI/Theme/AccentButtonStyle.h"
+#include "orvu_Calendar/Shared/ThemedPalette.h"
 
 namespace orvu {
 
@@ -22,15 +23,7 @@ BlockEventSheet::BlockEventSheet(const Event& event, const QString& targetCalend
     setFixedWidth(kWidth);
 
     const AppThemePalette& colors = theme.palette;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colors.canvas);
-    palette.setColor(QPalette::WindowText, colors.textPrimary);
-    palette.setColor(QPalette::Text, colors.textPrimary);
-    palette.setColor(QPalette::ButtonText, colors.textPrimary);
-    palette.setColor(QPalette::Button, colors.surface);
-    palette.setColor(QPalette::Base, colors.surface);
-    palette.setColor(QPalette::Highlight, colors.accent);
-    palette.setColor(QPalette::PlaceholderText, colors.textSecondary);
+    const QPalette palette = themedPalette(this->palette(), theme, colors.canvas);
     setPalette(palette);
     setAutoFillBackground(true);
 

@@ -129,7 +129,8 @@ void EventPopoverController::showPopover(const std::shared_ptr<Event>& event) {
         m_popover->closeAs(PopoverCloseReason::program);
     }
     m_presentedID = event->id();
-    auto* host = new PopoverHost(m_env.popovers);
+    // A child of the row's window: desktops place a popup relative to its parent.
+    auto* host = new PopoverHost(m_env.popovers, m_row->window());
     host->setTheme(m_env.theme);
     m_popover = host;
 

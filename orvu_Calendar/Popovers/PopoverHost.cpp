@@ -9,6 +9,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
+#include "orvu_Calendar/Shared/ThemedPalette.h"
 
 namespace orvu {
 
@@ -83,19 +84,7 @@ void PopoverHost::setContent(QWidget* content) {
 
 void PopoverHost::setTheme(const AppTheme& theme) {
     m_theme = theme;
-    QPalette palette = this->palette();
-    const AppThemePalette& colors = theme.palette;
-    palette.setColor(QPalette::Window, colors.surfaceElevated);
-    palette.setColor(QPalette::WindowText, colors.textPrimary);
-    palette.setColor(QPalette::Text, colors.textPrimary);
-    palette.setColor(QPalette::ButtonText, colors.textPrimary);
-    palette.setColor(QPalette::PlaceholderText, colors.textSecondary);
-    palette.setColor(QPalette::Base, colors.surface);
-    palette.setColor(QPalette::Button, colors.surface);
-    palette.setColor(QPalette::Highlight, colors.accent);
-    palette.setColor(QPalette::HighlightedText, colors.onAccent);
-    palette.setColor(QPalette::Link, colors.accent);
-    setPalette(palette);
+    setPalette(themedPalette(palette(), theme, theme.palette.surfaceElevated));
     update();
 }
 
