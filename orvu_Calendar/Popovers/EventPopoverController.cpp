@@ -3,6 +3,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QStyleHints>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QWidget>
 
 #include "OrvuCore/Event/Event.h"
@@ -15,6 +16,10 @@
 
 namespace orvu {
 
+namespace {
+constexpr qreal kRowOpacity = 0.92;
+}  // namespace
+
 const QString EventPopoverController::kInspectorEditorKey = QStringLiteral("rightSidebar.inspectorEditor");
 
 EventPopoverController::EventPopoverController(QWidget* row, CalendarEventSource source,
@@ -26,6 +31,11 @@ EventPopoverController::EventPopoverController(QWidget* row, CalendarEventSource
       m_options(std::move(options)) {
     if (!m_options.enabled || !row) return;
     row->installEventFilter(this);
+    if (!row->graphicsEffect()) {
+        auto* opacity = new QGraphicsOpacityEffect(row);
+        opacity->setOpacity(kRowOpacity);
+        row->setGraphicsEffect(opacity);
+    }
     if (m_env.center) {
         m_editToken = m_env.center->addObserver(AppCommandNames::editSelectedEvent,
                                                 [this](const Notification&) { handleEditSelectedEvent(); });
@@ -78,6 +88,7 @@ bool EventPopoverController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EventPopoverController::handleClick() {
+    if (m_env.recordAction) m_env.recordAction(QStringLiteral("Event popover"));
     activate();
 }
 

@@ -78,10 +78,12 @@ public:
         PopoverRegistry* popovers = nullptr;
         AppTheme theme = AppTheme::fallback();
         ContentFactory content;
+        // Told "Event popover" at every click (the responsiveness record).
+        std::function<void(const QString& action)> recordAction;
     };
 
     struct Options {
-        bool enabled = true;  // false: the row is left alone
+        bool enabled = true;  // false: the row is left alone (else it is drawn at 92 % opacity)
         QColor calendarColor;
         PopoverEdge arrowEdge = PopoverEdge::leading;
         bool handlesFocusRequests = false;

@@ -46,6 +46,7 @@ protected:
         env.center = &center;
         env.actions = &actions;
         env.popovers = &registry;
+        env.recordAction = [this](const QString& action) { recorded.append(action); };
         env.content = [this](const EventPopoverContentInputs& in) {
             inputs = in;
             ++contentBuilt;
@@ -97,6 +98,7 @@ protected:
     std::shared_ptr<Event> event;
     EventPopoverContentInputs inputs;
     int contentBuilt = 0;
+    QStringList recorded;
     std::vector<std::string> calls;
 };
 
@@ -109,6 +111,7 @@ TEST_F(EventPopoverControllerTest, AClickOpensThePopoverOrWithTheInspectorEditor
     EXPECT_EQ(inputs.event->id(), event->id());
     EXPECT_EQ(registry.topmost(), controller->popover());
     EXPECT_EQ(calls, (std::vector<std::string>{"select"}));
+    EXPECT_EQ(recorded, QStringList{QStringLiteral("Event popover")});
 
     QTest::keyClick(controller->popover()->content(), Qt::Key_Escape);
     EXPECT_FALSE(controller->isPopoverShown());
@@ -121,6 +124,17 @@ TEST_F(EventPopoverControllerTest, AClickOpensThePopoverOrWithTheInspectorEditor
     EXPECT_FALSE(controller->isPopoverShown());
     EXPECT_EQ(contentBuilt, 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"select", "inspect Standup"}));
+}
+
+TEST_F(EventPopoverControllerTest, ADisabledControllerLeavesTheRowAlone) {
+    auto opts = options();
+    opts.enabled = false;
+    controller = new EventPopoverController(row, CalendarEventSource::of(*event), environment(), opts);
+    EXPECT_FALSE(row->graphicsEffect());
+    click(1000);
+    center.post(AppCommandNames::focusEventInCalendar, {{QStringLiteral("eventID"), event->id()}});
+    EXPECT_FALSE(controller->isPopoverShown());
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(EventPopoverControllerTest, ADoubleClickEditsAfterTheDelayOnlyWhenItsFirstClickOpenedThePopover) {
