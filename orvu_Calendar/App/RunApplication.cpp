@@ -26,6 +26,7 @@
 #include "orvu_Calendar/App/AppBuildConfig.h"
 #include "orvu_Calendar/App/RunModes.h"
 #include "orvu_Calendar/App/ShortcutKeyMonitor.h"
+#include "orvu_Calendar/Popovers/PopoverRegistry.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 
@@ -163,10 +164,13 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     launch.push = services.push;
     launch.trace = trace;
     launch.hooks = services.launch;
+    // The open popovers, which Escape asks before any other handler.
+    PopoverRegistry popovers;
     std::unique_ptr<ShortcutKeyMonitor> keyMonitor;
     if (!launch.hooks.installKeyMonitor) {
-        launch.hooks.installKeyMonitor = [&keyMonitor, &center, application] {
+        launch.hooks.installKeyMonitor = [&keyMonitor, &center, &popovers, application] {
             keyMonitor = std::make_unique<ShortcutKeyMonitor>(center);
+            keyMonitor->setPopoverRegistry(&popovers);
             application->installEventFilter(keyMonitor.get());
         };
     }

@@ -13,6 +13,7 @@
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/Popovers/PopoverRegistry.h"
 
 namespace orvu {
 
@@ -144,6 +145,7 @@ bool ShortcutKeyMonitor::eventFilter(QObject* watched, QEvent* event) {
     if (!first || watched != first) return false;
 
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (keyEvent->key() == Qt::Key_Escape && m_popovers && m_popovers->dismissTopmost()) return true;
     const Decision decision = decide({keyEvent->key(), keyEvent->modifiers(), keyEvent->text()},
                                      classifyWindowOf(first), classifyFocus(focus));
     if (decision.command) m_center.post(*decision.command, decision.userInfo);

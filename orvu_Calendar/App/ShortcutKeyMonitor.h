@@ -8,6 +8,7 @@
 namespace orvu {
 
 class NotificationCenter;
+class PopoverRegistry;
 
 // The application's single-key shortcuts ("t" today, "w" week, "c" new event,
 // ...), which work in every Orvu window except where the user types or edits
@@ -51,6 +52,11 @@ public:
     // qApp->installEventFilter) and posts on `center`. Main thread only.
     explicit ShortcutKeyMonitor(NotificationCenter& center, QObject* parent = nullptr);
 
+    // The open popovers, asked first on Escape: while one is open, Escape
+    // closes the newest and is consumed (no "orvu.dismissOverlay"). None:
+    // Escape always goes on to the command.
+    void setPopoverRegistry(PopoverRegistry* popovers) { m_popovers = popovers; }
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     static Focus classifyFocus(const QObject* widget);
@@ -61,6 +67,7 @@ public:
 
 private:
     NotificationCenter& m_center;
+    PopoverRegistry* m_popovers = nullptr;
 };
 
 }  // namespace orvu

@@ -21,6 +21,7 @@
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "orvu_Calendar/MainWindow/BlockSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/CalendarColumn.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
@@ -284,6 +285,7 @@ void MainWindow::makeEventActions() {
     m_deletes = std::make_unique<EventDeleteConfirmations>(*m_eventActions);
     if (m_env.clipboard) m_paste = std::make_unique<MainWindowPaste>(*m_model, *m_env.clipboard);
     m_blocking = std::make_unique<MainWindowBlocking>(*m_model, MainWindowBlocking::messageBoxAsker(this));
+    m_blockSheet = new BlockSheetPresenter(*m_model, *m_blocking, this, [this] { return m_theme->theme(); });
     m_wiring = std::make_unique<EventActionWiring>(*m_eventActions, *m_moves, *m_deletes, m_paste.get());
     m_dialogs = new EventConfirmationDialogs(
         *m_model, this, EventConfirmationDialogs::answeredBy(*m_moves, *m_deletes), this);

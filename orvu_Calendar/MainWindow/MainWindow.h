@@ -35,6 +35,7 @@ class EventConfirmationDialogs;
 class EventDeleteConfirmations;
 class EventMoveConfirmations;
 class MainSplitView;
+class BlockSheetPresenter;
 class MainWindowBlocking;
 class MainWindowEventActions;
 class MainWindowPaste;
@@ -177,6 +178,7 @@ public:
     CalendarStatusOverlay* statusOverlay() const { return m_statusOverlay; }
     EventConfirmationDialogs* confirmationDialogs() const { return m_dialogs; }
     MainWindowBlocking* blocking() const { return m_blocking.get(); }
+    BlockSheetPresenter* blockSheet() const { return m_blockSheet; }
     OverlayDialogs* overlays() const { return m_overlays; }
     CalendarContentHost* contentHost() const { return m_content; }
     WindowStartup* startup() const { return m_startup.get(); }
@@ -229,6 +231,7 @@ private:
     MainWindowCommands* m_commands = nullptr;
     MainWindowShortcuts* m_shortcuts = nullptr;
     NewCalendarSheetPresenter* m_newCalendar = nullptr;
+    BlockSheetPresenter* m_blockSheet = nullptr;
     OverlayDialogs* m_overlays = nullptr;
     MainWindowDateHeader* m_dateHeader = nullptr;  // in the calendar column
     MainWindowToolbar* m_toolbar = nullptr;

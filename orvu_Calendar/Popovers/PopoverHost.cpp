@@ -1,0 +1,191 @@
+#include "orvu_Calendar/Popovers/PopoverHost.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtGui/QScreen>
+#include <QtWidgets/QVBoxLayout>
+
+#include "orvu_Calendar/Popovers/PopoverRegistry.h"
+#include "orvu_Calendar/Shared/ThemedPalette.h"
+
+namespace orvu {
+
+namespace {
+
+constexpr int kPadding = 14;
+constexpr qreal kCornerRadius = 10;
+constexpr qreal kArrowHalfWidth = 9;
+
+// The card and its arrow, in the widget's own coordinates.
+QPainterPath cardPath(const QRectF& frame, const PopoverPlacement& placement) {
+    const qreal arrow = PopoverPlacement::kArrowLength;
+    QRectF body = frame.adjusted(0.5, 0.5, -0.5, -0.5);
+    QPolygonF triangle;
+    const qreal tip = placement.arrowTipOffset;
+    switch (placement.arrowEdge) {
+        case PopoverEdge::top:
+            body.setTop(body.top() + arrow);
+            triangle << QPointF(tip - kArrowHalfWidth, body.top() + 1) << QPointF(tip, frame.top())
+                     << QPointF(tip + kArrowHalfWidth, body.top() + 1);
+            break;
+        case PopoverEdge::bottom:
+            body.setBottom(body.bottom() - arrow);
+            triangle << QPointF(tip - kArrowHalfWidth, body.bottom() - 1) << QPointF(tip, frame.bottom())
+                     << QPointF(tip + kArrowHalfWidth, body.bottom() - 1);
+            break;
+        case PopoverEdge::leading:
+            body.setLeft(body.left() + arrow);
+            triangle << QPointF(body.left() + 1, tip - kArrowHalfWidth) << QPointF(frame.left(), tip)
+                     << QPointF(body.left() + 1, tip + kArrowHalfWidth);
+            break;
+        case PopoverEdge::trailing:
+            body.setRight(body.right() - arrow);
+            triangle << QPointF(body.right() - 1, tip - kArrowHalfWidth) << QPointF(frame.right(), tip)
+                     << QPointF(body.right() - 1, tip + kArrowHalfWidth);
+            break;
+    }
+    QPainterPath path;
+    path.addRoundedRect(body, kCornerRadius, kCornerRadius);
+    QPainterPath arrowPath;
+    arrowPath.addPolygon(triangle);
+    arrowPath.closeSubpath();
+    return path.united(arrowPath);
+}
+
+}  // namespace
+
+PopoverHost::PopoverHost(PopoverRegistry* registry, QWidget* parent)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
+      m_layout(new QVBoxLayout(this)),
+      m_registry(registry) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setObjectName(QStringLiteral("popover"));
+    m_layout->setSpacing(0);
+    applyMargins();
+    setTheme(m_theme);
+}
+
+PopoverHost::~PopoverHost() {
+    if (m_registry) m_registry->remove(this);
+}
+
+void PopoverHost::setContent(QWidget* content) {
+    if (m_content == content) return;
+    if (m_content) {
+        m_layout->removeWidget(m_content);
+        m_content->deleteLater();
+    }
+    m_content = content;
+    if (content) m_layout->addWidget(content);
+}
+
+void PopoverHost::setTheme(const AppTheme& theme) {
+    m_theme = theme;
+    setPalette(themedPalette(palette(), theme, theme.palette.surfaceElevated));
+    update();
+}
+
+void PopoverHost::applyMargins() {
+    const int arrow = PopoverPlacement::kArrowLength;
+    QMargins margins(kPadding, kPadding, kPadding, kPadding);
+    switch (m_placement.arrowEdge) {
+        case PopoverEdge::top:
+            margins.setTop(kPadding + arrow);
+            break;
+        case PopoverEdge::bottom:
+            margins.setBottom(kPadding + arrow);
+            break;
+        case PopoverEdge::leading:
+            margins.setLeft(kPadding + arrow);
+            break;
+        case PopoverEdge::trailing:
+            margins.setRight(kPadding + arrow);
+            break;
+    }
+    m_layout->setContentsMargins(margins);
+}
+
+void PopoverHost::showFor(const QRect& anchor, PopoverEdge preferredArrowEdge, QScreen* screen) {
+    if (!screen) screen = QGuiApplication::screenAt(anchor.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(anchor.center(), QSize(1, 1));
+
+    const QSize contentSize =
+        m_content ? m_content->sizeHint().expandedTo(m_content->minimumSizeHint()) : QSize(0, 0);
+    const QSize body(contentSize.width() + 2 * kPadding, contentSize.height() + 2 * kPadding);
+    m_placement = PopoverPlacement::place(anchor, body, preferredArrowEdge, available);
+    applyMargins();
+    if (screen) setScreen(screen);
+    setGeometry(m_placement.frame);
+    m_closingByProgram = false;
+    m_open = true;
+    if (m_registry) m_registry->add(this);
+    show();
+    raise();
+    activateWindow();
+    if (m_content) m_content->setFocus(Qt::PopupFocusReason);
+}
+
+void PopoverHost::closeAs(PopoverCloseReason reason) {
+    if (!m_open) return;
+    m_closingByProgram = reason == PopoverCloseReason::program;
+    if (isVisible())
+        hide();
+    else
+        finishClosing();
+}
+
+PresentationCloser PopoverHost::closer() {
+    return [host = QPointer<PopoverHost>(this)] {
+        if (host) host->closeAs(PopoverCloseReason::program);
+    };
+}
+
+void PopoverHost::finishClosing() {
+    if (!m_open) return;
+    m_open = false;
+    const PopoverCloseReason reason =
+        m_closingByProgram ? PopoverCloseReason::program : PopoverCloseReason::user;
+    m_closingByProgram = false;
+    if (m_registry) m_registry->remove(this);
+    Q_EMIT closed(reason);
+    if (m_deleteOnClose) deleteLater();
+}
+
+void PopoverHost::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_theme.palette.border, 1));
+    painter.setBrush(m_theme.palette.surfaceElevated);
+    painter.drawPath(cardPath(QRectF(rect()), m_placement));
+}
+
+void PopoverHost::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        closeAs(PopoverCloseReason::user);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PopoverHost::mousePressEvent(QMouseEvent* event) {
+    if (rect().contains(event->position().toPoint())) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    const QPointer<PopoverHost> self(this);
+    Q_EMIT pressedOutside(event->globalPosition().toPoint(), event->timestamp());
+    if (self) closeAs(PopoverCloseReason::user);
+}
+
+void PopoverHost::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    finishClosing();
+}
+
+}  // namespace orvu

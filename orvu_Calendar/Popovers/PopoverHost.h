@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+#include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/Popovers/PopoverPlacement.h"
+#include "orvu_Calendar/Popovers/PresentationCloser.h"
+
+class QScreen;
+class QVBoxLayout;
+
+namespace orvu {
+
+class PopoverRegistry;
+
+// Who closed a popover: the user (Escape, a click outside it, the desktop
+// taking it away) or the program (closeAs(program), the content's closer).
+enum class PopoverCloseReason { user, program };
+
+// A frameless Qt::Popup window that shows one content widget on a rounded
+// card with an arrow pointing at an anchor rectangle. It goes on the side of
+// the anchor that its arrow edge implies and flips to the other side when it
+// would leave the screen's available geometry (PopoverPlacement). Escape and
+// a click outside close it as the user's close; `closed` says once per
+// showing who closed it. It paints with the theme's raised surface and
+// border and gives the content the theme's text colours.
+//
+//   auto* host = new PopoverHost(&registry);
+//   host->setContent(card);                 // the host owns it
+//   host->showFor(anchorRectInScreen, PopoverEdge::leading);
+//   card->setCloser(host->closer());
+//
+// Main thread only. The host is deleted (deleteLater) after it closes unless
+// setDeleteOnClose(false).
+class PopoverHost : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PopoverHost(PopoverRegistry* registry = nullptr, QWidget* parent = nullptr);
+    ~PopoverHost() override;
+
+    // Replaces the content; the host takes ownership.
+    void setContent(QWidget* content);
+    QWidget* content() const { return m_content; }
+
+    void setTheme(const AppTheme& theme);
+    const AppTheme& theme() const { return m_theme; }
+
+    void setDeleteOnClose(bool deleteOnClose) { m_deleteOnClose = deleteOnClose; }
+
+    // Shows the popover for `anchor` (screen coordinates) on `screen`, or the
+    // screen holding the anchor's centre.
+    void showFor(const QRect& anchor, PopoverEdge preferredArrowEdge, QScreen* screen = nullptr);
+    const PopoverPlacement& placement() const { return m_placement; }
+
+    // Closes it with `reason`; nothing when it is not shown.
+    void closeAs(PopoverCloseReason reason);
+    // A closer for the content: closes the popover as the program's close,
+    // and does nothing once the host is gone.
+    PresentationCloser closer();
+
+    bool isOpen() const { return m_open; }
+
+Q_SIGNALS:
+    void closed(orvu::PopoverCloseReason reason);
+    // A press outside the popover, before the popover closes for it. A
+    // handler may close the popover itself (by program).
+    void pressedOutside(QPoint globalPosition, quint64 timestamp);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void finishClosing();
+    void applyMargins();
+
+    QPointer<QWidget> m_content;
+    QVBoxLayout* m_layout;
+    PopoverRegistry* m_registry;
+    AppTheme m_theme = AppTheme::fallback();
+    PopoverPlacement m_placement;
+    bool m_open = false;
+    bool m_closingByProgram = false;
+    bool m_deleteOnClose = true;
+};
+
+}  // namespace orvu
