@@ -17,6 +17,9 @@ namespace orvu {
 
 struct TimeZone::Rules {
     std::unique_ptr<icu::TimeZone> zone;
+    // ICU builds a zone's transition rules on the first transition query; two
+    // threads asking one shared zone at once lose one of those builds.
+    mutable std::mutex transitions;
 };
 
 namespace {
@@ -66,7 +69,7 @@ std::optional<TimeZone> TimeZone::named(const QString& identifier) {
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(toIcu(identifier)));
     icu::UnicodeString resolvedId;
     if (!zone || zone->getID(resolvedId) == icu::UnicodeString(kUnknownZoneId)) return std::nullopt;
-    return TimeZone(identifier, std::make_shared<const Rules>(Rules{std::move(zone)}));
+    return TimeZone(identifier, std::make_shared<const Rules>(std::move(zone)));
 }
 
 std::optional<TimeZone> TimeZone::fixedOffset(int secondsFromGMT) {
@@ -78,7 +81,7 @@ std::optional<TimeZone> TimeZone::fixedOffset(int secondsFromGMT) {
                                QString::number(magnitude / 60).rightJustified(2, u'0') %
                                QString::number(magnitude % 60).rightJustified(2, u'0');
     auto zone = std::make_unique<icu::SimpleTimeZone>(secondsFromGMT * 1000, toIcu(identifier));
-    return TimeZone(identifier, std::make_shared<const Rules>(Rules{std::move(zone)}));
+    return TimeZone(identifier, std::make_shared<const Rules>(std::move(zone)));
 }
 
 TimeZone TimeZone::utc() {
@@ -143,6 +146,7 @@ std::optional<Date> TimeZone::nextTransition(Date after) const {
     const auto* basic = dynamic_cast<const icu::BasicTimeZone*>(m_rules->zone.get());
     if (!basic) return std::nullopt;
     icu::TimeZoneTransition transition;
+    std::lock_guard lock(m_rules->transitions);
     if (!basic->getNextTransition(toUDate(after), false, transition)) return std::nullopt;
     return Date::fromUnixSeconds(transition.getTime() / kMillisecondsPerSecond);
 }

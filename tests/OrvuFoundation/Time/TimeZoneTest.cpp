@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "OrvuFoundation/Time/TimeZone.h"
 
 namespace orvu {
@@ -139,4 +142,20 @@ TEST(TimeZone, KnownIdentifiersAreSortedRegionalZones) {
 }
 
 }  // namespace
+// Day columns built on several threads ask one shared zone for its next
+// change at once; every thread gets the same answer and (under the leak
+// checker) nothing ICU builds for the first question is lost.
+TEST(TimeZone, ThreadsAskingOneZoneForItsNextChangeAtOnceAgree) {
+    const Date spring = Date::fromUnixSeconds(1774746000);  // 2026-03-29 01:00 UTC
+    for (int round = 0; round < 40; ++round) {
+        const TimeZone warsaw = *TimeZone::named(QStringLiteral("Europe/Warsaw"));
+        std::vector<std::optional<Date>> answers(8);
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < answers.size(); ++i)
+            threads.emplace_back([&, i] { answers[i] = warsaw.nextTransition(spring.addingSeconds(-86400)); });
+        for (std::thread& thread : threads) thread.join();
+        for (const auto& answer : answers) ASSERT_EQ(answer, spring);
+    }
+}
+
 }  // namespace orvu
