@@ -5,6 +5,7 @@
 #include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QTextCursor>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QFrame>
@@ -45,10 +46,11 @@ QString hourLabel(int hour) {
 
 QLabel* rowLabel(const QString& text, int minimumWidth, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setMinimumWidth(minimumWidth);
     QFont font = label->font();
     font.setPointSizeF(12);
     label->setFont(font);
+    // At least the given width, and never narrower than the text itself.
+    label->setFixedWidth(std::max(minimumWidth, QFontMetrics(font).horizontalAdvance(text) + 8));
     return label;
 }
 
@@ -437,6 +439,8 @@ void AvailabilitySheet::refreshView() {
                            palette.surface.name(QColor::HexArgb), palette.border.name(QColor::HexArgb),
                            palette.accent.name(QColor::HexArgb), palette.onAccent.name(QColor::HexArgb)));
 
+    m_close->setStyleSheet(
+        QStringLiteral("QPushButton{color:%1;border:none;background:transparent;}").arg(secondary));
     m_generate->setEnabled(!m_isLoading);
     m_generate->setText(m_isLoading ? tr("Fetching...") : tr("Generate availability"));
 
@@ -449,7 +453,10 @@ void AvailabilitySheet::refreshView() {
     m_polishedSegment->setChecked(m_showingHumanized);
 
     m_result->setVisible(hasResult);
-    if (m_result->toPlainText() != displayedText()) m_result->setPlainText(displayedText());
+    if (m_result->toPlainText() != displayedText()) {
+        m_result->setPlainText(displayedText());
+        m_result->moveCursor(QTextCursor::Start);
+    }
     QFont resultFont = m_showingHumanized ? font() : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     resultFont.setPointSizeF(11.5);
     m_result->setFont(resultFont);
