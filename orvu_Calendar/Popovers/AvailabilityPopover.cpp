@@ -208,17 +208,25 @@ void AvailabilityPopover::setTheme(const AppTheme& theme) {
     rebuildContent();
 }
 
+GregorianCalendar AvailabilityPopover::calendarFor(const Inputs& inputs) {
+    return GregorianCalendar(inputs.timeZone, currentLocaleIdentifier());
+}
+
 GregorianCalendar AvailabilityPopover::calendar() const {
-    return GregorianCalendar(m_inputs.timeZone, currentLocaleIdentifier());
+    return calendarFor(m_inputs);
+}
+
+std::optional<std::pair<Date, Date>> AvailabilityPopover::dayWindowFor(const Inputs& inputs) {
+    if (!std::isfinite(inputs.eventStart.secondsSinceReferenceDate())) return std::nullopt;
+    const GregorianCalendar zoneCalendar = calendarFor(inputs);
+    const auto start = zoneCalendar.dateBySettingHour(kDayStartHour, 0, 0, inputs.eventStart);
+    const auto end = zoneCalendar.dateBySettingHour(kDayEndHour, 0, 0, inputs.eventStart);
+    if (!start || !end) return std::nullopt;
+    return std::pair{*start, *end};
 }
 
 std::optional<std::pair<Date, Date>> AvailabilityPopover::dayWindow() const {
-    if (!std::isfinite(m_inputs.eventStart.secondsSinceReferenceDate())) return std::nullopt;
-    const GregorianCalendar zoneCalendar = calendar();
-    const auto start = zoneCalendar.dateBySettingHour(kDayStartHour, 0, 0, m_inputs.eventStart);
-    const auto end = zoneCalendar.dateBySettingHour(kDayEndHour, 0, 0, m_inputs.eventStart);
-    if (!start || !end) return std::nullopt;
-    return std::pair{*start, *end};
+    return dayWindowFor(m_inputs);
 }
 
 double AvailabilityPopover::windowFraction(Date date) const {
@@ -269,6 +277,10 @@ bool AvailabilityPopover::showsLegend() const {
 }
 
 QStringList AvailabilityPopover::identifiers() const {
+    return identifiersFor(m_inputs);
+}
+
+QStringList AvailabilityPopover::identifiersFor(const Inputs& inputs) {
     QStringList ids;
     QSet<QString> seen;
     auto take = [&](const QString& id) {
@@ -276,8 +288,8 @@ QStringList AvailabilityPopover::identifiers() const {
         seen.insert(id.toLower());
         ids.append(id);
     };
-    take(m_inputs.organizerAccount);
-    for (const EventAttendee& attendee : m_inputs.attendees) take(attendee.email());
+    take(inputs.organizerAccount);
+    for (const EventAttendee& attendee : inputs.attendees) take(attendee.email());
     return ids;
 }
 
@@ -336,19 +348,35 @@ void AvailabilityPopover::fail(QString message) {
 }
 
 void AvailabilityPopover::finishLoad(std::vector<FreeBusyService::CalendarAvailability> result) {
+    Outcome outcome = compute(m_inputs, result, m_theme.palette.accent);
+    m_lanes = std::move(outcome.lanes);
+    m_suggestions = std::move(outcome.suggestions);
+    m_isLoading = false;
+    rebuildContent();
+    Q_EMIT loadFinished();
+}
+
+AvailabilityPopover::Outcome AvailabilityPopover::compute(
+    const Inputs& inputs, const std::vector<FreeBusyService::CalendarAvailability>& result,
+    const QColor& accent) {
+    const auto window = dayWindowFor(inputs);
+    if (!window) return {};
     QHash<QString, const FreeBusyService::CalendarAvailability*> byID;
     for (const auto& entry : result) {
         const QString key = entry.calendarID.toLower();
         if (!byID.contains(key)) byID.insert(key, &entry);
     }
-    const QString organizer = m_inputs.organizerAccount.toLower();
-    std::vector<Lane> lanes;
+    QHash<QString, const EventAttendee*> guests;
+    for (const EventAttendee& attendee : inputs.attendees) {
+        const QString key = attendee.email().toLower();
+        if (!guests.contains(key)) guests.insert(key, &attendee);
+    }
+    const QString organizer = inputs.organizerAccount.toLower();
+    Outcome outcome;
     std::size_t paletteIndex = 0;
-    for (const QString& id : identifiers()) {
+    for (const QString& id : identifiersFor(inputs)) {
         const QString key = id.toLower();
-        const auto guest = std::find_if(m_inputs.attendees.begin(), m_inputs.attendees.end(),
-                                        [&](const EventAttendee& a) { return a.email().toLower() == key; });
-        const bool hasGuest = guest != m_inputs.attendees.end();
+        const EventAttendee* guest = guests.value(key, nullptr);
         Lane lane;
         lane.id = id;
         lane.isOrganizer = !organizer.isEmpty() && key == organizer;
@@ -357,32 +385,31 @@ void AvailabilityPopover::finishLoad(std::vector<FreeBusyService::CalendarAvaila
             lane.isRequired = true;
         } else {
             lane.label =
-                hasGuest && guest->displayName && !guest->displayName->isEmpty() ? *guest->displayName : id;
-            lane.isRequired = hasGuest ? !guest->optional.value_or(false) : true;
+                guest && guest->displayName && !guest->displayName->isEmpty() ? *guest->displayName : id;
+            lane.isRequired = guest ? !guest->optional.value_or(false) : true;
         }
-        lane.isResource = hasGuest && guest->isRoom();
+        lane.isResource = guest && guest->isRoom();
         if (const auto* availability = byID.value(key, nullptr)) {
+            lane.busy.reserve(availability->busy.size());
             for (const auto& slot : availability->busy) lane.busy.push_back({slot.start, slot.end});
             lane.isUnknown = availability->isUnavailable;
         }
         if (lane.isOrganizer) {
-            lane.color = m_theme.palette.accent;
+            lane.color = accent;
         } else if (lane.isResource) {
             lane.color = roomColor();
         } else {
             lane.color = lanePalette()[paletteIndex % lanePalette().size()];
             ++paletteIndex;
         }
-        lanes.push_back(std::move(lane));
+        outcome.lanes.push_back(std::move(lane));
     }
-    m_lanes = std::move(lanes);
 
     std::vector<AvailabilitySlotFinder::Participant> participants;
-    for (const Lane& lane : m_lanes)
+    for (const Lane& lane : outcome.lanes)
         if (!lane.isUnknown) participants.push_back({lane.id, lane.isRequired, lane.busy});
-    const auto window = dayWindow();
     AvailabilitySlotFinder::Options options;
-    options.duration = std::max(m_inputs.eventEnd.secondsSince(m_inputs.eventStart), kMinimumDuration);
+    options.duration = std::max(inputs.eventEnd.secondsSince(inputs.eventStart), kMinimumDuration);
     if (!std::isfinite(options.duration)) options.duration = kMinimumDuration;
     options.searchStart = window->first;
     options.searchEnd = window->second;
@@ -391,11 +418,9 @@ void AvailabilityPopover::finishLoad(std::vector<FreeBusyService::CalendarAvaila
     options.includesWeekends = true;
     options.granularity = kGranularity;
     options.maxSuggestions = kMaxSuggestions;
-    options.calendar = calendar();
-    m_suggestions = AvailabilitySlotFinder::suggestions(participants, options);
-    m_isLoading = false;
-    rebuildContent();
-    Q_EMIT loadFinished();
+    options.calendar = calendarFor(inputs);
+    outcome.suggestions = AvailabilitySlotFinder::suggestions(participants, options);
+    return outcome;
 }
 
 QList<QPushButton*> AvailabilityPopover::suggestionChips() const {

@@ -120,6 +120,16 @@ public:
     // The identifiers asked for, in lane order.
     QStringList identifiers() const;
 
+    // The lanes and suggestions of a free/busy answer for these inputs (the
+    // organiser's lane in `accent`); empty without a usable day window.
+    struct Outcome {
+        std::vector<Lane> lanes;
+        std::vector<Suggestion> suggestions;
+    };
+    static Outcome compute(const Inputs& inputs,
+                           const std::vector<FreeBusyService::CalendarAvailability>& result,
+                           const QColor& accent);
+
     // Starts a load now (showing the popover does this); a running load is cancelled first.
     void reload();
     // Ends a running load; its answer is dropped.
@@ -141,6 +151,9 @@ private:
     void fail(QString message);
     void rebuildContent();
     GregorianCalendar calendar() const;
+    static GregorianCalendar calendarFor(const Inputs& inputs);
+    static std::optional<std::pair<Date, Date>> dayWindowFor(const Inputs& inputs);
+    static QStringList identifiersFor(const Inputs& inputs);
 
     Inputs m_inputs;
     AppTheme m_theme = AppTheme::fallback();
