@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "OrvuFoundation/Time/DateFormat.h"
+#include "orvu_Calendar/Services/AvailabilityFinder.h"
 
 namespace orvu {
 
@@ -23,20 +23,6 @@ namespace {
 constexpr double kMinimumDuration = 900;  // 15 minutes
 constexpr double kGranularity = 900;
 constexpr double kCurrentSlotTolerance = 60;
-
-QString describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& appError) {
-        return appError.errorDescription();
-    } catch (const FreeBusyService::AccountQueryError& accountError) {
-        return accountError.errorDescription();
-    } catch (const std::exception& other) {
-        return QString::fromUtf8(other.what());
-    } catch (...) {
-        return AvailabilityPopover::tr("Couldn't load availability.");
-    }
-}
 
 QFont sized(QFont font, double points, QFont::Weight weight = QFont::Normal) {
     font.setPointSizeF(points);
@@ -336,7 +322,7 @@ QCoro::Task<void> AvailabilityPopover::runLoad(QPointer<AvailabilityPopover> sel
     // A cancelled load (the popover closed or loaded again) writes nothing.
     if (!self || cancellation.isCancelled()) co_return;
     self->m_load.reset();
-    if (failure) co_return self->fail(describe(failure));
+    if (failure) co_return self->fail(AvailabilityFinder::describe(failure));
     self->finishLoad(std::move(*result));
 }
 

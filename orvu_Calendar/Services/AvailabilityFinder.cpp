@@ -25,7 +25,9 @@ bool isHoliday(const AvailabilityFinder::CalendarChoice& calendar) {
     return GoogleCalendarSyncPolicy::isHolidayCalendar(calendar.googleID);
 }
 
-QString describe(std::exception_ptr error) {
+}  // namespace
+
+QString AvailabilityFinder::describe(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const AppError& appError) {
@@ -38,8 +40,6 @@ QString describe(std::exception_ptr error) {
         return tr("Unknown error");
     }
 }
-
-}  // namespace
 
 AvailabilityFinder::Failure::Failure(QString errorDescription)
     : m_description(std::move(errorDescription)), m_what(m_description.toUtf8()) {}
