@@ -202,9 +202,9 @@ GregorianCalendar AvailabilityPopover::calendar() const {
     return calendarFor(m_inputs);
 }
 
-std::optional<std::pair<Date, Date>> AvailabilityPopover::dayWindowFor(const Inputs& inputs) {
+std::optional<std::pair<Date, Date>> AvailabilityPopover::dayWindowFor(
+    const Inputs& inputs, const GregorianCalendar& zoneCalendar) {
     if (!std::isfinite(inputs.eventStart.secondsSinceReferenceDate())) return std::nullopt;
-    const GregorianCalendar zoneCalendar = calendarFor(inputs);
     const auto start = zoneCalendar.dateBySettingHour(kDayStartHour, 0, 0, inputs.eventStart);
     const auto end = zoneCalendar.dateBySettingHour(kDayEndHour, 0, 0, inputs.eventStart);
     if (!start || !end) return std::nullopt;
@@ -212,7 +212,7 @@ std::optional<std::pair<Date, Date>> AvailabilityPopover::dayWindowFor(const Inp
 }
 
 std::optional<std::pair<Date, Date>> AvailabilityPopover::dayWindow() const {
-    return dayWindowFor(m_inputs);
+    return dayWindowFor(m_inputs, calendar());
 }
 
 double AvailabilityPopover::windowFraction(Date date) const {
@@ -345,7 +345,9 @@ void AvailabilityPopover::finishLoad(std::vector<FreeBusyService::CalendarAvaila
 AvailabilityPopover::Outcome AvailabilityPopover::compute(
     const Inputs& inputs, const std::vector<FreeBusyService::CalendarAvailability>& result,
     const QColor& accent) {
-    const auto window = dayWindowFor(inputs);
+    // Building a calendar is costly; one serves the window and the search.
+    const GregorianCalendar zoneCalendar = calendarFor(inputs);
+    const auto window = dayWindowFor(inputs, zoneCalendar);
     if (!window) return {};
     QHash<QString, const FreeBusyService::CalendarAvailability*> byID;
     for (const auto& entry : result) {
@@ -394,6 +396,7 @@ AvailabilityPopover::Outcome AvailabilityPopover::compute(
     std::vector<AvailabilitySlotFinder::Participant> participants;
     for (const Lane& lane : outcome.lanes)
         if (!lane.isUnknown) participants.push_back({lane.id, lane.isRequired, lane.busy});
+    participants.shrink_to_fit();
     AvailabilitySlotFinder::Options options;
     options.duration = std::max(inputs.eventEnd.secondsSince(inputs.eventStart), kMinimumDuration);
     if (!std::isfinite(options.duration)) options.duration = kMinimumDuration;
@@ -404,7 +407,7 @@ AvailabilityPopover::Outcome AvailabilityPopover::compute(
     options.includesWeekends = true;
     options.granularity = kGranularity;
     options.maxSuggestions = kMaxSuggestions;
-    options.calendar = calendarFor(inputs);
+    options.calendar = zoneCalendar;
     outcome.suggestions = AvailabilitySlotFinder::suggestions(participants, options);
     return outcome;
 }

@@ -152,7 +152,8 @@ private:
     void rebuildContent();
     GregorianCalendar calendar() const;
     static GregorianCalendar calendarFor(const Inputs& inputs);
-    static std::optional<std::pair<Date, Date>> dayWindowFor(const Inputs& inputs);
+    static std::optional<std::pair<Date, Date>> dayWindowFor(const Inputs& inputs,
+                                                             const GregorianCalendar& zoneCalendar);
     static QStringList identifiersFor(const Inputs& inputs);
 
     Inputs m_inputs;

@@ -101,19 +101,35 @@ QCoro::Task<std::vector<AvailabilityFinder::TimeSlot>> AvailabilityFinder::findF
             if (!isHoliday(choice)) calendarIDs.insert(choice.googleID);
         std::vector<LocalEvent> events;
         if (environment.localEvents) events = co_await environment.localEvents(windowStart, windowEnd);
-        FreeBusyService::AvailabilityResult busy{{}, windowStart, windowEnd};
+        // The busy time of the shown calendars, sorted and merged as plain
+        // intervals: slots (and their ids) are made only for the free time.
+        std::vector<std::pair<Date, Date>> busy;
+        busy.reserve(events.size());
         for (const LocalEvent& event : events)
             if (calendarIDs.contains(event.calendarGoogleID) && event.start < windowEnd &&
                 event.end > windowStart)
-                busy.busySlots.emplace_back(event.start, event.end);
-        busy.busySlots = FreeBusyService::mergeOverlappingSlots(std::move(busy.busySlots));
-        const FreeBusyService slotsOnly(nullptr, nullptr, GoogleRequestTimeoutPolicy::foreground,
-                                        {environment.clock, nullptr, {}, false});
-        std::vector<TimeSlot> free =
-            slotsOnly.freeSlots(busy, workStart, workEnd, std::max(now, windowStart));
-        // A working day past the window's end is never offered.
-        std::erase_if(free, [&](const TimeSlot& slot) { return slot.start >= windowEnd; });
-        for (TimeSlot& slot : free) slot.end = std::min(slot.end, windowEnd);
+                busy.emplace_back(event.start, event.end);
+        std::sort(busy.begin(), busy.end());
+        const Date earliest = std::max(now, windowStart);
+        std::vector<TimeSlot> free;
+        std::size_t first = 0;
+        for (std::optional<Date> day = std::optional<Date>(windowStart); day && *day < windowEnd;
+             day = calendar.adding(CalendarComponent::Day, 1, *day)) {
+            const int weekday = calendar.component(CalendarComponent::Weekday, *day);
+            if (weekday == 1 || weekday == 7) continue;  // Sunday, Saturday
+            const auto dayStart = calendar.dateBySettingHour(workStart, 0, 0, *day);
+            const auto dayEnd = calendar.dateBySettingHour(workEnd, 0, 0, *day);
+            if (!dayStart || !dayEnd) continue;
+            Date cursor = std::max(*dayStart, earliest);
+            const Date end = std::min(*dayEnd, windowEnd);
+            while (first < busy.size() && busy[first].second <= cursor) ++first;
+            for (std::size_t i = first; i < busy.size() && busy[i].first < end; ++i) {
+                if (cursor < busy[i].first && busy[i].first.secondsSince(cursor) >= minimumSeconds)
+                    free.emplace_back(cursor, busy[i].first);
+                cursor = std::max(cursor, busy[i].second);
+            }
+            if (cursor < end && end.secondsSince(cursor) >= minimumSeconds) free.emplace_back(cursor, end);
+        }
         co_return FreeBusyService::slots(minimumSeconds, free);
     }
 
