@@ -161,7 +161,7 @@ AvailabilityPopover::Loader AvailabilityPopover::freeBusyLoader(
 }
 
 AvailabilityPopover::AvailabilityPopover(Inputs inputs, QWidget* parent)
-    : QWidget(parent), m_inputs(std::move(inputs)) {
+    : QWidget(parent), m_inputs(std::move(inputs)), m_calendar(calendarFor(m_inputs)) {
     setObjectName(QStringLiteral("availability-popover"));
     setFixedWidth(int(kWidth));
     auto* column = new QVBoxLayout(this);
@@ -199,7 +199,7 @@ GregorianCalendar AvailabilityPopover::calendarFor(const Inputs& inputs) {
 }
 
 GregorianCalendar AvailabilityPopover::calendar() const {
-    return calendarFor(m_inputs);
+    return m_calendar;
 }
 
 std::optional<std::pair<Date, Date>> AvailabilityPopover::dayWindowFor(
@@ -334,7 +334,7 @@ void AvailabilityPopover::fail(QString message) {
 }
 
 void AvailabilityPopover::finishLoad(std::vector<FreeBusyService::CalendarAvailability> result) {
-    Outcome outcome = compute(m_inputs, result, m_theme.palette.accent);
+    Outcome outcome = compute(m_inputs, result, m_theme.palette.accent, m_calendar);
     m_lanes = std::move(outcome.lanes);
     m_suggestions = std::move(outcome.suggestions);
     m_isLoading = false;
@@ -344,9 +344,7 @@ void AvailabilityPopover::finishLoad(std::vector<FreeBusyService::CalendarAvaila
 
 AvailabilityPopover::Outcome AvailabilityPopover::compute(
     const Inputs& inputs, const std::vector<FreeBusyService::CalendarAvailability>& result,
-    const QColor& accent) {
-    // Building a calendar is costly; one serves the window and the search.
-    const GregorianCalendar zoneCalendar = calendarFor(inputs);
+    const QColor& accent, const GregorianCalendar& zoneCalendar) {
     const auto window = dayWindowFor(inputs, zoneCalendar);
     if (!window) return {};
     QHash<QString, const FreeBusyService::CalendarAvailability*> byID;

@@ -121,14 +121,17 @@ public:
     QStringList identifiers() const;
 
     // The lanes and suggestions of a free/busy answer for these inputs (the
-    // organiser's lane in `accent`); empty without a usable day window.
+    // organiser's lane in `accent`), days reckoned in `zoneCalendar` (the
+    // inputs' zone); empty without a usable day window.
     struct Outcome {
         std::vector<Lane> lanes;
         std::vector<Suggestion> suggestions;
     };
     static Outcome compute(const Inputs& inputs,
                            const std::vector<FreeBusyService::CalendarAvailability>& result,
-                           const QColor& accent);
+                           const QColor& accent, const GregorianCalendar& zoneCalendar);
+    // The calendar of the inputs' zone in the current locale.
+    static GregorianCalendar calendarFor(const Inputs& inputs);
 
     // Starts a load now (showing the popover does this); a running load is cancelled first.
     void reload();
@@ -151,12 +154,12 @@ private:
     void fail(QString message);
     void rebuildContent();
     GregorianCalendar calendar() const;
-    static GregorianCalendar calendarFor(const Inputs& inputs);
     static std::optional<std::pair<Date, Date>> dayWindowFor(const Inputs& inputs,
                                                              const GregorianCalendar& zoneCalendar);
     static QStringList identifiersFor(const Inputs& inputs);
 
     Inputs m_inputs;
+    GregorianCalendar m_calendar;  // of the inputs' zone, built once
     AppTheme m_theme = AppTheme::fallback();
     bool m_isLoading = true;
     std::optional<QString> m_errorMessage;
