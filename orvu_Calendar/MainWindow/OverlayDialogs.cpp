@@ -62,13 +62,10 @@ OverlayDialogs::OverlayDialogs(QWidget* host, Dependencies dependencies)
 
     auto* availability = new OverlayCard();
     m_availabilityCard = availability;
-    availability->setFixedWidth(GoToDatePanel::kWidth);
     auto* column = new QVBoxLayout(availability);
-    column->addWidget(new QLabel(tr("Share Availability"), availability), 0, Qt::AlignHCenter);
-    m_availabilityClose = new QPushButton(tr("Close"), availability);
-    column->addWidget(m_availabilityClose, 0, Qt::AlignRight);
-    connect(m_availabilityClose, &QPushButton::clicked, this,
-            [model] { model->setShowAvailabilitySheet(false); });
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    m_deps.availability.close = [model] { model->setShowAvailabilitySheet(false); };
     m_availabilityLayer =
         new OverlayLayer(host, availability, [model] { model->setShowAvailabilitySheet(false); });
 
@@ -84,8 +81,23 @@ OverlayDialogs::OverlayDialogs(QWidget* host, Dependencies dependencies)
 OverlayDialogs::~OverlayDialogs() = default;
 
 void OverlayDialogs::setTheme(const AppTheme& theme) {
+    m_theme = theme;
     m_goToDatePanel->setTheme(theme);
     m_availabilityCard->setTheme(theme);
+    if (m_availabilitySheet) m_availabilitySheet->setTheme(theme);
+}
+
+QPushButton* OverlayDialogs::availabilityCloseButton() const {
+    return m_availabilitySheet ? m_availabilitySheet->closeButton() : nullptr;
+}
+
+void OverlayDialogs::rebuildAvailabilitySheet() {
+    // The old sheet goes with its state; its running tasks hold it weakly.
+    delete m_availabilitySheet.data();
+    auto* sheet = new AvailabilitySheet(m_deps.availability, m_availabilityCard);
+    sheet->setTheme(m_theme);
+    m_availabilityCard->layout()->addWidget(sheet);
+    m_availabilitySheet = sheet;
 }
 
 void OverlayDialogs::dismissOne() {
@@ -110,12 +122,16 @@ void OverlayDialogs::refresh() {
     for (auto [layer, shown] : {std::pair{m_goToDateLayer, model.showGoToDate()},
                                 std::pair{m_availabilityLayer, model.showAvailabilitySheet()}}) {
         if (layer->isHidden() != shown) continue;
+        if (layer == m_availabilityLayer && shown) rebuildAvailabilitySheet();
         layer->setGeometry(m_host->rect());
         layer->setVisible(shown);
         if (shown) layer->raise();
     }
     if (model.showGoToDate()) m_goToDatePanel->focusDateField();
-    if (model.showAvailabilitySheet()) m_availabilityLayer->raise();
+    if (model.showAvailabilitySheet()) {
+        m_availabilityLayer->raise();
+        if (m_availabilitySheet) m_availabilitySheet->setFocus();
+    }
 }
 
 }  // namespace orvu

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <vector>
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/Popovers/AvailabilitySheet.h"
 
 class QLabel;
 class QPushButton;
@@ -26,9 +28,10 @@ class OverlayCard;
 // key monitor, and the go-to-date panel takes the focus in its date field
 // when it opens.
 //
-// The layers are children of `host` and keep its size. The availability
-// card is a placeholder frame (a title and Close) until the availability
-// sheet exists. Main thread only; the model must outlive the dialogs.
+// The layers are children of `host` and keep its size. Every opening of the
+// availability card builds a new AvailabilitySheet from `availability` (its
+// close sets the model's flag to false), so each starts from the defaults.
+// Main thread only; the model must outlive the dialogs.
 class OverlayDialogs : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +41,7 @@ public:
         MainWindowModel* model = nullptr;
         NotificationCenter* center = &NotificationCenter::defaultCenter();
         GregorianCalendar calendar = GregorianCalendar::current();
+        AvailabilitySheet::Dependencies availability;
     };
 
     OverlayDialogs(QWidget* host, Dependencies dependencies);
@@ -47,7 +51,9 @@ public:
     QWidget* goToDateLayer() const { return m_goToDateLayer; }
     QWidget* availabilityLayer() const { return m_availabilityLayer; }
     GoToDatePanel* goToDatePanel() const { return m_goToDatePanel; }
-    QPushButton* availabilityCloseButton() const { return m_availabilityClose; }
+    // The sheet of the open availability card; null while it is closed.
+    AvailabilitySheet* availabilitySheet() const { return m_availabilitySheet; }
+    QPushButton* availabilityCloseButton() const;
 
     void setTheme(const AppTheme& theme);
 
@@ -59,6 +65,7 @@ protected:
 
 private:
     void refresh();
+    void rebuildAvailabilitySheet();
 
     QWidget* m_host;
     Dependencies m_deps;
@@ -66,7 +73,8 @@ private:
     QWidget* m_availabilityLayer = nullptr;
     GoToDatePanel* m_goToDatePanel = nullptr;
     OverlayCard* m_availabilityCard = nullptr;
-    QPushButton* m_availabilityClose = nullptr;
+    QPointer<AvailabilitySheet> m_availabilitySheet;
+    AppTheme m_theme = AppTheme::fallback();
     NotificationCenter::Token m_dismissToken;
 };
 

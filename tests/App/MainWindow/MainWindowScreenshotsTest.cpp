@@ -162,7 +162,7 @@ TEST_F(MainWindowScreenshots, OverlayDialogsOverTheDemoWeek) {
         window.model().setShowAvailabilitySheet(true);
         QApplication::processEvents();
         ASSERT_TRUE(grab(window, 1).save(
-            folder + QStringLiteral("/mainwindow-overlay-availability-%1.png").arg(suffix)));
+            folder + QStringLiteral("/mainwindow-overlay-availability-form-%1.png").arg(suffix)));
     }
 }
 

@@ -1,0 +1,173 @@
+#include "orvu_Calendar/Services/AvailabilityFinder.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSet>
+#include <algorithm>
+
+#include "OrvuCore/Preferences/AppError.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuCore/Store/GoogleCalendarSyncPolicy.h"
+#include "OrvuFoundation/Async/CancellationToken.h"
+
+namespace orvu {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("AvailabilityFinder", text);
+}
+
+bool counts(const AvailabilityFinder::CalendarChoice& calendar) {
+    return calendar.isVisible && calendar.showEvents;
+}
+
+bool isHoliday(const AvailabilityFinder::CalendarChoice& calendar) {
+    return GoogleCalendarSyncPolicy::isHolidayCalendar(calendar.googleID);
+}
+
+}  // namespace
+
+QString AvailabilityFinder::describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        return appError.errorDescription();
+    } catch (const FreeBusyService::AccountQueryError& accountError) {
+        return accountError.errorDescription();
+    } catch (const std::exception& other) {
+        return QString::fromUtf8(other.what());
+    } catch (...) {
+        return tr("Unknown error");
+    }
+}
+
+AvailabilityFinder::Failure::Failure(QString errorDescription)
+    : m_description(std::move(errorDescription)), m_what(m_description.toUtf8()) {}
+
+AvailabilityFinder::CalendarChoice AvailabilityFinder::CalendarChoice::from(const Calendar& calendar) {
+    return {calendar.googleID(), calendar.name(), calendar.accountEmail(), calendar.isVisible(),
+            calendar.showEvents()};
+}
+
+std::map<QString, std::vector<AvailabilityFinder::CalendarChoice>> AvailabilityFinder::calendarsByAccount(
+    const std::vector<CalendarChoice>& calendars) {
+    std::map<QString, std::vector<CalendarChoice>> groups;
+    for (const CalendarChoice& calendar : calendars) groups[calendar.accountEmail].push_back(calendar);
+    return groups;
+}
+
+QString AvailabilityFinder::failureMessage(std::exception_ptr error,
+                                           const std::vector<CalendarChoice>& visible) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const FreeBusyService::AccountQueryError& accountError) {
+        std::vector<const CalendarChoice*> affected;
+        for (const CalendarChoice& calendar : visible)
+            if (calendar.accountEmail == accountError.account() &&
+                accountError.calendarIDs().contains(calendar.googleID))
+                affected.push_back(&calendar);
+        const QString& account = accountError.account();
+        if (affected.size() == 1)
+            return tr("Couldn't access %1. Reconnect %2 or turn this calendar off in the sidebar.")
+                .arg(affected.front()->name, account);
+        if (affected.size() > 1)
+            return tr("Couldn't access %1 calendars in %2. Reconnect this Google account or turn those "
+                      "calendars off in the sidebar.")
+                .arg(affected.size())
+                .arg(account);
+        return tr("Couldn't include %1. Reconnect this Google account and try again.").arg(account);
+    } catch (...) {
+        return tr("Failed to fetch availability: %1").arg(describe(std::current_exception()));
+    }
+}
+
+QCoro::Task<std::vector<AvailabilityFinder::TimeSlot>> AvailabilityFinder::findFreeSlots(
+    std::vector<CalendarChoice> calendars, Environment environment, Date startDate, Date endDate,
+    int workStart, int workEnd, int minimumSlotMinutes) {
+    const GregorianCalendar calendar = GregorianCalendar::current();
+    std::vector<CalendarChoice> visible;
+    for (const CalendarChoice& choice : calendars)
+        if (counts(choice)) visible.push_back(choice);
+
+    const Date windowStart = calendar.startOfDay(startDate);
+    const Date windowEnd =
+        calendar.adding(CalendarComponent::Day, 1, calendar.startOfDay(endDate)).value_or(endDate);
+    const double minimumSeconds = double(std::max(minimumSlotMinutes, 0)) * 60.0;
+    const Date now = environment.clock ? environment.clock->now() : Date::distantPast();
+
+    if (environment.demo) {
+        QSet<QString> calendarIDs;
+        for (const CalendarChoice& choice : visible)
+            if (!isHoliday(choice)) calendarIDs.insert(choice.googleID);
+        std::vector<LocalEvent> events;
+        if (environment.localEvents) events = co_await environment.localEvents(windowStart, windowEnd);
+        // The busy time of the shown calendars, sorted and merged as plain
+        // intervals: slots (and their ids) are made only for the free time.
+        std::vector<std::pair<Date, Date>> busy;
+        busy.reserve(events.size());
+        for (const LocalEvent& event : events)
+            if (calendarIDs.contains(event.calendarGoogleID) && event.start < windowEnd &&
+                event.end > windowStart)
+                busy.emplace_back(event.start, event.end);
+        std::sort(busy.begin(), busy.end());
+        const Date earliest = std::max(now, windowStart);
+        std::vector<TimeSlot> free;
+        std::size_t first = 0;
+        for (std::optional<Date> day = std::optional<Date>(windowStart); day && *day < windowEnd;
+             day = calendar.adding(CalendarComponent::Day, 1, *day)) {
+            const int weekday = calendar.component(CalendarComponent::Weekday, *day);
+            if (weekday == 1 || weekday == 7) continue;  // Sunday, Saturday
+            const auto dayStart = calendar.dateBySettingHour(workStart, 0, 0, *day);
+            const auto dayEnd = calendar.dateBySettingHour(workEnd, 0, 0, *day);
+            if (!dayStart || !dayEnd) continue;
+            Date cursor = std::max(*dayStart, earliest);
+            const Date end = std::min(*dayEnd, windowEnd);
+            while (first < busy.size() && busy[first].second <= cursor) ++first;
+            for (std::size_t i = first; i < busy.size() && busy[i].first < end; ++i) {
+                if (cursor < busy[i].first && busy[i].first.secondsSince(cursor) >= minimumSeconds)
+                    free.emplace_back(cursor, busy[i].first);
+                cursor = std::max(cursor, busy[i].second);
+            }
+            if (cursor < end && end.secondsSince(cursor) >= minimumSeconds) free.emplace_back(cursor, end);
+        }
+        co_return FreeBusyService::slots(minimumSeconds, free);
+    }
+
+    if (environment.accounts.isEmpty()) throw Failure(tr("No Google account connected"));
+
+    std::vector<CalendarChoice> queried;
+    for (const CalendarChoice& choice : visible)
+        if (!isHoliday(choice)) queried.push_back(choice);
+    const auto groups = calendarsByAccount(queried);
+    for (const auto& [account, members] : groups)
+        if (account.isEmpty() || !environment.accounts.contains(account))
+            throw Failure(
+                tr("A selected calendar belongs to an account that is no longer connected. "
+                   "Reconnect it and try again."));
+
+    std::vector<FreeBusyService::AccountCalendarQuery> queries;
+    for (const QString& account : environment.accounts) {
+        const auto group = groups.find(account);
+        if (group == groups.end() || group->second.empty()) continue;
+        FreeBusyService::AccountCalendarQuery query{account, {}};
+        for (const CalendarChoice& choice : group->second) query.calendarIDs.append(choice.googleID);
+        queries.push_back(std::move(query));
+    }
+    if (queries.empty()) throw Failure(tr("No visible calendars"));
+    if (!environment.freeBusy) throw Failure(tr("Failed to fetch availability: %1").arg(tr("no service")));
+
+    std::exception_ptr failure;
+    FreeBusyService::AvailabilityResult result;
+    try {
+        result = co_await environment.freeBusy->fetchAvailability(std::move(queries), windowStart, windowEnd);
+    } catch (const CancelledError&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) throw Failure(failureMessage(failure, visible));
+    co_return FreeBusyService::slots(minimumSeconds,
+                                     environment.freeBusy->freeSlots(result, workStart, workEnd, now));
+}
+
+}  // namespace orvu
