@@ -24,12 +24,6 @@ constexpr double kMinimumDuration = 900;  // 15 minutes
 constexpr double kGranularity = 900;
 constexpr double kCurrentSlotTolerance = 60;
 
-QFont sized(QFont font, double points, QFont::Weight weight = QFont::Normal) {
-    font.setPointSizeF(points);
-    font.setWeight(weight);
-    return font;
-}
-
 QColor withAlpha(QColor color, double alpha) {
     color.setAlphaF(float(alpha));
     return color;
@@ -57,7 +51,7 @@ protected:
         const double trackLeft = kLabelWidth + kLaneSpacing;
         const double trackWidth = std::max(width() - trackLeft, 0.0);
 
-        painter.setFont(sized(font(), 9));
+        painter.setFont(m_owner->theme().typography.font(9, QFont::Normal));
         painter.setPen(withAlpha(palette.textSecondary, 0.7));
         const double span = kDayEndHour - kDayStartHour;
         for (int hour = kDayStartHour; hour <= kDayEndHour; hour += 3) {
@@ -87,8 +81,8 @@ private:
             painter.drawEllipse(symbol);
         }
         double textLeft = symbol.right() + 4;
-        const QFont labelFont = sized(font(), 10);
-        const QFont optionalFont = sized(font(), 8);
+        const QFont labelFont = m_owner->theme().typography.font(10, QFont::Normal);
+        const QFont optionalFont = m_owner->theme().typography.font(8, QFont::Normal);
         const QString optionalText = AvailabilityPopover::tr("optional");
         const double optionalWidth =
             lane.isRequired ? 0 : QFontMetricsF(optionalFont).horizontalAdvance(optionalText) + 4;
@@ -118,7 +112,7 @@ private:
         if (lane.isUnknown) {
             painter.setBrush(withAlpha(palette.textSecondary, 0.2));
             painter.drawRoundedRect(track, radius, radius);
-            painter.setFont(sized(font(), 8));
+            painter.setFont(m_owner->theme().typography.font(8, QFont::Normal));
             painter.setPen(palette.textSecondary);
             painter.drawText(track, Qt::AlignCenter, AvailabilityPopover::tr("unknown"));
         } else {
@@ -170,11 +164,11 @@ AvailabilityPopover::AvailabilityPopover(Inputs inputs, QWidget* parent)
     auto* header = new QVBoxLayout();
     header->setSpacing(2);
     m_title = new QLabel(tr("Availability"), this);
-    m_title->setFont(sized(font(), 13, QFont::DemiBold));
+    m_title->setFont(m_theme.typography.font(13, QFont::DemiBold));
     const DateFormat fullDate =
         DateFormat::fromTemplate(QStringLiteral("EEEEdMMMMy"), currentLocaleIdentifier(), m_inputs.timeZone);
     m_date = new QLabel(fullDate.format(m_inputs.eventStart), this);
-    m_date->setFont(sized(font(), 11));
+    m_date->setFont(m_theme.typography.font(11, QFont::Normal));
     header->addWidget(m_title);
     header->addWidget(m_date);
     column->addLayout(header);
@@ -191,6 +185,8 @@ AvailabilityPopover::~AvailabilityPopover() {
 
 void AvailabilityPopover::setTheme(const AppTheme& theme) {
     m_theme = theme;
+    m_title->setFont(m_theme.typography.font(13, QFont::DemiBold));
+    m_date->setFont(m_theme.typography.font(11, QFont::Normal));
     rebuildContent();
 }
 
@@ -428,7 +424,7 @@ void AvailabilityPopover::rebuildContent() {
     }
     auto secondaryLabel = [&](const QString& text, double size, QFont::Weight weight = QFont::Normal) {
         auto* label = new QLabel(text, m_body);
-        label->setFont(sized(font(), size, weight));
+        label->setFont(m_theme.typography.font(size, weight));
         label->setStyleSheet(QStringLiteral("color:%1;").arg(palette.textSecondary.name()));
         label->setWordWrap(true);
         return label;
@@ -475,7 +471,7 @@ void AvailabilityPopover::rebuildContent() {
                                      chips);
         chip->setObjectName(QStringLiteral("availability-suggestion"));
         chip->setToolTip(free ? tr("Everyone required is free") : conflictSummary(suggestion));
-        chip->setFont(sized(font(), 11, QFont::Medium));
+        chip->setFont(m_theme.typography.font(11, QFont::Medium));
         chip->setStyleSheet(
             QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %3;border-radius:11px;"
                            "padding:5px 9px;}")

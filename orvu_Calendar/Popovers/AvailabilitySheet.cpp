@@ -75,6 +75,8 @@ AvailabilitySheet::AvailabilitySheet(Dependencies dependencies, QWidget* parent)
     setAccessibleName(tr("Share Availability"));
     setFixedWidth(int(kWidth));
     setFocusPolicy(Qt::StrongFocus);
+    // The theme's typeface before any label copies this widget's font.
+    setFont(m_theme.typography.font(12, QFont::Normal));
 
     const Date now =
         m_deps.clock ? m_deps.clock->now() : Date::fromQDateTime(QDateTime::currentDateTimeUtc());
@@ -258,6 +260,7 @@ AvailabilitySheet::~AvailabilitySheet() = default;
 
 void AvailabilitySheet::setTheme(const AppTheme& theme) {
     m_theme = theme;
+    setFont(m_theme.typography.font(12, QFont::Normal));
     refreshView();
 }
 
