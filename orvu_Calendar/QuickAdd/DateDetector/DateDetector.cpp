@@ -1,1 +1,0 @@
-#include "orvu_Calendar/QuickAdd/DateDetector/DateDetector.h"
