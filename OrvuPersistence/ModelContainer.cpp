@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <functional>
+#include <mutex>
 
 #include "OrvuPersistence/Internal/ContainerState.h"
 #include "OrvuPersistence/Internal/SqliteDatabase.h"
@@ -15,6 +17,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/PersistenceError.h"
 #include "OrvuPersistence/StoreDamagedError.h"
+#include "OrvuPersistence/StoreStatementObserver.h"
 
 namespace orvu {
 
@@ -186,6 +189,52 @@ std::shared_ptr<ModelContainer> openContainer(const StoreConfiguration& configur
 
 }  // namespace
 
+namespace persistence {
+namespace {
+
+using StatementObserver = std::function<void(const QString& sql)>;
+
+std::mutex& statementObserverMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::shared_ptr<const StatementObserver>& statementObserver() {
+    static std::shared_ptr<const StatementObserver> observer;
+    return observer;
+}
+
+std::shared_ptr<const StatementObserver> currentStatementObserver() {
+    const std::lock_guard lock(statementObserverMutex());
+    return statementObserver();
+}
+
+int reportStatement(unsigned type, void*, void*, void* sql) {
+    const char* text = static_cast<const char*>(sql);
+    // A trigger's program reports its own "-- TRIGGER" comment: not a statement.
+    if (type != SQLITE_TRACE_STMT || !text || (text[0] == '-' && text[1] == '-')) return 0;
+    if (const auto observer = currentStatementObserver()) (*observer)(QString::fromUtf8(text));
+    return 0;
+}
+
+// Hooks the observer of this moment to a connection a context takes, or takes
+// an earlier hook off it; a connection without an observer carries no hook.
+void traceStatements(SqliteDatabase& db) {
+    if (currentStatementObserver())
+        sqlite3_trace_v2(db.handle(), SQLITE_TRACE_STMT, &reportStatement, nullptr);
+    else
+        sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
+}
+
+}  // namespace
+}  // namespace persistence
+
+void setStoreStatementObserver(std::function<void(const QString& sql)> observer) {
+    auto shared = observer ? std::make_shared<const persistence::StatementObserver>(std::move(observer)) : nullptr;
+    const std::lock_guard lock(persistence::statementObserverMutex());
+    persistence::statementObserver() = std::move(shared);
+}
+
 std::unique_ptr<SqliteDatabase> ContainerState::connect(SqliteDatabase::Mode mode) const {
     auto db = std::make_unique<SqliteDatabase>(connectionTarget, mode, connectionIsUri,
                                                configuration.busyTimeout, damage);
@@ -199,15 +248,17 @@ std::unique_ptr<SqliteDatabase> ContainerState::connect(SqliteDatabase::Mode mod
 }
 
 IdleConnection ContainerState::takeConnection() const {
+    IdleConnection connection;
     {
         const std::lock_guard lock(m_poolMutex);
         if (!m_idle.empty()) {
-            IdleConnection connection = std::move(m_idle.back());
+            connection = std::move(m_idle.back());
             m_idle.pop_back();
-            return connection;
         }
     }
-    return IdleConnection{connect(SqliteDatabase::Mode::ReadWrite), {}};
+    if (!connection.db) connection.db = connect(SqliteDatabase::Mode::ReadWrite);
+    persistence::traceStatements(*connection.db);
+    return connection;
 }
 
 void ContainerState::returnConnection(IdleConnection connection) const {
