@@ -54,15 +54,22 @@ std::optional<EventDetailCalendarContext> readCalendarContext(const QString& eve
                                                                ModelContext& context,
                                                                const CancellationToken& cancellation) {
     cancellation.throwIfCancelled();
+    // Only the fields the read uses come with the rows (the event's are
+    // some 70, most of them long texts).
     FetchDescriptor byID;
     byID.predicate = Predicate::field(QStringLiteral("id")) == eventID;
+    byID.propertiesToFetch = {QStringLiteral("googleEventID"), QStringLiteral("startDate"),
+                              QStringLiteral("endDate"), QStringLiteral("calendar")};
     const auto events = context.fetch<Event>(byID);
     if (events.empty()) return std::nullopt;
     const std::shared_ptr<Event>& event = events.front();
 
     std::vector<std::shared_ptr<Calendar>> calendars;
     try {
-        calendars = context.fetch<Calendar>();
+        FetchDescriptor all;
+        all.propertiesToFetch = {QStringLiteral("googleID"), QStringLiteral("name"), QStringLiteral("accountEmail"),
+                                 QStringLiteral("accessRole")};
+        calendars = context.fetch<Calendar>(all);
     } catch (const PersistenceError& error) {
         qCWarning(lcCalendarContext) << "reading the calendars failed:" << error.what();
     }
