@@ -1,6 +1,6 @@
 // The event detail card's calendar facts on a store of 100,000 events, beside
 // the same rows read by four hand-written SQLite statements prepared once:
-//   build/release/bench/PopoverBench --benchmark_filter=CalendarContext \
+//   build/release/bench/PopoverBench --benchmark_filter=CalendarContext
 //       --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 // BM_CalendarContext/100000 should stay within 2 times BM_CalendarContextBaseline.
 // The store's plan of each statement of the read goes to stderr once, so a
@@ -51,7 +51,8 @@ std::shared_ptr<Event> makeEvent(int index, int count) {
     init.syncState = SyncState::synced;
     init.lastModified = kEpoch;
     auto event = std::make_shared<Event>(init);
-    event->setAttendeesJSON(QStringLiteral(R"([{"email":"a%1@example.com"},{"email":"b@example.com"}])").arg(index));
+    event->setAttendeesJSON(
+        QStringLiteral(R"([{"email":"a%1@example.com"},{"email":"b@example.com"}])").arg(index));
     return event;
 }
 
@@ -67,16 +68,18 @@ struct ContextStore {
     Date end;
 
     explicit ContextStore(int count) {
-        container = ModelContainer::open(StoreConfiguration::file(dir.filePath(QStringLiteral("bench.store"))),
-                                         OrvuSchemaV6::schema(), OrvuMigrationPlan::plan());
+        container =
+            ModelContainer::open(StoreConfiguration::file(dir.filePath(QStringLiteral("bench.store"))),
+                                 OrvuSchemaV6::schema(), OrvuMigrationPlan::plan());
         auto context = container->makeContext();
         for (int i = 0; i < kCalendars; ++i) {
             const QString googleID = calendarGoogleID(i);
-            for (const QString account : {QStringLiteral("me@example.com"), QStringLiteral("other@example.com")}) {
+            for (const QString& account :
+                 {QStringLiteral("me@example.com"), QStringLiteral("other@example.com")}) {
                 if (i != 0 && account.startsWith(QLatin1String("other"))) continue;
-                context->insert(std::make_shared<Calendar>(Calendar::compoundID(googleID, account), googleID,
-                                                           QStringLiteral("Team %1").arg(i), QStringLiteral("#3366CC"),
-                                                           true, false, QStringLiteral("owner"), i, account));
+                context->insert(std::make_shared<Calendar>(
+                    Calendar::compoundID(googleID, account), googleID, QStringLiteral("Team %1").arg(i),
+                    QStringLiteral("#3366CC"), true, false, QStringLiteral("owner"), i, account));
             }
         }
         const int shown = count / 2 - (count / 2) % kCalendars;
@@ -141,9 +144,11 @@ void printPlans(const ContextStore& store) {
             // The store's own row packer is not a function of this plain
             // connection: plan those reads by their filter alone.
             QString planned = sql;
-            if (const qsizetype from = sql.indexOf(QLatin1String(" FROM ")); sql.contains(QLatin1String("orvu_row(")))
+            if (const qsizetype from = sql.indexOf(QLatin1String(" FROM "));
+                sql.contains(QLatin1String("orvu_row(")))
                 planned = QStringLiteral("SELECT \"_pk\"") + sql.mid(from);
-            sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + planned).toUtf8().constData(), -1, &plan, nullptr);
+            sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + planned).toUtf8().constData(), -1, &plan,
+                               nullptr);
             while (plan && sqlite3_step(plan) == SQLITE_ROW)
                 std::fprintf(stderr, "    %s\n", reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
             sqlite3_finalize(plan);
@@ -183,7 +188,8 @@ void BM_CalendarContextBaseline(benchmark::State& state) {
         prepare(R"(SELECT "googleID","name","accountEmail","accessRole" FROM "Calendar")");
     sqlite3_stmt* blocked = prepare(
         R"(SELECT "calendarID" FROM "Event" WHERE "blockedFromCalendarID"=? AND "startDate"=? AND "endDate"=?)");
-    sqlite3_stmt* shared = prepare(R"(SELECT "calendarID" FROM "Event" WHERE "googleEventID"=? AND "calendarID"<>?)");
+    sqlite3_stmt* shared =
+        prepare(R"(SELECT "calendarID" FROM "Event" WHERE "googleEventID"=? AND "calendarID"<>?)");
     auto text = [](sqlite3_stmt* statement, int column) {
         return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
                                  sqlite3_column_bytes(statement, column));

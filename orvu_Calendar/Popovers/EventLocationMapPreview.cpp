@@ -71,7 +71,8 @@ MapPreviewSettings MapPreviewSettings::fromDefaults(const UserDefaults& defaults
 }
 
 std::optional<QUrl> MapPreviewSettings::mapURL(const Place& place) const {
-    if (!webMapURL.isValid() || webMapURL.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 ||
+    if (!webMapURL.isValid() ||
+        webMapURL.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 ||
         webMapURL.host().isEmpty() || !webMapURL.userInfo().isEmpty())
         return std::nullopt;
     if (!std::isfinite(place.latitude) || !std::isfinite(place.longitude) || std::abs(place.latitude) > 90 ||
@@ -215,7 +216,8 @@ void EventLocationMapPreview::paintEvent(QPaintEvent*) {
                      QFontMetricsF(nameFont).elidedText(name, Qt::ElideRight, nameArea.width()));
     painter.setFont(coordinateFont);
     painter.setPen(palette.textSecondary);
-    const QRectF coordinateArea(textArea.left(), nameArea.bottom() + 2, textArea.width(), textArea.height() / 2 - 2);
+    const QRectF coordinateArea(textArea.left(), nameArea.bottom() + 2, textArea.width(),
+                                textArea.height() / 2 - 2);
     painter.drawText(coordinateArea, Qt::AlignLeft | Qt::AlignTop, coordinateText(*m_place));
 }
 

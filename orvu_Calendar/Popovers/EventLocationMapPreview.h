@@ -20,7 +20,7 @@ class UserDefaults;
 // Where a click on a place card goes: a web map at the place's coordinates.
 struct MapPreviewSettings {
     // The user default holding the web map's address; absent or blank: kDefaultWebMapURL.
-    static const QString kWebMapURLKey;  // "maps.webMapURL"
+    static const QString kWebMapURLKey;      // "maps.webMapURL"
     static const QString kDefaultWebMapURL;  // "https://www.openstreetmap.org/"
 
     QUrl webMapURL = QUrl(kDefaultWebMapURL);
@@ -51,8 +51,8 @@ class EventLocationMapPreview : public QWidget {
 public:
     static constexpr int kHeight = 52;
 
-    EventLocationMapPreview(QString location, std::shared_ptr<PlaceSearch> search, MapPreviewSettings settings,
-                            AppTheme theme, QWidget* parent = nullptr);
+    EventLocationMapPreview(QString location, std::shared_ptr<PlaceSearch> search,
+                            MapPreviewSettings settings, AppTheme theme, QWidget* parent = nullptr);
     ~EventLocationMapPreview() override;
 
     const QString& location() const { return m_location; }
@@ -88,8 +88,9 @@ protected:
 private:
     void startSearch();
     void showPlace(std::optional<Place> place);
-    static QCoro::Task<void> runSearch(QPointer<EventLocationMapPreview> self, std::shared_ptr<PlaceSearch> search,
-                                       QString text, CancellationToken cancellation);
+    static QCoro::Task<void> runSearch(QPointer<EventLocationMapPreview> self,
+                                       std::shared_ptr<PlaceSearch> search, QString text,
+                                       CancellationToken cancellation);
 
     QString m_location;
     std::shared_ptr<PlaceSearch> m_search;

@@ -88,22 +88,26 @@ std::optional<Place> NominatimPlaceSearch::parseAnswer(const QByteArray& body) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
-        throw AppError::parsing(QStringLiteral("The geocoding server's answer is not a JSON list of places."));
+        throw AppError::parsing(
+            QStringLiteral("The geocoding server's answer is not a JSON list of places."));
     const QJsonArray places = document.array();
     if (places.isEmpty()) return std::nullopt;
     if (!places.first().isObject())
-        throw AppError::parsing(QStringLiteral("The geocoding server's answer is not a JSON list of places."));
+        throw AppError::parsing(
+            QStringLiteral("The geocoding server's answer is not a JSON list of places."));
     const QJsonObject first = places.first().toObject();
     const auto latitude = coordinate(first.value(QLatin1String("lat")), 90);
     const auto longitude = coordinate(first.value(QLatin1String("lon")), 180);
     if (!latitude || !longitude)
-        throw AppError::parsing(QStringLiteral("The geocoding server gave a place without valid coordinates."));
+        throw AppError::parsing(
+            QStringLiteral("The geocoding server gave a place without valid coordinates."));
     QString name = first.value(QLatin1String("name")).toString().trimmed();
     if (name.isEmpty()) name = first.value(QLatin1String("display_name")).toString().trimmed();
     return Place{name, *latitude, *longitude};
 }
 
-QCoro::Task<std::optional<Place>> NominatimPlaceSearch::geocode(QString text, CancellationToken cancellation) {
+QCoro::Task<std::optional<Place>> NominatimPlaceSearch::geocode(QString text,
+                                                                CancellationToken cancellation) {
     cancellation.throwIfCancelled();
     const QString query = text.trimmed();
     if (query.isEmpty() || !isAvailable()) co_return std::nullopt;

@@ -2,6 +2,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtTest/QTest>
 #include <atomic>
@@ -64,7 +67,8 @@ protected:
         });
     }
 
-    std::unique_ptr<EventLocationMapPreview> preview(const QString& location, std::shared_ptr<PlaceSearch> with) {
+    std::unique_ptr<EventLocationMapPreview> preview(const QString& location,
+                                                     std::shared_ptr<PlaceSearch> with) {
         auto card = std::make_unique<EventLocationMapPreview>(location, std::move(with), settings(),
                                                               AppTheme::fallback(), &window);
         card->setGeometry(0, 0, 300, EventLocationMapPreview::kHeight);
@@ -177,6 +181,55 @@ TEST_F(EventLocationMapPreviewTest, AClickOpensTheWebMapAtThePlace) {
             EXPECT_TRUE(opened.isEmpty()) << opened.value(0).toString().toStdString();
     }
     EXPECT_EQ(geocoder.searchesFor("Warsaw"), 1);
+}
+
+// Finds one fixed place at once, without a server.
+class FixedSearch : public PlaceSearch {
+public:
+    bool isAvailable() const override { return true; }
+    QCoro::Task<std::optional<Place>> geocode(QString, CancellationToken) override {
+        co_return Place{QStringLiteral("Royal Castle in Warsaw, Plac Zamkowy 4"), 52.2479, 21.0139};
+    }
+};
+
+// The card light and dark at scales 1 and 2, for a person to look at. With
+// ORVU_SCREENSHOT_DIR set the PNGs land there:
+//   ORVU_SCREENSHOT_DIR=/tmp/shots build/ci/tests/orvu_app_tests
+//   --gtest_filter='EventLocationMapPreviewLook*'
+TEST(EventLocationMapPreviewLook, LightAndDark) {
+    EventLocationMapPreview::clearPlaceCacheForTesting();
+    QTemporaryDir temporary;
+    const QByteArray target = qgetenv("ORVU_SCREENSHOT_DIR");
+    const QString folder = target.isEmpty() ? temporary.path() : QString::fromLocal8Bit(target);
+    QDir().mkpath(folder);
+    const auto search = std::make_shared<FixedSearch>();
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        const AppTheme theme =
+            AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard);
+        QWidget frame;
+        frame.setAutoFillBackground(true);
+        QPalette colours = frame.palette();
+        colours.setColor(QPalette::Window, theme.palette.canvas);
+        frame.setPalette(colours);
+        frame.resize(300, EventLocationMapPreview::kHeight + 24);
+        EventLocationMapPreview card(QStringLiteral("Zamek Królewski"), search, MapPreviewSettings{}, theme,
+                                     &frame);
+        card.setGeometry(12, 12, 276, EventLocationMapPreview::kHeight);
+        frame.show();
+        ASSERT_TRUE(spinUntil([&] { return card.place().has_value(); }));
+        for (const int scale : {1, 2}) {
+            QImage image(frame.size() * scale, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::transparent);
+            frame.render(&image);
+            const QString name =
+                QStringLiteral("event-place-card-%1@%2x.png")
+                    .arg(scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                    .arg(scale);
+            EXPECT_TRUE(image.save(QDir(folder).filePath(name)));
+        }
+    }
+    EventLocationMapPreview::clearPlaceCacheForTesting();
 }
 
 }  // namespace

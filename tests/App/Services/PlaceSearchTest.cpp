@@ -13,6 +13,16 @@
 namespace orvu {
 namespace {
 
+// The AppError a search ends with, or none when it ends otherwise.
+std::optional<AppError> failureOf(QCoro::Task<std::optional<Place>> search) {
+    try {
+        test::run(std::move(search));
+    } catch (const AppError& error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
 class PlaceSearchTest : public ::testing::Test {
 protected:
     std::shared_ptr<PlaceSearch> configured(const QString& url) {
@@ -77,7 +87,8 @@ TEST_F(PlaceSearchTest, SearchesByTheTextAsTyped) {
     EXPECT_EQ(requests[0].queryItem("format"), "jsonv2");
     EXPECT_EQ(requests[0].queryItem("limit"), "1");
 
-    const NominatimPlaceSearch underPath(QUrl(QStringLiteral("https://geo.example.org/nominatim")), transport);
+    const NominatimPlaceSearch underPath(QUrl(QStringLiteral("https://geo.example.org/nominatim")),
+                                         transport);
     EXPECT_EQ(underPath.searchURL(QStringLiteral("a+b")).toEncoded().toStdString(),
               "https://geo.example.org/nominatim/search?q=a%2Bb&format=jsonv2&limit=1");
     // Blank text asks nothing.
@@ -113,12 +124,9 @@ TEST_F(PlaceSearchTest, TakesOnlyAWellFormedAnswer) {
         SCOPED_TRACE(c.name);
         geocoder.answerRaw(c.name, c.body);
         if (c.fails) {
-            try {
-                test::run(fake()->geocode(QString::fromLatin1(c.name)));
-                ADD_FAILURE() << "no error";
-            } catch (const AppError& error) {
-                EXPECT_EQ(error.kind(), AppError::Case::parsing);
-            }
+            const auto failure = failureOf(fake()->geocode(QString::fromLatin1(c.name)));
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(failure->kind(), AppError::Case::parsing);
         } else {
             EXPECT_EQ(test::run(fake()->geocode(QString::fromLatin1(c.name))), c.place);
         }
@@ -127,20 +135,14 @@ TEST_F(PlaceSearchTest, TakesOnlyAWellFormedAnswer) {
 
 TEST_F(PlaceSearchTest, ReportsARefusedSearchAndCancellation) {
     geocoder.server().route("GET", "/search").enqueue(test::Reply::json(503, R"({"error":"busy"})"));
-    try {
-        test::run(fake()->geocode(QStringLiteral("Warsaw")));
-        ADD_FAILURE() << "no error";
-    } catch (const AppError& error) {
-        EXPECT_EQ(error.kind(), AppError::Case::api);
-        EXPECT_EQ(error.statusCode(), 503);
-    }
-    const auto unreachable = configured(QStringLiteral("http://127.0.0.1:9"));
-    try {
-        test::run(unreachable->geocode(QStringLiteral("Warsaw")));
-        ADD_FAILURE() << "no error";
-    } catch (const AppError& error) {
-        EXPECT_EQ(error.kind(), AppError::Case::network);
-    }
+    const auto refused = failureOf(fake()->geocode(QStringLiteral("Warsaw")));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->kind(), AppError::Case::api);
+    EXPECT_EQ(refused->statusCode(), 503);
+    const auto unreachable =
+        failureOf(configured(QStringLiteral("http://127.0.0.1:9"))->geocode(QStringLiteral("Warsaw")));
+    ASSERT_TRUE(unreachable);
+    EXPECT_EQ(unreachable->kind(), AppError::Case::network);
     const CancellationToken cancelled = CancellationToken::create();
     cancelled.cancel();
     EXPECT_THROW(test::run(fake()->geocode(QStringLiteral("Warsaw"), cancelled)), CancelledError);

@@ -7,7 +7,9 @@
 namespace orvu::test {
 
 FakeGeocoder::FakeGeocoder() {
-    m_server.route("GET", "/search").handle([this](const RecordedRequest& request) { return answer(request); });
+    m_server.route("GET", "/search").handle([this](const RecordedRequest& request) {
+        return answer(request);
+    });
 }
 
 FakeGeocoder::~FakeGeocoder() {
