@@ -184,9 +184,11 @@ TEST_F(EventDetailCalendarContextTest, ListsBlockAndSharedCopiesByCalendarName) 
 // The event, every calendar, the block copies and, only for an event with a
 // Google id, the shared copies: one statement each.
 TEST_F(EventDetailCalendarContextTest, ReadsWithOneStatementPerPart) {
-    addCalendar(QStringLiteral("A"), QStringLiteral("Work"), QStringLiteral("me@example.com"));
+    const auto work =
+        addCalendar(QStringLiteral("A"), QStringLiteral("Work"), QStringLiteral("me@example.com"));
     addCalendar(QStringLiteral("B"), QStringLiteral("Home"), QStringLiteral("me@example.com"));
-    addEvent(QStringLiteral("sent"), QStringLiteral("A"));
+    // Following the relationship reads no more.
+    addEvent(QStringLiteral("sent"), QStringLiteral("A"))->setCalendar(work);
     addEvent(QStringLiteral("local"), QStringLiteral("A"))->setGoogleEventID(QString());
     addBlockCopy(QStringLiteral("b1"), QStringLiteral("B"), QStringLiteral("A"), kStart, kEnd);
     addBlockCopy(QStringLiteral("b2"), QStringLiteral("B"), QStringLiteral("A"), kStart, kEnd);
