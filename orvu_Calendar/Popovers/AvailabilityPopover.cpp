@@ -28,9 +28,10 @@ QColor withAlpha(QColor color, double alpha) {
     return color;
 }
 
-// QString::toLower, without the general case mapping for the usual address
-// of ASCII letters (already lower case: the same string, shared).
-QString lowerKey(const QString& text) {
+// QString::toLower of `text`, without the general case mapping for the usual
+// address of ASCII letters: `text` itself when it is already lower case, else
+// the lowered copy, kept in `storage`.
+const QString& lowerKey(const QString& text, QString& storage) {
     const ushort* units = text.utf16();
     ushort allBits = 0;
     bool hasUpper = false;
@@ -38,12 +39,20 @@ QString lowerKey(const QString& text) {
         allBits |= units[i];
         hasUpper |= unsigned(units[i] - u'A') < 26u;
     }
-    if (allBits >= 0x80) return text.toLower();
+    if (allBits >= 0x80) return storage = text.toLower();
     if (!hasUpper) return text;
-    QString lower = text;
-    for (QChar& c : lower)
+    storage = text;
+    for (QChar& c : storage)
         if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
-    return lower;
+    return storage;
+}
+
+// A free/busy answer's slots as a lane's intervals.
+std::vector<AvailabilityPopover::Interval> intervalsOf(const std::vector<FreeBusyService::TimeSlot>& slots) {
+    std::vector<AvailabilityPopover::Interval> intervals;
+    intervals.reserve(slots.size());
+    for (const auto& slot : slots) intervals.push_back({slot.start, slot.end});
+    return intervals;
 }
 
 // The lanes' addresses, in lane order (the organiser's account, then the
@@ -65,7 +74,8 @@ LaneKeys laneKeysFor(const AvailabilityPopover::Inputs& inputs) {
     auto take = [&keys](const QString& id, const EventAttendee* guest) {
         if (id.isEmpty()) return;
         const qsizetype known = keys.indexByKey.size();
-        std::size_t& index = keys.indexByKey[lowerKey(id)];
+        QString lowered;
+        std::size_t& index = keys.indexByKey[lowerKey(id, lowered)];
         if (keys.indexByKey.size() == known) {
             // The organiser's account listed among the guests too.
             LaneKeys::Lane& lane = keys.lanes[index];
@@ -403,8 +413,9 @@ AvailabilityPopover::Outcome AvailabilityPopover::compute(
     const LaneKeys keys = laneKeysFor(inputs);
     // Each lane's answer: the first for its address, whatever its letter case.
     std::vector<const FreeBusyService::CalendarAvailability*> answers(keys.lanes.size(), nullptr);
+    QString lowered;
     for (const auto& entry : result) {
-        const auto lane = keys.indexByKey.constFind(lowerKey(entry.calendarID));
+        const auto lane = keys.indexByKey.constFind(lowerKey(entry.calendarID, lowered));
         if (lane != keys.indexByKey.cend() && !answers[*lane]) answers[*lane] = &entry;
     }
     // The organiser's account, when there is one, is the first lane.
@@ -428,9 +439,7 @@ AvailabilityPopover::Outcome AvailabilityPopover::compute(
         }
         lane.isResource = guest && isRoomGuest(*guest);
         if (const auto* availability = answers[index]) {
-            lane.busy.resize(availability->busy.size());
-            Interval* interval = lane.busy.data();
-            for (const auto& slot : availability->busy) *interval++ = {slot.start, slot.end};
+            lane.busy = intervalsOf(availability->busy);
             lane.isUnknown = availability->isUnavailable;
         }
         if (lane.isOrganizer) {
