@@ -40,7 +40,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 if [[ ! -S "$runtime/$socket" ]]; then
-    tail -n 20 "$scratch/weston.log" >&2 || true
+    [[ -f "$scratch/weston.log" ]] && tail -n 20 "$scratch/weston.log" >&2
     skip "a headless Weston did not start here (its log is above)"
 fi
 
