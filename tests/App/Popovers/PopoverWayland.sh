@@ -50,6 +50,7 @@ fi
 # edit takes: it is asked for a protocol Weston lacks, so it stays off. (A
 # session with a keyboard always has a seat.) Without a seat nor an input
 # serial, Qt shows a Qt::Popup as a top-level surface, not an xdg_popup.
+#
 # The Wayland client libraries keep a few objects to the end (none of them
 # Orvu's): they are named in PopoverWayland.lsan.supp. Those libraries are
 # built without frame pointers, so the stacks that name them are taken by the
