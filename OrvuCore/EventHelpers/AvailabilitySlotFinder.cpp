@@ -113,6 +113,15 @@ Date startOfNextDay(const GregorianCalendar& calendar, Date day) {
 
 std::vector<AvailabilitySlotFinder::Suggestion> AvailabilitySlotFinder::suggestions(
     const std::vector<Participant>& participants, const Options& options) {
+    std::vector<ParticipantRef> refs;
+    refs.reserve(participants.size());
+    for (const auto& participant : participants)
+        refs.push_back({&participant.id, participant.isRequired, &participant.busy});
+    return suggestionsFor(refs, options);
+}
+
+std::vector<AvailabilitySlotFinder::Suggestion> AvailabilitySlotFinder::suggestionsFor(
+    const std::vector<ParticipantRef>& participants, const Options& options) {
     if (!(options.duration > 0) || !(options.granularity > 0) || options.maxSuggestions < 1 ||
         !(options.searchStart < options.searchEnd) || options.workingHourStart >= options.workingHourEnd ||
         !std::isfinite(options.searchStart.secondsSinceReferenceDate()))
@@ -124,9 +133,9 @@ std::vector<AvailabilitySlotFinder::Suggestion> AvailabilitySlotFinder::suggesti
     std::vector<std::pair<const QString*, BusyIndex>> optional;
     for (const auto& participant : participants) {
         if (participant.isRequired)
-            required.emplace_back(participant.busy);
+            required.emplace_back(*participant.busy);
         else
-            optional.emplace_back(&participant.id, BusyIndex(participant.busy));
+            optional.emplace_back(participant.id, BusyIndex(*participant.busy));
     }
 
     const GregorianCalendar& calendar = options.calendar;

@@ -66,10 +66,21 @@ public:
         bool operator==(const Suggestion&) const = default;
     };
 
+    // A participant whose id and busy intervals live elsewhere (a view's
+    // lane, say), for a search that copies neither; both outlive the call.
+    struct ParticipantRef {
+        const QString* id = nullptr;
+        bool isRequired = false;
+        const std::vector<Interval>* busy = nullptr;
+    };
+
     // At most `maxSuggestions` slots, best first. A `searchStart` that is not
     // a finite instant gives an empty list.
     static std::vector<Suggestion> suggestions(const std::vector<Participant>& participants,
                                                const Options& options);
+    // The same for participants held elsewhere.
+    static std::vector<Suggestion> suggestionsFor(const std::vector<ParticipantRef>& participants,
+                                                  const Options& options);
 
     // The ids of the participants (required or optional) busy at some point of
     // [start, end), in participant order; empty when start is not before end.

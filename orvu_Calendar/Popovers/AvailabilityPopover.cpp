@@ -1,7 +1,6 @@
 #include "orvu_Calendar/Popovers/AvailabilityPopover.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QSet>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QFrame>
@@ -27,6 +26,79 @@ constexpr double kCurrentSlotTolerance = 60;
 QColor withAlpha(QColor color, double alpha) {
     color.setAlphaF(float(alpha));
     return color;
+}
+
+// QString::toLower of `text`, without the general case mapping for the usual
+// address of ASCII letters: `text` itself when it is already lower case, else
+// the lowered copy, kept in `storage`.
+const QString& lowerKey(const QString& text, QString& storage) {
+    const ushort* units = text.utf16();
+    ushort allBits = 0;
+    bool hasUpper = false;
+    for (qsizetype i = 0, size = text.size(); i < size; ++i) {
+        allBits |= units[i];
+        hasUpper |= unsigned(units[i] - u'A') < 26u;
+    }
+    if (allBits >= 0x80) return storage = text.toLower();
+    if (!hasUpper) return text;
+    storage = text;
+    for (QChar& c : storage)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+    return storage;
+}
+
+// A free/busy answer's slots as a lane's intervals.
+std::vector<AvailabilityPopover::Interval> intervalsOf(const std::vector<FreeBusyService::TimeSlot>& slots) {
+    std::vector<AvailabilityPopover::Interval> intervals;
+    intervals.reserve(slots.size());
+    for (const auto& slot : slots) intervals.push_back({slot.start, slot.end});
+    return intervals;
+}
+
+// The lanes' addresses, in lane order (the organiser's account, then the
+// guests', each once whatever its letter case), each with the first guest of
+// that address, and the lane of each lower-cased address.
+struct LaneKeys {
+    struct Lane {
+        const QString* id;
+        const EventAttendee* guest;
+    };
+    std::vector<Lane> lanes;
+    QHash<QString, std::size_t> indexByKey;
+};
+
+LaneKeys laneKeysFor(const AvailabilityPopover::Inputs& inputs) {
+    LaneKeys keys;
+    keys.lanes.reserve(std::size_t(inputs.attendees.size()) + 1);
+    keys.indexByKey.reserve(inputs.attendees.size() + 1);
+    auto take = [&keys](const QString& id, const EventAttendee* guest) {
+        if (id.isEmpty()) return;
+        const qsizetype known = keys.indexByKey.size();
+        QString lowered;
+        std::size_t& index = keys.indexByKey[lowerKey(id, lowered)];
+        if (keys.indexByKey.size() == known) {
+            // The organiser's account listed among the guests too.
+            LaneKeys::Lane& lane = keys.lanes[index];
+            if (!lane.guest) lane.guest = guest;
+            return;
+        }
+        index = keys.lanes.size();
+        keys.lanes.push_back({&id, guest});
+    };
+    take(inputs.organizerAccount, nullptr);
+    for (const EventAttendee& attendee : inputs.attendees) take(attendee.email(), &attendee);
+    return keys;
+}
+
+// EventAttendee::isRoom, asked only of a guest flagged a resource or whose
+// address ends with the resource domain in some letter case: its exact test
+// lower-cases the whole address.
+bool isRoomGuest(const EventAttendee& guest) {
+    static const QString resourceSuffix =
+        QLatin1Char('@') + QLatin1String(EventAttendee::resourceEmailDomain);
+    return (guest.isResource.value_or(false) ||
+            guest.email().endsWith(resourceSuffix, Qt::CaseInsensitive)) &&
+           guest.isRoom();
 }
 
 }  // namespace
@@ -264,14 +336,9 @@ QStringList AvailabilityPopover::identifiers() const {
 
 QStringList AvailabilityPopover::identifiersFor(const Inputs& inputs) {
     QStringList ids;
-    QSet<QString> seen;
-    auto take = [&](const QString& id) {
-        if (id.isEmpty() || seen.contains(id.toLower())) return;
-        seen.insert(id.toLower());
-        ids.append(id);
-    };
-    take(inputs.organizerAccount);
-    for (const EventAttendee& attendee : inputs.attendees) take(attendee.email());
+    const LaneKeys keys = laneKeysFor(inputs);
+    ids.reserve(qsizetype(keys.lanes.size()));
+    for (const LaneKeys::Lane& lane : keys.lanes) ids.append(*lane.id);
     return ids;
 }
 
@@ -343,25 +410,25 @@ AvailabilityPopover::Outcome AvailabilityPopover::compute(
     const QColor& accent, const GregorianCalendar& zoneCalendar) {
     const auto window = dayWindowFor(inputs, zoneCalendar);
     if (!window) return {};
-    QHash<QString, const FreeBusyService::CalendarAvailability*> byID;
+    const LaneKeys keys = laneKeysFor(inputs);
+    // Each lane's answer: the first for its address, whatever its letter case.
+    std::vector<const FreeBusyService::CalendarAvailability*> answers(keys.lanes.size(), nullptr);
+    QString lowered;
     for (const auto& entry : result) {
-        const QString key = entry.calendarID.toLower();
-        if (!byID.contains(key)) byID.insert(key, &entry);
+        const auto lane = keys.indexByKey.constFind(lowerKey(entry.calendarID, lowered));
+        if (lane != keys.indexByKey.cend() && !answers[*lane]) answers[*lane] = &entry;
     }
-    QHash<QString, const EventAttendee*> guests;
-    for (const EventAttendee& attendee : inputs.attendees) {
-        const QString key = attendee.email().toLower();
-        if (!guests.contains(key)) guests.insert(key, &attendee);
-    }
-    const QString organizer = inputs.organizerAccount.toLower();
+    // The organiser's account, when there is one, is the first lane.
+    const bool hasOrganizer = !inputs.organizerAccount.isEmpty();
     Outcome outcome;
+    outcome.lanes.reserve(keys.lanes.size());
     std::size_t paletteIndex = 0;
-    for (const QString& id : identifiersFor(inputs)) {
-        const QString key = id.toLower();
-        const EventAttendee* guest = guests.value(key, nullptr);
-        Lane lane;
+    for (std::size_t index = 0; index < keys.lanes.size(); ++index) {
+        const QString& id = *keys.lanes[index].id;
+        const EventAttendee* guest = keys.lanes[index].guest;
+        Lane& lane = outcome.lanes.emplace_back();
         lane.id = id;
-        lane.isOrganizer = !organizer.isEmpty() && key == organizer;
+        lane.isOrganizer = hasOrganizer && index == 0;
         if (lane.isOrganizer) {
             lane.label = tr("You");
             lane.isRequired = true;
@@ -370,10 +437,9 @@ AvailabilityPopover::Outcome AvailabilityPopover::compute(
                 guest && guest->displayName && !guest->displayName->isEmpty() ? *guest->displayName : id;
             lane.isRequired = guest ? !guest->optional.value_or(false) : true;
         }
-        lane.isResource = guest && guest->isRoom();
-        if (const auto* availability = byID.value(key, nullptr)) {
-            lane.busy.reserve(availability->busy.size());
-            for (const auto& slot : availability->busy) lane.busy.push_back({slot.start, slot.end});
+        lane.isResource = guest && isRoomGuest(*guest);
+        if (const auto* availability = answers[index]) {
+            lane.busy = intervalsOf(availability->busy);
             lane.isUnknown = availability->isUnavailable;
         }
         if (lane.isOrganizer) {
@@ -381,28 +447,30 @@ AvailabilityPopover::Outcome AvailabilityPopover::compute(
         } else if (lane.isResource) {
             lane.color = roomColor();
         } else {
-            lane.color = lanePalette()[paletteIndex % lanePalette().size()];
+            const std::vector<QColor>& palette = lanePalette();
+            lane.color = palette[paletteIndex % palette.size()];
             ++paletteIndex;
         }
-        outcome.lanes.push_back(std::move(lane));
     }
-
-    std::vector<AvailabilitySlotFinder::Participant> participants;
+    // The search reads the lanes' own intervals (the lanes are all in place).
+    std::vector<AvailabilitySlotFinder::ParticipantRef> participants;
+    participants.reserve(outcome.lanes.size());
     for (const Lane& lane : outcome.lanes)
-        if (!lane.isUnknown) participants.push_back({lane.id, lane.isRequired, lane.busy});
-    participants.shrink_to_fit();
-    AvailabilitySlotFinder::Options options;
-    options.duration = std::max(inputs.eventEnd.secondsSince(inputs.eventStart), kMinimumDuration);
-    if (!std::isfinite(options.duration)) options.duration = kMinimumDuration;
-    options.searchStart = window->first;
-    options.searchEnd = window->second;
-    options.workingHourStart = kDayStartHour;
-    options.workingHourEnd = kDayEndHour;
-    options.includesWeekends = true;
-    options.granularity = kGranularity;
-    options.maxSuggestions = kMaxSuggestions;
-    options.calendar = zoneCalendar;
-    outcome.suggestions = AvailabilitySlotFinder::suggestions(participants, options);
+        if (!lane.isUnknown) participants.push_back({&lane.id, lane.isRequired, &lane.busy});
+
+    double duration = std::max(inputs.eventEnd.secondsSince(inputs.eventStart), kMinimumDuration);
+    if (!std::isfinite(duration)) duration = kMinimumDuration;
+    // Every field given here, so no default calendar is built only to be replaced.
+    const AvailabilitySlotFinder::Options options{.duration = duration,
+                                                  .searchStart = window->first,
+                                                  .searchEnd = window->second,
+                                                  .workingHourStart = kDayStartHour,
+                                                  .workingHourEnd = kDayEndHour,
+                                                  .includesWeekends = true,
+                                                  .granularity = kGranularity,
+                                                  .maxSuggestions = kMaxSuggestions,
+                                                  .calendar = zoneCalendar};
+    outcome.suggestions = AvailabilitySlotFinder::suggestionsFor(participants, options);
     return outcome;
 }
 

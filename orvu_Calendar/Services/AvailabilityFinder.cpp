@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSet>
 #include <algorithm>
+#include <optional>
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Store/Calendar.h"
@@ -23,6 +24,18 @@ bool counts(const AvailabilityFinder::CalendarChoice& calendar) {
 
 bool isHoliday(const AvailabilityFinder::CalendarChoice& calendar) {
     return GoogleCalendarSyncPolicy::isHolidayCalendar(calendar.googleID);
+}
+
+// GregorianCalendar::current(), built again only when the current zone or
+// locale has changed since this thread's last search: a calendar is a
+// function of those two, and building one loads the locale's week data.
+GregorianCalendar currentCalendar() {
+    thread_local std::optional<GregorianCalendar> cached;
+    TimeZone zone = TimeZone::current();
+    QString locale = currentLocaleIdentifier();
+    if (!cached || !(cached->timeZone() == zone) || cached->locale() != locale)
+        cached.emplace(std::move(zone), locale);
+    return *cached;
 }
 
 }  // namespace
@@ -84,7 +97,7 @@ QString AvailabilityFinder::failureMessage(std::exception_ptr error,
 QCoro::Task<std::vector<AvailabilityFinder::TimeSlot>> AvailabilityFinder::findFreeSlots(
     std::vector<CalendarChoice> calendars, Environment environment, Date startDate, Date endDate,
     int workStart, int workEnd, int minimumSlotMinutes) {
-    const GregorianCalendar calendar = GregorianCalendar::current();
+    const GregorianCalendar calendar = currentCalendar();
     std::vector<CalendarChoice> visible;
     for (const CalendarChoice& choice : calendars)
         if (counts(choice)) visible.push_back(choice);
@@ -105,11 +118,19 @@ QCoro::Task<std::vector<AvailabilityFinder::TimeSlot>> AvailabilityFinder::findF
         // intervals: slots (and their ids) are made only for the free time.
         std::vector<std::pair<Date, Date>> busy;
         busy.reserve(events.size());
-        for (const LocalEvent& event : events)
-            if (calendarIDs.contains(event.calendarGoogleID) && event.start < windowEnd &&
-                event.end > windowStart)
+        // Events come in runs of one calendar: its answer is kept for the run.
+        const QString* lastID = nullptr;
+        bool lastCounts = false;
+        for (const LocalEvent& event : events) {
+            if (!lastID || event.calendarGoogleID != *lastID) {
+                lastID = &event.calendarGoogleID;
+                lastCounts = calendarIDs.contains(event.calendarGoogleID);
+            }
+            if (lastCounts && event.start < windowEnd && event.end > windowStart)
                 busy.emplace_back(event.start, event.end);
-        std::sort(busy.begin(), busy.end());
+        }
+        // The store reads them in time order already, mostly.
+        if (!std::is_sorted(busy.begin(), busy.end())) std::sort(busy.begin(), busy.end());
         const Date earliest = std::max(now, windowStart);
         std::vector<TimeSlot> free;
         std::size_t first = 0;
