@@ -44,52 +44,7 @@ namespace {
 
 namespace demo = CalendarDemoFixtures;
 
-// The demo week in a main window, as the demo run shows it.
-struct DemoWindow {
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(demo::demoAnchor());
-    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
-    NotificationCenter center;
-    AppDelegate delegate{clock, center};
-    EventClipboard clipboard;
-    std::shared_ptr<ModelContainer> container = demo::makeContainer(*clock);
-    std::shared_ptr<ModelContext> context{container->makeContext()};
-    std::unique_ptr<MainWindow> window;
-
-    explicit DemoWindow(ColorScheme scheme) {
-        for (auto it = DemoMode::presentationSettings().cbegin();
-             it != DemoMode::presentationSettings().cend(); ++it)
-            defaults->set(it.key(), it.value());
-        MainWindow::Environment environment =
-            test::demoWindowEnvironment(clock, defaults, center, delegate, clipboard);
-        window = std::make_unique<MainWindow>(std::move(environment));
-        window->setTheme(
-            AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard));
-        MainWindow::Store store;
-        store.container = container;
-        store.mainContext = context;
-        store.makeRepository = [this] {
-            return test::offlineRepository(context, container, clock, defaults, center);
-        };
-        window->attachStore(std::move(store));
-        window->resize(1440, 864);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        window->showCalendar();
-        CalendarContentHost* host = window->contentHost();
-        EXPECT_TRUE(test::spinUntil([host] { return host->data() && !host->data()->events.empty(); }));
-        // Pages settle their rows and scroll once they are laid out, and the
-        // flash of today's column that opening on today starts runs out.
-        clock->advance(std::chrono::milliseconds(500));
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
-        clock->advance(std::chrono::milliseconds(1500));
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
-        if (auto* week = qobject_cast<WeekView*>(host->page())) {
-            EXPECT_EQ(week->todayFlash()->intensity(), 0) << "the today flash is still showing";
-        }
-    }
-
-    ~DemoWindow() { QApplication::setActiveWindow(nullptr); }
-};
+using test::DemoWindow;
 
 // The grids write clock times in the current zone; the demo day is a Warsaw day.
 class MainWindowScreenshots : public ::testing::Test {
