@@ -364,5 +364,36 @@ TEST_F(MainWindowPopoversStoreTest, ThePluggedCardsAnswerReachesTheRepository) {
     EXPECT_EQ(rows.front()->operation(), QStringLiteral("rsvp"));
 }
 
+TEST_F(MainWindowPopoversStoreTest, ThePluggedCardsEditAndDeleteGoThroughTheWindowsActions) {
+    const auto event = storeEvent(QStringLiteral("e1"), QStringLiteral("work"), QStringLiteral("Standup"),
+                                  at("2027-04-02T10:00:00+02:00"), at("2027-04-02T10:30:00+02:00"));
+    MainWindow& main = makeWindow();
+    std::optional<EventPopoverContentInputs> shownInputs;
+    main.setEventCardFactory([&](const EventPopoverContentInputs& inputs) -> QWidget* {
+        shownInputs = inputs;
+        return new QLabel(inputs.event->title());
+    });
+    const QPointF tile = tileOf(*event);
+
+    click(timedGrid(), tile);
+    ASSERT_TRUE(shownInputs);
+    shownInputs->onEdit();
+    EXPECT_EQ(main.popovers()->eventCard(), nullptr);
+    EXPECT_FALSE(main.model().editorItem()) << "the editor waits for the card to go";
+    clock->advance(EventPopoverController::kEditDelay);
+    settle([&] { return main.model().editorItem().has_value(); });
+    ASSERT_TRUE(main.model().editorItem());
+    EXPECT_EQ(main.model().editorItem()->event()->id(), event->id());
+    main.model().setEditorItem(std::nullopt);
+
+    shownInputs.reset();
+    click(timedGrid(), tile);
+    ASSERT_TRUE(shownInputs);
+    shownInputs->onDelete();
+    EXPECT_EQ(main.popovers()->eventCard(), nullptr);
+    const auto gone = stored(event->id());
+    EXPECT_TRUE(!gone || gone->isDeleted());
+}
+
 }  // namespace
 }  // namespace orvu

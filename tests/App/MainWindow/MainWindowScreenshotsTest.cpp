@@ -9,6 +9,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
@@ -37,7 +40,11 @@
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
 #include "orvu_Calendar/MainWindow/TodayColumnFlash.h"
+#include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
+#include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/Popovers/CalendarEventSource.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 
 namespace orvu {
 namespace {
@@ -118,6 +125,61 @@ TEST_F(MainWindowScreenshots, OverlayDialogsOverTheDemoWeek) {
         QApplication::processEvents();
         ASSERT_TRUE(grab(window, 1).save(
             folder + QStringLiteral("/mainwindow-overlay-availability-form-%1.png").arg(suffix)));
+    }
+}
+
+// The card of a clicked meeting over the demo week, as the user sees it: the
+// window with the popover window drawn where it stands on the screen.
+TEST_F(MainWindowScreenshots, EventCardOverTheDemoWeek) {
+    QTemporaryDir temporary;
+    const QString folder = screenshotFolder(temporary);
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        DemoWindow demoWindow(scheme);
+        MainWindow& window = *demoWindow.window;
+        WeekTimedGridView& timed = *window.contentHost()->weekView()->timedGrid();
+        // A meeting whose tile is on screen with room for the card beside it.
+        const QRect screen = window.screen()->availableGeometry();
+        const QWidget* viewport = timed.parentWidget();
+        const QRect shown(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+        std::optional<QPointF> tile;
+        for (const GridElement& element : timed.scene().elements) {
+            if (element.kind != GridElementKind::timedTile) continue;
+            const auto event = CalendarEventSource(element.id).resolve(*demoWindow.context);
+            const QRect global(timed.mapToGlobal(element.frame.topLeft().toPoint()),
+                               element.frame.size().toSize());
+            if (event && !event->attendees().isEmpty() && shown.contains(global) &&
+                global.right() + 320 < screen.right() && global.bottom() + 200 < screen.bottom()) {
+                tile = element.frame.center();
+                break;
+            }
+        }
+        ASSERT_TRUE(tile) << "no meeting tile with room for its card";
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(type, *tile, timed.mapToGlobal(*tile), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&timed, &click);
+        }
+        PopoverHost* card = window.popovers()->eventCard();
+        ASSERT_NE(card, nullptr);
+        QApplication::processEvents();
+        const QPoint offset = card->mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0));
+        const QString suffix = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+        for (const int scale : {1, 2}) {
+            QImage image = grab(window, scale);
+            const QColor under = image.pixelColor((offset + card->rect().center()) * scale);
+            {
+                QPainter painter(&image);
+                card->render(&painter, offset, QRegion(), QWidget::DrawChildren);
+            }
+            const QString path =
+                folder + QStringLiteral("/mainwindow-event-popover-%1@%2x.png").arg(suffix).arg(scale);
+            ASSERT_TRUE(image.save(path)) << path.toStdString();
+            // The card's surface covers the grid and follows the scheme.
+            const QColor surface = image.pixelColor((offset + QPoint(card->width() / 2, card->height() - 12)) * scale);
+            EXPECT_NE(surface, under) << suffix.toStdString();
+            EXPECT_EQ(surface.lightness() < 128, scheme == ColorScheme::dark) << suffix.toStdString();
+        }
+        card->closeAs(PopoverCloseReason::program);
     }
 }
 
