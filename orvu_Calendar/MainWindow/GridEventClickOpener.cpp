@@ -24,14 +24,13 @@ bool GridEventClickOpener::isEventTile(GridElementKind kind) {
     return kind == GridElementKind::timedTile || kind == GridElementKind::allDayPill;
 }
 
-std::optional<GridEventClickOpener::Hit> GridEventClickOpener::hitAt(const WeekSceneView& view,
-                                                                     QPointF position) {
+std::optional<GridEventClickOpener::Hit> GridEventClickOpener::hitAt(WeekSceneView& view, QPointF position) {
     const std::optional<GridElement> element = view.elementAt(position);
     if (!element || !isEventTile(element->kind) || element->id.isEmpty()) return std::nullopt;
     const QRect frame = element->frame.toAlignedRect();
     Hit hit;
     hit.eventID = element->id;
-    hit.view = const_cast<WeekSceneView*>(&view);
+    hit.view = &view;
     hit.anchor = QRect(view.mapToGlobal(frame.topLeft()), frame.size());
     hit.globalPosition = view.mapToGlobal(position.toPoint());
     return hit;

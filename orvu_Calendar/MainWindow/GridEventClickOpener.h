@@ -46,7 +46,7 @@ public:
 
     static bool isEventTile(GridElementKind kind);
     // The event tile under `position` of `view`, if any.
-    static std::optional<Hit> hitAt(const WeekSceneView& view, QPointF position);
+    static std::optional<Hit> hitAt(WeekSceneView& view, QPointF position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -79,18 +79,11 @@ std::shared_ptr<Event> MainWindowPopovers::resolve(const QString& eventID) const
     return m_env.context ? CalendarEventSource(eventID).resolve(*m_env.context) : nullptr;
 }
 
-QColor MainWindowPopovers::calendarColor(const Event& event) const {
+std::shared_ptr<Calendar> MainWindowPopovers::calendarOf(const Event& event) const {
     if (m_env.model)
         for (const std::shared_ptr<Calendar>& calendar : m_env.model->allCalendars())
-            if (calendar && calendar->googleID() == event.calendarID()) return calendar->color();
-    return {};
-}
-
-QString MainWindowPopovers::accountOf(const Event& event) const {
-    if (m_env.model)
-        for (const std::shared_ptr<Calendar>& calendar : m_env.model->allCalendars())
-            if (calendar && calendar->googleID() == event.calendarID()) return calendar->accountEmail();
-    return {};
+            if (calendar && calendar->googleID() == event.calendarID()) return calendar;
+    return nullptr;
 }
 
 QWidget* MainWindowPopovers::defaultEventCard(const EventPopoverContentInputs& inputs,
@@ -159,7 +152,7 @@ void MainWindowPopovers::openEventCard(const QString& eventID, const QRect& anch
     };
 
     EventPopoverController::Options options;
-    options.calendarColor = calendarColor(*event);
+    if (const std::shared_ptr<Calendar> calendar = calendarOf(*event)) options.calendarColor = calendar->color();
     options.arrowEdge = PopoverEdge::leading;
     const QPointer<EventActionHandler> handler(&actions);
     options.onEdit = [handler](Event& edited) {
@@ -169,6 +162,14 @@ void MainWindowPopovers::openEventCard(const QString& eventID, const QRect& anch
         if (handler && handler->deleteEvent()) handler->deleteEvent()(deleted);
     };
     options.repository = m_env.model->repository();
+    // The clicked event becomes its page's selection, as the keyboard's
+    // commands on the selected event expect.
+    options.onSelect = [page = QPointer<QWidget>(tileView)](Event& selected) {
+        for (QWidget* widget = page; widget; widget = widget->parentWidget()) {
+            if (auto* week = qobject_cast<WeekView*>(widget)) return week->host().setSelectedEventID(selected.id());
+            if (auto* day = qobject_cast<DayView*>(widget)) return day->host().setSelectedEventID(selected.id());
+        }
+    };
     m_cardController = new EventPopoverController(stand, CalendarEventSource(eventID), std::move(environment),
                                                   std::move(options));
     m_cardController->handleClick();
@@ -243,7 +244,8 @@ void MainWindowPopovers::openFindATime(const QString& eventID, const QRect& anch
 
     AvailabilityPopover::Inputs inputs;
     inputs.attendees = event->attendees();
-    inputs.organizerAccount = accountOf(*event);
+    if (const std::shared_ptr<Calendar> calendar = calendarOf(*event))
+        inputs.organizerAccount = calendar->accountEmail();
     inputs.eventStart = event->startDate();
     inputs.eventEnd = event->endDate();
     if (const std::optional<QString> zone = event->startTimeZone())

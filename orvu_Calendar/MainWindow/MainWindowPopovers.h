@@ -19,6 +19,7 @@ class QWidget;
 
 namespace orvu {
 
+class Calendar;
 class Clock;
 class Event;
 class EventClipboard;
@@ -33,7 +34,7 @@ class WeekSceneView;
 // in a PopoverHost anchored at the tile, its arrow on the leading edge, or,
 // with "rightSidebar.inspectorEditor" on, hands the event to the inspector
 // (EventPopoverController decides, as for any event row); one card is open
-// at a time. A right-click on a tile opens the event's context menu, whose
+// at a time, and the clicked event becomes its page's selection. A right-click on a tile opens the event's context menu, whose
 // commands go to the window's EventActionHandler ("Block on calendar" to
 // the block sheet). "Find a time" opens the availability popover of an
 // event with guests; picking a slot there moves the event through the
@@ -98,8 +99,8 @@ public:
 
 private:
     std::shared_ptr<Event> resolve(const QString& eventID) const;
-    QColor calendarColor(const Event& event) const;
-    QString accountOf(const Event& event) const;
+    // The event's calendar among the window's, or null.
+    std::shared_ptr<Calendar> calendarOf(const Event& event) const;
 
     Environment m_env;
     QPointer<QWidget> m_window;

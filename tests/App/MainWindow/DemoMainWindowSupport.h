@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QStringList>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <chrono>
 #include <memory>
@@ -72,6 +73,15 @@ inline std::shared_ptr<CalendarRepository> offlineRepository(std::shared_ptr<Mod
         std::move(context), std::move(container), std::make_shared<NoTokens>(),
         std::make_shared<NoAccounts>(), nullptr, nullptr,
         CalendarRepository::Environment{std::move(clock), std::move(defaults), &center, {}, {}, {}});
+}
+
+// A still left click at `at` of `view`, as it reaches the widget.
+inline void clickAt(QWidget& view, QPointF at) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, view.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+    }
 }
 
 // The demo week in a main window, as the demo run shows it: the demo store,

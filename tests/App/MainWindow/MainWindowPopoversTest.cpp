@@ -46,14 +46,7 @@ std::optional<QPointF> centreOf(const WeekSceneView& view, const QString& id, Gr
     return std::nullopt;
 }
 
-// A still left click, as it reaches the grid.
-void click(QWidget& view, QPointF at) {
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, view.mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&view, &event);
-    }
-}
+using test::clickAt;
 
 // A right-click: the button's press and the context-menu request Qt makes of it.
 void rightClick(QWidget& view, QPointF at) {
@@ -132,12 +125,13 @@ TEST_F(MainWindowPopoversDemoTest, ATileClickOpensItsEventsCardOneAtATimeAndEmpt
     for (const Case& c : cases) {
         const auto at = centreOf(*c.view, c.event->id(), c.kind);
         ASSERT_TRUE(at) << c.event->title().toStdString();
-        click(*c.view, *at);
+        clickAt(*c.view, *at);
         PopoverHost* card = popovers.eventCard();
         ASSERT_NE(card, nullptr) << c.event->title().toStdString();
         EXPECT_EQ(cardTitle(card), c.event->title());
         EXPECT_EQ(popovers.registry().openPopovers(), std::vector<PopoverHost*>{card}) << "one card at a time";
         EXPECT_EQ(popovers.eventCardController()->source().id(), c.event->id());
+        EXPECT_EQ(week().selectedEventID(), std::optional<QString>(c.event->id())) << "the click selects it";
         // The card sits beside the tile: its arrow on the leading edge unless the screen flipped it.
         EXPECT_TRUE(card->placement().arrowEdge == PopoverEdge::leading ||
                     card->placement().arrowEdge == PopoverEdge::trailing);
@@ -147,7 +141,7 @@ TEST_F(MainWindowPopoversDemoTest, ATileClickOpensItsEventsCardOneAtATimeAndEmpt
     EventPopoverController* controller = popovers.eventCardController();
     QPointF empty(timed.width() - 3, 2);
     ASSERT_FALSE(timed.elementAt(empty) && GridEventClickOpener::isEventTile(timed.elementAt(empty)->kind));
-    click(timed, empty);
+    clickAt(timed, empty);
     EXPECT_EQ(popovers.eventCardController(), controller);
     EXPECT_EQ(popovers.registry().openPopovers().size(), 1u);
 }
@@ -158,7 +152,7 @@ TEST_F(MainWindowPopoversDemoTest, WithTheInspectorEditorOnAClickHandsTheEventTo
     WeekTimedGridView& timed = *week().timedGrid();
     const auto events = eventsWithTiles(timed, GridElementKind::timedTile);
     ASSERT_FALSE(events.empty());
-    click(timed, *centreOf(timed, events.front()->id(), GridElementKind::timedTile));
+    clickAt(timed, *centreOf(timed, events.front()->id(), GridElementKind::timedTile));
     EXPECT_EQ(main.popovers()->eventCard(), nullptr);
     EXPECT_TRUE(main.model().rightSidebar().isInspecting());
 }
@@ -173,7 +167,7 @@ TEST_F(MainWindowPopoversDemoTest, EscapeClosesTheOpenCardBeforeTheGoToDatePanel
     WeekTimedGridView& timed = *week().timedGrid();
     const auto events = eventsWithTiles(timed, GridElementKind::timedTile);
     ASSERT_FALSE(events.empty());
-    click(timed, *centreOf(timed, events.front()->id(), GridElementKind::timedTile));
+    clickAt(timed, *centreOf(timed, events.front()->id(), GridElementKind::timedTile));
     ASSERT_NE(main.popovers()->eventCard(), nullptr);
 
     press(Qt::Key_Escape);
@@ -203,7 +197,7 @@ TEST_F(MainWindowPopoversDemoTest, FindATimeOnTheCardShowsTheDemoFreeBusyOfTheGu
     for (const auto& event : eventsWithTiles(timed, GridElementKind::timedTile))
         if (!event->attendees().isEmpty()) meeting = event;
     ASSERT_NE(meeting, nullptr);
-    click(timed, *centreOf(timed, meeting->id(), GridElementKind::timedTile));
+    clickAt(timed, *centreOf(timed, meeting->id(), GridElementKind::timedTile));
     PopoverHost* card = main.popovers()->eventCard();
     ASSERT_NE(card, nullptr);
     auto* find = card->findChild<QPushButton*>(QStringLiteral("eventCardFindATime"));
@@ -347,7 +341,7 @@ TEST_F(MainWindowPopoversStoreTest, ThePluggedCardsAnswerReachesTheRepository) {
         shownInputs = inputs;
         return new QLabel(inputs.event->title());
     });
-    click(timedGrid(), tileOf(*event));
+    clickAt(timedGrid(), tileOf(*event));
     ASSERT_TRUE(shownInputs);
     ASSERT_NE(main.popovers()->eventCard(), nullptr);
     EXPECT_EQ(shownInputs->event->id(), event->id());
@@ -375,7 +369,7 @@ TEST_F(MainWindowPopoversStoreTest, ThePluggedCardsEditAndDeleteGoThroughTheWind
     });
     const QPointF tile = tileOf(*event);
 
-    click(timedGrid(), tile);
+    clickAt(timedGrid(), tile);
     ASSERT_TRUE(shownInputs);
     shownInputs->onEdit();
     EXPECT_EQ(main.popovers()->eventCard(), nullptr);
@@ -387,7 +381,7 @@ TEST_F(MainWindowPopoversStoreTest, ThePluggedCardsEditAndDeleteGoThroughTheWind
     main.model().setEditorItem(std::nullopt);
 
     shownInputs.reset();
-    click(timedGrid(), tile);
+    clickAt(timedGrid(), tile);
     ASSERT_TRUE(shownInputs);
     shownInputs->onDelete();
     EXPECT_EQ(main.popovers()->eventCard(), nullptr);

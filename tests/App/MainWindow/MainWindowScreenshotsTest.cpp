@@ -154,11 +154,7 @@ TEST_F(MainWindowScreenshots, EventCardOverTheDemoWeek) {
             }
         }
         ASSERT_TRUE(tile) << "no meeting tile with room for its card";
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent click(type, *tile, timed.mapToGlobal(*tile), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(&timed, &click);
-        }
+        test::clickAt(timed, *tile);
         PopoverHost* card = window.popovers()->eventCard();
         ASSERT_NE(card, nullptr);
         QApplication::processEvents();
