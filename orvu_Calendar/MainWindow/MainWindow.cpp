@@ -458,6 +458,8 @@ void MainWindow::buildCalendar() {
     popovers.recordAction = m_env.hooks.recordAction;
     m_popovers = new MainWindowPopovers(std::move(popovers), this);
     m_popovers->setTheme(m_theme->theme());
+    // The card a tile click opens: the factory given to setEventCardFactory,
+    // else the small default card.
     m_popovers->setEventCardFactory(m_cardFactory);
     m_popovers->watchPage(m_content->page());
     connect(m_content, &CalendarContentHost::pageShown, m_popovers, &MainWindowPopovers::watchPage);

@@ -24,6 +24,7 @@
 #include "orvu_Calendar/MainWindow/BlockEventSheet.h"
 #include "orvu_Calendar/MainWindow/BlockSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+#include "orvu_Calendar/MainWindow/DayView.h"
 #include "orvu_Calendar/MainWindow/GridEventClickOpener.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
@@ -143,6 +144,21 @@ TEST_F(MainWindowPopoversDemoTest, ATileClickOpensItsEventsCardOneAtATimeAndEmpt
     ASSERT_FALSE(timed.elementAt(empty) && GridEventClickOpener::isEventTile(timed.elementAt(empty)->kind));
     clickAt(timed, empty);
     EXPECT_EQ(popovers.eventCardController(), controller);
+    EXPECT_EQ(popovers.registry().openPopovers().size(), 1u);
+
+    // The day page that replaces the week takes clicks too.
+    main.model().setViewMode(CalendarViewMode::day);
+    std::vector<std::shared_ptr<Event>> dayEvents;
+    ASSERT_TRUE(test::spinUntil([&] {
+        DayView* day = main.contentHost()->dayView();
+        dayEvents = day ? eventsWithTiles(*day->timedGrid(), GridElementKind::timedTile)
+                        : std::vector<std::shared_ptr<Event>>{};
+        return !dayEvents.empty();
+    }));
+    WeekTimedGridView& dayGrid = *main.contentHost()->dayView()->timedGrid();
+    clickAt(dayGrid, *centreOf(dayGrid, dayEvents.front()->id(), GridElementKind::timedTile));
+    ASSERT_NE(popovers.eventCard(), nullptr);
+    EXPECT_EQ(popovers.eventCardController()->source().id(), dayEvents.front()->id());
     EXPECT_EQ(popovers.registry().openPopovers().size(), 1u);
 }
 
