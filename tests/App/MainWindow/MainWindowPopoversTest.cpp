@@ -229,6 +229,20 @@ TEST_F(MainWindowPopoversDemoTest, FindATimeOnTheCardShowsTheDemoFreeBusyOfTheGu
     ASSERT_TRUE(test::spinUntil([lanes] { return !lanes->isLoading(); }));
     EXPECT_FALSE(lanes->errorMessage()) << lanes->errorMessage().value_or(QString()).toStdString();
     EXPECT_GE(lanes->lanes().size(), 2u);
+
+    // A picked slot closes the popover and moves the meeting through the window's actions.
+    const auto chips = lanes->suggestionChips();
+    ASSERT_EQ(chips.size(), qsizetype(lanes->suggestions().size()));
+    qsizetype pick = 0;
+    while (pick < chips.size() && lanes->isCurrentSlot(lanes->suggestions()[std::size_t(pick)])) ++pick;
+    ASSERT_LT(pick, chips.size()) << "no suggestion other than the meeting's own time";
+    const Date start = lanes->suggestions()[std::size_t(pick)].start;
+    const QPointer<PopoverHost> picked(host);
+    chips[pick]->click();
+    EXPECT_TRUE(!picked || !picked->isOpen());
+    const auto moved = CalendarEventSource(meeting->id()).resolve(*shown->context);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->startDate(), start);
 }
 
 // A connected window over the app's store, Google being the fake on loopback.
