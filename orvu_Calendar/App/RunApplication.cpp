@@ -228,7 +228,8 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                                clock,       defaults,
                                center,      bootstrap,
                                syncManager, startup,
-                               delegate,    services.authentication ? services.authentication() : nullptr};
+                               delegate,    services.authentication ? services.authentication() : nullptr,
+                               &popovers};
     std::unique_ptr<QObject> windows = windowFactory ? windowFactory(context) : nullptr;
 
     delegate.finishLaunching();

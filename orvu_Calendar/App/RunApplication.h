@@ -18,6 +18,7 @@ class AuthenticationService;
 class Clock;
 class ModelContainer;
 class NotificationCenter;
+class PopoverRegistry;
 class PushChannel;
 class SyncDelegate;
 class SyncManager;
@@ -38,6 +39,9 @@ struct ApplicationContext {
     AppDelegate& delegate;
     // The Google sign-in the windows offer (absent: none, as in demo mode).
     std::shared_ptr<AuthenticationService> authentication = nullptr;
+    // The open popovers, which the shortcut key monitor asks first on Escape
+    // (absent: the windows keep their own).
+    PopoverRegistry* popovers = nullptr;
 };
 
 // Makes the application's windows once the services exist (nothing: a

@@ -80,6 +80,10 @@ public:
     // assistive technologies hear of it only when the list of ids changed.
     virtual void rebuildAccessibilityEntries();
 
+    // The topmost interactive element under a point of the view (points on
+    // the right and bottom edges are outside), for hosts that take clicks.
+    std::optional<GridElement> elementAt(QPointF point) const { return hitElement(point, false); }
+
 Q_SIGNALS:
     // The list of entry ids changed (entries added, removed or reordered);
     // emitted with the reorder event sent to assistive technologies.

@@ -101,6 +101,7 @@ void CalendarContentHost::showPage() {
         previous->deleteLater();
     }
     pushData();
+    Q_EMIT pageShown(next);
 }
 
 QWidget* CalendarContentHost::makeDayPage() {

@@ -81,6 +81,11 @@ public:
     // Some editable primary account of the model is a Google Workspace account.
     bool hasWorkspaceAccount() const;
 
+Q_SIGNALS:
+    // A new page is shown (the view mode or the theme changed); the previous
+    // one goes later.
+    void pageShown(QWidget* page);
+
 private:
     void showPage();
     QWidget* makeDayPage();

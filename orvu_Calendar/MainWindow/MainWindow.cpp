@@ -14,6 +14,8 @@
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuGoogleAPI/FreeBusyService.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
@@ -41,8 +43,10 @@
 #include "orvu_Calendar/MainWindow/MainWindowCommands.h"
 #include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
+#include "orvu_Calendar/MainWindow/MainWindowAvailability.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/MainWindowPaste.h"
+#include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
 #include "orvu_Calendar/MainWindow/MainWindowShortcuts.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbarBridge.h"
@@ -178,6 +182,7 @@ void MainWindow::setTheme(const AppTheme& theme) {
     if (m_content) m_content->setTheme(theme);
     if (m_dateHeader) m_dateHeader->setTheme(theme);
     if (m_overlays) m_overlays->setTheme(theme);
+    if (m_popovers) m_popovers->setTheme(theme);
     if (m_toolbarBridge) m_toolbarBridge->setTypography(theme.typography);
     if (m_split) m_split->setTextScale(theme.typography.textScale);
     if (m_sidebarArea) m_sidebarArea->setTheme(theme);
@@ -425,9 +430,39 @@ void MainWindow::buildCalendar() {
     }
     refreshSyncState();
 
-    m_overlays = new OverlayDialogs(
-        m_calendarPage, OverlayDialogs::Dependencies{m_model.get(), m_notifications, m_env.calendar});
+    MainWindowAvailability::Sources availability;
+    availability.model = m_model.get();
+    availability.context = m_store.mainContext;
+    availability.accounts = m_env.accounts;
+    availability.freeBusy = [self = QPointer<MainWindow>(this)]() -> std::shared_ptr<const FreeBusyService> {
+        return self ? self->freeBusyService() : nullptr;
+    };
+    availability.clock = m_env.clock;
+    availability.demo = m_env.demoModeActive;
+    OverlayDialogs::Dependencies overlays{m_model.get(), m_notifications, m_env.calendar, {}};
+    overlays.availability.search = MainWindowAvailability::sheetSearch(availability);
+    overlays.availability.clock = m_env.clock;
+    overlays.availability.calendar = m_env.calendar;
+    m_overlays = new OverlayDialogs(m_calendarPage, std::move(overlays));
     m_overlays->setTheme(m_theme->theme());
+
+    MainWindowPopovers::Environment popovers;
+    popovers.model = m_model.get();
+    popovers.context = m_store.mainContext;
+    popovers.defaults = m_env.defaults;
+    popovers.clock = m_env.clock;
+    popovers.center = m_notifications;
+    popovers.clipboard = m_env.clipboard;
+    popovers.popovers = m_env.popovers;
+    popovers.availabilityLoader = MainWindowAvailability::popoverLoader(availability);
+    popovers.recordAction = m_env.hooks.recordAction;
+    m_popovers = new MainWindowPopovers(std::move(popovers), this);
+    m_popovers->setTheme(m_theme->theme());
+    // The card a tile click opens: the factory given to setEventCardFactory,
+    // else the small default card.
+    m_popovers->setEventCardFactory(m_cardFactory);
+    m_popovers->watchPage(m_content->page());
+    connect(m_content, &CalendarContentHost::pageShown, m_popovers, &MainWindowPopovers::watchPage);
 
     m_snapshot =
         new CalendarSnapshotRefresh(*m_model, m_store.container, m_store.mainContext, m_notifications, this);
@@ -436,6 +471,28 @@ void MainWindow::buildCalendar() {
         connect(m_snapshot, &CalendarSnapshotRefresh::calendarsRefreshed, m_intents,
                 &IntentEventCreation::calendarsLoaded);
     m_snapshot->start();
+}
+
+void MainWindow::setEventCardFactory(EventCardFactory factory) {
+    m_cardFactory = std::move(factory);
+    if (m_popovers) m_popovers->setEventCardFactory(m_cardFactory);
+}
+
+std::shared_ptr<const FreeBusyService> MainWindow::freeBusyService() {
+    const std::shared_ptr<CalendarRepository> repository = m_model->repository();
+    if (!repository) return nullptr;
+    if (m_freeBusy && m_freeBusyRepository.lock() == repository) return m_freeBusy;
+    m_freeBusyRepository = repository;
+    if (m_env.makeFreeBusy) {
+        m_freeBusy = m_env.makeFreeBusy(repository);
+    } else {
+        GoogleRestRequester::Environment google;
+        google.clock = m_env.clock;
+        m_freeBusy = std::make_shared<FreeBusyService>(repository->tokenProvider(),
+                                                       makeNetworkTransport(nullptr, m_env.clock),
+                                                       GoogleRequestTimeoutPolicy::foreground, google);
+    }
+    return m_freeBusy;
 }
 
 // --- Window-level behaviour ------------------------------------------------

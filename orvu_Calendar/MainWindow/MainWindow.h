@@ -44,7 +44,11 @@ class MainWindowToolbarBridge;
 class RightSidebarContentModifier;
 class WindowCloseInterceptor;
 class EventClipboard;
+class FreeBusyService;
 class ICSImport;
+class MainWindowPopovers;
+class PopoverRegistry;
+struct EventPopoverContentInputs;
 class MainWindowCommands;
 class MainWindowDateHeader;
 class MainWindowShortcuts;
@@ -78,7 +82,10 @@ struct CalendarRenderData;
 // "app.quillet.orvu.eventActionFailed" (the action-error notice, hidden 6 s
 // after the newest failure), "orvu.openSettings", "orvu.showMainWindow",
 // "orvu.openEventInApp" ("date", "keepsViewMode", "eventID"),
-// "orvu.shareAvailability". Posted:
+// "orvu.shareAvailability" (the availability card, whose search is the
+// window's own: MainWindowAvailability). Clicks on the grids' event tiles
+// open the event's card, right-clicks its context menu (MainWindowPopovers).
+// Posted:
 // "orvu.focusEventInCalendar" 0.35 s after an event was opened.
 //
 // Main thread only; every delay runs on the injected clock.
@@ -121,6 +128,14 @@ public:
         // Whether an account belongs to a Google Workspace domain (absent: none
         // does); the pages offer the working-location row for such accounts.
         std::function<bool(const QString& account)> isWorkspaceAccount;
+        // The open popovers, asked first on Escape by the shortcut key
+        // monitor; it outlives the window (absent: one of the process's own).
+        PopoverRegistry* popovers = nullptr;
+        // Google's free/busy service for the repository's accounts, made once
+        // per repository (absent: one over the repository's token provider
+        // and a network transport, at the configured Google host).
+        std::function<std::shared_ptr<const FreeBusyService>(const std::shared_ptr<CalendarRepository>&)>
+            makeFreeBusy;
         Hooks hooks;
     };
 
@@ -180,6 +195,15 @@ public:
     MainWindowBlocking* blocking() const { return m_blocking.get(); }
     BlockSheetPresenter* blockSheet() const { return m_blockSheet; }
     OverlayDialogs* overlays() const { return m_overlays; }
+    // The event card, context menu and availability popover of the grids;
+    // null until the calendar is built.
+    MainWindowPopovers* popovers() const { return m_popovers; }
+    // The content of the event card a click on a tile opens (empty: the
+    // small default card); kept for a calendar built later.
+    using EventCardFactory = std::function<QWidget*(const EventPopoverContentInputs&)>;
+    void setEventCardFactory(EventCardFactory factory);
+    // The free/busy service for the current repository; null without one.
+    std::shared_ptr<const FreeBusyService> freeBusyService();
     CalendarContentHost* contentHost() const { return m_content; }
     WindowStartup* startup() const { return m_startup.get(); }
 
@@ -233,6 +257,10 @@ private:
     NewCalendarSheetPresenter* m_newCalendar = nullptr;
     BlockSheetPresenter* m_blockSheet = nullptr;
     OverlayDialogs* m_overlays = nullptr;
+    MainWindowPopovers* m_popovers = nullptr;
+    EventCardFactory m_cardFactory;
+    std::shared_ptr<const FreeBusyService> m_freeBusy;
+    std::weak_ptr<CalendarRepository> m_freeBusyRepository;
     MainWindowDateHeader* m_dateHeader = nullptr;  // in the calendar column
     MainWindowToolbar* m_toolbar = nullptr;
     MainWindowToolbarBridge* m_toolbarBridge = nullptr;

@@ -87,6 +87,7 @@ void MainWindowScene::makeWindow() {
     environment.clipboard = m_clipboard.get();
     environment.intentBuffer = m_intentBuffer.get();
     environment.demoModeActive = m_context.demoModeEnabled;
+    environment.popovers = m_context.popovers;
     environment.quietLaunch = isQuietLaunch();
     // The demo's frozen day is a Warsaw day.
     environment.calendar =

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QStringList>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <chrono>
 #include <memory>
 
 #include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
@@ -11,8 +17,16 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/EventClipboard.h"
+#include "OrvuUI/Theme/AppTheme.h"
+#include "Support/Coro.h"
+#include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
+#include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
+#include "orvu_Calendar/MainWindow/TodayColumnFlash.h"
+#include "orvu_Calendar/MainWindow/WeekView.h"
 
 namespace orvu::test {
 
@@ -60,5 +74,62 @@ inline std::shared_ptr<CalendarRepository> offlineRepository(std::shared_ptr<Mod
         std::make_shared<NoAccounts>(), nullptr, nullptr,
         CalendarRepository::Environment{std::move(clock), std::move(defaults), &center, {}, {}, {}});
 }
+
+// A still left click at `at` of `view`, as it reaches the widget.
+inline void clickAt(QWidget& view, QPointF at) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, view.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+    }
+}
+
+// The demo week in a main window, as the demo run shows it: the demo store,
+// the demo clock, the presentation settings, settled (today's flash over).
+struct DemoWindow {
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(CalendarDemoFixtures::demoAnchor());
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
+    NotificationCenter center;
+    AppDelegate delegate{clock, center};
+    EventClipboard clipboard;
+    std::shared_ptr<ModelContainer> container = CalendarDemoFixtures::makeContainer(*clock);
+    std::shared_ptr<ModelContext> context{container->makeContext()};
+    std::unique_ptr<MainWindow> window;
+
+    explicit DemoWindow(ColorScheme scheme) {
+        for (auto it = DemoMode::presentationSettings().cbegin();
+             it != DemoMode::presentationSettings().cend(); ++it)
+            defaults->set(it.key(), it.value());
+        MainWindow::Environment environment =
+            demoWindowEnvironment(clock, defaults, center, delegate, clipboard);
+        window = std::make_unique<MainWindow>(std::move(environment));
+        window->setTheme(
+            AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard));
+        MainWindow::Store store;
+        store.container = container;
+        store.mainContext = context;
+        store.makeRepository = [this] {
+            return offlineRepository(context, container, clock, defaults, center);
+        };
+        window->attachStore(std::move(store));
+        window->resize(1440, 864);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        window->showCalendar();
+        CalendarContentHost* host = window->contentHost();
+        EXPECT_TRUE(spinUntil([host] { return host->data() && !host->data()->events.empty(); }));
+        // Pages settle their rows and scroll once they are laid out, and the
+        // flash of today's column that opening on today starts runs out.
+        clock->advance(std::chrono::milliseconds(500));
+        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        clock->advance(std::chrono::milliseconds(1500));
+        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+        if (auto* week = qobject_cast<WeekView*>(host->page())) {
+            EXPECT_EQ(week->todayFlash()->intensity(), 0) << "the today flash is still showing";
+        }
+    }
+
+    ~DemoWindow() { QApplication::setActiveWindow(nullptr); }
+};
 
 }  // namespace orvu::test

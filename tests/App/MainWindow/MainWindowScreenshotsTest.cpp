@@ -9,6 +9,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
@@ -37,59 +40,18 @@
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
 #include "orvu_Calendar/MainWindow/TodayColumnFlash.h"
+#include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
+#include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/Popovers/CalendarEventSource.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 
 namespace orvu {
 namespace {
 
 namespace demo = CalendarDemoFixtures;
 
-// The demo week in a main window, as the demo run shows it.
-struct DemoWindow {
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(demo::demoAnchor());
-    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
-    NotificationCenter center;
-    AppDelegate delegate{clock, center};
-    EventClipboard clipboard;
-    std::shared_ptr<ModelContainer> container = demo::makeContainer(*clock);
-    std::shared_ptr<ModelContext> context{container->makeContext()};
-    std::unique_ptr<MainWindow> window;
-
-    explicit DemoWindow(ColorScheme scheme) {
-        for (auto it = DemoMode::presentationSettings().cbegin();
-             it != DemoMode::presentationSettings().cend(); ++it)
-            defaults->set(it.key(), it.value());
-        MainWindow::Environment environment =
-            test::demoWindowEnvironment(clock, defaults, center, delegate, clipboard);
-        window = std::make_unique<MainWindow>(std::move(environment));
-        window->setTheme(
-            AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard));
-        MainWindow::Store store;
-        store.container = container;
-        store.mainContext = context;
-        store.makeRepository = [this] {
-            return test::offlineRepository(context, container, clock, defaults, center);
-        };
-        window->attachStore(std::move(store));
-        window->resize(1440, 864);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        window->showCalendar();
-        CalendarContentHost* host = window->contentHost();
-        EXPECT_TRUE(test::spinUntil([host] { return host->data() && !host->data()->events.empty(); }));
-        // Pages settle their rows and scroll once they are laid out, and the
-        // flash of today's column that opening on today starts runs out.
-        clock->advance(std::chrono::milliseconds(500));
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
-        clock->advance(std::chrono::milliseconds(1500));
-        for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
-        if (auto* week = qobject_cast<WeekView*>(host->page())) {
-            EXPECT_EQ(week->todayFlash()->intensity(), 0) << "the today flash is still showing";
-        }
-    }
-
-    ~DemoWindow() { QApplication::setActiveWindow(nullptr); }
-};
+using test::DemoWindow;
 
 // The grids write clock times in the current zone; the demo day is a Warsaw day.
 class MainWindowScreenshots : public ::testing::Test {
@@ -163,6 +125,57 @@ TEST_F(MainWindowScreenshots, OverlayDialogsOverTheDemoWeek) {
         QApplication::processEvents();
         ASSERT_TRUE(grab(window, 1).save(
             folder + QStringLiteral("/mainwindow-overlay-availability-form-%1.png").arg(suffix)));
+    }
+}
+
+// The card of a clicked meeting over the demo week, as the user sees it: the
+// window with the popover window drawn where it stands on the screen.
+TEST_F(MainWindowScreenshots, EventCardOverTheDemoWeek) {
+    QTemporaryDir temporary;
+    const QString folder = screenshotFolder(temporary);
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        DemoWindow demoWindow(scheme);
+        MainWindow& window = *demoWindow.window;
+        WeekTimedGridView& timed = *window.contentHost()->weekView()->timedGrid();
+        // A meeting whose tile is on screen with room for the card beside it.
+        const QRect screen = window.screen()->availableGeometry();
+        const QWidget* viewport = timed.parentWidget();
+        const QRect shown(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+        std::optional<QPointF> tile;
+        for (const GridElement& element : timed.scene().elements) {
+            if (element.kind != GridElementKind::timedTile) continue;
+            const auto event = CalendarEventSource(element.id).resolve(*demoWindow.context);
+            const QRect global(timed.mapToGlobal(element.frame.topLeft().toPoint()),
+                               element.frame.size().toSize());
+            if (event && !event->attendees().isEmpty() && shown.contains(global) &&
+                global.right() + 320 < screen.right() && global.bottom() + 200 < screen.bottom()) {
+                tile = element.frame.center();
+                break;
+            }
+        }
+        ASSERT_TRUE(tile) << "no meeting tile with room for its card";
+        test::clickAt(timed, *tile);
+        PopoverHost* card = window.popovers()->eventCard();
+        ASSERT_NE(card, nullptr);
+        QApplication::processEvents();
+        const QPoint offset = card->mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0));
+        const QString suffix = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+        for (const int scale : {1, 2}) {
+            QImage image = grab(window, scale);
+            const QColor under = image.pixelColor((offset + card->rect().center()) * scale);
+            {
+                QPainter painter(&image);
+                card->render(&painter, offset, QRegion(), QWidget::DrawChildren);
+            }
+            const QString path =
+                folder + QStringLiteral("/mainwindow-event-popover-%1@%2x.png").arg(suffix).arg(scale);
+            ASSERT_TRUE(image.save(path)) << path.toStdString();
+            // The card's surface covers the grid and follows the scheme.
+            const QColor surface = image.pixelColor((offset + QPoint(card->width() / 2, card->height() - 12)) * scale);
+            EXPECT_NE(surface, under) << suffix.toStdString();
+            EXPECT_EQ(surface.lightness() < 128, scheme == ColorScheme::dark) << suffix.toStdString();
+        }
+        card->closeAs(PopoverCloseReason::program);
     }
 }
 

@@ -1,0 +1,284 @@
+#include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/EventHelpers/EventDisplayHelpers.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "orvu_Calendar/MainWindow/DayView.h"
+#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/MainWindow/GridEventClickOpener.h"
+#include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/MainWindow/WeekView.h"
+#include "orvu_Calendar/Grids/WeekAllDayView.h"
+#include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/Popovers/CalendarEventSource.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/Shared/EventContextMenu.h"
+
+namespace orvu {
+
+namespace {
+
+QString uiText(const char* text) {
+    return QCoreApplication::translate("MainWindowPopovers", text);
+}
+
+// Hosts hold their registry by address until they are deleted, which may be
+// after the window: the fallback lives as long as the process.
+PopoverRegistry& fallbackRegistry() {
+    static PopoverRegistry* registry = new PopoverRegistry;
+    return *registry;
+}
+
+}  // namespace
+
+MainWindowPopovers::MainWindowPopovers(Environment environment, QWidget* window)
+    : QObject(window),
+      m_env(std::move(environment)),
+      m_window(window),
+      m_registry(m_env.popovers ? m_env.popovers : &fallbackRegistry()) {
+    using Hit = GridEventClickOpener::Hit;
+    m_opener = new GridEventClickOpener(
+        [this](const Hit& hit) { openEventCard(hit.eventID, hit.anchor, hit.view); },
+        [this](const Hit& hit) { openContextMenu(hit.eventID, hit.globalPosition, hit.view); }, this);
+}
+
+MainWindowPopovers::~MainWindowPopovers() {
+    if (m_availability) m_availability->closeAs(PopoverCloseReason::program);
+    delete m_cardAnchor.data();  // its controller closes the card
+}
+
+void MainWindowPopovers::setEventCardFactory(ContentFactory factory) {
+    m_cardFactory = std::move(factory);
+}
+
+void MainWindowPopovers::setTheme(const AppTheme& theme) {
+    m_theme = theme;
+    if (m_cardController) m_cardController->setTheme(theme);
+}
+
+void MainWindowPopovers::watchPage(QWidget* page) {
+    if (auto* week = qobject_cast<WeekView*>(page)) {
+        m_opener->watch(week->timedGrid());
+        m_opener->watch(week->allDayRow());
+    } else if (auto* day = qobject_cast<DayView*>(page)) {
+        m_opener->watch(day->timedGrid());
+        m_opener->watch(day->allDayRow());
+    }
+}
+
+std::shared_ptr<Event> MainWindowPopovers::resolve(const QString& eventID) const {
+    return m_env.context ? CalendarEventSource(eventID).resolve(*m_env.context) : nullptr;
+}
+
+std::shared_ptr<Calendar> MainWindowPopovers::calendarOf(const Event& event) const {
+    if (m_env.model)
+        for (const std::shared_ptr<Calendar>& calendar : m_env.model->allCalendars())
+            if (calendar && calendar->googleID() == event.calendarID()) return calendar;
+    return nullptr;
+}
+
+QWidget* MainWindowPopovers::defaultEventCard(const EventPopoverContentInputs& inputs,
+                                              std::function<void()> findATime) {
+    auto* card = new QWidget;
+    card->setObjectName(QStringLiteral("eventCard"));
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(12, 10, 12, 10);
+    column->setSpacing(4);
+    auto* title = new QLabel(inputs.event ? inputs.event->title() : QString(), card);
+    title->setObjectName(QStringLiteral("eventCardTitle"));
+    title->setTextFormat(Qt::PlainText);  // other people's text
+    title->setWordWrap(true);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    column->addWidget(title);
+    auto* time = new QLabel(inputs.event ? eventTimeRangeText(*inputs.event) : QString(), card);
+    time->setObjectName(QStringLiteral("eventCardTime"));
+    time->setTextFormat(Qt::PlainText);
+    column->addWidget(time);
+    if (inputs.event && !inputs.event->attendees().isEmpty() && findATime) {
+        auto* find = new QPushButton(uiText("Find a Time"), card);
+        find->setObjectName(QStringLiteral("eventCardFindATime"));
+        QObject::connect(find, &QPushButton::clicked, card, [findATime] { findATime(); });
+        column->addWidget(find, 0, Qt::AlignLeft);
+    }
+    card->setMinimumWidth(240);
+    return card;
+}
+
+void MainWindowPopovers::openEventCard(const QString& eventID, const QRect& anchor, QWidget* tileView) {
+    if (!tileView || !m_env.model) return;
+    const std::shared_ptr<Event> event = resolve(eventID);
+    if (!event) return;
+    delete m_cardAnchor.data();  // the open card closes with its controller
+
+    // A hidden stand-in for the tile: the controller anchors at it and the
+    // tile's grid takes it along when it scrolls.
+    auto* stand = new QWidget(tileView);
+    stand->setObjectName(QStringLiteral("eventCardAnchor"));
+    stand->setAttribute(Qt::WA_TransparentForMouseEvents);
+    stand->setGeometry(QRect(tileView->mapFromGlobal(anchor.topLeft()), anchor.size()));
+    stand->hide();
+    m_cardAnchor = stand;
+
+    EventActionHandler& actions = m_env.model->actions();
+    EventPopoverController::Environment environment;
+    environment.context = m_env.context.get();
+    environment.defaults = m_env.defaults;
+    environment.clock = m_env.clock;
+    environment.center = m_env.center;
+    environment.actions = &actions;
+    environment.popovers = m_registry;
+    environment.theme = m_theme;
+    environment.recordAction = m_env.recordAction;
+    const QPointer<MainWindowPopovers> self(this);
+    environment.content = [self, eventID](const EventPopoverContentInputs& inputs) -> QWidget* {
+        if (!self) return nullptr;
+        if (self->m_cardFactory) return self->m_cardFactory(inputs);
+        return defaultEventCard(inputs, [self, eventID] {
+            if (!self || !self->m_cardAnchor) return;
+            const QWidget* stand = self->m_cardAnchor;
+            self->openFindATime(eventID, QRect(stand->mapToGlobal(QPoint(0, 0)), stand->size()));
+        });
+    };
+
+    EventPopoverController::Options options;
+    if (const std::shared_ptr<Calendar> calendar = calendarOf(*event)) options.calendarColor = calendar->color();
+    options.arrowEdge = PopoverEdge::leading;
+    const QPointer<EventActionHandler> handler(&actions);
+    options.onEdit = [handler](Event& edited) {
+        if (handler && handler->editEvent()) handler->editEvent()(edited);
+    };
+    options.onDelete = [handler](Event& deleted) {
+        if (handler && handler->deleteEvent()) handler->deleteEvent()(deleted);
+    };
+    options.repository = m_env.model->repository();
+    // The clicked event becomes its page's selection, as the keyboard's
+    // commands on the selected event expect.
+    options.onSelect = [page = QPointer<QWidget>(tileView)](Event& selected) {
+        for (QWidget* widget = page; widget; widget = widget->parentWidget()) {
+            if (auto* week = qobject_cast<WeekView*>(widget)) return week->host().setSelectedEventID(selected.id());
+            if (auto* day = qobject_cast<DayView*>(widget)) return day->host().setSelectedEventID(selected.id());
+        }
+    };
+    m_cardController = new EventPopoverController(stand, CalendarEventSource(eventID), std::move(environment),
+                                                  std::move(options));
+    m_cardController->handleClick();
+}
+
+QMenu* MainWindowPopovers::openContextMenu(const QString& eventID, const QPoint& globalPosition,
+                                           QWidget* parent) {
+    if (!m_env.model) return nullptr;
+    const std::shared_ptr<Event> event = resolve(eventID);
+    if (!event) return nullptr;
+    if (m_menu) m_menu->close();
+    EventActionHandler& handler = m_env.model->actions();
+    const std::shared_ptr<CalendarRepository> repository = m_env.model->repository();
+
+    EventContextMenuContent content;
+    content.event = event;
+    for (const std::shared_ptr<Calendar>& calendar : m_env.model->allCalendars())
+        if (calendar) content.calendars.append(calendar);
+    // Each command reads the handler's action when it is chosen.
+    const QPointer<EventActionHandler> actions(&handler);
+    content.onEdit = [actions](Event& e) {
+        if (actions && actions->editEvent()) actions->editEvent()(e);
+    };
+    content.onDelete = [actions](Event& e) {
+        if (actions && actions->deleteEvent()) actions->deleteEvent()(e);
+    };
+    content.onDuplicate = [actions](Event& e) {
+        if (actions && actions->duplicateEvent()) actions->duplicateEvent()(e);
+    };
+    content.onColorChange = [actions](Event& e, const std::optional<QString>& color) {
+        if (actions && actions->colorChange()) actions->colorChange()(e, color);
+    };
+    content.onColorChangeRecurrent = [actions](Event& e, const std::optional<QString>& color,
+                                               RecurrentScope scope) {
+        if (actions && actions->colorChangeRecurrent()) actions->colorChangeRecurrent()(e, color, scope);
+    };
+    content.onBlockOnCalendar = [actions](Event& e, const EventContextMenuContent::CalendarRef& target) {
+        if (actions && actions->blockOnCalendar() && target) actions->blockOnCalendar()(e, *target);
+    };
+    content.onMoveToCalendar = [actions](Event& e, const EventContextMenuContent::CalendarRef& target,
+                                         RecurrentScope scope) {
+        if (actions && actions->moveToCalendar() && target) actions->moveToCalendar()(e, *target, scope);
+    };
+    content.onDeleteRecurrent = [actions](Event& e, RecurrentScope scope) {
+        if (actions && actions->deleteRecurrent()) actions->deleteRecurrent()(e, scope);
+    };
+    content.onUnblock = [actions](Event& e) {
+        if (actions && actions->unblock()) actions->unblock()(e);
+    };
+    content.onUnblockRecurrent = [actions](Event& e, RecurrentScope scope) {
+        if (actions && actions->unblockRecurrent()) actions->unblockRecurrent()(e, scope);
+    };
+    content.isBlocked = repository && !repository->blockCopies(*event).isEmpty();
+    content.clipboard = m_env.clipboard;
+    content.defaults = m_env.defaults;
+
+    const QList<MenuEntry> entries = content.entries();
+    if (entries.isEmpty()) return nullptr;
+    QMenu* menu = buildMenu(entries, parent ? parent : m_window.data());
+    menu->setObjectName(QStringLiteral("eventContextMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    m_menu = menu;
+    menu->popup(globalPosition);
+    return menu;
+}
+
+void MainWindowPopovers::openFindATime(const QString& eventID, const QRect& anchor) {
+    const std::shared_ptr<Event> event = resolve(eventID);
+    if (!event || !m_window) return;
+    if (PopoverHost* card = eventCard()) card->closeAs(PopoverCloseReason::program);
+    if (m_availability) m_availability->closeAs(PopoverCloseReason::program);
+
+    AvailabilityPopover::Inputs inputs;
+    inputs.attendees = event->attendees();
+    if (const std::shared_ptr<Calendar> calendar = calendarOf(*event))
+        inputs.organizerAccount = calendar->accountEmail();
+    inputs.eventStart = event->startDate();
+    inputs.eventEnd = event->endDate();
+    if (const std::optional<QString> zone = event->startTimeZone())
+        if (const std::optional<TimeZone> named = TimeZone::named(*zone)) inputs.timeZone = *named;
+    inputs.loader = m_env.availabilityLoader;
+    auto* host = new PopoverHost(m_registry, m_window->window());
+    host->setObjectName(QStringLiteral("availabilityPopoverHost"));
+    host->setTheme(m_theme);
+    const QPointer<PopoverHost> closing(host);
+    const QPointer<EventActionHandler> actions(m_env.model ? &m_env.model->actions() : nullptr);
+    const std::shared_ptr<ModelContext> context = m_env.context;
+    // A picked slot moves the event, looked up again, through the window's
+    // handler, which asks about guests and series as for a drag.
+    inputs.onPick = [closing, actions, context, eventID](Date start, Date end) {
+        if (closing) closing->closeAs(PopoverCloseReason::program);
+        if (!actions || !actions->moveEventInTime() || !context) return;
+        if (const std::shared_ptr<Event> live = CalendarEventSource(eventID).resolve(*context))
+            actions->moveEventInTime()(*live, start, end);
+    };
+    auto* popover = new AvailabilityPopover(std::move(inputs));
+    popover->setTheme(m_theme);
+    host->setContent(popover);
+    m_availability = host;
+    host->showFor(anchor, PopoverEdge::leading, m_window->screen());
+}
+
+PopoverHost* MainWindowPopovers::eventCard() const {
+    PopoverHost* host = m_cardController ? m_cardController->popover() : nullptr;
+    return host && host->isOpen() ? host : nullptr;
+}
+
+EventPopoverController* MainWindowPopovers::eventCardController() const {
+    return m_cardController;
+}
+
+}  // namespace orvu
