@@ -62,18 +62,19 @@ std::vector<EventTimeZoneOption> EventTimeZoneOption::buildAll() {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
+    // One sort key per shown name; identifiers are compared only between
+    // equal names, which few zones share.
     struct Keyed {
         QCollatorSortKey name;
-        QCollatorSortKey id;
         qsizetype index;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(options.size());
     for (qsizetype i = 0; i < qsizetype(options.size()); ++i)
-        keyed.push_back({collator.sortKey(options[i].displayName), collator.sortKey(options[i].id), i});
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        keyed.push_back({collator.sortKey(options[i].displayName), i});
+    std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
         if (const int byName = a.name.compare(b.name); byName != 0) return byName < 0;
-        if (const int byID = a.id.compare(b.id); byID != 0) return byID < 0;
+        if (const int byID = collator.compare(options[a.index].id, options[b.index].id); byID != 0) return byID < 0;
         return a.index < b.index;
     });
     std::vector<EventTimeZoneOption> sorted;
