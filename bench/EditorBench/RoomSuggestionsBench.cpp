@@ -3,7 +3,8 @@
 //       --benchmark_report_aggregates_only=true
 // BM_RoomSuggestions/500 (one keystroke: the account's stored rooms read,
 // ranked, the first 8 kept) should stay within twice BM_RoomSuggestionsBaseline/500
-// (text::containsFolded over the same 500 room names held in memory).
+// (text::containsFolded over the same 500 room names held in memory);
+// BM_RoomRanking/500 is the same keystroke over candidates read once.
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QTemporaryDir>
@@ -68,6 +69,14 @@ void BM_RoomSuggestions(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(store.cache.searchRooms(kQuery, kAccount, *store.context, 8));
 }
 BENCHMARK(BM_RoomSuggestions)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// A keystroke of an open editor that kept the account's candidates.
+void BM_RoomRanking(benchmark::State& state) {
+    RoomStore store(static_cast<int>(state.range(0)));
+    const auto candidates = store.cache.candidateRooms(kAccount, *store.context);
+    for (auto _ : state) benchmark::DoNotOptimize(DirectoryRoomCache::rankRooms(kQuery, candidates, 8));
+}
+BENCHMARK(BM_RoomRanking)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orvu

@@ -161,8 +161,16 @@ Rooms DirectoryRoomCache::resourceCalendarRooms(const QString& account, ModelCon
 
 Rooms DirectoryRoomCache::searchRooms(const QString& query, const QString& account, ModelContext& context,
                                       qsizetype limit) const {
+    return rankRooms(query, candidateRooms(account, context), limit);
+}
+
+Rooms DirectoryRoomCache::candidateRooms(const QString& account, ModelContext& context) const {
     Rooms candidates = storedRooms(account, context);
-    if (candidates.empty()) candidates = resourceCalendarRooms(account, context);
+    return candidates.empty() ? resourceCalendarRooms(account, context) : candidates;
+}
+
+Rooms DirectoryRoomCache::rankRooms(const QString& query, const Rooms& all, qsizetype limit) {
+    Rooms candidates = all;
     const qsizetype count = std::max<qsizetype>(limit, 0);
     const QString needle = text::lowercased(text::trimmed(query));
     if (needle.isEmpty()) {

@@ -68,6 +68,12 @@ public:
     // query gives the first `limit` in list order.
     std::vector<std::shared_ptr<DirectoryRoom>> searchRooms(const QString& query, const QString& account,
                                                             ModelContext& context, qsizetype limit) const;
+    // What searchRooms searches: the stored rooms, else the room calendars.
+    std::vector<std::shared_ptr<DirectoryRoom>> candidateRooms(const QString& account, ModelContext& context) const;
+    // searchRooms over a list already read, for a caller that keeps the
+    // candidates of one open editor between keystrokes. Pure.
+    static std::vector<std::shared_ptr<DirectoryRoom>> rankRooms(
+        const QString& query, const std::vector<std::shared_ptr<DirectoryRoom>>& candidates, qsizetype limit);
 
     // Makes the account's stored rooms those of `resources` (skipping those
     // without an e-mail; updating kept rooms in place, deleting the others)
