@@ -18,4 +18,16 @@ QStringList canonicalTimeZoneLocations() {
     return result;
 }
 
+std::optional<QString> canonicalTimeZoneID(const QString& identifier) {
+    if (identifier.isEmpty()) return std::nullopt;
+    const icu::UnicodeString id(reinterpret_cast<const char16_t*>(identifier.constData()),
+                                static_cast<int32_t>(identifier.size()));
+    icu::UnicodeString canonical;
+    UBool isSystemID = false;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::TimeZone::getCanonicalID(id, canonical, isSystemID, status);
+    if (U_FAILURE(status) || !isSystemID || canonical.isEmpty()) return std::nullopt;
+    return QString(reinterpret_cast<const QChar*>(canonical.getBuffer()), canonical.length());
+}
+
 }  // namespace orvu

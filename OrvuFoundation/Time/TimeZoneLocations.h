@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QStringList>
+#include <optional>
 
 namespace orvu {
 
@@ -9,5 +10,9 @@ namespace orvu {
 // no "Etc/" offsets and no "UTC", in ICU's order. Read afresh on every call;
 // any thread.
 QStringList canonicalTimeZoneLocations();
+
+// ICU's canonical identifier of a zone identifier ("Asia/Kolkata" gives
+// "Asia/Calcutta", a canonical one itself); nothing for an unknown one.
+std::optional<QString> canonicalTimeZoneID(const QString& identifier);
 
 }  // namespace orvu

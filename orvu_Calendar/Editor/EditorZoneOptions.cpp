@@ -99,9 +99,16 @@ const QHash<QString, qsizetype>& EventTimeZoneOption::indexByID() {
     return kByID;
 }
 
+std::optional<QString> EventTimeZoneOption::listedID(const QString& identifier) {
+    if (indexByID().contains(identifier)) return identifier;
+    const std::optional<QString> canonical = canonicalTimeZoneID(identifier);
+    if (canonical && indexByID().contains(*canonical)) return canonical;
+    return std::nullopt;
+}
+
 EventTimeZoneOption EventTimeZoneOption::option(const QString& identifier) {
-    const auto found = indexByID().constFind(identifier);
-    return found != indexByID().cend() ? all()[*found] : EventTimeZoneOption(identifier);
+    const std::optional<QString> listed = listedID(identifier);
+    return listed ? all()[indexByID().value(*listed)] : EventTimeZoneOption(identifier);
 }
 
 QString EventTimeZoneOption::offsetText(Date date) const {
@@ -127,10 +134,10 @@ std::vector<EventTimeZoneOption> suggestedTimeZoneOptions(const QString& selecte
     std::vector<EventTimeZoneOption> suggested;
     QStringList seen;
     for (const QString& candidate : candidates) {
-        if (seen.contains(candidate)) continue;
-        seen.append(candidate);
-        const auto found = EventTimeZoneOption::indexByID().constFind(candidate);
-        if (found != EventTimeZoneOption::indexByID().cend()) suggested.push_back(EventTimeZoneOption::all()[*found]);
+        const std::optional<QString> listed = EventTimeZoneOption::listedID(candidate);
+        if (!listed || seen.contains(*listed)) continue;
+        seen.append(*listed);
+        suggested.push_back(EventTimeZoneOption::all()[EventTimeZoneOption::indexByID().value(*listed)]);
     }
     return suggested;
 }

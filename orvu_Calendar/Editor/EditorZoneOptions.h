@@ -32,8 +32,14 @@ struct EventTimeZoneOption {
     static const std::vector<EventTimeZoneOption>& all();
     // all() by identifier: its index in all().
     static const QHash<QString, qsizetype>& indexByID();
-    // The listed option of `identifier`, else a fresh one.
+    // The listed option of `identifier` (or of its canonical identifier:
+    // the list holds "Asia/Calcutta" for an event's "Asia/Kolkata"), else a
+    // fresh one.
     static EventTimeZoneOption option(const QString& identifier);
+    // The identifier of the list entry that stands for `identifier`: itself,
+    // its canonical identifier, or nothing when neither is listed. The
+    // picker marks that row as the selection.
+    static std::optional<QString> listedID(const QString& identifier);
     // A fresh build of what all() holds (all() keeps the first one).
     static std::vector<EventTimeZoneOption> buildAll();
 
@@ -49,7 +55,7 @@ struct EventTimeZoneOption {
 };
 
 // The "Suggested" zones for the picker's selection: the selection, the
-// system's zone, "UTC", London, New York, Chicago, Los Angeles, Tokyo and
+// system's zone (each through listedID), "UTC", London, New York, Chicago, Los Angeles, Tokyo and
 // Sydney, each once and only when listed in all(), in that order.
 std::vector<EventTimeZoneOption> suggestedTimeZoneOptions(const QString& selectedID);
 

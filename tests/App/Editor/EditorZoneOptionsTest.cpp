@@ -20,21 +20,27 @@ QStringList ids(const std::vector<qsizetype>& indexes) {
 TEST(EventTimeZoneOption, NamesAnyIdentifierAndGivesAnUnknownOneOnlyGMT) {
     struct Case {
         QString id, displayName, regionName;
-        bool listed;
+        std::optional<QString> listedID;
     };
     const Case cases[] = {
-        {"America/Indiana/Tell_City", "Tell City", "America / Indiana", true},
-        {"UTC", "UTC", "", true},
-        {"Europe/Warsaw", "Warsaw (CET)", "Europe", true},  // the common zones' label
-        {"Mars/Base", "Base", "Mars", false},
-        {"US/Eastern", "Eastern", "US", false},  // an alias, not a location
+        {"America/Indiana/Tell_City", "Tell City", "America / Indiana", "America/Indiana/Tell_City"},
+        {"UTC", "UTC", "", "UTC"},
+        {"Europe/Warsaw", "Warsaw (CET)", "Europe", "Europe/Warsaw"},  // the common zones' label
+        {"Mars/Base", "Base", "Mars", std::nullopt},
+        {"", "", "", std::nullopt},
+        // An alias stands for its listed location, so an event's zone is found in the list.
+        {"US/Eastern", "New York (ET)", "America", "America/New_York"},
     };
     for (const Case& c : cases) {
         const EventTimeZoneOption option = EventTimeZoneOption::option(c.id);
         EXPECT_EQ(option.displayName, c.displayName) << c.id.toStdString();
         EXPECT_EQ(option.regionName, c.regionName) << c.id.toStdString();
-        EXPECT_EQ(EventTimeZoneOption::indexByID().contains(c.id), c.listed) << c.id.toStdString();
+        EXPECT_EQ(EventTimeZoneOption::listedID(c.id), c.listedID) << c.id.toStdString();
     }
+    EXPECT_FALSE(EventTimeZoneOption::indexByID().contains("US/Eastern"));
+    const auto kolkata = EventTimeZoneOption::listedID("Asia/Kolkata");
+    ASSERT_TRUE(kolkata.has_value()) << "Google's name of the zone finds ICU's list entry, whichever name it has";
+    EXPECT_EQ(EventTimeZoneOption::option("Asia/Kolkata").offsetText(kJuly), "GMT+05:30");
     EXPECT_EQ(EventTimeZoneOption::option("Mars/Base").offsetText(kJuly), "GMT");
     EXPECT_EQ(EventTimeZoneOption::option("America/New_York").searchIndex,
               "America/New_York America/New York New York (ET) America");
@@ -128,6 +134,10 @@ TEST(EventTimeZoneSearch, SuggestsTheSelectionTheSystemZoneAndFixedCitiesOnce) {
     EXPECT_EQ(suggested(""), QStringList({"Europe/Warsaw"}) + fixed);
     EXPECT_EQ(suggested("Mars/Base"), QStringList({"Europe/Warsaw"}) + fixed);
     EXPECT_EQ(suggested("Europe/Warsaw"), QStringList({"Europe/Warsaw"}) + fixed);
+    EXPECT_EQ(suggested("US/Eastern"),
+              QStringList({"America/New_York", "Europe/Warsaw", "UTC", "Europe/London", "America/Chicago",
+                           "America/Los_Angeles", "Asia/Tokyo", "Australia/Sydney"}))
+        << "an alias selection is suggested as its list entry, once";
     TimeZone::setCurrentForTesting(std::nullopt);
 }
 
