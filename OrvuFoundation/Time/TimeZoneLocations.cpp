@@ -9,8 +9,8 @@ namespace orvu {
 
 QStringList canonicalTimeZoneLocations() {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::StringEnumeration> ids(
-        icu::TimeZone::createTimeZoneIDEnumeration(UCAL_ZONE_TYPE_CANONICAL_LOCATION, nullptr, nullptr, status));
+    std::unique_ptr<icu::StringEnumeration> ids(icu::TimeZone::createTimeZoneIDEnumeration(
+        UCAL_ZONE_TYPE_CANONICAL_LOCATION, nullptr, nullptr, status));
     QStringList result;
     if (U_FAILURE(status) || !ids) return result;
     for (const icu::UnicodeString* id = ids->snext(status); U_SUCCESS(status) && id; id = ids->snext(status))

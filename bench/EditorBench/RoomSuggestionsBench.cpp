@@ -36,7 +36,8 @@ struct RoomStore {
         for (int i = 0; i < count; ++i) {
             GoogleCalendarResource r;
             r.resourceEmail = QStringLiteral("room-%1@resource.calendar.google.com").arg(i);
-            r.resourceName = (i % 5 == 0 ? QStringLiteral("Board room %1") : QStringLiteral("Huddle %1")).arg(i);
+            r.resourceName =
+                (i % 5 == 0 ? QStringLiteral("Board room %1") : QStringLiteral("Huddle %1")).arg(i);
             r.buildingId = QStringLiteral("building-%1").arg(i % 7);
             r.floorName = QString::number(i % 12);
             r.capacity = 4 + i % 10;
@@ -66,7 +67,8 @@ BENCHMARK(BM_RoomSuggestionsBaseline)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void BM_RoomSuggestions(benchmark::State& state) {
     RoomStore store(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(store.cache.searchRooms(kQuery, kAccount, *store.context, 8));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.cache.searchRooms(kQuery, kAccount, *store.context, 8));
 }
 BENCHMARK(BM_RoomSuggestions)->Arg(500)->Unit(benchmark::kMicrosecond);
 

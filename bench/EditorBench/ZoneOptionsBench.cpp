@@ -41,7 +41,8 @@ void BM_ZoneSearchBaseline(benchmark::State& state) {
     for (auto _ : state) {
         for (const QString& query : kKeystrokes) {
             qsizetype found = 0;
-            for (const auto& option : options) found += text::containsFolded(option.searchIndex, query) ? 1 : 0;
+            for (const auto& option : options)
+                found += text::containsFolded(option.searchIndex, query) ? 1 : 0;
             benchmark::DoNotOptimize(found);
         }
     }
@@ -53,7 +54,8 @@ void BM_ZoneSearch(benchmark::State& state) {
     EventTimeZoneSearch search;
     search.visibleOptions(QStringLiteral("y"), kSummer);  // the picker's first keystroke at this date
     for (auto _ : state)
-        for (const QString& query : kKeystrokes) benchmark::DoNotOptimize(search.visibleOptions(query, kSummer));
+        for (const QString& query : kKeystrokes)
+            benchmark::DoNotOptimize(search.visibleOptions(query, kSummer));
     state.SetItemsProcessed(state.iterations() * kKeystrokes.size());
 }
 BENCHMARK(BM_ZoneSearch)->Unit(benchmark::kMicrosecond);
@@ -64,7 +66,8 @@ void BM_ZoneSearchNewDate(benchmark::State& state) {
     double day = 0;
     for (auto _ : state) {
         EventTimeZoneSearch search;
-        benchmark::DoNotOptimize(search.visibleOptions(QStringLiteral("y"), kSummer.addingSeconds(day += 86400)));
+        benchmark::DoNotOptimize(
+            search.visibleOptions(QStringLiteral("y"), kSummer.addingSeconds(day += 86400)));
     }
 }
 BENCHMARK(BM_ZoneSearchNewDate)->Unit(benchmark::kMillisecond);

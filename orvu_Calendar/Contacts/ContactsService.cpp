@@ -6,8 +6,8 @@
 
 namespace orvu {
 
-QCoro::Task<QList<ContactsService::ContactSuggestion>> ContactsService::suggestions(QString query,
-                                                                                   std::optional<QString> account) {
+QCoro::Task<QList<ContactsService::ContactSuggestion>> ContactsService::suggestions(
+    QString query, std::optional<QString> account) {
     if (query.size() < kMinimumQueryLength) co_return QList<ContactSuggestion>{};
     try {
         co_return co_await lookUp(std::move(query), std::move(account));
@@ -20,8 +20,8 @@ QCoro::Task<void> ContactsService::requestAccess() {
     co_return;
 }
 
-QCoro::Task<QList<ContactsService::ContactSuggestion>> ContactsService::lookUp(QString query,
-                                                                              std::optional<QString> account) {
+QCoro::Task<QList<ContactsService::ContactSuggestion>> ContactsService::lookUp(
+    QString query, std::optional<QString> account) {
     Q_UNUSED(query);
     Q_UNUSED(account);
     co_return QList<ContactSuggestion>{};
@@ -42,7 +42,8 @@ QCoro::Task<QList<ResolvedAttendee>> ResolvedAttendee::resolveAll(EventDraft dra
             person.status = Resolved{{found.front().name, found.front().email}};
         } else if (found.size() > 1) {
             Ambiguous ambiguous;
-            for (const auto& suggestion : found) ambiguous.candidates.append({suggestion.name, suggestion.email});
+            for (const auto& suggestion : found)
+                ambiguous.candidates.append({suggestion.name, suggestion.email});
             person.status = std::move(ambiguous);
         }
         people.append(std::move(person));

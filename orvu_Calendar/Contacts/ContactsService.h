@@ -26,7 +26,13 @@ public:
         bool operator==(const ContactSuggestion&) const = default;
     };
     // The values of the system's contacts authorisation.
-    enum class AuthorizationStatus { notDetermined = 0, restricted = 1, denied = 2, authorized = 3, limited = 4 };
+    enum class AuthorizationStatus {
+        notDetermined = 0,
+        restricted = 1,
+        denied = 2,
+        authorized = 3,
+        limited = 4
+    };
 
     static constexpr qsizetype kMinimumQueryLength = 2;
 

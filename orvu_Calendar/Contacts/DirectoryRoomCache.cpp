@@ -75,7 +75,8 @@ struct DirectoryRoomCache::State {
     bool needsRefresh(const QString& key, ModelContext& context) {
         const double lastFetch = defaults->doubleValue(lastFetchKey(key));
         if (!(lastFetch > 0)) return true;
-        if (!storedRooms(key, context).empty()) return clock->now().unixSeconds() - lastFetch > kRefreshAgeSeconds;
+        if (!storedRooms(key, context).empty())
+            return clock->now().unixSeconds() - lastFetch > kRefreshAgeSeconds;
         if (emptyRetried.contains(key)) return false;
         emptyRetried.insert(key);
         return true;
@@ -95,7 +96,8 @@ struct DirectoryRoomCache::State {
             const QString email = *resource.resourceEmail;
             const QString id = DirectoryRoom::makeID(email, key);
             const QString name = resource.resourceName.value_or(email);
-            const std::optional<QString> features = nonEmpty(resource.featureNames().join(QStringLiteral(", ")));
+            const std::optional<QString> features =
+                nonEmpty(resource.featureNames().join(QStringLiteral(", ")));
             if (const auto kept = byID.take(id)) {
                 kept->setName(name);
                 kept->setBuildingID(resource.buildingId);
@@ -105,9 +107,9 @@ struct DirectoryRoomCache::State {
                 kept->setResourceCategory(resource.resourceCategory);
                 kept->setFetchedAt(now);
             } else {
-                context.insert(std::make_shared<DirectoryRoom>(email, key, name, resource.buildingId, resource.floorName,
-                                                               resource.capacity, features, resource.resourceCategory,
-                                                               now));
+                context.insert(std::make_shared<DirectoryRoom>(email, key, name, resource.buildingId,
+                                                               resource.floorName, resource.capacity,
+                                                               features, resource.resourceCategory, now));
             }
         }
         for (const auto& gone : byID) context.remove(gone);
@@ -151,10 +153,9 @@ Rooms DirectoryRoomCache::resourceCalendarRooms(const QString& account, ModelCon
     Rooms rooms;
     for (const auto& calendar : calendars) {
         if (!text::lowercased(calendar->googleID()).endsWith(m_state->resourceCalendarSuffix)) continue;
-        rooms.push_back(std::make_shared<DirectoryRoom>(calendar->googleID(), key,
-                                                        calendar->summaryOverride().value_or(calendar->name()),
-                                                        std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                                        std::nullopt, now));
+        rooms.push_back(std::make_shared<DirectoryRoom>(
+            calendar->googleID(), key, calendar->summaryOverride().value_or(calendar->name()), std::nullopt,
+            std::nullopt, std::nullopt, std::nullopt, std::nullopt, now));
     }
     return rooms;
 }
@@ -277,7 +278,8 @@ bool DirectoryRoomCache::isInFlight(const QString& account) const {
     return m_state->inFlight.contains(accountKey(account));
 }
 
-QCoro::Task<void> DirectoryRoomCache::refreshIfNeeded(QString account, std::shared_ptr<ModelContext> context) {
+QCoro::Task<void> DirectoryRoomCache::refreshIfNeeded(QString account,
+                                                      std::shared_ptr<ModelContext> context) {
     if (account.isEmpty() || !context) co_return;
     const QString key = accountKey(account);
     // The checks and the in-flight mark happen before any suspension, so two

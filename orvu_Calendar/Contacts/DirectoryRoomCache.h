@@ -57,7 +57,8 @@ public:
 
     // The account's stored rooms in name order (file-name order), at most
     // 500; none while the account is marked unavailable or the fetch fails.
-    std::vector<std::shared_ptr<DirectoryRoom>> storedRooms(const QString& account, ModelContext& context) const;
+    std::vector<std::shared_ptr<DirectoryRoom>> storedRooms(const QString& account,
+                                                            ModelContext& context) const;
     // Unsaved rooms made of the account's room calendars, named by their
     // name override, else their name.
     std::vector<std::shared_ptr<DirectoryRoom>> resourceCalendarRooms(const QString& account,
@@ -69,7 +70,8 @@ public:
     std::vector<std::shared_ptr<DirectoryRoom>> searchRooms(const QString& query, const QString& account,
                                                             ModelContext& context, qsizetype limit) const;
     // What searchRooms searches: the stored rooms, else the room calendars.
-    std::vector<std::shared_ptr<DirectoryRoom>> candidateRooms(const QString& account, ModelContext& context) const;
+    std::vector<std::shared_ptr<DirectoryRoom>> candidateRooms(const QString& account,
+                                                               ModelContext& context) const;
     // searchRooms over a list already read, for a caller that keeps the
     // candidates of one open editor between keystrokes. Pure.
     static std::vector<std::shared_ptr<DirectoryRoom>> rankRooms(
@@ -106,7 +108,8 @@ public:
 private:
     struct State;
     static QCoro::Task<void> refreshBuildings(std::shared_ptr<State> state,
-                                              std::shared_ptr<GoogleDirectoryService> service, QString account);
+                                              std::shared_ptr<GoogleDirectoryService> service,
+                                              QString account);
     static QCoro::Task<void> refresh(std::shared_ptr<State> state, QString account, QString key,
                                      std::shared_ptr<ModelContext> context);
 

@@ -48,7 +48,8 @@ EventTimeZoneOption::EventTimeZoneOption(const QString& identifier) : id(identif
     if (!pieces.isEmpty()) pieces.removeLast();
     for (QString& piece : pieces) piece = blanksForUnderscores(piece);
     regionName = pieces.join(QStringLiteral(" / "));
-    searchIndex = QStringList{identifier, blanksForUnderscores(identifier), displayName, regionName}.join(u' ');
+    searchIndex =
+        QStringList{identifier, blanksForUnderscores(identifier), displayName, regionName}.join(u' ');
 }
 
 std::vector<EventTimeZoneOption> EventTimeZoneOption::buildAll() {
@@ -74,7 +75,8 @@ std::vector<EventTimeZoneOption> EventTimeZoneOption::buildAll() {
         keyed.push_back({collator.sortKey(options[i].displayName), i});
     std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
         if (const int byName = a.name.compare(b.name); byName != 0) return byName < 0;
-        if (const int byID = collator.compare(options[a.index].id, options[b.index].id); byID != 0) return byID < 0;
+        if (const int byID = collator.compare(options[a.index].id, options[b.index].id); byID != 0)
+            return byID < 0;
         return a.index < b.index;
     });
     std::vector<EventTimeZoneOption> sorted;

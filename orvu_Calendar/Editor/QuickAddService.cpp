@@ -10,11 +10,13 @@
 namespace orvu {
 
 const QString& QuickAddService::parseFailedMessage() {
-    static const QString kMessage = QStringLiteral("Parse failed — press Ctrl+Shift+Return for the full editor");
+    static const QString kMessage =
+        QStringLiteral("Parse failed — press Ctrl+Shift+Return for the full editor");
     return kMessage;
 }
 
-QuickAddService::QuickAddService(Parser parser, QObject* parent) : QObject(parent), m_parser(std::move(parser)) {
+QuickAddService::QuickAddService(Parser parser, QObject* parent)
+    : QObject(parent), m_parser(std::move(parser)) {
     if (!m_parser) {
         m_detector = std::make_unique<IcuDateDetector>();
         m_parser = [](const QString& text, const SentenceParseContext& context) {
@@ -89,15 +91,16 @@ void QuickAddFactsEngine::begin(const EventDraft& draft, const EventEditorSmartI
                           QuickAddChip::CalendarUndo{facts.calendarID, *patch.calendarID}});
     }
     for (const QString& email : patch.attendeeEmails)
-        chips.append({QStringLiteral("guest:") + text::lowercased(email), QuickAddChip::Symbol::guest, email, false,
-                      QuickAddChip::GuestUndo{email}});
+        chips.append({QStringLiteral("guest:") + text::lowercased(email), QuickAddChip::Symbol::guest, email,
+                      false, QuickAddChip::GuestUndo{email}});
     setChips(std::move(chips));
     setWorking(false);
 }
 
 void QuickAddFactsEngine::undo(const QString& chipID) {
     if (!m_host) return;
-    const auto chip = std::find_if(m_chips.cbegin(), m_chips.cend(), [&](const auto& c) { return c.id == chipID; });
+    const auto chip =
+        std::find_if(m_chips.cbegin(), m_chips.cend(), [&](const auto& c) { return c.id == chipID; });
     if (chip == m_chips.cend()) return;
     QuickAddFacts facts = m_host->currentQuickAddFacts();
     if (chip->undo) {

@@ -33,7 +33,8 @@ public:
     // Reads one sentence; throws (any std::exception) when it cannot.
     using Parser = std::function<PartialDraft(const QString& text, const SentenceParseContext& context)>;
 
-    static const QString& parseFailedMessage();  // "Parse failed — press Ctrl+Shift+Return for the full editor"
+    static const QString&
+    parseFailedMessage();  // "Parse failed — press Ctrl+Shift+Return for the full editor"
 
     explicit QuickAddService(Parser parser = {}, QObject* parent = nullptr);
     ~QuickAddService() override;
@@ -49,7 +50,8 @@ public:
     // parseFailedMessage(). `defaultCalendarID` is kept for the title
     // refinement, which this build does not run.
     void refine(const QString& text, Date now, const TimeZone& zone,
-                const std::vector<std::shared_ptr<Calendar>>& calendars, const std::optional<QString>& defaultCalendarID);
+                const std::vector<std::shared_ptr<Calendar>>& calendars,
+                const std::optional<QString>& defaultCalendarID);
     // Stops a running refinement; `isRefining` becomes false.
     void cancel();
 

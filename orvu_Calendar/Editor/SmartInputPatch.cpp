@@ -29,7 +29,8 @@ std::optional<QString> readLocation(const EventDraft& draft) {
     if (!draft.location) return std::nullopt;
     const QString trimmed = text::trimmed(*draft.location);
     const QString lower = text::lowercased(trimmed);
-    if (trimmed.isEmpty() || lower == QLatin1String("nil") || lower == QLatin1String("null")) return std::nullopt;
+    if (trimmed.isEmpty() || lower == QLatin1String("nil") || lower == QLatin1String("null"))
+        return std::nullopt;
     return trimmed;
 }
 
@@ -73,11 +74,13 @@ QStringList names(const EventDraft& draft) {
 
 // Decided on the sentence as typed, so "zoomed" counts as Zoom and Zoom wins
 // over Teams; "teams" alone counts only as a whole word ("steamship" does not).
-std::optional<EventEditorConferenceOption> readConferenceOption(const EventDraft& draft, const QString& typed) {
+std::optional<EventEditorConferenceOption> readConferenceOption(const EventDraft& draft,
+                                                                const QString& typed) {
     static const RegularExpression kTeamsWord(QStringLiteral("\\bteams\\b"));
     const QString lower = text::lowercased(typed);
     if (lower.contains(u"zoom")) return EventEditorConferenceOption::zoom;
-    if (lower.contains(u"microsoft teams") || lower.contains(u"ms teams")) return EventEditorConferenceOption::teams;
+    if (lower.contains(u"microsoft teams") || lower.contains(u"ms teams"))
+        return EventEditorConferenceOption::teams;
     bool teamsWord = false;
     try {
         teamsWord = kTeamsWord.matches(lower);
@@ -136,7 +139,8 @@ std::optional<EventEditorSmartInputPatch> EventEditorSmartInputPatch::make(
     if (patch.calendarID) patch.appliedFields.append(Field::calendar);
     patch.attendeeEmails = deduplicated(draft.attendeeEmails, true);
     patch.attendeeNames = names(draft);
-    if (!patch.attendeeEmails.isEmpty() || !patch.attendeeNames.isEmpty()) patch.appliedFields.append(Field::guests);
+    if (!patch.attendeeEmails.isEmpty() || !patch.attendeeNames.isEmpty())
+        patch.appliedFields.append(Field::guests);
     patch.conferenceOption = readConferenceOption(draft, text);
     if (patch.conferenceOption) patch.appliedFields.append(Field::videoCall);
 

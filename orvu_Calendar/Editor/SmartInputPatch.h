@@ -35,14 +35,15 @@ struct EventEditorSmartInputPatch {
     // The patch of `draft`, read against `text` exactly as typed (not
     // trimmed) and the editor's calendars in their given order; nothing when
     // no group but the title would be set. Pure.
-    static std::optional<EventEditorSmartInputPatch> make(const EventDraft& draft, const QString& text,
-                                                          const std::vector<std::shared_ptr<Calendar>>& calendars);
+    static std::optional<EventEditorSmartInputPatch> make(
+        const EventDraft& draft, const QString& text,
+        const std::vector<std::shared_ptr<Calendar>>& calendars);
 
     bool operator==(const EventEditorSmartInputPatch&) const = default;
 
-    QString title;                   // trimmed; may be empty
-    std::optional<Date> startDate;   // start, end and all-day are present together,
-    std::optional<Date> endDate;     // and the end is always later than the start
+    QString title;                  // trimmed; may be empty
+    std::optional<Date> startDate;  // start, end and all-day are present together,
+    std::optional<Date> endDate;    // and the end is always later than the start
     std::optional<bool> isAllDay;
     std::optional<QString> location;
     std::optional<QString> calendarID;  // a Calendar's googleID

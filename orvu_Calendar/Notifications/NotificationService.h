@@ -17,7 +17,8 @@ public:
 
     // Brings the travel block and travel reminder of `event` (a record of
     // `context`) up to date. Never throws.
-    virtual QCoro::Task<void> refreshTravel(std::shared_ptr<Event> event, std::shared_ptr<ModelContext> context);
+    virtual QCoro::Task<void> refreshTravel(std::shared_ptr<Event> event,
+                                            std::shared_ptr<ModelContext> context);
 };
 
 }  // namespace orvu

@@ -27,10 +27,11 @@ protected:
     }
 
 private:
-    const QList<Suggestion> m_book{{"1", "Kim Lee", "kim@example.com", std::nullopt, ContactSource::google},
-                                   {"2", "Alex Berg", "alex@example.com", QString("Acme"), ContactSource::google},
-                                   {"3", "Alex Cho", "cho@example.com", std::nullopt, ContactSource::google},
-                                   {"4", "my mother", "mum@example.com", std::nullopt, ContactSource::google}};
+    const QList<Suggestion> m_book{
+        {"1", "Kim Lee", "kim@example.com", std::nullopt, ContactSource::google},
+        {"2", "Alex Berg", "alex@example.com", QString("Acme"), ContactSource::google},
+        {"3", "Alex Cho", "cho@example.com", std::nullopt, ContactSource::google},
+        {"4", "my mother", "mum@example.com", std::nullopt, ContactSource::google}};
 };
 
 TEST(ContactsService, ShortQueriesAndFailuresGiveNoSuggestions) {
@@ -38,7 +39,8 @@ TEST(ContactsService, ShortQueriesAndFailuresGiveNoSuggestions) {
     EXPECT_TRUE(test::run(contacts.suggestions("k", "ada@example.com")).isEmpty());
     EXPECT_TRUE(test::run(contacts.suggestions("", std::nullopt)).isEmpty());
     EXPECT_TRUE(contacts.asked.isEmpty()) << "fewer than two characters asks nobody";
-    EXPECT_TRUE(test::run(contacts.suggestions("boom", std::nullopt)).isEmpty()) << "a failure is no suggestion";
+    EXPECT_TRUE(test::run(contacts.suggestions("boom", std::nullopt)).isEmpty())
+        << "a failure is no suggestion";
     EXPECT_EQ(test::run(contacts.suggestions("ki", "ada@example.com")).size(), 1);
 
     ContactsService none;
@@ -50,10 +52,12 @@ TEST(ResolvedAttendee, NamesResolveToOneManyOrNoContactsInOrder) {
     FakeContacts contacts;
     const EventDraft draft("Lunch", "", "", false, std::nullopt, {}, {"Kim", "Alex", " ", "Zed"}, {"mother"},
                            std::nullopt, false);
-    const QList<ResolvedAttendee> people = test::run(ResolvedAttendee::resolveAll(draft, contacts, "ada@example.com"));
+    const QList<ResolvedAttendee> people =
+        test::run(ResolvedAttendee::resolveAll(draft, contacts, "ada@example.com"));
     ASSERT_EQ(people.size(), 4);
     EXPECT_EQ(people[0].name, "Kim");
-    EXPECT_EQ(people[0].status, ResolvedAttendee::Status(ResolvedAttendee::Resolved{{"Kim Lee", "kim@example.com"}}));
+    EXPECT_EQ(people[0].status,
+              ResolvedAttendee::Status(ResolvedAttendee::Resolved{{"Kim Lee", "kim@example.com"}}));
     EXPECT_EQ(people[1].status, ResolvedAttendee::Status(ResolvedAttendee::Ambiguous{
                                     {{"Alex Berg", "alex@example.com"}, {"Alex Cho", "cho@example.com"}}}));
     EXPECT_EQ(people[2].name, "Zed");
@@ -62,8 +66,8 @@ TEST(ResolvedAttendee, NamesResolveToOneManyOrNoContactsInOrder) {
     EXPECT_TRUE(std::holds_alternative<ResolvedAttendee::Resolved>(people[3].status));
     for (const auto& person : people) EXPECT_EQ(person.busy, ResolvedAttendee::Busy::unknown);
     EXPECT_NE(people[0].id, people[1].id);
-    EXPECT_EQ(contacts.asked, QStringList({"Kim|ada@example.com", "Alex|ada@example.com", "Zed|ada@example.com",
-                                           "my mother|ada@example.com"}));
+    EXPECT_EQ(contacts.asked, QStringList({"Kim|ada@example.com", "Alex|ada@example.com",
+                                           "Zed|ada@example.com", "my mother|ada@example.com"}));
 }
 
 }  // namespace

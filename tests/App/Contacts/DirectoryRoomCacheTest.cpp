@@ -45,13 +45,13 @@ protected:
                                            OrvuSchemaV6::schema(), OrvuMigrationPlan::plan());
         m_context = std::make_shared<ModelContext>(m_container);
         auto limiter = std::make_shared<GoogleDirectoryRateLimiter>(m_clock);
-        m_cache = std::make_unique<DirectoryRoomCache>(m_defaults, m_clock, [this, limiter](const QString& account) {
-            m_serviceAccounts << account;
-            return std::make_shared<GoogleDirectoryService>(account, m_tokens, m_transport,
-                                                            GoogleRequestTimeoutPolicy::foreground,
-                                                            GoogleRestRequester::Environment{
-                                                                m_clock, limiter, m_google.origin(), true});
-        });
+        m_cache = std::make_unique<DirectoryRoomCache>(
+            m_defaults, m_clock, [this, limiter](const QString& account) {
+                m_serviceAccounts << account;
+                return std::make_shared<GoogleDirectoryService>(
+                    account, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
+                    GoogleRestRequester::Environment{m_clock, limiter, m_google.origin(), true});
+            });
     }
 
     void refresh(const QString& account = kAccount) {
@@ -61,7 +61,8 @@ protected:
     }
     int roomFetches() {
         int count = 0;
-        for (const auto& request : requests()) count += request.path == FakeGoogleDirectory::kRoomsPath ? 1 : 0;
+        for (const auto& request : requests())
+            count += request.path == FakeGoogleDirectory::kRoomsPath ? 1 : 0;
         return count;
     }
     QStringList savedRoomNames() {
@@ -83,7 +84,8 @@ protected:
 
 TEST_F(DirectoryRoomCacheTest, SevenDaysOldRoomsAreFreshAndOneSecondMoreRefreshes) {
     m_directory.addRoom(room("r1", "Fjord"));
-    m_directory.addBuilding({{"buildingId", "hq"}, {"address", {{"addressLines", {"1 Quay St"}}, {"locality", "Oslo"}}}});
+    m_directory.addBuilding(
+        {{"buildingId", "hq"}, {"address", {{"addressLines", {"1 Quay St"}}, {"locality", "Oslo"}}}});
     refresh();
     EXPECT_EQ(roomFetches(), 1);
     EXPECT_EQ(m_serviceAccounts, QStringList({kAccount})) << "the service gets the caller's letter case";
@@ -103,7 +105,8 @@ TEST_F(DirectoryRoomCacheTest, SevenDaysOldRoomsAreFreshAndOneSecondMoreRefreshe
 TEST_F(DirectoryRoomCacheTest, AnEmptyDirectoryIsAskedOnceMorePerRun) {
     refresh();
     EXPECT_EQ(roomFetches(), 1) << "never fetched";
-    EXPECT_GT(m_defaults->doubleValue("directory.rooms.lastFetch." + kKey), 0) << "an empty answer is a fetch";
+    EXPECT_GT(m_defaults->doubleValue("directory.rooms.lastFetch." + kKey), 0)
+        << "an empty answer is a fetch";
     refresh();
     EXPECT_EQ(roomFetches(), 2) << "the one retry of this run";
     advanceDays(30 * 86400);
@@ -185,15 +188,17 @@ GoogleCalendarResource resource(const char* email, const char* name, const char*
 }
 
 TEST_F(DirectoryRoomCacheTest, StoringKeepsNamedRoomsAndDropsTheRest) {
-    m_cache->store({resource("a@r", "Alpha"), resource("b@r", "Beta"), resource(nullptr, "No address")}, kAccount,
-                   *m_context);
+    m_cache->store({resource("a@r", "Alpha"), resource("b@r", "Beta"), resource(nullptr, "No address")},
+                   kAccount, *m_context);
     EXPECT_EQ(savedRoomNames(), QStringList({"Alpha", "Beta"}));
     m_cache->store({resource("B@R", "Beta two", "hq"), resource("c@r", nullptr), resource("", "Blank")},
                    "ADA@example.com", *m_context);
-    EXPECT_EQ(savedRoomNames(), QStringList({"Beta two", "c@r"})) << "same id whatever the case; Alpha deleted";
+    EXPECT_EQ(savedRoomNames(), QStringList({"Beta two", "c@r"}))
+        << "same id whatever the case; Alpha deleted";
     ModelContext fresh(m_container);
     EXPECT_EQ(fresh.fetch<DirectoryRoom>().size(), 2u);
-    EXPECT_EQ(m_cache->storedRooms(kAccount, fresh).front()->email(), "b@r") << "a kept room keeps its address";
+    EXPECT_EQ(m_cache->storedRooms(kAccount, fresh).front()->email(), "b@r")
+        << "a kept room keeps its address";
 }
 
 TEST_F(DirectoryRoomCacheTest, SearchRanksNamePrefixNameSummaryThenEmail) {
@@ -201,9 +206,10 @@ TEST_F(DirectoryRoomCacheTest, SearchRanksNamePrefixNameSummaryThenEmail) {
         GoogleCalendarResource x = resource(email, name, building);
         return x;
     };
-    m_cache->store({r("zz@r", "Atrium", "north"), r("x1@r", "Board room", "hq"), r("x2@r", "Aboard", "hq"),
-                    r("boardwalk@r", "Cellar", "hq"), r("x3@r", "Studio", "boardhouse"), r("x4@r", "board", "hq")},
-                   kAccount, *m_context);
+    m_cache->store(
+        {r("zz@r", "Atrium", "north"), r("x1@r", "Board room", "hq"), r("x2@r", "Aboard", "hq"),
+         r("boardwalk@r", "Cellar", "hq"), r("x3@r", "Studio", "boardhouse"), r("x4@r", "board", "hq")},
+        kAccount, *m_context);
     struct Case {
         QString query;
         qsizetype limit;
@@ -219,15 +225,16 @@ TEST_F(DirectoryRoomCacheTest, SearchRanksNamePrefixNameSummaryThenEmail) {
     };
     for (const Case& c : cases) {
         QStringList names;
-        for (const auto& found : m_cache->searchRooms(c.query, kAccount, *m_context, c.limit)) names << found->name();
+        for (const auto& found : m_cache->searchRooms(c.query, kAccount, *m_context, c.limit))
+            names << found->name();
         EXPECT_EQ(names, c.names) << c.query.toStdString();
     }
 }
 
 TEST_F(DirectoryRoomCacheTest, AnAccountWithoutStoredRoomsSearchesItsRoomCalendars) {
     auto calendar = [](const char* googleID, const char* name, const char* account) {
-        return std::make_shared<Calendar>(QString(googleID) + "__" + account, googleID, name, "#039BE5", true, false,
-                                          "reader", 0, account);
+        return std::make_shared<Calendar>(QString(googleID) + "__" + account, googleID, name, "#039BE5", true,
+                                          false, "reader", 0, account);
     };
     auto withOverride = calendar("c_2@resource.calendar.google.com", "Room 2 (Google)", "ada@example.com");
     withOverride->setSummaryOverride(QString("Boardroom"));
@@ -264,7 +271,8 @@ TEST_F(DirectoryRoomCacheTest, BuildingAddressesKeepOnlyNonEmptyOnesFirstWins) {
     EXPECT_TRUE(m_cache->buildingAddresses(kKey).isEmpty());
     m_directory.setDirectoryAvailable(false);
     finish(m_cache->refreshBuildings(service, kAccount));
-    EXPECT_EQ(m_defaults->data("directory.buildings." + kKey), QByteArray("not json")) << "a failure keeps them";
+    EXPECT_EQ(m_defaults->data("directory.buildings." + kKey), QByteArray("not json"))
+        << "a failure keeps them";
 }
 
 }  // namespace

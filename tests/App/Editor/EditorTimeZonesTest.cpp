@@ -36,7 +36,8 @@ TEST(GoogleAuthUser, RewritesOnlyHttpsLinksOfGooglesOwnHosts) {
         const char* expected;
     };
     const Case cases[] = {
-        {"https://meet.google.com/abc-defg-hij", "https://meet.google.com/abc-defg-hij?authuser=ada%40example.com"},
+        {"https://meet.google.com/abc-defg-hij",
+         "https://meet.google.com/abc-defg-hij?authuser=ada%40example.com"},
         {"https://google.com/calendar", "https://google.com/calendar?authuser=ada%40example.com"},
         {"https://calendar.google.com/x?authuser=0&a=1&authuser=1",
          "https://calendar.google.com/x?a=1&authuser=ada%40example.com"},
@@ -50,9 +51,11 @@ TEST(GoogleAuthUser, RewritesOnlyHttpsLinksOfGooglesOwnHosts) {
         {"meet.google.com/abc", "meet.google.com/abc"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(addingGoogleAuthUser(QUrl(c.link), account).toString(QUrl::FullyEncoded), QString(c.expected))
+        EXPECT_EQ(addingGoogleAuthUser(QUrl(c.link), account).toString(QUrl::FullyEncoded),
+                  QString(c.expected))
             << c.link;
-    EXPECT_EQ(addingGoogleAuthUser(QUrl("https://meet.google.com/abc"), ""), QUrl("https://meet.google.com/abc"));
+    EXPECT_EQ(addingGoogleAuthUser(QUrl("https://meet.google.com/abc"), ""),
+              QUrl("https://meet.google.com/abc"));
 }
 
 }  // namespace

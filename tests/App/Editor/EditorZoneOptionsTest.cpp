@@ -39,7 +39,8 @@ TEST(EventTimeZoneOption, NamesAnyIdentifierAndGivesAnUnknownOneOnlyGMT) {
     }
     EXPECT_FALSE(EventTimeZoneOption::indexByID().contains("US/Eastern"));
     const auto kolkata = EventTimeZoneOption::listedID("Asia/Kolkata");
-    ASSERT_TRUE(kolkata.has_value()) << "Google's name of the zone finds ICU's list entry, whichever name it has";
+    ASSERT_TRUE(kolkata.has_value())
+        << "Google's name of the zone finds ICU's list entry, whichever name it has";
     EXPECT_EQ(EventTimeZoneOption::option("Asia/Kolkata").offsetText(kJuly), "GMT+05:30");
     EXPECT_EQ(EventTimeZoneOption::option("Mars/Base").offsetText(kJuly), "GMT");
     EXPECT_EQ(EventTimeZoneOption::option("America/New_York").searchIndex,
@@ -53,9 +54,12 @@ TEST(EventTimeZoneOption, OffsetsAreTakenAtTheEventsDate) {
         QString offset;
     };
     const Case cases[] = {
-        {"America/New_York", kJanuary, "GMT-05:00"}, {"America/New_York", kJuly, "GMT-04:00"},
-        {"Europe/Warsaw", kJuly, "GMT+02:00"},       {"Asia/Colombo", kJuly, "GMT+05:30"},
-        {"America/St_Johns", kJanuary, "GMT-03:30"}, {"Pacific/Kiritimati", kJuly, "GMT+14:00"},
+        {"America/New_York", kJanuary, "GMT-05:00"},
+        {"America/New_York", kJuly, "GMT-04:00"},
+        {"Europe/Warsaw", kJuly, "GMT+02:00"},
+        {"Asia/Colombo", kJuly, "GMT+05:30"},
+        {"America/St_Johns", kJanuary, "GMT-03:30"},
+        {"Pacific/Kiritimati", kJuly, "GMT+14:00"},
         {"UTC", kJuly, "GMT+00:00"},
     };
     for (const Case& c : cases)
@@ -105,7 +109,8 @@ TEST(EventTimeZoneSearch, FindsEveryTokenInAnyOrderAtTheEventsDate) {
     for (const Case& c : cases) {
         const QStringList found = ids(search.visibleOptions(c.query, c.date));
         if (!c.mustFind.isEmpty()) {
-            EXPECT_TRUE(found.contains(c.mustFind)) << c.query.toStdString() << " " << found.join(",").toStdString();
+            EXPECT_TRUE(found.contains(c.mustFind))
+                << c.query.toStdString() << " " << found.join(",").toStdString();
         }
         if (!c.mustNotFind.isEmpty()) {
             EXPECT_FALSE(found.contains(c.mustNotFind)) << c.query.toStdString();
@@ -126,11 +131,12 @@ TEST(EventTimeZoneSearch, SuggestsTheSelectionTheSystemZoneAndFixedCitiesOnce) {
         for (const auto& option : suggestedTimeZoneOptions(selected)) result << option.id;
         return result;
     };
-    const QStringList fixed{"UTC",        "Europe/London",    "America/New_York", "America/Chicago",
-                            "America/Los_Angeles", "Asia/Tokyo", "Australia/Sydney"};
-    EXPECT_EQ(suggested("Asia/Tokyo"), QStringList({"Asia/Tokyo", "Europe/Warsaw", "UTC", "Europe/London",
-                                                    "America/New_York", "America/Chicago",
-                                                    "America/Los_Angeles", "Australia/Sydney"}));
+    const QStringList fixed{
+        "UTC",        "Europe/London",   "America/New_York", "America/Chicago", "America/Los_Angeles",
+        "Asia/Tokyo", "Australia/Sydney"};
+    EXPECT_EQ(suggested("Asia/Tokyo"),
+              QStringList({"Asia/Tokyo", "Europe/Warsaw", "UTC", "Europe/London", "America/New_York",
+                           "America/Chicago", "America/Los_Angeles", "Australia/Sydney"}));
     EXPECT_EQ(suggested(""), QStringList({"Europe/Warsaw"}) + fixed);
     EXPECT_EQ(suggested("Mars/Base"), QStringList({"Europe/Warsaw"}) + fixed);
     EXPECT_EQ(suggested("Europe/Warsaw"), QStringList({"Europe/Warsaw"}) + fixed);

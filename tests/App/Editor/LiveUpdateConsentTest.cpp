@@ -33,7 +33,7 @@ TEST(LiveUpdateConsent, ReadsOnlyOneAndTwoAsAnswers) {
         ConsentStatus expected;
     };
     const Case cases[] = {
-        {QVariant(), ConsentStatus::notAsked},         {QVariant(qint64(7)), ConsentStatus::notAsked},
+        {QVariant(), ConsentStatus::notAsked},           {QVariant(qint64(7)), ConsentStatus::notAsked},
         {QVariant(qint64(-1)), ConsentStatus::notAsked}, {QVariant(qint64(1)), ConsentStatus::granted},
         {QVariant(qint64(2)), ConsentStatus::declined},  {QVariant(qint64(0)), ConsentStatus::notAsked},
     };
@@ -58,7 +58,11 @@ TEST(LiveUpdateConsent, EachAnswerIsStoredThenSwitchesTheChannel) {
         {"granting while enabled enables nothing twice", true, {S::granted}, {}, true},
         {"declining disables at once", true, {S::declined}, {"disable"}, false},
         {"not asked counts as declined", true, {S::notAsked}, {"disable"}, false},
-        {"declining then granting quickly ends enabled", true, {S::declined, S::granted}, {"disable", "enable"}, true},
+        {"declining then granting quickly ends enabled",
+         true,
+         {S::declined, S::granted},
+         {"disable", "enable"},
+         true},
         {"granting twice", false, {S::granted, S::granted}, {"enable"}, true},
     };
     for (const Case& c : cases) {

@@ -21,8 +21,8 @@ EventDraft titleOnly(const QString& title) {
 }
 
 std::shared_ptr<Calendar> calendar(const QString& googleID, const QString& name, const QString& role) {
-    return std::make_shared<Calendar>(googleID + "__ada@example.com", googleID, name, "#039BE5", true, false, role,
-                                      0, "ada@example.com");
+    return std::make_shared<Calendar>(googleID + "__ada@example.com", googleID, name, "#039BE5", true, false,
+                                      role, 0, "ada@example.com");
 }
 
 std::vector<std::shared_ptr<Calendar>> calendars() {
@@ -47,8 +47,8 @@ TEST(EventEditorSmartInputPatch, ReadsEachFieldGroupByTheEditorsRules) {
         {"a lone title is no patch", [](EventDraft&) {}, "Lunch", std::nullopt},
         {"end equal to start gives no dates", [](EventDraft& d) { d.startISO = kStart, d.endISO = kStart; },
          "Lunch", std::nullopt},
-        {"end before start gives no dates", [](EventDraft& d) { d.startISO = kEnd, d.endISO = kStart; }, "Lunch",
-         std::nullopt},
+        {"end before start gives no dates", [](EventDraft& d) { d.startISO = kEnd, d.endISO = kStart; },
+         "Lunch", std::nullopt},
         {"a range", [](EventDraft& d) { d.startISO = kStart, d.endISO = kEnd, d.isAllDay = true; }, "Lunch",
          patch([](auto& p) {
              p.startDate = EventDraft::isoFormatter().date(kStart);
@@ -69,10 +69,10 @@ TEST(EventEditorSmartInputPatch, ReadsEachFieldGroupByTheEditorsRules) {
              p.calendarID = QStringLiteral("home-work");
              p.appliedFields = {Field::title, Field::calendar};
          })},
-        {"a read-only calendar is never matched", [](EventDraft& d) { d.calendarHint = QStringLiteral("read only"); },
-         "Lunch", std::nullopt},
-        {"an exact name ignoring case", [](EventDraft& d) { d.calendarHint = QStringLiteral("FAMILY"); }, "Lunch",
-         patch([](auto& p) {
+        {"a read-only calendar is never matched",
+         [](EventDraft& d) { d.calendarHint = QStringLiteral("read only"); }, "Lunch", std::nullopt},
+        {"an exact name ignoring case", [](EventDraft& d) { d.calendarHint = QStringLiteral("FAMILY"); },
+         "Lunch", patch([](auto& p) {
              p.calendarID = QStringLiteral("family");
              p.appliedFields = {Field::title, Field::calendar};
          })},
@@ -115,8 +115,8 @@ TEST(EventEditorSmartInputPatch, ReadsEachFieldGroupByTheEditorsRules) {
              p.conferenceOption = Conference::googleMeet;
              p.appliedFields = {Field::title, Field::videoCall};
          })},
-        {"an empty title: the video call alone",
-         [](EventDraft& d) { d.title = QStringLiteral(" \n"); }, "zoom", patch([](auto& p) {
+        {"an empty title: the video call alone", [](EventDraft& d) { d.title = QStringLiteral(" \n"); },
+         "zoom", patch([](auto& p) {
              p.title = QString();
              p.conferenceOption = Conference::zoom;
              p.appliedFields = {Field::videoCall};
