@@ -59,9 +59,9 @@ OnboardingUspListItem::OnboardingUspListItem(OnboardingUsp usp, OnboardingBundle
     m_icon = new UspIconBox(m_usp, this);
     row->addWidget(m_icon, 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
+    column->setSpacing(2);
     if (m_usp.title) {
         m_title = new QLabel(bundle.text(*m_usp.title), this);
-        m_title->setWordWrap(true);
         m_title->setAlignment(Qt::AlignLeading | Qt::AlignTop);
         column->addWidget(m_title);
     }
@@ -69,8 +69,8 @@ OnboardingUspListItem::OnboardingUspListItem(OnboardingUsp usp, OnboardingBundle
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     column->addWidget(m_text);
-    column->addStretch();
     row->addLayout(column, 1);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     applyStyle();
 }
 
