@@ -131,7 +131,7 @@ void PageView::followIndex(bool animated) {
         m_scroll->stop();
         return;
     }
-    const double target = double(page) * width();
+    const double target = pageOffset(page);
     m_scroll->stop();
     if (!animated || m_animation.durationMs <= 0 || target == m_scrollOffset) {
         setScrollOffset(target);
@@ -144,6 +144,13 @@ void PageView::followIndex(bool animated) {
     m_scroll->start();
 }
 
+double PageView::pageOffset(qint64 page) const {
+    // The strip runs from the leading edge: under right-to-left the first
+    // page is the rightmost.
+    const qint64 position = isRightToLeft() ? pageCount() - 1 - page : page;
+    return double(position) * width();
+}
+
 void PageView::setScrollOffset(double offset) {
     m_scrollOffset = offset;
     m_strip->move(-int(std::lround(offset)), 0);
@@ -153,7 +160,7 @@ void PageView::layoutStrip() {
     const int w = width();
     const int h = height();
     m_strip->resize(std::max<qsizetype>(1, m_pages.size()) * w, h);
-    for (qsizetype i = 0; i < m_pages.size(); ++i) m_pages[i]->setGeometry(int(i) * w, 0, w, h);
+    for (qsizetype i = 0; i < m_pages.size(); ++i) m_pages[i]->setGeometry(int(pageOffset(i)), 0, w, h);
 }
 
 void PageView::placeIndicator() {
@@ -170,7 +177,7 @@ void PageView::resizeEvent(QResizeEvent*) {
     const qint64 page = shownPage();
     if (page >= 0) {
         m_scroll->stop();
-        setScrollOffset(double(page) * width());
+        setScrollOffset(pageOffset(page));
     }
 }
 
@@ -204,6 +211,7 @@ void PageView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LayoutDirectionChange) {
         layoutStrip();
         placeIndicator();
+        followIndex(false);
     }
     QWidget::changeEvent(event);
 }

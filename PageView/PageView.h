@@ -122,12 +122,14 @@ public:
     void showPreviousPage();
     void showNextPage();
 
-    // The strip's scroll position in pixels (page i rests at i × width) and
+    // The strip's scroll position in pixels (page i rests at pageOffset(i):
+    // i × width, counted from the right under right-to-left) and
     // the running scroll, for callers and tests that drive it frame by frame.
     double scrollOffset() const { return m_scrollOffset; }
     QVariantAnimation* scrollAnimation() const { return m_scroll; }
     // The page the strip rests on, or −1 when the index names none.
     qint64 shownPage() const;
+    double pageOffset(qint64 page) const;
 
     // The pager's swipe settings: left is next, right is previous.
     static SwipeGestureViewModifier swipeModifier(std::function<void()> next, std::function<void()> previous);

@@ -101,9 +101,13 @@ TEST(PageView, ArrowKeysSwapUnderRightToLeftWhileSwipesAndHalvesFollowTheirOwnRu
     pager.drag(1, QPoint(300, 150), QPoint(200, 150));
     EXPECT_EQ(pager.index.value(), 2);
     pager.finishScroll();
-    // The leading half is the right half.
+    // The leading half is the right half, and the strip runs from the right.
+    EXPECT_DOUBLE_EQ(pager.view->scrollOffset(), 0);
+    EXPECT_EQ(pager.page(2)->mapTo(pager.view, QPoint(0, 0)), QPoint(0, 0));
     pager.tap(2, kWidth * 3 / 4);
     EXPECT_EQ(pager.index.value(), 1);
+    pager.finishScroll();
+    EXPECT_DOUBLE_EQ(pager.view->scrollOffset(), kWidth);
 }
 
 TEST(PageView, AnIndexWithNoPageShowsNoPageAndNoCurrentDotAndPreviousStillStepsDown) {
