@@ -99,6 +99,20 @@ private:
     qint64 m_total;
 };
 
+// A pager's page widgets: content called once per page, in order, with the
+// page's place in the flow.
+template <class Page>
+using OnboardingPageContent = std::function<QWidget*(const OnboardingPage<Page>&)>;
+
+template <class Page>
+QList<QWidget*> buildOnboardingPages(const QList<Page>& pages, PageIndexBinding* pageIndex,
+                                     const OnboardingPageContent<Page>& content) {
+    QList<QWidget*> widgets;
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        widgets.append(content(OnboardingPage<Page>(pages[i], i, pageIndex, pages.size())));
+    return widgets;
+}
+
 // What the button bar is built from; the two actions read the index when
 // they run, not when the bar was built.
 struct OnboardingFlowButtons {

@@ -23,9 +23,8 @@ class OnboardingPageView : public QWidget {
 public:
     template <class Page>
     OnboardingPageView(const QList<Page>& pages, PageIndexBinding* pageIndex,
-                       const std::function<QWidget*(const OnboardingPage<Page>&)>& content,
-                       QWidget* parent = nullptr)
-        : OnboardingPageView(buildPages(pages, pageIndex, content), pageIndex, parent) {}
+                       const OnboardingPageContent<Page>& content, QWidget* parent = nullptr)
+        : OnboardingPageView(buildOnboardingPages(pages, pageIndex, content), pageIndex, parent) {}
 
     PageView* pager() const { return m_pager; }
 
@@ -34,15 +33,6 @@ protected:
 
 private:
     OnboardingPageView(QList<QWidget*> pages, PageIndexBinding* pageIndex, QWidget* parent);
-
-    template <class Page>
-    static QList<QWidget*> buildPages(const QList<Page>& pages, PageIndexBinding* pageIndex,
-                                      const std::function<QWidget*(const OnboardingPage<Page>&)>& content) {
-        QList<QWidget*> widgets;
-        for (qsizetype i = 0; i < pages.size(); ++i)
-            widgets.append(content(OnboardingPage<Page>(pages[i], i, pageIndex, pages.size())));
-        return widgets;
-    }
 
     void applyStyle();
 

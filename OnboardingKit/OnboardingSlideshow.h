@@ -33,9 +33,8 @@ class OnboardingSlideshow : public QWidget {
 public:
     template <class Page>
     OnboardingSlideshow(const QList<Page>& pages, PageIndexBinding* pageIndex,
-                        const std::function<QWidget*(const OnboardingPage<Page>&)>& content,
-                        QWidget* parent = nullptr)
-        : OnboardingSlideshow(buildPages(pages, pageIndex, content), pageIndex, parent) {}
+                        const OnboardingPageContent<Page>& content, QWidget* parent = nullptr)
+        : OnboardingSlideshow(buildOnboardingPages(pages, pageIndex, content), pageIndex, parent) {}
 
     // One step of the timer; the timer calls it, and tests may too.
     void tick();
@@ -57,15 +56,6 @@ protected:
 
 private:
     OnboardingSlideshow(QList<QWidget*> pages, PageIndexBinding* pageIndex, QWidget* parent);
-
-    template <class Page>
-    static QList<QWidget*> buildPages(const QList<Page>& pages, PageIndexBinding* pageIndex,
-                                      const std::function<QWidget*(const OnboardingPage<Page>&)>& content) {
-        QList<QWidget*> widgets;
-        for (qsizetype i = 0; i < pages.size(); ++i)
-            widgets.append(content(OnboardingPage<Page>(pages[i], i, pageIndex, pages.size())));
-        return widgets;
-    }
 
     void changePage(qint64 index);
     void complete();
