@@ -1,7 +1,7 @@
 #pragma once
 
 // The frame of a multi-page onboarding flow: the page-information interface
-// every flow piece answers (OnboardingFlow::PageInfoProvider), the flow's
+// every flow view answers (OnboardingFlow::PageInfoProvider), the flow's
 // own index model (OnboardingFlowState), the value a page's content gets to
 // know where it stands (OnboardingPage), the container that pins a
 // caller-built button bar under the content (OnboardingFlowContainer), and
