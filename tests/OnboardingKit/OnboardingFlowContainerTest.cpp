@@ -113,5 +113,17 @@ TEST(OnboardingPage, KnowsItsPlaceAndMovesTheWholeFlow) {
     EXPECT_TRUE(last.isCurrentPage());
 }
 
+TEST(OnboardingFlowCenteredContent, CentresItsBlockAtMostMaxWidthWide) {
+    auto* block = new QLabel("Centred");
+    OnboardingFlowCenteredContent centred(block, 200);
+    centred.resize(600, 400);
+    centred.show();
+    EXPECT_EQ(block->width(), 200);
+    EXPECT_EQ(block->geometry().center().x(), centred.rect().center().x());
+    EXPECT_NEAR(block->geometry().center().y(), centred.rect().center().y(), 1);
+    centred.resize(150, 400);
+    EXPECT_LT(block->width(), 150);
+}
+
 }  // namespace
 }  // namespace orvu

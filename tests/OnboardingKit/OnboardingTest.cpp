@@ -165,6 +165,17 @@ TEST(Onboarding, CountersSaturateAtTheLargest64BitValue) {
     EXPECT_EQ(negative->remainingPresentationAttempts(), std::numeric_limits<qint64>::min());
 }
 
+TEST(Onboarding, PresentingFromAViewCountsAttemptsAsTheItemDoes) {
+    auto store = std::make_shared<CountingStore>();
+    auto item = Onboarding::delayed("hint", store, 2);
+    int shown = 0;
+    tryPresentOnboarding(nullptr, *item, 0, [&] { ++shown; });
+    EXPECT_EQ(shown, 0);
+    tryPresentOnboarding(nullptr, *item, 0, [&] { ++shown; });
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(store->values.value(kAttempts), 2);
+}
+
 TEST(Onboarding, TheSettingsStoreKeepsCountsUnderTheKitsKeysAcrossObjects) {
     QTemporaryDir dir;
     QSettings settings(dir.filePath("onboarding.ini"), QSettings::IniFormat);
