@@ -31,6 +31,8 @@ class CalendarRepository;
 class Clock;
 class Event;
 class EventEditorRecurrenceDraft;
+class NotificationCenter;
+class TaskList;
 class UserDefaults;
 struct EventSnapshot;
 
@@ -128,6 +130,7 @@ public:
         showRecurringMasterError,
         recurringMasterErrorMessage,
         isResolvingRecurringMaster,
+        taskSaveErrorMessage,
     };
     Q_ENUM(Field)
 
@@ -136,10 +139,22 @@ public:
     // What the model reads besides its arguments. `workspaceDomains` gives the
     // Google Workspace domain per account e-mail (the signed-in accounts'
     // registry); absent means no account is a Workspace account.
+    // `notificationCenter` hears "orvu.tasksDidChange" (the default centre
+    // when absent); `showTaskTimeExplainerOnce` runs after a task got a time.
     struct Environment {
         std::shared_ptr<Clock> clock;
         std::shared_ptr<UserDefaults> defaults;
         std::function<QMap<QString, QString>()> workspaceDomains;
+        NotificationCenter* notificationCenter = nullptr;
+        std::function<void()> showTaskTimeExplainerOnce;
+    };
+
+    // The calendar slot a task draft takes.
+    struct TaskSlot {
+        Date start;
+        Date end;
+        bool isAllDay = false;
+        bool operator==(const TaskSlot&) const = default;
     };
 
     static constexpr double kRegularDurationFloorSeconds = 3600;
@@ -163,6 +178,10 @@ public:
     void setCalendars(QList<std::shared_ptr<Calendar>> calendars) { m_calendars = std::move(calendars); }
     bool finishesOnSave() const { return m_finishesOnSave; }
     void setFinishesOnSave(bool value) { m_finishesOnSave = value; }
+    // Awaited after a task save (the sheet asks the sync manager for a cycle).
+    void setPerformTaskSync(std::function<QCoro::Task<void>()> action) { m_performTaskSync = std::move(action); }
+    // Called with the new task item's identifier (the inspector).
+    void setOnTaskCreated(std::function<void(const QString&)> action) { m_onTaskCreated = std::move(action); }
     const std::optional<QString>& sendUpdatesOverride() const { return m_sendUpdatesOverride; }
     void setSendUpdatesOverride(std::optional<QString> value) { m_sendUpdatesOverride = std::move(value); }
 
@@ -227,6 +246,8 @@ public:
     ORVU_EDITOR_FIELD(bool, showRecurringMasterError, setShowRecurringMasterError)
     ORVU_EDITOR_FIELD(QString, recurringMasterErrorMessage, setRecurringMasterErrorMessage)
     ORVU_EDITOR_FIELD(bool, isResolvingRecurringMaster, setIsResolvingRecurringMaster)
+    // Why the last task save failed; empty otherwise.
+    ORVU_EDITOR_FIELD(QString, taskSaveErrorMessage, setTaskSaveErrorMessage)
 #undef ORVU_EDITOR_FIELD
 
     // Every write notifies, equal or not.
@@ -317,6 +338,17 @@ public:
     // Stops the series load; a running one ends without writing.
     void cancelBackgroundWork();
 
+    // ---- Tasks (EventEditorModelTask.cpp) ----
+
+    // The task lists that show tasks, by title in the user's locale.
+    QList<std::shared_ptr<TaskList>> taskLists() const;
+    std::optional<TaskSlot> taskSlot() const;
+    // Sends the task to Google in the background, then stores it (and its
+    // time on the calendar); the edit finishes only once both succeeded. A
+    // failure keeps every field and sets `taskSaveErrorMessage`. Nothing
+    // happens without a task list.
+    void saveTask(const QString& title);
+
     // ---- Commit and scopes (EventEditorModelSave.cpp) ----
 
     void save();
@@ -391,6 +423,16 @@ private:
                                            CancellationToken token);
     static QCoro::Task<void> runRecurrenceReload(QPointer<EventEditorModel> model, std::shared_ptr<Event> event,
                                                  std::shared_ptr<CalendarRepository> repository);
+    struct TaskDraft {
+        QString accountEmail;
+        QString listGoogleID;
+        QString title;
+        std::optional<QString> notes;
+        std::optional<Date> due;
+        std::optional<std::pair<Date, qint64>> schedule;  // start and minutes
+    };
+    static QCoro::Task<void> runTaskSave(QPointer<EventEditorModel> model, TaskDraft draft,
+                                         std::shared_ptr<CalendarRepository> repository, Environment environment);
     void finishSeriesLoad(SeriesLoad load, const std::shared_ptr<Event>& edited,
                           const std::shared_ptr<Event>& master);
 
@@ -406,6 +448,8 @@ private:
     bool m_finishesOnSave = true;
     std::optional<QString> m_sendUpdatesOverride;
     std::optional<CancellationToken> m_recurringMasterTask;
+    std::function<QCoro::Task<void>()> m_performTaskSync;
+    std::function<void(const QString&)> m_onTaskCreated;
 
     bool m_isSavingTask = false;
     bool m_didFinish = false;
@@ -466,6 +510,7 @@ private:
     bool m_showRecurringMasterError = false;
     QString m_recurringMasterErrorMessage;
     bool m_isResolvingRecurringMaster = false;
+    QString m_taskSaveErrorMessage;
 };
 
 }  // namespace orvu

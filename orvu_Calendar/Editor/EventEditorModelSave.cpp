@@ -57,8 +57,8 @@ void EventEditorModel::save() {
     if (title.isEmpty() && !fromGmail && !isWorkingLocation()) return;
 
     if (!m_event) {
-        if (m_selectedEventType == EventEditorEventType::task) return;  // the task save is not wired yet
-        createNewEvent(title);
+        if (m_selectedEventType == EventEditorEventType::task) saveTask(title);
+        else createNewEvent(title);
         return;
     }
     const std::shared_ptr<Event> event = m_event;

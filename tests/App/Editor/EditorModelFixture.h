@@ -49,7 +49,7 @@ protected:
     }
 
     EventEditorModel::Environment environment() {
-        return {clock, m_defaults, [this] { return workspaceDomains; }};
+        return {clock, m_defaults, [this] { return workspaceDomains; }, &center, {}};
     }
 
     std::unique_ptr<EventEditorModel> newModel(
