@@ -16,7 +16,8 @@ const QString kAuthUser = QStringLiteral("authuser");
 }  // namespace
 
 QUrl addingGoogleAuthUser(const QUrl& link, const QString& accountEmail) {
-    if (accountEmail.isEmpty() || !link.isValid()) return link;
+    // Only over https: a plain-text request would show the address to the network.
+    if (accountEmail.isEmpty() || !link.isValid() || link.scheme().toLower() != QLatin1String("https")) return link;
     const QString host = link.host().toLower();
     // Bounded at a dot: the account's address goes to Google's own hosts only.
     if (host.isEmpty() || !(hostIsWithinDomain(host, conference_hosts::kMeetHost) ||

@@ -11,7 +11,7 @@ namespace orvu {
 using MeetingAppLookup = std::function<bool(const QUrl& appLink)>;
 
 // A Google link that opens under `accountEmail`: for a non-empty address and
-// a link whose host is google.com or one of its subdomains (Meet included),
+// an https link whose host is google.com or one of its subdomains (Meet included),
 // every "authuser" query item is removed and one "authuser" = the address is
 // appended as the last item; other items keep their order. Any other link, or
 // one that cannot be rebuilt, is returned unchanged.

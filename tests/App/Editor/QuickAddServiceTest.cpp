@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QtTest/QSignalSpy>
+#include <stdexcept>
+
+#include "OrvuCore/Event/EventDraft.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "orvu_Calendar/Editor/QuickAddService.h"
+#include "orvu_Calendar/Editor/SmartInputPatch.h"
+#include "orvu_Calendar/QuickAdd/SentenceParser.h"
+
+namespace orvu {
+namespace {
+
+const Date kNow = Date::fromUnixSeconds(1772535600);  // 2026-03-03 11:00 UTC
+
+EventDraft draftTitled(const QString& title) {
+    return EventDraft(title, QString(), QString(), false, std::nullopt, {}, {}, {}, std::nullopt, false);
+}
+
+TEST(QuickAddService, PublishesTheParsersDraftAndClearsItForABlankText) {
+    QuickAddService service;
+    EXPECT_FALSE(service.fmAvailable());
+    EXPECT_EQ(service.partial(), PartialDraft::empty());
+    QSignalSpy changed(&service, &QuickAddService::partialChanged);
+    const std::vector<std::shared_ptr<Calendar>> calendars{std::make_shared<Calendar>(
+        "w__ada@example.com", "w", "Work", "#039BE5", true, true, "owner", 0, "ada@example.com")};
+
+    service.refine("Lunch with ada@example.com tomorrow at noon", kNow, TimeZone::utc(), calendars, "w");
+    ASSERT_TRUE(service.partial().draft.has_value());
+    EXPECT_TRUE(service.partial().isFinal);
+    EXPECT_EQ(service.partial().draft->attendeeEmails, QStringList({"ada@example.com"}));
+    EXPECT_FALSE(service.partial().draft->startISO.isEmpty());
+    EXPECT_FALSE(service.isRefining()) << "no language model: no title refinement";
+    EXPECT_EQ(changed.count(), 1);
+
+    service.refine(" \n ", kNow, TimeZone::utc(), calendars, std::nullopt);
+    EXPECT_EQ(service.partial(), PartialDraft::empty());
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST(QuickAddService, HandsTheScriptedParserItsContextAndReportsAFailedParse) {
+    QStringList seen;
+    QuickAddService service([&](const QString& text, const SentenceParseContext& context) {
+        seen << text << context.calendarNames.join(",") << context.userFirstName << context.zone.identifier();
+        EXPECT_EQ(context.now, kNow);
+        EXPECT_NE(context.patterns, nullptr);
+        if (text == u"bad") throw std::runtime_error("unreadable");
+        return PartialDraft(draftTitled(text), {}, true);
+    });
+    const auto warsaw = *TimeZone::named("Europe/Warsaw");
+    const std::vector<std::shared_ptr<Calendar>> calendars{
+        std::make_shared<Calendar>("a__x", "a", "Home", "#039BE5", true, true, "owner", 0, "x"),
+        std::make_shared<Calendar>("b__x", "b", "Team", "#039BE5", true, false, "reader", 1, "x")};
+
+    service.refine("Standup", kNow, warsaw, calendars, "a");
+    EXPECT_EQ(seen, QStringList({"Standup", "Home,Team", "Me", "Europe/Warsaw"}));
+    EXPECT_EQ(service.partial().draft->title, "Standup");
+    EXPECT_EQ(service.lastError(), std::nullopt);
+
+    QSignalSpy errors(&service, &QuickAddService::lastErrorChanged);
+    service.refine("bad", kNow, warsaw, calendars, "a");
+    EXPECT_EQ(service.partial(), PartialDraft::empty()) << "a failed parse publishes nothing stale";
+    EXPECT_EQ(service.lastError(), QuickAddService::parseFailedMessage());
+    service.refine("Standup", kNow, warsaw, calendars, "a");
+    EXPECT_EQ(service.lastError(), std::nullopt) << "the next refinement clears the error";
+    EXPECT_EQ(errors.count(), 2);
+}
+
+// The editor's side of the facts, recorded.
+class RecordingHost : public QuickAddFactsHost {
+public:
+    QuickAddFacts facts{"Office", "work", {"ada@example.com", "Bo@Example.com"}};
+    QList<QuickAddFacts> applied;
+    QuickAddFacts currentQuickAddFacts() const override { return facts; }
+    QStringList editableCalendarIDs() const override { return {"work", "family"}; }
+    std::optional<QString> calendarName(const QString& id) const override {
+        return id == u"family" ? std::optional<QString>("Family") : std::optional<QString>("Work");
+    }
+    void applyQuickAddFacts(const QuickAddFacts& f, const std::optional<QuickAddPlace>& place,
+                            const QHash<QString, QString>& names) override {
+        EXPECT_FALSE(place.has_value());
+        EXPECT_TRUE(names.isEmpty());
+        applied << f;
+        facts = f;
+    }
+};
+
+TEST(QuickAddFactsEngine, MakesCalendarAndGuestChipsAndUndoesEachOnTheHost) {
+    RecordingHost host;
+    QuickAddFactsEngine engine;
+    engine.setHost(&host);
+    EventEditorSmartInputPatch patch;
+    patch.calendarID = QStringLiteral("family");
+    patch.attendeeEmails = {"Bo@Example.com"};
+    host.facts.calendarID = "family";  // the model applied the patch before the chips
+    engine.begin(draftTitled("Lunch"), patch, "lunch with bo@example.com #family");
+    EXPECT_EQ(engine.input(), QString("lunch with bo@example.com #family"));
+    EXPECT_FALSE(engine.isWorking());
+    ASSERT_EQ(engine.chips().size(), 1) << "the calendar already shown makes no chip";
+    EXPECT_EQ(engine.chips().at(0).id, "guest:bo@example.com");
+
+    host.facts.calendarID = "work";
+    engine.begin(draftTitled("Lunch"), patch, "again");
+    ASSERT_EQ(engine.chips().size(), 2);
+    EXPECT_EQ(engine.chips().at(0).text, "Calendar: Family");
+    EXPECT_EQ(engine.chips().at(0).symbol, QuickAddChip::Symbol::calendar);
+
+    host.facts.calendarID = "family";
+    engine.undo("calendar");
+    EXPECT_EQ(host.facts.calendarID, "work") << "back to the calendar before the sentence";
+    engine.undo("guest:bo@example.com");
+    EXPECT_EQ(host.facts.attendeeEmails, QStringList({"ada@example.com"}));
+    EXPECT_TRUE(engine.chips().isEmpty());
+    engine.undo("nothing-like-it");
+    EXPECT_EQ(host.applied.size(), 2);
+
+    engine.setConflictChip("busy", "Kim busy then");
+    engine.setConflictChip("busy", "Kim and Bo busy then");
+    ASSERT_EQ(engine.chips().size(), 1);
+    EXPECT_EQ(engine.chips().at(0).text, "Kim and Bo busy then");
+    EXPECT_EQ(host.applied.size(), 4);
+    engine.reset();
+    EXPECT_TRUE(engine.chips().isEmpty());
+    EXPECT_EQ(engine.input(), std::nullopt);
+
+    engine.setHost(nullptr);
+    engine.setConflictChip("busy", "x");
+    EXPECT_TRUE(engine.chips().isEmpty()) << "no host, no chips";
+}
+
+}  // namespace
+}  // namespace orvu
