@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "OrvuCore/Event/EventAttendee.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
@@ -18,18 +19,17 @@
 #include "OrvuUI/Editor/EventEditorEventType.h"
 #include "OrvuUI/Editor/EventEditorRegularEventState.h"
 #include "OrvuUI/Editor/EventEditorWorkingLocationType.h"
-
-namespace QCoro {
-template <typename T>
-class Task;
-}
+#include "orvu_Calendar/Contacts/ContactsService.h"
 
 namespace orvu {
 
 class Calendar;
 class CalendarRepository;
 class Clock;
+class DirectoryRoom;
+class DirectoryRoomCache;
 class Event;
+class ModelContext;
 class EventEditorRecurrenceDraft;
 class NotificationCenter;
 class TaskList;
@@ -131,6 +131,9 @@ public:
         recurringMasterErrorMessage,
         isResolvingRecurringMaster,
         taskSaveErrorMessage,
+        contactSuggestions,
+        roomSuggestions,
+        contactSources,
     };
     Q_ENUM(Field)
 
@@ -139,6 +142,12 @@ public:
     // What the model reads besides its arguments. `workspaceDomains` gives the
     // Google Workspace domain per account e-mail (the signed-in accounts'
     // registry); absent means no account is a Workspace account.
+    // Looks an address up on a map; none when nothing is found.
+    using Geocoder = std::function<QCoro::Task<std::optional<EventEditorMapCoordinate>>(QString address)>;
+    using ContactSources = QMap<QString, std::set<ContactsService::ContactSource>>;
+
+    // `contacts` and `rooms` answer the guest field (none: no suggestions);
+    // `geocode` places the location on the map (none: no map preview).
     // `notificationCenter` hears "orvu.tasksDidChange" (the default centre
     // when absent); `showTaskTimeExplainerOnce` runs after a task got a time.
     struct Environment {
@@ -147,6 +156,9 @@ public:
         std::function<QMap<QString, QString>()> workspaceDomains;
         NotificationCenter* notificationCenter = nullptr;
         std::function<void()> showTaskTimeExplainerOnce;
+        std::shared_ptr<ContactsService> contacts;
+        std::shared_ptr<DirectoryRoomCache> rooms;
+        Geocoder geocode;
     };
 
     // The calendar slot a task draft takes.
@@ -248,6 +260,10 @@ public:
     ORVU_EDITOR_FIELD(bool, isResolvingRecurringMaster, setIsResolvingRecurringMaster)
     // Why the last task save failed; empty otherwise.
     ORVU_EDITOR_FIELD(QString, taskSaveErrorMessage, setTaskSaveErrorMessage)
+    ORVU_EDITOR_FIELD(QList<ContactsService::ContactSuggestion>, contactSuggestions, setContactSuggestions)
+    ORVU_EDITOR_FIELD(QList<std::shared_ptr<DirectoryRoom>>, roomSuggestions, setRoomSuggestions)
+    // Where each picked guest came from, by lower-cased address.
+    ORVU_EDITOR_FIELD(ContactSources, contactSources, setContactSources)
 #undef ORVU_EDITOR_FIELD
 
     // Every write notifies, equal or not.
@@ -338,6 +354,22 @@ public:
     // Stops the series load; a running one ends without writing.
     void cancelBackgroundWork();
 
+    // ---- Guests, rooms and the map preview (EventEditorModelGuests.cpp) ----
+
+    // The guest field's address, trimmed and lower-cased, unless it is no
+    // address or already a guest (letter case ignored).
+    void addTypedGuest();
+    void addGuest(const ContactsService::ContactSuggestion& suggestion);
+    // A room guest; an empty location takes the room's building address.
+    void addRoom(const std::shared_ptr<DirectoryRoom>& room);
+    // Rooms at once, contacts when the search answers (and only while the
+    // guest field still reads `query`); both cleared below two characters.
+    void updateGuestSuggestions(const QString& query, const QString& roomAccount, ModelContext& context);
+    // Geocodes the location text; only the newest request applies, and only
+    // while the location still reads the text it looked up. A location that
+    // names a room guest, or a blank one, shows no map.
+    void updateMapPreview(const QString& location);
+
     // ---- Tasks (EventEditorModelTask.cpp) ----
 
     // The task lists that show tasks, by title in the user's locale.
@@ -423,6 +455,11 @@ private:
                                            CancellationToken token);
     static QCoro::Task<void> runRecurrenceReload(QPointer<EventEditorModel> model, std::shared_ptr<Event> event,
                                                  std::shared_ptr<CalendarRepository> repository);
+    static QCoro::Task<void> runContactSearch(QPointer<EventEditorModel> model,
+                                              std::shared_ptr<ContactsService> contacts, QString query,
+                                              std::optional<QString> account, QSet<QString> excluded);
+    static QCoro::Task<void> resolveMapCoordinate(QPointer<EventEditorModel> model, Geocoder geocode,
+                                                  QString location, quint64 request);
     struct TaskDraft {
         QString accountEmail;
         QString listGoogleID;
@@ -511,6 +548,10 @@ private:
     QString m_recurringMasterErrorMessage;
     bool m_isResolvingRecurringMaster = false;
     QString m_taskSaveErrorMessage;
+    QList<ContactsService::ContactSuggestion> m_contactSuggestions;
+    QList<std::shared_ptr<DirectoryRoom>> m_roomSuggestions;
+    ContactSources m_contactSources;
+    quint64 m_geocodeRequest = 0;
 };
 
 }  // namespace orvu

@@ -99,6 +99,7 @@ void EventEditorModel::load() {
 
     const Event& event = *m_event;
     setSelectedEventType(kindOfStoredType(event.eventType()));
+    const QString locationBefore = m_location;
     setTitle(event.title());
     setIsAllDay(event.isAllDay());
     setStartDate(event.startDate());
@@ -172,6 +173,8 @@ void EventEditorModel::load() {
     setShowPermissions(!m_attendees.isEmpty());
     if (rule.isEmpty() && event.recurringEventID() && !event.recurringEventID()->isEmpty())
         reloadRecurrenceFromSeriesMaster(m_event);
+    const QString location = event.location().value_or(QString());
+    if (!location.isEmpty() && (location != locationBefore || !m_mapCoordinate)) updateMapPreview(location);
 }
 
 void EventEditorModel::applyDefaultCalendar() {
