@@ -9,6 +9,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
+#include "orvu_Calendar/QuickAdd/DateDetector/DateDetector.h"
 #include "orvu_Calendar/Editor/EventEditorModelText.h"
 
 namespace orvu {
@@ -53,6 +54,8 @@ EventEditorModel::EventEditorModel(std::shared_ptr<Event> event, Date defaultDat
 
 EventEditorModel::~EventEditorModel() {
     if (m_recurringMasterTask) m_recurringMasterTask->cancel();
+    if (m_smartInputAttendeeTask) m_smartInputAttendeeTask->cancel();
+    if (m_smartInputFacts) m_smartInputFacts->setHost(nullptr);
 }
 
 void EventEditorModel::setAttendees(QList<EventAttendee> value) {

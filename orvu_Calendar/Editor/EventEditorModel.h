@@ -20,12 +20,16 @@
 #include "OrvuUI/Editor/EventEditorRegularEventState.h"
 #include "OrvuUI/Editor/EventEditorWorkingLocationType.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
+#include "orvu_Calendar/Editor/EventEditorSmartInputUndoSnapshot.h"
+#include "orvu_Calendar/Editor/QuickAddService.h"
+#include "orvu_Calendar/Editor/SmartInputPatch.h"
 
 namespace orvu {
 
 class Calendar;
 class CalendarRepository;
 class Clock;
+class DateDetector;
 class DirectoryRoom;
 class DirectoryRoomCache;
 class Event;
@@ -66,7 +70,7 @@ struct EventEditorMapCoordinate {
 //   model.load();
 //   model.setTitle("Review");
 //   model.save();   // updateEvent(event, "none", snapshot, calendar); didFinish()
-class EventEditorModel : public QObject {
+class EventEditorModel : public QObject, public QuickAddFactsHost {
     Q_OBJECT
 
 public:
@@ -134,6 +138,13 @@ public:
         contactSuggestions,
         roomSuggestions,
         contactSources,
+        smartInputCanApply,
+        smartInputAppliedFields,
+        smartInputUndoSnapshot,
+        smartInputRawPhrase,
+        smartInputAutoTitle,
+        smartInputGuestMessage,
+        smartInputIsResolvingGuests,
     };
     Q_ENUM(Field)
 
@@ -159,6 +170,8 @@ public:
         std::shared_ptr<ContactsService> contacts;
         std::shared_ptr<DirectoryRoomCache> rooms;
         Geocoder geocode;
+        // Reads typed sentences; none: the sentence parser.
+        QuickAddService::Parser sentenceParser;
     };
 
     // The calendar slot a task draft takes.
@@ -264,6 +277,12 @@ public:
     ORVU_EDITOR_FIELD(QList<std::shared_ptr<DirectoryRoom>>, roomSuggestions, setRoomSuggestions)
     // Where each picked guest came from, by lower-cased address.
     ORVU_EDITOR_FIELD(ContactSources, contactSources, setContactSources)
+    ORVU_EDITOR_FIELD(bool, smartInputCanApply, setSmartInputCanApply)
+    ORVU_EDITOR_FIELD(QList<EventEditorSmartInputPatch::Field>, smartInputAppliedFields, setSmartInputAppliedFields)
+    ORVU_EDITOR_FIELD(std::optional<QString>, smartInputRawPhrase, setSmartInputRawPhrase)
+    ORVU_EDITOR_FIELD(std::optional<QString>, smartInputAutoTitle, setSmartInputAutoTitle)
+    ORVU_EDITOR_FIELD(std::optional<QString>, smartInputGuestMessage, setSmartInputGuestMessage)
+    ORVU_EDITOR_FIELD(bool, smartInputIsResolvingGuests, setSmartInputIsResolvingGuests)
 #undef ORVU_EDITOR_FIELD
 
     // Every write notifies, equal or not.
@@ -271,6 +290,12 @@ public:
     void setAttendees(QList<EventAttendee> value);
     const std::optional<EventEditorMapCoordinate>& mapCoordinate() const { return m_mapCoordinate; }
     void setMapCoordinate(std::optional<EventEditorMapCoordinate> value);
+
+    // Present exactly while a sentence is applied; every write notifies.
+    const std::optional<EventEditorSmartInputUndoSnapshot>& smartInputUndoSnapshot() const {
+        return m_smartInputUndoSnapshot;
+    }
+    void setSmartInputUndoSnapshot(std::optional<EventEditorSmartInputUndoSnapshot> snapshot);
 
     // The repeat rule being edited; one draft for the model's life unless
     // replaced. Replacing it by another object notifies, even an identical one.
@@ -370,6 +395,32 @@ public:
     // names a room guest, or a blank one, shows no map.
     void updateMapPreview(const QString& location);
 
+    // ---- Smart input (EventEditorModelSmartInput.cpp) ----
+
+    // Made on first use and kept for the model's life.
+    QuickAddService& smartInputService();
+    QuickAddFactsEngine& smartInputFacts();
+    // Only a new regular event reads its title as a sentence.
+    bool smartInputEnabled() const;
+    std::optional<std::pair<EventDraft, EventEditorSmartInputPatch>> parseSmartInput(const QString& text) const;
+    void refreshSmartInputCanApply(const QString& text);
+    void applyInitialTitleAsSmartInput();
+    // Return in the title field: true when a sentence was applied (else the caller saves).
+    bool applySmartInput();
+    void applySmartInputPatch(const EventEditorSmartInputPatch& patch, const EventDraft& draft, const QString& text);
+    // A refined title replaces the title only while the title is still the one smart input wrote.
+    void applyRefinedTitle(const PartialDraft& partial);
+    void undoSmartInput();
+    void clearSmartInput(bool restoringValues);
+    void resolveSmartInputGuests(const EventDraft& draft, const QString& text);
+    void reportBusyGuests(const QList<ResolvedAttendee>& resolved);
+
+    QuickAddFacts currentQuickAddFacts() const override;
+    QStringList editableCalendarIDs() const override;
+    std::optional<QString> calendarName(const QString& calendarID) const override;
+    void applyQuickAddFacts(const QuickAddFacts& facts, const std::optional<QuickAddPlace>& place,
+                            const QHash<QString, QString>& displayNames) override;
+
     // ---- Tasks (EventEditorModelTask.cpp) ----
 
     // The task lists that show tasks, by title in the user's locale.
@@ -460,6 +511,13 @@ private:
                                               std::optional<QString> account, QSet<QString> excluded);
     static QCoro::Task<void> resolveMapCoordinate(QPointer<EventEditorModel> model, Geocoder geocode,
                                                   QString location, quint64 request);
+    TimeZone selectedZone() const;
+    void tellRecurrenceTheCalendar();
+    void stopSmartInputWork();
+    void writeGuestMatch(const QList<ResolvedAttendee>& resolved);
+    static QCoro::Task<void> runGuestMatch(QPointer<EventEditorModel> model, EventDraft draft, QString text,
+                                           std::shared_ptr<ContactsService> contacts, std::optional<QString> account,
+                                           CancellationToken token);
     struct TaskDraft {
         QString accountEmail;
         QString listGoogleID;
@@ -552,6 +610,17 @@ private:
     QList<std::shared_ptr<DirectoryRoom>> m_roomSuggestions;
     ContactSources m_contactSources;
     quint64 m_geocodeRequest = 0;
+    bool m_smartInputCanApply = false;
+    QList<EventEditorSmartInputPatch::Field> m_smartInputAppliedFields;
+    std::optional<EventEditorSmartInputUndoSnapshot> m_smartInputUndoSnapshot;
+    std::optional<QString> m_smartInputRawPhrase;
+    std::optional<QString> m_smartInputAutoTitle;
+    std::optional<QString> m_smartInputGuestMessage;
+    bool m_smartInputIsResolvingGuests = false;
+    std::optional<CancellationToken> m_smartInputAttendeeTask;
+    std::unique_ptr<QuickAddService> m_smartInputService;
+    std::unique_ptr<QuickAddFactsEngine> m_smartInputFacts;
+    mutable std::unique_ptr<DateDetector> m_sentenceDetector;
 };
 
 }  // namespace orvu

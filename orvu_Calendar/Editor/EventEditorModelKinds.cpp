@@ -205,6 +205,8 @@ void EventEditorModel::restoreRegularEventState() {
 }
 
 void EventEditorModel::eventTypeDidChange(EventEditorEventType from, EventEditorEventType to) {
+    if (to == EventEditorEventType::event) refreshSmartInputCanApply(m_title);
+    else clearSmartInput(false);
     switch (to) {
     case EventEditorEventType::event:
         clearAutomaticTitle();
@@ -242,6 +244,11 @@ void EventEditorModel::cancelBackgroundWork() {
     if (m_recurringMasterTask) {
         m_recurringMasterTask->cancel();
         m_recurringMasterTask.reset();
+    }
+    smartInputService().cancel();
+    if (m_smartInputAttendeeTask) {
+        m_smartInputAttendeeTask->cancel();
+        m_smartInputAttendeeTask.reset();
     }
 }
 

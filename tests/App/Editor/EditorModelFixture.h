@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoro/QCoroTask>
 #include <QtTest/QSignalSpy>
 #include <memory>
 #include <vector>
@@ -13,10 +14,31 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/RepositoryTest.h"
+#include "orvu_Calendar/Contacts/ContactsService.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 
 namespace orvu::test {
+
+using Suggestion = ContactsService::ContactSuggestion;
+
+// Contacts whose answer to a query comes after the delay given for it.
+class ScriptedContacts : public ContactsService {
+public:
+    explicit ScriptedContacts(std::shared_ptr<ManualClock> clock) : m_clock(std::move(clock)) {}
+    QMap<QString, std::pair<int, QList<Suggestion>>> answers;
+
+protected:
+    QCoro::Task<QList<Suggestion>> lookUp(QString query, std::optional<QString>) override {
+        const auto answer = answers.value(query);
+        co_await m_clock->sleep(std::chrono::seconds(answer.first));
+        co_return answer.second;
+    }
+
+private:
+    std::shared_ptr<ManualClock> m_clock;
+};
+
 
 // The editor model over the app's real store in a temp dir and a real
 // repository that talks to the fake Google, under the manual clock, all in

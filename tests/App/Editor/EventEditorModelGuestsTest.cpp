@@ -9,25 +9,6 @@
 namespace orvu::test {
 namespace {
 
-using Suggestion = ContactsService::ContactSuggestion;
-
-// Contacts whose answer to a query comes after the delay given for it.
-class ScriptedContacts : public ContactsService {
-public:
-    explicit ScriptedContacts(std::shared_ptr<ManualClock> clock) : m_clock(std::move(clock)) {}
-    QMap<QString, std::pair<int, QList<Suggestion>>> answers;
-
-protected:
-    QCoro::Task<QList<Suggestion>> lookUp(QString query, std::optional<QString>) override {
-        const auto answer = answers.value(query);
-        co_await m_clock->sleep(std::chrono::seconds(answer.first));
-        co_return answer.second;
-    }
-
-private:
-    std::shared_ptr<ManualClock> m_clock;
-};
-
 QCoro::Task<std::optional<EventEditorMapCoordinate>> slowLookUp(std::shared_ptr<ManualClock> clock,
                                                                 QString address) {
     co_await clock->sleep(std::chrono::seconds(address.size()));
