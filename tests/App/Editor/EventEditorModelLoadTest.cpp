@@ -96,6 +96,11 @@ TEST_F(EditorModelLoad, NewTimedProposalSeedsTheTaskFields) {
     short20->load();
     EXPECT_EQ(short20->previousTimedDuration(), 3600.0);
 
+    auto endless = newModel(warsaw("2026-03-02T10:00:00"), Date(std::numeric_limits<double>::infinity()));
+    endless->load();
+    EXPECT_EQ(endless->previousTimedDuration(), 3600.0) << "a length that is no finite number takes the floor";
+    EXPECT_EQ(endless->taskMinutes(), 30) << "and seeds no task length";
+
     m_defaults->set(text("tasksDefaultBlockMinutes"), 45);
     auto open = newModel(warsaw("2026-03-02T10:00:00"));
     open->load();
