@@ -394,6 +394,9 @@ public:
     // while the location still reads the text it looked up. A location that
     // names a room guest, or a blank one, shows no map.
     void updateMapPreview(const QString& location);
+    // The line under a room suggestion: its building's address, else its
+    // location summary, else none.
+    static std::optional<QString> roomLocationText(const DirectoryRoom& room, const DirectoryRoomCache& cache);
 
     // ---- Smart input (EventEditorModelSmartInput.cpp) ----
 

@@ -74,6 +74,13 @@ void EventEditorModel::addRoom(const std::shared_ptr<DirectoryRoom>& room) {
     setRoomSuggestions({});
 }
 
+std::optional<QString> EventEditorModel::roomLocationText(const DirectoryRoom& room, const DirectoryRoomCache& cache) {
+    if (auto address = cache.address(room.accountEmail(), room.buildingID())) return address;
+    const QString summary = room.locationSummary();
+    if (summary.isEmpty()) return std::nullopt;
+    return summary;
+}
+
 void EventEditorModel::updateGuestSuggestions(const QString& query, const QString& roomAccount,
                                               ModelContext& context) {
     if (characterCount(query) < 2) {

@@ -95,6 +95,9 @@ TEST_F(EditorModelGuests, PickedContactsAndRoomsAreAddedOnce) {
     model->addRoom(fjord);
     EXPECT_EQ(model->attendees().size(), 2) << "a room already booked changes nothing";
     EXPECT_EQ(model->attendees().back().isResource, true);
+    EXPECT_EQ(EventEditorModel::roomLocationText(*fjord, *rooms), text("1 Main St, Oslo"));
+    fjord->setBuildingID(text("annex"));
+    EXPECT_EQ(EventEditorModel::roomLocationText(*fjord, *rooms), fjord->locationSummary()) << "no address known";
     advance(30);
     EXPECT_FALSE(model->mapCoordinate()) << "the location changed while its address was looked up";
 }

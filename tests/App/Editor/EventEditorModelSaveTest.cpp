@@ -23,6 +23,20 @@ protected:
         init.recurringEventID = text(series);
         return storeEvent(init, onGoogle);
     }
+
+    // Three stored weekly occurrences of "s1", 10:00-11:00 on kOccurrenceStarts' days.
+    static constexpr const char* kOccurrenceStarts[] = {"2026-03-09T10:00:00", "2026-03-16T10:00:00",
+                                                        "2026-03-23T10:00:00"};
+    std::vector<std::shared_ptr<Event>> storeWeeklyOccurrences() {
+        std::vector<std::shared_ptr<Event>> occurrences;
+        for (int i = 0; i < 3; ++i) {
+            auto init = timed(("s1_" + std::to_string(i)).c_str(), warsaw(kOccurrenceStarts[i]),
+                              warsaw(kOccurrenceStarts[i]).addingSeconds(3600));
+            init.recurringEventID = text("s1");
+            occurrences.push_back(storeEvent(init, false));
+        }
+        return occurrences;
+    }
 };
 
 TEST_F(EditorModelSave, ANewEventIsCreatedOnceWithItsTrimmedTitle) {
@@ -169,11 +183,7 @@ TEST_F(EditorModelSave, AllDayOnAWorkingLocationMasterIsRefused) {
 
 TEST_F(EditorModelSave, AMasterShiftsItsStoredOccurrences) {
     auto master = storeMaster();
-    const char* starts[] = {"2026-03-09T10:00:00", "2026-03-16T10:00:00", "2026-03-23T10:00:00"};
-    const char* ends[] = {"2026-03-09T11:00:00", "2026-03-16T11:00:00", "2026-03-23T11:00:00"};
-    std::vector<std::shared_ptr<Event>> occurrences;
-    for (int i = 0; i < 3; ++i)
-        occurrences.push_back(storeOccurrence(("s1_" + std::to_string(i)).c_str(), starts[i], ends[i]));
+    const auto occurrences = storeWeeklyOccurrences();
     auto model = modelFor(master);
     model->setTitle(text("Weekly sync"));
     model->setStartDate(warsaw("2026-03-02T12:00:00"));
@@ -182,7 +192,7 @@ TEST_F(EditorModelSave, AMasterShiftsItsStoredOccurrences) {
     EXPECT_EQ(master->startDate(), warsaw("2026-03-02T12:00:00"));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(occurrences[i]->title(), text("Weekly sync")) << i;
-        EXPECT_EQ(occurrences[i]->startDate(), warsaw(starts[i]).addingSeconds(2 * 3600)) << i;
+        EXPECT_EQ(occurrences[i]->startDate(), warsaw(kOccurrenceStarts[i]).addingSeconds(2 * 3600)) << i;
         EXPECT_EQ(occurrences[i]->endDate().secondsSince(occurrences[i]->startDate()), 1800) << i;
     }
     EXPECT_FALSE(mainContext->hasChanges());
@@ -193,11 +203,7 @@ TEST_F(EditorModelSave, ARefusedSeriesSavePutsEveryOccurrenceBack) {
     mainContext->save();
     extraCalendars = {other};
     auto master = storeMaster();
-    const char* starts[] = {"2026-03-09T10:00:00", "2026-03-16T10:00:00", "2026-03-23T10:00:00"};
-    const char* ends[] = {"2026-03-09T11:00:00", "2026-03-16T11:00:00", "2026-03-23T11:00:00"};
-    std::vector<std::shared_ptr<Event>> occurrences;
-    for (int i = 0; i < 3; ++i)
-        occurrences.push_back(storeOccurrence(("s1_" + std::to_string(i)).c_str(), starts[i], ends[i]));
+    const auto occurrences = storeWeeklyOccurrences();
     auto model = modelFor(master);
     model->setTitle(text("Moved away"));
     model->setStartDate(warsaw("2026-03-02T12:00:00"));
@@ -209,7 +215,7 @@ TEST_F(EditorModelSave, ARefusedSeriesSavePutsEveryOccurrenceBack) {
     EXPECT_EQ(master->startDate(), warsaw("2026-03-02T10:00:00"));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(occurrences[i]->title(), text("Review")) << i;
-        EXPECT_EQ(occurrences[i]->startDate(), warsaw(starts[i])) << i;
+        EXPECT_EQ(occurrences[i]->startDate(), warsaw(kOccurrenceStarts[i])) << i;
     }
     EXPECT_TRUE(pendingRows("update").empty());
 }
