@@ -9,8 +9,8 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
-#include "orvu_Calendar/QuickAdd/DateDetector/DateDetector.h"
 #include "orvu_Calendar/Editor/EventEditorModelText.h"
+#include "orvu_Calendar/QuickAdd/DateDetector/DateDetector.h"
 
 namespace orvu {
 
@@ -85,11 +85,13 @@ bool storedTypeIs(const Event& event, const char* type) {
 }  // namespace
 
 bool EventEditorModel::isBirthday() const {
-    return m_event ? storedTypeIs(*m_event, "birthday") : m_selectedEventType == EventEditorEventType::birthday;
+    return m_event ? storedTypeIs(*m_event, "birthday")
+                   : m_selectedEventType == EventEditorEventType::birthday;
 }
 
 bool EventEditorModel::isFocusTime() const {
-    return m_event ? storedTypeIs(*m_event, "focusTime") : m_selectedEventType == EventEditorEventType::focusTime;
+    return m_event ? storedTypeIs(*m_event, "focusTime")
+                   : m_selectedEventType == EventEditorEventType::focusTime;
 }
 
 bool EventEditorModel::isOutOfOffice() const {
@@ -150,8 +152,8 @@ std::shared_ptr<Calendar> EventEditorModel::targetCalendar() const {
 // ---- Rules ----
 
 bool EventEditorModel::usesSingleTimeZone() const {
-    return m_recurrenceState->mode() != EventEditorRecurrenceMode::never || isFocusTime() || isOutOfOffice() ||
-           isWorkingLocation();
+    return m_recurrenceState->mode() != EventEditorRecurrenceMode::never || isFocusTime() ||
+           isOutOfOffice() || isWorkingLocation();
 }
 
 QString EventEditorModel::defaultStatusTitle() const {
@@ -162,16 +164,16 @@ QString EventEditorModel::defaultStatusTitle() const {
 
 QString EventEditorModel::workingLocationTitle() const {
     switch (m_workingLocationType) {
-    case EventEditorWorkingLocationType::homeOffice:
-        return translated("Home");
-    case EventEditorWorkingLocationType::officeLocation: {
-        const QString label = m_workingLocationOfficeLabel.trimmed();
-        return label.isEmpty() ? translated("Office") : label;
-    }
-    case EventEditorWorkingLocationType::customLocation: {
-        const QString label = m_workingLocationCustomLabel.trimmed();
-        return label.isEmpty() ? translated("Other location") : label;
-    }
+        case EventEditorWorkingLocationType::homeOffice:
+            return translated("Home");
+        case EventEditorWorkingLocationType::officeLocation: {
+            const QString label = m_workingLocationOfficeLabel.trimmed();
+            return label.isEmpty() ? translated("Office") : label;
+        }
+        case EventEditorWorkingLocationType::customLocation: {
+            const QString label = m_workingLocationCustomLabel.trimmed();
+            return label.isEmpty() ? translated("Other location") : label;
+        }
     }
     return translated("Home");
 }
@@ -221,7 +223,8 @@ bool EventEditorModel::outOfOfficeAutoDeclineEnabled() const {
 }
 
 void EventEditorModel::setFocusTimeDeclinesMeetings(bool declines) {
-    setFocusTimeAutoDeclineMode(QString::fromLatin1(declines ? editor::kDeclineOnlyNew : editor::kDeclineNone));
+    setFocusTimeAutoDeclineMode(
+        QString::fromLatin1(declines ? editor::kDeclineOnlyNew : editor::kDeclineNone));
 }
 
 void EventEditorModel::setOutOfOfficeDeclinesMeetings(bool declines) {

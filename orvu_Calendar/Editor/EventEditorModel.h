@@ -187,8 +187,9 @@ public:
 
     EventEditorModel(std::shared_ptr<Event> event, Date defaultDate, std::optional<Date> defaultEndDate,
                      bool defaultIsAllDay, EventEditorEventType initialEventType, QString initialTitle,
-                     QList<std::shared_ptr<Calendar>> calendars, std::shared_ptr<CalendarRepository> repository,
-                     Environment environment, QObject* parent = nullptr);
+                     QList<std::shared_ptr<Calendar>> calendars,
+                     std::shared_ptr<CalendarRepository> repository, Environment environment,
+                     QObject* parent = nullptr);
     ~EventEditorModel() override;
 
     // ---- Plain state ----
@@ -204,16 +205,20 @@ public:
     bool finishesOnSave() const { return m_finishesOnSave; }
     void setFinishesOnSave(bool value) { m_finishesOnSave = value; }
     // Awaited after a task save (the sheet asks the sync manager for a cycle).
-    void setPerformTaskSync(std::function<QCoro::Task<void>()> action) { m_performTaskSync = std::move(action); }
+    void setPerformTaskSync(std::function<QCoro::Task<void>()> action) {
+        m_performTaskSync = std::move(action);
+    }
     // Called with the new task item's identifier (the inspector).
     void setOnTaskCreated(std::function<void(const QString&)> action) { m_onTaskCreated = std::move(action); }
     const std::optional<QString>& sendUpdatesOverride() const { return m_sendUpdatesOverride; }
     void setSendUpdatesOverride(std::optional<QString> value) { m_sendUpdatesOverride = std::move(value); }
 
     // ---- Observed fields ----
+    // clang-format off
 #define ORVU_EDITOR_FIELD(Type, name, setter)                              \
     const Type& name() const { return m_##name; }                          \
     void setter(const Type& value) { assign(m_##name, value, Field::name); }
+    // clang-format on
     ORVU_EDITOR_FIELD(bool, isSavingTask, setIsSavingTask)
     ORVU_EDITOR_FIELD(bool, didFinish, setDidFinish)
     ORVU_EDITOR_FIELD(EventEditorEventType, selectedEventType, setSelectedEventType)
@@ -252,7 +257,8 @@ public:
     ORVU_EDITOR_FIELD(EventEditorWorkingLocationType, workingLocationType, setWorkingLocationType)
     ORVU_EDITOR_FIELD(QString, workingLocationCustomLabel, setWorkingLocationCustomLabel)
     ORVU_EDITOR_FIELD(QString, workingLocationOfficeLabel, setWorkingLocationOfficeLabel)
-    ORVU_EDITOR_FIELD(std::optional<QString>, workingLocationOfficeBuildingID, setWorkingLocationOfficeBuildingID)
+    ORVU_EDITOR_FIELD(std::optional<QString>, workingLocationOfficeBuildingID,
+                      setWorkingLocationOfficeBuildingID)
     ORVU_EDITOR_FIELD(std::optional<QString>, workingLocationOfficeFloorID, setWorkingLocationOfficeFloorID)
     ORVU_EDITOR_FIELD(std::optional<QString>, workingLocationOfficeFloorSectionID,
                       setWorkingLocationOfficeFloorSectionID)
@@ -278,7 +284,8 @@ public:
     // Where each picked guest came from, by lower-cased address.
     ORVU_EDITOR_FIELD(ContactSources, contactSources, setContactSources)
     ORVU_EDITOR_FIELD(bool, smartInputCanApply, setSmartInputCanApply)
-    ORVU_EDITOR_FIELD(QList<EventEditorSmartInputPatch::Field>, smartInputAppliedFields, setSmartInputAppliedFields)
+    ORVU_EDITOR_FIELD(QList<EventEditorSmartInputPatch::Field>, smartInputAppliedFields,
+                      setSmartInputAppliedFields)
     ORVU_EDITOR_FIELD(std::optional<QString>, smartInputRawPhrase, setSmartInputRawPhrase)
     ORVU_EDITOR_FIELD(std::optional<QString>, smartInputAutoTitle, setSmartInputAutoTitle)
     ORVU_EDITOR_FIELD(std::optional<QString>, smartInputGuestMessage, setSmartInputGuestMessage)
@@ -286,9 +293,13 @@ public:
 #undef ORVU_EDITOR_FIELD
 
     // Every write notifies, equal or not.
-    const QList<EventAttendee>& attendees() const { return m_attendees; }
+    const QList<EventAttendee>& attendees() const {
+        return m_attendees;
+    }
     void setAttendees(QList<EventAttendee> value);
-    const std::optional<EventEditorMapCoordinate>& mapCoordinate() const { return m_mapCoordinate; }
+    const std::optional<EventEditorMapCoordinate>& mapCoordinate() const {
+        return m_mapCoordinate;
+    }
     void setMapCoordinate(std::optional<EventEditorMapCoordinate> value);
 
     // Present exactly while a sentence is applied; every write notifies.
@@ -299,7 +310,9 @@ public:
 
     // The repeat rule being edited; one draft for the model's life unless
     // replaced. Replacing it by another object notifies, even an identical one.
-    EventEditorRecurrenceDraft& recurrenceState() const { return *m_recurrenceState; }
+    EventEditorRecurrenceDraft& recurrenceState() const {
+        return *m_recurrenceState;
+    }
     void setRecurrenceState(std::shared_ptr<EventEditorRecurrenceDraft> draft);
 
     // ---- Loading (EventEditorModelLoad.cpp) ----
@@ -336,9 +349,13 @@ public:
     bool focusTimeAutoDeclineEnabled() const;
     bool outOfOfficeAutoDeclineEnabled() const;
     // Writing true chooses the kind's declining mode, false "declineNone".
-    bool focusTimeDeclinesMeetings() const { return focusTimeAutoDeclineEnabled(); }
+    bool focusTimeDeclinesMeetings() const {
+        return focusTimeAutoDeclineEnabled();
+    }
     void setFocusTimeDeclinesMeetings(bool declines);
-    bool outOfOfficeDeclinesMeetings() const { return outOfOfficeAutoDeclineEnabled(); }
+    bool outOfOfficeDeclinesMeetings() const {
+        return outOfOfficeAutoDeclineEnabled();
+    }
     void setOutOfOfficeDeclinesMeetings(bool declines);
 
     void moveStartDate(const QString& fromTimeZone, const QString& toTimeZone);
@@ -396,7 +413,8 @@ public:
     void updateMapPreview(const QString& location);
     // The line under a room suggestion: its building's address, else its
     // location summary, else none.
-    static std::optional<QString> roomLocationText(const DirectoryRoom& room, const DirectoryRoomCache& cache);
+    static std::optional<QString> roomLocationText(const DirectoryRoom& room,
+                                                   const DirectoryRoomCache& cache);
 
     // ---- Smart input (EventEditorModelSmartInput.cpp) ----
 
@@ -405,12 +423,14 @@ public:
     QuickAddFactsEngine& smartInputFacts();
     // Only a new regular event reads its title as a sentence.
     bool smartInputEnabled() const;
-    std::optional<std::pair<EventDraft, EventEditorSmartInputPatch>> parseSmartInput(const QString& text) const;
+    std::optional<std::pair<EventDraft, EventEditorSmartInputPatch>> parseSmartInput(
+        const QString& text) const;
     void refreshSmartInputCanApply(const QString& text);
     void applyInitialTitleAsSmartInput();
     // Return in the title field: true when a sentence was applied (else the caller saves).
     bool applySmartInput();
-    void applySmartInputPatch(const EventEditorSmartInputPatch& patch, const EventDraft& draft, const QString& text);
+    void applySmartInputPatch(const EventEditorSmartInputPatch& patch, const EventDraft& draft,
+                              const QString& text);
     // A refined title replaces the title only while the title is still the one smart input wrote.
     void applyRefinedTitle(const PartialDraft& partial);
     void undoSmartInput();
@@ -480,7 +500,15 @@ Q_SIGNALS:
     void changed(EventEditorModel::Field field);
 
 private:
-    enum class SeriesLoad { recurrenceOnly, birthday, workingLocation, focusTime, outOfOffice, complete, recurring };
+    enum class SeriesLoad {
+        recurrenceOnly,
+        birthday,
+        workingLocation,
+        focusTime,
+        outOfOffice,
+        complete,
+        recurring
+    };
 
     template <typename T>
     void assign(T& member, const T& value, Field field) {
@@ -507,7 +535,8 @@ private:
                                            std::shared_ptr<Event> edited,
                                            std::shared_ptr<CalendarRepository> repository,
                                            CancellationToken token);
-    static QCoro::Task<void> runRecurrenceReload(QPointer<EventEditorModel> model, std::shared_ptr<Event> event,
+    static QCoro::Task<void> runRecurrenceReload(QPointer<EventEditorModel> model,
+                                                 std::shared_ptr<Event> event,
                                                  std::shared_ptr<CalendarRepository> repository);
     static QCoro::Task<void> runContactSearch(QPointer<EventEditorModel> model,
                                               std::shared_ptr<ContactsService> contacts, QString query,
@@ -519,8 +548,8 @@ private:
     void stopSmartInputWork();
     void writeGuestMatch(const QList<ResolvedAttendee>& resolved);
     static QCoro::Task<void> runGuestMatch(QPointer<EventEditorModel> model, EventDraft draft, QString text,
-                                           std::shared_ptr<ContactsService> contacts, std::optional<QString> account,
-                                           CancellationToken token);
+                                           std::shared_ptr<ContactsService> contacts,
+                                           std::optional<QString> account, CancellationToken token);
     struct TaskDraft {
         QString accountEmail;
         QString listGoogleID;
@@ -530,7 +559,8 @@ private:
         std::optional<std::pair<Date, qint64>> schedule;  // start and minutes
     };
     static QCoro::Task<void> runTaskSave(QPointer<EventEditorModel> model, TaskDraft draft,
-                                         std::shared_ptr<CalendarRepository> repository, Environment environment);
+                                         std::shared_ptr<CalendarRepository> repository,
+                                         Environment environment);
     void finishSeriesLoad(SeriesLoad load, const std::shared_ptr<Event>& edited,
                           const std::shared_ptr<Event>& master);
 

@@ -27,7 +27,8 @@ GregorianCalendar EventEditorModel::systemCalendar() const {
 }
 
 Date EventEditorModel::addingDays(const GregorianCalendar& calendar, int days, Date date) const {
-    return calendar.adding(CalendarComponent::Day, days, date).value_or(date.addingSeconds(days * kSecondsPerDay));
+    return calendar.adding(CalendarComponent::Day, days, date)
+        .value_or(date.addingSeconds(days * kSecondsPerDay));
 }
 
 // The start's day in the editor calendar plus `hour` hours.
@@ -40,10 +41,10 @@ Date EventEditorModel::atHour(int hour) const {
 // The start's day at the time of day `timeSource` has, both in the editor calendar.
 Date EventEditorModel::dayOfStartAtTimeOf(Date timeSource, Date fallback) const {
     const GregorianCalendar calendar = editorCalendar();
-    const DateComponents time = calendar.components(
-        CalendarComponent::Hour | CalendarComponent::Minute | CalendarComponent::Second |
-            CalendarComponent::Nanosecond,
-        timeSource);
+    const DateComponents time =
+        calendar.components(CalendarComponent::Hour | CalendarComponent::Minute | CalendarComponent::Second |
+                                CalendarComponent::Nanosecond,
+                            timeSource);
     DateComponents joined = calendar.components(
         CalendarComponent::Era | CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day,
         m_startDate);
@@ -63,8 +64,10 @@ void EventEditorModel::allDayDidChange(bool from, bool to) {
     if (from == to) return;
     if (to) {
         setPreviousTimedStartDate(m_startDate);
-        setPreviousTimedDuration(editor::atLeast(m_endDate.secondsSince(m_startDate), kRegularDurationFloorSeconds));
-        const auto dates = EventEditorDateNormalizer::normalizedAllDayDates(m_startDate, m_endDate, systemCalendar());
+        setPreviousTimedDuration(
+            editor::atLeast(m_endDate.secondsSince(m_startDate), kRegularDurationFloorSeconds));
+        const auto dates =
+            EventEditorDateNormalizer::normalizedAllDayDates(m_startDate, m_endDate, systemCalendar());
         setStartDate(dates.start);
         setPreviousStartDate(dates.start);
         setEndDate(dates.end);
@@ -72,7 +75,8 @@ void EventEditorModel::allDayDidChange(bool from, bool to) {
     }
     if (m_previousTimedStartDate)
         setStartDate(dayOfStartAtTimeOf(*m_previousTimedStartDate, *m_previousTimedStartDate));
-    setEndDate(m_startDate.addingSeconds(editor::atLeast(m_previousTimedDuration, kRegularDurationFloorSeconds)));
+    setEndDate(
+        m_startDate.addingSeconds(editor::atLeast(m_previousTimedDuration, kRegularDurationFloorSeconds)));
     setPreviousStartDate(m_startDate);
 }
 
@@ -98,8 +102,8 @@ void EventEditorModel::setAllDayEndDay(Date day) {
 
 void EventEditorModel::moveAllDayStart(Date day) {
     const GregorianCalendar calendar = editorCalendar();
-    const std::optional<int> counted = calendar.difference(CalendarComponent::Day, calendar.startOfDay(m_startDate),
-                                                           calendar.startOfDay(m_endDate));
+    const std::optional<int> counted = calendar.difference(
+        CalendarComponent::Day, calendar.startOfDay(m_startDate), calendar.startOfDay(m_endDate));
     const int days = counted && *counted >= 2 ? *counted : 1;
     const Date start = calendar.startOfDay(day);
     setStartDate(start);
@@ -110,7 +114,8 @@ void EventEditorModel::moveAllDayStart(Date day) {
 
 void EventEditorModel::normalizeDatesForSave() {
     if (m_isAllDay) {
-        const auto dates = EventEditorDateNormalizer::normalizedAllDayDates(m_startDate, m_endDate, systemCalendar());
+        const auto dates =
+            EventEditorDateNormalizer::normalizedAllDayDates(m_startDate, m_endDate, systemCalendar());
         setStartDate(dates.start);
         setEndDate(dates.end);
     } else {
@@ -118,7 +123,8 @@ void EventEditorModel::normalizeDatesForSave() {
             setEndDate(m_startDate.addingSeconds(editor::atLeast(m_previousTimedDuration, 0) > 0
                                                      ? m_previousTimedDuration
                                                      : kRegularDurationFloorSeconds));
-        setPreviousTimedDuration(editor::atLeast(m_endDate.secondsSince(m_startDate), kRegularDurationFloorSeconds));
+        setPreviousTimedDuration(
+            editor::atLeast(m_endDate.secondsSince(m_startDate), kRegularDurationFloorSeconds));
     }
     setPreviousStartDate(m_startDate);
 }

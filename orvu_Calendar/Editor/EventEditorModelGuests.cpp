@@ -47,9 +47,10 @@ void EventEditorModel::addGuest(const ContactsService::ContactSuggestion& sugges
     const QString email = suggestion.email.toLower();
     if (hasGuest(m_attendees, email)) return;
     QList<EventAttendee> attendees = m_attendees;
-    attendees.append(EventAttendee(suggestion.email, {},
-                                   suggestion.name.isEmpty() ? std::nullopt : std::optional<QString>(suggestion.name),
-                                   {}, {}, {}, {}, {}));
+    attendees.append(
+        EventAttendee(suggestion.email, {},
+                      suggestion.name.isEmpty() ? std::nullopt : std::optional<QString>(suggestion.name), {},
+                      {}, {}, {}, {}));
     setAttendees(std::move(attendees));
     auto sources = m_contactSources;
     sources[email].insert(suggestion.source);
@@ -74,7 +75,8 @@ void EventEditorModel::addRoom(const std::shared_ptr<DirectoryRoom>& room) {
     setRoomSuggestions({});
 }
 
-std::optional<QString> EventEditorModel::roomLocationText(const DirectoryRoom& room, const DirectoryRoomCache& cache) {
+std::optional<QString> EventEditorModel::roomLocationText(const DirectoryRoom& room,
+                                                          const DirectoryRoomCache& cache) {
     if (auto address = cache.address(room.accountEmail(), room.buildingID())) return address;
     const QString summary = room.locationSummary();
     if (summary.isEmpty()) return std::nullopt;
@@ -93,7 +95,8 @@ void EventEditorModel::updateGuestSuggestions(const QString& query, const QStrin
 
     QList<std::shared_ptr<DirectoryRoom>> rooms;
     if (m_environment.rooms)
-        for (const auto& room : m_environment.rooms->searchRooms(query, roomAccount, context, kRoomSuggestionLimit))
+        for (const auto& room :
+             m_environment.rooms->searchRooms(query, roomAccount, context, kRoomSuggestionLimit))
             if (!excluded.contains(room->email().toLower())) rooms.append(room);
     setRoomSuggestions(rooms);
 

@@ -61,9 +61,9 @@ void EventEditorModel::applyOutOfOfficeWholeDays() {
     const GregorianCalendar calendar = editorCalendar();
     int days = 1;
     if (m_regularEventState && m_regularEventState->isAllDay) {
-        const auto counted = calendar.difference(CalendarComponent::Day,
-                                                 calendar.startOfDay(m_regularEventState->startDate),
-                                                 calendar.startOfDay(m_regularEventState->endDate));
+        const auto counted =
+            calendar.difference(CalendarComponent::Day, calendar.startOfDay(m_regularEventState->startDate),
+                                calendar.startOfDay(m_regularEventState->endDate));
         if (counted && *counted >= 2) days = *counted;
     }
     const Date day = calendar.startOfDay(m_startDate);
@@ -96,7 +96,8 @@ void EventEditorModel::normalizeOutOfOfficeDatesForSave() {
     const GregorianCalendar calendar = editorCalendar();
     if (m_outOfOfficeUsesTime) {
         if (!(m_endDate > m_startDate))
-            setEndDate(m_startDate.addingSeconds(atLeast(m_previousTimedDuration, kStatusDurationFloorSeconds)));
+            setEndDate(
+                m_startDate.addingSeconds(atLeast(m_previousTimedDuration, kStatusDurationFloorSeconds)));
     } else {
         const Date day = calendar.startOfDay(m_startDate);
         const Date endDay = calendar.startOfDay(m_endDate);
@@ -185,7 +186,8 @@ void EventEditorModel::normalizeWorkingLocationDatesForSave() {
 
 void EventEditorModel::stashRegularEventState() {
     if (m_regularEventState) return;
-    setRegularEventState(EventEditorRegularEventState{m_startDate, m_endDate, m_isAllDay, m_transparency, m_visibility});
+    setRegularEventState(
+        EventEditorRegularEventState{m_startDate, m_endDate, m_isAllDay, m_transparency, m_visibility});
 }
 
 void EventEditorModel::restoreRegularEventState() {
@@ -197,7 +199,8 @@ void EventEditorModel::restoreRegularEventState() {
     setTransparency(kept.transparency);
     setVisibility(kept.visibility);
     setPreviousStartDate(kept.startDate);
-    setPreviousTimedDuration(atLeast(kept.endDate.secondsSince(kept.startDate), kRegularDurationFloorSeconds));
+    setPreviousTimedDuration(
+        atLeast(kept.endDate.secondsSince(kept.startDate), kRegularDurationFloorSeconds));
     m_recurrenceState->updateCalendar(editorCalendar());
     m_recurrenceState->updateStartDate(kept.startDate);
     m_recurrenceState->updateAllDay(kept.isAllDay);
@@ -205,38 +208,41 @@ void EventEditorModel::restoreRegularEventState() {
 }
 
 void EventEditorModel::eventTypeDidChange(EventEditorEventType from, EventEditorEventType to) {
-    if (to == EventEditorEventType::event) refreshSmartInputCanApply(m_title);
-    else clearSmartInput(false);
+    if (to == EventEditorEventType::event)
+        refreshSmartInputCanApply(m_title);
+    else
+        clearSmartInput(false);
     switch (to) {
-    case EventEditorEventType::event:
-        clearAutomaticTitle();
-        restoreRegularEventState();
-        return;
-    case EventEditorEventType::task:
-        clearAutomaticTitle();
-        stashRegularEventState();
-        return;
-    case EventEditorEventType::focusTime:
-        stashRegularEventState();
-        applyAutomaticTitle(editor::translated("Focus time"));
-        applyFocusTimeSchedule(from != EventEditorEventType::event);
-        return;
-    case EventEditorEventType::outOfOffice:
-        stashRegularEventState();
-        applyAutomaticTitle(editor::translated("Out of office"));
-        applyOutOfOfficeWholeDays();
-        return;
-    case EventEditorEventType::workingLocation:
-        stashRegularEventState();
-        clearAutomaticTitle();
-        applyWorkingLocationDefaults();
-        return;
-    case EventEditorEventType::birthday:
-        clearAutomaticTitle();
-        stashRegularEventState();
-        applyBirthdaySchedule();
-        if (const auto primary = primaryCalendarForSelectedAccount()) setSelectedCalendarID(primary->googleID());
-        return;
+        case EventEditorEventType::event:
+            clearAutomaticTitle();
+            restoreRegularEventState();
+            return;
+        case EventEditorEventType::task:
+            clearAutomaticTitle();
+            stashRegularEventState();
+            return;
+        case EventEditorEventType::focusTime:
+            stashRegularEventState();
+            applyAutomaticTitle(editor::translated("Focus time"));
+            applyFocusTimeSchedule(from != EventEditorEventType::event);
+            return;
+        case EventEditorEventType::outOfOffice:
+            stashRegularEventState();
+            applyAutomaticTitle(editor::translated("Out of office"));
+            applyOutOfOfficeWholeDays();
+            return;
+        case EventEditorEventType::workingLocation:
+            stashRegularEventState();
+            clearAutomaticTitle();
+            applyWorkingLocationDefaults();
+            return;
+        case EventEditorEventType::birthday:
+            clearAutomaticTitle();
+            stashRegularEventState();
+            applyBirthdaySchedule();
+            if (const auto primary = primaryCalendarForSelectedAccount())
+                setSelectedCalendarID(primary->googleID());
+            return;
     }
 }
 

@@ -92,7 +92,8 @@ void EventEditorModel::load() {
         m_recurrenceState->load(QString(), m_startDate, m_isAllDay, editorCalendar());
         if (m_initialEventType == EventEditorEventType::workingLocation) applyWorkingLocationDefaults();
         if (m_selectedEventType == EventEditorEventType::event &&
-            m_environment.defaults->boolValue(QString::fromLatin1(GoogleAlignedPreference::addMeetToNewEvents)))
+            m_environment.defaults->boolValue(
+                QString::fromLatin1(GoogleAlignedPreference::addMeetToNewEvents)))
             setConferenceOption(EventEditorConferenceOption::googleMeet);
         return;
     }
@@ -117,13 +118,15 @@ void EventEditorModel::load() {
     setInitialAttendeeEmails(editor::normalizedEmails(m_attendees));
     setTransparency(event.transparency().value_or(QStringLiteral("opaque")));
     setVisibility(event.visibility().value_or(QStringLiteral("default")));
-    setFocusTimeAutoDeclineMode(event.focusTimeAutoDeclineMode().value_or(QString::fromLatin1(editor::kDeclineOnlyNew)));
+    setFocusTimeAutoDeclineMode(
+        event.focusTimeAutoDeclineMode().value_or(QString::fromLatin1(editor::kDeclineOnlyNew)));
     setFocusTimeDeclineMessage(
         event.focusTimeDeclineMessage().value_or(editor::translated("Declined because I need to focus")));
     setFocusTimeDoNotDisturb(event.focusTimeChatStatus() == QLatin1String("doNotDisturb"));
-    setOutOfOfficeAutoDeclineMode(event.outOfOfficeAutoDeclineMode().value_or(QString::fromLatin1(editor::kDeclineAll)));
-    setOutOfOfficeDeclineMessage(
-        event.outOfOfficeDeclineMessage().value_or(editor::translated("Declined because I am out of office")));
+    setOutOfOfficeAutoDeclineMode(
+        event.outOfOfficeAutoDeclineMode().value_or(QString::fromLatin1(editor::kDeclineAll)));
+    setOutOfOfficeDeclineMessage(event.outOfOfficeDeclineMessage().value_or(
+        editor::translated("Declined because I am out of office")));
     if (event.eventType() == QLatin1String("outOfOffice")) {
         setOutOfOfficeUsesTime(!spansWholeDays(event.startDate(), event.endDate()));
         if (!event.visibility()) setVisibility(QStringLiteral("public"));
@@ -150,7 +153,8 @@ void EventEditorModel::load() {
     setGuestsCanSeeOtherGuests(event.guestsCanSeeOtherGuests());
     if (const auto link = event.conferenceLink()) {
         setManualConferenceLink(*link);
-    } else if (const auto found = ConferenceLinkResolver::extract({event.eventDescription(), event.location()})) {
+    } else if (const auto found =
+                   ConferenceLinkResolver::extract({event.eventDescription(), event.location()})) {
         setManualConferenceLink(*found);
     }
     const EventEditorConferenceOption option =
@@ -188,7 +192,8 @@ void EventEditorModel::applyDefaultCalendar() {
         return;
     }
     if (!m_selectedCalendarID.isEmpty()) return;
-    const QString preferred = m_environment.defaults->string(QString::fromLatin1(kDefaultCalendarKey)).value_or(QString());
+    const QString preferred =
+        m_environment.defaults->string(QString::fromLatin1(kDefaultCalendarKey)).value_or(QString());
     const auto editable = editableCalendars();
     for (const auto& calendar : editable)
         if (calendar->googleID() == preferred) {

@@ -36,15 +36,17 @@ void EventEditorModel::refuse(const QString& message) {
     setShowRecurringMasterError(true);
 }
 
-void EventEditorModel::updateSeries(const std::shared_ptr<Event>& master, const QString& sendUpdates,
-                                    const EventSnapshot& previous, const std::shared_ptr<Calendar>& destination,
-                                    const QList<std::pair<std::shared_ptr<Event>, EventSnapshot>>& occurrences) {
+void EventEditorModel::updateSeries(
+    const std::shared_ptr<Event>& master, const QString& sendUpdates, const EventSnapshot& previous,
+    const std::shared_ptr<Calendar>& destination,
+    const QList<std::pair<std::shared_ptr<Event>, EventSnapshot>>& occurrences) {
     // The repository refuses synchronously and then puts the master back
     // itself; the occurrences this save changed go back here, so nothing of
     // the refused edit waits in the context for the next save.
     bool refused = false;
     const NotificationCenter::Token watch = m_repository->notificationCenter().addObserver(
-        QString::fromLatin1(CalendarRepository::kEventActionFailed), [&refused](const Notification&) { refused = true; });
+        QString::fromLatin1(CalendarRepository::kEventActionFailed),
+        [&refused](const Notification&) { refused = true; });
     m_repository->updateEvent(master, sendUpdates, previous, destination);
     if (!refused) return;
     for (const auto& [occurrence, before] : occurrences) before.apply(*occurrence);
@@ -57,8 +59,10 @@ void EventEditorModel::save() {
     if (title.isEmpty() && !fromGmail && !isWorkingLocation()) return;
 
     if (!m_event) {
-        if (m_selectedEventType == EventEditorEventType::task) saveTask(title);
-        else createNewEvent(title);
+        if (m_selectedEventType == EventEditorEventType::task)
+            saveTask(title);
+        else
+            createNewEvent(title);
         return;
     }
     const std::shared_ptr<Event> event = m_event;
@@ -69,8 +73,9 @@ void EventEditorModel::save() {
             return;
         }
         if (event->isRecurring() && event->isAllDay() != m_isAllDay) {
-            refuse(editor::translated("Changing All Day for an entire Working Location series isn’t supported yet. "
-                                      "No changes were saved."));
+            refuse(editor::translated(
+                "Changing All Day for an entire Working Location series isn’t supported yet. "
+                "No changes were saved."));
             return;
         }
         if (needsCompleteSeries(*event, *m_recurrenceState)) {
@@ -90,11 +95,14 @@ void EventEditorModel::save() {
             return;
         }
         const bool focus = isFocusTime();
-        if (focus) applyFocusTimeSchedule(false);
-        else normalizeOutOfOfficeDatesForSave();
+        if (focus)
+            applyFocusTimeSchedule(false);
+        else
+            normalizeOutOfOfficeDatesForSave();
         const EventSnapshot previous = EventSnapshot::capture(*event);
-        applyStatusEdits(*event, true,
-                         focus ? &EventEditorModel::writeFocusTimeFields : &EventEditorModel::writeOutOfOfficeFields);
+        applyStatusEdits(
+            *event, true,
+            focus ? &EventEditorModel::writeFocusTimeFields : &EventEditorModel::writeOutOfOfficeFields);
         m_repository->updateEvent(event, QStringLiteral("none"), previous);
         finish();
         return;
@@ -120,8 +128,9 @@ void EventEditorModel::save() {
         return;
     }
     if (event->isRecurring() && event->isAllDay() != m_isAllDay) {
-        refuse(editor::translated("Changing All Day for an entire recurring series isn’t supported yet. No changes "
-                                  "were saved. Keep All Day unchanged and save again."));
+        refuse(editor::translated(
+            "Changing All Day for an entire recurring series isn’t supported yet. No changes "
+            "were saved. Keep All Day unchanged and save again."));
         return;
     }
     if (needsCompleteSeries(*event, *m_recurrenceState)) {
@@ -148,10 +157,14 @@ bool EventEditorModel::commit(std::optional<CommitScope> scope) {
         return true;
     }
     if (scope == CommitScope::allEvents) {
-        if (isWorkingLocation()) saveWorkingLocationSeries(m_event);
-        else if (isFocusTime()) saveFocusTimeSeries(m_event);
-        else if (isOutOfOffice()) saveOutOfOfficeSeries(m_event);
-        else saveRecurringSeries(m_event);
+        if (isWorkingLocation())
+            saveWorkingLocationSeries(m_event);
+        else if (isFocusTime())
+            saveFocusTimeSeries(m_event);
+        else if (isOutOfOffice())
+            saveOutOfOfficeSeries(m_event);
+        else
+            saveRecurringSeries(m_event);
         return true;
     }
     if (!scope) return false;

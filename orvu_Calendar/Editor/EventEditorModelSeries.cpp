@@ -32,7 +32,8 @@ const char* loadFailureText(int load) {
 }  // namespace
 
 bool EventEditorModel::saveRecurrenceToSeries() {
-    if (!m_event || !m_event->recurringEventID() || isSaveDisabled() || m_isResolvingRecurringMaster) return false;
+    if (!m_event || !m_event->recurringEventID() || isSaveDisabled() || m_isResolvingRecurringMaster)
+        return false;
     startSeriesLoad(SeriesLoad::recurrenceOnly, m_event);
     return true;
 }
@@ -94,83 +95,87 @@ void EventEditorModel::finishSeriesLoad(SeriesLoad load, const std::shared_ptr<E
                                         const std::shared_ptr<Event>& master) {
     const GregorianCalendar seriesCalendar = editorCalendar();
     const auto seriesDates = [&](Date editedEnd, bool isAllDay) {
-        return EventEditorDateNormalizer::recurringSeriesDates(master->startDate(), master->endDate(), m_startDate,
-                                                               editedEnd, isAllDay, nullptr, seriesCalendar);
+        return EventEditorDateNormalizer::recurringSeriesDates(master->startDate(), master->endDate(),
+                                                               m_startDate, editedEnd, isAllDay, nullptr,
+                                                               seriesCalendar);
     };
     switch (load) {
-    case SeriesLoad::recurrenceOnly: {
-        const EventSnapshot previous = EventSnapshot::capture(*master);
-        const QString rule = m_recurrenceState->rule();
-        master->replaceRecurrenceRule(rule.isEmpty() ? std::nullopt : std::optional<QString>(rule));
-        m_repository->updateEvent(master, QStringLiteral("none"), previous);
-        return;
-    }
-    case SeriesLoad::birthday:
-        applyBirthdayEdits(*master, edited->hasReadOnlyBirthdayDate() || master->hasReadOnlyBirthdayDate());
-        m_repository->updateEvent(master, QStringLiteral("none"));
-        finish();
-        return;
-    case SeriesLoad::workingLocation: {
-        if (master->isAllDay() != m_isAllDay) {
-            refuse(editor::translated("Changing All Day for an entire Working Location series isn’t supported "
-                                      "yet. No changes were saved."));
+        case SeriesLoad::recurrenceOnly: {
+            const EventSnapshot previous = EventSnapshot::capture(*master);
+            const QString rule = m_recurrenceState->rule();
+            master->replaceRecurrenceRule(rule.isEmpty() ? std::nullopt : std::optional<QString>(rule));
+            m_repository->updateEvent(master, QStringLiteral("none"), previous);
             return;
         }
-        normalizeWorkingLocationDatesForSave();
-        const EventSnapshot previous = EventSnapshot::capture(*master);
-        const auto dates = seriesDates(m_endDate, m_isAllDay);
-        master->setStartDate(dates.start);
-        master->setEndDate(dates.end);
-        master->setIsAllDay(m_isAllDay);
-        writeWorkingLocationFields(*master, true);
-        m_repository->updateEvent(master, QStringLiteral("none"), previous);
-        finish();
-        return;
-    }
-    case SeriesLoad::focusTime: {
-        const EventSnapshot previous = EventSnapshot::capture(*master);
-        const Date shortest = m_startDate.addingSeconds(kStatusDurationFloorSeconds);
-        const auto dates = seriesDates(m_endDate > shortest ? m_endDate : shortest, false);
-        master->setTitle(editor::trimmedSpacesAndTabs(m_title));
-        master->setStartDate(dates.start);
-        master->setEndDate(dates.end);
-        master->setIsAllDay(false);
-        writeFocusTimeFields(*master, true);
-        m_repository->updateEvent(master, QStringLiteral("none"), previous);
-        finish();
-        return;
-    }
-    case SeriesLoad::outOfOffice: {
-        normalizeOutOfOfficeDatesForSave();
-        const EventSnapshot previous = EventSnapshot::capture(*master);
-        const auto dates = seriesDates(m_endDate, !m_outOfOfficeUsesTime);
-        master->setTitle(editor::trimmedSpacesAndTabs(m_title));
-        master->setStartDate(dates.start);
-        master->setEndDate(dates.end);
-        master->setIsAllDay(false);
-        writeOutOfOfficeFields(*master, true);
-        m_repository->updateEvent(master, QStringLiteral("none"), previous);
-        finish();
-        return;
-    }
-    case SeriesLoad::complete:
-    case SeriesLoad::recurring: {
-        if (master->isAllDay() != m_isAllDay) {
-            refuse(editor::translated(
-                load == SeriesLoad::complete
-                    ? "Changing All Day for an entire recurring series isn’t supported yet. No changes were saved."
-                    : "Changing All Day for an entire recurring series isn’t supported yet. No changes were saved. "
-                      "Choose This event only to change a single occurrence."));
+        case SeriesLoad::birthday:
+            applyBirthdayEdits(*master,
+                               edited->hasReadOnlyBirthdayDate() || master->hasReadOnlyBirthdayDate());
+            m_repository->updateEvent(master, QStringLiteral("none"));
+            finish();
+            return;
+        case SeriesLoad::workingLocation: {
+            if (master->isAllDay() != m_isAllDay) {
+                refuse(editor::translated(
+                    "Changing All Day for an entire Working Location series isn’t supported "
+                    "yet. No changes were saved."));
+                return;
+            }
+            normalizeWorkingLocationDatesForSave();
+            const EventSnapshot previous = EventSnapshot::capture(*master);
+            const auto dates = seriesDates(m_endDate, m_isAllDay);
+            master->setStartDate(dates.start);
+            master->setEndDate(dates.end);
+            master->setIsAllDay(m_isAllDay);
+            writeWorkingLocationFields(*master, true);
+            m_repository->updateEvent(master, QStringLiteral("none"), previous);
+            finish();
             return;
         }
-        normalizeDatesForSave();
-        const EventSnapshot previous = EventSnapshot::capture(*master);
-        applySeriesEdits(*master);
-        const auto occurrences = propagateSeriesEdits(*master);
-        updateSeries(master, sendUpdates(), previous, targetCalendar(), occurrences);
-        finish();
-        return;
-    }
+        case SeriesLoad::focusTime: {
+            const EventSnapshot previous = EventSnapshot::capture(*master);
+            const Date shortest = m_startDate.addingSeconds(kStatusDurationFloorSeconds);
+            const auto dates = seriesDates(m_endDate > shortest ? m_endDate : shortest, false);
+            master->setTitle(editor::trimmedSpacesAndTabs(m_title));
+            master->setStartDate(dates.start);
+            master->setEndDate(dates.end);
+            master->setIsAllDay(false);
+            writeFocusTimeFields(*master, true);
+            m_repository->updateEvent(master, QStringLiteral("none"), previous);
+            finish();
+            return;
+        }
+        case SeriesLoad::outOfOffice: {
+            normalizeOutOfOfficeDatesForSave();
+            const EventSnapshot previous = EventSnapshot::capture(*master);
+            const auto dates = seriesDates(m_endDate, !m_outOfOfficeUsesTime);
+            master->setTitle(editor::trimmedSpacesAndTabs(m_title));
+            master->setStartDate(dates.start);
+            master->setEndDate(dates.end);
+            master->setIsAllDay(false);
+            writeOutOfOfficeFields(*master, true);
+            m_repository->updateEvent(master, QStringLiteral("none"), previous);
+            finish();
+            return;
+        }
+        case SeriesLoad::complete:
+        case SeriesLoad::recurring: {
+            if (master->isAllDay() != m_isAllDay) {
+                refuse(editor::translated(load == SeriesLoad::complete
+                                              ? "Changing All Day for an entire recurring series isn’t "
+                                                "supported yet. No changes were saved."
+                                              : "Changing All Day for an entire recurring series isn’t "
+                                                "supported yet. No changes were saved. "
+                                                "Choose This event only to change a single occurrence."));
+                return;
+            }
+            normalizeDatesForSave();
+            const EventSnapshot previous = EventSnapshot::capture(*master);
+            applySeriesEdits(*master);
+            const auto occurrences = propagateSeriesEdits(*master);
+            updateSeries(master, sendUpdates(), previous, targetCalendar(), occurrences);
+            finish();
+            return;
+        }
     }
 }
 

@@ -41,7 +41,8 @@ QString joinedNames(const QStringList& names) {
 // ---- The lazily made services ----
 
 QuickAddService& EventEditorModel::smartInputService() {
-    if (!m_smartInputService) m_smartInputService = std::make_unique<QuickAddService>(m_environment.sentenceParser);
+    if (!m_smartInputService)
+        m_smartInputService = std::make_unique<QuickAddService>(m_environment.sentenceParser);
     return *m_smartInputService;
 }
 
@@ -96,7 +97,8 @@ std::optional<std::pair<EventDraft, EventEditorSmartInputPatch>> EventEditorMode
 }
 
 void EventEditorModel::refreshSmartInputCanApply(const QString& text) {
-    setSmartInputCanApply(smartInputEnabled() && !m_smartInputUndoSnapshot && parseSmartInput(text).has_value());
+    setSmartInputCanApply(smartInputEnabled() && !m_smartInputUndoSnapshot &&
+                          parseSmartInput(text).has_value());
 }
 
 void EventEditorModel::applyInitialTitleAsSmartInput() {
@@ -105,7 +107,8 @@ void EventEditorModel::applyInitialTitleAsSmartInput() {
 }
 
 bool EventEditorModel::applySmartInput() {
-    if (m_event || m_selectedEventType != EventEditorEventType::event || m_smartInputUndoSnapshot) return false;
+    if (m_event || m_selectedEventType != EventEditorEventType::event || m_smartInputUndoSnapshot)
+        return false;
     auto parsed = parseSmartInput(m_title);
     if (!parsed) return false;
     const QString text = m_title;
@@ -183,7 +186,8 @@ void EventEditorModel::applySmartInputPatch(const EventEditorSmartInputPatch& pa
         }
     if (!defaultCalendarID && !m_calendars.isEmpty()) defaultCalendarID = m_calendars.first()->id();
     service.refine(text, m_environment.clock->now(), selectedZone(),
-                   std::vector<std::shared_ptr<Calendar>>(m_calendars.begin(), m_calendars.end()), defaultCalendarID);
+                   std::vector<std::shared_ptr<Calendar>>(m_calendars.begin(), m_calendars.end()),
+                   defaultCalendarID);
 }
 
 void EventEditorModel::applyRefinedTitle(const PartialDraft& partial) {
@@ -210,8 +214,8 @@ void EventEditorModel::resolveSmartInputGuests(const EventDraft& draft, const QS
     runGuestMatch(QPointer<EventEditorModel>(this), draft, text, std::move(contacts), account, token);
 }
 
-QCoro::Task<void> EventEditorModel::runGuestMatch(QPointer<EventEditorModel> model, EventDraft draft, QString text,
-                                                  std::shared_ptr<ContactsService> contacts,
+QCoro::Task<void> EventEditorModel::runGuestMatch(QPointer<EventEditorModel> model, EventDraft draft,
+                                                  QString text, std::shared_ptr<ContactsService> contacts,
                                                   std::optional<QString> account, CancellationToken token) {
     QList<ResolvedAttendee> resolved;
     try {
@@ -233,7 +237,8 @@ void EventEditorModel::writeGuestMatch(const QList<ResolvedAttendee>& resolved) 
         if (const auto* one = std::get_if<ResolvedAttendee::Resolved>(&person.status)) {
             if (hasGuestIgnoringCase(m_attendees, one->candidate.email)) continue;
             QList<EventAttendee> attendees = m_attendees;
-            attendees.append(EventAttendee(one->candidate.email, {}, one->candidate.name, {}, {}, {}, {}, {}));
+            attendees.append(
+                EventAttendee(one->candidate.email, {}, one->candidate.name, {}, {}, {}, {}, {}));
             setAttendees(std::move(attendees));
         } else if (const auto* several = std::get_if<ResolvedAttendee::Ambiguous>(&person.status)) {
             open.append(person.name);
@@ -256,7 +261,8 @@ void EventEditorModel::writeGuestMatch(const QList<ResolvedAttendee>& resolved) 
     if (open.isEmpty()) {
         setSmartInputGuestMessage(std::nullopt);
     } else if (!m_contactSuggestions.isEmpty()) {
-        setSmartInputGuestMessage(editor::translated("Choose a contact for ") + open.join(QStringLiteral(", ")));
+        setSmartInputGuestMessage(editor::translated("Choose a contact for ") +
+                                  open.join(QStringLiteral(", ")));
     } else {
         setSmartInputGuestMessage(editor::translated("Add ") + open.join(QStringLiteral(", ")) +
                                   editor::translated(" manually"));
@@ -269,7 +275,8 @@ void EventEditorModel::reportBusyGuests(const QList<ResolvedAttendee>& resolved)
         if (person.busy == ResolvedAttendee::Busy::busy) busy.append(person.name);
     if (busy.isEmpty()) return;
     smartInputFacts().setConflictChip(
-        QStringLiteral("busy"), QCoreApplication::translate("EventEditorModel", "%1 busy then").arg(joinedNames(busy)));
+        QStringLiteral("busy"),
+        QCoreApplication::translate("EventEditorModel", "%1 busy then").arg(joinedNames(busy)));
 }
 
 // ---- Undo and clearing ----
@@ -310,8 +317,10 @@ void EventEditorModel::undoSmartInput() {
     tellRecurrenceTheCalendar();
     m_recurrenceState->updateStartDate(m_startDate);
     m_recurrenceState->updateAllDay(m_isAllDay);
-    if (!m_location.isEmpty()) updateMapPreview(m_location);
-    else setMapCoordinate(std::nullopt);
+    if (!m_location.isEmpty())
+        updateMapPreview(m_location);
+    else
+        setMapCoordinate(std::nullopt);
     setSmartInputUndoSnapshot(std::nullopt);
     setSmartInputRawPhrase(std::nullopt);
     setSmartInputAutoTitle(std::nullopt);
@@ -355,13 +364,17 @@ std::optional<QString> EventEditorModel::calendarName(const QString& calendarID)
     return std::nullopt;
 }
 
-void EventEditorModel::applyQuickAddFacts(const QuickAddFacts& facts, const std::optional<QuickAddPlace>& place,
+void EventEditorModel::applyQuickAddFacts(const QuickAddFacts& facts,
+                                          const std::optional<QuickAddPlace>& place,
                                           const QHash<QString, QString>& displayNames) {
     if (facts.location != m_location) {
         setLocation(facts.location);
-        if (place) setMapCoordinate(EventEditorMapCoordinate{place->latitude, place->longitude});
-        else if (!m_location.isEmpty()) updateMapPreview(m_location);
-        else setMapCoordinate(std::nullopt);
+        if (place)
+            setMapCoordinate(EventEditorMapCoordinate{place->latitude, place->longitude});
+        else if (!m_location.isEmpty())
+            updateMapPreview(m_location);
+        else
+            setMapCoordinate(std::nullopt);
     }
     if (facts.calendarID != m_selectedCalendarID) {
         setSelectedCalendarID(facts.calendarID);
@@ -377,9 +390,9 @@ void EventEditorModel::applyQuickAddFacts(const QuickAddFacts& facts, const std:
         if (hasGuestIgnoringCase(m_attendees, email)) continue;
         QList<EventAttendee> attendees = m_attendees;
         const auto name = displayNames.constFind(email);
-        attendees.append(EventAttendee(email, {},
-                                       name == displayNames.constEnd() ? std::nullopt : std::optional<QString>(*name),
-                                       {}, {}, {}, {}, {}));
+        attendees.append(EventAttendee(
+            email, {}, name == displayNames.constEnd() ? std::nullopt : std::optional<QString>(*name), {}, {},
+            {}, {}, {}));
         setAttendees(std::move(attendees));
     }
 }

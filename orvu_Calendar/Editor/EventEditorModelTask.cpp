@@ -46,11 +46,14 @@ std::optional<EventEditorModel::TaskSlot> EventEditorModel::taskSlot() const {
     if (!m_taskHasDue) return std::nullopt;
     const GregorianCalendar calendar = systemCalendar();
     const Date day = calendar.startOfDay(m_taskDue);
-    if (!m_taskTime) return TaskSlot{day, calendar.adding(CalendarComponent::Day, 1, day).value_or(day), true};
+    if (!m_taskTime)
+        return TaskSlot{day, calendar.adding(CalendarComponent::Day, 1, day).value_or(day), true};
     const DateComponents time =
         calendar.components(CalendarComponent::Hour | CalendarComponent::Minute, *m_taskTime);
-    const Date start = calendar.dateBySettingHour(time.hour.value_or(0), time.minute.value_or(0), 0, day).value_or(day);
-    return TaskSlot{start, start.addingSeconds(60.0 * static_cast<double>(std::max<qint64>(m_taskMinutes, 1))), false};
+    const Date start =
+        calendar.dateBySettingHour(time.hour.value_or(0), time.minute.value_or(0), 0, day).value_or(day);
+    return TaskSlot{
+        start, start.addingSeconds(60.0 * static_cast<double>(std::max<qint64>(m_taskMinutes, 1))), false};
 }
 
 void EventEditorModel::saveTask(const QString& title) {
@@ -83,8 +86,8 @@ QCoro::Task<void> EventEditorModel::runTaskSave(QPointer<EventEditorModel> model
     std::optional<QString> createdID;
     try {
         const std::shared_ptr<GoogleTasksService> service = repository->tasksService(draft.accountEmail);
-        const GoogleTask created =
-            co_await service->insertTask(draft.listGoogleID, draft.title, draft.notes, draft.due, std::nullopt);
+        const GoogleTask created = co_await service->insertTask(draft.listGoogleID, draft.title, draft.notes,
+                                                                draft.due, std::nullopt);
         // Google has the task now: it is stored even when the editor is gone.
         ModelContext& context = repository->modelContext();
         auto item = std::make_shared<TaskItem>(created.id, draft.listGoogleID, draft.accountEmail, QString(),
@@ -95,8 +98,8 @@ QCoro::Task<void> EventEditorModel::runTaskSave(QPointer<EventEditorModel> model
         applyGoogleTask(created, *item);
         context.save();
         createdID = item->id();
-        NotificationCenter& center =
-            environment.notificationCenter ? *environment.notificationCenter : NotificationCenter::defaultCenter();
+        NotificationCenter& center = environment.notificationCenter ? *environment.notificationCenter
+                                                                    : NotificationCenter::defaultCenter();
         center.post(QString::fromLatin1(TaskSyncCoordinator::kTasksDidChangeNotification));
         if (draft.schedule) {
             TaskScheduleStore::setSchedule(*item, draft.schedule->first, draft.schedule->second, context,
@@ -112,7 +115,8 @@ QCoro::Task<void> EventEditorModel::runTaskSave(QPointer<EventEditorModel> model
         if (model->m_onTaskCreated) model->m_onTaskCreated(*createdID);
         model->finish();
     } else {
-        model->setTaskSaveErrorMessage(editor::translated("orvu Calendar couldn’t save the task. Please try again."));
+        model->setTaskSaveErrorMessage(
+            editor::translated("orvu Calendar couldn’t save the task. Please try again."));
     }
     if (model->m_performTaskSync) {
         const auto sync = model->m_performTaskSync;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QtCore/QCoreApplication>
-#include <cmath>
 #include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QString>
+#include <cmath>
 
 #include "OrvuCore/Event/EventAttendee.h"
 

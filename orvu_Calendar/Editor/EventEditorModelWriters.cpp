@@ -71,7 +71,8 @@ struct SharedDetails {
 }  // namespace
 
 void EventEditorModel::applyConference(Event& event) const {
-    EventEditorConferenceApplier::apply(m_conferenceOption, m_originalConferenceOption, m_manualConferenceLink, event);
+    EventEditorConferenceApplier::apply(m_conferenceOption, m_originalConferenceOption,
+                                        m_manualConferenceLink, event);
 }
 
 // ---- A new record ----
@@ -81,11 +82,16 @@ std::shared_ptr<Event> EventEditorModel::makeNewEvent(const QString& title) {
     const bool outOfOffice = isOutOfOffice();
     const bool workingLocation = isWorkingLocation();
     const bool birthday = isBirthday();
-    if (focus) applyFocusTimeSchedule(false);
-    else if (outOfOffice) normalizeOutOfOfficeDatesForSave();
-    else if (workingLocation) normalizeWorkingLocationDatesForSave();
-    else if (birthday) applyBirthdaySchedule();
-    else normalizeDatesForSave();
+    if (focus)
+        applyFocusTimeSchedule(false);
+    else if (outOfOffice)
+        normalizeOutOfOfficeDatesForSave();
+    else if (workingLocation)
+        normalizeWorkingLocationDatesForSave();
+    else if (birthday)
+        applyBirthdaySchedule();
+    else
+        normalizeDatesForSave();
 
     std::shared_ptr<Calendar> statusCalendar;
     if (focus || outOfOffice || workingLocation) {
@@ -147,14 +153,16 @@ std::shared_ptr<Event> EventEditorModel::makeNewEvent(const QString& title) {
 
     const SharedDetails details{*this};
     if (focus || outOfOffice) {
-        applyStatusEdits(*event, true,
-                         focus ? &EventEditorModel::writeFocusTimeFields : &EventEditorModel::writeOutOfOfficeFields);
+        applyStatusEdits(
+            *event, true,
+            focus ? &EventEditorModel::writeFocusTimeFields : &EventEditorModel::writeOutOfOfficeFields);
     } else if (workingLocation) {
         details.writeRecurrenceWhenEdited(*event);
         event->setTransparency(QStringLiteral("transparent"));
         event->setVisibility(QStringLiteral("public"));
     } else if (birthday) {
-        event->setRecurrenceLines(QStringList{GoogleBirthdayEventRules::recurrenceRule(m_startDate, systemCalendar())});
+        event->setRecurrenceLines(
+            QStringList{GoogleBirthdayEventRules::recurrenceRule(m_startDate, systemCalendar())});
         event->setReminderMinutes(details.reminders());
         event->setTransparency(QStringLiteral("transparent"));
         event->setVisibility(QStringLiteral("private"));
@@ -222,7 +230,8 @@ void EventEditorModel::applyRegularEdits(Event& event) const {
     event.setIsAllDay(m_isAllDay);
     event.setStartDate(m_startDate);
     event.setEndDate(m_endDate);
-    const bool singleZone = isOccurrence(event) || m_recurrenceState->mode() != EventEditorRecurrenceMode::never;
+    const bool singleZone =
+        isOccurrence(event) || m_recurrenceState->mode() != EventEditorRecurrenceMode::never;
     if (m_isAllDay) {
         event.setTimeZone(std::nullopt);
         event.setStartTimeZone(std::nullopt);
@@ -262,8 +271,8 @@ QList<std::pair<std::shared_ptr<Event>, EventSnapshot>> EventEditorModel::propag
         details.write(*occurrence);
         if (!occurrence->isAllDay()) occurrence->setTimeZone(m_selectedTimeZoneID);
         const auto dates = EventEditorDateNormalizer::recurringSeriesDates(
-            occurrence->startDate(), occurrence->endDate(), m_startDate, m_endDate, occurrence->isAllDay(), nullptr,
-            calendar);
+            occurrence->startDate(), occurrence->endDate(), m_startDate, m_endDate, occurrence->isAllDay(),
+            nullptr, calendar);
         occurrence->setStartDate(dates.start);
         occurrence->setEndDate(dates.end);
     }
@@ -276,13 +285,15 @@ void EventEditorModel::writeWorkingLocationFields(Event& event, bool includingRe
     event.setTitle(workingLocationTitle());
     event.setTimeZone(m_isAllDay ? std::nullopt : std::optional<QString>(m_selectedTimeZoneID));
     event.setWorkingLocationType(EventEditorWorkingLocationTypes::rawValue(m_workingLocationType));
-    event.setWorkingLocationCustomLabel(m_workingLocationType == EventEditorWorkingLocationType::customLocation
+    event.setWorkingLocationCustomLabel(m_workingLocationType ==
+                                                EventEditorWorkingLocationType::customLocation
                                             ? std::optional<QString>(m_workingLocationCustomLabel.trimmed())
                                             : std::nullopt);
     const bool office = m_workingLocationType == EventEditorWorkingLocationType::officeLocation;
     event.setWorkingLocationOfficeBuildingID(office ? m_workingLocationOfficeBuildingID : std::nullopt);
     event.setWorkingLocationOfficeFloorID(office ? m_workingLocationOfficeFloorID : std::nullopt);
-    event.setWorkingLocationOfficeFloorSectionID(office ? m_workingLocationOfficeFloorSectionID : std::nullopt);
+    event.setWorkingLocationOfficeFloorSectionID(office ? m_workingLocationOfficeFloorSectionID
+                                                        : std::nullopt);
     event.setWorkingLocationOfficeDeskID(office ? m_workingLocationOfficeDeskID : std::nullopt);
     event.setWorkingLocationOfficeLabel(office ? trimmedOfficeLabel() : std::nullopt);
     event.setTransparency(QStringLiteral("transparent"));

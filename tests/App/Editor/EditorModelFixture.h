@@ -14,8 +14,8 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/RepositoryTest.h"
-#include "orvu_Calendar/Contacts/ContactsService.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
+#include "orvu_Calendar/Contacts/ContactsService.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 
 namespace orvu::test {
@@ -38,7 +38,6 @@ protected:
 private:
     std::shared_ptr<ManualClock> m_clock;
 };
-
 
 // The editor model over the app's real store in a temp dir and a real
 // repository that talks to the fake Google, under the manual clock, all in
@@ -74,17 +73,18 @@ protected:
         return {clock, m_defaults, [this] { return workspaceDomains; }, &center, {}};
     }
 
-    std::unique_ptr<EventEditorModel> newModel(
-        Date start, std::optional<Date> end = std::nullopt, bool allDay = false,
-        EventEditorEventType type = EventEditorEventType::event, const QString& title = {}) {
-        return std::make_unique<EventEditorModel>(nullptr, start, end, allDay, type, title, calendarList(), shared,
-                                                  environment());
+    std::unique_ptr<EventEditorModel> newModel(Date start, std::optional<Date> end = std::nullopt,
+                                               bool allDay = false,
+                                               EventEditorEventType type = EventEditorEventType::event,
+                                               const QString& title = {}) {
+        return std::make_unique<EventEditorModel>(nullptr, start, end, allDay, type, title, calendarList(),
+                                                  shared, environment());
     }
 
     std::unique_ptr<EventEditorModel> modelFor(const std::shared_ptr<Event>& event) {
         auto model = std::make_unique<EventEditorModel>(event, event->startDate(), std::nullopt, false,
-                                                        EventEditorEventType::event, QString(), calendarList(),
-                                                        shared, environment());
+                                                        EventEditorEventType::event, QString(),
+                                                        calendarList(), shared, environment());
         model->load();
         return model;
     }

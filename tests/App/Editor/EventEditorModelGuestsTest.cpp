@@ -27,7 +27,8 @@ protected:
                                  "Fjordlys", "Fjordhavn"})
             mainContext->insert(std::make_shared<DirectoryRoom>(
                 QString::fromUtf8(name).toLower() + text("@resource.calendar.google.com"), text("a@x"),
-                QString::fromUtf8(name), text("hq"), std::nullopt, 8, std::nullopt, std::nullopt, clock->now()));
+                QString::fromUtf8(name), text("hq"), std::nullopt, 8, std::nullopt, std::nullopt,
+                clock->now()));
         mainContext->save();
     }
 
@@ -35,10 +36,12 @@ protected:
         auto environment = EditorModelTest::environment();
         environment.contacts = contacts;
         environment.rooms = rooms;
-        environment.geocode = [clock = clock](QString address) { return slowLookUp(clock, std::move(address)); };
-        auto model = std::make_unique<EventEditorModel>(nullptr, warsaw("2026-03-02T10:00:00"), std::nullopt, false,
-                                                        EventEditorEventType::event, text("Sync"), calendarList(),
-                                                        shared, environment);
+        environment.geocode = [clock = clock](QString address) {
+            return slowLookUp(clock, std::move(address));
+        };
+        auto model = std::make_unique<EventEditorModel>(nullptr, warsaw("2026-03-02T10:00:00"), std::nullopt,
+                                                        false, EventEditorEventType::event, text("Sync"),
+                                                        calendarList(), shared, environment);
         model->load();
         return model;
     }
@@ -97,17 +100,20 @@ TEST_F(EditorModelGuests, PickedContactsAndRoomsAreAddedOnce) {
     EXPECT_EQ(model->attendees().back().isResource, true);
     EXPECT_EQ(EventEditorModel::roomLocationText(*fjord, *rooms), text("1 Main St, Oslo"));
     fjord->setBuildingID(text("annex"));
-    EXPECT_EQ(EventEditorModel::roomLocationText(*fjord, *rooms), fjord->locationSummary()) << "no address known";
+    EXPECT_EQ(EventEditorModel::roomLocationText(*fjord, *rooms), fjord->locationSummary())
+        << "no address known";
     advance(30);
     EXPECT_FALSE(model->mapCoordinate()) << "the location changed while its address was looked up";
 }
 
 TEST_F(EditorModelGuests, SuggestionsNeedTwoCharactersAndSkipGuests) {
     auto model = guestModel();
-    model->setAttendees({EventAttendee(text("fjord@resource.calendar.google.com"), {}, text("Fjord"), {}, {}, {}, true,
-                                       {})});
-    contacts->answers.insert(text("Fj"), {0, {Suggestion{text("c1"), text("Fjodor"), text("fjodor@y.example"),
-                                                          std::nullopt, ContactsService::ContactSource::google}}});
+    model->setAttendees(
+        {EventAttendee(text("fjord@resource.calendar.google.com"), {}, text("Fjord"), {}, {}, {}, true, {})});
+    contacts->answers.insert(text("Fj"),
+                             {0,
+                              {Suggestion{text("c1"), text("Fjodor"), text("fjodor@y.example"), std::nullopt,
+                                          ContactsService::ContactSource::google}}});
     model->setAttendeeEmail(text("Fj"));
     model->updateGuestSuggestions(text("Fj"), text("a@x"), *mainContext);
     EXPECT_EQ(model->roomSuggestions().size(), 7) << "eight found, one already a guest";
@@ -164,8 +170,8 @@ TEST_F(EditorModelGuests, OnlyTheNewestGeocodeForTheCurrentLocationShows) {
     advance(7);
     EXPECT_FALSE(model->mapCoordinate()) << "nothing found clears the map";
 
-    model->setAttendees({EventAttendee(text("fjord@resource.calendar.google.com"), {}, text("Fjord"), {}, {}, {},
-                                       true, {})});
+    model->setAttendees(
+        {EventAttendee(text("fjord@resource.calendar.google.com"), {}, text("Fjord"), {}, {}, {}, true, {})});
     model->setMapCoordinate(EventEditorMapCoordinate{1, 1});
     model->updateMapPreview(text("Fjord"));
     EXPECT_FALSE(model->mapCoordinate()) << "a room's name is no place on the map";

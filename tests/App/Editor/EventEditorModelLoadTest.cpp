@@ -20,7 +20,8 @@ TEST_F(EditorModelLoad, ValidTimeZoneIDKeepsOnlyKnownZones) {
         {text("America/New_York"), text("America/New_York")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(EventEditorModel::validTimeZoneID(c.given), c.expected) << c.given.value_or("(none)").toStdString();
+        EXPECT_EQ(EventEditorModel::validTimeZoneID(c.given), c.expected)
+            << c.given.value_or("(none)").toStdString();
 }
 
 TEST_F(EditorModelLoad, StoredEventFieldsBecomeTheWorkingCopy) {
@@ -49,13 +50,14 @@ TEST_F(EditorModelLoad, KindsAndTheirStoredDefaults) {
         const char* visibility;
     };
     const Case cases[] = {
-        {"outOfOffice", "2026-03-02T00:00:00", "2026-03-04T00:00:00", EventEditorEventType::outOfOffice, false,
-         "public"},
+        {"outOfOffice", "2026-03-02T00:00:00", "2026-03-04T00:00:00", EventEditorEventType::outOfOffice,
+         false, "public"},
         {"outOfOffice", "2026-03-02T09:00:00", "2026-03-02T17:00:00", EventEditorEventType::outOfOffice, true,
          "public"},
         {"outOfOffice", "2026-03-02T09:00:00", "2026-03-02T09:00:00", EventEditorEventType::outOfOffice, true,
          "public"},
-        {"fromGmail", "2026-03-02T09:00:00", "2026-03-02T10:00:00", EventEditorEventType::event, false, "default"},
+        {"fromGmail", "2026-03-02T09:00:00", "2026-03-02T10:00:00", EventEditorEventType::event, false,
+         "default"},
         {"focusTime", "2026-03-02T09:00:00", "2026-03-02T10:00:00", EventEditorEventType::focusTime, false,
          "default"},
     };
@@ -98,7 +100,8 @@ TEST_F(EditorModelLoad, NewTimedProposalSeedsTheTaskFields) {
 
     auto endless = newModel(warsaw("2026-03-02T10:00:00"), Date(std::numeric_limits<double>::infinity()));
     endless->load();
-    EXPECT_EQ(endless->previousTimedDuration(), 3600.0) << "a length that is no finite number takes the floor";
+    EXPECT_EQ(endless->previousTimedDuration(), 3600.0)
+        << "a length that is no finite number takes the floor";
     EXPECT_EQ(endless->taskMinutes(), 30) << "and seeds no task length";
 
     m_defaults->set(text("tasksDefaultBlockMinutes"), 45);
@@ -122,10 +125,12 @@ TEST_F(EditorModelLoad, MeetIsAddedOnlyToANewRegularEvent) {
     regular->load();
     EXPECT_EQ(regular->conferenceOption(), EventEditorConferenceOption::googleMeet);
     EXPECT_EQ(regular->originalConferenceOption(), EventEditorConferenceOption::none);
-    auto focus = newModel(warsaw("2026-03-02T10:00:00"), std::nullopt, false, EventEditorEventType::focusTime);
+    auto focus =
+        newModel(warsaw("2026-03-02T10:00:00"), std::nullopt, false, EventEditorEventType::focusTime);
     focus->load();
     EXPECT_EQ(focus->conferenceOption(), EventEditorConferenceOption::none);
-    auto stored = modelFor(storeEvent(timed("e1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"))));
+    auto stored =
+        modelFor(storeEvent(timed("e1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"))));
     EXPECT_EQ(stored->conferenceOption(), EventEditorConferenceOption::none);
 }
 
@@ -153,13 +158,15 @@ TEST_F(EditorModelLoad, AHiddenDefaultCalendarGivesTheFirstVisibleEditableOne) {
 TEST_F(EditorModelLoad, AnOccurrenceWithoutStoredMasterTakesTheFetchedRule) {
     for (bool editedMeanwhile : {false, true}) {
         const std::string series = editedMeanwhile ? "s2" : "s1";
-        calendars.putEvent("primary", {{"id", series},
-                                       {"summary", "Standup"},
-                                       {"eventType", "default"},
-                                       {"start", {{"dateTime", FakeGoogle::rfc3339(warsaw("2026-03-02T09:00:00"))}}},
-                                       {"end", {{"dateTime", FakeGoogle::rfc3339(warsaw("2026-03-02T09:15:00"))}}},
-                                       {"recurrence", {"RRULE:FREQ=WEEKLY;BYDAY=MO"}}});
-        auto init = timed((series + "_20260309").c_str(), warsaw("2026-03-09T09:00:00"), warsaw("2026-03-09T09:15:00"));
+        calendars.putEvent("primary",
+                           {{"id", series},
+                            {"summary", "Standup"},
+                            {"eventType", "default"},
+                            {"start", {{"dateTime", FakeGoogle::rfc3339(warsaw("2026-03-02T09:00:00"))}}},
+                            {"end", {{"dateTime", FakeGoogle::rfc3339(warsaw("2026-03-02T09:15:00"))}}},
+                            {"recurrence", {"RRULE:FREQ=WEEKLY;BYDAY=MO"}}});
+        auto init = timed((series + "_20260309").c_str(), warsaw("2026-03-09T09:00:00"),
+                          warsaw("2026-03-09T09:15:00"));
         init.recurringEventID = QString::fromStdString(series);
         auto occurrence = storeEvent(init, false);
         auto model = modelFor(occurrence);

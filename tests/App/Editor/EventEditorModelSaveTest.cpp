@@ -173,9 +173,10 @@ TEST_F(EditorModelSave, AllDayOnAWorkingLocationMasterIsRefused) {
     model->setIsAllDay(true);
     model->save();
     EXPECT_TRUE(model->showRecurringMasterError());
-    EXPECT_EQ(model->recurringMasterErrorMessage(),
-              QString::fromUtf8("Changing All Day for an entire Working Location series isn’t supported yet. No "
-                                "changes were saved."));
+    EXPECT_EQ(
+        model->recurringMasterErrorMessage(),
+        QString::fromUtf8("Changing All Day for an entire Working Location series isn’t supported yet. No "
+                          "changes were saved."));
     EXPECT_FALSE(master->isAllDay());
     EXPECT_TRUE(pendingRows("update").empty());
     EXPECT_FALSE(model->didFinish());

@@ -91,9 +91,11 @@ TEST_F(EditorModelSeries, AnAllDayMismatchIsRefusedWithTheLoadsText) {
     };
     const Case cases[] = {
         {"s1", false,
-         "Changing All Day for an entire recurring series isn’t supported yet. No changes were saved. Choose This "
+         "Changing All Day for an entire recurring series isn’t supported yet. No changes were saved. Choose "
+         "This "
          "event only to change a single occurrence."},
-        {"s2", true, "Changing All Day for an entire recurring series isn’t supported yet. No changes were saved."},
+        {"s2", true,
+         "Changing All Day for an entire recurring series isn’t supported yet. No changes were saved."},
     };
     for (const auto& c : cases) {
         putRemoteMaster(c.series, true);
@@ -126,18 +128,20 @@ TEST_F(EditorModelSeries, AnEmptyRuleSavedToTheSeriesClearsItsLines) {
     EXPECT_FALSE(master->isRecurring());
     EXPECT_FALSE(model->didFinish());
 
-    auto single = modelFor(storeEvent(timed("e1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"))));
+    auto single =
+        modelFor(storeEvent(timed("e1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"))));
     EXPECT_FALSE(single->saveRecurrenceToSeries()) << "an event of no series";
 }
 
 TEST_F(EditorModelSeries, AFocusTimeSeriesIsSavedAtLeastFifteenMinutesLong) {
-    calendars.putEvent("primary", {{"id", "f1"},
-                                   {"summary", "Focus"},
-                                   {"eventType", "focusTime"},
-                                   {"focusTimeProperties", {{"autoDeclineMode", "declineNone"}}},
-                                   {"recurrence", {"RRULE:FREQ=DAILY"}},
-                                   {"start", {{"dateTime", FakeGoogle::rfc3339(warsaw("2026-03-02T14:00:00"))}}},
-                                   {"end", {{"dateTime", FakeGoogle::rfc3339(warsaw("2026-03-02T15:00:00"))}}}});
+    calendars.putEvent("primary",
+                       {{"id", "f1"},
+                        {"summary", "Focus"},
+                        {"eventType", "focusTime"},
+                        {"focusTimeProperties", {{"autoDeclineMode", "declineNone"}}},
+                        {"recurrence", {"RRULE:FREQ=DAILY"}},
+                        {"start", {{"dateTime", FakeGoogle::rfc3339(warsaw("2026-03-02T14:00:00"))}}},
+                        {"end", {{"dateTime", FakeGoogle::rfc3339(warsaw("2026-03-02T15:00:00"))}}}});
     auto init = timed("f1_20260303", warsaw("2026-03-03T14:00:00"), warsaw("2026-03-03T15:00:00"));
     init.recurringEventID = text("f1");
     init.eventType = text("focusTime");
@@ -153,7 +157,8 @@ TEST_F(EditorModelSeries, AFocusTimeSeriesIsSavedAtLeastFifteenMinutesLong) {
     EXPECT_FALSE(model->showRecurringMasterError()) << model->recurringMasterErrorMessage().toStdString();
     EXPECT_EQ(master->startDate(), warsaw("2026-03-02T16:00:00")) << "the master keeps its day";
     EXPECT_EQ(master->endDate(), warsaw("2026-03-02T16:15:00"));
-    EXPECT_EQ(occurrence->startDate(), warsaw("2026-03-03T14:00:00")) << "the occurrence itself is not written";
+    EXPECT_EQ(occurrence->startDate(), warsaw("2026-03-03T14:00:00"))
+        << "the occurrence itself is not written";
 }
 
 }  // namespace

@@ -24,10 +24,9 @@ protected:
         auto environment = EditorModelTest::environment();
         environment.contacts = contacts;
         if (fakeParser) environment.sentenceParser = &lunch;
-        auto model = std::make_unique<EventEditorModel>(nullptr, warsaw("2026-03-02T10:00:00"),
-                                                        warsaw("2026-03-02T11:00:00"), false,
-                                                        EventEditorEventType::event, title, calendarList(), shared,
-                                                        environment);
+        auto model = std::make_unique<EventEditorModel>(
+            nullptr, warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"), false,
+            EventEditorEventType::event, title, calendarList(), shared, environment);
         model->load();
         return model;
     }
@@ -36,10 +35,12 @@ protected:
 };
 
 TEST_F(EditorModelSmartInput, UndoPutsBackEveryFieldTheSentenceChanged) {
-    contacts->answers.insert(text("Lee"), {0, {Suggestion{text("c1"), text("Lee Ann"), text("lee@y.example"),
-                                                          std::nullopt, ContactsService::ContactSource::google},
-                                               Suggestion{text("c2"), text("Lee Bo"), text("bo@y.example"),
-                                                          std::nullopt, ContactsService::ContactSource::google}}});
+    contacts->answers.insert(text("Lee"),
+                             {0,
+                              {Suggestion{text("c1"), text("Lee Ann"), text("lee@y.example"), std::nullopt,
+                                          ContactsService::ContactSource::google},
+                               Suggestion{text("c2"), text("Lee Bo"), text("bo@y.example"), std::nullopt,
+                                          ContactsService::ContactSource::google}}});
     auto model = sentenceModel(text("lunch tomorrow with kim"));
     model->setLocation(text("Office"));
     model->setAttendees({EventAttendee(text("ann@y.example"), {}, {}, {}, {}, {}, {}, {})});
@@ -52,12 +53,12 @@ TEST_F(EditorModelSmartInput, UndoPutsBackEveryFieldTheSentenceChanged) {
     model->setPreviousTimedStartDate(warsaw("2026-03-02T09:00:00"));
     model->setSmartInputGuestMessage(text("earlier"));
     const auto before = [&] {
-        return std::make_tuple(model->title(), model->isAllDay(), model->startDate(), model->endDate(),
-                               model->previousStartDate(), model->previousTimedStartDate(),
-                               model->previousTimedDuration(), model->selectedCalendarID(), model->location(),
-                               model->attendees().size(), model->attendeeEmail(), model->contactSuggestions(),
-                               model->contactSources(), model->conferenceOption(), model->manualConferenceLink(),
-                               model->showPermissions(), model->smartInputGuestMessage());
+        return std::make_tuple(
+            model->title(), model->isAllDay(), model->startDate(), model->endDate(),
+            model->previousStartDate(), model->previousTimedStartDate(), model->previousTimedDuration(),
+            model->selectedCalendarID(), model->location(), model->attendees().size(), model->attendeeEmail(),
+            model->contactSuggestions(), model->contactSources(), model->conferenceOption(),
+            model->manualConferenceLink(), model->showPermissions(), model->smartInputGuestMessage());
     };
     const auto original = before();
 
@@ -83,8 +84,10 @@ TEST_F(EditorModelSmartInput, UndoPutsBackEveryFieldTheSentenceChanged) {
 }
 
 TEST_F(EditorModelSmartInput, AGuestMatchThatOutlivesItsSentenceWritesNothing) {
-    contacts->answers.insert(text("Lee"), {5, {Suggestion{text("c1"), text("Lee Ann"), text("lee@y.example"),
-                                                          std::nullopt, ContactsService::ContactSource::google}}});
+    contacts->answers.insert(text("Lee"),
+                             {5,
+                              {Suggestion{text("c1"), text("Lee Ann"), text("lee@y.example"), std::nullopt,
+                                          ContactsService::ContactSource::google}}});
     auto model = sentenceModel(text("lunch with lee"));
     ASSERT_TRUE(model->applySmartInput());
     EXPECT_TRUE(model->smartInputIsResolvingGuests());
@@ -122,7 +125,8 @@ TEST_F(EditorModelSmartInput, OnlyANewRegularEventReadsItsTitleAsASentence) {
     EXPECT_FALSE(opened->smartInputUndoSnapshot()) << "another kind drops the undo";
     EXPECT_EQ(opened->location(), text("Harbour")) << "and keeps the filled values";
 
-    auto stored = modelFor(storeEvent(timed("e1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"))));
+    auto stored =
+        modelFor(storeEvent(timed("e1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"))));
     stored->setTitle(text("lunch tomorrow at noon"));
     EXPECT_FALSE(stored->applySmartInput());
 }

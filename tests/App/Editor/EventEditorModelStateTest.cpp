@@ -31,8 +31,7 @@ TEST_F(EditorModelState, SettersNotifyOnlyOnRealChangesExceptAttendees) {
     model->setReminderMinutes({10, 30});
     EXPECT_EQ(notices(spy, Field::reminderMinutes), 2) << "a reordered list notifies once";
 
-    const QList<EventAttendee> guests{
-        EventAttendee(text("kim@y.example"), {}, {}, {}, {}, {}, {}, {})};
+    const QList<EventAttendee> guests{EventAttendee(text("kim@y.example"), {}, {}, {}, {}, {}, {}, {})};
     model->setAttendees(guests);
     model->setAttendees(guests);
     EXPECT_EQ(notices(spy, Field::attendees), 2);
@@ -99,7 +98,8 @@ TEST_F(EditorModelState, SaveIsDisabledByTheRulesInOrder) {
 }
 
 TEST_F(EditorModelState, ACustomWorkingLocationNeedsALabel) {
-    auto model = newModel(warsaw("2026-03-02T10:00:00"), std::nullopt, false, EventEditorEventType::workingLocation);
+    auto model =
+        newModel(warsaw("2026-03-02T10:00:00"), std::nullopt, false, EventEditorEventType::workingLocation);
     model->load();
     model->setWorkingLocationType(EventEditorWorkingLocationType::customLocation);
     model->setWorkingLocationCustomLabel(text("  "));

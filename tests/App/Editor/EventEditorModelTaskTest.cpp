@@ -21,10 +21,13 @@ protected:
     void SetUp() override {
         EditorModelTest::SetUp();
         tasks.addList("L1", "Inbox");
-        mainContext->insert(std::make_shared<TaskList>(text("L1"), text("a@x"), text("Inbox"), std::nullopt, true));
-        mainContext->insert(std::make_shared<TaskList>(text("L0"), text("a@x"), text("Archive"), std::nullopt, false));
+        mainContext->insert(
+            std::make_shared<TaskList>(text("L1"), text("a@x"), text("Inbox"), std::nullopt, true));
+        mainContext->insert(
+            std::make_shared<TaskList>(text("L0"), text("a@x"), text("Archive"), std::nullopt, false));
         mainContext->save();
-        changesToken = center.addObserver(text("orvu.tasksDidChange"), [this](const Notification&) { ++changes; });
+        changesToken =
+            center.addObserver(text("orvu.tasksDidChange"), [this](const Notification&) { ++changes; });
     }
 
     std::unique_ptr<EventEditorModel> taskModel() {
