@@ -1,0 +1,139 @@
+// The editor's date rules: all-day on and off with the remembered timed
+// start and length, whole-day snapping, the inclusive last day of an all-day
+// range, and the normalising of the pair before a save.
+
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuUI/Editor/EventEditorDateNormalizer.h"
+#include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
+#include "orvu_Calendar/Editor/EventEditorModel.h"
+#include "orvu_Calendar/Editor/EventEditorModelText.h"
+
+namespace orvu {
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400;
+
+}  // namespace
+
+GregorianCalendar EventEditorModel::editorCalendar() const {
+    GregorianCalendar calendar = GregorianCalendar::current();
+    if (const auto zone = TimeZone::named(m_selectedTimeZoneID)) calendar.setTimeZone(*zone);
+    return calendar;
+}
+
+GregorianCalendar EventEditorModel::systemCalendar() const {
+    return GregorianCalendar::current();
+}
+
+Date EventEditorModel::addingDays(const GregorianCalendar& calendar, int days, Date date) const {
+    return calendar.adding(CalendarComponent::Day, days, date)
+        .value_or(date.addingSeconds(days * kSecondsPerDay));
+}
+
+// The start's day in the editor calendar plus `hour` hours.
+Date EventEditorModel::atHour(int hour) const {
+    const GregorianCalendar calendar = editorCalendar();
+    const Date day = calendar.startOfDay(m_startDate);
+    return calendar.adding(CalendarComponent::Hour, hour, day).value_or(day.addingSeconds(hour * 3600.0));
+}
+
+// The start's day at the time of day `timeSource` has, both in the editor calendar.
+Date EventEditorModel::dayOfStartAtTimeOf(Date timeSource, Date fallback) const {
+    const GregorianCalendar calendar = editorCalendar();
+    const DateComponents time =
+        calendar.components(CalendarComponent::Hour | CalendarComponent::Minute | CalendarComponent::Second |
+                                CalendarComponent::Nanosecond,
+                            timeSource);
+    DateComponents joined = calendar.components(
+        CalendarComponent::Era | CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day,
+        m_startDate);
+    joined.hour = time.hour;
+    joined.minute = time.minute;
+    joined.second = time.second;
+    joined.nanosecond = time.nanosecond;
+    return calendar.date(joined).value_or(fallback);
+}
+
+bool EventEditorModel::spansWholeDays(Date from, Date to) const {
+    const GregorianCalendar calendar = editorCalendar();
+    return to > from && calendar.startOfDay(from) == from && calendar.startOfDay(to) == to;
+}
+
+void EventEditorModel::allDayDidChange(bool from, bool to) {
+    if (from == to) return;
+    if (to) {
+        setPreviousTimedStartDate(m_startDate);
+        setPreviousTimedDuration(
+            editor::atLeast(m_endDate.secondsSince(m_startDate), kRegularDurationFloorSeconds));
+        const auto dates =
+            EventEditorDateNormalizer::normalizedAllDayDates(m_startDate, m_endDate, systemCalendar());
+        setStartDate(dates.start);
+        setPreviousStartDate(dates.start);
+        setEndDate(dates.end);
+        return;
+    }
+    if (m_previousTimedStartDate)
+        setStartDate(dayOfStartAtTimeOf(*m_previousTimedStartDate, *m_previousTimedStartDate));
+    setEndDate(
+        m_startDate.addingSeconds(editor::atLeast(m_previousTimedDuration, kRegularDurationFloorSeconds)));
+    setPreviousStartDate(m_startDate);
+}
+
+void EventEditorModel::snapDatesToAllDay() {
+    const GregorianCalendar calendar = editorCalendar();
+    const Date start = calendar.startOfDay(m_startDate);
+    setStartDate(start);
+    setEndDate(addingDays(calendar, 1, start));
+    setPreviousStartDate(start);
+}
+
+Date EventEditorModel::displayedAllDayEndDate() const {
+    return editorCalendar().adding(CalendarComponent::Day, -1, m_endDate).value_or(m_endDate);
+}
+
+void EventEditorModel::setAllDayEndDay(Date day) {
+    const GregorianCalendar calendar = editorCalendar();
+    const Date first = calendar.startOfDay(m_startDate);
+    const Date picked = calendar.startOfDay(day);
+    const Date last = first >= picked ? first : picked;
+    setEndDate(addingDays(calendar, 1, last));
+}
+
+void EventEditorModel::moveAllDayStart(Date day) {
+    const GregorianCalendar calendar = editorCalendar();
+    const std::optional<int> counted = calendar.difference(
+        CalendarComponent::Day, calendar.startOfDay(m_startDate), calendar.startOfDay(m_endDate));
+    const int days = counted && *counted >= 2 ? *counted : 1;
+    const Date start = calendar.startOfDay(day);
+    setStartDate(start);
+    setEndDate(addingDays(calendar, days, start));
+    setPreviousStartDate(start);
+    m_recurrenceState->updateStartDate(start);
+}
+
+void EventEditorModel::normalizeDatesForSave() {
+    if (m_isAllDay) {
+        const auto dates =
+            EventEditorDateNormalizer::normalizedAllDayDates(m_startDate, m_endDate, systemCalendar());
+        setStartDate(dates.start);
+        setEndDate(dates.end);
+    } else {
+        if (!(m_endDate > m_startDate))
+            setEndDate(m_startDate.addingSeconds(editor::atLeast(m_previousTimedDuration, 0) > 0
+                                                     ? m_previousTimedDuration
+                                                     : kRegularDurationFloorSeconds));
+        setPreviousTimedDuration(
+            editor::atLeast(m_endDate.secondsSince(m_startDate), kRegularDurationFloorSeconds));
+    }
+    setPreviousStartDate(m_startDate);
+}
+
+void EventEditorModel::setTimedRange(Date start, Date end) {
+    setStartDate(start);
+    setEndDate(end);
+    setPreviousTimedStartDate(start);
+    setPreviousTimedDuration(end.secondsSince(start));
+}
+
+}  // namespace orvu

@@ -1,0 +1,129 @@
+// A new task from the editor: written to Google Tasks first, stored from
+// Google's answer, and placed on the calendar when the user gave a time.
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QLoggingCategory>
+#include <algorithm>
+
+#include "OrvuCore/GoogleWire/GoogleTask.h"
+#include "OrvuCore/Preferences/NewTaskList.h"
+#include "OrvuCore/Store/TaskItem.h"
+#include "OrvuCore/Store/TaskList.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuGoogleAPI/GoogleTasksService.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/TaskScheduleStore.h"
+#include "OrvuSync/TaskStore.h"
+#include "OrvuSync/TaskSyncCoordinator.h"
+#include "orvu_Calendar/Editor/EventEditorModel.h"
+#include "orvu_Calendar/Editor/EventEditorModelText.h"
+
+namespace orvu {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcEditor, "app.quillet.orvu.Editor")
+
+}  // namespace
+
+QList<std::shared_ptr<TaskList>> EventEditorModel::taskLists() const {
+    QList<std::shared_ptr<TaskList>> lists;
+    try {
+        for (const auto& list : m_repository->modelContext().fetch<TaskList>())
+            if (list->showsTasks()) lists.append(list);
+    } catch (const std::exception&) {
+        return {};
+    }
+    std::stable_sort(lists.begin(), lists.end(), [](const auto& a, const auto& b) {
+        return QString::localeAwareCompare(a->title(), b->title()) < 0;
+    });
+    return lists;
+}
+
+std::optional<EventEditorModel::TaskSlot> EventEditorModel::taskSlot() const {
+    if (!m_taskHasDue) return std::nullopt;
+    const GregorianCalendar calendar = systemCalendar();
+    const Date day = calendar.startOfDay(m_taskDue);
+    if (!m_taskTime)
+        return TaskSlot{day, calendar.adding(CalendarComponent::Day, 1, day).value_or(day), true};
+    const DateComponents time =
+        calendar.components(CalendarComponent::Hour | CalendarComponent::Minute, *m_taskTime);
+    const Date start =
+        calendar.dateBySettingHour(time.hour.value_or(0), time.minute.value_or(0), 0, day).value_or(day);
+    return TaskSlot{
+        start, start.addingSeconds(60.0 * static_cast<double>(std::max<qint64>(m_taskMinutes, 1))), false};
+}
+
+void EventEditorModel::saveTask(const QString& title) {
+    const QList<std::shared_ptr<TaskList>> lists = taskLists();
+    std::shared_ptr<TaskList> list;
+    for (const auto& candidate : lists)
+        if (candidate->id() == m_taskListID) list = candidate;
+    if (!list)
+        list = NewTaskList::forNewTasks(std::vector<std::shared_ptr<TaskList>>(lists.begin(), lists.end()),
+                                        *m_environment.defaults);
+    if (!list) return;
+
+    TaskDraft draft;
+    draft.accountEmail = list->accountEmail();
+    draft.listGoogleID = list->googleID();
+    draft.title = title;
+    const QString notes = m_taskNotes.trimmed();
+    if (!notes.isEmpty()) draft.notes = notes;
+    if (m_taskHasDue) draft.due = m_taskDue;
+    if (draft.due && m_taskTime) draft.schedule = std::pair<Date, qint64>(*m_taskTime, m_taskMinutes);
+
+    setTaskSaveErrorMessage(QString());
+    setIsSavingTask(true);
+    runTaskSave(QPointer<EventEditorModel>(this), std::move(draft), m_repository, m_environment);
+}
+
+QCoro::Task<void> EventEditorModel::runTaskSave(QPointer<EventEditorModel> model, TaskDraft draft,
+                                                std::shared_ptr<CalendarRepository> repository,
+                                                Environment environment) {
+    std::optional<QString> createdID;
+    try {
+        const std::shared_ptr<GoogleTasksService> service = repository->tasksService(draft.accountEmail);
+        const GoogleTask created = co_await service->insertTask(draft.listGoogleID, draft.title, draft.notes,
+                                                                draft.due, std::nullopt);
+        // Google has the task now: it is stored even when the editor is gone.
+        ModelContext& context = repository->modelContext();
+        auto item = std::make_shared<TaskItem>(created.id, draft.listGoogleID, draft.accountEmail, QString(),
+                                               std::nullopt, QStringLiteral("needsAction"), std::nullopt,
+                                               std::nullopt, false, false, std::nullopt, std::nullopt,
+                                               std::nullopt, std::nullopt);
+        context.insert(item);
+        applyGoogleTask(created, *item);
+        context.save();
+        createdID = item->id();
+        NotificationCenter& center = environment.notificationCenter ? *environment.notificationCenter
+                                                                    : NotificationCenter::defaultCenter();
+        center.post(QString::fromLatin1(TaskSyncCoordinator::kTasksDidChangeNotification));
+        if (draft.schedule) {
+            TaskScheduleStore::setSchedule(*item, draft.schedule->first, draft.schedule->second, context,
+                                           environment.clock->now());
+            center.post(QString::fromLatin1(TaskSyncCoordinator::kTasksDidChangeNotification));
+            if (environment.showTaskTimeExplainerOnce) environment.showTaskTimeExplainerOnce();
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcEditor) << "Task save failed:" << error.what();
+    }
+    if (!model) co_return;
+    if (createdID) {
+        if (model->m_onTaskCreated) model->m_onTaskCreated(*createdID);
+        model->finish();
+    } else {
+        model->setTaskSaveErrorMessage(
+            editor::translated("orvu Calendar couldn’t save the task. Please try again."));
+    }
+    if (model->m_performTaskSync) {
+        const auto sync = model->m_performTaskSync;
+        co_await sync();
+        if (!model) co_return;
+    }
+    model->setIsSavingTask(false);
+}
+
+}  // namespace orvu

@@ -1,0 +1,135 @@
+// A new task from the editor, against the fake Google Tasks API.
+
+#include <QCoro/QCoroTask>
+
+#include "EditorModelFixture.h"
+#include "OrvuCore/Store/TaskItem.h"
+#include "OrvuCore/Store/TaskList.h"
+#include "OrvuCore/Store/TaskSchedule.h"
+#include "Support/FakeGoogle/FakeGoogleTasks.h"
+
+namespace orvu::test {
+namespace {
+
+QCoro::Task<void> countSync(int* requests) {
+    ++*requests;
+    co_return;
+}
+
+class EditorModelTask : public EditorModelTest {
+protected:
+    void SetUp() override {
+        EditorModelTest::SetUp();
+        tasks.addList("L1", "Inbox");
+        mainContext->insert(
+            std::make_shared<TaskList>(text("L1"), text("a@x"), text("Inbox"), std::nullopt, true));
+        mainContext->insert(
+            std::make_shared<TaskList>(text("L0"), text("a@x"), text("Archive"), std::nullopt, false));
+        mainContext->save();
+        changesToken =
+            center.addObserver(text("orvu.tasksDidChange"), [this](const Notification&) { ++changes; });
+    }
+
+    std::unique_ptr<EventEditorModel> taskModel() {
+        auto model = newModel(warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T10:30:00"), false,
+                              EventEditorEventType::task, text("Call the bank"));
+        model->load();
+        model->setPerformTaskSync([this] { return countSync(&syncRequests); });
+        return model;
+    }
+
+    void settleTaskSave(const EventEditorModel& model) {
+        SyncDriver driver(clock, transport, shared->syncActor());
+        driver.settle([&] { return !model.isSavingTask(); });
+    }
+
+    FakeGoogleTasks tasks{google};
+    NotificationCenter::Token changesToken;
+    int changes = 0;
+    int syncRequests = 0;
+};
+
+TEST_F(EditorModelTask, OnlyListsThatShowTasksAreOffered) {
+    auto model = taskModel();
+    const auto lists = model->taskLists();
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_EQ(lists.front()->googleID(), text("L1"));
+}
+
+TEST_F(EditorModelTask, TheSlotFollowsDueDayTimeAndLength) {
+    auto model = taskModel();
+    model->setTaskHasDue(false);
+    EXPECT_FALSE(model->taskSlot());
+    model->setTaskHasDue(true);
+    model->setTaskTime(std::nullopt);
+    EXPECT_EQ(model->taskSlot(), (EventEditorModel::TaskSlot{warsaw("2026-03-02T00:00:00"),
+                                                             warsaw("2026-03-03T00:00:00"), true}));
+    model->setTaskTime(warsaw("2026-03-05T14:30:00"));
+    model->setTaskMinutes(0);
+    EXPECT_EQ(model->taskSlot(), (EventEditorModel::TaskSlot{warsaw("2026-03-02T14:30:00"),
+                                                             warsaw("2026-03-02T14:31:00"), false}));
+}
+
+TEST_F(EditorModelTask, ASavedTaskIsStoredScheduledAnnouncedAndSynced) {
+    struct Case {
+        const char* name;
+        bool hasDue;
+        bool hasTime;
+        bool scheduled;
+        int announcements;
+    };
+    const Case cases[] = {
+        {"no due", false, true, false, 1},
+        {"due only", true, false, false, 1},
+        {"due and time", true, true, true, 2},
+    };
+    for (const auto& c : cases) {
+        changes = 0;
+        syncRequests = 0;
+        mainContext->removeAll(TaskItem::entitySchema());
+        mainContext->removeAll(TaskSchedule::entitySchema());
+        mainContext->save();
+        auto model = taskModel();
+        QString created;
+        model->setOnTaskCreated([&](const QString& id) { created = id; });
+        model->setTaskHasDue(c.hasDue);
+        if (!c.hasTime) model->setTaskTime(std::nullopt);
+        model->setTaskNotes(text("  \n "));
+        model->save();
+        EXPECT_TRUE(model->isSavingTask()) << c.name;
+        EXPECT_FALSE(model->didFinish()) << c.name << ": not before Google and the store have the task";
+        settleTaskSave(*model);
+        const auto items = mainContext->fetch<TaskItem>();
+        ASSERT_EQ(items.size(), 1u) << c.name;
+        EXPECT_EQ(items.front()->title(), text("Call the bank"));
+        EXPECT_EQ(items.front()->id(), created);
+        EXPECT_EQ(items.front()->due().has_value(), c.hasDue) << c.name;
+        EXPECT_EQ(mainContext->fetch<TaskSchedule>().size(), c.scheduled ? 1u : 0u) << c.name;
+        EXPECT_EQ(changes, c.announcements) << c.name;
+        EXPECT_EQ(syncRequests, 1) << c.name;
+        EXPECT_TRUE(model->didFinish()) << c.name;
+        EXPECT_TRUE(model->taskSaveErrorMessage().isEmpty());
+    }
+    EXPECT_EQ(tasks.tasks("L1").size(), 3u);
+    EXPECT_FALSE(tasks.tasks("L1").front().contains("notes")) << "blank notes are not sent";
+}
+
+TEST_F(EditorModelTask, AFailedInsertKeepsTheFieldsAndStoresNothing) {
+    const auto busy = FakeGoogle::googleError(503, "backendError", "Backend Error");
+    std::vector<std::decay_t<decltype(busy)>> unavailable(12, busy);
+    google.server().route("POST", FakeGoogleTasks::kTasksPattern).enqueue(unavailable);
+    auto model = taskModel();
+    model->save();
+    settleTaskSave(*model);
+    EXPECT_FALSE(model->didFinish());
+    EXPECT_FALSE(model->taskSaveErrorMessage().isEmpty());
+    EXPECT_EQ(model->title(), text("Call the bank"));
+    EXPECT_EQ(model->selectedEventType(), EventEditorEventType::task);
+    EXPECT_TRUE(mainContext->fetch<TaskItem>().empty());
+    EXPECT_TRUE(mainContext->fetch<TaskSchedule>().empty());
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(syncRequests, 1);
+}
+
+}  // namespace
+}  // namespace orvu::test
