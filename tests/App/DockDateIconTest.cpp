@@ -174,6 +174,17 @@ TEST_F(DockDateIconTest, ResumeFromSleepShowsTheNewDay) {
     EXPECT_EQ(icons.size(), 2);
 }
 
+TEST_F(DockDateIconTest, AResumeOnTheSameDayOfAnotherMonthRedraws) {
+    auto icon = makeIcon();
+    icon->start();
+    desktop.setAsleep(true);
+    // Tuesday 6 April to Thursday 6 May: the modern tile's weekday changed.
+    clock->setNow(Date(clock->now().secondsSinceReferenceDate() + 30 * 86400));
+    desktop.setAsleep(false);
+    EXPECT_EQ(icon->shown()->day, QDate(2027, 5, 6));
+    EXPECT_EQ(icons.size(), 2);
+}
+
 TEST_F(DockDateIconTest, TheDesktopsPaletteChangeRedrawsInItsScheme) {
     DockDateIcon::Environment environment;
     environment.clock = clock;
