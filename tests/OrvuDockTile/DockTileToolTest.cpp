@@ -7,6 +7,11 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusConnectionInterface>
+#include <QtDBus/QDBusVariant>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -19,6 +24,28 @@ namespace {
 
 const QString kIconName = QStringLiteral("app.quillet.orvu.png");
 
+}  // namespace
+
+// The desktop's settings portal as far as the updater reads it: the
+// appearance's colour scheme (1: prefers dark), wrapped twice like Read's answer.
+class FakeSettingsPortal : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+public:
+    uint scheme = 1;
+    QStringList reads;
+
+public Q_SLOTS:
+    QDBusVariant Read(const QString& nameSpace, const QString& key) {
+        reads << nameSpace + u' ' + key;
+        if (nameSpace != u"org.freedesktop.appearance" || key != u"color-scheme") return QDBusVariant(QVariant());
+        return QDBusVariant(QVariant::fromValue(QDBusVariant(scheme)));
+    }
+};
+
+namespace {
+
 class DockTileTool : public ::testing::Test {
 protected:
     struct Result {
@@ -26,15 +53,22 @@ protected:
         QString errors;
     };
 
-    Result run(const QStringList& arguments) {
+    // Runs the updater; with `sessionBus` on this process's bus, whose calls
+    // this process answers meanwhile, else on a bus address that leads nowhere.
+    Result run(const QStringList& arguments, bool sessionBus = false) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
         environment.insert(QStringLiteral("XDG_STATE_HOME"), m_root.path() + u"/state");
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
+        if (!sessionBus)
+            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
         process.setProcessEnvironment(environment);
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);  // a hung updater fails below, not forever
         process.start(QStringLiteral(ORVU_DOCK_TILE_TOOL_PATH), arguments);
-        process.waitForFinished(120000);
+        loop.exec();
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 QString::fromLocal8Bit(process.readAllStandardError())};
     }
@@ -155,5 +189,35 @@ TEST_F(DockTileTool, AMissingBackgroundRemovesTheUpdatersIcons) {
     EXPECT_TRUE(QFile::exists(iconPath(48)));
 }
 
+TEST_F(DockTileTool, TakesTheDarkSchemeFromTheSettingsPortal) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) GTEST_SKIP() << "no session bus (scripts/test provides one)";
+    const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
+    if (bus.interface()->isServiceRegistered(service)) GTEST_SKIP() << "a real portal owns the name on this bus";
+    FakeSettingsPortal portal;
+    ASSERT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                   QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(bus.registerService(service));
+
+    const auto tileAt256 = [](bool dark) {
+        return DockTileRenderer()
+            .tileImage(DockIconStyle::modern, true, QDate(2027, 4, 7), dark)
+            ->scaled(256, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QStringList update{QStringLiteral("--update"), QStringLiteral("--now"), QStringLiteral("2027-04-07T10:00:00")};
+    EXPECT_EQ(run(update, true).status, 0);
+    EXPECT_EQ(QImage(iconPath(256)).convertToFormat(QImage::Format_ARGB32_Premultiplied), tileAt256(true));
+    EXPECT_EQ(portal.reads, QStringList{"org.freedesktop.appearance color-scheme"});
+
+    portal.scheme = 2;  // prefers light
+    EXPECT_EQ(run(update, true).status, 0);
+    EXPECT_EQ(QImage(iconPath(256)).convertToFormat(QImage::Format_ARGB32_Premultiplied), tileAt256(false));
+
+    bus.unregisterService(service);
+    bus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
+}
+
 }  // namespace
 }  // namespace orvu
+
+#include "DockTileToolTest.moc"
