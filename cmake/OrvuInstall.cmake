@@ -17,11 +17,13 @@ install(FILES "${orvu_app_dir}/${ORVU_APPLICATION_ID}.desktop"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 
 # The icon: the SVG itself, and PNGs rendered from it at build time for the
-# desktops that do not scale SVG icons.
+# desktops that do not scale SVG icons. They are the plain icon that shows
+# whenever orvu-dock-tile has no dated icon in the user's data folder
+# (48, 256 and 512 px there).
 install(FILES "${orvu_app_dir}/Resources/${ORVU_APPLICATION_ID}.svg"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 set(orvu_icon_pngs)
-foreach(size 48 128 256)
+foreach(size 48 128 256 512)
     set(folder "${orvu_install_staging}/icons/hicolor/${size}x${size}/apps")
     set(png "${folder}/${ORVU_APPLICATION_ID}.png")
     add_custom_command(OUTPUT "${png}"
@@ -56,3 +58,19 @@ install(CODE "
 ")
 install(FILES "${orvu_install_staging}/${ORVU_APPLICATION_ID}.service"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/dbus-1/services")
+
+# The dated icon while Orvu is closed: orvu-dock-tile and the systemd user
+# timer that runs it after midnight (systemd reads user units from
+# <prefix>/lib/systemd/user). Its service names the program by absolute path.
+if(TARGET orvu-dock-tile)
+    install(TARGETS orvu-dock-tile RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    set(orvu_units_dir "${PROJECT_SOURCE_DIR}/lib/systemd/user")
+    install(CODE "
+        set(ORVU_INSTALLED_DOCK_TILE \"${orvu_bindir_code}/orvu-dock-tile\")
+        configure_file(\"${orvu_units_dir}/orvu-dock-tile.service.in\"
+            \"${orvu_install_staging}/orvu-dock-tile.service\" @ONLY)
+    ")
+    install(FILES "${orvu_install_staging}/orvu-dock-tile.service" "${orvu_units_dir}/orvu-dock-tile.timer"
+        DESTINATION "lib/systemd/user")
+    add_dependencies(orvu orvu-dock-tile)
+endif()

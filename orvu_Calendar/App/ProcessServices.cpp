@@ -12,6 +12,7 @@
 #include "orvu_Calendar/App/ConsentWriters.h"
 #include "orvu_Calendar/App/CrashReporterClient.h"
 #include "orvu_Calendar/App/Diagnostics.h"
+#include "orvu_Calendar/App/DockDateIcon.h"
 #include "orvu_Calendar/App/PresencePublisher.h"
 #include "orvu_Calendar/App/SoftwareUpdate.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
@@ -104,6 +105,7 @@ ApplicationServices ProcessServices::applicationServices() {
         return conferenceOpenURL(meeting, account, hasMeetingApplication);
     };
     services.delegate.updateKeepAlive = [this] { m_keepAlive->update(); };
+    services.delegate.startDatedIcon = [this] { startDatedIcon(); };
     services.delegate.startSoftwareUpdate = [] { SoftwareUpdate().start(); };
     if (m_environment.presenceSink)
         services.startup.startPresencePublisher = [this] { startPresencePublisher(); };
@@ -118,10 +120,29 @@ void ProcessServices::startPresencePublisher() {
         deviceID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
         defaults.set(QString::fromLatin1(kPresenceDeviceKey), deviceID);
     }
-    m_presenceSource = std::make_unique<LogindPresenceSource>();
-    m_presence = std::make_unique<PresencePublisher>(deviceID, *m_presenceSource, *m_environment.presenceSink,
+    m_presence = std::make_unique<PresencePublisher>(deviceID, presenceSource(), *m_environment.presenceSink,
                                                      makeSystemClock());
     m_presence->start();
+}
+
+// One logind watcher serves the presence publisher and the dated icon.
+SessionPresenceSource& ProcessServices::presenceSource() {
+    if (!m_presenceSource) {
+        auto source = std::make_unique<LogindPresenceSource>();
+        source->start();
+        m_presenceSource = std::move(source);
+    }
+    return *m_presenceSource;
+}
+
+void ProcessServices::startDatedIcon() {
+    if (m_datedIcon) return;
+    DockDateIcon::Environment environment;
+    environment.clock = makeSystemClock();
+    environment.defaults = m_environment.defaults;
+    environment.presence = &presenceSource();
+    m_datedIcon = std::make_unique<DockDateIcon>(std::move(environment));
+    m_datedIcon->start();
 }
 
 }  // namespace orvu

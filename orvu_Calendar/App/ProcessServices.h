@@ -11,6 +11,7 @@ class AppKeepAlive;
 class AuthenticationService;
 class ConsentWriters;
 class Diagnostics;
+class DockDateIcon;
 class PresencePublisher;
 class PresenceSink;
 class SessionPresenceSource;
@@ -21,7 +22,7 @@ class UserDefaults;
 // never comes up, and the consent writers that switch it), the Google
 // accounts (AuthenticationService::shared(), made at the launch set-up's
 // authentication step so its keychain restore starts before the store
-// opens), the keep-alive guard, the software-update check and, once a
+// opens), the keep-alive guard, the dated icon, the software-update check and, once a
 // presence sink exists, the presence publisher. Demo mode has no real
 // accounts: it gets no authentication service and its Google calls fail at
 // once as offline.
@@ -57,6 +58,8 @@ public:
 private:
     class NoAutomaticTermination;
     void startPresencePublisher();
+    void startDatedIcon();
+    SessionPresenceSource& presenceSource();
 
     Environment m_environment;
     std::shared_ptr<Diagnostics> m_diagnostics;
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<AppKeepAlive> m_keepAlive;
     std::unique_ptr<SessionPresenceSource> m_presenceSource;
     std::unique_ptr<PresencePublisher> m_presence;
+    std::unique_ptr<DockDateIcon> m_datedIcon;
 };
 
 }  // namespace orvu

@@ -154,4 +154,23 @@ QIcon StatusItemImage::templateIcon(const QImage& image) {
     return icon;
 }
 
+namespace {
+
+std::vector<QImage>& datedIconImages() {
+    static std::vector<QImage> images;
+    return images;
+}
+
+}  // namespace
+
+void StatusItemImage::setDatedIcon(std::vector<QImage> images) {
+    datedIconImages() = std::move(images);
+}
+
+QIcon StatusItemImage::datedIcon() {
+    QIcon icon;
+    for (const QImage& image : datedIconImages()) icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
+}
+
 }  // namespace orvu

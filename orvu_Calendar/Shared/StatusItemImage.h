@@ -8,6 +8,7 @@
 #include <QtGui/QImage>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace orvu {
 
@@ -82,6 +83,12 @@ public:
 
     // The image as a mask icon, tinted by the desktop like a template image.
     static QIcon templateIcon(const QImage& image);
+
+    // The dated application icon's tray sizes (22, 32 and 48 px), handed in
+    // by DockDateIcon whenever it changes; empty while no tile could be drawn.
+    static void setDatedIcon(std::vector<QImage> images);
+    // Those images as one icon (null while there are none).
+    static QIcon datedIcon();
 
     static constexpr double kSymbolPointSize = 15;
     static constexpr double kBarWidth = 4;
