@@ -65,9 +65,19 @@ QPainterPath cardPath(const QRectF& frame, const PopoverPlacement& placement, qr
 }
 
 #ifdef ORVU_ASKS_XCB
-// Whether a compositing manager owns the screen's _NET_WM_CM_S<n> selection,
-// as the window manager standards have it announce itself.
-bool compositingManagerRuns(xcb_connection_t* connection) {
+xcb_connection_t* x11Connection() {
+    if (QGuiApplication::platformName() != u"xcb") return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+#endif
+
+}  // namespace
+
+quint32 PopoverHost::compositingManagerSelection() {
+#ifdef ORVU_ASKS_XCB
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return 0;
     int screen = 0;
     char* host = nullptr;
     int display = 0;
@@ -77,26 +87,30 @@ bool compositingManagerRuns(xcb_connection_t* connection) {
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.constData()),
         nullptr);
-    if (!atom) return false;
+    if (!atom) return 0;
     const xcb_atom_t selection = atom->atom;
     std::free(atom);
+    return selection;
+#else
+    return 0;
+#endif
+}
+
+bool PopoverHost::windowSystemShowsTranslucency() {
+    // Wayland composites every window; the offscreen platform keeps the alpha.
+    if (QGuiApplication::platformName() != u"xcb") return true;
+#ifdef ORVU_ASKS_XCB
+    // A compositing manager announces itself by owning its selection, as the
+    // window manager standards have it.
+    xcb_connection_t* connection = x11Connection();
+    const quint32 selection = compositingManagerSelection();
+    if (!connection || selection == 0) return false;
     xcb_get_selection_owner_reply_t* owner =
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
     if (!owner) return false;
     const bool owned = owner->owner != XCB_NONE;
     std::free(owner);
     return owned;
-}
-#endif
-
-}  // namespace
-
-bool PopoverHost::windowSystemShowsTranslucency() {
-    // Wayland composites every window; the offscreen platform keeps the alpha.
-    if (QGuiApplication::platformName() != u"xcb") return true;
-#ifdef ORVU_ASKS_XCB
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 && x11->connection() && compositingManagerRuns(x11->connection());
 #else
     return false;  // no way to ask: cut the corners, which looks right either way
 #endif

@@ -74,6 +74,9 @@ public:
     // False on X11 while no compositing manager runs (or when that cannot be
     // asked), true elsewhere.
     static bool windowSystemShowsTranslucency();
+    // The X11 selection a compositing manager owns while it runs
+    // (_NET_WM_CM_S<screen>); 0 without X11 to ask.
+    static quint32 compositingManagerSelection();
 
     // The card and its arrow as the window's pixels at its current size.
     QRegion cardRegion() const;

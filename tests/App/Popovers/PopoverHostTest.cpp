@@ -13,6 +13,12 @@
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
 #include "orvu_Calendar/Popovers/PresentationCloser.h"
 
+#if QT_CONFIG(xcb) && __has_include(<xcb/xcb.h>)
+#define ORVU_TEST_ASKS_XCB 1
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
 namespace orvu {
 namespace {
 
@@ -222,6 +228,27 @@ TEST(PopoverHost, UnderX11WithoutACompositorItsCornersShowTheWindowBehind) {
               popover.host->theme().palette.surfaceElevated.rgb())
         << "the card's padding";
 }
+
+#ifdef ORVU_TEST_ASKS_XCB
+// A compositing manager announces itself by owning _NET_WM_CM_S<screen>: the
+// check follows that selection, here owned by a window of the test's own.
+TEST(PopoverHost, OnX11TranslucencyFollowsTheCompositingManagersSelection) {
+    if (QGuiApplication::platformName() != u"xcb") GTEST_SKIP() << "needs X11";
+    if (PopoverHost::windowSystemShowsTranslucency()) GTEST_SKIP() << "a compositing manager runs";
+    xcb_connection_t* connection =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_atom_t selection = PopoverHost::compositingManagerSelection();
+    ASSERT_NE(selection, 0u);
+
+    QWidget manager;
+    manager.setAttribute(Qt::WA_NativeWindow);
+    const auto window = static_cast<xcb_window_t>(manager.winId());
+    xcb_set_selection_owner(connection, window, selection, XCB_CURRENT_TIME);
+    EXPECT_TRUE(PopoverHost::windowSystemShowsTranslucency());
+    xcb_set_selection_owner(connection, XCB_NONE, selection, XCB_CURRENT_TIME);
+    EXPECT_FALSE(PopoverHost::windowSystemShowsTranslucency());
+}
+#endif
 
 TEST(ClosesPresentation, RunsTheCloserWhenThereIsOneAndElseTheSystemsDismiss) {
     int system = 0;
