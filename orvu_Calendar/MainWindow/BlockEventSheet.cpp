@@ -9,6 +9,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuUI/Theme/AccentButtonStyle.h"
+#include "orvu_Calendar/Shared/MenuEntry.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 
 namespace orvu {
@@ -63,7 +64,7 @@ BlockEventSheet::BlockEventSheet(const Event& event, const QString& targetCalend
     scopes->setSpacing(10);
     scopes->setContentsMargins(0, 4, 0, 4);
     for (const auto& [scope, label] : rows) {
-        auto* row = new QRadioButton(label);
+        auto* row = new QRadioButton(menuTitle(label));
         row->setFont(theme.typography.font(13, QFont::Normal));
         row->setStyleSheet(indicator);
         row->setChecked(scope == BlockScope::thisEvent);

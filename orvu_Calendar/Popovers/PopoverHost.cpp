@@ -7,6 +7,13 @@
 #include <QtGui/QPainterPath>
 #include <QtGui/QScreen>
 #include <QtWidgets/QVBoxLayout>
+#include <cstdlib>
+
+#if defined(ORVU_HAVE_XCB) && QT_CONFIG(xcb)
+#define ORVU_ASKS_XCB 1
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
@@ -19,10 +26,12 @@ constexpr int kPadding = 14;
 constexpr qreal kCornerRadius = 10;
 constexpr qreal kArrowHalfWidth = 9;
 
-// The card and its arrow, in the widget's own coordinates.
-QPainterPath cardPath(const QRectF& frame, const PopoverPlacement& placement) {
+// The card and its arrow, in the widget's own coordinates, `inset` inside
+// `frame`: half a pixel for the border's line, none for the outline that
+// holds the line.
+QPainterPath cardPath(const QRectF& frame, const PopoverPlacement& placement, qreal inset) {
     const qreal arrow = PopoverPlacement::kArrowLength;
-    QRectF body = frame.adjusted(0.5, 0.5, -0.5, -0.5);
+    QRectF body = frame.adjusted(inset, inset, -inset, -inset);
     QPolygonF triangle;
     const qreal tip = placement.arrowTipOffset;
     switch (placement.arrowEdge) {
@@ -55,7 +64,57 @@ QPainterPath cardPath(const QRectF& frame, const PopoverPlacement& placement) {
     return path.united(arrowPath);
 }
 
+#ifdef ORVU_ASKS_XCB
+xcb_connection_t* x11Connection() {
+    if (QGuiApplication::platformName() != u"xcb") return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+#endif
+
 }  // namespace
+
+quint32 PopoverHost::compositingManagerSelection() {
+#ifdef ORVU_ASKS_XCB
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return 0;
+    int screen = 0;
+    char* host = nullptr;
+    int display = 0;
+    if (xcb_parse_display(nullptr, &host, &display, &screen) == 0) screen = 0;
+    std::free(host);
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.constData()),
+        nullptr);
+    if (!atom) return 0;
+    const xcb_atom_t selection = atom->atom;
+    std::free(atom);
+    return selection;
+#else
+    return 0;
+#endif
+}
+
+bool PopoverHost::windowSystemShowsTranslucency() {
+    // Wayland composites every window; the offscreen platform keeps the alpha.
+    if (QGuiApplication::platformName() != u"xcb") return true;
+#ifdef ORVU_ASKS_XCB
+    // A compositing manager announces itself by owning its selection, as the
+    // window manager standards have it.
+    xcb_connection_t* connection = x11Connection();
+    const quint32 selection = compositingManagerSelection();
+    if (!connection || selection == 0) return false;
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+    if (!owner) return false;
+    const bool owned = owner->owner != XCB_NONE;
+    std::free(owner);
+    return owned;
+#else
+    return false;  // no way to ask: cut the corners, which looks right either way
+#endif
+}
 
 PopoverHost::PopoverHost(PopoverRegistry* registry, QWidget* parent)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
@@ -119,7 +178,9 @@ void PopoverHost::showFor(const QRect& anchor, PopoverEdge preferredArrowEdge, Q
     m_placement = PopoverPlacement::place(anchor, body, preferredArrowEdge, available);
     applyMargins();
     if (screen) setScreen(screen);
+    m_isTranslucent = !m_translucencyCheck || m_translucencyCheck();
     setGeometry(m_placement.frame);
+    applyShape();
     m_closingByProgram = false;
     m_open = true;
     if (m_registry) m_registry->add(this);
@@ -155,12 +216,31 @@ void PopoverHost::finishClosing() {
     if (m_deleteOnClose) deleteLater();
 }
 
+QRegion PopoverHost::cardRegion() const {
+    return QRegion(cardPath(QRectF(rect()), m_placement, 0).toFillPolygon().toPolygon(), Qt::WindingFill);
+}
+
+void PopoverHost::applyShape() {
+    if (m_isTranslucent)
+        clearMask();
+    else
+        setMask(cardRegion());
+}
+
 void PopoverHost::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Without see-through pixels the mask cuts the corners; what lies inside
+    // it around the line would show black, so it takes the card's colour.
+    if (!m_isTranslucent) painter.fillRect(rect(), m_theme.palette.surfaceElevated);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(m_theme.palette.border, 1));
     painter.setBrush(m_theme.palette.surfaceElevated);
-    painter.drawPath(cardPath(QRectF(rect()), m_placement));
+    painter.drawPath(cardPath(QRectF(rect()), m_placement, 0.5));
+}
+
+void PopoverHost::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    applyShape();
 }
 
 void PopoverHost::keyPressEvent(QKeyEvent* event) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QtCore/QPointer>
+#include <QtGui/QRegion>
 #include <QtWidgets/QWidget>
+#include <functional>
 
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Popovers/PopoverPlacement.h"
@@ -24,7 +26,10 @@ enum class PopoverCloseReason { user, program };
 // would leave the screen's available geometry (PopoverPlacement). Escape and
 // a click outside close it as the user's close; `closed` says once per
 // showing who closed it. It paints with the theme's raised surface and
-// border and gives the content the theme's text colours.
+// border and gives the content the theme's text colours. Where the window
+// system shows no see-through pixels (X11 without a compositing manager) the
+// window gets the card's shape as its mask, so the rounded corners are cut
+// instead of black.
 //
 //   auto* host = new PopoverHost(&registry);
 //   host->setContent(card);                 // the host owns it
@@ -62,6 +67,20 @@ public:
 
     bool isOpen() const { return m_open; }
 
+    // Whether the window system shows see-through pixels of windows; asked at
+    // each showing. The default asks the running one
+    // (windowSystemShowsTranslucency); tests choose.
+    void setTranslucencyCheck(std::function<bool()> check) { m_translucencyCheck = std::move(check); }
+    // False on X11 while no compositing manager runs (or when that cannot be
+    // asked), true elsewhere.
+    static bool windowSystemShowsTranslucency();
+    // The X11 selection a compositing manager owns while it runs
+    // (_NET_WM_CM_S<screen>); 0 without X11 to ask.
+    static quint32 compositingManagerSelection();
+
+    // The card and its arrow as the window's pixels at its current size.
+    QRegion cardRegion() const;
+
 Q_SIGNALS:
     void closed(orvu::PopoverCloseReason reason);
     // A press outside the popover, before the popover closes for it. A
@@ -70,6 +89,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -77,6 +97,7 @@ protected:
 private:
     void finishClosing();
     void applyMargins();
+    void applyShape();
 
     QPointer<QWidget> m_content;
     QVBoxLayout* m_layout;
@@ -86,6 +107,8 @@ private:
     bool m_open = false;
     bool m_closingByProgram = false;
     bool m_deleteOnClose = true;
+    std::function<bool()> m_translucencyCheck = &PopoverHost::windowSystemShowsTranslucency;
+    bool m_isTranslucent = true;
 };
 
 }  // namespace orvu

@@ -34,17 +34,17 @@ void fill(QMenu* menu, const QList<MenuEntry>& entries) {
                 menu->addSeparator();
                 break;
             case MenuEntry::Kind::heading: {
-                QAction* heading = menu->addAction(entry.title);
+                QAction* heading = menu->addAction(menuTitle(entry.title));
                 heading->setEnabled(false);
                 break;
             }
             case MenuEntry::Kind::submenu: {
-                QMenu* sub = menu->addMenu(entryIcon(entry, menu), entry.title);
+                QMenu* sub = menu->addMenu(entryIcon(entry, menu), menuTitle(entry.title));
                 fill(sub, entry.children);
                 break;
             }
             case MenuEntry::Kind::action: {
-                QAction* action = menu->addAction(entryIcon(entry, menu), entry.title);
+                QAction* action = menu->addAction(entryIcon(entry, menu), menuTitle(entry.title));
                 if (!entry.shortcut.isEmpty()) action->setShortcut(entry.shortcut);
                 if (entry.trigger)
                     QObject::connect(action, &QAction::triggered, menu,
@@ -56,6 +56,11 @@ void fill(QMenu* menu, const QList<MenuEntry>& entries) {
 }
 
 }  // namespace
+
+QString menuTitle(const QString& text) {
+    QString title = text;
+    return title.replace(u'&', QStringLiteral("&&"));
+}
 
 MenuEntry MenuEntry::action(QString title, QString symbol, std::function<void()> trigger) {
     MenuEntry entry;

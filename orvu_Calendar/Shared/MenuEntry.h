@@ -38,8 +38,15 @@ struct MenuEntry {
     static MenuEntry heading(QString title);
 };
 
-// The QMenu of `entries`, owned by `parent`. Runs each trigger at most once
-// per choice, on the main thread.
+// `text` as the title of a QAction, a QMenu or a button, shown as it is: Qt
+// reads a '&' there as the mark of a mnemonic, so a calendar named
+// "Focus & Planning" would lose its '&' and underline the space after it,
+// and "A && B" would show one '&'. Every title built from data (calendar
+// names, event titles, accounts) goes through it.
+QString menuTitle(const QString& text);
+
+// The QMenu of `entries`, owned by `parent`, its titles shown as they are.
+// Runs each trigger at most once per choice, on the main thread.
 QMenu* buildMenu(const QList<MenuEntry>& entries, QWidget* parent);
 
 }  // namespace orvu

@@ -15,6 +15,7 @@
 #include "OrvuCore/Preferences/TimeZoneOffsetTable.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/DateFormat.h"
+#include "orvu_Calendar/Shared/MenuEntry.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
 namespace orvu {
@@ -214,10 +215,10 @@ QToolButton* AdditionalTimeZonesRows::downButton(int index) const {
 QMenu* AdditionalTimeZonesRows::regionMenu(std::function<void(const QString&)> choose, QWidget* parent) {
     auto* menu = new QMenu(parent);
     for (const auto& region : TimeZoneOffsetTable::commonTimeZones()) {
-        QMenu* sub = menu->addMenu(region.name);
+        QMenu* sub = menu->addMenu(menuTitle(region.name));
         for (const auto& zone : region.zones) {
             const QString id = zone.identifier;
-            sub->addAction(zone.label, menu, [choose, id] { choose(id); });
+            sub->addAction(menuTitle(zone.label), menu, [choose, id] { choose(id); });
         }
     }
     return menu;
@@ -237,7 +238,7 @@ void AdditionalTimeZonesRows::rebuild() {
         layout->setSpacing(8);
         auto* zoneMenu = new QToolButton(row);
         zoneMenu->setObjectName(QStringLiteral("zone"));
-        zoneMenu->setText(rowTitle(i));
+        zoneMenu->setText(menuTitle(rowTitle(i)));
         zoneMenu->setPopupMode(QToolButton::InstantPopup);
         zoneMenu->setAutoRaise(true);
         zoneMenu->setMenu(regionMenu([this, i](const QString& id) { replaceZone(i, id); }, zoneMenu));

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "OrvuCore/Preferences/GrantedScopeStore.h"
+#include "orvu_Calendar/Shared/MenuEntry.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
 namespace orvu {
@@ -162,7 +163,7 @@ QMenu* ScopeReconnectBanner::buildContextMenu(QWidget* parent) const {
     auto* menu = new QMenu(parent);
     QPointer<ScopeReconnectBanner> self(const_cast<ScopeReconnectBanner*>(this));
     for (const QString& account : visibleAccounts()) {
-        menu->addAction(tr("Don't ask again for %1").arg(account), menu, [self, account] {
+        menu->addAction(tr("Don't ask again for %1").arg(menuTitle(account)), menu, [self, account] {
             if (self) self->dismiss({account});
         });
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -10,6 +12,12 @@
 #include "orvu_Calendar/Popovers/PopoverPlacement.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
 #include "orvu_Calendar/Popovers/PresentationCloser.h"
+
+#if QT_CONFIG(xcb) && __has_include(<xcb/xcb.h>)
+#define ORVU_TEST_ASKS_XCB 1
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 namespace orvu {
 namespace {
@@ -144,6 +152,103 @@ TEST(PopoverHost, FollowsTheTheme) {
     const QImage image = popover.host->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.rect().center()).rgb(), dark.palette.surfaceElevated.rgb());
 }
+
+// Where the window system shows no see-through pixels the window is cut to
+// the card and its arrow; where it does, the window keeps its whole rectangle.
+TEST(PopoverHost, IsCutToItsCardOnlyWithoutTranslucency) {
+    for (const bool translucent : {false, true}) {
+        PopoverHost host;
+        host.setDeleteOnClose(false);
+        host.setTranslucencyCheck([translucent] { return translucent; });
+        auto* field = new QLineEdit;
+        field->setMinimumWidth(200);
+        host.setContent(field);
+        host.showFor(QRect(QPoint(200, 200), QSize(80, 30)), PopoverEdge::leading);
+        if (translucent) {
+            EXPECT_TRUE(host.mask().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(host.placement().arrowEdge, PopoverEdge::leading);
+        const QRegion mask = host.mask();
+        EXPECT_EQ(mask, host.cardRegion());
+        const QRect frame = host.rect();
+        const int arrow = PopoverPlacement::kArrowLength;
+        const int tip = host.placement().arrowTipOffset;
+        EXPECT_TRUE(mask.contains(frame.center()));
+        EXPECT_FALSE(mask.contains(QPoint(arrow, 0))) << "the card's rounded corner";
+        EXPECT_FALSE(mask.contains(frame.bottomRight())) << "the card's rounded corner";
+        EXPECT_FALSE(mask.contains(QPoint(0, 0))) << "beside the arrow";
+        EXPECT_TRUE(mask.contains(QPoint(2, tip))) << "the arrow";
+        EXPECT_TRUE(mask.contains(QPoint(frame.right(), frame.center().y()))) << "the border's line";
+        EXPECT_TRUE(mask.contains(QPoint(frame.center().x(), 0))) << "the border's line";
+
+        // A later showing where translucency works takes the mask away.
+        host.closeAs(PopoverCloseReason::program);
+        host.setTranslucencyCheck([] { return true; });
+        host.showFor(QRect(QPoint(200, 200), QSize(80, 30)), PopoverEdge::leading);
+        EXPECT_TRUE(host.mask().isEmpty());
+    }
+}
+
+// In X11 without a compositing manager (Xvfb), the popover's corners show the
+// window behind it rather than black. ORVU_SCREENSHOT_DIR keeps the picture.
+TEST(PopoverHost, UnderX11WithoutACompositorItsCornersShowTheWindowBehind) {
+    if (QGuiApplication::platformName() != u"xcb") GTEST_SKIP() << "needs X11";
+    if (PopoverHost::windowSystemShowsTranslucency()) GTEST_SKIP() << "a compositing manager runs";
+    const QColor behind(0xF4, 0xC4, 0x30);
+    QWidget backdrop;
+    backdrop.setAutoFillBackground(true);
+    QPalette palette = backdrop.palette();
+    palette.setColor(QPalette::Window, behind);
+    backdrop.setPalette(palette);
+    backdrop.setGeometry(0, 0, 600, 400);
+    backdrop.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop));
+
+    OpenPopover popover(nullptr, QPoint(100, 150));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popover.host));
+    QCoreApplication::processEvents();
+    const QRect frame = popover.host->geometry();
+    const QImage screen =
+        popover.host->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+    const QByteArray folder = qgetenv("ORVU_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(folder));
+        screen.save(QString::fromLocal8Bit(folder) + QStringLiteral("/popover-x11-no-compositor.png"));
+    }
+    const int arrow = PopoverPlacement::kArrowLength;
+    const QPoint corners[] = {{arrow, 0},
+                              {frame.width() - 1, 0},
+                              {arrow, frame.height() - 1},
+                              {frame.width() - 1, frame.height() - 1},
+                              {0, 0}};
+    for (const QPoint corner : corners)
+        EXPECT_EQ(screen.pixelColor(corner).rgb(), behind.rgb()) << corner.x() << "," << corner.y();
+    EXPECT_EQ(screen.pixelColor(arrow + 4, frame.height() / 2).rgb(),
+              popover.host->theme().palette.surfaceElevated.rgb())
+        << "the card's padding";
+}
+
+#ifdef ORVU_TEST_ASKS_XCB
+// A compositing manager announces itself by owning _NET_WM_CM_S<screen>: the
+// check follows that selection, here owned by a window of the test's own.
+TEST(PopoverHost, OnX11TranslucencyFollowsTheCompositingManagersSelection) {
+    if (QGuiApplication::platformName() != u"xcb") GTEST_SKIP() << "needs X11";
+    if (PopoverHost::windowSystemShowsTranslucency()) GTEST_SKIP() << "a compositing manager runs";
+    xcb_connection_t* connection =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_atom_t selection = PopoverHost::compositingManagerSelection();
+    ASSERT_NE(selection, 0u);
+
+    QWidget manager;
+    manager.setAttribute(Qt::WA_NativeWindow);
+    const auto window = static_cast<xcb_window_t>(manager.winId());
+    xcb_set_selection_owner(connection, window, selection, XCB_CURRENT_TIME);
+    EXPECT_TRUE(PopoverHost::windowSystemShowsTranslucency());
+    xcb_set_selection_owner(connection, XCB_NONE, selection, XCB_CURRENT_TIME);
+    EXPECT_FALSE(PopoverHost::windowSystemShowsTranslucency());
+}
+#endif
 
 TEST(ClosesPresentation, RunsTheCloserWhenThereIsOneAndElseTheSystemsDismiss) {
     int system = 0;
