@@ -7,6 +7,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -268,7 +269,6 @@ EventTimeZonePicker::EventTimeZonePicker(QString selectionID, Date eventDate,
         m_separate = new QPushButton(tr("Use separate end time zone…"), this);
         m_separate->setObjectName(QStringLiteral("zoneSeparate"));
         m_separate->setFlat(true);
-        m_separate->setStyleSheet(QStringLiteral("text-align: left; padding: 10px 16px;"));
         column->addWidget(m_separate);
         connect(m_separate, &QPushButton::clicked, this, [this] {
             const auto onSeparate = m_onSeparate;
@@ -298,10 +298,13 @@ void EventTimeZonePicker::applyTheme() {
         symbolIcon(u"magnifyingglass", glyph, palette.textSecondary).pixmap(int(glyph), int(glyph)));
     m_clear->setIcon(symbolIcon(u"xmark", type.scaledBaseSize(11), palette.textSecondary));
     m_search->setFont(type.fontForBaseSize(13, QFont::Normal));
+    QPalette searchColors = m_search->palette();
+    searchColors.setColor(QPalette::PlaceholderText, palette.textSecondary);
+    m_search->setPalette(searchColors);
     m_searchBar->layout()->setContentsMargins(10, 8, 10, 8);
     m_searchBar->setAttribute(Qt::WA_StyledBackground);
     QColor field = palette.textPrimary;
-    field.setAlphaF(0.06f);
+    field.setAlphaF(0.08f);
     m_searchBar->setStyleSheet(QStringLiteral("#zoneSearchBar { background: %1; border-radius: 8px; }"
                                               "QLineEdit { background: transparent; color: %2; }")
                                    .arg(field.name(QColor::HexArgb), palette.textPrimary.name()));
@@ -318,6 +321,22 @@ void EventTimeZonePicker::applyTheme() {
             p.setColor(QPalette::WindowText, palette.border);
             rule->setPalette(p);
         }
+    QColor handle = palette.textSecondary;
+    handle.setAlphaF(0.45f);
+    m_list->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { width: 8px; background: transparent; margin: 2px; }"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 2px; min-height: 24px; }"
+                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
+                       "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }")
+            .arg(handle.name(QColor::HexArgb)));
+    if (m_separate) {
+        m_separate->setFont(type.fontForBaseSize(13, QFont::Normal));
+        m_separate->setStyleSheet(
+            QStringLiteral("QPushButton { text-align: left; padding: 10px 16px; border: none;"
+                           " background: transparent; color: %1; }"
+                           "QPushButton:hover { background: %2; }")
+                .arg(palette.textPrimary.name(), palette.accentSoft.name(QColor::HexArgb)));
+    }
     m_list->doItemsLayout();
 }
 

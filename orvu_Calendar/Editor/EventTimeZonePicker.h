@@ -11,6 +11,7 @@
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Editor/EditorZoneOptions.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,7 +21,6 @@ class QToolButton;
 
 namespace orvu {
 
-class PopoverHost;
 class PopoverRegistry;
 
 // The rows of the zone picker's list: while the search text is empty a
