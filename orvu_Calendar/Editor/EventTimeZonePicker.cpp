@@ -298,16 +298,17 @@ void EventTimeZonePicker::applyTheme() {
         symbolIcon(u"magnifyingglass", glyph, palette.textSecondary).pixmap(int(glyph), int(glyph)));
     m_clear->setIcon(symbolIcon(u"xmark", type.scaledBaseSize(11), palette.textSecondary));
     m_search->setFont(type.fontForBaseSize(13, QFont::Normal));
-    QPalette searchColors = m_search->palette();
-    searchColors.setColor(QPalette::PlaceholderText, palette.textSecondary);
-    m_search->setPalette(searchColors);
     m_searchBar->layout()->setContentsMargins(10, 8, 10, 8);
     m_searchBar->setAttribute(Qt::WA_StyledBackground);
     QColor field = palette.textPrimary;
     field.setAlphaF(0.08f);
-    m_searchBar->setStyleSheet(QStringLiteral("#zoneSearchBar { background: %1; border-radius: 8px; }"
-                                              "QLineEdit { background: transparent; color: %2; }")
-                                   .arg(field.name(QColor::HexArgb), palette.textPrimary.name()));
+    m_searchBar->setStyleSheet(QStringLiteral("#zoneSearchBar { background: %1; border-radius: 8px; }")
+                                   .arg(field.name(QColor::HexArgb)));
+    m_search->setStyleSheet(
+        QStringLiteral("QLineEdit { background: transparent; color: %1; }").arg(palette.textPrimary.name()));
+    QPalette searchColors = m_search->palette();
+    searchColors.setColor(QPalette::PlaceholderText, palette.textSecondary);
+    m_search->setPalette(searchColors);
     QPalette colors = m_list->palette();
     colors.setColor(QPalette::Base, Qt::transparent);
     colors.setColor(QPalette::Window, Qt::transparent);
