@@ -2,6 +2,7 @@
 
 #include <QtCore/QLoggingCategory>
 #include <algorithm>
+#include <mutex>
 
 #include "OrvuCore/GoogleWire/GoogleBuilding.h"
 #include "OrvuCore/GoogleWire/GoogleCalendarResource.h"
@@ -52,6 +53,28 @@ std::optional<QString> nonEmpty(const QString& text) {
 
 }  // namespace
 
+// One room of a snapshot with the lower-cased texts a search compares.
+struct DirectoryRoomCache::Candidate {
+    std::shared_ptr<DirectoryRoom> room;
+    QString name;  // as stored, for the order within a rank
+    QString foldedName;
+    QString foldedSummary;
+    QString foldedEmail;
+
+    explicit Candidate(std::shared_ptr<DirectoryRoom> r)
+        : room(std::move(r)),
+          name(room->name()),
+          foldedName(text::lowercased(name)),
+          foldedSummary(text::lowercased(room->locationSummary())),
+          foldedEmail(text::lowercased(room->email())) {}
+};
+
+// An account's stored rooms in name order, as unsaved copies that no
+// context changes. Never changed once built.
+struct DirectoryRoomCache::Snapshot {
+    std::vector<Candidate> stored;
+};
+
 struct DirectoryRoomCache::State {
     std::shared_ptr<UserDefaults> defaults;
     std::shared_ptr<Clock> clock;
@@ -60,16 +83,34 @@ struct DirectoryRoomCache::State {
     QSet<QString> inFlight;
     QSet<QString> emptyRetried;
 
+    // Guards the two maps below, the only state used off the main thread.
+    mutable std::mutex snapshotMutex;
+    QHash<QString, std::shared_ptr<const Snapshot>> snapshots;
+    // Bumped whenever an account's snapshot is dropped, so a snapshot read
+    // from the store while the account's rooms changed is not kept.
+    QHash<QString, quint64> generations;
+
     bool isUnavailable(const QString& key) const { return defaults->boolValue(unavailableKey(key)); }
 
-    Rooms storedRooms(const QString& key, ModelContext& context) const {
-        if (isUnavailable(key)) return {};
+    // Nothing when the store could not be read.
+    std::optional<Rooms> readStoredRooms(const QString& key, ModelContext& context) const {
         try {
             return context.fetch<DirectoryRoom>(ofAccountByName(key));
         } catch (const std::exception& error) {
             qCInfo(roomsLog) << "Stored rooms could not be read:" << error.what();
-            return {};
+            return std::nullopt;
         }
+    }
+
+    Rooms storedRooms(const QString& key, ModelContext& context) const {
+        if (isUnavailable(key)) return {};
+        return readStoredRooms(key, context).value_or(Rooms{});
+    }
+
+    void dropSnapshot(const QString& key) {
+        const std::lock_guard lock(snapshotMutex);
+        snapshots.remove(key);
+        ++generations[key];
     }
 
     bool needsRefresh(const QString& key, ModelContext& context) {
@@ -118,6 +159,7 @@ struct DirectoryRoomCache::State {
         } catch (const std::exception& error) {
             qCInfo(roomsLog) << "Rooms could not be saved:" << error.what();
         }
+        dropSnapshot(key);
     }
 };
 
@@ -160,50 +202,90 @@ Rooms DirectoryRoomCache::resourceCalendarRooms(const QString& account, ModelCon
     return rooms;
 }
 
+std::shared_ptr<const DirectoryRoomCache::Snapshot> DirectoryRoomCache::snapshot(
+    const QString& key, ModelContext& context) const {
+    if (m_state->isUnavailable(key)) return nullptr;
+    quint64 generation = 0;
+    {
+        const std::lock_guard lock(m_state->snapshotMutex);
+        if (const auto found = m_state->snapshots.constFind(key); found != m_state->snapshots.cend())
+            return *found;
+        generation = m_state->generations.value(key);
+    }
+    const std::optional<Rooms> stored = m_state->readStoredRooms(key, context);
+    if (!stored) return nullptr;
+    auto built = std::make_shared<Snapshot>();
+    built->stored.reserve(stored->size());
+    for (const auto& room : *stored)
+        built->stored.emplace_back(std::make_shared<DirectoryRoom>(
+            room->email(), room->accountEmail(), room->name(), room->buildingID(), room->floorName(),
+            room->capacity(), room->featuresList(), room->resourceCategory(), room->fetchedAt()));
+    const std::lock_guard lock(m_state->snapshotMutex);
+    if (m_state->generations.value(key) != generation) return built;  // changed meanwhile: not kept
+    const auto kept = m_state->snapshots.constFind(key);
+    if (kept != m_state->snapshots.cend()) return *kept;  // another thread was first
+    m_state->snapshots.insert(key, built);
+    return built;
+}
+
 Rooms DirectoryRoomCache::searchRooms(const QString& query, const QString& account, ModelContext& context,
                                       qsizetype limit) const {
-    return rankRooms(query, candidateRooms(account, context), limit);
+    const QString key = accountKey(account);
+    if (const auto rooms = snapshot(key, context); rooms && !rooms->stored.empty())
+        return rank(query, rooms->stored, limit);
+    return rankRooms(query, resourceCalendarRooms(account, context), limit);
 }
 
 Rooms DirectoryRoomCache::candidateRooms(const QString& account, ModelContext& context) const {
-    Rooms candidates = storedRooms(account, context);
-    return candidates.empty() ? resourceCalendarRooms(account, context) : candidates;
+    if (const auto rooms = snapshot(accountKey(account), context); rooms && !rooms->stored.empty()) {
+        Rooms candidates;
+        candidates.reserve(rooms->stored.size());
+        for (const Candidate& c : rooms->stored) candidates.push_back(c.room);
+        return candidates;
+    }
+    return resourceCalendarRooms(account, context);
 }
 
 Rooms DirectoryRoomCache::rankRooms(const QString& query, const Rooms& all, qsizetype limit) {
-    Rooms candidates = all;
-    const qsizetype count = std::max<qsizetype>(limit, 0);
+    std::vector<Candidate> candidates;
+    candidates.reserve(all.size());
+    for (const auto& room : all) candidates.emplace_back(room);
+    return rank(query, candidates, limit);
+}
+
+Rooms DirectoryRoomCache::rank(const QString& query, const std::vector<Candidate>& candidates,
+                               qsizetype limit) {
+    const qsizetype count = std::min<qsizetype>(std::max<qsizetype>(limit, 0), qsizetype(candidates.size()));
+    Rooms result;
     const QString needle = text::lowercased(text::trimmed(query));
     if (needle.isEmpty()) {
-        if (qsizetype(candidates.size()) > count) candidates.resize(count);
-        return candidates;
+        for (qsizetype i = 0; i < count; ++i) result.push_back(candidates[size_t(i)].room);
+        return result;
     }
     struct Ranked {
         int rank;
-        std::shared_ptr<DirectoryRoom> room;
+        const Candidate* candidate;
     };
     std::vector<Ranked> ranked;
-    for (const auto& room : candidates) {
-        const QString name = text::lowercased(room->name());
+    for (const Candidate& c : candidates) {
         int rank = -1;
-        if (name.startsWith(needle))
+        if (c.foldedName.startsWith(needle))
             rank = 0;
-        else if (name.contains(needle))
+        else if (c.foldedName.contains(needle))
             rank = 1;
-        else if (text::lowercased(room->locationSummary()).contains(needle))
+        else if (c.foldedSummary.contains(needle))
             rank = 2;
-        else if (text::lowercased(room->email()).contains(needle))
+        else if (c.foldedEmail.contains(needle))
             rank = 3;
-        if (rank >= 0) ranked.push_back({rank, room});
+        if (rank >= 0) ranked.push_back({rank, &c});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         if (a.rank != b.rank) return a.rank < b.rank;
-        return a.room->name() < b.room->name();
+        return a.candidate->name < b.candidate->name;
     });
-    Rooms result;
     for (const Ranked& r : ranked) {
         if (qsizetype(result.size()) >= count) break;
-        result.push_back(r.room);
+        result.push_back(r.candidate->room);
     }
     return result;
 }
@@ -268,10 +350,13 @@ void DirectoryRoomCache::clear(const QString& account) {
     m_state->defaults->remove(buildingsKey(key));
     m_state->inFlight.remove(key);
     m_state->emptyRetried.remove(key);
+    m_state->dropSnapshot(key);
 }
 
 void DirectoryRoomCache::clearUnavailable(const QString& account) {
-    m_state->defaults->remove(unavailableKey(accountKey(account)));
+    const QString key = accountKey(account);
+    m_state->defaults->remove(unavailableKey(key));
+    m_state->dropSnapshot(key);
 }
 
 bool DirectoryRoomCache::isInFlight(const QString& account) const {
@@ -305,6 +390,7 @@ QCoro::Task<void> DirectoryRoomCache::refresh(std::shared_ptr<State> state, QStr
         resources = co_await service->fetchCalendarResources();
     } catch (const GoogleDirectoryService::DirectoryUnavailable&) {
         state->defaults->set(unavailableKey(key), true);
+        state->dropSnapshot(key);
         qCInfo(roomsLog) << "Account has no room directory; rooms hidden";
         co_return;
     } catch (const std::exception&) {

@@ -30,10 +30,15 @@ struct GoogleCalendarResource;
 //   "directory.rooms.unavailable." + account  true: no room directory; its rooms are hidden
 //   "directory.buildings." + account          JSON object building id -> address
 // In memory, for this run only: the accounts being fetched (one fetch per
-// account at a time, however many callers) and those already granted their
-// one re-fetch after an empty answer.
+// account at a time, however many callers), those already granted their
+// one re-fetch after an empty answer, and per account a snapshot of its
+// stored rooms with their lower-cased search texts, read from the store on
+// the first search and replaced when store() writes the account's rooms or
+// clear() forgets the account, so a keystroke ranks from memory.
 //
-// The application keeps one instance. Main thread only; a refresh holds the
+// The application keeps one instance. The snapshots are guarded, so
+// searchRooms and candidateRooms may run on any thread (with a context of
+// that thread); everything else is main thread only. A refresh holds the
 // cache's state in shared ownership, so the cache may be dropped while one runs.
 class DirectoryRoomCache {
 public:
@@ -69,7 +74,9 @@ public:
     // query gives the first `limit` in list order.
     std::vector<std::shared_ptr<DirectoryRoom>> searchRooms(const QString& query, const QString& account,
                                                             ModelContext& context, qsizetype limit) const;
-    // What searchRooms searches: the stored rooms, else the room calendars.
+    // What searchRooms searches: the stored rooms (from the account's
+    // snapshot: unsaved copies, shared between callers, not to be changed),
+    // else the room calendars, read afresh.
     std::vector<std::shared_ptr<DirectoryRoom>> candidateRooms(const QString& account,
                                                                ModelContext& context) const;
     // searchRooms over a list already read, for a caller that keeps the
@@ -91,7 +98,8 @@ public:
     // building or a blank address.
     std::optional<QString> address(const QString& account, const std::optional<QString>& buildingID) const;
 
-    // Forgets the account's defaults and in-memory marks; stored rooms stay.
+    // Forgets the account's defaults, in-memory marks and snapshot; stored
+    // rooms stay (the account's removal deletes them from the store first).
     void clear(const QString& account);
     void clearUnavailable(const QString& account);
 
@@ -107,6 +115,12 @@ public:
 
 private:
     struct State;
+    struct Candidate;
+    struct Snapshot;
+    std::shared_ptr<const Snapshot> snapshot(const QString& key, ModelContext& context) const;
+    static std::vector<std::shared_ptr<DirectoryRoom>> rank(const QString& query,
+                                                            const std::vector<Candidate>& candidates,
+                                                            qsizetype limit);
     static QCoro::Task<void> refreshBuildings(std::shared_ptr<State> state,
                                               std::shared_ptr<GoogleDirectoryService> service,
                                               QString account);

@@ -187,6 +187,34 @@ GoogleCalendarResource resource(const char* email, const char* name, const char*
     return r;
 }
 
+// Suggestions rank from an in-memory copy of the stored rooms; it must follow
+// what a refresh stores and forget an account whose rooms were removed.
+TEST_F(DirectoryRoomCacheTest, SuggestionsFollowARefreshAndARemovedAccount) {
+    auto suggested = [this](const QString& query) {
+        QStringList names;
+        for (const auto& found : m_cache->searchRooms(query, kAccount, *m_context, 8)) names << found->name();
+        return names;
+    };
+    m_directory.addRoom(room("r1", "Fjord"));
+    refresh();
+    EXPECT_EQ(suggested("fj"), QStringList({"Fjord"}));
+
+    advanceDays(604801);
+    m_directory.addRoom(room("r2", "Fjell"));
+    refresh();
+    EXPECT_EQ(suggested("fj"), QStringList({"Fjell", "Fjord"})) << "the refreshed rooms are offered";
+
+    m_cache->store({resource("r3@resource.calendar.google.com", "Fjellstue")}, "ADA@EXAMPLE.COM", *m_context);
+    EXPECT_EQ(suggested("fj"), QStringList({"Fjellstue"})) << "a store in another letter case replaces them";
+
+    // The account's removal deletes its stored rooms, then forgets the account.
+    for (const auto& stored : m_context->fetch<DirectoryRoom>()) m_context->remove(stored);
+    m_context->save();
+    m_cache->clear(kAccount);
+    EXPECT_TRUE(suggested("fj").isEmpty());
+    EXPECT_TRUE(m_cache->candidateRooms(kAccount, *m_context).empty());
+}
+
 TEST_F(DirectoryRoomCacheTest, StoringKeepsNamedRoomsAndDropsTheRest) {
     m_cache->store({resource("a@r", "Alpha"), resource("b@r", "Beta"), resource(nullptr, "No address")},
                    kAccount, *m_context);
