@@ -6,6 +6,7 @@
 #include <QtGui/QScreen>
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
@@ -166,6 +167,8 @@ EventDetailPopover::EventDetailPopover(Inputs inputs, EventDetailCardEnvironment
     connect(m_footer, &EventDetailFooter::copyLinkClicked, this, &EventDetailPopover::copyEventLink);
     connect(m_footer, &EventDetailFooter::responseChosen, this, &EventDetailPopover::requestRSVP);
     column->addWidget(m_footer);
+    // Room the card gets beyond its parts' heights stays below them.
+    column->addStretch(1);
 
     if (m_env.center)
         m_mutationToken = m_env.center->addObserver(QString::fromLatin1(CalendarRepository::kCalendarDidMutate),
@@ -311,7 +314,10 @@ QSize EventDetailPopover::sizeHint() const {
 bool EventDetailPopover::event(QEvent* event) {
     if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) {
         const bool handled = QWidget::event(event);
-        if (event->type() == QEvent::Resize) refreshTitle();
+        if (event->type() == QEvent::Resize) {
+            refreshTitle();
+            if (m_respondPrompt) m_respondPrompt->setGeometry(rect());
+        }
         return handled;
     }
     return QWidget::event(event);
@@ -395,7 +401,11 @@ void EventDetailPopover::requestRSVP(const QString& status) {
 
 void EventDetailPopover::openRespondPrompt() {
     if (m_respondPrompt) return;
+    // A sheet over the card rather than a window of its own: a popup closes
+    // as soon as a modal window opens, and while it is open it takes every
+    // click outside itself.
     auto* prompt = new QMessageBox(this);
+    prompt->setWindowFlags(Qt::Widget);
     prompt->setObjectName(QStringLiteral("eventDetailRespondPrompt"));
     prompt->setWindowTitle(tr("Respond to recurring event"));
     prompt->setText(tr("Respond to recurring event"));
@@ -408,7 +418,12 @@ void EventDetailPopover::openRespondPrompt() {
     cancel->setObjectName(QStringLiteral("eventDetailRespondCancel"));
     prompt->setDefaultButton(single);
     prompt->setEscapeButton(cancel);
-    prompt->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto* buttons = prompt->findChild<QDialogButtonBox*>()) buttons->setOrientation(Qt::Vertical);
+    prompt->setAutoFillBackground(true);
+    QPalette palette = prompt->palette();
+    palette.setColor(QPalette::Window, m_theme.palette.surfaceElevated);
+    palette.setColor(QPalette::WindowText, m_theme.palette.textPrimary);
+    prompt->setPalette(palette);
     connect(prompt, &QMessageBox::buttonClicked, this, [this, single, series](QAbstractButton* button) {
         if (button == single)
             confirmPendingResponse(RecurrentScope::thisEvent);
@@ -417,10 +432,16 @@ void EventDetailPopover::openRespondPrompt() {
         else
             cancelPendingResponse();
     });
-    // Dismissed any other way (Escape, the window's close): nothing is sent.
-    connect(prompt, &QDialog::finished, this, [this] { cancelPendingResponse(); });
+    // Dismissed any other way (Escape): nothing is sent.
+    connect(prompt, &QDialog::finished, this, [this] {
+        cancelPendingResponse();
+        if (QMessageBox* done = std::exchange(m_respondPrompt, nullptr)) done->deleteLater();
+    });
     m_respondPrompt = prompt;
-    prompt->open();
+    prompt->setGeometry(rect());
+    prompt->show();
+    prompt->raise();
+    single->setFocus(Qt::OtherFocusReason);
 }
 
 void EventDetailPopover::confirmPendingResponse(RecurrentScope scope) {
