@@ -154,6 +154,9 @@ EventDetailPopover::EventDetailPopover(Inputs inputs, EventDetailCardEnvironment
     m_column->setAutoFillBackground(false);
     column->addWidget(m_scroll);
     connect(m_column, &EventDetailContentColumn::contentSizeChanged, this, &EventDetailPopover::relayout);
+    // Rows made while the card is shown appear a turn of the event loop
+    // later; their layout asks again then.
+    m_column->installEventFilter(this);
 
     m_footer = new EventDetailFooter(m_theme, this);
     m_footer->setMoreMenuEntries([this] { return moreMenuEntries(); });
@@ -167,6 +170,7 @@ EventDetailPopover::EventDetailPopover(Inputs inputs, EventDetailCardEnvironment
     connect(m_footer, &EventDetailFooter::copyLinkClicked, this, &EventDetailPopover::copyEventLink);
     connect(m_footer, &EventDetailFooter::responseChosen, this, &EventDetailPopover::requestRSVP);
     column->addWidget(m_footer);
+    m_footer->installEventFilter(this);
     // Room the card gets beyond its parts' heights stays below them.
     column->addStretch(1);
 
@@ -301,14 +305,18 @@ void EventDetailPopover::relayout() {
     const int content = m_column->hasHeightForWidth() ? m_column->heightForWidth(inner)
                                                       : m_column->sizeHint().height();
     const int maximum = int(std::floor(scrollAreaMaximumHeight()));
+    // Rows that fit take no scroll bar (whose width would make them taller).
+    m_scroll->setVerticalScrollBarPolicy(content > maximum ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     m_scroll->setFixedHeight(std::max(0, std::min(content, maximum)));
     updateGeometry();
     // A shown popover grows or shrinks with its card.
     if (QWidget* host = window(); host != this && host->isVisible()) host->adjustSize();
 }
 
-QSize EventDetailPopover::sizeHint() const {
-    return QWidget::sizeHint();
+bool EventDetailPopover::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == m_column || watched == m_footer) && event->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(this, &EventDetailPopover::relayout, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 bool EventDetailPopover::event(QEvent* event) {
@@ -442,6 +450,10 @@ void EventDetailPopover::openRespondPrompt() {
     prompt->show();
     prompt->raise();
     single->setFocus(Qt::OtherFocusReason);
+}
+
+QMessageBox* EventDetailPopover::respondPrompt() const {
+    return m_respondPrompt;
 }
 
 void EventDetailPopover::confirmPendingResponse(RecurrentScope scope) {

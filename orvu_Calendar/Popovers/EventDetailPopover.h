@@ -136,7 +136,7 @@ public:
     const std::optional<QString>& pendingRSVP() const { return m_pendingRSVP; }
     void confirmPendingResponse(RecurrentScope scope);
     void cancelPendingResponse();
-    QMessageBox* respondPrompt() const { return m_respondPrompt; }
+    QMessageBox* respondPrompt() const;
 
     void copyEventLink();
     bool linkCopied() const { return m_linkCopied; }
@@ -150,8 +150,6 @@ public:
     EventDetailFooter* footer() const { return m_footer; }
     QScrollArea* scrollArea() const { return m_scroll; }
 
-    QSize sizeHint() const override;
-
 Q_SIGNALS:
     void calendarContextChanged();
 
@@ -159,6 +157,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static QCoro::Task<void> runContextLoad(QPointer<EventDetailPopover> self, EventDetailContextLoader loader,
