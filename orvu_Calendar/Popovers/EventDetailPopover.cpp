@@ -153,7 +153,7 @@ EventDetailPopover::EventDetailPopover(Inputs inputs, EventDetailCardEnvironment
     m_scroll->setWidget(m_column);
     m_column->setAutoFillBackground(false);
     column->addWidget(m_scroll);
-    connect(m_column, &EventDetailContentColumn::contentSizeChanged, this, &EventDetailPopover::relayout);
+    connect(m_column, &EventDetailContentColumn::contentSizeChanged, this, &EventDetailPopover::requestRelayout);
     // Rows made while the card is shown appear a turn of the event loop
     // later; their layout asks again then.
     m_column->installEventFilter(this);
@@ -178,6 +178,8 @@ EventDetailPopover::EventDetailPopover(Inputs inputs, EventDetailCardEnvironment
         m_mutationToken = m_env.center->addObserver(QString::fromLatin1(CalendarRepository::kCalendarDidMutate),
                                                     [this](const Notification&) { storeChanged(); });
     setTheme(m_theme);
+    // Measured once now, so that the host places the card at its size.
+    relayout();
 }
 
 EventDetailPopover::~EventDetailPopover() {
@@ -245,7 +247,7 @@ void EventDetailPopover::refreshTitle() {
     if (!icon.isNull()) width -= m_symbol->width() + 8;
     m_title->setText(clampedText(label.title, font, width, kTitleLines));
     m_title->setToolTip(label.title);
-    relayout();
+    requestRelayout();
 }
 
 std::optional<QString> EventDetailPopover::calendarDisplayName() const {
@@ -285,7 +287,7 @@ void EventDetailPopover::refreshFooter() {
     model.availability = actionAvailability();
     model.linkCopied = m_linkCopied;
     m_footer->setModel(model);
-    relayout();
+    requestRelayout();
 }
 
 double EventDetailPopover::maximumContentHeight() const {
@@ -299,7 +301,17 @@ double EventDetailPopover::scrollAreaMaximumHeight() const {
     return eventDetailScrollAreaMaximum(maximumContentHeight(), header, m_footer->sizeHint().height());
 }
 
+void EventDetailPopover::requestRelayout() {
+    // Measuring the rows lays out their text: one measure per turn of the
+    // event loop, however many changes asked for it.
+    if (m_relayoutPending) return;
+    m_relayoutPending = true;
+    QMetaObject::invokeMethod(
+        this, [this] { if (m_relayoutPending) relayout(); }, Qt::QueuedConnection);
+}
+
 void EventDetailPopover::relayout() {
+    m_relayoutPending = false;
     if (!m_column || !m_footer) return;
     const int inner = width() - 2 * kPadding;
     const int content = m_column->hasHeightForWidth() ? m_column->heightForWidth(inner)
@@ -315,7 +327,7 @@ void EventDetailPopover::relayout() {
 
 bool EventDetailPopover::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == m_column || watched == m_footer) && event->type() == QEvent::LayoutRequest)
-        QMetaObject::invokeMethod(this, &EventDetailPopover::relayout, Qt::QueuedConnection);
+        requestRelayout();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -336,7 +348,6 @@ bool EventDetailPopover::event(QEvent* event) {
 void EventDetailPopover::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     setFocus(Qt::PopupFocusReason);
-    relayout();
     reloadCalendarContext();
 }
 

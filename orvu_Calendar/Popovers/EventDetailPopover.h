@@ -168,6 +168,7 @@ private:
     void refreshTitle();
     void refreshFooter();
     void relayout();
+    void requestRelayout();
     void openRespondPrompt();
     void closeThenAct(const std::function<void(Event&)>& action);
     AppTheme currentTheme() const;
@@ -181,6 +182,7 @@ private:
     std::optional<CancellationToken> m_contextLoad;
     std::optional<QString> m_pendingRSVP;
     bool m_linkCopied = false;
+    bool m_relayoutPending = false;
     QWidget* m_header = nullptr;
     QLabel* m_dot = nullptr;
     QLabel* m_symbol = nullptr;
