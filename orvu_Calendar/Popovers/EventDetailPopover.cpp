@@ -81,6 +81,15 @@ QString clampedText(const QString& text, const QFont& font, int width, int lines
     return clamped + QFontMetrics(font).elidedText(text.mid(lastStart).simplified(), Qt::ElideRight, width);
 }
 
+// The scrolling rows' frame: its height is set by the card, so its size hint
+// never measures the rows (which lays out all of their text).
+class RowsScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return {widget() ? widget()->width() : 0, minimumHeight()}; }
+    QSize minimumSizeHint() const override { return {0, minimumHeight()}; }
+};
+
 QPixmap dotPixmap(const QColor& color, int side) {
     QPixmap pixmap(side * 2, side * 2);
     pixmap.setDevicePixelRatio(2);
@@ -143,13 +152,15 @@ EventDetailPopover::EventDetailPopover(Inputs inputs, EventDetailCardEnvironment
     content.context = m_env.context;
     content.clock = m_env.clock;
     m_column = new EventDetailContentColumn(std::move(content));
-    m_scroll = new QScrollArea(this);
+    m_scroll = new RowsScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("eventDetailScrollArea"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scroll->setWidgetResizable(true);
     m_scroll->viewport()->setAutoFillBackground(false);
+    // Given its width first: a widget without a size gets its size hint, a measure of every row.
+    m_column->resize(int(m_theme.typography.scaledBaseSize(320)) - 2 * kPadding, 1);
     m_scroll->setWidget(m_column);
     m_column->setAutoFillBackground(false);
     column->addWidget(m_scroll);
