@@ -25,10 +25,10 @@ struct AttendeePhotoSources;
 // every link a row shows goes to `openLink`, and only links `isOpenableLink`
 // accepts are shown as links at all (a refused one is plain text).
 struct EventDetailContentInputs {
-    std::shared_ptr<Event> event;                                // shown read-only
-    std::optional<EventDetailCalendarContext> calendarContext;   // may arrive later
+    std::shared_ptr<Event> event;                               // shown read-only
+    std::optional<EventDetailCalendarContext> calendarContext;  // may arrive later
     AppTheme theme = AppTheme::fallback();
-    std::function<void(const QUrl&)> openLink;                   // every link goes here
+    std::function<void(const QUrl&)> openLink;  // every link goes here
     // Which links are offered as links; empty: the link opener's rule
     // (https and mailto only, isOpenableLink of ExternalLinks.h).
     std::function<bool(const QUrl&)> isOpenableLink;

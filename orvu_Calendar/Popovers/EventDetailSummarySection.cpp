@@ -47,7 +47,8 @@ private:
 };
 
 bool holdsSummary(const Event& event) {
-    return event.eventDescriptionSummary().has_value() || event.eventDescriptionSummarySourceHash().has_value();
+    return event.eventDescriptionSummary().has_value() ||
+           event.eventDescriptionSummarySourceHash().has_value();
 }
 
 void saveLocally(ModelContext& context) {
@@ -79,12 +80,11 @@ bool EventDescriptionTLDRSection::refreshSummary(Event& event, ModelContext& con
     return true;
 }
 
-EventDescriptionTLDRSection::EventDescriptionTLDRSection(const Event& event, bool isLoading, double iconGutter,
-                                                         bool stacked, const AppTheme& theme,
-                                                         std::shared_ptr<Clock> clock, QWidget* parent)
-    : QWidget(parent),
-      m_state(stateFor(event, isLoading)),
-      m_clock(std::move(clock)) {
+EventDescriptionTLDRSection::EventDescriptionTLDRSection(const Event& event, bool isLoading,
+                                                         double iconGutter, bool stacked,
+                                                         const AppTheme& theme, std::shared_ptr<Clock> clock,
+                                                         QWidget* parent)
+    : QWidget(parent), m_state(stateFor(event, isLoading)), m_clock(std::move(clock)) {
     using namespace EventDetailRows;
     setObjectName(QStringLiteral("eventDetailSummary"));
     if (m_state == State::hidden) {
@@ -94,7 +94,7 @@ EventDescriptionTLDRSection::EventDescriptionTLDRSection(const Event& event, boo
     }
     auto* label = textLabel(tr("TL;DR"), 11, QFont::DemiBold, theme.palette.textSecondary, theme, this);
     label->setObjectName(QStringLiteral("eventDetailSummaryLabel"));
-    label->setWordWrap(false);
+    EventDetailRows::setWraps(label, false);
 
     if (m_state == State::loading) {
         auto* layout = new QHBoxLayout(this);
@@ -118,8 +118,8 @@ EventDescriptionTLDRSection::EventDescriptionTLDRSection(const Event& event, boo
         auto* headerLayout = new QHBoxLayout(header);
         headerLayout->setContentsMargins(0, 0, 0, 0);
         headerLayout->setSpacing(6);
-        headerLayout->addWidget(new BadgeCell(false, IntelligenceBadge(false, kBadgeSize).layoutSide() + 1, m_clock,
-                                              header));
+        headerLayout->addWidget(
+            new BadgeCell(false, IntelligenceBadge(false, kBadgeSize).layoutSide() + 1, m_clock, header));
         label->setParent(header);
         headerLayout->addWidget(label, 1);
         layout->addWidget(header);

@@ -27,7 +27,8 @@ public:
     enum class State { hidden, summary, loading };
 
     EventDescriptionTLDRSection(const Event& event, bool isLoading, double iconGutter, bool stacked,
-                                const AppTheme& theme, std::shared_ptr<Clock> clock, QWidget* parent = nullptr);
+                                const AppTheme& theme, std::shared_ptr<Clock> clock,
+                                QWidget* parent = nullptr);
 
     State state() const { return m_state; }
     // What the section shows for `event`.
