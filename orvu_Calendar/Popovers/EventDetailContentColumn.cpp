@@ -143,8 +143,14 @@ void EventDetailContentColumn::setLoadingDescriptionSummary(bool loading) {
 }
 
 void EventDetailContentColumn::refreshSummary() {
+    m_summaryEvent.reset();
+    m_summaryContext.reset();
     if (!m_inputs.event || !m_inputs.context) return;
-    EventDescriptionTLDRSection::refreshSummary(*m_inputs.event, *m_inputs.context);
+    if (auto refreshed =
+            EventDescriptionTLDRSection::refreshSummary(*m_inputs.event, m_inputs.context->container())) {
+        m_summaryContext = std::move(refreshed->context);
+        m_summaryEvent = std::move(refreshed->event);
+    }
 }
 
 bool EventDetailContentColumn::acceptsLink(const QUrl& url) const {
@@ -401,10 +407,11 @@ void EventDetailContentColumn::rebuild() {
     if (const auto description = event.eventDescription(); description && !description->isEmpty()) {
         addDivider();
         const double gutter = iconGutterWidth(theme.typography);
-        QWidget* summary = m_inputs.context
-                               ? new EventDescriptionTLDRSection(event, m_inputs.isLoadingDescriptionSummary,
-                                                                 gutter, false, theme, m_inputs.clock, this)
-                               : nullptr;
+        const Event& summarised = m_summaryEvent ? *m_summaryEvent : event;
+        QWidget* summary = m_inputs.context ? new EventDescriptionTLDRSection(
+                                                  summarised, m_inputs.isLoadingDescriptionSummary, gutter,
+                                                  false, theme, m_inputs.clock, this)
+                                            : nullptr;
         if (summary && summary->isHidden()) {
             delete summary;
             summary = nullptr;

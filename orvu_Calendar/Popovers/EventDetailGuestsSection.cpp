@@ -23,6 +23,7 @@ constexpr double kCounterBaseSize = 9;
 class AnswerDot : public QWidget {
 public:
     AnswerDot(QColor color, int side, QWidget* parent) : QWidget(parent), m_color(std::move(color)) {
+        setObjectName(QStringLiteral("eventDetailGuestDot"));
         setFixedSize(side, side);
     }
 

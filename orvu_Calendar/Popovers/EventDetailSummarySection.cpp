@@ -9,7 +9,9 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/EventDescriptionSummary.h"
 #include "OrvuFoundation/Async/Clock.h"
+#include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/Predicate.h"
 #include "OrvuUI/Badge/IntelligenceBadge.h"
 #include "orvu_Calendar/Popovers/EventDetailSectionRows.h"
 
@@ -51,14 +53,6 @@ bool holdsSummary(const Event& event) {
            event.eventDescriptionSummarySourceHash().has_value();
 }
 
-void saveLocally(ModelContext& context) {
-    try {
-        context.save();
-    } catch (const std::exception& error) {
-        qCWarning(lcSummary) << "The description summary was not saved:" << error.what();
-    }
-}
-
 }  // namespace
 
 EventDescriptionTLDRSection::State EventDescriptionTLDRSection::stateFor(const Event& event, bool isLoading) {
@@ -66,18 +60,39 @@ EventDescriptionTLDRSection::State EventDescriptionTLDRSection::stateFor(const E
     return isLoading ? State::loading : State::hidden;
 }
 
-bool EventDescriptionTLDRSection::refreshSummary(Event& event, ModelContext& context) {
-    const std::optional<QString> description = event.eventDescription();
-    const std::optional<QString> normalized = EventDescriptionSummary::normalizedPlainText(description);
-    if (normalized && normalized->size() > kSummarisedLength) {
-        if (event.hasFreshEventDescriptionSummary()) return false;
-        event.cacheEventDescriptionSummary(EventDescriptionSummary::fallbackSummary(description));
-    } else {
-        if (!holdsSummary(event)) return false;
-        event.invalidateEventDescriptionSummary();
+bool EventDescriptionTLDRSection::needsRefresh(const Event& event) {
+    const std::optional<QString> normalized =
+        EventDescriptionSummary::normalizedPlainText(event.eventDescription());
+    if (normalized && normalized->size() > kSummarisedLength) return !event.hasFreshEventDescriptionSummary();
+    return holdsSummary(event);
+}
+
+std::optional<EventDescriptionTLDRSection::Refreshed> EventDescriptionTLDRSection::refreshSummary(
+    const Event& event, ModelContainer& container) {
+    if (!needsRefresh(event)) return std::nullopt;
+    Refreshed refreshed{container.makeContext(), nullptr};
+    try {
+        refreshed.event =
+            refreshed.context->fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == event.id());
+    } catch (const std::exception& error) {
+        qCWarning(lcSummary) << "The event was not read for its description summary:" << error.what();
+        return std::nullopt;
     }
-    saveLocally(context);
-    return true;
+    if (!refreshed.event) return std::nullopt;
+    if (!needsRefresh(*refreshed.event)) return refreshed;  // written already; not yet taken in by the caller
+    Event& stored = *refreshed.event;
+    const std::optional<QString> description = stored.eventDescription();
+    const std::optional<QString> normalized = EventDescriptionSummary::normalizedPlainText(description);
+    if (normalized && normalized->size() > kSummarisedLength)
+        stored.cacheEventDescriptionSummary(EventDescriptionSummary::fallbackSummary(description));
+    else
+        stored.invalidateEventDescriptionSummary();
+    try {
+        refreshed.context->save();
+    } catch (const std::exception& error) {
+        qCWarning(lcSummary) << "The description summary was not saved:" << error.what();
+    }
+    return refreshed;
 }
 
 EventDescriptionTLDRSection::EventDescriptionTLDRSection(const Event& event, bool isLoading,

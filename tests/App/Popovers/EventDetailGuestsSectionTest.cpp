@@ -150,6 +150,38 @@ TEST_F(EventDetailGuestsSectionTest, AvatarStackShowsFiveAndCountsTheRest) {
     }
 }
 
+// Every row's icon cell and every answer dot grow with the text scale.
+TEST_F(EventDetailGuestsSectionTest, GutterAndDotFollowTheTextScale) {
+    struct Case {
+        AppTextScale scale;
+        int gutter, dot;
+    };
+    const Case cases[] = {
+        {AppTextScale::compact, 15, 5}, {AppTextScale::standard, 16, 6},   {AppTextScale::comfortable, 18, 7},
+        {AppTextScale::large, 20, 7},   {AppTextScale::extraLarge, 21, 8}, {AppTextScale::huge, 23, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.scale));
+        auto inputs = inputsFor(eventWithGuests(2));
+        inputs.event->setReminderMinutes(QList<int>{10});
+        inputs.theme =
+            AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, c.scale);
+        show(inputs, 400);
+        button("eventDetailGuestsMore")->click();
+        settle();
+        int cells = 0;
+        for (const QLabel* label : column().findChildren<QLabel*>())
+            if (!label->property("symbolName").toString().isEmpty()) {
+                ++cells;
+                EXPECT_EQ(label->width(), c.gutter) << label->property("symbolName").toString().toStdString();
+            }
+        EXPECT_EQ(cells, 3);  // time, guests, reminders
+        const auto dots = column().findChildren<QWidget*>(QStringLiteral("eventDetailGuestDot"));
+        ASSERT_EQ(dots.size(), 2);
+        for (const QWidget* dot : dots) EXPECT_EQ(dot->size(), QSize(c.dot, c.dot));
+    }
+}
+
 TEST_F(EventDetailGuestsSectionTest, NoGuestsNoSection) {
     show(makeEvent());
     EXPECT_EQ(row("eventDetailGuestsSection"), nullptr);

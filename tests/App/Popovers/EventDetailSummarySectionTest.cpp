@@ -70,7 +70,6 @@ TEST_F(EventDetailSummarySectionTest, SummaryFollowsTheDescriptionLengthAndStays
         inputs.context = context.get();
         show(inputs);
 
-        EXPECT_EQ(event->hasFreshEventDescriptionSummary(), c.expectsSummary);
         const auto reread = stored(id);
         ASSERT_NE(reread, nullptr);
         EXPECT_EQ(reread->eventDescriptionSummary().has_value(), c.expectsSummary);
@@ -116,9 +115,33 @@ TEST_F(EventDetailSummarySectionTest, FreshSummaryIsNotRewritten) {
     event->setEventDescription(textOf(300));
     event->cacheEventDescriptionSummary(QStringLiteral("Launch review."));
     context->save();
-    EXPECT_FALSE(EventDescriptionTLDRSection::refreshSummary(*event, *context));
-    EXPECT_FALSE(context->hasChanges());
-    EXPECT_EQ(event->eventDescriptionSummary(), QStringLiteral("Launch review."));
+    EXPECT_FALSE(EventDescriptionTLDRSection::needsRefresh(*event));
+    EXPECT_FALSE(EventDescriptionTLDRSection::refreshSummary(*event, *store.container).has_value());
+    EXPECT_EQ(stored(event->id())->eventDescriptionSummary(), QStringLiteral("Launch review."));
+}
+
+// The summary is written on a context of its own: what the card's context
+// holds unsaved (an edit the repository has not taken yet) stays unsaved.
+TEST_F(EventDetailSummarySectionTest, SummarySaveWritesNothingElse) {
+    auto event = makeEvent();
+    auto other = makeEvent(QStringLiteral("evt-2"));
+    event->setValue(Event::kEventDescription, std::optional(textOf(300)));
+    context->save();
+    event->setTitle(QStringLiteral("Renamed, not saved"));
+    other->setLocation(QStringLiteral("Unsaved place"));
+
+    auto inputs = inputsFor(event);
+    inputs.context = context.get();
+    show(inputs);
+
+    const auto reread = stored(event->id());
+    EXPECT_TRUE(reread->hasFreshEventDescriptionSummary());
+    EXPECT_EQ(reread->title(), QStringLiteral("Sync"));
+    EXPECT_EQ(stored(QStringLiteral("evt-2"))->location(), std::nullopt);
+    EXPECT_TRUE(context->hasChanges());
+    EXPECT_EQ(event->title(), QStringLiteral("Renamed, not saved"));
+    ASSERT_NE(column().findChild<EventDescriptionTLDRSection*>(QStringLiteral("eventDetailSummary")),
+              nullptr);
 }
 
 }  // namespace
