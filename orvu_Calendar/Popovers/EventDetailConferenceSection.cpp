@@ -36,7 +36,8 @@ private:
 
 }  // namespace
 
-std::optional<EventDetailConferenceSection::Meeting> EventDetailConferenceSection::meetingOf(const Event& event) {
+std::optional<EventDetailConferenceSection::Meeting> EventDetailConferenceSection::meetingOf(
+    const Event& event) {
     const ConferenceLinkResolver::Texts texts{event.eventDescription(), event.location()};
     std::optional<QString> link = event.effectiveConferenceLink();
     if (!link) link = ConferenceLinkResolver::extract(texts);
@@ -61,7 +62,8 @@ QList<EventDetailConferenceSection::DetailRow> EventDetailConferenceSection::det
         else
             rows.append({tr("Passcode"), passcode});
     } else if (meeting.info.name == QStringLiteral("Microsoft Teams")) {
-        if (const auto id = teamsMeetingID(meeting.link)) rows.append({tr("Meeting ID"), formattedTeamsMeetingID(*id)});
+        if (const auto id = teamsMeetingID(meeting.link))
+            rows.append({tr("Meeting ID"), formattedTeamsMeetingID(*id)});
         if (const auto passcode = teamsPasscode(meeting.link)) rows.append({tr("Passcode"), *passcode});
     }
     return rows;
@@ -86,7 +88,8 @@ EventDetailConferenceSection::EventDetailConferenceSection(Meeting meeting, QLis
     icon->setObjectName(QStringLiteral("eventDetailConferenceIcon"));
     icon->setProperty("tintColor", tint);
     providerLayout->addWidget(icon, 0, Qt::AlignVCenter);
-    auto* name = textLabel(m_meeting.info.name, 12, QFont::Normal, theme.palette.textPrimary, theme, provider);
+    auto* name =
+        textLabel(m_meeting.info.name, 12, QFont::Normal, theme.palette.textPrimary, theme, provider);
     name->setObjectName(QStringLiteral("eventDetailConferenceProviderName"));
     providerLayout->addWidget(name, 1, Qt::AlignVCenter);
     const QUrl url(m_meeting.link.trimmed(), QUrl::StrictMode);
@@ -100,7 +103,8 @@ EventDetailConferenceSection::EventDetailConferenceSection(Meeting meeting, QLis
     layout->addWidget(provider);
 
     auto addIndented = [&](QWidget* content) {
-        layout->addWidget(rowStack(iconCell(QString(), QColor(), theme, this), content, Qt::AlignVCenter, this));
+        layout->addWidget(
+            rowStack(iconCell(QString(), QColor(), theme, this), content, Qt::AlignVCenter, this));
     };
     auto* linkText = new ElidedLabel(m_meeting.link, this);
     linkText->setObjectName(QStringLiteral("eventDetailConferenceLink"));
@@ -118,11 +122,11 @@ EventDetailConferenceSection::EventDetailConferenceSection(Meeting meeting, QLis
         pairLayout->setSpacing(4);
         auto* label = textLabel(detail.label, 11, QFont::Medium, theme.palette.textSecondary, theme, pair);
         label->setObjectName(QStringLiteral("eventDetailConferenceDetailLabel"));
-        label->setWordWrap(false);
+        EventDetailRows::setWraps(label, false);
         pairLayout->addWidget(label);
-        auto* value = textLabel(detail.value, 11, QFont::Normal,
-                                detail.isUnavailable ? theme.palette.textSecondary : theme.palette.textPrimary,
-                                theme, pair);
+        auto* value = textLabel(
+            detail.value, 11, QFont::Normal,
+            detail.isUnavailable ? theme.palette.textSecondary : theme.palette.textPrimary, theme, pair);
         value->setObjectName(QStringLiteral("eventDetailConferenceDetailValue"));
         if (!detail.isUnavailable) value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         pairLayout->addWidget(value, 1);

@@ -38,7 +38,8 @@ public:
         bool isUnavailable = false;
         bool operator==(const DetailRow&) const = default;
     };
-    static QList<DetailRow> detailRows(const Meeting& meeting, const std::optional<QString>& storedZoomMeetingID,
+    static QList<DetailRow> detailRows(const Meeting& meeting,
+                                       const std::optional<QString>& storedZoomMeetingID,
                                        const std::optional<QString>& storedZoomPasscode);
 
     EventDetailConferenceSection(Meeting meeting, QList<DetailRow> details, const AppTheme& theme,

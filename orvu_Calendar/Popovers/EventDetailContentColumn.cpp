@@ -87,7 +87,8 @@ QString EventDetailRowTexts::focusTimeDetailText(const Event& event) {
 std::optional<QString> EventDetailRowTexts::outOfOfficeDeclineText(const Event& event) {
     const std::optional<QString> mode = event.outOfOfficeAutoDeclineMode();
     if (!mode) return std::nullopt;
-    if (*mode == QStringLiteral("declineNone")) return EventDetailContentColumn::tr("Doesn\u2019t decline conflicts");
+    if (*mode == QStringLiteral("declineNone"))
+        return EventDetailContentColumn::tr("Doesn\u2019t decline conflicts");
     const QString text = declineModeText(*mode);
     if (text.isEmpty()) return std::nullopt;
     return text;
@@ -142,8 +143,14 @@ void EventDetailContentColumn::setLoadingDescriptionSummary(bool loading) {
 }
 
 void EventDetailContentColumn::refreshSummary() {
+    m_summaryEvent.reset();
+    m_summaryContext.reset();
     if (!m_inputs.event || !m_inputs.context) return;
-    EventDescriptionTLDRSection::refreshSummary(*m_inputs.event, *m_inputs.context);
+    if (auto refreshed =
+            EventDescriptionTLDRSection::refreshSummary(*m_inputs.event, m_inputs.context->container())) {
+        m_summaryContext = std::move(refreshed->context);
+        m_summaryEvent = std::move(refreshed->event);
+    }
 }
 
 bool EventDetailContentColumn::acceptsLink(const QUrl& url) const {
@@ -204,7 +211,7 @@ void EventDetailContentColumn::rebuild() {
         QWidget* first = nullptr;
         auto* range = text(eventTimeRangeText(event), 13, QFont::Medium, primary);
         range->setObjectName(QStringLiteral("eventDetailTimeRange"));
-        range->setWordWrap(false);
+        EventDetailRows::setWraps(range, false);
         if (event.presentsAsAllDay()) {
             first = range;
         } else {
@@ -217,7 +224,7 @@ void EventDetailContentColumn::rebuild() {
             auto* duration = text(eventDurationText(event), 12, QFont::Normal, secondary);
             duration->setObjectName(QStringLiteral("eventDetailDuration"));
             duration->setParent(line);
-            duration->setWordWrap(false);
+            EventDetailRows::setWraps(duration, false);
             lineLayout->addWidget(duration, 0, Qt::AlignVCenter);
             lineLayout->addStretch(1);
             first = line;
@@ -249,8 +256,9 @@ void EventDetailContentColumn::rebuild() {
         QWidget* link = nullptr;
         if (const auto url = EventDetailRowTexts::sourceLinkURL(event)) {
             if (acceptsLink(*url)) {
-                auto* button = textButton(EventDetailRowTexts::sourceLinkTitle(event) + QStringLiteral(" \u2197"), 11,
-                                          QFont::Medium, theme.palette.accent, theme, this);
+                auto* button =
+                    textButton(EventDetailRowTexts::sourceLinkTitle(event) + QStringLiteral(" \u2197"), 11,
+                               QFont::Medium, theme.palette.accent, theme, this);
                 button->setObjectName(QStringLiteral("eventDetailSourceLink"));
                 const QUrl target = *url;
                 connect(button, &QPushButton::clicked, this, [this, target] { openIfAllowed(target); });
@@ -328,9 +336,9 @@ void EventDetailContentColumn::rebuild() {
             label && context && context->name && foldedName(*label) == foldedName(*context->name);
         if (label && !namesCalendar) {
             auto* line = text(tr("Created by %1").arg(*label), 12, QFont::Normal, secondary);
-            line->setWordWrap(false);
-            add(rowStack(icon(QStringLiteral("envelope")), line, Qt::AlignVCenter, this), "eventDetailCreatedByRow",
-                6);
+            EventDetailRows::setWraps(line, false);
+            add(rowStack(icon(QStringLiteral("envelope")), line, Qt::AlignVCenter, this),
+                "eventDetailCreatedByRow", 6);
         }
     }
 
@@ -338,25 +346,28 @@ void EventDetailContentColumn::rebuild() {
     const QList<EventAttendee> attendees = event.attendees();
     if (!attendees.isEmpty()) {
         addDivider();
-        auto* guests = new EventDetailGuestsSection(attendees, theme, m_inputs.photoSources, m_showsAttendeeDetails,
-                                                    m_showsAllAttendees, this);
+        auto* guests = new EventDetailGuestsSection(attendees, theme, m_inputs.photoSources,
+                                                    m_showsAttendeeDetails, m_showsAllAttendees, this);
         connect(guests, &EventDetailGuestsSection::flagsChanged, this, [this, guests] {
             m_showsAttendeeDetails = guests->showsDetails();
             m_showsAllAttendees = guests->showsAll();
             Q_EMIT contentSizeChanged();
         });
-        add(rowStack(icon(QStringLiteral("person.2")), guests, Qt::AlignTop, this), "eventDetailGuestsSection", 8);
+        add(rowStack(icon(QStringLiteral("person.2")), guests, Qt::AlignTop, this),
+            "eventDetailGuestsSection", 8);
     }
 
     // 11. Meeting.
     if (const auto meeting = EventDetailConferenceSection::meetingOf(event)) {
         addDivider();
         auto* section = new EventDetailConferenceSection(
-            *meeting, EventDetailConferenceSection::detailRows(*meeting, event.zoomMeetingID(), event.zoomPasscode()),
+            *meeting,
+            EventDetailConferenceSection::detailRows(*meeting, event.zoomMeetingID(), event.zoomPasscode()),
             theme, this);
         connect(section, &EventDetailConferenceSection::joinRequested, this, [this](const QUrl& link) {
-            const QString account =
-                m_inputs.calendarContext ? m_inputs.calendarContext->accountEmail.value_or(QString()) : QString();
+            const QString account = m_inputs.calendarContext
+                                        ? m_inputs.calendarContext->accountEmail.value_or(QString())
+                                        : QString();
             if (m_inputs.joinConference)
                 m_inputs.joinConference(link, account);
             else
@@ -376,8 +387,9 @@ void EventDetailContentColumn::rebuild() {
             auto* name = textLabel(room.roomName(), 12, QFont::Normal, primary, theme, roomsColumn);
             name->setObjectName(QStringLiteral("eventDetailRoomName"));
             name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 1);
-            roomsLayout->addWidget(rowStack(iconCell(QStringLiteral("door.left.hand.open"), secondary, theme, this),
-                                            name, Qt::AlignTop, roomsColumn));
+            roomsLayout->addWidget(
+                rowStack(iconCell(QStringLiteral("door.left.hand.open"), secondary, theme, this), name,
+                         Qt::AlignTop, roomsColumn));
         }
         add(roomsColumn, "eventDetailRoomsSection", 8);
     } else if (!location.isEmpty()) {
@@ -395,22 +407,26 @@ void EventDetailContentColumn::rebuild() {
     if (const auto description = event.eventDescription(); description && !description->isEmpty()) {
         addDivider();
         const double gutter = iconGutterWidth(theme.typography);
-        QWidget* summary = m_inputs.context ? new EventDescriptionTLDRSection(event, m_inputs.isLoadingDescriptionSummary,
-                                                                              gutter, false, theme, m_inputs.clock, this)
+        const Event& summarised = m_summaryEvent ? *m_summaryEvent : event;
+        QWidget* summary = m_inputs.context ? new EventDescriptionTLDRSection(
+                                                  summarised, m_inputs.isLoadingDescriptionSummary, gutter,
+                                                  false, theme, m_inputs.clock, this)
                                             : nullptr;
         if (summary && summary->isHidden()) {
             delete summary;
             summary = nullptr;
         }
         auto* content = new EventDescriptionContentView(
-            *description, theme, [this](const QUrl& url) { return acceptsLink(url); }, m_descriptionExpanded, this);
+            *description, theme, [this](const QUrl& url) { return acceptsLink(url); }, m_descriptionExpanded,
+            this);
         connect(content, &EventDescriptionContentView::linkActivated, this,
                 [this](const QUrl& url) { openIfAllowed(url); });
         connect(content, &EventDescriptionContentView::expandedChanged, this, [this](bool expanded) {
             m_descriptionExpanded = expanded;
             Q_EMIT contentSizeChanged();
         });
-        QWidget* row = padded(rowStack(icon(QStringLiteral("text.alignleft")), content, Qt::AlignTop, this), 6, this);
+        QWidget* row =
+            padded(rowStack(icon(QStringLiteral("text.alignleft")), content, Qt::AlignTop, this), 6, this);
         add(stackOf({summary, row}, 0), "eventDetailDescriptionSection", 0);
     }
 
@@ -426,7 +442,8 @@ void EventDetailContentColumn::rebuild() {
             line->setObjectName(QStringLiteral("eventDetailReminder"));
             lines->addWidget(line);
         }
-        add(rowStack(icon(QStringLiteral("bell")), linesColumn, Qt::AlignTop, this), "eventDetailRemindersSection", 6);
+        add(rowStack(icon(QStringLiteral("bell")), linesColumn, Qt::AlignTop, this),
+            "eventDetailRemindersSection", 6);
     }
 
     m_layout->addStretch(0);

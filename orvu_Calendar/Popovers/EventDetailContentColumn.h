@@ -25,10 +25,10 @@ struct AttendeePhotoSources;
 // every link a row shows goes to `openLink`, and only links `isOpenableLink`
 // accepts are shown as links at all (a refused one is plain text).
 struct EventDetailContentInputs {
-    std::shared_ptr<Event> event;                                // shown read-only
-    std::optional<EventDetailCalendarContext> calendarContext;   // may arrive later
+    std::shared_ptr<Event> event;                               // shown read-only
+    std::optional<EventDetailCalendarContext> calendarContext;  // may arrive later
     AppTheme theme = AppTheme::fallback();
-    std::function<void(const QUrl&)> openLink;                   // every link goes here
+    std::function<void(const QUrl&)> openLink;  // every link goes here
     // Which links are offered as links; empty: the link opener's rule
     // (https and mailto only, isOpenableLink of ExternalLinks.h).
     std::function<bool(const QUrl&)> isOpenableLink;
@@ -43,10 +43,10 @@ struct EventDetailContentInputs {
     std::function<QWidget*(const QString& location, QWidget* parent)> makeMapPreview;
     // Where guests' photos come from; none: initials only.
     std::shared_ptr<AttendeePhotoSources> photoSources;
-    // The store context that holds `event`, for the description summary,
-    // which is refreshed on each new description and saved to the local
-    // store only (no pending change, no change notification). Null: the
-    // summary section is not shown.
+    // The store context `event` comes from, for the description summary:
+    // refreshed whenever the event is set, saved to the local store on a
+    // context of its own (only the summary fields; no pending change, no
+    // change notification). Null: the summary section is not shown.
     ModelContext* context = nullptr;
     std::shared_ptr<Clock> clock;
     bool isLoadingDescriptionSummary = false;
@@ -117,6 +117,10 @@ private:
     bool m_showsAllAttendees = false;
     bool m_descriptionExpanded = false;
     QString m_shownEventID;
+    // The event as the summary refresh stored it, on the refresh's own
+    // context, shown until the card's context takes the commit in.
+    std::unique_ptr<ModelContext> m_summaryContext;
+    std::shared_ptr<Event> m_summaryEvent;
 };
 
 }  // namespace orvu

@@ -65,17 +65,20 @@ EventDescriptionContentView::EventDescriptionContentView(const QString& descript
     palette.setColor(QPalette::LinkVisited, theme.palette.accent);
     palette.setColor(QPalette::Base, Qt::transparent);
     m_text->setPalette(palette);
+    // Our own style sheet only: link colour from the theme.
+    m_text->document()->setDefaultStyleSheet(
+        QStringLiteral("a { color: %1; }").arg(theme.palette.accent.name(QColor::HexRgb)));
     m_text->setHtml(m_html);
-    connect(m_text, &EventDescriptionTextView::linkActivated, this, &EventDescriptionContentView::linkActivated);
+    connect(m_text, &EventDescriptionTextView::linkActivated, this,
+            &EventDescriptionContentView::linkActivated);
 
-    m_toggle = EventDetailRows::textButton(QString(), kTextBaseSize, QFont::Medium, theme.palette.textSecondary,
-                                           theme, this);
+    m_toggle = EventDetailRows::textButton(QString(), kTextBaseSize, QFont::Medium,
+                                           theme.palette.textSecondary, theme, this);
     m_toggle->setObjectName(QStringLiteral("eventDetailDescriptionToggle"));
     m_toggle->hide();
     connect(m_toggle, &QPushButton::clicked, this, [this] { setExpanded(!m_isExpanded); });
 
-    setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred, QSizePolicy::Label));
-    QSizePolicy policy = sizePolicy();
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum, QSizePolicy::Label);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     relayout(width());
@@ -84,7 +87,6 @@ EventDescriptionContentView::EventDescriptionContentView(const QString& descript
 void EventDescriptionContentView::setExpanded(bool expanded) {
     if (expanded == m_isExpanded) return;
     m_isExpanded = expanded;
-    m_measuredWidth = -1;
     relayout(width());
     updateGeometry();
     Q_EMIT expandedChanged(expanded);
@@ -95,8 +97,11 @@ bool EventDescriptionContentView::isCut() const {
 }
 
 EventDescriptionContentView::Heights EventDescriptionContentView::measure(int textWidth) const {
+    textWidth = std::max(1, textWidth);
+    // Laying out a long text is the costly part: measure each width once.
+    if (textWidth == m_layoutWidth) return m_layoutHeights;
     QTextDocument* document = m_text->document();
-    document->setTextWidth(std::max(1, textWidth));
+    document->setTextWidth(textWidth);
     Heights heights;
     heights.full = document->size().height();
     heights.collapsed = heights.full;
@@ -113,6 +118,8 @@ EventDescriptionContentView::Heights EventDescriptionContentView::measure(int te
             }
         }
     }
+    m_layoutWidth = textWidth;
+    m_layoutHeights = heights;
     return heights;
 }
 
@@ -125,7 +132,6 @@ int EventDescriptionContentView::heightForWidth(int width) const {
     const Heights heights = measure(width);
     const bool showsToggle = m_isExpanded || heights.full - heights.collapsed > 1;
     const int height = textHeight(heights);
-    if (m_measuredWidth >= 0) measure(m_measuredWidth);
     return showsToggle ? height + kToggleSpacing + m_toggle->sizeHint().height() : height;
 }
 
@@ -156,6 +162,9 @@ void EventDescriptionContentView::relayout(int width) {
     m_toggle->adjustSize();
     m_toggle->setVisible(showsToggle);
     if (showsToggle) m_toggle->move(0, height + kToggleSpacing);
+    // The layouts above cache heights by width: tell them when ours changed.
+    const int needed = showsToggle ? height + kToggleSpacing + m_toggle->sizeHint().height() : height;
+    if (needed != this->height()) updateGeometry();
 }
 
 }  // namespace orvu

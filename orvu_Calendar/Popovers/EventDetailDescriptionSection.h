@@ -83,6 +83,8 @@ private:
     double m_collapsedHeight = 0;
     int m_lineCount = 0;
     int m_measuredWidth = -1;
+    mutable int m_layoutWidth = -1;
+    mutable Heights m_layoutHeights;
 };
 
 }  // namespace orvu

@@ -23,6 +23,7 @@ constexpr double kCounterBaseSize = 9;
 class AnswerDot : public QWidget {
 public:
     AnswerDot(QColor color, int side, QWidget* parent) : QWidget(parent), m_color(std::move(color)) {
+        setObjectName(QStringLiteral("eventDetailGuestDot"));
         setFixedSize(side, side);
     }
 
@@ -46,8 +47,8 @@ QString listedName(const EventAttendee& attendee) {
 }  // namespace
 
 AttendeeAvatarStack::AttendeeAvatarStack(const QList<EventAttendee>& attendees, int visibleCount,
-                                         const AppTheme& theme, std::shared_ptr<AttendeePhotoSources> photoSources,
-                                         QWidget* parent)
+                                         const AppTheme& theme,
+                                         std::shared_ptr<AttendeePhotoSources> photoSources, QWidget* parent)
     : QWidget(parent), m_theme(theme) {
     setObjectName(QStringLiteral("eventDetailAvatarStack"));
     m_avatarCount = static_cast<int>(std::min<qsizetype>(std::max(visibleCount, 0), attendees.size()));
@@ -61,8 +62,7 @@ AttendeeAvatarStack::AttendeeAvatarStack(const QList<EventAttendee>& attendees, 
                             static_cast<int>(kAvatarSize));
         avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    if (attendees.size() > m_avatarCount)
-        m_counterText = tr("+%1").arg(attendees.size() - m_avatarCount);
+    if (attendees.size() > m_avatarCount) m_counterText = tr("+%1").arg(attendees.size() - m_avatarCount);
     setAccessibleName(tr("%1 guests").arg(attendees.size()));
     setFixedSize(sizeHint());
 }
@@ -114,20 +114,20 @@ EventDetailGuestsSection::EventDetailGuestsSection(QList<EventAttendee> attendee
     auto* summary = EventDetailRows::textLabel(guestSummaryText(m_attendees), 12, QFont::Medium,
                                                theme.palette.textSecondary, theme, summaryLine);
     summary->setObjectName(QStringLiteral("eventDetailGuestSummary"));
-    summary->setWordWrap(false);
+    EventDetailRows::setWraps(summary, false);
     summaryLayout->addWidget(summary, 0, Qt::AlignBaseline);
     summaryLayout->addStretch(1);
     summaryLayout->addSpacing(8);
-    m_moreButton = EventDetailRows::textButton(QString(), 11, QFont::Medium, theme.palette.accent, theme,
-                                               summaryLine);
+    m_moreButton =
+        EventDetailRows::textButton(QString(), 11, QFont::Medium, theme.palette.accent, theme, summaryLine);
     m_moreButton->setObjectName(QStringLiteral("eventDetailGuestsMore"));
     connect(m_moreButton, &QPushButton::clicked, this, [this] { setShowsDetails(!m_showsDetails); });
     summaryLayout->addWidget(m_moreButton, 0, Qt::AlignBaseline);
     m_layout->addWidget(summaryLine);
 
-    m_layout->addWidget(new AttendeeAvatarStack(m_attendees, kVisibleAvatarCount, theme,
-                                                std::move(photoSources), this),
-                        0, Qt::AlignLeft);
+    m_layout->addWidget(
+        new AttendeeAvatarStack(m_attendees, kVisibleAvatarCount, theme, std::move(photoSources), this), 0,
+        Qt::AlignLeft);
     rebuildList();
 }
 
@@ -153,9 +153,12 @@ QStringList EventDetailGuestsSection::listedNames() const {
     return names;
 }
 
-QColor EventDetailGuestsSection::answerColor(const std::optional<QString>& responseStatus, ColorScheme scheme) {
-    if (responseStatus == QStringLiteral("accepted")) return EventDetailRows::systemColor(SystemColor::green, scheme);
-    if (responseStatus == QStringLiteral("declined")) return EventDetailRows::systemColor(SystemColor::red, scheme);
+QColor EventDetailGuestsSection::answerColor(const std::optional<QString>& responseStatus,
+                                             ColorScheme scheme) {
+    if (responseStatus == QStringLiteral("accepted"))
+        return EventDetailRows::systemColor(SystemColor::green, scheme);
+    if (responseStatus == QStringLiteral("declined"))
+        return EventDetailRows::systemColor(SystemColor::red, scheme);
     if (responseStatus == QStringLiteral("tentative"))
         return EventDetailRows::systemColor(SystemColor::orange, scheme);
     return EventDetailRows::systemColor(SystemColor::gray, scheme);
@@ -188,18 +191,19 @@ void EventDetailGuestsSection::rebuildList() {
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         rowLayout->setSpacing(6);
-        rowLayout->addWidget(new AnswerDot(answerColor(attendee.responseStatus, m_theme.scheme), dotSide, row), 0,
-                             Qt::AlignVCenter);
+        rowLayout->addWidget(
+            new AnswerDot(answerColor(attendee.responseStatus, m_theme.scheme), dotSide, row), 0,
+            Qt::AlignVCenter);
         auto* name = EventDetailRows::textLabel(listedName(attendee), 12, QFont::Normal,
                                                 m_theme.palette.textPrimary, m_theme, row);
         name->setObjectName(QStringLiteral("eventDetailGuestName"));
-        name->setWordWrap(false);
+        EventDetailRows::setWraps(name, false);
         rowLayout->addWidget(name, 0, Qt::AlignVCenter);
         rowLayout->addStretch(1);
-        auto* answer = EventDetailRows::textLabel(responseStatusText(attendee.responseStatus), 11, QFont::Normal,
-                                                  m_theme.palette.textSecondary, m_theme, row);
+        auto* answer = EventDetailRows::textLabel(responseStatusText(attendee.responseStatus), 11,
+                                                  QFont::Normal, m_theme.palette.textSecondary, m_theme, row);
         answer->setObjectName(QStringLiteral("eventDetailGuestAnswer"));
-        answer->setWordWrap(false);
+        EventDetailRows::setWraps(answer, false);
         rowLayout->addWidget(answer, 0, Qt::AlignVCenter);
         row->setAccessibleName(name->text() + QStringLiteral(", ") + answer->text());
         listLayout->addWidget(row);
@@ -207,7 +211,8 @@ void EventDetailGuestsSection::rebuildList() {
     if (isLong) {
         const QString text =
             m_showsAll ? tr("Show less") : tr("+%1 more").arg(m_attendees.size() - kListedBeforeCut);
-        auto* button = EventDetailRows::textButton(text, 11, QFont::Medium, m_theme.palette.accent, m_theme, m_list);
+        auto* button =
+            EventDetailRows::textButton(text, 11, QFont::Medium, m_theme.palette.accent, m_theme, m_list);
         button->setObjectName(QStringLiteral("eventDetailGuestsShowAll"));
         connect(button, &QPushButton::clicked, this, [this] { setShowsAll(!m_showsAll); });
         listLayout->addWidget(button, 0, Qt::AlignLeft);

@@ -1,9 +1,11 @@
 #include "orvu_Calendar/Popovers/EventDetailSectionRows.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFrame>
 
+#include "OrvuUI/Symbols/SymbolTable.h"
 #include "orvu_Calendar/Popovers/EventDetailContentColumn.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
@@ -12,6 +14,20 @@ namespace orvu::EventDetailRows {
 namespace {
 
 constexpr double kIconBaseSize = 12;
+
+// The row symbols the bundled set does not draw, and the nearest it does.
+QString drawnSymbol(const QString& symbol) {
+    static const QHash<QString, QString> standIns{
+        {QStringLiteral("clock"), QStringLiteral("calendar")},
+        {QStringLiteral("envelope.open"), QStringLiteral("envelope")},
+        {QStringLiteral("person.2"), QStringLiteral("person.fill.checkmark")},
+        {QStringLiteral("mappin"), QStringLiteral("mappin.and.ellipse")},
+        {QStringLiteral("text.alignleft"), QStringLiteral("doc.on.clipboard")},
+        {QStringLiteral("bell"), QStringLiteral("clock.badge.exclamationmark")},
+    };
+    if (SymbolTable::contains(symbol)) return symbol;
+    return standIns.value(symbol, symbol);
+}
 
 QPalette paletteWithText(QPalette palette, const QColor& color) {
     palette.setColor(QPalette::WindowText, color);
@@ -25,23 +41,34 @@ QPalette paletteWithText(QPalette palette, const QColor& color) {
 QColor systemColor(SystemColor color, ColorScheme scheme) {
     const bool dark = scheme == ColorScheme::dark;
     switch (color) {
-    case SystemColor::blue: return dark ? QColor(0x0A, 0x84, 0xFF) : QColor(0x00, 0x7A, 0xFF);
-    case SystemColor::indigo: return dark ? QColor(0x5E, 0x5C, 0xE6) : QColor(0x58, 0x56, 0xD6);
-    case SystemColor::green: return dark ? QColor(0x30, 0xD1, 0x58) : QColor(0x34, 0xC7, 0x59);
-    case SystemColor::teal: return dark ? QColor(0x40, 0xC8, 0xE0) : QColor(0x30, 0xB0, 0xC7);
-    case SystemColor::orange: return dark ? QColor(0xFF, 0x9F, 0x0A) : QColor(0xFF, 0x95, 0x00);
-    case SystemColor::red: return dark ? QColor(0xFF, 0x45, 0x3A) : QColor(0xFF, 0x3B, 0x30);
-    case SystemColor::gray: return dark ? QColor(0x98, 0x98, 0x9D) : QColor(0x8E, 0x8E, 0x93);
+        case SystemColor::blue:
+            return dark ? QColor(0x0A, 0x84, 0xFF) : QColor(0x00, 0x7A, 0xFF);
+        case SystemColor::indigo:
+            return dark ? QColor(0x5E, 0x5C, 0xE6) : QColor(0x58, 0x56, 0xD6);
+        case SystemColor::green:
+            return dark ? QColor(0x30, 0xD1, 0x58) : QColor(0x34, 0xC7, 0x59);
+        case SystemColor::teal:
+            return dark ? QColor(0x40, 0xC8, 0xE0) : QColor(0x30, 0xB0, 0xC7);
+        case SystemColor::orange:
+            return dark ? QColor(0xFF, 0x9F, 0x0A) : QColor(0xFF, 0x95, 0x00);
+        case SystemColor::red:
+            return dark ? QColor(0xFF, 0x45, 0x3A) : QColor(0xFF, 0x3B, 0x30);
+        case SystemColor::gray:
+            return dark ? QColor(0x98, 0x98, 0x9D) : QColor(0x8E, 0x8E, 0x93);
     }
     return {};
 }
 
 QColor tintColor(ConferenceTint tint, ColorScheme scheme) {
     switch (tint) {
-    case ConferenceTint::blue: return systemColor(SystemColor::blue, scheme);
-    case ConferenceTint::indigo: return systemColor(SystemColor::indigo, scheme);
-    case ConferenceTint::teal: return systemColor(SystemColor::teal, scheme);
-    case ConferenceTint::green: return systemColor(SystemColor::green, scheme);
+        case ConferenceTint::blue:
+            return systemColor(SystemColor::blue, scheme);
+        case ConferenceTint::indigo:
+            return systemColor(SystemColor::indigo, scheme);
+        case ConferenceTint::teal:
+            return systemColor(SystemColor::teal, scheme);
+        case ConferenceTint::green:
+            return systemColor(SystemColor::green, scheme);
     }
     return {};
 }
@@ -53,7 +80,7 @@ QWidget* iconCell(const QString& symbol, const QColor& color, const AppTheme& th
     cell->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     if (!symbol.isEmpty()) {
         const double size = theme.typography.scaledBaseSize(kIconBaseSize);
-        const QIcon icon = symbolIcon(symbol, size, color);
+        const QIcon icon = symbolIcon(drawnSymbol(symbol), size, color);
         if (!icon.isNull()) {
             const int side = static_cast<int>(size);
             cell->setPixmap(icon.pixmap(QSize(side, side)));
@@ -72,8 +99,17 @@ QLabel* textLabel(const QString& text, double baseSize, QFont::Weight weight, co
     label->setWordWrap(true);
     label->setFont(theme.typography.fontForBaseSize(baseSize, weight));
     label->setPalette(paletteWithText(label->palette(), color));
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    setWraps(label, true);
     return label;
+}
+
+void setWraps(QLabel* label, bool wraps) {
+    label->setWordWrap(wraps);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum, QSizePolicy::Label);
+    policy.setHeightForWidth(wraps);
+    label->setSizePolicy(policy);
+    // A long word or line is cut at the card's edge rather than widening the card.
+    label->setMinimumWidth(1);
 }
 
 QPushButton* textButton(const QString& text, double baseSize, QFont::Weight weight, const QColor& color,

@@ -30,6 +30,8 @@ QWidget* iconCell(const QString& symbol, const QColor& color, const AppTheme& th
 // (never rich text), word-wrapped.
 QLabel* textLabel(const QString& text, double baseSize, QFont::Weight weight, const QColor& color,
                   const AppTheme& theme, QWidget* parent);
+// Word wrap on or off, with the height-for-width layouts need for wrapping.
+void setWraps(QLabel* label, bool wraps);
 // A flat button whose text is in `color`, sized to its text.
 QPushButton* textButton(const QString& text, double baseSize, QFont::Weight weight, const QColor& color,
                         const AppTheme& theme, QWidget* parent);

@@ -9,7 +9,9 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/EventDescriptionSummary.h"
 #include "OrvuFoundation/Async/Clock.h"
+#include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuPersistence/Predicate.h"
 #include "OrvuUI/Badge/IntelligenceBadge.h"
 #include "orvu_Calendar/Popovers/EventDetailSectionRows.h"
 
@@ -47,15 +49,8 @@ private:
 };
 
 bool holdsSummary(const Event& event) {
-    return event.eventDescriptionSummary().has_value() || event.eventDescriptionSummarySourceHash().has_value();
-}
-
-void saveLocally(ModelContext& context) {
-    try {
-        context.save();
-    } catch (const std::exception& error) {
-        qCWarning(lcSummary) << "The description summary was not saved:" << error.what();
-    }
+    return event.eventDescriptionSummary().has_value() ||
+           event.eventDescriptionSummarySourceHash().has_value();
 }
 
 }  // namespace
@@ -65,26 +60,46 @@ EventDescriptionTLDRSection::State EventDescriptionTLDRSection::stateFor(const E
     return isLoading ? State::loading : State::hidden;
 }
 
-bool EventDescriptionTLDRSection::refreshSummary(Event& event, ModelContext& context) {
-    const std::optional<QString> description = event.eventDescription();
-    const std::optional<QString> normalized = EventDescriptionSummary::normalizedPlainText(description);
-    if (normalized && normalized->size() > kSummarisedLength) {
-        if (event.hasFreshEventDescriptionSummary()) return false;
-        event.cacheEventDescriptionSummary(EventDescriptionSummary::fallbackSummary(description));
-    } else {
-        if (!holdsSummary(event)) return false;
-        event.invalidateEventDescriptionSummary();
-    }
-    saveLocally(context);
-    return true;
+bool EventDescriptionTLDRSection::needsRefresh(const Event& event) {
+    const std::optional<QString> normalized =
+        EventDescriptionSummary::normalizedPlainText(event.eventDescription());
+    if (normalized && normalized->size() > kSummarisedLength) return !event.hasFreshEventDescriptionSummary();
+    return holdsSummary(event);
 }
 
-EventDescriptionTLDRSection::EventDescriptionTLDRSection(const Event& event, bool isLoading, double iconGutter,
-                                                         bool stacked, const AppTheme& theme,
-                                                         std::shared_ptr<Clock> clock, QWidget* parent)
-    : QWidget(parent),
-      m_state(stateFor(event, isLoading)),
-      m_clock(std::move(clock)) {
+std::optional<EventDescriptionTLDRSection::Refreshed> EventDescriptionTLDRSection::refreshSummary(
+    const Event& event, ModelContainer& container) {
+    if (!needsRefresh(event)) return std::nullopt;
+    Refreshed refreshed{container.makeContext(), nullptr};
+    try {
+        refreshed.event =
+            refreshed.context->fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == event.id());
+    } catch (const std::exception& error) {
+        qCWarning(lcSummary) << "The event was not read for its description summary:" << error.what();
+        return std::nullopt;
+    }
+    if (!refreshed.event) return std::nullopt;
+    if (!needsRefresh(*refreshed.event)) return refreshed;  // written already; not yet taken in by the caller
+    Event& stored = *refreshed.event;
+    const std::optional<QString> description = stored.eventDescription();
+    const std::optional<QString> normalized = EventDescriptionSummary::normalizedPlainText(description);
+    if (normalized && normalized->size() > kSummarisedLength)
+        stored.cacheEventDescriptionSummary(EventDescriptionSummary::fallbackSummary(description));
+    else
+        stored.invalidateEventDescriptionSummary();
+    try {
+        refreshed.context->save();
+    } catch (const std::exception& error) {
+        qCWarning(lcSummary) << "The description summary was not saved:" << error.what();
+    }
+    return refreshed;
+}
+
+EventDescriptionTLDRSection::EventDescriptionTLDRSection(const Event& event, bool isLoading,
+                                                         double iconGutter, bool stacked,
+                                                         const AppTheme& theme, std::shared_ptr<Clock> clock,
+                                                         QWidget* parent)
+    : QWidget(parent), m_state(stateFor(event, isLoading)), m_clock(std::move(clock)) {
     using namespace EventDetailRows;
     setObjectName(QStringLiteral("eventDetailSummary"));
     if (m_state == State::hidden) {
@@ -94,7 +109,7 @@ EventDescriptionTLDRSection::EventDescriptionTLDRSection(const Event& event, boo
     }
     auto* label = textLabel(tr("TL;DR"), 11, QFont::DemiBold, theme.palette.textSecondary, theme, this);
     label->setObjectName(QStringLiteral("eventDetailSummaryLabel"));
-    label->setWordWrap(false);
+    EventDetailRows::setWraps(label, false);
 
     if (m_state == State::loading) {
         auto* layout = new QHBoxLayout(this);
@@ -118,8 +133,8 @@ EventDescriptionTLDRSection::EventDescriptionTLDRSection(const Event& event, boo
         auto* headerLayout = new QHBoxLayout(header);
         headerLayout->setContentsMargins(0, 0, 0, 0);
         headerLayout->setSpacing(6);
-        headerLayout->addWidget(new BadgeCell(false, IntelligenceBadge(false, kBadgeSize).layoutSide() + 1, m_clock,
-                                              header));
+        headerLayout->addWidget(
+            new BadgeCell(false, IntelligenceBadge(false, kBadgeSize).layoutSide() + 1, m_clock, header));
         label->setParent(header);
         headerLayout->addWidget(label, 1);
         layout->addWidget(header);

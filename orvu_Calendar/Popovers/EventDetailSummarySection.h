@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QWidget>
 #include <memory>
+#include <optional>
 
 #include "OrvuUI/Theme/AppTheme.h"
 
@@ -11,6 +12,7 @@ namespace orvu {
 
 class Clock;
 class Event;
+class ModelContainer;
 class ModelContext;
 
 // The "TL;DR" above a long description: the event's cached summary while it
@@ -27,21 +29,34 @@ public:
     enum class State { hidden, summary, loading };
 
     EventDescriptionTLDRSection(const Event& event, bool isLoading, double iconGutter, bool stacked,
-                                const AppTheme& theme, std::shared_ptr<Clock> clock, QWidget* parent = nullptr);
+                                const AppTheme& theme, std::shared_ptr<Clock> clock,
+                                QWidget* parent = nullptr);
 
     State state() const { return m_state; }
     // What the section shows for `event`.
     static State stateFor(const Event& event, bool isLoading);
 
-    // Brings the event's cached summary in line with its description: a
-    // description longer than 220 characters (as one line) without a fresh
-    // summary gets the text-based summary; a shorter or absent description
-    // loses a cached one. The change is saved to the local store through
-    // `context` (which must hold `event`) and nowhere else: no pending change
-    // for Google, no change notification, so an open card is not reloaded
-    // by it. A failed save is dropped and the change stays in memory.
-    // Returns whether the event was written.
-    static bool refreshSummary(Event& event, ModelContext& context);
+    // Whether the event's cached summary is out of line with its
+    // description: a description longer than 220 characters (as one line)
+    // without a fresh summary, or a shorter or absent one with a summary or
+    // source hash still stored.
+    static bool needsRefresh(const Event& event);
+
+    // Brings the stored event's summary in line with its description (the
+    // text-based summary, or none) and saves that on a context of its own
+    // made from `container`: only the two summary fields are written, nothing
+    // else that another context holds unsaved goes with them, no pending
+    // change for Google is queued and no change notification is posted, so
+    // an open card is not reloaded by it. Returns that context and the event
+    // as stored (to show until the caller's own context takes the commit
+    // in), or nothing when no refresh is needed or the event is not stored.
+    // A failed save is logged and dropped; the returned event still holds
+    // the change.
+    struct Refreshed {
+        std::unique_ptr<ModelContext> context;
+        std::shared_ptr<Event> event;
+    };
+    static std::optional<Refreshed> refreshSummary(const Event& event, ModelContainer& container);
 
 private:
     State m_state = State::hidden;
