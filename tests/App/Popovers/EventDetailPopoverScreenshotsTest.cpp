@@ -54,7 +54,8 @@ std::shared_ptr<Event> zoomMeeting() {
     init.eventType = QStringLiteral("default");
     init.eventDescription = QStringLiteral(
         "<p>Agenda: <b>Q2 priorities</b>, hiring plan and the launch checklist.</p>"
-        "<p>Notes: https://docs.example.com/roadmap-q2</p>");
+        "<p>Notes in <a href=\"https://docs.example.com/roadmap-q2\">the roadmap doc</a>, "
+        "questions at https://forms.example.com/q2</p>");
     auto event = std::make_shared<Event>(init);
     event->setConferenceLink(QStringLiteral("https://us02web.zoom.us/j/84512345678?pwd=Qm9hdA"));
     event->setConferenceName(QStringLiteral("Zoom"));
