@@ -67,6 +67,18 @@ void setTextColor(QWidget* widget, const QColor& color) {
 
 }  // namespace
 
+QPixmap eventDetailDotPixmap(const QColor& color, int side) {
+    QPixmap pixmap(side * 2, side * 2);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QRectF(0, 0, side, side));
+    return pixmap;
+}
+
 EventDetailFooter::EventDetailFooter(const AppTheme& theme, QWidget* parent)
     : QWidget(parent), m_theme(theme) {
     setObjectName(QStringLiteral("eventDetailFooter"));
@@ -192,17 +204,8 @@ void EventDetailFooter::apply() {
             symbolIcon(m_model.isBirthday ? u"gift.fill" : u"calendar", iconSize, secondary)
                 .pixmap(QSize(int(iconSize), int(iconSize))));
         const int dot = int(type.scaledBaseSize(8));
-        QPixmap swatch(dot * 2, dot * 2);
-        swatch.setDevicePixelRatio(2);
-        swatch.fill(Qt::transparent);
-        {
-            QPainter painter(&swatch);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(m_model.calendarColor.isValid() ? m_model.calendarColor : m_theme.palette.accent);
-            painter.drawEllipse(QRectF(0, 0, dot, dot));
-        }
-        m_calendarDot->setPixmap(swatch);
+        m_calendarDot->setPixmap(eventDetailDotPixmap(
+            m_model.calendarColor.isValid() ? m_model.calendarColor : m_theme.palette.accent, dot));
         m_calendarDot->setFixedSize(dot, dot);
         m_calendarName->setText(*m_model.calendarName);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGui/QColor>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <optional>
@@ -15,6 +16,10 @@ class QToolButton;
 namespace orvu {
 
 class EventDetailResponseRow;
+
+// A filled circle `side` points wide in `color`, drawn at twice the size:
+// the calendar's dot of the card's title and calendar row.
+QPixmap eventDetailDotPixmap(const QColor& color, int side);
 
 // What the card's footer shows; the card works it out afresh whenever the
 // event, its calendar facts or the copied-link flag change.

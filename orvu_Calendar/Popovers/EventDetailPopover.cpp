@@ -90,18 +90,6 @@ public:
     QSize minimumSizeHint() const override { return {0, minimumHeight()}; }
 };
 
-QPixmap dotPixmap(const QColor& color, int side) {
-    QPixmap pixmap(side * 2, side * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawEllipse(QRectF(0, 0, side, side));
-    return pixmap;
-}
-
 }  // namespace
 
 EventDetailPopover::EventDetailPopover(Inputs inputs, EventDetailCardEnvironment environment, QWidget* parent)
@@ -242,7 +230,7 @@ void EventDetailPopover::setTheme(const AppTheme& theme) {
 void EventDetailPopover::refreshTitle() {
     const AppTypography& type = m_theme.typography;
     const int dot = int(type.scaledBaseSize(10));
-    m_dot->setPixmap(dotPixmap(m_inputs.calendarColor.isValid() ? m_inputs.calendarColor : m_theme.palette.accent,
+    m_dot->setPixmap(eventDetailDotPixmap(m_inputs.calendarColor.isValid() ? m_inputs.calendarColor : m_theme.palette.accent,
                                dot));
     const EventTitleLabel label = m_event ? m_event->titleLabel() : EventTitleLabel{};
     const QFont font = type.fontForBaseSize(16, QFont::DemiBold);

@@ -43,15 +43,23 @@ EventAttendee guest(const char* email, const char* name, const char* status, boo
                          QString::fromLatin1(status), organizer, std::nullopt, std::nullopt, std::nullopt);
 }
 
-std::shared_ptr<Event> zoomMeeting() {
+// An event of `calendarID` with the Google id `googleID`, not in a store.
+Event::Init eventInit(const char* calendarID, const char* googleID, const char* title, const char* start,
+                      const char* end, const char* type = "default") {
     Event::Init init;
-    init.id = QStringLiteral("work__zoom1");
-    init.googleEventID = QStringLiteral("zoom1");
-    init.calendarID = QStringLiteral("work");
-    init.title = QStringLiteral("Quarterly roadmap review");
-    init.startDate = at("2027-04-01T14:00:00+02:00");
-    init.endDate = at("2027-04-01T15:00:00+02:00");
-    init.eventType = QStringLiteral("default");
+    init.calendarID = QString::fromLatin1(calendarID);
+    init.googleEventID = QString::fromLatin1(googleID);
+    init.id = Event::compoundID(init.calendarID, *init.googleEventID);
+    init.title = QString::fromUtf8(title);
+    init.startDate = at(start);
+    init.endDate = at(end);
+    init.eventType = QString::fromLatin1(type);
+    return init;
+}
+
+std::shared_ptr<Event> zoomMeeting() {
+    Event::Init init = eventInit("work", "zoom1", "Quarterly roadmap review", "2027-04-01T14:00:00+02:00",
+                                 "2027-04-01T15:00:00+02:00");
     init.eventDescription = QStringLiteral(
         "<p>Agenda: <b>Q2 priorities</b>, hiring plan and the launch checklist.</p>"
         "<p>Notes in <a href=\"https://docs.example.com/roadmap-q2\">the roadmap doc</a>, "
@@ -75,15 +83,10 @@ std::shared_ptr<Event> zoomMeeting() {
 }
 
 std::shared_ptr<Event> birthday() {
-    Event::Init init;
-    init.id = QStringLiteral("contacts__bday1");
-    init.googleEventID = QStringLiteral("bday1");
-    init.calendarID = QStringLiteral("addressbook#contacts@group.v.calendar.google.com");
-    init.title = QStringLiteral("Marta Kowalska's birthday");
-    init.startDate = at("2027-04-03T00:00:00+02:00");
-    init.endDate = at("2027-04-04T00:00:00+02:00");
+    Event::Init init = eventInit("addressbook#contacts@group.v.calendar.google.com", "bday1",
+                                 "Marta Kowalska's birthday", "2027-04-03T00:00:00+02:00",
+                                 "2027-04-04T00:00:00+02:00", "birthday");
     init.isAllDay = true;
-    init.eventType = QStringLiteral("birthday");
     init.birthdayType = QStringLiteral("birthday");
     auto event = std::make_shared<Event>(init);
     event->setReminderMinutes(QList<int>{});
@@ -91,14 +94,8 @@ std::shared_ptr<Event> birthday() {
 }
 
 std::shared_ptr<Event> invitation() {
-    Event::Init init;
-    init.id = QStringLiteral("work__inv1");
-    init.googleEventID = QStringLiteral("inv1");
-    init.calendarID = QStringLiteral("work");
-    init.title = QStringLiteral("Design critique: onboarding flow");
-    init.startDate = at("2027-04-02T11:30:00+02:00");
-    init.endDate = at("2027-04-02T12:15:00+02:00");
-    init.eventType = QStringLiteral("default");
+    Event::Init init = eventInit("work", "inv1", "Design critique: onboarding flow", "2027-04-02T11:30:00+02:00",
+                                 "2027-04-02T12:15:00+02:00");
     init.location = QStringLiteral("Harbour House, Room 4");
     auto event = std::make_shared<Event>(init);
     event->setOrganizerEmail(QStringLiteral("tom@example.com"));
