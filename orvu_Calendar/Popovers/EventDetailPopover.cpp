@@ -131,7 +131,8 @@ EventDetailPopover::EventDetailPopover(Inputs inputs, EventDetailCardEnvironment
     column->addWidget(m_header);
 
     EventDetailContentInputs content;
-    content.event = m_event;
+    // The rows come after the scroll area holds the column: placing a
+    // column full of rows measures all of their text at a passing width.
     content.theme = m_theme;
     content.openLink = [opener = m_env.openLink](const QUrl& url) { opener(url); };
     content.joinConference = m_env.joinConference;
@@ -147,9 +148,9 @@ EventDetailPopover::EventDetailPopover(Inputs inputs, EventDetailCardEnvironment
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scroll->setWidgetResizable(true);
     m_scroll->viewport()->setAutoFillBackground(false);
-    // Given its width first: a widget without a size gets its size hint, a measure of every row.
     m_column->resize(int(m_theme.typography.scaledBaseSize(320)) - 2 * kPadding, 1);
     m_scroll->setWidget(m_column);
+    m_column->setEvent(m_event);
     m_column->setAutoFillBackground(false);
     column->addWidget(m_scroll);
     connect(m_column, &EventDetailContentColumn::contentSizeChanged, this, &EventDetailPopover::requestRelayout);
