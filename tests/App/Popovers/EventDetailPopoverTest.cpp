@@ -188,6 +188,7 @@ TEST_F(EventDetailPopoverTest, ASingleEventAnswersAtOnceAndASeriesAsksForTheScop
         {"occurrence, Yes, this event only", true, true, "accepted", "eventDetailRespondThisEvent",
          {"rsvp accepted thisEvent"}},
         {"occurrence, Cancel", true, true, "accepted", "eventDetailRespondCancel", {}},
+        {"occurrence, Escape", true, true, "declined", "Escape", {}},
         {"invitations list (no handler), this event only", true, false, "accepted",
          "eventDetailRespondThisEvent", {}},
         {"invitations list (no handler), single event", false, false, "accepted", nullptr, {}},
@@ -221,8 +222,13 @@ TEST_F(EventDetailPopoverTest, ASingleEventAnswersAtOnceAndASeriesAsksForTheScop
             EXPECT_EQ(card->pendingRSVP(), QString::fromLatin1(c.pill)) << c.name;
             EXPECT_TRUE(calls.empty()) << c.name << ": nothing is sent before the choice";
             EXPECT_TRUE(host->isOpen()) << c.name << ": the question keeps the card open";
-            part<QPushButton>(prompt, c.promptButton)->click();
+            if (std::string(c.promptButton) == "Escape")
+                QTest::keyClick(prompt, Qt::Key_Escape);
+            else
+                part<QPushButton>(prompt, c.promptButton)->click();
             QApplication::processEvents();
+            EXPECT_FALSE(card->respondPrompt()) << c.name;
+            EXPECT_TRUE(host->isOpen()) << c.name << ": answering or not leaves closing to the presenter";
         }
         EXPECT_EQ(card->pendingRSVP(), std::nullopt) << c.name;
         EXPECT_EQ(calls, c.expected) << c.name;
