@@ -111,13 +111,28 @@ TEST_F(EventDetailDescriptionSectionTest, OnlyOurAnchorsAndOnlyOpenableLinksOpen
     EXPECT_EQ(opened[1], QUrl(QStringLiteral("mailto:ann@example.com")));
 }
 
-// A description without any anchor is shown as stored, markup as text.
-TEST_F(EventDetailDescriptionSectionTest, DescriptionWithoutAnchorsShownAsStored) {
-    auto* view = showDescription(QStringLiteral("<b>Bring</b> https://bare.example.org & <img src=x>"));
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->textView()->toPlainText(),
-              QStringLiteral("<b>Bring</b> https://bare.example.org & <img src=x>"));
-    EXPECT_FALSE(view->renderedHtml().contains(QStringLiteral("<a ")));
+// A description without any anchor is shown as stored, with no address
+// detected in it; markup in it is shown as its text, not as tags.
+TEST_F(EventDetailDescriptionSectionTest, DescriptionWithoutAnchorsShownAsItsText) {
+    struct Case {
+        QString description;
+        QString shown;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Bring https://bare.example.org & a < b > c\n\n\nbye"),
+         QStringLiteral("Bring https://bare.example.org & a < b > c\n\n\nbye")},
+        {QStringLiteral("<p>Agenda: <b>Q2</b> &amp; hiring</p><p>Notes: https://docs.example.com/q2</p>"),
+         QStringLiteral("Agenda: Q2 & hiring\nNotes: https://docs.example.com/q2")},
+        {QStringLiteral("<img src=\"https://tracker.example/p.png\">Hi"), QStringLiteral("Hi")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description.toStdString());
+        auto* view = showDescription(c.description);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->textView()->toPlainText().toStdString(), c.shown.toStdString());
+        EXPECT_FALSE(view->renderedHtml().contains(QStringLiteral("<a ")));
+        EXPECT_FALSE(view->renderedHtml().contains(QStringLiteral("<img")));
+    }
 }
 
 // Hostile descriptions stay within the linkifier's bounds when the card
