@@ -230,7 +230,8 @@ void traceStatements(SqliteDatabase& db) {
 }  // namespace persistence
 
 void setStoreStatementObserver(std::function<void(const QString& sql)> observer) {
-    auto shared = observer ? std::make_shared<const persistence::StatementObserver>(std::move(observer)) : nullptr;
+    auto shared =
+        observer ? std::make_shared<const persistence::StatementObserver>(std::move(observer)) : nullptr;
     const std::lock_guard lock(persistence::statementObserverMutex());
     persistence::statementObserver() = std::move(shared);
 }

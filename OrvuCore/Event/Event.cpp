@@ -140,7 +140,9 @@ const EntitySchema& Event::entitySchema() {
         // of moved occurrences) and its master; the travel blocks made for an event. A lookup
         // by `id` uses the unique key's own index. A read by calendar alone uses
         // any of the indexes that begin with calendarID (one of calendarID
-        // alone would only add to the cost of every write).
+        // alone would only add to the cost of every write). The copies of one
+        // Google event on the other calendars (the event card's "Also on")
+        // are found by googleEventID alone.
         s.compoundIndexes = {
             {QStringLiteral("startDate")},
             {QStringLiteral("endDate"), QStringLiteral("startDate")},
@@ -149,6 +151,7 @@ const EntitySchema& Event::entitySchema() {
             {QStringLiteral("calendarID"), QStringLiteral("recurringEventID")},
             {QStringLiteral("calendarID"), QStringLiteral("googleEventID")},
             {QStringLiteral("travelSourceEventID")},
+            {QStringLiteral("googleEventID")},
         };
         s.makeRecord = &makeRestoredRecord<Event>;
         s.afterDeleteIn = &removeZoneOverridesOfDeletedEvent;

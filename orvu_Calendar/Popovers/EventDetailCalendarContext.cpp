@@ -50,19 +50,27 @@ SerialQueue& calendarContextQueue() {
 
 }  // namespace
 
-std::optional<EventDetailCalendarContext> readCalendarContext(const QString& eventID, const QString& calendarID,
-                                                               ModelContext& context,
-                                                               const CancellationToken& cancellation) {
+std::optional<EventDetailCalendarContext> readCalendarContext(const QString& eventID,
+                                                              const QString& calendarID,
+                                                              ModelContext& context,
+                                                              const CancellationToken& cancellation) {
     cancellation.throwIfCancelled();
+    // Only the fields the read uses come with the rows (the event's are
+    // some 70, most of them long texts).
     FetchDescriptor byID;
     byID.predicate = Predicate::field(QStringLiteral("id")) == eventID;
+    byID.propertiesToFetch = {QStringLiteral("googleEventID"), QStringLiteral("startDate"),
+                              QStringLiteral("endDate"), QStringLiteral("calendar")};
     const auto events = context.fetch<Event>(byID);
     if (events.empty()) return std::nullopt;
     const std::shared_ptr<Event>& event = events.front();
 
     std::vector<std::shared_ptr<Calendar>> calendars;
     try {
-        calendars = context.fetch<Calendar>();
+        FetchDescriptor all;
+        all.propertiesToFetch = {QStringLiteral("googleID"), QStringLiteral("name"),
+                                 QStringLiteral("accountEmail"), QStringLiteral("accessRole")};
+        calendars = context.fetch<Calendar>(all);
     } catch (const PersistenceError& error) {
         qCWarning(lcCalendarContext) << "reading the calendars failed:" << error.what();
     }
@@ -82,12 +90,12 @@ std::optional<EventDetailCalendarContext> readCalendarContext(const QString& eve
     const Date end = event->endDate();
     const QString googleEventID = event->googleEventID();
     cancellation.throwIfCancelled();
-    const std::vector<QString> blocked = copiesCalendarIDs(
-        context,
-        Predicate::field(QStringLiteral("blockedFromCalendarID")) == calendarID &&
-            Predicate::field(QStringLiteral("startDate")) == start &&
-            Predicate::field(QStringLiteral("endDate")) == end,
-        "the block copies");
+    const std::vector<QString> blocked =
+        copiesCalendarIDs(context,
+                          Predicate::field(QStringLiteral("blockedFromCalendarID")) == calendarID &&
+                              Predicate::field(QStringLiteral("startDate")) == start &&
+                              Predicate::field(QStringLiteral("endDate")) == end,
+                          "the block copies");
     std::vector<QString> shared;
     if (!googleEventID.isEmpty()) {
         cancellation.throwIfCancelled();

@@ -45,9 +45,10 @@ struct EventDetailCalendarContext {
 // block copies or before the shared copies, and the store's error when the
 // event itself cannot be read; the other reads failing leave their part
 // empty. nullopt when the event is not in the store.
-std::optional<EventDetailCalendarContext> readCalendarContext(const QString& eventID, const QString& calendarID,
-                                                               ModelContext& context,
-                                                               const CancellationToken& cancellation = {});
+std::optional<EventDetailCalendarContext> readCalendarContext(const QString& eventID,
+                                                              const QString& calendarID,
+                                                              ModelContext& context,
+                                                              const CancellationToken& cancellation = {});
 
 // readCalendarContext off the calling thread, on a worker with a store
 // context of its own made from `container` and dropped at the end; only the

@@ -47,7 +47,8 @@ const Date kEnd = test::at("2027-04-01T10:00:00Z");
 
 class EventDetailCalendarContextTest : public ::testing::Test {
 protected:
-    std::shared_ptr<Calendar> addCalendar(const QString& googleID, const QString& name, const QString& account,
+    std::shared_ptr<Calendar> addCalendar(const QString& googleID, const QString& name,
+                                          const QString& account,
                                           const QString& role = QStringLiteral("owner")) {
         auto calendar = std::make_shared<Calendar>(Calendar::compoundID(googleID, account), googleID, name,
                                                    QStringLiteral("#3366CC"), true, false, role, 0, account);
@@ -92,8 +93,8 @@ TEST_F(EventDetailCalendarContextTest, MissingEventGivesNothing) {
 TEST_F(EventDetailCalendarContextTest, ResolvesTheEventsCalendar) {
     struct Case {
         const char* name;
-        QStringList accounts;        // calendars of Google id "A", one per account, in this order
-        int relationship;            // index into those calendars, -1 none, -2 a calendar "B"
+        QStringList accounts;  // calendars of Google id "A", one per account, in this order
+        int relationship;      // index into those calendars, -1 none, -2 a calendar "B"
         std::optional<QString> expectedName;
         std::optional<QString> expectedAccount;
         QString expectedRole;
@@ -101,12 +102,24 @@ TEST_F(EventDetailCalendarContextTest, ResolvesTheEventsCalendar) {
     const QString me = QStringLiteral("me@example.com");
     const QString other = QStringLiteral("other@example.com");
     const std::vector<Case> cases = {
-        {"one calendar, no relationship", {me}, -1, QStringLiteral("A at me@example.com"), me,
+        {"one calendar, no relationship",
+         {me},
+         -1,
+         QStringLiteral("A at me@example.com"),
+         me,
          QStringLiteral("owner")},
         {"two accounts, no relationship", {me, other}, -1, std::nullopt, std::nullopt, QString()},
-        {"relationship to the second of two", {me, other}, 1, QStringLiteral("A at other@example.com"), other,
+        {"relationship to the second of two",
+         {me, other},
+         1,
+         QStringLiteral("A at other@example.com"),
+         other,
          QStringLiteral("reader")},
-        {"relationship to another id, one match", {me}, -2, QStringLiteral("A at me@example.com"), me,
+        {"relationship to another id, one match",
+         {me},
+         -2,
+         QStringLiteral("A at me@example.com"),
+         me,
          QStringLiteral("owner")},
         {"relationship to another id, two matches", {me, other}, -2, std::nullopt, std::nullopt, QString()},
         {"no calendar of the id", {}, -1, std::nullopt, std::nullopt, QString()},
@@ -118,8 +131,9 @@ TEST_F(EventDetailCalendarContextTest, ResolvesTheEventsCalendar) {
         context->save();
         std::vector<std::shared_ptr<Calendar>> calendars;
         for (const QString& account : c.accounts)
-            calendars.push_back(addCalendar(QStringLiteral("A"), QStringLiteral("A at ") + account, account,
-                                            account == me ? QStringLiteral("owner") : QStringLiteral("reader")));
+            calendars.push_back(
+                addCalendar(QStringLiteral("A"), QStringLiteral("A at ") + account, account,
+                            account == me ? QStringLiteral("owner") : QStringLiteral("reader")));
         const auto b = addCalendar(QStringLiteral("B"), QStringLiteral("B"), me);
         auto event = addEvent(QStringLiteral("e"), QStringLiteral("A"));
         if (c.relationship >= 0) event->setCalendar(calendars[size_t(c.relationship)]);
@@ -162,16 +176,19 @@ TEST_F(EventDetailCalendarContextTest, ListsBlockAndSharedCopiesByCalendarName) 
     ASSERT_TRUE(result);
     EXPECT_EQ(result->blockedOnCalendars,
               (QStringList{QStringLiteral("Home"), QStringLiteral("Shared first"), QStringLiteral("Home")}));
-    EXPECT_EQ(result->sharedOnCalendars, (QStringList{QStringLiteral("Team"), QStringLiteral("Shared first")}));
+    EXPECT_EQ(result->sharedOnCalendars,
+              (QStringList{QStringLiteral("Team"), QStringLiteral("Shared first")}));
     EXPECT_EQ(result->name, QStringLiteral("Work"));
 }
 
 // The event, every calendar, the block copies and, only for an event with a
 // Google id, the shared copies: one statement each.
 TEST_F(EventDetailCalendarContextTest, ReadsWithOneStatementPerPart) {
-    addCalendar(QStringLiteral("A"), QStringLiteral("Work"), QStringLiteral("me@example.com"));
+    const auto work =
+        addCalendar(QStringLiteral("A"), QStringLiteral("Work"), QStringLiteral("me@example.com"));
     addCalendar(QStringLiteral("B"), QStringLiteral("Home"), QStringLiteral("me@example.com"));
-    addEvent(QStringLiteral("sent"), QStringLiteral("A"));
+    // Following the relationship reads no more.
+    addEvent(QStringLiteral("sent"), QStringLiteral("A"))->setCalendar(work);
     addEvent(QStringLiteral("local"), QStringLiteral("A"))->setGoogleEventID(QString());
     addBlockCopy(QStringLiteral("b1"), QStringLiteral("B"), QStringLiteral("A"), kStart, kEnd);
     addBlockCopy(QStringLiteral("b2"), QStringLiteral("B"), QStringLiteral("A"), kStart, kEnd);
@@ -192,7 +209,8 @@ TEST_F(EventDetailCalendarContextTest, ReadsWithOneStatementPerPart) {
         EXPECT_EQ(result->name, QStringLiteral("Work"));
         EXPECT_EQ(result->blockedOnCalendars, (QStringList{QStringLiteral("Home"), QStringLiteral("Home")}));
         EXPECT_EQ(result->sharedOnCalendars, c.shared);
-        EXPECT_EQ(recorder.queries().size(), c.statements) << recorder.queries().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(recorder.queries().size(), c.statements)
+            << recorder.queries().join(QLatin1Char('\n')).toStdString();
     }
 }
 
@@ -224,22 +242,25 @@ TEST_F(EventDetailCalendarContextTest, FetchesOnAWorkerWithAContextOfItsOwn) {
 
     const auto expected = read(QStringLiteral("e"), QStringLiteral("A"));
     ASSERT_TRUE(expected);
-    EXPECT_EQ(test::run(fetchCalendarContext(store.container, QStringLiteral("e"), QStringLiteral("A"))), expected);
+    EXPECT_EQ(test::run(fetchCalendarContext(store.container, QStringLiteral("e"), QStringLiteral("A"))),
+              expected);
     EXPECT_EQ(test::run(fetchCalendarContext(store.container, QStringLiteral("gone"), QStringLiteral("A"))),
               std::nullopt);
 
     const CancellationToken cancelled = CancellationToken::create();
     cancelled.cancel();
-    EXPECT_THROW(test::run(fetchCalendarContext(store.container, QStringLiteral("e"), QStringLiteral("A"), cancelled)),
-                 CancelledError);
+    EXPECT_THROW(
+        test::run(fetchCalendarContext(store.container, QStringLiteral("e"), QStringLiteral("A"), cancelled)),
+        CancelledError);
 
     // Cancelled while the worker reads: it stops at its next check.
     const CancellationToken midway = CancellationToken::create();
     const QueryRecorder recorder([&](int count) {
         if (count == 1) midway.cancel();
     });
-    EXPECT_THROW(test::run(fetchCalendarContext(store.container, QStringLiteral("e"), QStringLiteral("A"), midway)),
-                 CancelledError);
+    EXPECT_THROW(
+        test::run(fetchCalendarContext(store.container, QStringLiteral("e"), QStringLiteral("A"), midway)),
+        CancelledError);
     EXPECT_EQ(recorder.queries().size(), 2);
 }
 

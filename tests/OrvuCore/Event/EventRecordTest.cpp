@@ -397,7 +397,7 @@ TEST_F(EventRecordTest, DescriptionSummaryCountsOnlyForTheCurrentDescription) {
 
 // The whole published schema of the record from one table: every field's
 // name, type, options and default in declaration order (the Field enumerators
-// index it), the one relationship, and exactly seven indexes.
+// index it), the one relationship, and exactly eight indexes.
 TEST(EventSchema, PublishesEveryFieldAndIndexInOrder) {
     constexpr bool kOptional = true, kRequired = false, kUnique = true;
     struct Expected {
@@ -502,7 +502,8 @@ TEST(EventSchema, PublishesEveryFieldAndIndexInOrder) {
                                                                 {"calendarID", "endDate"},
                                                                 {"calendarID", "recurringEventID"},
                                                                 {"calendarID", "googleEventID"},
-                                                                {"travelSourceEventID"}}));
+                                                                {"travelSourceEventID"},
+                                                                {"googleEventID"}}));
     // A saved deletion removes the zone overrides through the hook that asks
     // the saving context whether a record still holds the id.
     EXPECT_EQ(schema.afterDelete, nullptr);

@@ -315,6 +315,8 @@ const Lookup kLookups[] = {
     {R"(SELECT * FROM "Event" WHERE "calendarID"=? AND "recurringEventID" IN (SELECT value FROM json_each(?)))",
      "Event_calendarID_recurringEventID_index"},
     {R"(SELECT * FROM "Event" WHERE "travelSourceEventID"=?)", "Event_travelSourceEventID_index"},
+    {R"(SELECT "calendarID" FROM "Event" WHERE "googleEventID"=? AND "calendarID" IS NOT ?)",
+     "Event_googleEventID_index"},
 };
 
 TEST_F(FactoryTest, StoreWrittenWithoutTheLookupIndexesGainsThemOnOpenWithRowsUnchanged) {

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+#include <memory>
+#include <optional>
+
+#include "OrvuFoundation/Async/CancellationToken.h"
+
+namespace orvu {
+
+class HttpTransport;
+class UserDefaults;
+
+// A place a location text stands for: its name and where it is (WGS 84
+// degrees, latitude within -90...90, longitude within -180...180).
+struct Place {
+    QString name;
+    double latitude = 0;
+    double longitude = 0;
+
+    bool operator==(const Place&) const = default;
+};
+
+// Turns a location text into a place. This base is the search Orvu has unless
+// the user configured a geocoding provider: it is unavailable and finds
+// nothing, without any request. Main thread (the thread of the transport).
+class PlaceSearch {
+public:
+    // The user default holding the base URL of a geocoding server that speaks
+    // the Nominatim search API ("https://nominatim.example.org"); empty or
+    // absent: no provider.
+    static const QString kGeocodingServerURLKey;  // "maps.geocodingServerURL"
+
+    virtual ~PlaceSearch() = default;
+
+    virtual bool isAvailable() const { return false; }
+    // The best place for `text`, or nullopt when none is found (always while
+    // unavailable, or for blank text). Throws AppError when the request or
+    // its answer fails, CancelledError when cancelled.
+    virtual QCoro::Task<std::optional<Place>> geocode(QString text, CancellationToken cancellation = {});
+
+    // The provider `defaults` name under kGeocodingServerURLKey, over
+    // `transport`, or the unavailable search when none (or an unusable
+    // address) is set.
+    static std::shared_ptr<PlaceSearch> fromDefaults(const UserDefaults& defaults,
+                                                     std::shared_ptr<HttpTransport> transport);
+};
+
+// A geocoding server that speaks the Nominatim JSON search API:
+//   GET <base>/search?q=<text>&format=jsonv2&limit=1
+// answered by a JSON array of places, each with "lat" and "lon" (decimal
+// text or numbers) and "name" or "display_name". Only an https base is used
+// (plain http only to 127.0.0.1, for a server on this machine); any other
+// leaves the search unavailable. An answer above kMaxAnswerBytes, one that
+// is not such JSON, or coordinates that are not finite or out of range are
+// refused with AppError (parsing); a status outside 200...299 is AppError
+// (api); a failed transfer AppError (network).
+class NominatimPlaceSearch : public PlaceSearch {
+public:
+    static constexpr qsizetype kMaxAnswerBytes = qsizetype(256) * 1024;
+
+    NominatimPlaceSearch(QUrl baseURL, std::shared_ptr<HttpTransport> transport);
+
+    bool isAvailable() const override;
+    QCoro::Task<std::optional<Place>> geocode(QString text, CancellationToken cancellation = {}) override;
+
+    // The search address for `text`; empty while unavailable.
+    QUrl searchURL(const QString& text) const;
+    // Whether `baseURL` is one this search will send to.
+    static bool isUsableBaseURL(const QUrl& baseURL);
+    // The place of a search answer, nullopt for an empty array; throws
+    // AppError (parsing) for anything else it cannot take.
+    static std::optional<Place> parseAnswer(const QByteArray& body);
+
+private:
+    QUrl m_baseURL;
+    std::shared_ptr<HttpTransport> m_transport;
+};
+
+}  // namespace orvu

@@ -1,0 +1,73 @@
+#include "Support/FakeGeocoder/FakeGeocoder.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+namespace orvu::test {
+
+FakeGeocoder::FakeGeocoder() {
+    m_server.route("GET", "/search").handle([this](const RecordedRequest& request) {
+        return answer(request);
+    });
+}
+
+FakeGeocoder::~FakeGeocoder() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_released.notify_all();
+    m_server.stop();
+}
+
+QUrl FakeGeocoder::baseURL() const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.port()));
+}
+
+void FakeGeocoder::addPlace(const std::string& text, const std::string& name, double latitude,
+                            double longitude) {
+    QJsonObject place{{QStringLiteral("place_id"), 1},
+                      {QStringLiteral("lat"), QString::number(latitude, 'f', 7)},
+                      {QStringLiteral("lon"), QString::number(longitude, 'f', 7)},
+                      {QStringLiteral("name"), QString::fromStdString(name)},
+                      {QStringLiteral("display_name"), QString::fromStdString(name + ", Somewhere")}};
+    answerRaw(text, QJsonDocument(QJsonArray{place}).toJson(QJsonDocument::Compact).toStdString());
+}
+
+void FakeGeocoder::answerRaw(const std::string& text, std::string body) {
+    const std::lock_guard lock(m_mutex);
+    m_bodies[text] = std::move(body);
+}
+
+void FakeGeocoder::hold(const std::string& text) {
+    const std::lock_guard lock(m_mutex);
+    m_held.insert(text);
+}
+
+void FakeGeocoder::release(const std::string& text) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_held.erase(text);
+    }
+    m_released.notify_all();
+}
+
+int FakeGeocoder::searchesFor(const std::string& text) const {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_searches.find(text);
+    return found == m_searches.end() ? 0 : found->second;
+}
+
+Reply FakeGeocoder::answer(const RecordedRequest& request) {
+    if (!request.hasQueryItem("q") || request.queryItem("format") != "jsonv2")
+        return Reply::json(400, R"({"error":"q and format=jsonv2 are required"})");
+    const std::string text = request.queryItem("q");
+    std::unique_lock lock(m_mutex);
+    ++m_searches[text];
+    m_released.wait(lock, [&] { return m_stopping || !m_held.contains(text); });
+    const auto found = m_bodies.find(text);
+    return Reply::json(200, found == m_bodies.end() ? "[]" : found->second);
+}
+
+}  // namespace orvu::test

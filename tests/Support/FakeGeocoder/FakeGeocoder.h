@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QtCore/QUrl>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "Support/TestHttpServer.h"
+
+namespace orvu::test {
+
+// A geocoding server on 127.0.0.1 speaking the Nominatim search API:
+//   GET /search?q=<text>&format=jsonv2&limit=1
+// answers a JSON array with the one place added for exactly that text
+// ({"lat": "...", "lon": "...", "name": ..., "display_name": ...}, the
+// coordinates as decimal text, as Nominatim sends them), or [] for any other
+// text; 400 without q or without format=jsonv2. A text put on hold waits
+// until released (or the server stops), so a test can overlap requests.
+// Thread-safe; handlers run on the server's threads.
+class FakeGeocoder {
+public:
+    FakeGeocoder();
+    ~FakeGeocoder();
+
+    TestHttpServer& server() { return m_server; }
+    // http://127.0.0.1:<port> (no trailing slash), the base URL to configure.
+    QUrl baseURL() const;
+
+    void addPlace(const std::string& text, const std::string& name, double latitude, double longitude);
+    // Answers `text` with this body instead (status 200, JSON content type).
+    void answerRaw(const std::string& text, std::string body);
+    void hold(const std::string& text);
+    void release(const std::string& text);
+    // How many searches for `text` arrived so far (held ones included).
+    int searchesFor(const std::string& text) const;
+
+private:
+    Reply answer(const RecordedRequest& request);
+
+    TestHttpServer m_server;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    std::map<std::string, std::string> m_bodies;
+    std::map<std::string, int> m_searches;
+    std::set<std::string> m_held;
+    bool m_stopping = false;
+};
+
+}  // namespace orvu::test
