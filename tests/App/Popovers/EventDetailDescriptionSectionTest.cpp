@@ -78,6 +78,7 @@ TEST_F(EventDetailDescriptionSectionTest, OnlyOurAnchorsAndOnlyOpenableLinksOpen
     const QString description = QStringLiteral(
         "<p>Notes <a href=\"javascript:alert(1)\">run</a> <a href=\"file:///etc/passwd\">file</a> "
         "<a href=\"orvu-evil://x\">custom</a> <a href=\"https://docs.example.com/a\">doc</a> "
+        "<a href=\"http://plain.example/\">plain</a> "
         "<img src=\"https://tracker.example/p.png\"> see https://bare.example.org/x</p>");
     auto* view = showDescription(description);
     ASSERT_NE(view, nullptr);
@@ -87,6 +88,8 @@ TEST_F(EventDetailDescriptionSectionTest, OnlyOurAnchorsAndOnlyOpenableLinksOpen
     EXPECT_FALSE(html.contains(QStringLiteral("orvu-evil")));
     EXPECT_FALSE(html.contains(QStringLiteral("<img")));
     EXPECT_FALSE(html.contains(QStringLiteral("<p>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("http://plain.example")));  // refused by the opener: plain text
+    EXPECT_TRUE(html.contains(QStringLiteral(" plain ")));
     EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"https://docs.example.com/a\">doc</a>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"https://bare.example.org/x\">")));
 
