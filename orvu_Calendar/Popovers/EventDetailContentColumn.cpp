@@ -397,7 +397,9 @@ void EventDetailContentColumn::rebuild() {
     if (const auto description = event.eventDescription(); description && !description->isEmpty()) {
         addDivider();
         const double gutter = iconGutterWidth(theme.typography);
-        const Event& summarised = m_summaryEvent ? *m_summaryEvent : event;
+        // The refresh's copy only while it has the description shown here.
+        const Event& summarised =
+            m_summaryEvent && m_summaryEvent->eventDescription() == description ? *m_summaryEvent : event;
         QWidget* summary = m_inputs.context ? new EventDescriptionTLDRSection(
                                                   summarised, m_inputs.isLoadingDescriptionSummary, gutter,
                                                   false, theme, m_inputs.clock, this)
