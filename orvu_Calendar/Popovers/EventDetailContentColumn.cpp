@@ -16,6 +16,7 @@
 #include "orvu_Calendar/Popovers/EventDetailGuestsSection.h"
 #include "orvu_Calendar/Popovers/EventDetailSectionRows.h"
 #include "orvu_Calendar/Popovers/EventDetailSummarySection.h"
+#include "orvu_Calendar/Popovers/EventDetailText.h"
 #include "orvu_Calendar/Shared/ExternalLinks.h"
 
 namespace orvu {
@@ -41,16 +42,6 @@ QString declineModeText(const QString& mode) {
     if (mode == QStringLiteral("declineOnlyNewConflictingInvitations"))
         return EventDetailContentColumn::tr("Declines new conflicts");
     return {};
-}
-
-// Case- and accent-insensitive equality of two trimmed names.
-QString foldedName(const QString& text) {
-    const QString decomposed = text.trimmed().normalized(QString::NormalizationForm_D);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (const QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing) folded.append(c);
-    return folded.toCaseFolded();
 }
 
 }  // namespace
@@ -332,8 +323,7 @@ void EventDetailContentColumn::rebuild() {
     {
         const QString account = context ? context->accountEmail.value_or(QString()) : QString();
         const std::optional<QString> label = event.createdByLabel(QStringList{account});
-        const bool namesCalendar =
-            label && context && context->name && foldedName(*label) == foldedName(*context->name);
+        const bool namesCalendar = label && context && matchesCalendarName(context->name, *label);
         if (label && !namesCalendar) {
             auto* line = text(tr("Created by %1").arg(*label), 12, QFont::Normal, secondary);
             EventDetailRows::setWraps(line, false);
@@ -407,7 +397,9 @@ void EventDetailContentColumn::rebuild() {
     if (const auto description = event.eventDescription(); description && !description->isEmpty()) {
         addDivider();
         const double gutter = iconGutterWidth(theme.typography);
-        const Event& summarised = m_summaryEvent ? *m_summaryEvent : event;
+        // The refresh's copy only while it has the description shown here.
+        const Event& summarised =
+            m_summaryEvent && m_summaryEvent->eventDescription() == description ? *m_summaryEvent : event;
         QWidget* summary = m_inputs.context ? new EventDescriptionTLDRSection(
                                                   summarised, m_inputs.isLoadingDescriptionSummary, gutter,
                                                   false, theme, m_inputs.clock, this)

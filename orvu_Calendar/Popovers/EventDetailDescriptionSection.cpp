@@ -18,6 +18,34 @@ namespace {
 constexpr double kTextBaseSize = 12;
 constexpr int kToggleSpacing = 4;
 
+// Whether `text` holds an HTML tag: "<" and a letter, "/" or "!", closed by
+// ">" before the next "<". One pass.
+bool holdsMarkup(QStringView text) {
+    qsizetype at = text.indexOf(u'<');
+    while (at >= 0 && at + 1 < text.size()) {
+        const QChar next = text.at(at + 1);
+        qsizetype end = at + 1;
+        while (end < text.size() && text.at(end) != u'<' && text.at(end) != u'>') ++end;
+        if (end < text.size() && text.at(end) == u'>' && (next.isLetter() || next == u'/' || next == u'!'))
+            return true;
+        at = end < text.size() && text.at(end) == u'<' ? end : text.indexOf(u'<', end);
+    }
+    return false;
+}
+
+// The runs the card shows. A description with anchors is linked; one
+// without is shown as stored (no addresses are detected in it), except that
+// markup in it is reduced to its text rather than shown as tags.
+DescriptionAttributedText shownRuns(const QString& description) {
+    DescriptionAttributedText runs = linkifiedDescription(description);
+    const bool asStored = runs.size() == 1 && !runs.front().link && runs.front().text == description;
+    if (asStored && holdsMarkup(description)) {
+        if (auto plain = EventDescriptionSummary::displayPlainText(description))
+            return {{*plain, std::nullopt}};
+    }
+    return runs;
+}
+
 int ceilToInt(double value) {
     return std::isfinite(value) ? static_cast<int>(std::ceil(value)) : 0;
 }
@@ -52,7 +80,7 @@ EventDescriptionContentView::EventDescriptionContentView(const QString& descript
     : QWidget(parent), m_theme(theme), m_isExpanded(isExpanded) {
     setObjectName(QStringLiteral("eventDetailDescription"));
     setAccessibleName(tr("Event description"));
-    m_html = DescriptionLinkifier::escapedHtml(linkifiedDescription(description), isOpenable);
+    m_html = DescriptionLinkifier::escapedHtml(shownRuns(description), isOpenable);
 
     m_text = new EventDescriptionTextView(this);
     m_text->setObjectName(QStringLiteral("eventDetailDescriptionText"));

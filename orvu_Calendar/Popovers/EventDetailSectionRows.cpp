@@ -60,17 +60,10 @@ QColor systemColor(SystemColor color, ColorScheme scheme) {
 }
 
 QColor tintColor(ConferenceTint tint, ColorScheme scheme) {
-    switch (tint) {
-        case ConferenceTint::blue:
-            return systemColor(SystemColor::blue, scheme);
-        case ConferenceTint::indigo:
-            return systemColor(SystemColor::indigo, scheme);
-        case ConferenceTint::teal:
-            return systemColor(SystemColor::teal, scheme);
-        case ConferenceTint::green:
-            return systemColor(SystemColor::green, scheme);
-    }
-    return {};
+    // In ConferenceTint's order.
+    static constexpr SystemColor kTints[] = {SystemColor::blue, SystemColor::indigo, SystemColor::green,
+                                             SystemColor::teal};
+    return systemColor(kTints[static_cast<int>(tint)], scheme);
 }
 
 QWidget* iconCell(const QString& symbol, const QColor& color, const AppTheme& theme, QWidget* parent) {

@@ -31,8 +31,13 @@ public:
         setObjectName(QStringLiteral("eventDetailSummaryBadge"));
         setFixedSize(static_cast<int>(width), static_cast<int>(std::ceil(m_badge.layoutSide())));
         setAccessibleName(m_badge.accessibilityLabel());
+        // A working badge turns: redraw it about 30 times a second on the clock.
+        if (m_clock && m_badge.needsFrames(ReduceMotionSetting::off()))
+            m_frames = m_clock->startTimer(std::chrono::milliseconds(33), true, [this] { update(); });
     }
-    bool isWorking() const { return m_badge.isWorking(); }
+    ~BadgeCell() override {
+        if (m_frames) m_clock->cancelTimer(*m_frames);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -46,6 +51,7 @@ protected:
 private:
     IntelligenceBadge m_badge;
     std::shared_ptr<Clock> m_clock;
+    std::optional<Clock::TimerId> m_frames;
 };
 
 bool holdsSummary(const Event& event) {

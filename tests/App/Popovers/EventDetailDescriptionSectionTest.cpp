@@ -78,6 +78,7 @@ TEST_F(EventDetailDescriptionSectionTest, OnlyOurAnchorsAndOnlyOpenableLinksOpen
     const QString description = QStringLiteral(
         "<p>Notes <a href=\"javascript:alert(1)\">run</a> <a href=\"file:///etc/passwd\">file</a> "
         "<a href=\"orvu-evil://x\">custom</a> <a href=\"https://docs.example.com/a\">doc</a> "
+        "<a href=\"http://plain.example/\">plain</a> "
         "<img src=\"https://tracker.example/p.png\"> see https://bare.example.org/x</p>");
     auto* view = showDescription(description);
     ASSERT_NE(view, nullptr);
@@ -87,6 +88,8 @@ TEST_F(EventDetailDescriptionSectionTest, OnlyOurAnchorsAndOnlyOpenableLinksOpen
     EXPECT_FALSE(html.contains(QStringLiteral("orvu-evil")));
     EXPECT_FALSE(html.contains(QStringLiteral("<img")));
     EXPECT_FALSE(html.contains(QStringLiteral("<p>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("http://plain.example")));  // refused by the opener: plain text
+    EXPECT_TRUE(html.contains(QStringLiteral(" plain ")));
     EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"https://docs.example.com/a\">doc</a>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"https://bare.example.org/x\">")));
 
@@ -111,13 +114,28 @@ TEST_F(EventDetailDescriptionSectionTest, OnlyOurAnchorsAndOnlyOpenableLinksOpen
     EXPECT_EQ(opened[1], QUrl(QStringLiteral("mailto:ann@example.com")));
 }
 
-// A description without any anchor is shown as stored, markup as text.
-TEST_F(EventDetailDescriptionSectionTest, DescriptionWithoutAnchorsShownAsStored) {
-    auto* view = showDescription(QStringLiteral("<b>Bring</b> https://bare.example.org & <img src=x>"));
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->textView()->toPlainText(),
-              QStringLiteral("<b>Bring</b> https://bare.example.org & <img src=x>"));
-    EXPECT_FALSE(view->renderedHtml().contains(QStringLiteral("<a ")));
+// A description without any anchor is shown as stored, with no address
+// detected in it; markup in it is shown as its text, not as tags.
+TEST_F(EventDetailDescriptionSectionTest, DescriptionWithoutAnchorsShownAsItsText) {
+    struct Case {
+        QString description;
+        QString shown;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Bring https://bare.example.org & a < b > c\n\n\nbye"),
+         QStringLiteral("Bring https://bare.example.org & a < b > c\n\n\nbye")},
+        {QStringLiteral("<p>Agenda: <b>Q2</b> &amp; hiring</p><p>Notes: https://docs.example.com/q2</p>"),
+         QStringLiteral("Agenda: Q2 & hiring\nNotes: https://docs.example.com/q2")},
+        {QStringLiteral("<img src=\"https://tracker.example/p.png\">Hi"), QStringLiteral("Hi")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description.toStdString());
+        auto* view = showDescription(c.description);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->textView()->toPlainText().toStdString(), c.shown.toStdString());
+        EXPECT_FALSE(view->renderedHtml().contains(QStringLiteral("<a ")));
+        EXPECT_FALSE(view->renderedHtml().contains(QStringLiteral("<img")));
+    }
 }
 
 // Hostile descriptions stay within the linkifier's bounds when the card

@@ -4,6 +4,7 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/EventDescriptionSummary.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "orvu_Calendar/Popovers/EventDetailSummarySection.h"
 
@@ -102,7 +103,25 @@ TEST_F(EventDetailSummarySectionTest, StaleSummaryHiddenLoadingShown) {
     EXPECT_EQ(EventDescriptionTLDRSection::stateFor(*event, false), State::hidden);
     EXPECT_EQ(EventDescriptionTLDRSection::stateFor(*event, true), State::loading);
 
+    // The working row while the card says a summary is being made.
+    auto inputs = inputsFor(event);
+    inputs.context = context.get();
+    inputs.isLoadingDescriptionSummary = true;
+    inputs.clock = std::make_shared<ManualClock>();
+    event->setValue(Event::kEventDescription, std::optional(QStringLiteral("short")));
+    context->save();
+    show(inputs);
+    auto* section = column().findChild<EventDescriptionTLDRSection*>(QStringLiteral("eventDetailSummary"));
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->state(), State::loading);
+    column().setLoadingDescriptionSummary(false);
+    settle();
+    EXPECT_EQ(column().findChild<EventDescriptionTLDRSection*>(QStringLiteral("eventDetailSummary")),
+              nullptr);
+
     // Without a store context the column leaves the summary alone and shows none.
+    event->setValue(Event::kEventDescription, std::optional(textOf(301)));
+    event->setValue(Event::kEventDescriptionSummary, std::optional(QStringLiteral("Launch review.")));
     show(event);
     EXPECT_EQ(column().findChild<EventDescriptionTLDRSection*>(QStringLiteral("eventDetailSummary")),
               nullptr);
