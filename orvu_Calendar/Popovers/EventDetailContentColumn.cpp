@@ -1,0 +1,445 @@
+#include "orvu_Calendar/Popovers/EventDetailContentColumn.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <algorithm>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/EventHelpers/ConferenceOpenURL.h"
+#include "OrvuCore/EventHelpers/EventDisplayHelpers.h"
+#include "OrvuFoundation/Time/DateFormat.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "orvu_Calendar/Popovers/EventDetailConferenceSection.h"
+#include "orvu_Calendar/Popovers/EventDetailDescriptionSection.h"
+#include "orvu_Calendar/Popovers/EventDetailGuestsSection.h"
+#include "orvu_Calendar/Popovers/EventDetailSectionRows.h"
+#include "orvu_Calendar/Popovers/EventDetailSummarySection.h"
+#include "orvu_Calendar/Popovers/EventDetailText.h"
+#include "orvu_Calendar/Shared/ExternalLinks.h"
+
+namespace orvu {
+
+namespace {
+
+using namespace EventDetailRows;
+
+constexpr double kGutterBaseSize = 16;
+// Gmail's web host; a source link on it (or a subdomain) opens "in Gmail".
+constexpr auto kGmailWebHost = "mail.google.com";
+
+std::optional<QString> trimmedText(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    QString trimmed = text->trimmed();
+    if (trimmed.isEmpty()) return std::nullopt;
+    return trimmed;
+}
+
+QString declineModeText(const QString& mode) {
+    if (mode == QStringLiteral("declineAllConflictingInvitations"))
+        return EventDetailContentColumn::tr("Declines existing and new conflicts");
+    if (mode == QStringLiteral("declineOnlyNewConflictingInvitations"))
+        return EventDetailContentColumn::tr("Declines new conflicts");
+    return {};
+}
+
+}  // namespace
+
+std::optional<QUrl> EventDetailRowTexts::sourceLinkURL(const Event& event) {
+    const std::optional<QString> source = event.sourceURL();
+    if (!source) return std::nullopt;
+    const QUrl url(source->trimmed(), QUrl::StrictMode);
+    if (!url.isValid()) return std::nullopt;
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")) return std::nullopt;
+    if (url.host().isEmpty()) return std::nullopt;
+    return url;
+}
+
+QString EventDetailRowTexts::sourceLinkTitle(const Event& event) {
+    const auto url = sourceLinkURL(event);
+    const QString host = url ? url->host().toLower() : QString();
+    const QString gmail = QString::fromLatin1(kGmailWebHost);
+    if (!host.isEmpty() && (host == gmail || host.endsWith(QLatin1Char('.') + gmail)))
+        return EventDetailContentColumn::tr("Open in Gmail");
+    return EventDetailContentColumn::tr("Open source");
+}
+
+QString EventDetailRowTexts::focusTimeDetailText(const Event& event) {
+    QStringList parts;
+    const QString decline = declineModeText(event.focusTimeAutoDeclineMode().value_or(QString()));
+    if (!decline.isEmpty()) parts.append(decline);
+    if (event.focusTimeChatStatus() == QStringLiteral("doNotDisturb"))
+        parts.append(EventDetailContentColumn::tr("Do Not Disturb"));
+    return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+std::optional<QString> EventDetailRowTexts::outOfOfficeDeclineText(const Event& event) {
+    const std::optional<QString> mode = event.outOfOfficeAutoDeclineMode();
+    if (!mode) return std::nullopt;
+    if (*mode == QStringLiteral("declineNone"))
+        return EventDetailContentColumn::tr("Doesn\u2019t decline conflicts");
+    const QString text = declineModeText(*mode);
+    if (text.isEmpty()) return std::nullopt;
+    return text;
+}
+
+EventDetailContentColumn::EventDetailContentColumn(EventDetailContentInputs inputs, QWidget* parent)
+    : QWidget(parent), m_inputs(std::move(inputs)) {
+    setObjectName(QStringLiteral("eventDetailContentColumn"));
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_shownEventID = m_inputs.event ? m_inputs.event->id() : QString();
+    refreshSummary();
+    rebuild();
+}
+
+EventDetailContentColumn::~EventDetailContentColumn() = default;
+
+double EventDetailContentColumn::iconGutterWidth(const AppTypography& typography) {
+    return typography.scaledBaseSize(kGutterBaseSize);
+}
+
+void EventDetailContentColumn::setEvent(std::shared_ptr<Event> event) {
+    const QString id = event ? event->id() : QString();
+    if (id != m_shownEventID) {
+        m_showsAttendeeDetails = false;
+        m_showsAllAttendees = false;
+        m_descriptionExpanded = false;
+        m_shownEventID = id;
+    }
+    m_inputs.event = std::move(event);
+    refreshSummary();
+    rebuild();
+}
+
+void EventDetailContentColumn::setCalendarContext(std::optional<EventDetailCalendarContext> context) {
+    if (context == m_inputs.calendarContext) return;
+    m_inputs.calendarContext = std::move(context);
+    rebuild();
+}
+
+void EventDetailContentColumn::setTheme(const AppTheme& theme) {
+    if (theme == m_inputs.theme) return;
+    m_inputs.theme = theme;
+    rebuild();
+}
+
+void EventDetailContentColumn::setLoadingDescriptionSummary(bool loading) {
+    if (loading == m_inputs.isLoadingDescriptionSummary) return;
+    m_inputs.isLoadingDescriptionSummary = loading;
+    rebuild();
+}
+
+void EventDetailContentColumn::refreshSummary() {
+    m_summaryEvent.reset();
+    m_summaryContext.reset();
+    if (!m_inputs.event || !m_inputs.context) return;
+    if (auto refreshed =
+            EventDescriptionTLDRSection::refreshSummary(*m_inputs.event, m_inputs.context->container())) {
+        m_summaryContext = std::move(refreshed->context);
+        m_summaryEvent = std::move(refreshed->event);
+    }
+}
+
+bool EventDetailContentColumn::acceptsLink(const QUrl& url) const {
+    if (!url.isValid()) return false;
+    return m_inputs.isOpenableLink ? m_inputs.isOpenableLink(url) : isOpenableLink(url);
+}
+
+void EventDetailContentColumn::openIfAllowed(const QUrl& url) const {
+    if (acceptsLink(url) && m_inputs.openLink) m_inputs.openLink(url);
+}
+
+void EventDetailContentColumn::rebuild() {
+    while (QLayoutItem* item = m_layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    const AppTheme& theme = m_inputs.theme;
+    const QColor primary = theme.palette.textPrimary;
+    const QColor secondary = theme.palette.textSecondary;
+    const QColor orange = systemColor(SystemColor::orange, theme.scheme);
+
+    auto add = [this](QWidget* widget, const char* name, int bottomPadding) {
+        QWidget* holder = padded(widget, bottomPadding, this);
+        holder->setObjectName(QString::fromLatin1(name));
+        m_layout->addWidget(holder);
+        return holder;
+    };
+    auto addDivider = [&] { m_layout->addWidget(divider(theme, this)); };
+    auto stackOf = [&](std::initializer_list<QWidget*> lines, int spacing) {
+        QBoxLayout* layout = nullptr;
+        QWidget* stack = column(spacing, this, &layout);
+        for (QWidget* line : lines)
+            if (line) {
+                line->setParent(stack);
+                layout->addWidget(line);
+            }
+        return stack;
+    };
+    auto icon = [&](const QString& symbol, const QColor& color = QColor()) {
+        return iconCell(symbol, color.isValid() ? color : secondary, theme, this);
+    };
+    auto text = [&](const QString& value, double size, QFont::Weight weight, const QColor& color) {
+        return textLabel(value, size, weight, color, theme, this);
+    };
+
+    if (!m_inputs.event) {
+        Q_EMIT contentSizeChanged();
+        return;
+    }
+    const Event& event = *m_inputs.event;
+    const auto& context = m_inputs.calendarContext;
+
+    // 1. Time.
+    {
+        QWidget* first = nullptr;
+        auto* range = text(eventTimeRangeText(event), 13, QFont::Medium, primary);
+        range->setObjectName(QStringLiteral("eventDetailTimeRange"));
+        EventDetailRows::setWraps(range, false);
+        if (event.presentsAsAllDay()) {
+            first = range;
+        } else {
+            auto* line = new QWidget(this);
+            auto* lineLayout = new QHBoxLayout(line);
+            lineLayout->setContentsMargins(0, 0, 0, 0);
+            lineLayout->setSpacing(6);
+            range->setParent(line);
+            lineLayout->addWidget(range, 0, Qt::AlignVCenter);
+            auto* duration = text(eventDurationText(event), 12, QFont::Normal, secondary);
+            duration->setObjectName(QStringLiteral("eventDetailDuration"));
+            duration->setParent(line);
+            EventDetailRows::setWraps(duration, false);
+            lineLayout->addWidget(duration, 0, Qt::AlignVCenter);
+            lineLayout->addStretch(1);
+            first = line;
+        }
+        const GregorianCalendar calendar = GregorianCalendar::current();
+        const DateFormat day =
+            DateFormat::fromTemplate(QStringLiteral("EEEdMMM"), calendar.locale(), calendar.timeZone());
+        auto* date = text(day.format(event.startDate()), 12, QFont::Normal, secondary);
+        date->setObjectName(QStringLiteral("eventDetailDate"));
+        add(rowStack(icon(QStringLiteral("clock")), stackOf({first, date}, 2), Qt::AlignVCenter, this),
+            "eventDetailTimeRow", 6);
+    }
+
+    // 2. Recurrence.
+    if (event.isRecurring() || event.isRecurringException())
+        add(rowStack(icon(QStringLiteral("arrow.2.squarepath")),
+                     text(tr("Recurring event"), 12, QFont::Normal, secondary), Qt::AlignVCenter, this),
+            "eventDetailRecurrenceRow", 6);
+
+    // 3. From Gmail.
+    if (event.isFromGmail()) {
+        QWidget* title = nullptr;
+        if (const auto sourceTitle = trimmedText(event.sourceTitle())) {
+            auto* label = text(*sourceTitle, 11, QFont::Normal, secondary);
+            label->setObjectName(QStringLiteral("eventDetailSourceTitle"));
+            label->setMaximumHeight(label->fontMetrics().lineSpacing() * 2 + 1);
+            title = label;
+        }
+        QWidget* link = nullptr;
+        if (const auto url = EventDetailRowTexts::sourceLinkURL(event)) {
+            if (acceptsLink(*url)) {
+                auto* button =
+                    textButton(EventDetailRowTexts::sourceLinkTitle(event) + QStringLiteral(" \u2197"), 11,
+                               QFont::Medium, theme.palette.accent, theme, this);
+                button->setObjectName(QStringLiteral("eventDetailSourceLink"));
+                const QUrl target = *url;
+                connect(button, &QPushButton::clicked, this, [this, target] { openIfAllowed(target); });
+                link = button;
+            } else {
+                // A link the opener refuses is shown, not offered.
+                auto* plain = text(url->toString(), 11, QFont::Normal, secondary);
+                plain->setObjectName(QStringLiteral("eventDetailSourceLinkText"));
+                plain->setTextInteractionFlags(Qt::TextSelectableByMouse);
+                link = plain;
+            }
+        }
+        auto* heading = text(tr("From Gmail"), 12, QFont::Medium, primary);
+        add(rowStack(icon(QStringLiteral("envelope.open")), stackOf({heading, title, link}, 2), Qt::AlignTop,
+                     this),
+            "eventDetailGmailRow", 6);
+    }
+
+    // 4. Focus time.
+    if (event.isFocusTime()) {
+        const QString detail = EventDetailRowTexts::focusTimeDetailText(event);
+        add(rowStack(icon(QStringLiteral("moon.fill")),
+                     stackOf({text(tr("Focus Time"), 12, QFont::Medium, primary),
+                              detail.isEmpty() ? nullptr : text(detail, 11, QFont::Normal, secondary)},
+                             2),
+                     Qt::AlignTop, this),
+            "eventDetailFocusRow", 6);
+    }
+
+    // 5. Out of office.
+    if (event.isOutOfOffice()) {
+        const auto decline = EventDetailRowTexts::outOfOfficeDeclineText(event);
+        const auto message = trimmedText(event.outOfOfficeDeclineMessage());
+        QLabel* messageLabel = message ? text(*message, 11, QFont::Normal, secondary) : nullptr;
+        if (messageLabel) messageLabel->setMaximumHeight(messageLabel->fontMetrics().lineSpacing() * 2 + 1);
+        add(rowStack(icon(QStringLiteral("airplane")),
+                     stackOf({text(tr("Out of Office"), 12, QFont::Medium, primary),
+                              decline ? text(*decline, 11, QFont::Normal, secondary) : nullptr, messageLabel},
+                             2),
+                     Qt::AlignTop, this),
+            "eventDetailOutOfOfficeRow", 6);
+    }
+
+    // 6. Working location.
+    if (event.isWorkingLocation()) {
+        const QString symbol = event.workingLocationIcon().value_or(QStringLiteral("location.fill"));
+        const QString place = event.workingLocationDisplayTitle().value_or(event.displayTitle());
+        add(rowStack(icon(symbol),
+                     stackOf({text(tr("Working Location"), 12, QFont::Medium, primary),
+                              text(place, 11, QFont::Normal, secondary)},
+                             2),
+                     Qt::AlignTop, this),
+            "eventDetailWorkingLocationRow", 6);
+    }
+
+    // 7, 8. Blocked on, also on.
+    if (context && !context->blockedOnCalendars.isEmpty())
+        add(rowStack(icon(QStringLiteral("rectangle.on.rectangle"), orange),
+                     text(tr("Blocked on %1").arg(context->blockedOnCalendars.join(QStringLiteral(", "))), 12,
+                          QFont::Normal, orange),
+                     Qt::AlignVCenter, this),
+            "eventDetailBlockedOnRow", 6);
+    if (context && !context->sharedOnCalendars.isEmpty())
+        add(rowStack(icon(QStringLiteral("person.2")),
+                     text(tr("Also on %1").arg(context->sharedOnCalendars.join(QStringLiteral(", "))), 12,
+                          QFont::Normal, secondary),
+                     Qt::AlignVCenter, this),
+            "eventDetailAlsoOnRow", 6);
+
+    // 9. Created by, unless it names the user's account or the calendar itself.
+    {
+        const QString account = context ? context->accountEmail.value_or(QString()) : QString();
+        const std::optional<QString> label = event.createdByLabel(QStringList{account});
+        const bool namesCalendar = label && context && matchesCalendarName(context->name, *label);
+        if (label && !namesCalendar) {
+            auto* line = text(tr("Created by %1").arg(*label), 12, QFont::Normal, secondary);
+            EventDetailRows::setWraps(line, false);
+            add(rowStack(icon(QStringLiteral("envelope")), line, Qt::AlignVCenter, this),
+                "eventDetailCreatedByRow", 6);
+        }
+    }
+
+    // 10. Guests.
+    const QList<EventAttendee> attendees = event.attendees();
+    if (!attendees.isEmpty()) {
+        addDivider();
+        auto* guests = new EventDetailGuestsSection(attendees, theme, m_inputs.photoSources,
+                                                    m_showsAttendeeDetails, m_showsAllAttendees, this);
+        connect(guests, &EventDetailGuestsSection::flagsChanged, this, [this, guests] {
+            m_showsAttendeeDetails = guests->showsDetails();
+            m_showsAllAttendees = guests->showsAll();
+            Q_EMIT contentSizeChanged();
+        });
+        add(rowStack(icon(QStringLiteral("person.2")), guests, Qt::AlignTop, this),
+            "eventDetailGuestsSection", 8);
+    }
+
+    // 11. Meeting.
+    if (const auto meeting = EventDetailConferenceSection::meetingOf(event)) {
+        addDivider();
+        auto* section = new EventDetailConferenceSection(
+            *meeting,
+            EventDetailConferenceSection::detailRows(*meeting, event.zoomMeetingID(), event.zoomPasscode()),
+            theme, this);
+        connect(section, &EventDetailConferenceSection::joinRequested, this, [this](const QUrl& link) {
+            const QString account = m_inputs.calendarContext
+                                        ? m_inputs.calendarContext->accountEmail.value_or(QString())
+                                        : QString();
+            if (m_inputs.joinConference)
+                m_inputs.joinConference(link, account);
+            else
+                openIfAllowed(conferenceOpenURL(link, account, {}));
+        });
+        add(section, "eventDetailConferenceSection", 8);
+    }
+
+    // 12. Rooms, else the place.
+    const QString location = event.location().value_or(QString());
+    const QList<EventAttendee> rooms = EventAttendee::rooms(location, attendees);
+    if (!rooms.isEmpty()) {
+        addDivider();
+        QBoxLayout* roomsLayout = nullptr;
+        QWidget* roomsColumn = column(4, this, &roomsLayout);
+        for (const EventAttendee& room : rooms) {
+            auto* name = textLabel(room.roomName(), 12, QFont::Normal, primary, theme, roomsColumn);
+            name->setObjectName(QStringLiteral("eventDetailRoomName"));
+            name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 1);
+            roomsLayout->addWidget(
+                rowStack(iconCell(QStringLiteral("door.left.hand.open"), secondary, theme, this), name,
+                         Qt::AlignTop, roomsColumn));
+        }
+        add(roomsColumn, "eventDetailRoomsSection", 8);
+    } else if (!location.isEmpty()) {
+        addDivider();
+        auto* place = text(location, 12, QFont::Normal, primary);
+        place->setObjectName(QStringLiteral("eventDetailLocation"));
+        place->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        place->setMaximumHeight(place->fontMetrics().lineSpacing() * 3 + 1);
+        QWidget* map = m_inputs.makeMapPreview ? m_inputs.makeMapPreview(location, this) : nullptr;
+        add(stackOf({rowStack(icon(QStringLiteral("mappin")), place, Qt::AlignTop, this), map}, 6),
+            "eventDetailLocationSection", 8);
+    }
+
+    // 13. Description, with its summary above it.
+    if (const auto description = event.eventDescription(); description && !description->isEmpty()) {
+        addDivider();
+        const double gutter = iconGutterWidth(theme.typography);
+        // The refresh's copy only while it has the description shown here.
+        const Event& summarised =
+            m_summaryEvent && m_summaryEvent->eventDescription() == description ? *m_summaryEvent : event;
+        QWidget* summary = m_inputs.context ? new EventDescriptionTLDRSection(
+                                                  summarised, m_inputs.isLoadingDescriptionSummary, gutter,
+                                                  false, theme, m_inputs.clock, this)
+                                            : nullptr;
+        if (summary && summary->isHidden()) {
+            delete summary;
+            summary = nullptr;
+        }
+        auto* content = new EventDescriptionContentView(
+            *description, theme, [this](const QUrl& url) { return acceptsLink(url); }, m_descriptionExpanded,
+            this);
+        connect(content, &EventDescriptionContentView::linkActivated, this,
+                [this](const QUrl& url) { openIfAllowed(url); });
+        connect(content, &EventDescriptionContentView::expandedChanged, this, [this](bool expanded) {
+            m_descriptionExpanded = expanded;
+            Q_EMIT contentSizeChanged();
+        });
+        QWidget* row =
+            padded(rowStack(icon(QStringLiteral("text.alignleft")), content, Qt::AlignTop, this), 6, this);
+        add(stackOf({summary, row}, 0), "eventDetailDescriptionSection", 0);
+    }
+
+    // 14. Reminders, soonest first.
+    if (const auto minutes = event.reminderMinutes(); minutes && !minutes->isEmpty()) {
+        addDivider();
+        QList<int> sorted = *minutes;
+        std::sort(sorted.begin(), sorted.end());
+        QBoxLayout* lines = nullptr;
+        QWidget* linesColumn = column(2, this, &lines);
+        for (const int offset : sorted) {
+            auto* line = textLabel(reminderText(offset), 12, QFont::Normal, primary, theme, linesColumn);
+            line->setObjectName(QStringLiteral("eventDetailReminder"));
+            lines->addWidget(line);
+        }
+        add(rowStack(icon(QStringLiteral("bell")), linesColumn, Qt::AlignTop, this),
+            "eventDetailRemindersSection", 6);
+    }
+
+    m_layout->addStretch(0);
+    Q_EMIT contentSizeChanged();
+}
+
+}  // namespace orvu

@@ -1,0 +1,198 @@
+#include "orvu_Calendar/Popovers/EventDetailDescriptionSection.h"
+
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextLayout>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <cmath>
+
+#include "OrvuCore/EventHelpers/DescriptionLinkifier.h"
+#include "orvu_Calendar/Popovers/EventDetailSectionRows.h"
+
+namespace orvu {
+
+namespace {
+
+constexpr double kTextBaseSize = 12;
+constexpr int kToggleSpacing = 4;
+
+// Whether `text` holds an HTML tag: "<" and a letter, "/" or "!", closed by
+// ">" before the next "<". One pass.
+bool holdsMarkup(QStringView text) {
+    qsizetype at = text.indexOf(u'<');
+    while (at >= 0 && at + 1 < text.size()) {
+        const QChar next = text.at(at + 1);
+        qsizetype end = at + 1;
+        while (end < text.size() && text.at(end) != u'<' && text.at(end) != u'>') ++end;
+        if (end < text.size() && text.at(end) == u'>' && (next.isLetter() || next == u'/' || next == u'!'))
+            return true;
+        at = end < text.size() && text.at(end) == u'<' ? end : text.indexOf(u'<', end);
+    }
+    return false;
+}
+
+// The runs the card shows. A description with anchors is linked; one
+// without is shown as stored (no addresses are detected in it), except that
+// markup in it is reduced to its text rather than shown as tags.
+DescriptionAttributedText shownRuns(const QString& description) {
+    DescriptionAttributedText runs = linkifiedDescription(description);
+    const bool asStored = runs.size() == 1 && !runs.front().link && runs.front().text == description;
+    if (asStored && holdsMarkup(description)) {
+        if (auto plain = EventDescriptionSummary::displayPlainText(description))
+            return {{*plain, std::nullopt}};
+    }
+    return runs;
+}
+
+int ceilToInt(double value) {
+    return std::isfinite(value) ? static_cast<int>(std::ceil(value)) : 0;
+}
+
+}  // namespace
+
+EventDescriptionTextView::EventDescriptionTextView(QWidget* parent) : QTextBrowser(parent) {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    setReadOnly(true);
+    setUndoRedoEnabled(false);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
+                            Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
+    document()->setDocumentMargin(0);
+    connect(this, &QTextBrowser::anchorClicked, this, &EventDescriptionTextView::linkActivated);
+}
+
+QVariant EventDescriptionTextView::loadResource(int, const QUrl&) {
+    return {};
+}
+
+EventDescriptionContentView::EventDescriptionContentView(const QString& description, const AppTheme& theme,
+                                                         std::function<bool(const QUrl&)> isOpenable,
+                                                         bool isExpanded, QWidget* parent)
+    : QWidget(parent), m_theme(theme), m_isExpanded(isExpanded) {
+    setObjectName(QStringLiteral("eventDetailDescription"));
+    setAccessibleName(tr("Event description"));
+    m_html = DescriptionLinkifier::escapedHtml(shownRuns(description), isOpenable);
+
+    m_text = new EventDescriptionTextView(this);
+    m_text->setObjectName(QStringLiteral("eventDetailDescriptionText"));
+    const QFont font = theme.typography.fontForBaseSize(kTextBaseSize, QFont::Normal);
+    m_text->setFont(font);
+    m_text->document()->setDefaultFont(font);
+    QPalette palette = m_text->palette();
+    palette.setColor(QPalette::Text, theme.palette.textSecondary);
+    palette.setColor(QPalette::Link, theme.palette.accent);
+    palette.setColor(QPalette::LinkVisited, theme.palette.accent);
+    palette.setColor(QPalette::Base, Qt::transparent);
+    m_text->setPalette(palette);
+    // Our own style sheet only: link colour from the theme.
+    m_text->document()->setDefaultStyleSheet(
+        QStringLiteral("a { color: %1; }").arg(theme.palette.accent.name(QColor::HexRgb)));
+    m_text->setHtml(m_html);
+    connect(m_text, &EventDescriptionTextView::linkActivated, this,
+            &EventDescriptionContentView::linkActivated);
+
+    m_toggle = EventDetailRows::textButton(QString(), kTextBaseSize, QFont::Medium,
+                                           theme.palette.textSecondary, theme, this);
+    m_toggle->setObjectName(QStringLiteral("eventDetailDescriptionToggle"));
+    m_toggle->hide();
+    connect(m_toggle, &QPushButton::clicked, this, [this] { setExpanded(!m_isExpanded); });
+
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum, QSizePolicy::Label);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    relayout(width());
+}
+
+void EventDescriptionContentView::setExpanded(bool expanded) {
+    if (expanded == m_isExpanded) return;
+    m_isExpanded = expanded;
+    relayout(width());
+    updateGeometry();
+    Q_EMIT expandedChanged(expanded);
+}
+
+bool EventDescriptionContentView::isCut() const {
+    return m_fullHeight - m_collapsedHeight > 1;
+}
+
+EventDescriptionContentView::Heights EventDescriptionContentView::measure(int textWidth) const {
+    textWidth = std::max(1, textWidth);
+    // Laying out a long text is the costly part: measure each width once.
+    if (textWidth == m_layoutWidth) return m_layoutHeights;
+    QTextDocument* document = m_text->document();
+    document->setTextWidth(textWidth);
+    Heights heights;
+    heights.full = document->size().height();
+    heights.collapsed = heights.full;
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        if (!lines) continue;
+        const QRectF blockRect = layout->blockBoundingRect(block);
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            ++heights.lines;
+            if (heights.lines == kCollapsedLineCount) {
+                const QTextLine line = lines->lineAt(i);
+                heights.collapsed = blockRect.top() + line.y() + line.height();
+            }
+        }
+    }
+    m_layoutWidth = textWidth;
+    m_layoutHeights = heights;
+    return heights;
+}
+
+int EventDescriptionContentView::textHeight(const Heights& heights) const {
+    const bool cut = heights.full - heights.collapsed > 1;
+    return ceilToInt(m_isExpanded || !cut ? heights.full : heights.collapsed);
+}
+
+int EventDescriptionContentView::heightForWidth(int width) const {
+    const Heights heights = measure(width);
+    const bool showsToggle = m_isExpanded || heights.full - heights.collapsed > 1;
+    const int height = textHeight(heights);
+    return showsToggle ? height + kToggleSpacing + m_toggle->sizeHint().height() : height;
+}
+
+QSize EventDescriptionContentView::sizeHint() const {
+    const int width = m_measuredWidth > 0 ? m_measuredWidth : 240;
+    return {width, heightForWidth(width)};
+}
+
+void EventDescriptionContentView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    relayout(width());
+}
+
+void EventDescriptionContentView::relayout(int width) {
+    if (width <= 0) width = 240;
+    const Heights heights = measure(width);
+    m_measuredWidth = width;
+    m_fullHeight = heights.full;
+    m_collapsedHeight = heights.collapsed;
+    m_lineCount = heights.lines;
+    const int height = textHeight(heights);
+    m_shownHeight = height;
+    const bool cut = heights.full - heights.collapsed > 1;
+    m_text->setGeometry(0, 0, width, height);
+    m_text->verticalScrollBar()->setValue(0);
+    const bool showsToggle = m_isExpanded || cut;
+    m_toggle->setText(m_isExpanded ? tr("Show less") : tr("Show more"));
+    m_toggle->adjustSize();
+    m_toggle->setVisible(showsToggle);
+    if (showsToggle) m_toggle->move(0, height + kToggleSpacing);
+    // The layouts above cache heights by width: tell them when ours changed.
+    const int needed = showsToggle ? height + kToggleSpacing + m_toggle->sizeHint().height() : height;
+    if (needed != this->height()) updateGeometry();
+}
+
+}  // namespace orvu

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QtCore/QUrl>
+#include <QtWidgets/QTextBrowser>
+#include <QtWidgets/QWidget>
+#include <functional>
+
+#include "OrvuUI/Theme/AppTheme.h"
+
+class QPushButton;
+
+namespace orvu {
+
+// The description's text: our escaped runs only (never the description's own
+// markup), selectable, with links. It loads no resource of any kind and opens
+// no link itself: a click on an anchor is told through linkActivated.
+class EventDescriptionTextView : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit EventDescriptionTextView(QWidget* parent = nullptr);
+
+    QVariant loadResource(int type, const QUrl& name) override;
+
+Q_SIGNALS:
+    void linkActivated(const QUrl& url);
+};
+
+// The description of the event card, clamped to six lines with "Show more" /
+// "Show less" when, and only when, the laid-out text is longer than six
+// lines (by more than one point). Lines are measured with the text's own
+// QTextLayout lines at the view's width. Main thread only.
+class EventDescriptionContentView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCollapsedLineCount = 6;
+
+    // `isOpenable` decides which of the description's links are offered as
+    // links; a refused link is plain text.
+    EventDescriptionContentView(const QString& description, const AppTheme& theme,
+                                std::function<bool(const QUrl&)> isOpenable, bool isExpanded,
+                                QWidget* parent = nullptr);
+
+    bool isExpanded() const { return m_isExpanded; }
+    void setExpanded(bool expanded);
+    // The full text is longer than the six shown lines.
+    bool isCut() const;
+    // The laid-out lines of the whole text at the present width.
+    int lineCount() const { return m_lineCount; }
+    double fullHeight() const { return m_fullHeight; }
+    double shownHeight() const { return m_shownHeight; }
+    // The rich text handed to the text view.
+    QString renderedHtml() const { return m_html; }
+    EventDescriptionTextView* textView() const { return m_text; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void linkActivated(const QUrl& url);
+    void expandedChanged(bool expanded);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Heights {
+        double full = 0;
+        double collapsed = 0;
+        int lines = 0;
+    };
+    Heights measure(int textWidth) const;
+    void relayout(int width);
+    int textHeight(const Heights& heights) const;
+
+    AppTheme m_theme;
+    QString m_html;
+    bool m_isExpanded = false;
+    EventDescriptionTextView* m_text = nullptr;
+    QPushButton* m_toggle = nullptr;
+    double m_fullHeight = 0;
+    double m_shownHeight = 0;
+    double m_collapsedHeight = 0;
+    int m_lineCount = 0;
+    int m_measuredWidth = -1;
+    mutable int m_layoutWidth = -1;
+    mutable Heights m_layoutHeights;
+};
+
+}  // namespace orvu

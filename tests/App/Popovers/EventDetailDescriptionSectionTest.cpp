@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QPushButton>
+
+#include "EventDetailContentColumnTestSupport.h"
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/EventHelpers/DescriptionLinkifier.h"
+#include "orvu_Calendar/Popovers/EventDetailDescriptionSection.h"
+
+namespace orvu {
+namespace {
+
+class EventDetailDescriptionSectionTest : public ::testing::Test, public test::ContentColumnFixture {
+protected:
+    EventDescriptionContentView* showDescription(const QString& description) {
+        auto event = makeEvent();
+        event->setEventDescription(description);
+        show(event);
+        return column().findChild<EventDescriptionContentView*>(QStringLiteral("eventDetailDescription"));
+    }
+    QPushButton* toggle() {
+        auto* found = column().findChild<QPushButton*>(QStringLiteral("eventDetailDescriptionToggle"));
+        return found && !found->isHidden() ? found : nullptr;
+    }
+};
+
+QString lines(int count) {
+    QStringList out;
+    for (int i = 1; i <= count; ++i) out.append(QStringLiteral("Line %1").arg(i));
+    return out.join(QLatin1Char('\n'));
+}
+
+// The clamp counts laid-out lines: six are shown whole, a seventh (from a
+// line break or from wrapping) cuts the text and offers "Show more".
+TEST_F(EventDetailDescriptionSectionTest, SixLinesShownWholeSevenClamped) {
+    struct Case {
+        const char* name;
+        QString text;
+        bool cut;
+    };
+    const std::vector<Case> cases = {
+        {"one line", QStringLiteral("Short"), false},
+        {"six lines", lines(6), false},
+        {"seven lines", lines(7), true},
+        {"one paragraph that wraps past six lines", QStringLiteral("word ").repeated(200), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* view = showDescription(c.text);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->isCut(), c.cut) << view->fullHeight() << " " << view->shownHeight();
+        EXPECT_EQ(toggle() != nullptr, c.cut);
+        if (!c.cut) {
+            EXPECT_EQ(view->shownHeight(), std::ceil(view->fullHeight()));
+            continue;
+        }
+        EXPECT_GE(view->lineCount(), 7);
+        EXPECT_LT(view->shownHeight() + 1, view->fullHeight());
+        EXPECT_EQ(toggle()->text(), QStringLiteral("Show more"));
+        toggle()->click();
+        settle();
+        EXPECT_TRUE(column().isDescriptionExpanded());
+        EXPECT_EQ(view->shownHeight(), std::ceil(view->fullHeight()));
+        ASSERT_NE(toggle(), nullptr);
+        EXPECT_EQ(toggle()->text(), QStringLiteral("Show less"));
+        toggle()->click();
+        settle();
+        EXPECT_FALSE(view->isExpanded());
+        EXPECT_EQ(toggle()->text(), QStringLiteral("Show more"));
+    }
+}
+
+// Other people's markup never reaches the text engine: the view gets our
+// escaped runs, loads no resource and opens nothing but accepted links,
+// which go to the card's opener.
+TEST_F(EventDetailDescriptionSectionTest, OnlyOurAnchorsAndOnlyOpenableLinksOpen) {
+    const QString description = QStringLiteral(
+        "<p>Notes <a href=\"javascript:alert(1)\">run</a> <a href=\"file:///etc/passwd\">file</a> "
+        "<a href=\"orvu-evil://x\">custom</a> <a href=\"https://docs.example.com/a\">doc</a> "
+        "<a href=\"http://plain.example/\">plain</a> "
+        "<img src=\"https://tracker.example/p.png\"> see https://bare.example.org/x</p>");
+    auto* view = showDescription(description);
+    ASSERT_NE(view, nullptr);
+    const QString html = view->renderedHtml();
+    EXPECT_FALSE(html.contains(QStringLiteral("javascript")));
+    EXPECT_FALSE(html.contains(QStringLiteral("file:")));
+    EXPECT_FALSE(html.contains(QStringLiteral("orvu-evil")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<img")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<p>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("http://plain.example")));  // refused by the opener: plain text
+    EXPECT_TRUE(html.contains(QStringLiteral(" plain ")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"https://docs.example.com/a\">doc</a>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"https://bare.example.org/x\">")));
+
+    EventDescriptionTextView* text = view->textView();
+    EXPECT_FALSE(text->openLinks());
+    EXPECT_FALSE(text->openExternalLinks());
+    EXPECT_FALSE(text->loadResource(QTextDocument::ImageResource,
+                                    QUrl(QStringLiteral("https://tracker.example/p.png")))
+                     .isValid());
+    EXPECT_FALSE(
+        text->loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("file:///etc/passwd")))
+            .isValid());
+
+    for (const char* link :
+         {"javascript:alert(1)", "file:///etc/passwd", "orvu-evil://x", "http://plain.example/"})
+        Q_EMIT text->anchorClicked(QUrl(QString::fromLatin1(link)));
+    EXPECT_TRUE(opened.empty());
+    Q_EMIT text->anchorClicked(QUrl(QStringLiteral("https://docs.example.com/a")));
+    Q_EMIT text->anchorClicked(QUrl(QStringLiteral("mailto:ann@example.com")));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://docs.example.com/a")));
+    EXPECT_EQ(opened[1], QUrl(QStringLiteral("mailto:ann@example.com")));
+}
+
+// A description without any anchor is shown as stored, with no address
+// detected in it; markup in it is shown as its text, not as tags.
+TEST_F(EventDetailDescriptionSectionTest, DescriptionWithoutAnchorsShownAsItsText) {
+    struct Case {
+        QString description;
+        QString shown;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Bring https://bare.example.org & a < b > c\n\n\nbye"),
+         QStringLiteral("Bring https://bare.example.org & a < b > c\n\n\nbye")},
+        {QStringLiteral("<p>Agenda: <b>Q2</b> &amp; hiring</p><p>Notes: https://docs.example.com/q2</p>"),
+         QStringLiteral("Agenda: Q2 & hiring\nNotes: https://docs.example.com/q2")},
+        {QStringLiteral("<img src=\"https://tracker.example/p.png\">Hi"), QStringLiteral("Hi")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description.toStdString());
+        auto* view = showDescription(c.description);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->textView()->toPlainText().toStdString(), c.shown.toStdString());
+        EXPECT_FALSE(view->renderedHtml().contains(QStringLiteral("<a ")));
+        EXPECT_FALSE(view->renderedHtml().contains(QStringLiteral("<img")));
+    }
+}
+
+// Hostile descriptions stay within the linkifier's bounds when the card
+// shows them: a 1 MB description of 10,000 links is linked in its first
+// 256 KiB only, and one made to backtrack is shown as text.
+TEST_F(EventDetailDescriptionSectionTest, HostileDescriptionsRenderWithinTheLimits) {
+    QString many = QStringLiteral("<a href=\"https://a.example/\">a</a> ");
+    for (int i = 0; i < 10'000; ++i)
+        many += QStringLiteral("https://example.com/%1/").arg(i, 5, 10, QChar(u'0')).leftJustified(99, u'x') +
+                u' ';
+    ASSERT_GT(many.size(), 1'000'000);
+    auto* view = showDescription(many);
+    ASSERT_NE(view, nullptr);
+    const qsizetype anchors = view->renderedHtml().count(QStringLiteral("<a "));
+    EXPECT_GT(anchors, 2000);
+    EXPECT_LE(anchors, DescriptionLinkifier::kMaxLinkifiedLength / 100 + 2);
+    EXPECT_TRUE(view->isCut());
+
+    QString crafted;
+    while (crafted.size() < 300'000) crafted += QStringLiteral("a.a.a.a.a.a.a.a@a-a-a-a-a-a-a-a-.www");
+    crafted = QStringLiteral("<a href=\"https://a.example/\">a</a> ") + crafted +
+              QStringLiteral(" https://example.com/end");
+    view = showDescription(crafted);
+    ASSERT_NE(view, nullptr);
+    EXPECT_LT(view->renderedHtml().count(QStringLiteral("<a ")), crafted.size() / 30);
+    EXPECT_TRUE(view->textView()->toPlainText().startsWith(QStringLiteral("a a.a.a.a")));
+}
+
+}  // namespace
+}  // namespace orvu
