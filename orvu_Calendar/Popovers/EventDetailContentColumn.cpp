@@ -248,8 +248,8 @@ void EventDetailContentColumn::rebuild() {
         if (const auto url = EventDetailRowTexts::sourceLinkURL(event)) {
             if (acceptsLink(*url)) {
                 auto* button =
-                    textButton(EventDetailRowTexts::sourceLinkTitle(event) + QStringLiteral(" \u2197"), 11,
-                               QFont::Medium, theme.palette.accent, theme, this);
+                    textButton(EventDetailRowTexts::sourceLinkTitle(event), 11, QFont::Medium,
+                               theme.palette.accent, theme, this, QStringLiteral("arrow.up.right"));
                 button->setObjectName(QStringLiteral("eventDetailSourceLink"));
                 const QUrl target = *url;
                 connect(button, &QPushButton::clicked, this, [this, target] { openIfAllowed(target); });

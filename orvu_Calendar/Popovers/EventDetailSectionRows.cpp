@@ -1,11 +1,12 @@
 #include "orvu_Calendar/Popovers/EventDetailSectionRows.h"
 
-#include <QtCore/QHash>
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QStyleOptionButton>
+#include <QtWidgets/QStylePainter>
+#include <algorithm>
 
-#include "OrvuUI/Symbols/SymbolTable.h"
 #include "orvu_Calendar/Popovers/EventDetailContentColumn.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
@@ -15,19 +16,46 @@ namespace {
 
 constexpr double kIconBaseSize = 12;
 
-// The row symbols the bundled set does not draw, and the nearest it does.
-QString drawnSymbol(const QString& symbol) {
-    static const QHash<QString, QString> standIns{
-        {QStringLiteral("clock"), QStringLiteral("calendar")},
-        {QStringLiteral("envelope.open"), QStringLiteral("envelope")},
-        {QStringLiteral("person.2"), QStringLiteral("person.fill.checkmark")},
-        {QStringLiteral("mappin"), QStringLiteral("mappin.and.ellipse")},
-        {QStringLiteral("text.alignleft"), QStringLiteral("doc.on.clipboard")},
-        {QStringLiteral("bell"), QStringLiteral("clock.badge.exclamationmark")},
-    };
-    if (SymbolTable::contains(symbol)) return symbol;
-    return standIns.value(symbol, symbol);
-}
+// A text button that draws a symbol after its text, on the trailing side in
+// either reading direction, centred vertically. Sized to text and symbol.
+class TrailingSymbolButton : public QPushButton {
+public:
+    TrailingSymbolButton(const QString& text, QString symbol, QWidget* parent)
+        : QPushButton(text, parent), m_symbol(std::move(symbol)) {
+        setProperty("symbol", m_symbol);
+    }
+
+    void setSymbolLook(double size, const QColor& color) {
+        m_side = static_cast<int>(size);
+        m_icon = symbolIcon(m_symbol, size, color);
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override {
+        const QSize text = QPushButton::sizeHint();
+        return {text.width() + kGap + m_side, std::max(text.height(), m_side)};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const int reserved = kGap + m_side;
+        option.rect = isRightToLeft() ? option.rect.adjusted(reserved, 0, 0, 0)
+                                      : option.rect.adjusted(0, 0, -reserved, 0);
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QRect symbol(isRightToLeft() ? 0 : width() - m_side, (height() - m_side) / 2, m_side, m_side);
+        m_icon.paint(&painter, symbol);
+    }
+
+private:
+    static constexpr int kGap = 3;
+    QString m_symbol;
+    QIcon m_icon;
+    int m_side = 0;
+};
 
 QPalette paletteWithText(QPalette palette, const QColor& color) {
     palette.setColor(QPalette::WindowText, color);
@@ -73,7 +101,7 @@ QWidget* iconCell(const QString& symbol, const QColor& color, const AppTheme& th
     cell->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     if (!symbol.isEmpty()) {
         const double size = theme.typography.scaledBaseSize(kIconBaseSize);
-        const QIcon icon = symbolIcon(drawnSymbol(symbol), size, color);
+        const QIcon icon = symbolIcon(symbol, size, color);
         if (!icon.isNull()) {
             const int side = static_cast<int>(size);
             cell->setPixmap(icon.pixmap(QSize(side, side)));
@@ -106,8 +134,15 @@ void setWraps(QLabel* label, bool wraps) {
 }
 
 QPushButton* textButton(const QString& text, double baseSize, QFont::Weight weight, const QColor& color,
-                        const AppTheme& theme, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
+                        const AppTheme& theme, QWidget* parent, const QString& trailingSymbol) {
+    QPushButton* button = nullptr;
+    if (trailingSymbol.isEmpty()) {
+        button = new QPushButton(text, parent);
+    } else {
+        auto* withSymbol = new TrailingSymbolButton(text, trailingSymbol, parent);
+        withSymbol->setSymbolLook(theme.typography.scaledBaseSize(baseSize), color);
+        button = withSymbol;
+    }
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(theme.typography.fontForBaseSize(baseSize, weight));

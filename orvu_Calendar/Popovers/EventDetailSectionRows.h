@@ -32,9 +32,11 @@ QLabel* textLabel(const QString& text, double baseSize, QFont::Weight weight, co
                   const AppTheme& theme, QWidget* parent);
 // Word wrap on or off, with the height-for-width layouts need for wrapping.
 void setWraps(QLabel* label, bool wraps);
-// A flat button whose text is in `color`, sized to its text.
+// A flat button whose text is in `color`, sized to its text; with a
+// `trailingSymbol`, that symbol follows the text at the text's size and
+// colour, and the button's "symbol" property names it.
 QPushButton* textButton(const QString& text, double baseSize, QFont::Weight weight, const QColor& color,
-                        const AppTheme& theme, QWidget* parent);
+                        const AppTheme& theme, QWidget* parent, const QString& trailingSymbol = QString());
 // The horizontal row: icon cell, then `content`, spacing 8, aligned as
 // `alignment` says (Qt::AlignTop or Qt::AlignVCenter).
 QWidget* rowStack(QWidget* icon, QWidget* content, Qt::Alignment alignment, QWidget* parent);

@@ -1,6 +1,6 @@
 // The card's content column alone, for a person to check its look: a Zoom
-// meeting with nine guests, a read-only birthday and an unanswered
-// invitation, light and dark. The PNGs land in a temporary folder, or in
+// meeting with nine guests, a read-only birthday, an unanswered invitation
+// and a booking from Gmail, light and dark. The PNGs land in a temporary folder, or in
 // ORVU_COLUMN_SCREENSHOT_DIR when it is set:
 //   ORVU_COLUMN_SCREENSHOT_DIR=/tmp/column build/ci/tests/orvu_app_tests
 //   --gtest_filter='EventDetailContentColumnScreenshots*'
@@ -137,6 +137,24 @@ TEST_F(EventDetailContentColumnScreenshots, UnansweredInvitation) {
                                      {},
                                      {QStringLiteral("Team Launch")}},
           "column-invitation");
+}
+
+TEST_F(EventDetailContentColumnScreenshots, FromGmailWithAPlace) {
+    auto event = makeEvent(QStringLiteral("gmail"), test::at("2027-03-14T08:30:00Z"),
+                           test::at("2027-03-14T11:05:00Z"));
+    event->setEventType(QStringLiteral("fromGmail"));
+    event->setSourceTitle(QStringLiteral("Your flight to Lisbon"));
+    event->setSourceURL(QStringLiteral("https://mail.google.com/mail/u/0/#inbox/abc"));
+    event->setLocation(QStringLiteral("Terminal 2, Munich Airport"));
+    event->setEventDescription(QStringLiteral("Booking reference K7Q2ZP. Seat 14A."));
+    event->setReminderMinutes(QList<int>{120});
+    shoot(event,
+          EventDetailCalendarContext{QStringLiteral("me@example.com"),
+                                     QStringLiteral("me@example.com"),
+                                     QStringLiteral("owner"),
+                                     {},
+                                     {QStringLiteral("Travel")}},
+          "column-gmail");
 }
 
 }  // namespace

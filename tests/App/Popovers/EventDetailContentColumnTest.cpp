@@ -6,6 +6,7 @@
 
 #include "EventDetailContentColumnTestSupport.h"
 #include "OrvuCore/Event/Event.h"
+#include "OrvuUI/Symbols/SymbolTable.h"
 #include "orvu_Calendar/Popovers/EventDetailConferenceSection.h"
 #include "orvu_Calendar/Popovers/EventDetailSectionRows.h"
 
@@ -411,10 +412,10 @@ TEST_F(EventDetailContentColumnTest, SourceLinkOnlyWhatTheOpenerAccepts) {
     };
     const std::vector<Case> cases = {
         {"gmail, spaces and HTTPS", QStringLiteral("  HTTPS://mail.google.com/mail/u/0/#inbox/abc  "),
-         QStringLiteral("Open in Gmail \u2197"), QString(),
+         QStringLiteral("Open in Gmail"), QString(),
          QStringLiteral("https://mail.google.com/mail/u/0/#inbox/abc")},
-        {"another host", QStringLiteral("https://tickets.example.com/t/1"),
-         QStringLiteral("Open source \u2197"), QString(), QStringLiteral("https://tickets.example.com/t/1")},
+        {"another host", QStringLiteral("https://tickets.example.com/t/1"), QStringLiteral("Open source"),
+         QString(), QStringLiteral("https://tickets.example.com/t/1")},
         {"http is refused by the opener", QStringLiteral("http://mail.google.com/x"), QString(),
          QStringLiteral("http://mail.google.com/x"), QString()},
         {"ftp", QStringLiteral("ftp://files.example.com/a"), QString(), QString(), QString()},
@@ -433,9 +434,79 @@ TEST_F(EventDetailContentColumnTest, SourceLinkOnlyWhatTheOpenerAccepts) {
         EXPECT_EQ(texts(gmail, "eventDetailSourceTitle"), QStringList{QStringLiteral("Your flight")});
         auto* button = gmail->findChild<QPushButton*>(QStringLiteral("eventDetailSourceLink"));
         EXPECT_EQ(button ? button->text() : QString(), c.button);
+        // The trailing arrow is the bundled symbol, beside the text.
+        if (button) {
+            EXPECT_EQ(button->property("symbol").toString(), QStringLiteral("arrow.up.right"));
+            EXPECT_GT(button->sizeHint().width(), button->fontMetrics().horizontalAdvance(c.button));
+        }
         EXPECT_EQ(texts(gmail, "eventDetailSourceLinkText").value(0), c.plain);
         if (button) button->click();
         EXPECT_EQ(opened.empty() ? QString() : opened.front().toString(), c.opens);
+    }
+}
+
+// Every row's icon is the bundled symbol of the row's own name, drawn: none
+// is left blank and none borrows another symbol's drawing.
+TEST_F(EventDetailContentColumnTest, EveryRowIconIsItsOwnBundledSymbol) {
+    struct Case {
+        const char* name;
+        QString type;
+        std::optional<QString> workingLocationType;
+        QStringList symbols;  // the icons shown, in any order
+    };
+    const std::vector<Case> cases = {
+        {"from Gmail, with every other row",
+         QStringLiteral("fromGmail"),
+         std::nullopt,
+         {"clock", "arrow.2.squarepath", "envelope.open", "person.2", "envelope", "person.2", "mappin",
+          "text.alignleft", "bell"}},
+        {"focus time", QStringLiteral("focusTime"), std::nullopt, {"clock", "moon.fill"}},
+        {"out of office", QStringLiteral("outOfOffice"), std::nullopt, {"clock", "airplane"}},
+        {"home", QStringLiteral("workingLocation"), QStringLiteral("homeOffice"), {"clock", "house.fill"}},
+        {"office",
+         QStringLiteral("workingLocation"),
+         QStringLiteral("officeLocation"),
+         {"clock", "building.2.fill"}},
+        {"custom place",
+         QStringLiteral("workingLocation"),
+         QStringLiteral("customLocation"),
+         {"clock", "mappin.and.ellipse"}},
+        {"no place type", QStringLiteral("workingLocation"), std::nullopt, {"clock", "location.fill"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto event = makeEvent();
+        event->setEventType(c.type);
+        event->setWorkingLocationType(c.workingLocationType);
+        const bool everyRow = c.type == QStringLiteral("fromGmail");
+        if (everyRow) {
+            event->setRecurrenceLines(QStringList{QStringLiteral("RRULE:FREQ=WEEKLY")});
+            event->setCreatorEmail(QStringLiteral("ines@example.com"));
+            event->setAttendees({guest(QStringLiteral("ines@example.com"))});
+            event->setLocation(QStringLiteral("Harbour Street 1"));
+            event->setEventDescription(QStringLiteral("Bring the run book."));
+            event->setReminderMinutes(QList<int>{10});
+        }
+        auto inputs = inputsFor(event);
+        inputs.calendarContext =
+            EventDetailCalendarContext{QStringLiteral("Work"),
+                                       QStringLiteral("me@example.com"),
+                                       QStringLiteral("owner"),
+                                       {},
+                                       everyRow ? QStringList{QStringLiteral("Personal")} : QStringList{}};
+        show(std::move(inputs));
+        QStringList shown;
+        for (const QLabel* cell : column().findChildren<QLabel*>()) {
+            const QString symbol = cell->property("symbolName").toString();
+            if (symbol.isEmpty()) continue;
+            shown.append(symbol);
+            EXPECT_TRUE(SymbolTable::contains(symbol)) << symbol.toStdString();
+            EXPECT_FALSE(cell->pixmap().isNull()) << symbol.toStdString();
+        }
+        shown.sort();
+        QStringList expected = c.symbols;
+        expected.sort();
+        EXPECT_EQ(shown, expected);
     }
 }
 

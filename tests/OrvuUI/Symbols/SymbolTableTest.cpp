@@ -9,13 +9,16 @@ namespace {
 
 // Every symbol name the interface draws: banners and status pills, the
 // toolbar, tile glyphs and badges, reply marks, working locations, editor
-// choices, menus, the focus panel, settings rows and the intelligence mark.
+// choices, menus, the focus panel, settings rows, the event card's rows and
+// the intelligence mark.
 const char* const kInterfaceNames[] = {
     "airplane",
     "apple.intelligence",
     "arrow.2.squarepath",
     "arrow.clockwise",
     "arrow.right.arrow.left",
+    "arrow.up.right",
+    "bell",
     "building.2.fill",
     "calendar",
     "car.fill",
@@ -28,12 +31,14 @@ const char* const kInterfaceNames[] = {
     "chevron.up",
     "circle",
     "circle.fill",
+    "clock",
     "clock.badge.exclamationmark",
     "cup.and.saucer.fill",
     "doc.on.clipboard",
     "doc.on.doc",
     "door.left.hand.open",
     "envelope",
+    "envelope.open",
     "exclamationmark.triangle",
     "exclamationmark.triangle.fill",
     "gift.fill",
@@ -43,12 +48,14 @@ const char* const kInterfaceNames[] = {
     "location.fill",
     "macbook.and.iphone",
     "magnifyingglass",
+    "mappin",
     "mappin.and.ellipse",
     "minus.circle",
     "moon.fill",
     "paintpalette",
     "pause.fill",
     "pencil",
+    "person.2",
     "person.badge.key",
     "person.fill.checkmark",
     "person.fill.questionmark",
@@ -63,6 +70,7 @@ const char* const kInterfaceNames[] = {
     "safari",
     "scissors",
     "sidebar.trailing",
+    "text.alignleft",
     "tray",
     "trash",
     "video.fill",
