@@ -47,6 +47,9 @@
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/MainWindowPaste.h"
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
+#include "orvu_Calendar/Popovers/EventDetailPopover.h"
+#include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
+#include "orvu_Calendar/Services/PlaceSearch.h"
 #include "orvu_Calendar/MainWindow/MainWindowShortcuts.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbarBridge.h"
@@ -459,7 +462,8 @@ void MainWindow::buildCalendar() {
     m_popovers = new MainWindowPopovers(std::move(popovers), this);
     m_popovers->setTheme(m_theme->theme());
     // The card a tile click opens: the factory given to setEventCardFactory,
-    // else the small default card.
+    // else the event's detail card over this window's store and actions.
+    if (!m_cardFactory) m_cardFactory = makeEventDetailCardFactory(detailCardEnvironment());
     m_popovers->setEventCardFactory(m_cardFactory);
     m_popovers->watchPage(m_content->page());
     connect(m_content, &CalendarContentHost::pageShown, m_popovers, &MainWindowPopovers::watchPage);
@@ -471,6 +475,34 @@ void MainWindow::buildCalendar() {
         connect(m_snapshot, &CalendarSnapshotRefresh::calendarsRefreshed, m_intents,
                 &IntentEventCreation::calendarsLoaded);
     m_snapshot->start();
+}
+
+EventDetailCardEnvironment MainWindow::detailCardEnvironment() {
+    EventDetailCardEnvironment card;
+    card.context = m_store.mainContext.get();
+    card.container = m_store.container;
+    card.clock = m_env.clock;
+    card.center = m_notifications;
+    card.actions = &m_model->actions();
+    card.defaults = m_env.defaults;
+    card.eventClipboard = m_env.clipboard;
+    card.accounts = m_env.accounts;
+    card.theme = [self = QPointer<MainWindow>(this)] {
+        return self ? self->m_theme->theme() : AppTheme::fallback();
+    };
+    // The place card shows only with a geocoding server the user configured;
+    // the setting is read for every card, so a change needs no restart.
+    card.makeMapPreview = [self = QPointer<MainWindow>(this)](const QString& location,
+                                                              QWidget* parent) -> QWidget* {
+        if (!self || !self->m_env.defaults) return nullptr;
+        if (!self->m_placeTransport) self->m_placeTransport = makeNetworkTransport(nullptr, self->m_env.clock);
+        auto search = PlaceSearch::fromDefaults(*self->m_env.defaults, self->m_placeTransport);
+        if (!search->isAvailable()) return nullptr;
+        return new EventLocationMapPreview(location, std::move(search),
+                                           MapPreviewSettings::fromDefaults(*self->m_env.defaults),
+                                           self->m_theme->theme(), parent);
+    };
+    return card;
 }
 
 void MainWindow::setEventCardFactory(EventCardFactory factory) {

@@ -45,6 +45,8 @@ class RightSidebarContentModifier;
 class WindowCloseInterceptor;
 class EventClipboard;
 class FreeBusyService;
+class HttpTransport;
+struct EventDetailCardEnvironment;
 class ICSImport;
 class MainWindowPopovers;
 class PopoverRegistry;
@@ -219,6 +221,7 @@ public:
 
 private:
     void buildCalendar();
+    EventDetailCardEnvironment detailCardEnvironment();
     void makeStartup();
     void makeEventActions();
     void refreshSyncState();
@@ -259,6 +262,7 @@ private:
     OverlayDialogs* m_overlays = nullptr;
     MainWindowPopovers* m_popovers = nullptr;
     EventCardFactory m_cardFactory;
+    std::shared_ptr<HttpTransport> m_placeTransport;  // the place cards' geocoding, made on first use
     std::shared_ptr<const FreeBusyService> m_freeBusy;
     std::weak_ptr<CalendarRepository> m_freeBusyRepository;
     MainWindowDateHeader* m_dateHeader = nullptr;  // in the calendar column

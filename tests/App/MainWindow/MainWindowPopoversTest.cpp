@@ -69,7 +69,9 @@ void press(Qt::Key key) {
 }
 
 QString cardTitle(PopoverHost* host) {
-    auto* title = host ? host->findChild<QLabel*>(QStringLiteral("eventCardTitle")) : nullptr;
+    // The event's detail card, or the window's small stand-in card.
+    auto* title = host ? host->findChild<QLabel*>(QStringLiteral("eventDetailTitle")) : nullptr;
+    if (!title && host) title = host->findChild<QLabel*>(QStringLiteral("eventCardTitle"));
     return title ? title->text() : QString();
 }
 
@@ -129,6 +131,8 @@ TEST_F(MainWindowPopoversDemoTest, ATileClickOpensItsEventsCardOneAtATimeAndEmpt
         clickAt(*c.view, *at);
         PopoverHost* card = popovers.eventCard();
         ASSERT_NE(card, nullptr) << c.event->title().toStdString();
+        ASSERT_NE(card->content(), nullptr);
+        EXPECT_EQ(card->content()->objectName(), QStringLiteral("eventDetailPopover")) << "the event's detail card";
         EXPECT_EQ(cardTitle(card), c.event->title());
         EXPECT_EQ(popovers.registry().openPopovers(), std::vector<PopoverHost*>{card}) << "one card at a time";
         EXPECT_EQ(popovers.eventCardController()->source().id(), c.event->id());
@@ -206,8 +210,11 @@ TEST_F(MainWindowPopoversDemoTest, TheDemoAvailabilitySheetFindsFreeSlotsInTheSt
     EXPECT_FALSE(sheet->rawText().isEmpty());
 }
 
-TEST_F(MainWindowPopoversDemoTest, FindATimeOnTheCardShowsTheDemoFreeBusyOfTheGuests) {
+TEST_F(MainWindowPopoversDemoTest, FindATimeOnTheStandInCardShowsTheDemoFreeBusyOfTheGuests) {
     MainWindow& main = window();
+    // The detail card leaves finding a time to the editor; the stand-in card
+    // a window shows without a card factory offers it.
+    main.setEventCardFactory({});
     WeekTimedGridView& timed = *week().timedGrid();
     std::shared_ptr<Event> meeting;
     for (const auto& event : eventsWithTiles(timed, GridElementKind::timedTile))
