@@ -70,18 +70,35 @@ void boxPass(QImage& image, int radius, bool vertical) {
         const uchar* row = bits + qsizetype(y) * bytesPerLine;
         std::copy(row, row + lineBytes, source.begin() + qsizetype(y) * lineBytes);
     }
-    std::vector<int> sums(static_cast<size_t>(lineBytes), 0);
-    int* __restrict sum = sums.data();
-    const auto addRow = [&](int y, int sign) {
+    std::vector<quint32> sums(static_cast<size_t>(lineBytes), 0);
+    quint32* __restrict sum = sums.data();
+    const auto addRow = [&](int y) {
         const uchar* __restrict row = source.data() + qsizetype(y) * lineBytes;
-        for (int j = 0; j < lineBytes; ++j) sum[j] += sign * int(row[j]);
+        for (int j = 0; j < lineBytes; ++j) sum[j] += row[j];
     };
-    for (int y = 0; y <= std::min(radius, height - 1); ++y) addRow(y, 1);
+    const auto subtractRow = [&](int y) {
+        const uchar* __restrict row = source.data() + qsizetype(y) * lineBytes;
+        for (int j = 0; j < lineBytes; ++j) sum[j] -= row[j];
+    };
+    // The table's means as a multiplication and a shift, where that gives
+    // every one of them (it does for the small windows of the glow), so the
+    // loop below needs no look-up.
+    const int window = 2 * radius + 1;
+    const quint32 half = quint32(window / 2);
+    const quint32 factor = quint32(((quint64(1) << 20) + quint64(window) - 1) / quint64(window));
+    bool exact = quint64(255 * window + half) * factor < (quint64(1) << 32);
+    for (int total = 0; exact && total <= 255 * window; ++total)
+        exact = ((quint32(total) + half) * factor >> 20) == means[total];
+    for (int y = 0; y <= std::min(radius, height - 1); ++y) addRow(y);
     for (int y = 0; y < height; ++y) {
         uchar* __restrict row = bits + qsizetype(y) * bytesPerLine;
-        for (int j = 0; j < lineBytes; ++j) row[j] = means[sum[j]];
-        if (y - radius >= 0) addRow(y - radius, -1);
-        if (y + radius + 1 < height) addRow(y + radius + 1, 1);
+        if (exact) {
+            for (int j = 0; j < lineBytes; ++j) row[j] = uchar((sum[j] + half) * factor >> 20);
+        } else {
+            for (int j = 0; j < lineBytes; ++j) row[j] = means[sum[j]];
+        }
+        if (y - radius >= 0) subtractRow(y - radius);
+        if (y + radius + 1 < height) addRow(y + radius + 1);
     }
 }
 
