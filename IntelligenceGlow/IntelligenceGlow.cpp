@@ -23,36 +23,82 @@ constexpr double kBlurReach = 3;
 // and scaled up; a blurred image loses nothing by it.
 constexpr double kFullResolutionBlur = 4;
 
-// One box pass along rows (or columns, when transposed) with running sums.
+// The rounded mean of a window's sum of one channel, (sum + window / 2) /
+// window, for every possible sum: a look-up in place of a division per
+// channel and pixel.
+std::vector<quint8> boxMeans(int window) {
+    std::vector<quint8> means(size_t(255 * window + 1));
+    for (size_t sum = 0; sum < means.size(); ++sum) means[sum] = quint8((int(sum) + window / 2) / window);
+    return means;
+}
+
+// One box pass along rows (or columns, when vertical) with running sums;
+// outside the image counts as transparent. It works on the pixels' bytes,
+// each channel on its own; the vertical pass runs over every column at
+// once, row by row, so that it reads the image in order and its sums are
+// kept in vector code.
 void boxPass(QImage& image, int radius, bool vertical) {
     if (radius <= 0) return;
     const int width = image.width();
     const int height = image.height();
-    const int lines = vertical ? width : height;
-    const int length = vertical ? height : width;
-    const qsizetype stride = image.bytesPerLine() / 4;
-    auto* pixels = reinterpret_cast<quint32*>(image.bits());
-    const int window = 2 * radius + 1;
-    std::vector<quint32> line(static_cast<size_t>(length));
-    for (int l = 0; l < lines; ++l) {
-        auto at = [&](int i) -> quint32& {
-            return vertical ? pixels[qsizetype(i) * stride + l] : pixels[qsizetype(l) * stride + i];
-        };
-        for (int i = 0; i < length; ++i) line[size_t(i)] = at(i);
-        int sum[4] = {0, 0, 0, 0};
-        auto add = [&](int i, int sign) {
-            if (i < 0 || i >= length) return;
-            const quint32 p = line[size_t(i)];
-            for (int c = 0; c < 4; ++c) sum[c] += sign * int((p >> (8 * c)) & 0xff);
-        };
-        for (int i = -radius; i <= radius; ++i) add(i, 1);
-        for (int i = 0; i < length; ++i) {
-            quint32 out = 0;
-            for (int c = 0; c < 4; ++c) out |= quint32((sum[c] + window / 2) / window) << (8 * c);
-            at(i) = out;
-            add(i - radius, -1);
-            add(i + radius + 1, 1);
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    uchar* bits = image.bits();
+    const int lineBytes = 4 * width;
+    const std::vector<quint8> meanTable = boxMeans(2 * radius + 1);
+    const quint8* __restrict means = meanTable.data();
+    if (!vertical) {
+        std::vector<uchar> line(static_cast<size_t>(lineBytes));
+        for (int y = 0; y < height; ++y) {
+            uchar* __restrict row = bits + qsizetype(y) * bytesPerLine;
+            std::copy(row, row + lineBytes, line.begin());
+            const uchar* __restrict in = line.data();
+            int sum[4] = {0, 0, 0, 0};
+            for (int i = 0; i <= std::min(radius, width - 1); ++i)
+                for (int c = 0; c < 4; ++c) sum[c] += in[4 * i + c];
+            for (int x = 0; x < width; ++x) {
+                for (int c = 0; c < 4; ++c) row[4 * x + c] = means[sum[c]];
+                if (x - radius >= 0)
+                    for (int c = 0; c < 4; ++c) sum[c] -= in[4 * (x - radius) + c];
+                if (x + radius + 1 < width)
+                    for (int c = 0; c < 4; ++c) sum[c] += in[4 * (x + radius + 1) + c];
+            }
         }
+        return;
+    }
+    std::vector<uchar> source(size_t(lineBytes) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = bits + qsizetype(y) * bytesPerLine;
+        std::copy(row, row + lineBytes, source.begin() + qsizetype(y) * lineBytes);
+    }
+    std::vector<quint32> sums(static_cast<size_t>(lineBytes), 0);
+    quint32* __restrict sum = sums.data();
+    const auto addRow = [&](int y) {
+        const uchar* __restrict row = source.data() + qsizetype(y) * lineBytes;
+        for (int j = 0; j < lineBytes; ++j) sum[j] += row[j];
+    };
+    const auto subtractRow = [&](int y) {
+        const uchar* __restrict row = source.data() + qsizetype(y) * lineBytes;
+        for (int j = 0; j < lineBytes; ++j) sum[j] -= row[j];
+    };
+    // The table's means as a multiplication and a shift, where that gives
+    // every one of them (it does for the small windows of the glow), so the
+    // loop below needs no look-up.
+    const int window = 2 * radius + 1;
+    const quint32 half = quint32(window / 2);
+    const quint32 factor = quint32(((quint64(1) << 20) + quint64(window) - 1) / quint64(window));
+    bool exact = quint64(255 * window + half) * factor < (quint64(1) << 32);
+    for (int total = 0; exact && total <= 255 * window; ++total)
+        exact = ((quint32(total) + half) * factor >> 20) == means[total];
+    for (int y = 0; y <= std::min(radius, height - 1); ++y) addRow(y);
+    for (int y = 0; y < height; ++y) {
+        uchar* __restrict row = bits + qsizetype(y) * bytesPerLine;
+        if (exact) {
+            for (int j = 0; j < lineBytes; ++j) row[j] = uchar((sum[j] + half) * factor >> 20);
+        } else {
+            for (int j = 0; j < lineBytes; ++j) row[j] = means[sum[j]];
+        }
+        if (y - radius >= 0) subtractRow(y - radius);
+        if (y + radius + 1 < height) addRow(y + radius + 1);
     }
 }
 

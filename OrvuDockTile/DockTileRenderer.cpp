@@ -65,69 +65,87 @@ std::vector<float> gaussianKernel(double sigma) {
     return kernel;
 }
 
-// Blurs an 8-bit alpha image in place: a horizontal, then a vertical pass.
+// Blurs an 8-bit alpha image in place: a horizontal, then a vertical pass;
+// beyond the edges the edge pixel repeats. Each tap is added across a whole
+// line at once (the same sums, in the same order, as tap by tap per pixel),
+// which the compiler turns into vector code.
 void blurAlpha(QImage& alpha, double sigma) {
     const std::vector<float> kernel = gaussianKernel(sigma);
     const int radius = int(kernel.size() / 2);
     const int width = alpha.width();
     const int height = alpha.height();
-    std::vector<float> source(size_t(width) * size_t(height));
+    std::vector<float> pass(size_t(width) * size_t(height), 0.0f);
+    std::vector<float> padded(size_t(width + 2 * radius));
     for (int y = 0; y < height; ++y) {
         const uchar* line = alpha.constScanLine(y);
-        for (int x = 0; x < width; ++x) source[size_t(y) * size_t(width) + size_t(x)] = line[x];
-    }
-    std::vector<float> pass(source.size());
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            float sum = 0;
-            for (int k = -radius; k <= radius; ++k) {
-                const int sx = std::clamp(x + k, 0, width - 1);
-                sum += kernel[size_t(k + radius)] * source[size_t(y) * size_t(width) + size_t(sx)];
-            }
-            pass[size_t(y) * size_t(width) + size_t(x)] = sum;
+        for (int i = 0; i < width + 2 * radius; ++i)
+            padded[size_t(i)] = line[std::clamp(i - radius, 0, width - 1)];
+        float* __restrict out = pass.data() + size_t(y) * size_t(width);
+        for (size_t k = 0; k < kernel.size(); ++k) {
+            const float weight = kernel[k];
+            const float* __restrict in = padded.data() + k;
+            for (int x = 0; x < width; ++x) out[x] += weight * in[x];
         }
     }
+    std::vector<float> sum(static_cast<size_t>(width));
     for (int y = 0; y < height; ++y) {
+        std::fill(sum.begin(), sum.end(), 0.0f);
+        float* __restrict total = sum.data();
+        for (int k = -radius; k <= radius; ++k) {
+            const float weight = kernel[size_t(k + radius)];
+            const float* __restrict in =
+                pass.data() + size_t(std::clamp(y + k, 0, height - 1)) * size_t(width);
+            for (int x = 0; x < width; ++x) total[x] += weight * in[x];
+        }
+        // Rounded half up as lround would (the sums are never negative).
         uchar* line = alpha.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            float sum = 0;
-            for (int k = -radius; k <= radius; ++k) {
-                const int sy = std::clamp(y + k, 0, height - 1);
-                sum += kernel[size_t(k + radius)] * pass[size_t(sy) * size_t(width) + size_t(x)];
-            }
-            line[x] = uchar(std::clamp(std::lround(sum), 0L, 255L));
-        }
+        for (int x = 0; x < width; ++x) line[x] = uchar(std::clamp(int(double(total[x]) + 0.5), 0, 255));
     }
 }
 
 // The soft shadow under the classic day number: the digits' coverage,
 // blurred, as 25 % black, 8 pixels lower. It is made at half the tile's
-// resolution (a shadow this soft loses nothing there) and drawn scaled up.
+// resolution (a shadow this soft loses nothing there) and drawn scaled up,
+// and only over the digits' box grown by the blur's reach: everywhere else
+// it is clear.
 void drawClassicShadow(QPainter& painter, const QPainterPath& digits) {
     constexpr int kScaleDown = 2;
     constexpr double kBlur = 18;   // the shadow's blur radius in tile pixels
     constexpr double kOffset = 8;  // downwards, in tile pixels
     constexpr double kOpacity = 0.25;
+    // A blur radius reaches about two standard deviations.
+    constexpr double kSigma = kBlur / 2 / kScaleDown;
     const int size = DockTileRenderer::kTileSize / kScaleDown;
-    QImage alpha(size, size, QImage::Format_Alpha8);
+    // The kernel's reach and a pixel more on each side for the smooth
+    // scaling's neighbours, all of them clear.
+    const int reach = int(std::ceil(kSigma * 3)) + 2;
+    const QRectF box = digits.boundingRect();
+    const QRect region = QRectF(box.topLeft() / kScaleDown, box.size() / kScaleDown)
+                             .toAlignedRect()
+                             .adjusted(-reach, -reach, reach, reach)
+                             .intersected(QRect(0, 0, size, size));
+    if (region.isEmpty()) return;
+    QImage alpha(region.size(), QImage::Format_Alpha8);
     alpha.fill(0);
     {
         QPainter mask(&alpha);
         mask.setRenderHint(QPainter::Antialiasing);
+        mask.translate(-region.x(), -region.y());
         mask.scale(1.0 / kScaleDown, 1.0 / kScaleDown);
         mask.fillPath(digits, Qt::black);
     }
-    // A blur radius reaches about two standard deviations.
-    blurAlpha(alpha, kBlur / 2 / kScaleDown);
-    QImage shadow(size, size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size; ++y) {
+    blurAlpha(alpha, kSigma);
+    QImage shadow(region.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < region.height(); ++y) {
         const uchar* in = alpha.constScanLine(y);
         auto* out = reinterpret_cast<QRgb*>(shadow.scanLine(y));
-        for (int x = 0; x < size; ++x) out[x] = qRgba(0, 0, 0, int(std::lround(in[x] * kOpacity)));
+        for (int x = 0; x < region.width(); ++x) out[x] = qRgba(0, 0, 0, int(in[x] * kOpacity + 0.5));
     }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(0, kOffset, DockTileRenderer::kTileSize, DockTileRenderer::kTileSize), shadow);
+    painter.drawImage(QRectF(region.x() * kScaleDown, region.y() * kScaleDown + kOffset,
+                             region.width() * kScaleDown, region.height() * kScaleDown),
+                      shadow);
     painter.restore();
 }
 
@@ -162,7 +180,10 @@ QString DockTileRenderer::cacheKey(DockIconStyle style, bool showsDate, QDate da
 
 QStringList DockTileRenderer::cachedKeys() const {
     std::lock_guard lock(m_cacheMutex);
-    return m_cache.keys();
+    QStringList keys;
+    for (auto it = m_cache.keyBegin(); it != m_cache.keyEnd(); ++it)
+        keys.append(cacheKey(it->style, it->showsDate, QDate::fromJulianDay(it->julianDay), it->isDark));
+    return keys;
 }
 
 QString DockTileRenderer::weekdayText(QDate date, const QLocale& locale) {
@@ -214,27 +235,44 @@ const DockTileRenderer::Fonts& DockTileRenderer::fonts() {
 std::optional<QImage> DockTileRenderer::tileImage(DockIconStyle style, bool showsDate, QDate date, bool isDark,
                                                   const QLocale& locale) {
     if (showsDate && !date.isValid()) return std::nullopt;
-    const QString key = cacheKey(style, showsDate, date, isDark);
+    const Key key{style, showsDate, showsDate ? date.toJulianDay() : 0, isDark};
     // Only the modern date tile's text follows the locale; a tile cached for
     // another locale is drawn again.
-    const QString localeName = style == DockIconStyle::modern && showsDate ? locale.name() : QString();
+    const bool followsLocale = style == DockIconStyle::modern && showsDate;
     {
         std::lock_guard lock(m_cacheMutex);
         const auto found = m_cache.constFind(key);
-        if (found != m_cache.constEnd() && found->localeName == localeName) return found->image;
+        if (found != m_cache.constEnd() && (!followsLocale || found->locale == locale)) return found->image;
     }
     std::optional<QImage> image = render(style, showsDate, date, isDark, locale);
     if (!image) return std::nullopt;
     std::lock_guard lock(m_cacheMutex);
     if (m_cache.size() >= kCacheCapacity && !m_cache.contains(key)) m_cache.clear();
-    m_cache.insert(key, Entry{*image, localeName});
+    m_cache.insert(key, Entry{*image, followsLocale ? std::optional<QLocale>(locale) : std::nullopt});
+    return image;
+}
+
+std::optional<QImage> DockTileRenderer::background(const QString& name, bool isDark) {
+    {
+        std::lock_guard lock(m_cacheMutex);
+        if (!m_lastBackground.image.isNull() && m_lastBackground.name == name &&
+            m_lastBackground.isDark == isDark)
+            return m_lastBackground.image;
+    }
+    const std::optional<QImage> decoded = m_resources.background(name, isDark);
+    if (!decoded) return std::nullopt;
+    // Drawn in the tile's own format, it needs no conversion on each draw.
+    QImage image = decoded->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return std::nullopt;
+    std::lock_guard lock(m_cacheMutex);
+    m_lastBackground = Background{name, isDark, image};
     return image;
 }
 
 std::optional<QImage> DockTileRenderer::render(DockIconStyle style, bool showsDate, QDate date, bool isDark,
                                                const QLocale& locale) {
     const std::optional<QImage> background =
-        m_resources.background(backgroundName(style, showsDate, isDark), isDark);
+        this->background(backgroundName(style, showsDate, isDark), isDark);
     if (!background) return std::nullopt;
     QImage tile(kTileSize, kTileSize, QImage::Format_ARGB32_Premultiplied);
     if (tile.isNull()) return std::nullopt;

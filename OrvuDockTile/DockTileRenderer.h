@@ -31,6 +31,8 @@ namespace orvu {
 // tile at once; the later store wins, which is harmless. The fonts are
 // loaded once per renderer; a font that fails to load stays missing for the
 // renderer's life (the updater is short-lived and tries again next run).
+// The last background decoded is kept, so the next day's tile in the same
+// look does not decode its artwork again; a missing one is read every time.
 // Needs a QGuiApplication (fonts).
 //
 //   if (auto tile = DockTileRenderer::shared().tileImage(DockIconStyle::modern, true, today, dark))
@@ -72,12 +74,31 @@ private:
         std::optional<QFont> weekday;
         std::optional<QFont> day;
     };
+    // What a tile is cached under: cacheKey()'s parts, with the day as its
+    // Julian day (0 for plain tiles), so that a look-up reads no time zone.
+    struct Key {
+        DockIconStyle style;
+        bool showsDate;
+        qint64 julianDay;
+        bool isDark;
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed = 0) {
+            return qHashMulti(seed, int(key.style), key.showsDate, key.julianDay, key.isDark);
+        }
+    };
     struct Entry {
         QImage image;
-        QString localeName;
+        // Set for tiles whose text follows the locale (modern date tiles).
+        std::optional<QLocale> locale;
+    };
+    struct Background {
+        QString name;
+        bool isDark = false;
+        QImage image;
     };
 
     const Fonts& fonts();
+    std::optional<QImage> background(const QString& name, bool isDark);
     std::optional<QImage> render(DockIconStyle style, bool showsDate, QDate date, bool isDark,
                                  const QLocale& locale);
     bool drawClassicDay(QImage& tile, QDate date, bool isDark);
@@ -87,7 +108,8 @@ private:
     std::once_flag m_fontsOnce;
     Fonts m_fonts;
     mutable std::mutex m_cacheMutex;
-    QHash<QString, Entry> m_cache;
+    QHash<Key, Entry> m_cache;
+    Background m_lastBackground;
 };
 
 }  // namespace orvu
