@@ -7,26 +7,46 @@ namespace orvu {
 
 QString editorSectionName(EditorSectionID id) {
     switch (id) {
-        case EditorSectionID::taskDue: return QStringLiteral("taskDue");
-        case EditorSectionID::taskDetails: return QStringLiteral("taskDetails");
-        case EditorSectionID::taskList: return QStringLiteral("taskList");
-        case EditorSectionID::workingLocationDateTime: return QStringLiteral("workingLocationDateTime");
-        case EditorSectionID::workingLocationPlace: return QStringLiteral("workingLocationPlace");
-        case EditorSectionID::statusDateTime: return QStringLiteral("statusDateTime");
-        case EditorSectionID::focusTimeAutoDecline: return QStringLiteral("focusTimeAutoDecline");
-        case EditorSectionID::outOfOfficeAutoDecline: return QStringLiteral("outOfOfficeAutoDecline");
-        case EditorSectionID::regularDateTime: return QStringLiteral("regularDateTime");
-        case EditorSectionID::people: return QStringLiteral("people");
-        case EditorSectionID::guestPermissions: return QStringLiteral("guestPermissions");
-        case EditorSectionID::videoConferencing: return QStringLiteral("videoConferencing");
-        case EditorSectionID::location: return QStringLiteral("location");
-        case EditorSectionID::description: return QStringLiteral("description");
-        case EditorSectionID::calendar: return QStringLiteral("calendar");
-        case EditorSectionID::statusVisibility: return QStringLiteral("statusVisibility");
-        case EditorSectionID::statusAndVisibility: return QStringLiteral("statusAndVisibility");
-        case EditorSectionID::notification: return QStringLiteral("notification");
-        case EditorSectionID::focusTimeOptionsRow: return QStringLiteral("focusTimeOptionsRow");
-        case EditorSectionID::regularOptionsRow: return QStringLiteral("regularOptionsRow");
+        case EditorSectionID::taskDue:
+            return QStringLiteral("taskDue");
+        case EditorSectionID::taskDetails:
+            return QStringLiteral("taskDetails");
+        case EditorSectionID::taskList:
+            return QStringLiteral("taskList");
+        case EditorSectionID::workingLocationDateTime:
+            return QStringLiteral("workingLocationDateTime");
+        case EditorSectionID::workingLocationPlace:
+            return QStringLiteral("workingLocationPlace");
+        case EditorSectionID::statusDateTime:
+            return QStringLiteral("statusDateTime");
+        case EditorSectionID::focusTimeAutoDecline:
+            return QStringLiteral("focusTimeAutoDecline");
+        case EditorSectionID::outOfOfficeAutoDecline:
+            return QStringLiteral("outOfOfficeAutoDecline");
+        case EditorSectionID::regularDateTime:
+            return QStringLiteral("regularDateTime");
+        case EditorSectionID::people:
+            return QStringLiteral("people");
+        case EditorSectionID::guestPermissions:
+            return QStringLiteral("guestPermissions");
+        case EditorSectionID::videoConferencing:
+            return QStringLiteral("videoConferencing");
+        case EditorSectionID::location:
+            return QStringLiteral("location");
+        case EditorSectionID::description:
+            return QStringLiteral("description");
+        case EditorSectionID::calendar:
+            return QStringLiteral("calendar");
+        case EditorSectionID::statusVisibility:
+            return QStringLiteral("statusVisibility");
+        case EditorSectionID::statusAndVisibility:
+            return QStringLiteral("statusAndVisibility");
+        case EditorSectionID::notification:
+            return QStringLiteral("notification");
+        case EditorSectionID::focusTimeOptionsRow:
+            return QStringLiteral("focusTimeOptionsRow");
+        case EditorSectionID::regularOptionsRow:
+            return QStringLiteral("regularOptionsRow");
     }
     return {};
 }

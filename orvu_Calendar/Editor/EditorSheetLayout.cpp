@@ -20,8 +20,8 @@ QString zoneLabel(const QString& identifier, Date date) {
 }  // namespace
 
 int EditorSheetLayout::width(AppTextScale scale) {
-    const double scaled = kBaseWidth * AppTextScales::multiplier(scale) /
-                          AppTextScales::multiplier(AppTextScale::standard);
+    const double scaled =
+        kBaseWidth * AppTextScales::multiplier(scale) / AppTextScales::multiplier(AppTextScale::standard);
     return static_cast<int>(std::round(scaled));
 }
 
@@ -36,10 +36,9 @@ QString EditorSheetLayout::timeZoneCaption(const QString& startZoneID, Date star
 
 QString EditorSheetLayout::timeZoneCaption(const EventEditorModel& model) {
     const bool single = model.usesSingleTimeZone();
-    return timeZoneCaption(single ? model.selectedTimeZoneID() : model.selectedStartTimeZoneID(),
-                           model.startDate(),
-                           single ? model.selectedTimeZoneID() : model.selectedEndTimeZoneID(),
-                           model.endDate());
+    return timeZoneCaption(
+        single ? model.selectedTimeZoneID() : model.selectedStartTimeZoneID(), model.startDate(),
+        single ? model.selectedTimeZoneID() : model.selectedEndTimeZoneID(), model.endDate());
 }
 
 }  // namespace orvu

@@ -24,7 +24,8 @@ struct EditorSheetLayout {
     // "Times are in CET" when both identifiers are the same text, else
     // "Starts in EST · ends in PST". A label is the zone's abbreviation at
     // its date, or the identifier itself for an unknown zone.
-    static QString timeZoneCaption(const QString& startZoneID, Date start, const QString& endZoneID, Date end);
+    static QString timeZoneCaption(const QString& startZoneID, Date start, const QString& endZoneID,
+                                   Date end);
     // The caption of the model's zones: one zone while the single-zone rule holds.
     static QString timeZoneCaption(const EventEditorModel& model);
 };

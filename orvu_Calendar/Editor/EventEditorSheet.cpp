@@ -74,23 +74,34 @@ Date startOfDay(const QDate& day) {
 
 QString caseName(EventEditorEventType type) {
     switch (type) {
-        case EventEditorEventType::event: return QStringLiteral("event");
-        case EventEditorEventType::task: return QStringLiteral("task");
-        case EventEditorEventType::focusTime: return QStringLiteral("focusTime");
-        case EventEditorEventType::outOfOffice: return QStringLiteral("outOfOffice");
-        case EventEditorEventType::workingLocation: return QStringLiteral("workingLocation");
-        case EventEditorEventType::birthday: return QStringLiteral("birthday");
+        case EventEditorEventType::event:
+            return QStringLiteral("event");
+        case EventEditorEventType::task:
+            return QStringLiteral("task");
+        case EventEditorEventType::focusTime:
+            return QStringLiteral("focusTime");
+        case EventEditorEventType::outOfOffice:
+            return QStringLiteral("outOfOffice");
+        case EventEditorEventType::workingLocation:
+            return QStringLiteral("workingLocation");
+        case EventEditorEventType::birthday:
+            return QStringLiteral("birthday");
     }
     return {};
 }
 
 QString sectionHeader(EditorSectionID id) {
     switch (id) {
-        case S::taskDue: return tr("Due");
-        case S::taskDetails: return tr("Details");
-        case S::taskList: return tr("List");
-        case S::notification: return tr("Notification");
-        default: return {};
+        case S::taskDue:
+            return tr("Due");
+        case S::taskDetails:
+            return tr("Details");
+        case S::taskList:
+            return tr("List");
+        case S::notification:
+            return tr("Notification");
+        default:
+            return {};
     }
 }
 
@@ -99,7 +110,10 @@ QString dayText(Date date, const QString& zoneID) {
     return QLocale().toString(pickerValue(date, zoneID).date(), QStringLiteral("dddd, MMMM d"));
 }
 QString timeText(Date date, const QString& zoneID) {
-    return QLocale().toString(pickerValue(date, zoneID).time(), QLocale::ShortFormat);
+    const QLocale locale;
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss"));
+    return locale.toString(pickerValue(date, zoneID).time(), format);
 }
 
 QString dateRangeSummary(const EventEditorModel& model, bool allDay, Date lastDay, const QString& zoneID) {
@@ -109,9 +123,10 @@ QString dateRangeSummary(const EventEditorModel& model, bool allDay, Date lastDa
         return dayText(start, zoneID) + QStringLiteral(" – ") + dayText(lastDay, zoneID);
     }
     const Date end = model.endDate();
-    const QString head = dayText(start, zoneID) + QStringLiteral(", ") + timeText(start, zoneID) +
-                         QStringLiteral(" – ");
-    if (pickerValue(start, zoneID).date() == pickerValue(end, zoneID).date()) return head + timeText(end, zoneID);
+    const QString head =
+        dayText(start, zoneID) + QStringLiteral(", ") + timeText(start, zoneID) + QStringLiteral(" – ");
+    if (pickerValue(start, zoneID).date() == pickerValue(end, zoneID).date())
+        return head + timeText(end, zoneID);
     return head + dayText(end, zoneID) + QStringLiteral(", ") + timeText(end, zoneID);
 }
 
@@ -275,7 +290,8 @@ void EventEditorSheet::buildHead(QVBoxLayout* layout) {
         if (!m_model->applySmartInput()) save();
     });
     bind(m_title, {Field::title, Field::selectedEventType, Field::workingLocationType}, [this] {
-        const QString shown = m_model->isWorkingLocation() ? m_model->workingLocationTitle() : m_model->title();
+        const QString shown =
+            m_model->isWorkingLocation() ? m_model->workingLocationTitle() : m_model->title();
         if (m_title->text() != shown) m_title->setText(shown);
     });
 
@@ -355,9 +371,10 @@ void EventEditorSheet::refreshHead() {
         if (!selected) fill.setAlphaF(low ? 0.06 : 0.12);
         QColor text = selected ? QColor(Qt::white) : (low ? palette.textSecondary : palette.textPrimary);
         if (needsWorkspace) text.setAlphaF(0.45);
-        chip->setStyleSheet(QStringLiteral("QPushButton { padding: 7px 10px; border-radius: 8px; border: none;"
-                                           " background: %1; color: %2; }")
-                                .arg(fill.name(QColor::HexArgb), text.name(QColor::HexArgb)));
+        chip->setStyleSheet(
+            QStringLiteral("QPushButton { padding: 7px 10px; border-radius: 8px; border: none;"
+                           " background: %1; color: %2; }")
+                .arg(fill.name(QColor::HexArgb), text.name(QColor::HexArgb)));
     }
 }
 
@@ -372,15 +389,18 @@ void EventEditorSheet::buildFooter(QVBoxLayout* layout) {
     m_cancel = plainButton(tr("Cancel"), QStringLiteral("editorCancelButton"), footer);
     m_cancel->setFlat(true);
     m_cancel->setStyleSheet(QStringLiteral("QPushButton { color: %1; padding: 4px 8px; border: none; }")
-                                .arg(m_options.theme.palette.textSecondary.name()));
+                                .arg(m_options.theme.palette.textSecondary.name(QColor::HexArgb)));
     connect(m_cancel, &QPushButton::clicked, this, &EventEditorSheet::reject);
     row->addWidget(m_cancel);
-    m_primary = plainButton(m_model->event() ? tr("Save") : tr("Add"), QStringLiteral("editorPrimaryButton"),
-                            footer);
-    m_primary->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px;"
-                                            " padding: 4px 14px; } QPushButton:disabled { background: %2; }")
-                                 .arg(m_options.theme.palette.accent.name(),
-                                      m_options.theme.palette.textSecondary.name()));
+    m_primary =
+        plainButton(m_model->event() ? tr("Save") : tr("Add"), QStringLiteral("editorPrimaryButton"), footer);
+    const auto& colours = m_options.theme.palette;
+    m_primary->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 6px;"
+                       " padding: 4px 14px; } QPushButton:disabled { background: %3;"
+                       " color: %4; }")
+            .arg(colours.accent.name(QColor::HexArgb), colours.onAccent.name(QColor::HexArgb),
+                 colours.selection.name(QColor::HexArgb), colours.textSecondary.name(QColor::HexArgb)));
     connect(m_primary, &QPushButton::clicked, this, &EventEditorSheet::save);
     row->addWidget(m_primary);
     m_saveShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
@@ -446,10 +466,11 @@ void EventEditorSheet::showScopeDialog() {
     if (m_scopeDialog) return;
     const bool repeatEdited = m_model->recurrenceState().wasExplicitlyEdited();
     const QString message =
-        repeatEdited ? tr("Repeat and Ends changes belong to the whole series. Choose All events in the series, "
-                          "or cancel and undo the recurrence change.")
-                     : tr("Apply your changes to just this occurrence, or to every event in the series? The "
-                          "series keeps its calendar day; only the edited clock time and duration carry over.");
+        repeatEdited
+            ? tr("Repeat and Ends changes belong to the whole series. Choose All events in the series, "
+                 "or cancel and undo the recurrence change.")
+            : tr("Apply your changes to just this occurrence, or to every event in the series? The "
+                 "series keeps its calendar day; only the edited clock time and duration carry over.");
     auto* dialog = new QMessageBox(QMessageBox::Question, tr("This is a recurring event"), message,
                                    QMessageBox::NoButton, this);
     dialog->setObjectName(QStringLiteral("editorScopeDialog"));
@@ -587,7 +608,8 @@ void EventEditorSheet::react(Field field) {
         case Field::startDate: {
             const Date start = model.startDate();
             if (isShown(S::regularDateTime) && birthday) {
-                if (!(model.event() && model.event()->hasReadOnlyBirthdayDate())) model.applyBirthdaySchedule();
+                if (!(model.event() && model.event()->hasReadOnlyBirthdayDate()))
+                    model.applyBirthdaySchedule();
             } else if (regular) {
                 const double duration = model.endDate().secondsSince(model.previousStartDate());
                 if (duration > 0) model.setEndDate(start.addingSeconds(duration));
@@ -629,8 +651,8 @@ void EventEditorSheet::react(Field field) {
             break;
         case Field::selectedEndTimeZoneID:
             if (regular && !model.usesSingleTimeZone())
-                model.setEndDate(
-                    Event::datePreservingWallClock(model.endDate(), oldEndZone, model.selectedEndTimeZoneID()));
+                model.setEndDate(Event::datePreservingWallClock(model.endDate(), oldEndZone,
+                                                                model.selectedEndTimeZoneID()));
             break;
         default:
             break;
@@ -687,17 +709,27 @@ QFrame* EventEditorSheet::makeSection(EditorSectionID id) {
 
 QWidget* EventEditorSheet::makeOwnContent(EditorSectionID id, QWidget* parent) {
     switch (id) {
-        case S::regularDateTime: return makeRegularDateTime(parent);
-        case S::statusDateTime: return makeStatusDateTime(parent);
-        case S::workingLocationDateTime: return makeWorkingLocationDateTime(parent);
-        case S::taskDue: return makeTaskDue(parent);
-        case S::taskDetails: return makeTaskDetails(parent);
-        case S::taskList: return makeTaskList(parent);
-        case S::calendar: return makeCalendarPicker(parent);
-        case S::statusVisibility: return makeVisibilityPicker(parent);
+        case S::regularDateTime:
+            return makeRegularDateTime(parent);
+        case S::statusDateTime:
+            return makeStatusDateTime(parent);
+        case S::workingLocationDateTime:
+            return makeWorkingLocationDateTime(parent);
+        case S::taskDue:
+            return makeTaskDue(parent);
+        case S::taskDetails:
+            return makeTaskDetails(parent);
+        case S::taskList:
+            return makeTaskList(parent);
+        case S::calendar:
+            return makeCalendarPicker(parent);
+        case S::statusVisibility:
+            return makeVisibilityPicker(parent);
         case S::focusTimeOptionsRow:
-        case S::regularOptionsRow: return makeOptionsRow(id, parent);
-        default: return nullptr;
+        case S::regularOptionsRow:
+            return makeOptionsRow(id, parent);
+        default:
+            return nullptr;
     }
 }
 
@@ -743,9 +775,8 @@ QWidget* EventEditorSheet::makeZonePicker(const QString& objectName, std::functi
                                           std::function<void(const QString&)> write, QWidget* parent) {
     auto* picker = new QComboBox(parent);
     picker->setObjectName(objectName);
-    connect(picker, &QComboBox::activated, this, [picker, write](int index) {
-        write(picker->itemData(index).toString());
-    });
+    connect(picker, &QComboBox::activated, this,
+            [picker, write](int index) { write(picker->itemData(index).toString()); });
     bind(picker,
          {Field::selectedTimeZoneID, Field::selectedStartTimeZoneID, Field::selectedEndTimeZoneID,
           Field::startDate},
@@ -766,17 +797,24 @@ QWidget* EventEditorSheet::makeZonePicker(const QString& objectName, std::functi
     return picker;
 }
 
+QPushButton* EventEditorSheet::makeDateSummaryRow(QWidget* parent) {
+    auto* summary = plainButton(QString(), QStringLiteral("editorDateSummaryRow"), parent);
+    summary->setFlat(true);
+    summary->setAccessibleName(tr("Edit date and time"));
+    summary->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; padding: 4px; border: none; color: %1; }")
+            .arg(m_options.theme.palette.textPrimary.name(QColor::HexArgb)));
+    connect(summary, &QPushButton::clicked, this, [this] { setShowDateTimeDetails(true); });
+    return summary;
+}
+
 QWidget* EventEditorSheet::makeRegularDateTime(QWidget* parent) {
     EventEditorModel& model = *m_model;
     auto* content = new QWidget(parent);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* summary = plainButton(QString(), QStringLiteral("editorDateSummaryRow"), content);
-    summary->setFlat(true);
-    summary->setAccessibleName(tr("Edit date and time"));
-    summary->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 4px; }"));
-    connect(summary, &QPushButton::clicked, this, [this] { setShowDateTimeDetails(true); });
+    QPushButton* summary = makeDateSummaryRow(content);
     layout->addWidget(summary);
     bind(summary, {}, [this, summary] {
         EventEditorModel& m = *m_model;
@@ -792,9 +830,8 @@ QWidget* EventEditorSheet::makeRegularDateTime(QWidget* parent) {
     auto* birthdayLayout = formLayout(birthday);
     auto* birthdayDate = dateEdit(QStringLiteral("editorBirthdayDate"), birthday);
     birthdayLayout->addRow(tr("Date"), birthdayDate);
-    connect(birthdayDate, &QDateEdit::dateChanged, this, [this](const QDate& day) {
-        m_model->setStartDate(startOfDay(day));
-    });
+    connect(birthdayDate, &QDateEdit::dateChanged, this,
+            [this](const QDate& day) { m_model->setStartDate(startOfDay(day)); });
     bind(birthdayDate, {Field::startDate, Field::selectedEventType}, [this, birthdayDate, birthday] {
         birthdayDate->setDate(dayOf(m_model->startDate()));
         birthdayDate->setEnabled(!(m_model->event() && m_model->event()->hasReadOnlyBirthdayDate()));
@@ -853,10 +890,12 @@ QWidget* EventEditorSheet::makeRegularDateTime(QWidget* parent) {
     layout->addWidget(details);
 
     const auto startZoneID = [this] {
-        return m_model->usesSingleTimeZone() ? m_model->selectedTimeZoneID() : m_model->selectedStartTimeZoneID();
+        return m_model->usesSingleTimeZone() ? m_model->selectedTimeZoneID()
+                                             : m_model->selectedStartTimeZoneID();
     };
     const auto endZoneID = [this] {
-        return m_model->usesSingleTimeZone() ? m_model->selectedTimeZoneID() : m_model->selectedEndTimeZoneID();
+        return m_model->usesSingleTimeZone() ? m_model->selectedTimeZoneID()
+                                             : m_model->selectedEndTimeZoneID();
     };
     connect(start, &QDateTimeEdit::dateTimeChanged, this, [this, startZoneID](const QDateTime& shown) {
         m_model->setStartDate(fromPicker(shown, startZoneID()));
@@ -864,12 +903,10 @@ QWidget* EventEditorSheet::makeRegularDateTime(QWidget* parent) {
     connect(end, &QDateTimeEdit::dateTimeChanged, this, [this, endZoneID](const QDateTime& shown) {
         m_model->setEndDate(fromPicker(shown, endZoneID()));
     });
-    connect(startDay, &QDateEdit::dateChanged, this, [this](const QDate& day) {
-        m_model->setStartDate(startOfDay(day));
-    });
-    connect(endDay, &QDateEdit::dateChanged, this, [this](const QDate& day) {
-        m_model->setAllDayEndDay(startOfDay(day));
-    });
+    connect(startDay, &QDateEdit::dateChanged, this,
+            [this](const QDate& day) { m_model->setStartDate(startOfDay(day)); });
+    connect(endDay, &QDateEdit::dateChanged, this,
+            [this](const QDate& day) { m_model->setAllDayEndDay(startOfDay(day)); });
     connect(allDay, &QCheckBox::toggled, this, [this](bool on) { m_model->setIsAllDay(on); });
 
     bind(details, {}, [=, this] {
@@ -899,13 +936,15 @@ QWidget* EventEditorSheet::makeRegularDateTime(QWidget* parent) {
         }
         allDay->setChecked(m.isAllDay());
     });
-    bind(start,
-         {Field::startDate, Field::selectedTimeZoneID, Field::selectedStartTimeZoneID, Field::recurrenceState},
-         [this, start, startZoneID] {
-             const QDateTime shown = pickerValue(m_model->startDate(), startZoneID());
-             if (start->dateTime() != shown) start->setDateTime(shown);
-         });
-    bind(end, {Field::endDate, Field::selectedTimeZoneID, Field::selectedEndTimeZoneID, Field::recurrenceState},
+    bind(
+        start,
+        {Field::startDate, Field::selectedTimeZoneID, Field::selectedStartTimeZoneID, Field::recurrenceState},
+        [this, start, startZoneID] {
+            const QDateTime shown = pickerValue(m_model->startDate(), startZoneID());
+            if (start->dateTime() != shown) start->setDateTime(shown);
+        });
+    bind(end,
+         {Field::endDate, Field::selectedTimeZoneID, Field::selectedEndTimeZoneID, Field::recurrenceState},
          [this, end, endZoneID] {
              const QDateTime shown = pickerValue(m_model->endDate(), endZoneID());
              if (end->dateTime() != shown) end->setDateTime(shown);
@@ -920,11 +959,7 @@ QWidget* EventEditorSheet::makeStatusDateTime(QWidget* parent) {
     auto* content = new QWidget(parent);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* summary = plainButton(QString(), QStringLiteral("editorDateSummaryRow"), content);
-    summary->setFlat(true);
-    summary->setAccessibleName(tr("Edit date and time"));
-    summary->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 4px; }"));
-    connect(summary, &QPushButton::clicked, this, [this] { setShowDateTimeDetails(true); });
+    QPushButton* summary = makeDateSummaryRow(content);
     layout->addWidget(summary);
 
     auto* details = new QWidget(content);
@@ -991,11 +1026,7 @@ QWidget* EventEditorSheet::makeWorkingLocationDateTime(QWidget* parent) {
     auto* content = new QWidget(parent);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* summary = plainButton(QString(), QStringLiteral("editorDateSummaryRow"), content);
-    summary->setFlat(true);
-    summary->setAccessibleName(tr("Edit date and time"));
-    summary->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 4px; }"));
-    connect(summary, &QPushButton::clicked, this, [this] { setShowDateTimeDetails(true); });
+    QPushButton* summary = makeDateSummaryRow(content);
     layout->addWidget(summary);
 
     auto* details = new QWidget(content);
@@ -1067,13 +1098,15 @@ QWidget* EventEditorSheet::makeTaskDue(QWidget* parent) {
     auto* due = dateEdit(QStringLiteral("editorTaskDue"), content);
     rows->addRow(tr("Date"), due);
     auto* note = new QLabel(
-        tr("Google Tasks stores the date only. Give the task a time in orvu from its chip in the grid."), content);
+        tr("Google Tasks stores the date only. Give the task a time in orvu from its chip in the grid."),
+        content);
     note->setObjectName(QStringLiteral("editorTaskDueNote"));
     note->setWordWrap(true);
     note->setFont(m_options.theme.typography.fontForBaseSize(11, QFont::Normal));
     rows->addRow(note);
     connect(hasDue, &QCheckBox::toggled, this, [this](bool on) { m_model->setTaskHasDue(on); });
-    connect(due, &QDateEdit::dateChanged, this, [this](const QDate& day) { m_model->setTaskDue(startOfDay(day)); });
+    connect(due, &QDateEdit::dateChanged, this,
+            [this](const QDate& day) { m_model->setTaskDue(startOfDay(day)); });
     bind(content, {Field::taskHasDue, Field::taskDue}, [=, this] {
         const bool on = m_model->taskHasDue();
         hasDue->setChecked(on);
@@ -1147,7 +1180,7 @@ QWidget* EventEditorSheet::makeCalendarPicker(QWidget* parent) {
                  picker->addItem(calendar->name() + QStringLiteral(" · ") + calendar->accountEmail(),
                                  status ? calendar->id() : calendar->googleID());
              picker->setCurrentIndex(picker->findData(status ? m_model->selectedStatusCalendarID()
-                                                              : m_model->selectedCalendarID()));
+                                                             : m_model->selectedCalendarID()));
          });
     return content;
 }
@@ -1196,7 +1229,8 @@ QWidget* EventEditorSheet::makeOptionsRow(EditorSectionID id, QWidget* parent) {
         }
         QList<qint64> minutes;
         for (const int value : m.reminderMinutes()) minutes.append(value);
-        detail->setText(eventOptionsSummary(m.transparency(), m.visibility(), m.useDefaultReminder(), minutes));
+        detail->setText(
+            eventOptionsSummary(m.transparency(), m.visibility(), m.useDefaultReminder(), minutes));
     });
     return row;
 }

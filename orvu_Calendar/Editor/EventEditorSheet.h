@@ -98,6 +98,8 @@ private:
     void rebuildSections();
     QFrame* makeSection(EditorSectionID id);
     QWidget* makeOwnContent(EditorSectionID id, QWidget* parent);
+    // The collapsed date row ("Edit date and time"); it expands the form.
+    QPushButton* makeDateSummaryRow(QWidget* parent);
     QWidget* makeRegularDateTime(QWidget* parent);
     QWidget* makeStatusDateTime(QWidget* parent);
     QWidget* makeWorkingLocationDateTime(QWidget* parent);

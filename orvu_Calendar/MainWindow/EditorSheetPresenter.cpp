@@ -37,8 +37,9 @@ void EditorSheetPresenter::itemChanged() {
     m_shownItem = item->id();
     const auto& all = m_model.allCalendars();
     auto model = std::make_unique<EventEditorModel>(
-        item->event(), item->defaultDate(), item->defaultEndDate(), item->defaultIsAllDay, item->initialEventType,
-        item->initialTitle, QList<std::shared_ptr<Calendar>>(all.begin(), all.end()), m_model.repository(),
+        item->event(), item->defaultDate(), item->defaultEndDate(), item->defaultIsAllDay,
+        item->initialEventType, item->initialTitle, QList<std::shared_ptr<Calendar>>(all.begin(), all.end()),
+        m_model.repository(),
         m_environment.modelEnvironment ? m_environment.modelEnvironment() : EventEditorModel::Environment{});
     EventEditorSheet::Options options;
     options.theme = m_environment.theme ? m_environment.theme() : AppTheme::fallback();
@@ -49,8 +50,10 @@ void EditorSheetPresenter::itemChanged() {
     const QUuid shown = m_shownItem;
     connect(m_sheet, &QDialog::finished, this, [this, shown] {
         const auto& current = m_model.editorItem();
-        if (current && current->id() == shown) m_model.setEditorItem(std::nullopt);
-        else closeSheet();
+        if (current && current->id() == shown)
+            m_model.setEditorItem(std::nullopt);
+        else
+            closeSheet();
     });
     m_sheet->open();
 }

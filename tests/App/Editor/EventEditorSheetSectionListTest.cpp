@@ -57,7 +57,8 @@ TEST(EditorSectionList, OrdersFollowKindAndState) {
         const char* expected;
     };
     const Case cases[] = {
-        {"new event", newEvent, "regularDateTime people videoConferencing location description regularOptionsRow"},
+        {"new event", newEvent,
+         "regularDateTime people videoConferencing location description regularOptionsRow"},
         {"one guest", withGuest,
          "regularDateTime people guestPermissions videoConferencing location description regularOptionsRow"},
         {"task", task, "taskDue taskDetails taskList"},
@@ -70,11 +71,13 @@ TEST(EditorSectionList, OrdersFollowKindAndState) {
          "statusAndVisibility notification"},
         {"birthday", birthday, "regularDateTime calendar"},
         {"focus time", focus, "statusDateTime focusTimeAutoDecline focusTimeOptionsRow"},
-        {"focus time, options open", focusOpen, "statusDateTime focusTimeAutoDecline calendar statusVisibility"},
+        {"focus time, options open", focusOpen,
+         "statusDateTime focusTimeAutoDecline calendar statusVisibility"},
         {"out of office", outOfOffice, "statusDateTime outOfOfficeAutoDecline calendar statusVisibility"},
         {"working location", workingLocation, "workingLocationDateTime workingLocationPlace calendar"},
         {"series loading", loading,
-         "regularDateTime(off) people(off) videoConferencing(off) location(off) description(off) calendar(off) "
+         "regularDateTime(off) people(off) videoConferencing(off) location(off) description(off) "
+         "calendar(off) "
          "statusAndVisibility(off) notification(off)"},
     };
     for (const auto& c : cases)

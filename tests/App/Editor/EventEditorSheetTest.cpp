@@ -24,7 +24,8 @@ protected:
     std::unique_ptr<EventEditorSheet> open(std::unique_ptr<EventEditorModel> model,
                                            AppTextScale scale = AppTextScale::standard) {
         EventEditorSheet::Options options;
-        options.theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, scale);
+        options.theme =
+            AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, scale);
         auto sheet = std::make_unique<EventEditorSheet>(std::move(model), std::move(options));
         sheet->show();
         QApplication::setActiveWindow(sheet.get());
@@ -34,8 +35,8 @@ protected:
     // The editor over a stored event, not loaded yet (the sheet loads it).
     std::unique_ptr<EventEditorModel> editorOf(const std::shared_ptr<Event>& event) {
         return std::make_unique<EventEditorModel>(event, event->startDate(), std::nullopt, false,
-                                                  EventEditorEventType::event, QString(), calendarList(), shared,
-                                                  environment());
+                                                  EventEditorEventType::event, QString(), calendarList(),
+                                                  shared, environment());
     }
 
     // The shown widget of that name (the date forms share names).
@@ -65,7 +66,7 @@ TEST_F(EditorSheet, WidthFollowsTheTextScaleAndNewItemsAreFixedHigh) {
         AppTextScale scale;
         int width;
     };
-    const Case cases[] = {{AppTextScale::compact, 474},    {AppTextScale::standard, 520},
+    const Case cases[] = {{AppTextScale::compact, 474},     {AppTextScale::standard, 520},
                           {AppTextScale::comfortable, 578}, {AppTextScale::large, 636},
                           {AppTextScale::extraLarge, 693},  {AppTextScale::huge, 751}};
     for (const auto& c : cases) {
@@ -76,7 +77,8 @@ TEST_F(EditorSheet, WidthFollowsTheTextScaleAndNewItemsAreFixedHigh) {
     }
     auto existing = open(editorOf(storeTimed("e1", "2026-03-02T10:00:00", "2026-03-02T11:00:00")));
     EXPECT_EQ(existing->maximumHeight(), EditorSheetLayout::kMaxHeight);
-    EXPECT_LT(existing->minimumHeight(), EditorSheetLayout::kMaxHeight) << "an existing event has no fixed height";
+    EXPECT_LT(existing->minimumHeight(), EditorSheetLayout::kMaxHeight)
+        << "an existing event has no fixed height";
 }
 
 TEST_F(EditorSheet, CaptionNamesOneZoneOrBoth) {
@@ -102,7 +104,8 @@ TEST_F(EditorSheet, CaptionNamesOneZoneOrBoth) {
     auto sheet = open(std::move(model));
     sheet->model().setSelectedStartTimeZoneID(text("America/New_York"));
     sheet->model().setSelectedEndTimeZoneID(text("America/Los_Angeles"));
-    EXPECT_EQ(shown<QLabel>(*sheet, "editorTimeZoneCaption")->text(), QString::fromUtf8("Starts in EST · ends in PST"));
+    EXPECT_EQ(shown<QLabel>(*sheet, "editorTimeZoneCaption")->text(),
+              QString::fromUtf8("Starts in EST · ends in PST"));
 }
 
 TEST_F(EditorSheet, OptionsRowSummarisesTheDefaultsUntilOpened) {
@@ -112,7 +115,8 @@ TEST_F(EditorSheet, OptionsRowSummarisesTheDefaultsUntilOpened) {
     EXPECT_EQ(shown<QLabel>(*sheet, "editorOptionsTitle")->text(), text("Me"));
     sheet->model().setTransparency(text("transparent"));
     sheet->model().setVisibility(text("public"));
-    EXPECT_EQ(shown<QLabel>(*sheet, "editorOptionsDetail")->text().left(13), QString::fromUtf8("Free · Public"));
+    EXPECT_EQ(shown<QLabel>(*sheet, "editorOptionsDetail")->text().left(13),
+              QString::fromUtf8("Free · Public"));
 
     shown<QPushButton>(*sheet, "editorOptionsRow")->click();
     EXPECT_TRUE(ids(*sheet).contains(EditorSectionID::calendar));
@@ -203,8 +207,9 @@ TEST_F(EditorSheet, ARepeatEditDisablesThisEventOnlyAndCancelKeepsTheEdits) {
     shown<QPushButton>(*sheet, "editorPrimaryButton")->click();
     QMessageBox* dialog = sheet->scopeDialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->text(), text("Repeat and Ends changes belong to the whole series. Choose All events in the "
-                                   "series, or cancel and undo the recurrence change."));
+    EXPECT_EQ(dialog->text(),
+              text("Repeat and Ends changes belong to the whole series. Choose All events in the "
+                   "series, or cancel and undo the recurrence change."));
     EXPECT_FALSE(dialog->findChild<QPushButton*>(text("editorScopeThisEvent"))->isEnabled());
     EXPECT_TRUE(dialog->findChild<QPushButton*>(text("editorScopeAllEvents"))->isEnabled());
 
