@@ -33,6 +33,7 @@
 #include "orvu_Calendar/Editor/EditorOptionVocabularies.h"
 #include "orvu_Calendar/Editor/EditorSheetLayout.h"
 #include "orvu_Calendar/Editor/EditorZoneOptions.h"
+#include "orvu_Calendar/Shared/ThemedPalette.h"
 
 namespace orvu {
 
@@ -170,18 +171,7 @@ EventEditorSheet::EventEditorSheet(std::unique_ptr<EventEditorModel> model, Opti
     setWindowTitle(m_model->event() ? tr("Edit Event") : tr("New Event"));
     appear();
 
-    const auto& palette = m_options.theme.palette;
-    QPalette colours = this->palette();
-    colours.setColor(QPalette::Window, palette.canvas);
-    colours.setColor(QPalette::WindowText, palette.textPrimary);
-    colours.setColor(QPalette::Highlight, palette.accent);
-    colours.setColor(QPalette::Base, palette.surface);
-    colours.setColor(QPalette::AlternateBase, palette.canvas);
-    colours.setColor(QPalette::Text, palette.textPrimary);
-    colours.setColor(QPalette::Button, palette.surface);
-    colours.setColor(QPalette::ButtonText, palette.textPrimary);
-    colours.setColor(QPalette::PlaceholderText, palette.textSecondary);
-    setPalette(colours);
+    setPalette(themedPalette(palette(), m_options.theme, m_options.theme.palette.canvas));
     setAutoFillBackground(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -955,6 +945,15 @@ QWidget* EventEditorSheet::makeRegularDateTime(QWidget* parent) {
     return content;
 }
 
+// Status forms show the device zone's reading directly (no zone shift).
+void EventEditorSheet::connectDevicePickers(QDateTimeEdit* start, QDateTimeEdit* end) {
+    const QString device = TimeZone::current().identifier();
+    connect(start, &QDateTimeEdit::dateTimeChanged, this,
+            [this, device](const QDateTime& shown) { m_model->setStartDate(fromPicker(shown, device)); });
+    connect(end, &QDateTimeEdit::dateTimeChanged, this,
+            [this, device](const QDateTime& shown) { m_model->setEndDate(fromPicker(shown, device)); });
+}
+
 QWidget* EventEditorSheet::makeStatusDateTime(QWidget* parent) {
     auto* content = new QWidget(parent);
     auto* layout = new QVBoxLayout(content);
@@ -984,12 +983,8 @@ QWidget* EventEditorSheet::makeStatusDateTime(QWidget* parent) {
         if (QWidget* repeat = m_options.repeatControls(*m_model, details)) rows->addRow(repeat);
     layout->addWidget(details);
 
-    // Status forms show the device zone's reading directly (no zone shift).
     const QString device = TimeZone::current().identifier();
-    connect(start, &QDateTimeEdit::dateTimeChanged, this,
-            [this, device](const QDateTime& shown) { m_model->setStartDate(fromPicker(shown, device)); });
-    connect(end, &QDateTimeEdit::dateTimeChanged, this,
-            [this, device](const QDateTime& shown) { m_model->setEndDate(fromPicker(shown, device)); });
+    connectDevicePickers(start, end);
     connect(startDay, &QDateEdit::dateChanged, this,
             [this](const QDate& day) { m_model->moveAllDayStart(startOfDay(day)); });
     connect(endDay, &QDateEdit::dateChanged, this,
@@ -1055,10 +1050,7 @@ QWidget* EventEditorSheet::makeWorkingLocationDateTime(QWidget* parent) {
     connect(day, &QDateEdit::dateChanged, this,
             [this](const QDate& chosen) { m_model->setStartDate(startOfDay(chosen)); });
     connect(addTime, &QPushButton::clicked, this, [this] { m_model->applyWorkingLocationTimedSchedule(); });
-    connect(start, &QDateTimeEdit::dateTimeChanged, this,
-            [this, device](const QDateTime& shown) { m_model->setStartDate(fromPicker(shown, device)); });
-    connect(end, &QDateTimeEdit::dateTimeChanged, this,
-            [this, device](const QDateTime& shown) { m_model->setEndDate(fromPicker(shown, device)); });
+    connectDevicePickers(start, end);
     connect(allDay, &QCheckBox::toggled, this, [this](bool on) { m_model->setIsAllDay(on); });
 
     bind(details, {}, [=, this] {

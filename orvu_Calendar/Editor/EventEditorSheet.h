@@ -12,6 +12,7 @@
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 
 class QBoxLayout;
+class QDateTimeEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -101,6 +102,7 @@ private:
     // The collapsed date row ("Edit date and time"); it expands the form.
     QPushButton* makeDateSummaryRow(QWidget* parent);
     QWidget* makeRegularDateTime(QWidget* parent);
+    void connectDevicePickers(QDateTimeEdit* start, QDateTimeEdit* end);
     QWidget* makeStatusDateTime(QWidget* parent);
     QWidget* makeWorkingLocationDateTime(QWidget* parent);
     QWidget* makeTaskDue(QWidget* parent);
