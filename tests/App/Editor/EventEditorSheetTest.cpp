@@ -5,6 +5,7 @@
 #include <QtCore/QTimeZone>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
@@ -258,6 +259,17 @@ TEST_F(EditorSheet, ZoneChangesKeepTheWallClockTime) {
     sheet->model().setSelectedEndTimeZoneID(text("America/Los_Angeles"));
     EXPECT_EQ(sheet->model().endDate(), *Date::fromIso8601(text("2026-03-02T11:00:00-08:00")));
     EXPECT_EQ(shown<QDateTimeEdit>(*sheet, "editorEndDateTime")->time(), QTime(11, 0));
+}
+
+TEST_F(EditorSheet, TheAllDayEndPickerShowsAndSetsTheLastDay) {
+    Event::Init dayInit = timed("d1", warsaw("2026-03-03T00:00:00"), warsaw("2026-03-05T00:00:00"));
+    dayInit.isAllDay = true;
+    auto allDay = open(editorOf(storeEvent(dayInit)));
+    ASSERT_TRUE(allDay->model().isAllDay());
+    auto* endDay = shown<QDateEdit>(*allDay, "editorEndDay");
+    EXPECT_EQ(endDay->date(), QDate(2026, 3, 4));
+    endDay->setDate(QDate(2026, 3, 6));
+    EXPECT_EQ(allDay->model().endDate(), warsaw("2026-03-07T00:00:00"));
 }
 
 }  // namespace
