@@ -24,6 +24,7 @@
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
 #include "orvu_Calendar/MainWindow/BlockSheetPresenter.h"
+#include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/CalendarColumn.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
@@ -294,6 +295,26 @@ void MainWindow::makeEventActions() {
     if (m_env.clipboard) m_paste = std::make_unique<MainWindowPaste>(*m_model, *m_env.clipboard);
     m_blocking = std::make_unique<MainWindowBlocking>(*m_model, MainWindowBlocking::messageBoxAsker(this));
     m_blockSheet = new BlockSheetPresenter(*m_model, *m_blocking, this, [this] { return m_theme->theme(); });
+    EditorSheetPresenter::Environment editor;
+    editor.modelEnvironment = [this] {
+        EventEditorModel::Environment model;
+        model.clock = m_env.clock;
+        model.defaults = m_env.defaults;
+        model.notificationCenter = m_notifications;
+        model.workspaceDomains = [this] {
+            QMap<QString, QString> domains;
+            if (m_env.accounts && m_env.isWorkspaceAccount)
+                for (const QString& account : m_env.accounts())
+                    if (m_env.isWorkspaceAccount(account))
+                        domains.insert(account, account.section(QLatin1Char('@'), 1));
+            return domains;
+        };
+        return model;
+    };
+    editor.theme = [this] { return m_theme->theme(); };
+    if (m_env.syncManager)
+        editor.performTaskSync = [sync = m_env.syncManager] { return sync->requestSync(); };
+    m_editorSheet = new EditorSheetPresenter(*m_model, std::move(editor), this);
     m_wiring = std::make_unique<EventActionWiring>(*m_eventActions, *m_moves, *m_deletes, m_paste.get());
     m_dialogs = new EventConfirmationDialogs(
         *m_model, this, EventConfirmationDialogs::answeredBy(*m_moves, *m_deletes), this);

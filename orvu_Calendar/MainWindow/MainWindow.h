@@ -36,6 +36,7 @@ class EventDeleteConfirmations;
 class EventMoveConfirmations;
 class MainSplitView;
 class BlockSheetPresenter;
+class EditorSheetPresenter;
 class MainWindowBlocking;
 class MainWindowEventActions;
 class MainWindowPaste;
@@ -196,6 +197,7 @@ public:
     EventConfirmationDialogs* confirmationDialogs() const { return m_dialogs; }
     MainWindowBlocking* blocking() const { return m_blocking.get(); }
     BlockSheetPresenter* blockSheet() const { return m_blockSheet; }
+    EditorSheetPresenter* editorSheet() const { return m_editorSheet; }
     OverlayDialogs* overlays() const { return m_overlays; }
     // The event card, context menu and availability popover of the grids;
     // null until the calendar is built.
@@ -259,6 +261,7 @@ private:
     MainWindowShortcuts* m_shortcuts = nullptr;
     NewCalendarSheetPresenter* m_newCalendar = nullptr;
     BlockSheetPresenter* m_blockSheet = nullptr;
+    EditorSheetPresenter* m_editorSheet = nullptr;
     OverlayDialogs* m_overlays = nullptr;
     MainWindowPopovers* m_popovers = nullptr;
     EventCardFactory m_cardFactory;

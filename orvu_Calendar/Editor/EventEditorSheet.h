@@ -1,0 +1,157 @@
+#pragma once
+
+#include <QtCore/QMap>
+#include <QtCore/QPointer>
+#include <QtWidgets/QDialog>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/Editor/EditorSectionList.h"
+#include "orvu_Calendar/Editor/EventEditorModel.h"
+
+class QBoxLayout;
+class QDateTimeEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMessageBox;
+class QPushButton;
+class QShortcut;
+class QVBoxLayout;
+
+namespace orvu {
+
+// Builds the content of one form section over the sheet's model; the sheet
+// puts it into the section's box and shows, hides or disables the box.
+using EditorSectionFactory = std::function<QWidget*(EventEditorModel& model, QWidget* parent)>;
+using EditorSectionFactories = QMap<EditorSectionID, EditorSectionFactory>;
+
+// The event editor sheet: a window-modal dialog that owns its model and
+// shows, top to bottom, the head (title field or the working-location
+// heading, and the kind row), the form of sections (editorSectionList) and
+// the footer bar ("Cancel" and "Add" or "Save"). Every section widget is
+// made once, the first time the list holds it, and afterwards only shown,
+// hidden or disabled, so focus and the caret survive a change of the list.
+//
+// Keys: Escape cancels (not while a series master loads), Ctrl+S saves while
+// Save is enabled, Return in the title field applies a pending sentence and
+// otherwise saves, Return elsewhere saves. Cancel leaves the model as it is.
+// The sheet accepts (closes) once when the model finishes.
+//
+// Sections the sheet builds itself: the task fields, the three date and time
+// forms, calendar, the status events' visibility, the options rows and the
+// notification box's header. Any other section takes its content from
+// `Options::factories`; a section without content stays hidden. The repeat
+// controls go into the date forms through `Options::repeatControls`.
+//
+// Main thread only.
+class EventEditorSheet : public QDialog {
+    Q_OBJECT
+
+public:
+    struct Options {
+        AppTheme theme = AppTheme::fallback();
+        EditorSectionFactories factories;
+        // Made once per date form that shows the repeat controls.
+        EditorSectionFactory repeatControls;
+        // Awaited by the model after a task save.
+        std::function<QCoro::Task<void>()> performTaskSync;
+    };
+
+    EventEditorSheet(std::unique_ptr<EventEditorModel> model, Options options, QWidget* parent = nullptr);
+    ~EventEditorSheet() override;
+
+    EventEditorModel& model() const { return *m_model; }
+    const AppTheme& theme() const { return m_options.theme; }
+
+    bool showEventOptions() const { return m_showEventOptions; }
+    void setShowEventOptions(bool show);
+    bool showDateTimeDetails() const { return m_showDateTimeDetails; }
+    void setShowDateTimeDetails(bool show);
+    bool showDescriptionEditor() const { return m_showDescriptionEditor; }
+
+    // The section list as shown now.
+    const QList<EditorSectionEntry>& sections() const { return m_sections; }
+    // The section's box (object name "editorSection-" + its name); null
+    // until the list first held it.
+    QFrame* sectionBox(EditorSectionID id) const { return m_boxes.value(id); }
+    // The scope question while it is up, else null.
+    QMessageBox* scopeDialog() const;
+
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Binding {
+        QPointer<QWidget> widget;
+        QList<EventEditorModel::Field> fields;
+        std::function<void()> refresh;
+    };
+
+    void appear();
+    void buildHead(QVBoxLayout* layout);
+    void buildFooter(QVBoxLayout* layout);
+    void rebuildSections();
+    QFrame* makeSection(EditorSectionID id);
+    QWidget* makeOwnContent(EditorSectionID id, QWidget* parent);
+    // The collapsed date row ("Edit date and time"); it expands the form.
+    QPushButton* makeDateSummaryRow(QWidget* parent);
+    QWidget* makeRegularDateTime(QWidget* parent);
+    void connectDevicePickers(QDateTimeEdit* start, QDateTimeEdit* end);
+    QWidget* makeStatusDateTime(QWidget* parent);
+    QWidget* makeWorkingLocationDateTime(QWidget* parent);
+    QWidget* makeTaskDue(QWidget* parent);
+    QWidget* makeTaskDetails(QWidget* parent);
+    QWidget* makeTaskList(QWidget* parent);
+    QWidget* makeCalendarPicker(QWidget* parent);
+    QWidget* makeVisibilityPicker(QWidget* parent);
+    QWidget* makeOptionsRow(EditorSectionID id, QWidget* parent);
+    QWidget* makeZonePicker(const QString& objectName, std::function<QString()> read,
+                            std::function<void(const QString&)> write, QWidget* parent);
+    void bind(QWidget* widget, QList<EventEditorModel::Field> fields, std::function<void()> refresh);
+    void modelChanged(EventEditorModel::Field field);
+    void react(EventEditorModel::Field field);
+    bool isShown(EditorSectionID id) const;
+    void refreshFooter();
+    void refreshHead();
+    void save();
+    void showScopeDialog();
+    void showSeriesError();
+    void dismiss();
+
+    std::unique_ptr<EventEditorModel> m_model;
+    Options m_options;
+    bool m_showEventOptions = false;
+    bool m_showDateTimeDetails = false;
+    bool m_showDescriptionEditor = false;
+    bool m_showTimeZoneOptions = false;
+    bool m_reacting = false;
+    bool m_dismissed = false;
+
+    QList<EditorSectionEntry> m_sections;
+    QMap<EditorSectionID, QFrame*> m_boxes;
+    std::vector<Binding> m_bindings;
+    QVBoxLayout* m_formLayout = nullptr;
+    QWidget* m_form = nullptr;
+    QLineEdit* m_title = nullptr;
+    QLabel* m_workingLocationHeading = nullptr;
+    QWidget* m_typeChips = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_primary = nullptr;
+    QShortcut* m_saveShortcut = nullptr;
+    QPointer<QMessageBox> m_scopeDialog;
+
+    // The values the change reactions last saw (old value of a change).
+    EventEditorEventType m_seenEventType;
+    bool m_seenAllDay = false;
+    QString m_seenStartZone;
+    QString m_seenEndZone;
+    QString m_seenZone;
+};
+
+}  // namespace orvu

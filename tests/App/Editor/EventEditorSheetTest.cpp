@@ -1,0 +1,276 @@
+// The editor sheet over a real model, store and fake Google, offscreen:
+// its measures, the options row, keys, the scope dialog and the date
+// section's reactions, read and driven through widgets by object name.
+
+#include <QtCore/QTimeZone>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QDateTimeEdit>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include "EditorModelFixture.h"
+#include "orvu_Calendar/Editor/EditorSheetLayout.h"
+#include "orvu_Calendar/Editor/EventEditorSheet.h"
+
+namespace orvu::test {
+namespace {
+
+class EditorSheet : public EditorModelTest {
+protected:
+    std::unique_ptr<EventEditorSheet> open(std::unique_ptr<EventEditorModel> model,
+                                           AppTextScale scale = AppTextScale::standard) {
+        EventEditorSheet::Options options;
+        options.theme =
+            AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, scale);
+        auto sheet = std::make_unique<EventEditorSheet>(std::move(model), std::move(options));
+        sheet->show();
+        QApplication::setActiveWindow(sheet.get());
+        return sheet;
+    }
+
+    // The editor over a stored event, not loaded yet (the sheet loads it).
+    std::unique_ptr<EventEditorModel> editorOf(const std::shared_ptr<Event>& event) {
+        return std::make_unique<EventEditorModel>(event, event->startDate(), std::nullopt, false,
+                                                  EventEditorEventType::event, QString(), calendarList(),
+                                                  shared, environment());
+    }
+
+    // The shown widget of that name (the date forms share names).
+    template <typename T>
+    static T* shown(const QWidget& root, const char* name) {
+        for (T* widget : root.findChildren<T*>(text(name)))
+            if (widget->isVisibleTo(&root)) return widget;
+        ADD_FAILURE() << "no shown " << name;
+        return nullptr;
+    }
+
+    static QList<EditorSectionID> ids(const EventEditorSheet& sheet) {
+        QList<EditorSectionID> list;
+        for (const auto& entry : sheet.sections()) list.append(entry.id);
+        return list;
+    }
+
+    static QDate dayOf(Date date) { return date.toQDateTime().toTimeZone(QTimeZone("Europe/Warsaw")).date(); }
+
+    std::shared_ptr<Event> storeTimed(const char* id, const char* start, const char* end) {
+        return storeEvent(timed(id, warsaw(start), warsaw(end)));
+    }
+};
+
+TEST_F(EditorSheet, WidthFollowsTheTextScaleAndNewItemsAreFixedHigh) {
+    struct Case {
+        AppTextScale scale;
+        int width;
+    };
+    const Case cases[] = {{AppTextScale::compact, 474},     {AppTextScale::standard, 520},
+                          {AppTextScale::comfortable, 578}, {AppTextScale::large, 636},
+                          {AppTextScale::extraLarge, 693},  {AppTextScale::huge, 751}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(EditorSheetLayout::width(c.scale), c.width) << c.width;
+        auto sheet = open(newModel(warsaw("2026-03-02T10:00:00")), c.scale);
+        EXPECT_EQ(sheet->width(), c.width);
+        EXPECT_EQ(sheet->height(), EditorSheetLayout::kNewItemHeight);
+    }
+    auto existing = open(editorOf(storeTimed("e1", "2026-03-02T10:00:00", "2026-03-02T11:00:00")));
+    EXPECT_EQ(existing->maximumHeight(), EditorSheetLayout::kMaxHeight);
+    EXPECT_LT(existing->minimumHeight(), EditorSheetLayout::kMaxHeight)
+        << "an existing event has no fixed height";
+}
+
+TEST_F(EditorSheet, CaptionNamesOneZoneOrBoth) {
+    const Date winter = warsaw("2026-03-02T10:00:00");
+    const Date summer = warsaw("2026-04-02T10:00:00");
+    struct Case {
+        const char *start, *end;
+        Date endDate;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"America/New_York", "America/New_York", summer, "Times are in EST"},  // one zone across DST
+        {"America/New_York", "America/Los_Angeles", winter, "Starts in EST · ends in PST"},
+        {"Mars/Base", "Mars/Base", winter, "Times are in Mars/Base"},
+        {"America/New_York", "Mars/Base", winter, "Starts in EST · ends in Mars/Base"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EditorSheetLayout::timeZoneCaption(text(c.start), winter, text(c.end), c.endDate),
+                  QString::fromUtf8(c.expected))
+            << c.expected;
+
+    auto model = editorOf(storeTimed("e1", "2026-03-02T10:00:00", "2026-03-02T11:00:00"));
+    auto sheet = open(std::move(model));
+    sheet->model().setSelectedStartTimeZoneID(text("America/New_York"));
+    sheet->model().setSelectedEndTimeZoneID(text("America/Los_Angeles"));
+    EXPECT_EQ(shown<QLabel>(*sheet, "editorTimeZoneCaption")->text(),
+              QString::fromUtf8("Starts in EST · ends in PST"));
+}
+
+TEST_F(EditorSheet, OptionsRowSummarisesTheDefaultsUntilOpened) {
+    auto sheet = open(newModel(warsaw("2026-03-02T10:00:00")));
+    EXPECT_EQ(shown<QLabel>(*sheet, "editorOptionsDetail")->text(),
+              QString::fromUtf8("Busy · Default visibility · Calendar default notifications"));
+    EXPECT_EQ(shown<QLabel>(*sheet, "editorOptionsTitle")->text(), text("Me"));
+    sheet->model().setTransparency(text("transparent"));
+    sheet->model().setVisibility(text("public"));
+    EXPECT_EQ(shown<QLabel>(*sheet, "editorOptionsDetail")->text().left(13),
+              QString::fromUtf8("Free · Public"));
+
+    shown<QPushButton>(*sheet, "editorOptionsRow")->click();
+    EXPECT_TRUE(ids(*sheet).contains(EditorSectionID::calendar));
+    EXPECT_TRUE(ids(*sheet).contains(EditorSectionID::notification));
+    EXPECT_FALSE(ids(*sheet).contains(EditorSectionID::regularOptionsRow));
+    EXPECT_FALSE(sheet->sectionBox(EditorSectionID::regularOptionsRow)->isVisibleTo(sheet.get()));
+}
+
+TEST_F(EditorSheet, SectionsAreMadeOnceSoFocusSurvivesAListChange) {
+    auto sheet = open(editorOf(storeTimed("e1", "2026-03-02T10:00:00", "2026-03-02T11:00:00")));
+    QFrame* dateBox = sheet->sectionBox(EditorSectionID::regularDateTime);
+    auto* start = shown<QDateTimeEdit>(*sheet, "editorStartDateTime");
+    start->setFocus();
+    start->setCurrentSection(QDateTimeEdit::MinuteSection);
+    ASSERT_EQ(QApplication::focusWidget(), start);
+
+    sheet->model().setAttendees({EventAttendee(text("kim@y.example"), {}, {}, {}, {}, {}, {}, {})});
+    EXPECT_TRUE(ids(*sheet).contains(EditorSectionID::guestPermissions));
+    EXPECT_EQ(sheet->sectionBox(EditorSectionID::regularDateTime), dateBox);
+    EXPECT_EQ(QApplication::focusWidget(), start);
+    EXPECT_EQ(start->currentSection(), QDateTimeEdit::MinuteSection);
+}
+
+TEST_F(EditorSheet, EscapeCancelsKeepingTheEditsExceptWhileAMasterLoads) {
+    auto sheet = open(editorOf(storeTimed("e1", "2026-03-02T10:00:00", "2026-03-02T11:00:00")));
+    sheet->model().setTitle(text("Edited"));
+    sheet->model().setIsResolvingRecurringMaster(true);
+    QTest::keyClick(sheet.get(), Qt::Key_Escape);
+    EXPECT_TRUE(sheet->isVisible()) << "no Escape while the series master loads";
+    EXPECT_FALSE(shown<QPushButton>(*sheet, "editorCancelButton")->isEnabled());
+
+    sheet->model().setIsResolvingRecurringMaster(false);
+    QTest::keyClick(sheet.get(), Qt::Key_Escape);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(sheet->result(), QDialog::Rejected);
+    EXPECT_EQ(sheet->model().title(), text("Edited")) << "Cancel leaves the model as it is";
+    EXPECT_TRUE(pendingRows("update").empty());
+}
+
+TEST_F(EditorSheet, CtrlSSavesOnlyWhileSaveIsEnabled) {
+    auto sheet = open(newModel(warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00")));
+    auto* primary = shown<QPushButton>(*sheet, "editorPrimaryButton");
+    EXPECT_EQ(primary->text(), text("Add"));
+    EXPECT_FALSE(primary->isEnabled());
+    QTest::keyClick(sheet.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(storedEvents().empty());
+    EXPECT_TRUE(sheet->isVisible());
+
+    QTest::keyClicks(shown<QLineEdit>(*sheet, "editorTitleField"), text("Review"));
+    EXPECT_TRUE(primary->isEnabled());
+    QTest::keyClick(sheet.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(storedEvents().size(), 1u);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+}
+
+TEST_F(EditorSheet, ReturnAppliesAPendingSentenceElseSaves) {
+    auto sheet = open(newModel(warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00")));
+    auto* title = shown<QLineEdit>(*sheet, "editorTitleField");
+    title->setFocus();
+    QTest::keyClicks(title, text("lunch tomorrow"));
+    ASSERT_TRUE(sheet->model().smartInputCanApply());
+    QTest::keyClick(title, Qt::Key_Return);
+    EXPECT_TRUE(storedEvents().empty()) << "the sentence is applied, not saved";
+    EXPECT_FALSE(sheet->model().smartInputAppliedFields().isEmpty());
+    EXPECT_EQ(dayOf(sheet->model().startDate()), QDate(2026, 3, 3)) << "tomorrow";
+    EXPECT_EQ(title->text(), sheet->model().title()) << "the field shows the sentence's title";
+    const QString applied = sheet->model().title();
+    QTest::keyClick(title, Qt::Key_Return);
+    ASSERT_EQ(storedEvents().size(), 1u);
+    EXPECT_EQ(storedEvents().front()->title(), applied);
+}
+
+TEST_F(EditorSheet, ARepeatEditDisablesThisEventOnlyAndCancelKeepsTheEdits) {
+    auto master = storeEvent([&] {
+        auto init = timed("s1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"));
+        init.recurrenceRule = text("RRULE:FREQ=WEEKLY");
+        return init;
+    }());
+    auto occurrence = [&] {
+        auto init = timed("s1_a", warsaw("2026-03-09T10:00:00"), warsaw("2026-03-09T11:00:00"));
+        init.recurringEventID = text("s1");
+        return storeEvent(init, false);
+    }();
+    auto sheet = open(editorOf(occurrence));
+    sheet->model().setTitle(text("Moved"));
+    sheet->model().recurrenceState().setMode(EventEditorRecurrenceMode::daily);
+    shown<QPushButton>(*sheet, "editorPrimaryButton")->click();
+    QMessageBox* dialog = sheet->scopeDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->text(),
+              text("Repeat and Ends changes belong to the whole series. Choose All events in the "
+                   "series, or cancel and undo the recurrence change."));
+    EXPECT_FALSE(dialog->findChild<QPushButton*>(text("editorScopeThisEvent"))->isEnabled());
+    EXPECT_TRUE(dialog->findChild<QPushButton*>(text("editorScopeAllEvents"))->isEnabled());
+
+    dialog->findChild<QPushButton*>(text("editorScopeCancel"))->click();
+    EXPECT_FALSE(sheet->model().showConferenceScopeDialog());
+    EXPECT_EQ(sheet->model().title(), text("Moved"));
+    EXPECT_TRUE(pendingRows("update").empty());
+    QApplication::processEvents();
+    shown<QPushButton>(*sheet, "editorPrimaryButton")->click();
+    EXPECT_NE(sheet->scopeDialog(), nullptr) << "a second Save asks again";
+}
+
+TEST_F(EditorSheet, MovingTheStartKeepsTheLengthOnlyWhileTheDateFormShows) {
+    struct Case {
+        const char* name;
+        bool existing;  // an existing event opens the date form expanded
+        const char* end;
+        const char* expectedEnd;
+    };
+    const Case cases[] = {
+        {"expanded", true, "2026-03-02T10:00:00", "2026-03-02T12:00:00"},
+        {"end not after the old start stays", true, "2026-03-02T09:00:00", "2026-03-02T09:00:00"},
+        {"collapsed: no reaction", false, "2026-03-02T10:00:00", "2026-03-02T10:00:00"},
+    };
+    for (const auto& c : cases) {
+        const Date start = warsaw("2026-03-02T09:00:00");
+        auto model = c.existing ? editorOf(storeEvent(timed(c.name, start, warsaw(c.end))))
+                                : newModel(start, warsaw(c.end));
+        auto sheet = open(std::move(model));
+        if (c.existing)
+            shown<QDateTimeEdit>(*sheet, "editorStartDateTime")
+                ->setDateTime(QDateTime(QDate(2026, 3, 2), QTime(11, 0), Qt::UTC));
+        else
+            sheet->model().setStartDate(warsaw("2026-03-02T11:00:00"));
+        EXPECT_EQ(sheet->model().startDate(), warsaw("2026-03-02T11:00:00")) << c.name;
+        EXPECT_EQ(sheet->model().endDate(), warsaw(c.expectedEnd)) << c.name;
+    }
+}
+
+TEST_F(EditorSheet, ZoneChangesKeepTheWallClockTime) {
+    auto sheet = open(editorOf(storeTimed("e1", "2026-03-02T10:00:00", "2026-03-02T11:00:00")));
+    ASSERT_FALSE(sheet->model().usesSingleTimeZone());
+    sheet->model().setSelectedStartTimeZoneID(text("America/New_York"));
+    EXPECT_EQ(sheet->model().startDate(), *Date::fromIso8601(text("2026-03-02T10:00:00-05:00")));
+    EXPECT_EQ(shown<QDateTimeEdit>(*sheet, "editorStartDateTime")->time(), QTime(10, 0));
+    sheet->model().setSelectedEndTimeZoneID(text("America/Los_Angeles"));
+    EXPECT_EQ(sheet->model().endDate(), *Date::fromIso8601(text("2026-03-02T11:00:00-08:00")));
+    EXPECT_EQ(shown<QDateTimeEdit>(*sheet, "editorEndDateTime")->time(), QTime(11, 0));
+}
+
+TEST_F(EditorSheet, TheAllDayEndPickerShowsAndSetsTheLastDay) {
+    Event::Init dayInit = timed("d1", warsaw("2026-03-03T00:00:00"), warsaw("2026-03-05T00:00:00"));
+    dayInit.isAllDay = true;
+    auto allDay = open(editorOf(storeEvent(dayInit)));
+    ASSERT_TRUE(allDay->model().isAllDay());
+    auto* endDay = shown<QDateEdit>(*allDay, "editorEndDay");
+    EXPECT_EQ(endDay->date(), QDate(2026, 3, 4));
+    endDay->setDate(QDate(2026, 3, 6));
+    EXPECT_EQ(allDay->model().endDate(), warsaw("2026-03-07T00:00:00"));
+}
+
+}  // namespace
+}  // namespace orvu::test
