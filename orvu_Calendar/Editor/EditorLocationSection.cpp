@@ -49,13 +49,8 @@ void EditorLocationSection::locationEdited(const QString& text) {
 QCoro::Task<void> EditorLocationSection::runDebouncedLookup(QPointer<EditorLocationSection> self,
                                                             std::shared_ptr<Clock> clock,
                                                             CancellationToken cancellation) {
-    bool cancelled = false;
-    try {
-        co_await clock->sleep(kLookupDebounce, cancellation);
-    } catch (const CancelledError&) {
-        cancelled = true;
-    }
-    if (cancelled || !self || !self->m_model || cancellation.isCancelled()) co_return;
+    const bool elapsed = co_await editorDebounce(std::move(clock), kLookupDebounce, cancellation);
+    if (!elapsed || !self || !self->m_model) co_return;
     self->m_model->updateMapPreview(self->m_model->location());
 }
 

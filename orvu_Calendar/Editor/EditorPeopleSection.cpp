@@ -265,13 +265,8 @@ void EditorPeopleSection::guestTextChanged() {
 QCoro::Task<void> EditorPeopleSection::runDebouncedSearch(QPointer<EditorPeopleSection> self,
                                                           std::shared_ptr<Clock> clock,
                                                           CancellationToken cancellation) {
-    bool cancelled = false;
-    try {
-        co_await clock->sleep(kSearchDebounce, cancellation);
-    } catch (const CancelledError&) {
-        cancelled = true;
-    }
-    if (cancelled || !self || cancellation.isCancelled()) co_return;
+    const bool elapsed = co_await editorDebounce(std::move(clock), kSearchDebounce, cancellation);
+    if (!elapsed || !self) co_return;
     self->search();
 }
 

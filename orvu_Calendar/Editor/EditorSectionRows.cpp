@@ -6,9 +6,21 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "OrvuFoundation/Async/Clock.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
 namespace orvu {
+
+QCoro::Task<bool> editorDebounce(std::shared_ptr<Clock> clock, std::chrono::milliseconds delay,
+                                 CancellationToken cancellation) {
+    bool cancelled = false;
+    try {
+        co_await clock->sleep(delay, cancellation);
+    } catch (const CancelledError&) {
+        cancelled = true;
+    }
+    co_return !cancelled && !cancellation.isCancelled();
+}
 
 QIcon editorSymbolIcon(QStringView name, double pointSize, const QColor& color) {
     static const QHash<QString, QString> fallbacks{

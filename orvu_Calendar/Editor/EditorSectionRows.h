@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QtCore/QString>
 #include <QtCore/QStringView>
 #include <QtGui/QIcon>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
+#include <chrono>
+#include <memory>
 
+#include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuUI/Theme/AppTheme.h"
 
 class QBoxLayout;
@@ -17,6 +21,13 @@ namespace orvu {
 // Shared pieces of the editor's section rows: the icon column every row
 // lines up on, the collapsed disclosure row, the expanded section header and
 // the permission prompt.
+
+class Clock;
+
+// Waits `delay` on the clock for typing to pause; false when `cancellation`
+// (newer text, or the section going away) ended the wait first.
+QCoro::Task<bool> editorDebounce(std::shared_ptr<Clock> clock, std::chrono::milliseconds delay,
+                                 CancellationToken cancellation);
 
 // The width of the editor's icon column (18 at the standard text scale).
 int editorIconColumnWidth(const AppTheme& theme);
