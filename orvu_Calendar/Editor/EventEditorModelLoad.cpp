@@ -91,6 +91,12 @@ void EventEditorModel::load() {
         applyDefaultCalendar();
         m_recurrenceState->load(QString(), m_startDate, m_isAllDay, editorCalendar());
         if (m_initialEventType == EventEditorEventType::workingLocation) applyWorkingLocationDefaults();
+        // A new focus-time or out-of-office item opened as such never passes
+        // the kind switch that picks its status calendar; without one its
+        // calendar picker would be empty and it could not be saved.
+        if (m_initialEventType == EventEditorEventType::focusTime ||
+            m_initialEventType == EventEditorEventType::outOfOffice)
+            ensureStatusCalendarSelection();
         if (m_selectedEventType == EventEditorEventType::event &&
             m_environment.defaults->boolValue(
                 QString::fromLatin1(GoogleAlignedPreference::addMeetToNewEvents)))

@@ -155,6 +155,49 @@ TEST_F(EditorModelLoad, AHiddenDefaultCalendarGivesTheFirstVisibleEditableOne) {
     EXPECT_EQ(chosen->selectedCalendarID(), text("primary"));
 }
 
+// Focus time keeps its set times through load: a stored ten-minute block and
+// a new item from a timed proposal alike. Load remembers at least an hour;
+// the focus schedule the save runs keeps the times and remembers the
+// fifteen-minute floor.
+TEST_F(EditorModelLoad, FocusTimeKeepsItsTimes) {
+    auto init = timed("f1", warsaw("2026-03-02T14:00:00"), warsaw("2026-03-02T14:10:00"));
+    init.eventType = text("focusTime");
+    auto stored = modelFor(storeEvent(init, false));
+    auto fresh = newModel(warsaw("2026-03-02T14:00:00"), warsaw("2026-03-02T14:10:00"), false,
+                          EventEditorEventType::focusTime);
+    fresh->load();
+    for (EventEditorModel* model : {stored.get(), fresh.get()}) {
+        const char* which = model == stored.get() ? "stored" : "new";
+        EXPECT_FALSE(model->isAllDay()) << which;
+        EXPECT_EQ(model->startDate(), warsaw("2026-03-02T14:00:00")) << which;
+        EXPECT_EQ(model->endDate(), warsaw("2026-03-02T14:10:00")) << which;
+        EXPECT_EQ(model->previousTimedDuration(), 3600.0) << which;
+        model->applyFocusTimeSchedule(false);
+        EXPECT_EQ(model->startDate(), warsaw("2026-03-02T14:00:00")) << which;
+        EXPECT_EQ(model->endDate(), warsaw("2026-03-02T14:10:00")) << which;
+        EXPECT_EQ(model->previousTimedDuration(), 900.0) << which;
+    }
+}
+
+// A new focus-time or out-of-office item gets its status calendar on load:
+// the status calendar of the form's calendar, so it can be saved at once.
+TEST_F(EditorModelLoad, NewStatusItemsChooseTheirStatusCalendar) {
+    auto other = insertCalendar("other", "b@x", "Other");
+    other->setIsPrimary(true);
+    mainContext->save();
+    extraCalendars = {other};
+    workspaceDomains.insert(text("b@x"), text("y.example"));
+    m_defaults->set(text("defaultCalendarID"), text("other"));
+    for (const auto kind : {EventEditorEventType::focusTime, EventEditorEventType::outOfOffice}) {
+        auto model = newModel(warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"), false, kind,
+                              text("Away"));
+        model->load();
+        ASSERT_EQ(model->statusCalendars().size(), 2);
+        EXPECT_EQ(model->selectedStatusCalendarID(), other->id()) << static_cast<int>(kind);
+        EXPECT_FALSE(model->isSaveDisabled()) << static_cast<int>(kind);
+    }
+}
+
 TEST_F(EditorModelLoad, AnOccurrenceWithoutStoredMasterTakesTheFetchedRule) {
     for (bool editedMeanwhile : {false, true}) {
         const std::string series = editedMeanwhile ? "s2" : "s1";
