@@ -156,9 +156,9 @@ TEST_F(EditorModelLoad, AHiddenDefaultCalendarGivesTheFirstVisibleEditableOne) {
 }
 
 // Focus time keeps its set times through load: a stored ten-minute block and
-// a new item from a timed proposal alike. Load remembers at least an hour;
-// the focus schedule the save runs keeps the times and remembers the
-// fifteen-minute floor.
+// a new item from a timed proposal alike. A stored one remembers at least an
+// hour; a new one takes the focus schedule, which remembers the fifteen-
+// minute floor, as the save's schedule then does for the stored one too.
 TEST_F(EditorModelLoad, FocusTimeKeepsItsTimes) {
     auto init = timed("f1", warsaw("2026-03-02T14:00:00"), warsaw("2026-03-02T14:10:00"));
     init.eventType = text("focusTime");
@@ -167,11 +167,12 @@ TEST_F(EditorModelLoad, FocusTimeKeepsItsTimes) {
                           EventEditorEventType::focusTime);
     fresh->load();
     for (EventEditorModel* model : {stored.get(), fresh.get()}) {
-        const char* which = model == stored.get() ? "stored" : "new";
+        const bool isStored = model == stored.get();
+        const char* which = isStored ? "stored" : "new";
         EXPECT_FALSE(model->isAllDay()) << which;
         EXPECT_EQ(model->startDate(), warsaw("2026-03-02T14:00:00")) << which;
         EXPECT_EQ(model->endDate(), warsaw("2026-03-02T14:10:00")) << which;
-        EXPECT_EQ(model->previousTimedDuration(), 3600.0) << which;
+        EXPECT_EQ(model->previousTimedDuration(), isStored ? 3600.0 : 900.0) << which;
         model->applyFocusTimeSchedule(false);
         EXPECT_EQ(model->startDate(), warsaw("2026-03-02T14:00:00")) << which;
         EXPECT_EQ(model->endDate(), warsaw("2026-03-02T14:10:00")) << which;
@@ -179,22 +180,39 @@ TEST_F(EditorModelLoad, FocusTimeKeepsItsTimes) {
     }
 }
 
-// A new focus-time or out-of-office item gets its status calendar on load:
-// the status calendar of the form's calendar, so it can be saved at once.
-TEST_F(EditorModelLoad, NewStatusItemsChooseTheirStatusCalendar) {
+// A new focus-time or out-of-office item takes its kind's shape on load, as
+// the kind switch would give it, with the status calendar of the form's
+// calendar, so it shows its calendar and can be saved at once.
+TEST_F(EditorModelLoad, NewStatusItemsTakeTheirShapeAndStatusCalendar) {
     auto other = insertCalendar("other", "b@x", "Other");
     other->setIsPrimary(true);
     mainContext->save();
     extraCalendars = {other};
     workspaceDomains.insert(text("b@x"), text("y.example"));
     m_defaults->set(text("defaultCalendarID"), text("other"));
-    for (const auto kind : {EventEditorEventType::focusTime, EventEditorEventType::outOfOffice}) {
-        auto model = newModel(warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"), false, kind,
+    struct Case {
+        EventEditorEventType kind;
+        const char* start;
+        const char* end;
+        const char* visibility;
+    };
+    const Case cases[] = {
+        {EventEditorEventType::focusTime, "2026-03-02T10:00:00", "2026-03-02T11:00:00", "default"},
+        {EventEditorEventType::outOfOffice, "2026-03-02T00:00:00", "2026-03-03T00:00:00", "public"},
+    };
+    for (const auto& c : cases) {
+        auto model = newModel(warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"), false, c.kind,
                               text("Away"));
         model->load();
+        const std::string which = c.visibility;
         ASSERT_EQ(model->statusCalendars().size(), 2);
-        EXPECT_EQ(model->selectedStatusCalendarID(), other->id()) << static_cast<int>(kind);
-        EXPECT_FALSE(model->isSaveDisabled()) << static_cast<int>(kind);
+        EXPECT_EQ(model->selectedStatusCalendarID(), other->id()) << which;
+        EXPECT_FALSE(model->isSaveDisabled()) << which;
+        EXPECT_EQ(model->startDate(), warsaw(c.start)) << which;
+        EXPECT_EQ(model->endDate(), warsaw(c.end)) << which;
+        EXPECT_FALSE(model->isAllDay()) << which;
+        EXPECT_FALSE(model->outOfOfficeUsesTime()) << which;
+        EXPECT_EQ(model->visibility(), text(c.visibility)) << which;
     }
 }
 

@@ -293,6 +293,12 @@ TEST_F(EditorSheet, StatusFormsShowTheSetTimes) {
         EXPECT_EQ(sheet->model().startDate(), warsaw(c.start)) << c.name << " after opening the form";
         EXPECT_EQ(sheet->model().endDate(), warsaw(c.end)) << c.name << " after opening the form";
     }
+
+    auto away = open(newModel(warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"), false,
+                              EventEditorEventType::outOfOffice));
+    EXPECT_EQ(shown<QPushButton>(*away, "editorDateSummaryRow")->text().section(QLatin1Char('\n'), 0, 0),
+              text("Monday, March 2"))
+        << "a new out-of-office item is one whole day";
 }
 
 TEST_F(EditorSheet, ZoneChangesKeepTheWallClockTime) {
