@@ -91,6 +91,13 @@ void EventEditorModel::load() {
         applyDefaultCalendar();
         m_recurrenceState->load(QString(), m_startDate, m_isAllDay, editorCalendar());
         if (m_initialEventType == EventEditorEventType::workingLocation) applyWorkingLocationDefaults();
+        // A new focus-time or out-of-office item opened as such never passes
+        // the kind switch, so it takes the kind's shape here as a working
+        // location does: its set times (focus time) or whole days (out of
+        // office), and its status calendar, without which the calendar
+        // picker would be empty and the item could not be saved.
+        if (m_initialEventType == EventEditorEventType::focusTime) applyFocusTimeSchedule(false);
+        if (m_initialEventType == EventEditorEventType::outOfOffice) applyOutOfOfficeWholeDays();
         if (m_selectedEventType == EventEditorEventType::event &&
             m_environment.defaults->boolValue(
                 QString::fromLatin1(GoogleAlignedPreference::addMeetToNewEvents)))

@@ -735,6 +735,18 @@ void EventEditorSheet::bind(QWidget* widget, QList<Field> fields, std::function<
 
 namespace {
 
+// A form refresh fills every picker of the form, the hidden ones too, and
+// must not hear them back: the day pickers of a timed form would write
+// whole days into the model.
+void showDateTime(QDateTimeEdit* edit, const QDateTime& value) {
+    const QSignalBlocker blocker(edit);
+    edit->setDateTime(value);
+}
+void showDay(QDateEdit* edit, const QDate& day) {
+    const QSignalBlocker blocker(edit);
+    edit->setDate(day);
+}
+
 QDateTimeEdit* dateTimeEdit(const QString& objectName, QWidget* parent) {
     auto* edit = new QDateTimeEdit(parent);
     edit->setObjectName(objectName);
@@ -1009,10 +1021,10 @@ QWidget* EventEditorSheet::makeStatusDateTime(QWidget* parent) {
             rows->labelForField(row)->setVisible(!timed);
         }
         addTime->setVisible(!timed);
-        start->setDateTime(pickerValue(m.startDate(), device));
-        end->setDateTime(pickerValue(m.endDate(), device));
-        startDay->setDate(dayOf(m.startDate()));
-        endDay->setDate(dayOf(m.displayedAllDayEndDate()));
+        showDateTime(start, pickerValue(m.startDate(), device));
+        showDateTime(end, pickerValue(m.endDate(), device));
+        showDay(startDay, dayOf(m.startDate()));
+        showDay(endDay, dayOf(m.displayedAllDayEndDate()));
     });
     return content;
 }
@@ -1072,9 +1084,9 @@ QWidget* EventEditorSheet::makeWorkingLocationDateTime(QWidget* parent) {
         }
         allDay->setVisible(timed);
         allDay->setChecked(m.isAllDay());
-        day->setDate(dayOf(m.startDate()));
-        start->setDateTime(pickerValue(m.startDate(), device));
-        end->setDateTime(pickerValue(m.endDate(), device));
+        showDay(day, dayOf(m.startDate()));
+        showDateTime(start, pickerValue(m.startDate(), device));
+        showDateTime(end, pickerValue(m.endDate(), device));
     });
     return content;
 }

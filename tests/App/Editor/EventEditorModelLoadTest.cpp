@@ -155,6 +155,67 @@ TEST_F(EditorModelLoad, AHiddenDefaultCalendarGivesTheFirstVisibleEditableOne) {
     EXPECT_EQ(chosen->selectedCalendarID(), text("primary"));
 }
 
+// Focus time keeps its set times through load: a stored ten-minute block and
+// a new item from a timed proposal alike. A stored one remembers at least an
+// hour; a new one takes the focus schedule, which remembers the fifteen-
+// minute floor, as the save's schedule then does for the stored one too.
+TEST_F(EditorModelLoad, FocusTimeKeepsItsTimes) {
+    auto init = timed("f1", warsaw("2026-03-02T14:00:00"), warsaw("2026-03-02T14:10:00"));
+    init.eventType = text("focusTime");
+    auto stored = modelFor(storeEvent(init, false));
+    auto fresh = newModel(warsaw("2026-03-02T14:00:00"), warsaw("2026-03-02T14:10:00"), false,
+                          EventEditorEventType::focusTime);
+    fresh->load();
+    for (EventEditorModel* model : {stored.get(), fresh.get()}) {
+        const bool isStored = model == stored.get();
+        const char* which = isStored ? "stored" : "new";
+        EXPECT_FALSE(model->isAllDay()) << which;
+        EXPECT_EQ(model->startDate(), warsaw("2026-03-02T14:00:00")) << which;
+        EXPECT_EQ(model->endDate(), warsaw("2026-03-02T14:10:00")) << which;
+        EXPECT_EQ(model->previousTimedDuration(), isStored ? 3600.0 : 900.0) << which;
+        model->applyFocusTimeSchedule(false);
+        EXPECT_EQ(model->startDate(), warsaw("2026-03-02T14:00:00")) << which;
+        EXPECT_EQ(model->endDate(), warsaw("2026-03-02T14:10:00")) << which;
+        EXPECT_EQ(model->previousTimedDuration(), 900.0) << which;
+    }
+}
+
+// A new focus-time or out-of-office item takes its kind's shape on load, as
+// the kind switch would give it, with the status calendar of the form's
+// calendar, so it shows its calendar and can be saved at once.
+TEST_F(EditorModelLoad, NewStatusItemsTakeTheirShapeAndStatusCalendar) {
+    auto other = insertCalendar("other", "b@x", "Other");
+    other->setIsPrimary(true);
+    mainContext->save();
+    extraCalendars = {other};
+    workspaceDomains.insert(text("b@x"), text("y.example"));
+    m_defaults->set(text("defaultCalendarID"), text("other"));
+    struct Case {
+        EventEditorEventType kind;
+        const char* start;
+        const char* end;
+        const char* visibility;
+    };
+    const Case cases[] = {
+        {EventEditorEventType::focusTime, "2026-03-02T10:00:00", "2026-03-02T11:00:00", "default"},
+        {EventEditorEventType::outOfOffice, "2026-03-02T00:00:00", "2026-03-03T00:00:00", "public"},
+    };
+    for (const auto& c : cases) {
+        auto model = newModel(warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"), false, c.kind,
+                              text("Away"));
+        model->load();
+        const std::string which = c.visibility;
+        ASSERT_EQ(model->statusCalendars().size(), 2);
+        EXPECT_EQ(model->selectedStatusCalendarID(), other->id()) << which;
+        EXPECT_FALSE(model->isSaveDisabled()) << which;
+        EXPECT_EQ(model->startDate(), warsaw(c.start)) << which;
+        EXPECT_EQ(model->endDate(), warsaw(c.end)) << which;
+        EXPECT_FALSE(model->isAllDay()) << which;
+        EXPECT_FALSE(model->outOfOfficeUsesTime()) << which;
+        EXPECT_EQ(model->visibility(), text(c.visibility)) << which;
+    }
+}
+
 TEST_F(EditorModelLoad, AnOccurrenceWithoutStoredMasterTakesTheFetchedRule) {
     for (bool editedMeanwhile : {false, true}) {
         const std::string series = editedMeanwhile ? "s2" : "s1";

@@ -250,6 +250,57 @@ TEST_F(EditorSheet, MovingTheStartKeepsTheLengthOnlyWhileTheDateFormShows) {
     }
 }
 
+// The status and working-location forms carry day pickers next to their
+// time pickers; filling the hidden ones writes nothing back, so a set time
+// is not turned into a whole day, neither on a stored event nor on a new
+// item once its form is opened.
+TEST_F(EditorSheet, StatusFormsShowTheSetTimes) {
+    struct Case {
+        const char* name;
+        const char* type;
+        bool existing;
+        const char* start;
+        const char* end;
+    };
+    const Case cases[] = {
+        {"stored focus time", "focusTime", true, "2026-03-02T14:00:00", "2026-03-02T14:10:00"},
+        {"new focus time", "focusTime", false, "2026-03-02T14:00:00", "2026-03-02T14:10:00"},
+        {"stored working location", "workingLocation", true, "2026-03-02T09:00:00", "2026-03-02T17:00:00"},
+    };
+    // The pickers run in UTC and show the device zone's (Warsaw's) reading.
+    const auto shownAs = [](const char* local) {
+        const QDateTime reading = QDateTime::fromString(text(local), Qt::ISODate);
+        return QDateTime(reading.date(), reading.time(), Qt::UTC);
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<EventEditorModel> model;
+        if (c.existing) {
+            auto init = timed(c.name, warsaw(c.start), warsaw(c.end));
+            init.eventType = text(c.type);
+            model = editorOf(storeEvent(init, false));
+        } else {
+            model = newModel(warsaw(c.start), warsaw(c.end), false, EventEditorEventType::focusTime);
+        }
+        auto sheet = open(std::move(model));
+        EXPECT_EQ(sheet->model().startDate(), warsaw(c.start)) << c.name;
+        EXPECT_EQ(sheet->model().endDate(), warsaw(c.end)) << c.name;
+        if (!c.existing) shown<QPushButton>(*sheet, "editorDateSummaryRow")->click();
+        auto* start = shown<QDateTimeEdit>(*sheet, "editorStartDateTime");
+        auto* end = shown<QDateTimeEdit>(*sheet, "editorEndDateTime");
+        ASSERT_TRUE(start && end) << c.name;
+        EXPECT_EQ(start->dateTime(), shownAs(c.start)) << c.name;
+        EXPECT_EQ(end->dateTime(), shownAs(c.end)) << c.name;
+        EXPECT_EQ(sheet->model().startDate(), warsaw(c.start)) << c.name << " after opening the form";
+        EXPECT_EQ(sheet->model().endDate(), warsaw(c.end)) << c.name << " after opening the form";
+    }
+
+    auto away = open(newModel(warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"), false,
+                              EventEditorEventType::outOfOffice));
+    EXPECT_EQ(shown<QPushButton>(*away, "editorDateSummaryRow")->text().section(QLatin1Char('\n'), 0, 0),
+              text("Monday, March 2"))
+        << "a new out-of-office item is one whole day";
+}
+
 TEST_F(EditorSheet, ZoneChangesKeepTheWallClockTime) {
     auto sheet = open(editorOf(storeTimed("e1", "2026-03-02T10:00:00", "2026-03-02T11:00:00")));
     ASSERT_FALSE(sheet->model().usesSingleTimeZone());
