@@ -16,15 +16,18 @@
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuGoogleAPI/FreeBusyService.h"
+#include "OrvuGoogleAPI/GoogleDirectoryService.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
 #include "OrvuUI/Theme/ThemeEnvironment.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/Contacts/DirectoryRoomCache.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
 #include "orvu_Calendar/MainWindow/BlockSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
+#include "orvu_Calendar/MainWindow/EditorSheetSections.h"
 #include "orvu_Calendar/MainWindow/CalendarColumn.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
@@ -301,6 +304,7 @@ void MainWindow::makeEventActions() {
         model.clock = m_env.clock;
         model.defaults = m_env.defaults;
         model.notificationCenter = m_notifications;
+        model.rooms = roomCache();
         model.workspaceDomains = [this] {
             QMap<QString, QString> domains;
             if (m_env.accounts && m_env.isWorkspaceAccount)
@@ -312,6 +316,17 @@ void MainWindow::makeEventActions() {
         return model;
     };
     editor.theme = [this] { return m_theme->theme(); };
+    EditorSheetSectionServices sections;
+    sections.theme = editor.theme;
+    sections.clock = m_env.clock;
+    sections.defaults = m_env.defaults;
+    sections.context = m_store.mainContext.get();
+    sections.rooms = roomCache();
+    sections.availabilityLoader = MainWindowAvailability::popoverLoader(availabilitySources());
+    if (m_env.defaults)
+        sections.meetingAccounts = std::make_shared<MeetingAccountLinks::DefaultsMaps>(m_env.defaults);
+    sections.openSettings = [this] { m_notifications->post(AppCommandNames::openSettings); };
+    editor.factories = editorSectionFactories(std::move(sections));
     if (m_env.syncManager)
         editor.performTaskSync = [sync = m_env.syncManager] { return sync->requestSync(); };
     m_editorSheet = new EditorSheetPresenter(*m_model, std::move(editor), this);
@@ -454,15 +469,7 @@ void MainWindow::buildCalendar() {
     }
     refreshSyncState();
 
-    MainWindowAvailability::Sources availability;
-    availability.model = m_model.get();
-    availability.context = m_store.mainContext;
-    availability.accounts = m_env.accounts;
-    availability.freeBusy = [self = QPointer<MainWindow>(this)]() -> std::shared_ptr<const FreeBusyService> {
-        return self ? self->freeBusyService() : nullptr;
-    };
-    availability.clock = m_env.clock;
-    availability.demo = m_env.demoModeActive;
+    const MainWindowAvailability::Sources availability = availabilitySources();
     OverlayDialogs::Dependencies overlays{m_model.get(), m_notifications, m_env.calendar, {}};
     overlays.availability.search = MainWindowAvailability::sheetSearch(availability);
     overlays.availability.clock = m_env.clock;
@@ -529,6 +536,36 @@ EventDetailCardEnvironment MainWindow::detailCardEnvironment() {
 void MainWindow::setEventCardFactory(EventCardFactory factory) {
     m_cardFactory = std::move(factory);
     if (m_popovers) m_popovers->setEventCardFactory(m_cardFactory);
+}
+
+MainWindowAvailability::Sources MainWindow::availabilitySources() {
+    MainWindowAvailability::Sources availability;
+    availability.model = m_model.get();
+    availability.context = m_store.mainContext;
+    availability.accounts = m_env.accounts;
+    availability.freeBusy = [self = QPointer<MainWindow>(this)]() -> std::shared_ptr<const FreeBusyService> {
+        return self ? self->freeBusyService() : nullptr;
+    };
+    availability.clock = m_env.clock;
+    availability.demo = m_env.demoModeActive;
+    return availability;
+}
+
+std::shared_ptr<DirectoryRoomCache> MainWindow::roomCache() {
+    if (m_rooms || !m_env.defaults) return m_rooms;
+    // Each account's directory client goes over the repository of the moment.
+    auto directory = [self = QPointer<MainWindow>(this)](
+                         const QString& account) -> std::shared_ptr<GoogleDirectoryService> {
+        const auto repository = self && self->m_model ? self->m_model->repository() : nullptr;
+        if (!repository) return nullptr;
+        GoogleRestRequester::Environment google;
+        google.clock = self->m_env.clock;
+        return std::make_shared<GoogleDirectoryService>(account, repository->tokenProvider(),
+                                                        makeNetworkTransport(nullptr, self->m_env.clock),
+                                                        GoogleRequestTimeoutPolicy::foreground, google);
+    };
+    m_rooms = std::make_shared<DirectoryRoomCache>(m_env.defaults, m_env.clock, std::move(directory));
+    return m_rooms;
 }
 
 std::shared_ptr<const FreeBusyService> MainWindow::freeBusyService() {

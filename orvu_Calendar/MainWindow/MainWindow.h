@@ -14,6 +14,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/MainWindow/MainWindowAvailability.h"
 
 class QLabel;
 class QPushButton;
@@ -29,6 +30,7 @@ class CalendarSidebarArea;
 class CalendarSnapshotRefresh;
 class CalendarStatusOverlay;
 class DebugPerformanceSignpostModifier;
+class DirectoryRoomCache;
 class DraftGhostReveal;
 class EventActionWiring;
 class EventConfirmationDialogs;
@@ -226,6 +228,10 @@ private:
     EventDetailCardEnvironment detailCardEnvironment();
     void makeStartup();
     void makeEventActions();
+    // Where the window's availability views find busy time.
+    MainWindowAvailability::Sources availabilitySources();
+    // The room directory of the editor's guest field, one per window (none without defaults).
+    std::shared_ptr<DirectoryRoomCache> roomCache();
     void refreshSyncState();
     void navigate(int steps);
     void syncNow();
@@ -268,6 +274,7 @@ private:
     std::shared_ptr<HttpTransport> m_placeTransport;  // the place cards' geocoding, made on first use
     std::shared_ptr<const FreeBusyService> m_freeBusy;
     std::weak_ptr<CalendarRepository> m_freeBusyRepository;
+    std::shared_ptr<DirectoryRoomCache> m_rooms;
     MainWindowDateHeader* m_dateHeader = nullptr;  // in the calendar column
     MainWindowToolbar* m_toolbar = nullptr;
     MainWindowToolbarBridge* m_toolbarBridge = nullptr;
