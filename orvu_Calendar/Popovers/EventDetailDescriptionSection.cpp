@@ -1,5 +1,6 @@
 #include "orvu_Calendar/Popovers/EventDetailDescriptionSection.h"
 
+#include <QtCore/QHashFunctions>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
@@ -97,6 +98,8 @@ EventDescriptionContentView::EventDescriptionContentView(const QString& descript
     m_text->document()->setDefaultStyleSheet(
         QStringLiteral("a { color: %1; }").arg(theme.palette.accent.name(QColor::HexRgb)));
     m_text->setHtml(m_html);
+    m_measured = m_text->document()->clone(this);
+    m_textKey = qHash(m_html);
     connect(m_text, &EventDescriptionTextView::linkActivated, this,
             &EventDescriptionContentView::linkActivated);
 
@@ -127,8 +130,9 @@ bool EventDescriptionContentView::isCut() const {
 EventDescriptionContentView::Heights EventDescriptionContentView::measure(int textWidth) const {
     textWidth = std::max(1, textWidth);
     // Laying out a long text is the costly part: measure each width once.
-    if (textWidth == m_layoutWidth) return m_layoutHeights;
-    QTextDocument* document = m_text->document();
+    for (const MeasuredWidth& known : m_widths)
+        if (known.width == textWidth && known.textKey == m_textKey) return known.heights;
+    QTextDocument* document = m_measured;
     document->setTextWidth(textWidth);
     Heights heights;
     heights.full = document->size().height();
@@ -146,8 +150,8 @@ EventDescriptionContentView::Heights EventDescriptionContentView::measure(int te
             }
         }
     }
-    m_layoutWidth = textWidth;
-    m_layoutHeights = heights;
+    m_widths[size_t(m_nextWidth)] = {textWidth, m_textKey, heights};
+    m_nextWidth = (m_nextWidth + 1) % kMeasuredWidths;
     return heights;
 }
 

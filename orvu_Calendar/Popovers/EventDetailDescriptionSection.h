@@ -3,11 +3,13 @@
 #include <QtCore/QUrl>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QWidget>
+#include <array>
 #include <functional>
 
 #include "OrvuUI/Theme/AppTheme.h"
 
 class QPushButton;
+class QTextDocument;
 
 namespace orvu {
 
@@ -69,6 +71,15 @@ private:
         double collapsed = 0;
         int lines = 0;
     };
+    // A measured width of this text. Layouts ask for a few widths in turn
+    // (with and without the scroll bar, the row's own passes), so a few are
+    // kept, the oldest replaced first.
+    struct MeasuredWidth {
+        int width = -1;
+        size_t textKey = 0;
+        Heights heights;
+    };
+    static constexpr int kMeasuredWidths = 4;
     Heights measure(int textWidth) const;
     void relayout(int width);
     int textHeight(const Heights& heights) const;
@@ -83,8 +94,12 @@ private:
     double m_collapsedHeight = 0;
     int m_lineCount = 0;
     int m_measuredWidth = -1;
-    mutable int m_layoutWidth = -1;
-    mutable Heights m_layoutHeights;
+    // A copy of the shown text, laid out only to measure it: measuring at a
+    // width the view does not have leaves the shown text's layout alone.
+    QTextDocument* m_measured = nullptr;
+    size_t m_textKey = 0;
+    mutable std::array<MeasuredWidth, kMeasuredWidths> m_widths;
+    mutable int m_nextWidth = 0;
 };
 
 }  // namespace orvu
