@@ -4,6 +4,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <algorithm>
+#include <utility>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/ConferenceOpenURL.h"
@@ -118,7 +119,7 @@ void EventDetailContentColumn::setEvent(std::shared_ptr<Event> event) {
 void EventDetailContentColumn::setCalendarContext(std::optional<EventDetailCalendarContext> context) {
     if (context == m_inputs.calendarContext) return;
     m_inputs.calendarContext = std::move(context);
-    rebuild();
+    rebuild(Sections::keepFactFree);
 }
 
 void EventDetailContentColumn::setTheme(const AppTheme& theme) {
@@ -153,14 +154,38 @@ void EventDetailContentColumn::openIfAllowed(const QUrl& url) const {
     if (acceptsLink(url) && m_inputs.openLink) m_inputs.openLink(url);
 }
 
-void EventDetailContentColumn::rebuild() {
+void EventDetailContentColumn::rebuild(Sections sections) {
+    // Laying out a long description again is the costly part of a rebuild.
+    QWidget* keptGuests = nullptr;
+    QWidget* keptDescription = nullptr;
     while (QLayoutItem* item = m_layout->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
+            const QString name = widget->objectName();
+            if (sections == Sections::keepFactFree && name == u"eventDetailGuestsSection" && !keptGuests) {
+                keptGuests = widget;
+            } else if (sections == Sections::keepFactFree && name == u"eventDetailDescriptionSection" &&
+                       !keptDescription) {
+                keptDescription = widget;
+            } else {
+                widget->hide();
+                widget->deleteLater();
+            }
         }
         delete item;
     }
+    // Any kept section the rows below do not take back goes as the others do.
+    auto reuse = [this](QWidget*& kept) {
+        QWidget* widget = std::exchange(kept, nullptr);
+        if (widget) m_layout->addWidget(widget);
+        return widget != nullptr;
+    };
+    auto dropKept = [&] {
+        for (QWidget* widget : {keptGuests, keptDescription})
+            if (widget) {
+                widget->hide();
+                widget->deleteLater();
+            }
+    };
     const AppTheme& theme = m_inputs.theme;
     const QColor primary = theme.palette.textPrimary;
     const QColor secondary = theme.palette.textSecondary;
@@ -191,6 +216,7 @@ void EventDetailContentColumn::rebuild() {
     };
 
     if (!m_inputs.event) {
+        dropKept();
         Q_EMIT contentSizeChanged();
         return;
     }
@@ -336,15 +362,17 @@ void EventDetailContentColumn::rebuild() {
     const QList<EventAttendee> attendees = event.attendees();
     if (!attendees.isEmpty()) {
         addDivider();
-        auto* guests = new EventDetailGuestsSection(attendees, theme, m_inputs.photoSources,
-                                                    m_showsAttendeeDetails, m_showsAllAttendees, this);
-        connect(guests, &EventDetailGuestsSection::flagsChanged, this, [this, guests] {
-            m_showsAttendeeDetails = guests->showsDetails();
-            m_showsAllAttendees = guests->showsAll();
-            Q_EMIT contentSizeChanged();
-        });
-        add(rowStack(icon(QStringLiteral("person.2")), guests, Qt::AlignTop, this),
-            "eventDetailGuestsSection", 8);
+        if (!reuse(keptGuests)) {
+            auto* guests = new EventDetailGuestsSection(attendees, theme, m_inputs.photoSources,
+                                                        m_showsAttendeeDetails, m_showsAllAttendees, this);
+            connect(guests, &EventDetailGuestsSection::flagsChanged, this, [this, guests] {
+                m_showsAttendeeDetails = guests->showsDetails();
+                m_showsAllAttendees = guests->showsAll();
+                Q_EMIT contentSizeChanged();
+            });
+            add(rowStack(icon(QStringLiteral("person.2")), guests, Qt::AlignTop, this),
+                "eventDetailGuestsSection", 8);
+        }
     }
 
     // 11. Meeting.
@@ -396,30 +424,32 @@ void EventDetailContentColumn::rebuild() {
     // 13. Description, with its summary above it.
     if (const auto description = event.eventDescription(); description && !description->isEmpty()) {
         addDivider();
-        const double gutter = iconGutterWidth(theme.typography);
-        // The refresh's copy only while it has the description shown here.
-        const Event& summarised =
-            m_summaryEvent && m_summaryEvent->eventDescription() == description ? *m_summaryEvent : event;
-        QWidget* summary = m_inputs.context ? new EventDescriptionTLDRSection(
-                                                  summarised, m_inputs.isLoadingDescriptionSummary, gutter,
-                                                  false, theme, m_inputs.clock, this)
-                                            : nullptr;
-        if (summary && summary->isHidden()) {
-            delete summary;
-            summary = nullptr;
+        if (!reuse(keptDescription)) {
+            const double gutter = iconGutterWidth(theme.typography);
+            // The refresh's copy only while it has the description shown here.
+            const Event& summarised =
+                m_summaryEvent && m_summaryEvent->eventDescription() == description ? *m_summaryEvent : event;
+            QWidget* summary = m_inputs.context ? new EventDescriptionTLDRSection(
+                                                      summarised, m_inputs.isLoadingDescriptionSummary,
+                                                      gutter, false, theme, m_inputs.clock, this)
+                                                : nullptr;
+            if (summary && summary->isHidden()) {
+                delete summary;
+                summary = nullptr;
+            }
+            auto* content = new EventDescriptionContentView(
+                *description, theme, [this](const QUrl& url) { return acceptsLink(url); },
+                m_descriptionExpanded, this);
+            connect(content, &EventDescriptionContentView::linkActivated, this,
+                    [this](const QUrl& url) { openIfAllowed(url); });
+            connect(content, &EventDescriptionContentView::expandedChanged, this, [this](bool expanded) {
+                m_descriptionExpanded = expanded;
+                Q_EMIT contentSizeChanged();
+            });
+            QWidget* row = padded(
+                rowStack(icon(QStringLiteral("text.alignleft")), content, Qt::AlignTop, this), 6, this);
+            add(stackOf({summary, row}, 0), "eventDetailDescriptionSection", 0);
         }
-        auto* content = new EventDescriptionContentView(
-            *description, theme, [this](const QUrl& url) { return acceptsLink(url); }, m_descriptionExpanded,
-            this);
-        connect(content, &EventDescriptionContentView::linkActivated, this,
-                [this](const QUrl& url) { openIfAllowed(url); });
-        connect(content, &EventDescriptionContentView::expandedChanged, this, [this](bool expanded) {
-            m_descriptionExpanded = expanded;
-            Q_EMIT contentSizeChanged();
-        });
-        QWidget* row =
-            padded(rowStack(icon(QStringLiteral("text.alignleft")), content, Qt::AlignTop, this), 6, this);
-        add(stackOf({summary, row}, 0), "eventDetailDescriptionSection", 0);
     }
 
     // 14. Reminders, soonest first.
@@ -438,6 +468,7 @@ void EventDetailContentColumn::rebuild() {
             "eventDetailRemindersSection", 6);
     }
 
+    dropKept();
     m_layout->addStretch(0);
     Q_EMIT contentSizeChanged();
 }

@@ -106,7 +106,10 @@ Q_SIGNALS:
     void contentSizeChanged();  // the card re-measures its scroll area
 
 private:
-    void rebuild();
+    // Sections that read nothing of the calendar facts (the guests, the
+    // description): kept as they are when only the facts changed.
+    enum class Sections { rebuildAll, keepFactFree };
+    void rebuild(Sections sections = Sections::rebuildAll);
     void refreshSummary();
     void openIfAllowed(const QUrl& url) const;
     bool acceptsLink(const QUrl& url) const;

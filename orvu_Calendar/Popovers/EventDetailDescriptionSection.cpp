@@ -1,9 +1,12 @@
 #include "orvu_Calendar/Popovers/EventDetailDescriptionSection.h"
 
+#include <QtCore/QHashFunctions>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
+#include <QtGui/QTextFrame>
 #include <QtGui/QTextLayout>
+#include <QtGui/QTextList>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 #include <cmath>
@@ -97,6 +100,8 @@ EventDescriptionContentView::EventDescriptionContentView(const QString& descript
     m_text->document()->setDefaultStyleSheet(
         QStringLiteral("a { color: %1; }").arg(theme.palette.accent.name(QColor::HexRgb)));
     m_text->setHtml(m_html);
+    m_measured = m_text->document()->clone(this);
+    m_textKey = qHash(m_html);
     connect(m_text, &EventDescriptionTextView::linkActivated, this,
             &EventDescriptionContentView::linkActivated);
 
@@ -121,16 +126,38 @@ void EventDescriptionContentView::setExpanded(bool expanded) {
 }
 
 bool EventDescriptionContentView::isCut() const {
-    return m_fullHeight - m_collapsedHeight > 1;
+    return m_isCut;
 }
 
-EventDescriptionContentView::Heights EventDescriptionContentView::measure(int textWidth) const {
+EventDescriptionContentView::Heights EventDescriptionContentView::measure(int textWidth, bool whole) const {
     textWidth = std::max(1, textWidth);
+    whole = whole || m_isExpanded;
     // Laying out a long text is the costly part: measure each width once.
-    if (textWidth == m_layoutWidth) return m_layoutHeights;
-    QTextDocument* document = m_text->document();
+    for (const MeasuredWidth& known : m_widths)
+        if (known.width == textWidth && known.textKey == m_textKey && (known.heights.isWhole || !whole))
+            return known.heights;
+    ++m_measureCount;
+    std::optional<Heights> heights = whole ? std::nullopt : measureSixLines(textWidth);
+    if (!heights) heights = measureWhole(textWidth);
+    MeasuredWidth* slot = nullptr;
+    for (MeasuredWidth& known : m_widths)
+        if (known.width == textWidth && known.textKey == m_textKey) slot = &known;
+    if (!slot) {
+        slot = &m_widths[size_t(m_nextWidth)];
+        m_nextWidth = (m_nextWidth + 1) % kMeasuredWidths;
+    }
+    // The six lines measured alone are the whole layout's six lines.
+    Q_ASSERT(slot->width != textWidth || slot->heights.isWhole == heights->isWhole ||
+             std::abs(slot->heights.collapsed - heights->collapsed) < 0.01);
+    *slot = {textWidth, m_textKey, *heights};
+    return *heights;
+}
+
+EventDescriptionContentView::Heights EventDescriptionContentView::measureWhole(int textWidth) const {
+    QTextDocument* document = m_measured;
     document->setTextWidth(textWidth);
     Heights heights;
+    heights.isWhole = true;
     heights.full = document->size().height();
     heights.collapsed = heights.full;
     QAbstractTextDocumentLayout* layout = document->documentLayout();
@@ -146,19 +173,58 @@ EventDescriptionContentView::Heights EventDescriptionContentView::measure(int te
             }
         }
     }
-    m_layoutWidth = textWidth;
-    m_layoutHeights = heights;
+    return heights;
+}
+
+// Our text is one block (its line breaks are line separators): its first
+// seven lines are laid out as the document lays them out, without the rest.
+// None when there are not seven lines, or the text is not one plain block:
+// then the whole layout decides.
+std::optional<EventDescriptionContentView::Heights> EventDescriptionContentView::measureSixLines(
+    int textWidth) const {
+    const QTextDocument* document = m_measured;
+    const QTextBlock block = document->begin();
+    if (document->blockCount() != 1 || !block.isValid() || block.textList()) return std::nullopt;
+    const QTextBlockFormat format = block.blockFormat();
+    const QTextFrameFormat frame = document->rootFrame()->frameFormat();
+    if (format.topMargin() != 0 || format.leftMargin() != 0 || format.rightMargin() != 0 ||
+        format.textIndent() != 0 || format.indent() != 0 ||
+        format.lineHeightType() != QTextBlockFormat::SingleHeight || format.nonBreakableLines() ||
+        frame.margin() != 0 || frame.padding() != 0 || frame.border() != 0)
+        return std::nullopt;
+    QTextLayout lines(block.text(), document->defaultFont());
+    QTextOption option = document->defaultTextOption();
+    option.setTextDirection(block.textDirection());
+    lines.setTextOption(option);
+    lines.setFormats(block.textFormats());
+    lines.beginLayout();
+    int y = 0;  // in 64ths of a pixel, as the document's layout steps its lines
+    double collapsed = 0;
+    int count = 0;
+    while (count <= kCollapsedLineCount) {
+        QTextLine line = lines.createLine();
+        if (!line.isValid()) break;
+        line.setLeadingIncluded(true);
+        line.setLineWidth(textWidth);
+        line.setPosition(QPointF(0, y / 64.0));
+        ++count;
+        if (count == kCollapsedLineCount) collapsed = y / 64.0 + line.height();
+        y += int(std::lround(line.height() * 64));
+    }
+    lines.endLayout();
+    if (count <= kCollapsedLineCount) return std::nullopt;
+    Heights heights;
+    heights.collapsed = collapsed;
     return heights;
 }
 
 int EventDescriptionContentView::textHeight(const Heights& heights) const {
-    const bool cut = heights.full - heights.collapsed > 1;
-    return ceilToInt(m_isExpanded || !cut ? heights.full : heights.collapsed);
+    return ceilToInt(m_isExpanded || !heights.isCut() ? heights.full : heights.collapsed);
 }
 
 int EventDescriptionContentView::heightForWidth(int width) const {
     const Heights heights = measure(width);
-    const bool showsToggle = m_isExpanded || heights.full - heights.collapsed > 1;
+    const bool showsToggle = m_isExpanded || heights.isCut();
     const int height = textHeight(heights);
     return showsToggle ? height + kToggleSpacing + m_toggle->sizeHint().height() : height;
 }
@@ -177,12 +243,10 @@ void EventDescriptionContentView::relayout(int width) {
     if (width <= 0) width = 240;
     const Heights heights = measure(width);
     m_measuredWidth = width;
-    m_fullHeight = heights.full;
-    m_collapsedHeight = heights.collapsed;
-    m_lineCount = heights.lines;
+    const bool cut = heights.isCut();
+    m_isCut = cut;
     const int height = textHeight(heights);
     m_shownHeight = height;
-    const bool cut = heights.full - heights.collapsed > 1;
     m_text->setGeometry(0, 0, width, height);
     m_text->verticalScrollBar()->setValue(0);
     const bool showsToggle = m_isExpanded || cut;

@@ -3,11 +3,14 @@
 #include <QtCore/QUrl>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QWidget>
+#include <array>
 #include <functional>
+#include <optional>
 
 #include "OrvuUI/Theme/AppTheme.h"
 
 class QPushButton;
+class QTextDocument;
 
 namespace orvu {
 
@@ -44,10 +47,13 @@ public:
     void setExpanded(bool expanded);
     // The full text is longer than the six shown lines.
     bool isCut() const;
-    // The laid-out lines of the whole text at the present width.
-    int lineCount() const { return m_lineCount; }
-    double fullHeight() const { return m_fullHeight; }
+    // The laid-out lines of the whole text at the present width (laid out
+    // when asked: a clamped text lays out only the lines it shows).
+    int lineCount() const { return measure(m_measuredWidth, true).lines; }
+    double fullHeight() const { return measure(m_measuredWidth, true).full; }
     double shownHeight() const { return m_shownHeight; }
+    // How many times the text was laid out to be measured.
+    int measureCount() const { return m_measureCount; }
     // The rich text handed to the text view.
     QString renderedHtml() const { return m_html; }
     EventDescriptionTextView* textView() const { return m_text; }
@@ -64,12 +70,29 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // `full` and `lines` are only known when `isWhole`; otherwise the text
+    // runs past the six lines and `collapsed` is theirs.
     struct Heights {
         double full = 0;
         double collapsed = 0;
         int lines = 0;
+        bool isWhole = false;
+        bool isCut() const { return !isWhole || full - collapsed > 1; }
     };
-    Heights measure(int textWidth) const;
+    // A measured width of this text. Layouts ask for a few widths in turn
+    // (with and without the scroll bar, the row's own passes), so a few are
+    // kept, the oldest replaced first.
+    struct MeasuredWidth {
+        int width = -1;
+        size_t textKey = 0;
+        Heights heights;
+    };
+    static constexpr int kMeasuredWidths = 4;
+    // The heights at `textWidth`; the whole text is laid out only when
+    // `whole` asks for it or the text is shown expanded.
+    Heights measure(int textWidth, bool whole = false) const;
+    Heights measureWhole(int textWidth) const;
+    std::optional<Heights> measureSixLines(int textWidth) const;
     void relayout(int width);
     int textHeight(const Heights& heights) const;
 
@@ -78,13 +101,16 @@ private:
     bool m_isExpanded = false;
     EventDescriptionTextView* m_text = nullptr;
     QPushButton* m_toggle = nullptr;
-    double m_fullHeight = 0;
     double m_shownHeight = 0;
-    double m_collapsedHeight = 0;
-    int m_lineCount = 0;
+    bool m_isCut = false;
     int m_measuredWidth = -1;
-    mutable int m_layoutWidth = -1;
-    mutable Heights m_layoutHeights;
+    // A copy of the shown text, laid out only to measure it: measuring at a
+    // width the view does not have leaves the shown text's layout alone.
+    QTextDocument* m_measured = nullptr;
+    size_t m_textKey = 0;
+    mutable std::array<MeasuredWidth, kMeasuredWidths> m_widths;
+    mutable int m_nextWidth = 0;
+    mutable int m_measureCount = 0;
 };
 
 }  // namespace orvu

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QPointer>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QPushButton>
 
@@ -69,6 +70,51 @@ TEST_F(EventDetailDescriptionSectionTest, SixLinesShownWholeSevenClamped) {
         EXPECT_FALSE(view->isExpanded());
         EXPECT_EQ(toggle()->text(), QStringLiteral("Show more"));
     }
+}
+
+// Each width is laid out once: layouts ask for a few widths in turn, and a
+// width asked again is not laid out again; a new width is.
+TEST_F(EventDetailDescriptionSectionTest, EachWidthIsMeasuredOnce) {
+    auto* view = showDescription(QStringLiteral("word ").repeated(400));
+    ASSERT_NE(view, nullptr);
+    const int shownHeight = view->heightForWidth(200);
+    const int before = view->measureCount();
+    EXPECT_EQ(view->heightForWidth(200), shownHeight);
+    EXPECT_EQ(view->measureCount(), before);
+    const int wider = view->heightForWidth(260);
+    EXPECT_EQ(view->measureCount(), before + 1);
+    EXPECT_EQ(view->heightForWidth(200), shownHeight);
+    EXPECT_EQ(view->heightForWidth(260), wider);
+    EXPECT_EQ(view->measureCount(), before + 1);
+}
+
+// The calendar facts change rows that show them; the description (and the
+// guests) read nothing of them and are kept as laid out.
+TEST_F(EventDetailDescriptionSectionTest, CalendarFactsKeepTheDescriptionAsLaidOut) {
+    auto event = makeEvent();
+    event->setEventDescription(lines(12));
+    event->setAttendees({EventAttendee(QStringLiteral("ann@example.com"), std::nullopt, QStringLiteral("Ann"),
+                                       QStringLiteral("accepted"), false, false, false, false)});
+    show(event);
+    QPointer<QWidget> view = row("eventDetailDescription");
+    QPointer<QWidget> guests = row("eventDetailGuestsSection");
+    ASSERT_TRUE(view && guests);
+    ASSERT_NE(toggle(), nullptr);
+    toggle()->click();
+    settle();
+    column().setCalendarContext(EventDetailCalendarContext{QStringLiteral("Work"),
+                                                           QStringLiteral("me@example.com"),
+                                                           QStringLiteral("owner"),
+                                                           {QStringLiteral("Home")},
+                                                           {}});
+    settle();
+    EXPECT_NE(row("eventDetailBlockedOnRow"), nullptr);
+    EXPECT_EQ(row("eventDetailDescription"), view.data());
+    EXPECT_EQ(row("eventDetailGuestsSection"), guests.data());
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(column().isDescriptionExpanded());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(toggle()->text(), QStringLiteral("Show less"));
 }
 
 // Other people's markup never reaches the text engine: the view gets our
