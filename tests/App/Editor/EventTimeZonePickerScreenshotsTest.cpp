@@ -13,29 +13,15 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "orvu_Calendar/Editor/EventTimeZonePicker.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "Support/Screenshots.h"
 
 namespace orvu {
 namespace {
 
-QString folder(const QTemporaryDir& temporary) {
-    const QByteArray target = qgetenv("ORVU_SCREENSHOT_DIR");
-    const QString path = target.isEmpty() ? temporary.path() : QString::fromLocal8Bit(target);
-    QDir().mkpath(path);
-    return path;
-}
-
-QImage grab(QWidget& widget, int scale) {
-    QImage image(widget.size() * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    widget.render(&image);
-    return image;
-}
-
 TEST(EventTimeZonePickerScreenshots, PickerInItsPopover) {
     TimeZone::setCurrentForTesting(TimeZone::named("Europe/Warsaw"));
     QTemporaryDir temporary;
-    const QString out = folder(temporary);
+    const QString out = test::screenshotFolder(temporary);
     const Date summer = *Date::fromIso8601(QStringLiteral("2026-07-01T12:00:00Z"));
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         const AppTheme theme =
@@ -54,7 +40,7 @@ TEST(EventTimeZonePickerScreenshots, PickerInItsPopover) {
         for (const int scale : {1, 2}) {
             const QString path =
                 out + QStringLiteral("/editor-zone-picker-%1@%2x.png").arg(suffix).arg(scale);
-            ASSERT_TRUE(grab(host, scale).save(path)) << path.toStdString();
+            ASSERT_TRUE(test::renderAtScale(host, scale).save(path)) << path.toStdString();
         }
         host.closeAs(PopoverCloseReason::program);
     }

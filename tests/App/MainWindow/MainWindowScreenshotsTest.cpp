@@ -45,6 +45,7 @@
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/Popovers/CalendarEventSource.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "Support/Screenshots.h"
 
 namespace orvu {
 namespace {
@@ -63,29 +64,14 @@ protected:
     void TearDown() override { TimeZone::setCurrentForTesting(std::nullopt); }
 };
 
-QString screenshotFolder(const QTemporaryDir& temporary) {
-    const QByteArray target = qgetenv("ORVU_SCREENSHOT_DIR");
-    const QString folder = target.isEmpty() ? temporary.path() : QString::fromLocal8Bit(target);
-    QDir().mkpath(folder);
-    return folder;
-}
-
-QImage grab(QWidget& window, int scale) {
-    QImage image(window.size() * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    window.render(&image);
-    return image;
-}
-
 TEST_F(MainWindowScreenshots, DemoWeekWindowLightAndDark) {
     QTemporaryDir temporary;
-    const QString folder = screenshotFolder(temporary);
+    const QString folder = test::screenshotFolder(temporary);
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         DemoWindow demoWindow(scheme);
         MainWindow& window = *demoWindow.window;
         for (const int scale : {1, 2}) {
-            const QImage image = grab(window, scale);
+            const QImage image = test::renderAtScale(window, scale);
             const QString name =
                 QStringLiteral("mainwindow-week-%1@%2x.png")
                     .arg(scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light"))
@@ -104,16 +90,16 @@ TEST_F(MainWindowScreenshots, DemoWeekWindowLightAndDark) {
 // availability above it when both are asked for.
 TEST_F(MainWindowScreenshots, OverlayDialogsOverTheDemoWeek) {
     QTemporaryDir temporary;
-    const QString folder = screenshotFolder(temporary);
+    const QString folder = test::screenshotFolder(temporary);
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         DemoWindow demoWindow(scheme);
         MainWindow& window = *demoWindow.window;
         const QString suffix = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
         const QPoint outsideTheCard(60, 840);
-        const QColor before = grab(window, 1).pixelColor(outsideTheCard);
+        const QColor before = test::renderAtScale(window, 1).pixelColor(outsideTheCard);
         window.model().setShowGoToDate(true);
         QApplication::processEvents();
-        const QImage goToDate = grab(window, 1);
+        const QImage goToDate = test::renderAtScale(window, 1);
         ASSERT_NE(window.overlays(), nullptr);
         EXPECT_TRUE(window.overlays()->goToDateLayer()->isVisible());
         ASSERT_TRUE(
@@ -123,7 +109,7 @@ TEST_F(MainWindowScreenshots, OverlayDialogsOverTheDemoWeek) {
             << suffix.toStdString();
         window.model().setShowAvailabilitySheet(true);
         QApplication::processEvents();
-        ASSERT_TRUE(grab(window, 1).save(
+        ASSERT_TRUE(test::renderAtScale(window, 1).save(
             folder + QStringLiteral("/mainwindow-overlay-availability-form-%1.png").arg(suffix)));
     }
 }
@@ -132,7 +118,7 @@ TEST_F(MainWindowScreenshots, OverlayDialogsOverTheDemoWeek) {
 // window with the popover window drawn where it stands on the screen.
 TEST_F(MainWindowScreenshots, EventCardOverTheDemoWeek) {
     QTemporaryDir temporary;
-    const QString folder = screenshotFolder(temporary);
+    const QString folder = test::screenshotFolder(temporary);
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         DemoWindow demoWindow(scheme);
         MainWindow& window = *demoWindow.window;
@@ -161,7 +147,7 @@ TEST_F(MainWindowScreenshots, EventCardOverTheDemoWeek) {
         const QPoint offset = card->mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0));
         const QString suffix = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
         for (const int scale : {1, 2}) {
-            QImage image = grab(window, scale);
+            QImage image = test::renderAtScale(window, scale);
             const QColor under = image.pixelColor((offset + card->rect().center()) * scale);
             {
                 QPainter painter(&image);
@@ -183,7 +169,7 @@ TEST_F(MainWindowScreenshots, EventCardOverTheDemoWeek) {
 // changes and deletes, each as the window shows it.
 TEST_F(MainWindowScreenshots, SevenConfirmationDialogs) {
     QTemporaryDir temporary;
-    const QString folder = screenshotFolder(temporary);
+    const QString folder = test::screenshotFolder(temporary);
     DemoWindow demoWindow(ColorScheme::light);
     MainWindow& window = *demoWindow.window;
     const auto events = demoWindow.context->fetch<Event>();

@@ -20,27 +20,13 @@
 #include "orvu_Calendar/Popovers/AvailabilityPopover.h"
 #include "orvu_Calendar/Popovers/AvailabilitySheet.h"
 #include "orvu_Calendar/Services/AvailabilityFinder.h"
+#include "Support/Screenshots.h"
 
 namespace orvu {
 namespace {
 
 Date at(const char* iso) {
     return *Date::fromIso8601(QString::fromLatin1(iso));
-}
-
-QString folder(const QTemporaryDir& temporary) {
-    const QByteArray target = qgetenv("ORVU_SCREENSHOT_DIR");
-    const QString path = target.isEmpty() ? temporary.path() : QString::fromLocal8Bit(target);
-    QDir().mkpath(path);
-    return path;
-}
-
-QImage grab(QWidget& widget, int scale) {
-    QImage image(widget.size() * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    widget.render(&image);
-    return image;
 }
 
 AppTheme themeFor(ColorScheme scheme) {
@@ -61,7 +47,7 @@ protected:
 };
 
 TEST_F(AvailabilityScreenshots, PopoverContentInAPlainWindow) {
-    const QString out = folder(m_temporary);
+    const QString out = test::screenshotFolder(m_temporary);
     const QList<EventAttendee> guests{
         EventAttendee("ines@example.com", std::nullopt, QStringLiteral("Ines Albrecht"), "accepted", true,
                       false, false, false),
@@ -109,13 +95,13 @@ TEST_F(AvailabilityScreenshots, PopoverContentInAPlainWindow) {
         for (const int scale : {1, 2}) {
             const QString path =
                 out + QStringLiteral("/availability-popover-%1@%2x.png").arg(suffix).arg(scale);
-            ASSERT_TRUE(grab(window, scale).save(path)) << path.toStdString();
+            ASSERT_TRUE(test::renderAtScale(window, scale).save(path)) << path.toStdString();
         }
     }
 }
 
 TEST_F(AvailabilityScreenshots, SheetWithAResultOverTheDimmedWindow) {
-    const QString out = folder(m_temporary);
+    const QString out = test::screenshotFolder(m_temporary);
     auto clock = std::make_shared<ManualClock>(at("2027-04-01T07:41:00Z"));
     AvailabilityFinder::Environment env{{}, nullptr, clock, true};
     env.localEvents = [](Date, Date) -> QCoro::Task<std::vector<AvailabilityFinder::LocalEvent>> {
@@ -156,7 +142,7 @@ TEST_F(AvailabilityScreenshots, SheetWithAResultOverTheDimmedWindow) {
         for (const int scale : {1, 2}) {
             const QString path =
                 out + QStringLiteral("/mainwindow-overlay-availability-%1@%2x.png").arg(suffix).arg(scale);
-            ASSERT_TRUE(grab(host, scale).save(path)) << path.toStdString();
+            ASSERT_TRUE(test::renderAtScale(host, scale).save(path)) << path.toStdString();
         }
     }
 }

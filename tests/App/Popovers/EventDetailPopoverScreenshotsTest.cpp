@@ -15,27 +15,13 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "orvu_Calendar/Popovers/EventDetailPopover.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "Support/Screenshots.h"
 
 namespace orvu {
 namespace {
 
 Date at(const char* iso) {
     return *Date::fromIso8601(QString::fromLatin1(iso));
-}
-
-QString folder(const QTemporaryDir& temporary) {
-    const QByteArray target = qgetenv("ORVU_SCREENSHOT_DIR");
-    const QString path = target.isEmpty() ? temporary.path() : QString::fromLocal8Bit(target);
-    QDir().mkpath(path);
-    return path;
-}
-
-QImage grab(QWidget& widget, int scale) {
-    QImage image(widget.size() * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    widget.render(&image);
-    return image;
 }
 
 EventAttendee guest(const char* email, const char* name, const char* status, bool organizer = false) {
@@ -120,7 +106,7 @@ protected:
 };
 
 TEST_F(EventDetailPopoverScreenshots, ZoomMeetingBirthdayAndInvitationInBothSchemesAtBothScales) {
-    const QString out = folder(m_temporary);
+    const QString out = test::screenshotFolder(m_temporary);
     struct Case {
         const char* name;
         std::shared_ptr<Event> event;
@@ -170,7 +156,7 @@ TEST_F(EventDetailPopoverScreenshots, ZoomMeetingBirthdayAndInvitationInBothSche
                 const QString path = out + QStringLiteral("/event-card-%1-%2@%3x.png")
                                                .arg(QString::fromLatin1(c.name), suffix)
                                                .arg(scale);
-                ASSERT_TRUE(grab(host, scale).save(path)) << path.toStdString();
+                ASSERT_TRUE(test::renderAtScale(host, scale).save(path)) << path.toStdString();
             }
             host.closeAs(PopoverCloseReason::program);
         }
