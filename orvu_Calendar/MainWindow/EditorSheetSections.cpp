@@ -10,6 +10,7 @@
 #include "orvu_Calendar/Editor/EditorLocationSection.h"
 #include "orvu_Calendar/Editor/EditorPeopleSection.h"
 #include "orvu_Calendar/Editor/EditorStatusSection.h"
+#include "orvu_Calendar/Editor/EditorWorkingLocationSection.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 
 namespace orvu {
@@ -92,6 +93,9 @@ EditorSectionFactories editorSectionFactories(EditorSheetSectionServices service
                          *section = alerts;
                          return alerts;
                      });
+    factories.insert(EditorSectionID::workingLocationPlace, [theme](EventEditorModel& model, QWidget* parent) {
+        return static_cast<QWidget*>(new EditorWorkingLocationSection(model, theme(), parent));
+    });
     factories.insert(EditorSectionID::focusTimeAutoDecline,
                      autoDecline(theme, EditorAutoDeclineSection::Kind::focusTime));
     factories.insert(EditorSectionID::outOfOfficeAutoDecline,
