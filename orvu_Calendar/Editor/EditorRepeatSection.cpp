@@ -143,7 +143,7 @@ EditorRepeatSection::EditorRepeatSection(EventEditorModel& model, AppTheme theme
     connect(&model, &EventEditorModel::changed, this, [this](Field field) {
         if (field == Field::recurrenceState) connectDraft();
         if (field == Field::recurrenceState || field == Field::selectedTimeZoneID ||
-            field == Field::startDate)
+            field == Field::selectedEventType || field == Field::startDate)
             refresh();
     });
     refresh();
@@ -188,6 +188,11 @@ void EditorRepeatSection::chooseEndDay(const QDate& day) {
 
 void EditorRepeatSection::refresh() {
     if (!m_model) return;
+    // Birthdays repeat yearly by themselves and tasks never do: the regular
+    // date form they share shows no repeat rows for them.
+    const EventEditorEventType type = m_model->selectedEventType();
+    const bool offered = type != EventEditorEventType::birthday && type != EventEditorEventType::task;
+    if (isHidden() == offered) setHidden(!offered);
     const EventEditorRecurrenceDraft& draft = m_model->recurrenceState();
     const bool custom = draft.mode() == EventEditorRecurrenceMode::custom;
     const bool repeats = draft.mode() != EventEditorRecurrenceMode::never;

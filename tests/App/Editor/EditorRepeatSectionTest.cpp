@@ -165,6 +165,18 @@ TEST_F(EditorRepeatSectionTest, WeekdayChipsToggleTheirDayAndFollowTheDraft) {
     EXPECT_TRUE(draft().rule().contains(text("BYDAY=MO,WE"))) << draft().rule().toStdString();
 }
 
+TEST_F(EditorRepeatSectionTest, BirthdaysAndTasksShowNoRepeatRows) {
+    openNew();
+    const std::pair<EventEditorEventType, bool> cases[] = {{EventEditorEventType::birthday, false},
+                                                           {EventEditorEventType::focusTime, true},
+                                                           {EventEditorEventType::task, false},
+                                                           {EventEditorEventType::event, true}};
+    for (const auto& [type, offered] : cases) {
+        model->setSelectedEventType(type);
+        EXPECT_EQ(section->isHidden(), !offered) << static_cast<int>(type);
+    }
+}
+
 TEST_F(EditorRepeatSectionTest, ChipDiameterFollowsTheTextScale) {
     const std::pair<AppTextScale, int> cases[] = {
         {AppTextScale::compact, 24}, {AppTextScale::standard, 26},   {AppTextScale::comfortable, 29},
