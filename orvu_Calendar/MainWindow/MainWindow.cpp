@@ -24,6 +24,7 @@
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/Contacts/DirectoryRoomCache.h"
+#include "orvu_Calendar/Editor/EditorRepeatSection.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
 #include "orvu_Calendar/MainWindow/BlockSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
@@ -327,6 +328,9 @@ void MainWindow::makeEventActions() {
         sections.meetingAccounts = std::make_shared<MeetingAccountLinks::DefaultsMaps>(m_env.defaults);
     sections.openSettings = [this] { m_notifications->post(AppCommandNames::openSettings); };
     editor.factories = editorSectionFactories(std::move(sections));
+    editor.repeatControls = [theme = editor.theme](EventEditorModel& model, QWidget* parent) -> QWidget* {
+        return new EditorRepeatSection(model, theme(), parent);
+    };
     if (m_env.syncManager)
         editor.performTaskSync = [sync = m_env.syncManager] { return sync->requestSync(); };
     m_editorSheet = new EditorSheetPresenter(*m_model, std::move(editor), this);
