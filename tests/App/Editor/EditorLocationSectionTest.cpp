@@ -14,7 +14,7 @@
 namespace orvu::test {
 namespace {
 
-class EditorLocationSectionTest : public EditorModelTest {
+class EditorLocationSectionTest : public EditorSectionTest<EditorLocationSection> {
 protected:
     void SetUp() override {
         EditorModelTest::SetUp();
@@ -32,19 +32,12 @@ protected:
             std::make_unique<EditorLocationSection>(*model, EditorLocationSection::Environment{{}, clock});
         section->show();
     }
-    void TearDown() override {
-        section.reset();
-        model.reset();
-        EditorModelTest::TearDown();
-    }
     void type(const char* keys) {
         QTest::keyClicks(section->findChild<QLineEdit*>(text("location-field")), text(keys));
     }
     void advanceMs(int ms) { clock->advance(std::chrono::milliseconds(ms)); }
 
     QStringList looked;
-    std::unique_ptr<EventEditorModel> model;
-    std::unique_ptr<EditorLocationSection> section;
 };
 
 TEST_F(EditorLocationSectionTest, TypedPlaceIsLookedUpOnceTypingPauses) {

@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QWidget>
 #include <memory>
 #include <vector>
 
@@ -166,6 +167,30 @@ protected:
     std::shared_ptr<CalendarRepository> shared;
     NotificationCenter::Token failureToken;
     std::vector<QVariantMap> failures;
+};
+
+// A section widget of the editor over a model the test makes; the section
+// goes before the model, and children are found by object name.
+template <typename Section>
+class EditorSectionTest : public EditorModelTest {
+protected:
+    void TearDown() override {
+        section.reset();
+        model.reset();
+        EditorModelTest::TearDown();
+    }
+
+    template <typename T = QWidget>
+    T* child(const QString& name) const {
+        return section->template findChild<T*>(name);
+    }
+    template <typename T = QWidget>
+    T* child(const char* name) const {
+        return child<T>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<EventEditorModel> model;
+    std::unique_ptr<Section> section;
 };
 
 inline QString text(const char* latin1) {

@@ -30,7 +30,7 @@ public:
     }
 };
 
-class EditorPeopleSectionTest : public EditorModelTest {
+class EditorPeopleSectionTest : public EditorSectionTest<EditorPeopleSection> {
 protected:
     void SetUp() override {
         EditorModelTest::SetUp();
@@ -56,11 +56,6 @@ protected:
         section->resize(420, 300);
         section->show();
     }
-    void TearDown() override {
-        section.reset();
-        model.reset();
-        EditorModelTest::TearDown();
-    }
 
     EditorPeopleSection::Environment sectionEnvironment() {
         EditorPeopleSection::Environment environment;
@@ -72,10 +67,6 @@ protected:
         return environment;
     }
 
-    template <typename T = QWidget>
-    T* child(const char* name) const {
-        return section->findChild<T*>(QString::fromLatin1(name));
-    }
     QList<QPushButton*> buttons(const char* name) const {
         return section->findChildren<QPushButton*>(QString::fromLatin1(name));
     }
@@ -91,8 +82,6 @@ protected:
     QString account = text("a@x");
     std::shared_ptr<AskingContacts> contacts = std::make_shared<AskingContacts>(clock);
     std::shared_ptr<DirectoryRoomCache> rooms;
-    std::unique_ptr<EventEditorModel> model;
-    std::unique_ptr<EditorPeopleSection> section;
 };
 
 TEST_F(EditorPeopleSectionTest, TwoCharactersSearchAfterTheDebounceAndOneClears) {

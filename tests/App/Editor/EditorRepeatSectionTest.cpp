@@ -15,13 +15,8 @@ namespace {
 using Mode = EventEditorRecurrenceMode;
 using EndType = EventEditorRecurrenceEndType;
 
-class EditorRepeatSectionTest : public EditorModelTest {
+class EditorRepeatSectionTest : public EditorSectionTest<EditorRepeatSection> {
 protected:
-    void TearDown() override {
-        section.reset();
-        model.reset();
-        EditorModelTest::TearDown();
-    }
 
     void openNew(EventEditorEventType type = EventEditorEventType::event) {
         model = newModel(warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"), false, type);
@@ -33,10 +28,6 @@ protected:
         section->show();
     }
 
-    template <typename T = QWidget>
-    T* child(const QString& name) const {
-        return section->findChild<T*>(name);
-    }
     bool shows(const char* name) const { return child(text(name))->isVisibleTo(section.get()); }
     void choose(const char* pickerName, const QString& label) {
         auto* picker = child<QComboBox>(text(pickerName));
@@ -48,8 +39,6 @@ protected:
     QPushButton* chip(const char* code) const { return child<QPushButton>(text("repeat-day-") + text(code)); }
     const EventEditorRecurrenceDraft& draft() const { return model->recurrenceState(); }
 
-    std::unique_ptr<EventEditorModel> model;
-    std::unique_ptr<EditorRepeatSection> section;
 };
 
 TEST_F(EditorRepeatSectionTest, EachRepeatChoiceWritesTheDraftAndShowsItsRows) {

@@ -15,7 +15,7 @@
 namespace orvu::test {
 namespace {
 
-class EditorAlertsSectionTest : public EditorModelTest {
+class EditorAlertsSectionTest : public EditorSectionTest<EditorAlertsSection> {
 protected:
     void SetUp() override {
         EditorModelTest::SetUp();
@@ -30,16 +30,7 @@ protected:
         section = std::make_unique<EditorAlertsSection>(*model, environment);
         section->show();
     }
-    void TearDown() override {
-        section.reset();
-        model.reset();
-        EditorModelTest::TearDown();
-    }
 
-    template <typename T = QWidget>
-    T* child(const char* name) const {
-        return section->findChild<T*>(QString::fromLatin1(name));
-    }
     QList<QComboBox*> pickers() const { return section->findChildren<QComboBox*>(text("alert-picker")); }
     QAction* menuItem(qint64 minutes) const {
         for (QAction* action : section->addMenu()->actions())
@@ -51,8 +42,6 @@ protected:
     bool shows(const char* name) const { return !child(name)->isHidden(); }
 
     int customRequests = 0;
-    std::unique_ptr<EventEditorModel> model;
-    std::unique_ptr<EditorAlertsSection> section;
 };
 
 TEST_F(EditorAlertsSectionTest, FiveAlertsHideAddAlertAndRemovingOneBringsItBack) {

@@ -40,7 +40,7 @@ QCoro::Task<void> signIn(std::shared_ptr<ManualClock> clock, std::shared_ptr<Mem
     maps->set(map, account, QStringLiteral("me@provider"));
 }
 
-class EditorVideoSectionTest : public EditorModelTest {
+class EditorVideoSectionTest : public EditorSectionTest<EditorVideoSection> {
 protected:
     void SetUp() override {
         EditorModelTest::SetUp();
@@ -62,16 +62,7 @@ protected:
         section = std::make_unique<EditorVideoSection>(*model, environment);
         section->show();
     }
-    void TearDown() override {
-        section.reset();
-        model.reset();
-        EditorModelTest::TearDown();
-    }
 
-    template <typename T = QWidget>
-    T* child(const char* name) const {
-        return section->findChild<T*>(QString::fromLatin1(name));
-    }
     void pick(Option option) {
         auto* picker = child<QComboBox>("conference-picker");
         const int index = picker->findData(static_cast<int>(option));
@@ -82,8 +73,6 @@ protected:
 
     std::shared_ptr<MemoryMaps> maps = std::make_shared<MemoryMaps>();
     bool fails = false;
-    std::unique_ptr<EventEditorModel> model;
-    std::unique_ptr<EditorVideoSection> section;
 };
 
 TEST_F(EditorVideoSectionTest, PickerOffersAllFiveInOrder) {

@@ -15,7 +15,7 @@ namespace {
 using Type = EventEditorWorkingLocationType;
 using Field = EventEditorModel::Field;
 
-class EditorWorkingLocationSectionTest : public EditorModelTest {
+class EditorWorkingLocationSectionTest : public EditorSectionTest<EditorWorkingLocationSection> {
 protected:
     void SetUp() override {
         EditorModelTest::SetUp();
@@ -26,16 +26,7 @@ protected:
         section->resize(420, 160);
         section->show();
     }
-    void TearDown() override {
-        section.reset();
-        model.reset();
-        EditorModelTest::TearDown();
-    }
 
-    template <typename T = QWidget>
-    T* child(const QString& name) const {
-        return section->findChild<T*>(name);
-    }
     QPushButton* button(Type type) const {
         return child<QPushButton>(EditorWorkingLocationSection::buttonName(type));
     }
@@ -57,8 +48,6 @@ protected:
         EXPECT_EQ(customName()->isVisible(), type == Type::customLocation) << name;
     }
 
-    std::unique_ptr<EventEditorModel> model;
-    std::unique_ptr<EditorWorkingLocationSection> section;
 };
 
 TEST_F(EditorWorkingLocationSectionTest, OffersTheThreeKindsInOrderUnderTheCaption) {
