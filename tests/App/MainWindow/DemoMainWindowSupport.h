@@ -27,6 +27,7 @@
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/TodayColumnFlash.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
+#include "orvu_Calendar/Popovers/AvailabilityPopover.h"
 
 namespace orvu::test {
 
@@ -131,5 +132,14 @@ struct DemoWindow {
 
     ~DemoWindow() { QApplication::setActiveWindow(nullptr); }
 };
+
+// The first suggestion of a loaded availability popover other than the
+// event's own time, or -1 when every suggestion is that time.
+inline qsizetype firstOtherSuggestion(const AvailabilityPopover& lanes) {
+    const auto& suggestions = lanes.suggestions();
+    for (std::size_t i = 0; i < suggestions.size(); ++i)
+        if (!lanes.isCurrentSlot(suggestions[i])) return qsizetype(i);
+    return -1;
+}
 
 }  // namespace orvu::test

@@ -152,9 +152,8 @@ TEST_F(EditorSheetSectionsTest, FindATimeOpensTheDemoAvailabilityAndAPickMovesTh
 
     const auto chips = lanes->suggestionChips();
     ASSERT_EQ(chips.size(), qsizetype(lanes->suggestions().size()));
-    qsizetype pick = 0;
-    while (pick < chips.size() && lanes->isCurrentSlot(lanes->suggestions()[std::size_t(pick)])) ++pick;
-    ASSERT_LT(pick, chips.size()) << "no suggestion other than the meeting's own time";
+    const qsizetype pick = test::firstOtherSuggestion(*lanes);
+    ASSERT_GE(pick, 0) << "no suggestion other than the meeting's own time";
     const auto slot = lanes->suggestions()[std::size_t(pick)];
     chips[pick]->click();
     EXPECT_EQ(sheet->model().startDate(), slot.start);

@@ -240,9 +240,8 @@ TEST_F(MainWindowPopoversDemoTest, FindATimeOnTheStandInCardShowsTheDemoFreeBusy
     // A picked slot closes the popover and moves the meeting through the window's actions.
     const auto chips = lanes->suggestionChips();
     ASSERT_EQ(chips.size(), qsizetype(lanes->suggestions().size()));
-    qsizetype pick = 0;
-    while (pick < chips.size() && lanes->isCurrentSlot(lanes->suggestions()[std::size_t(pick)])) ++pick;
-    ASSERT_LT(pick, chips.size()) << "no suggestion other than the meeting's own time";
+    const qsizetype pick = test::firstOtherSuggestion(*lanes);
+    ASSERT_GE(pick, 0) << "no suggestion other than the meeting's own time";
     const Date start = lanes->suggestions()[std::size_t(pick)].start;
     const QPointer<PopoverHost> picked(host);
     chips[pick]->click();
