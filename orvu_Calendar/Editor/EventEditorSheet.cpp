@@ -13,7 +13,6 @@
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QFrame>
-#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -346,7 +345,6 @@ void EventEditorSheet::buildHead(QVBoxLayout* layout) {
             chip->setCheckable(true);
             chip->setFlat(true);
             chip->setFont(m_options.theme.typography.fontForBaseSize(11, QFont::Medium));
-            chip->setGraphicsEffect(new QGraphicsOpacityEffect(chip));
             // Checking is the model's: a click only asks for the kind, and
             // asking for the selected one changes nothing.
             connect(chip, &QPushButton::clicked, this, [this, type, chip] {
@@ -358,7 +356,6 @@ void EventEditorSheet::buildHead(QVBoxLayout* layout) {
         }
         chips->addStretch(1);
         strip->setWidget(row);
-        strip->setFixedHeight(row->sizeHint().height());
         m_typeChips = strip;
         headLayout->addWidget(m_typeChips);
     }
@@ -415,17 +412,23 @@ void EventEditorSheet::refreshHead() {
         chip->setEnabled(!needsWorkspace);
         chip->setToolTip(needsWorkspace ? tr("Requires a Google Workspace account") : QString());
         chip->setAccessibleDescription(selected ? tr("Selected") : QString());
-        static_cast<QGraphicsOpacityEffect*>(chip->graphicsEffect())->setOpacity(needsWorkspace ? 0.45 : 1.0);
+        // A chip that needs a Workspace account is drawn at 0.45 opacity.
+        const double opacity = needsWorkspace ? 0.45 : 1.0;
+        chip->setProperty("drawnOpacity", opacity);
         const bool low = EventEditorEventTypes::isLowEmphasis(type);
         QColor fill = selected ? palette.accent : palette.textPrimary;
         if (!selected) fill.setAlphaF(low ? 0.06 : 0.12);
-        const QColor text =
-            selected ? QColor(Qt::white) : (low ? palette.textSecondary : palette.textPrimary);
+        fill.setAlphaF(fill.alphaF() * opacity);
+        QColor text = selected ? QColor(Qt::white) : (low ? palette.textSecondary : palette.textPrimary);
+        text.setAlphaF(text.alphaF() * opacity);
         chip->setStyleSheet(
             QStringLiteral("QPushButton { padding: 7px 10px; border-radius: 8px; border: none;"
                            " background: %1; color: %2; }")
                 .arg(fill.name(QColor::HexArgb), text.name(QColor::HexArgb)));
     }
+    // The strip is exactly one row of chips high.
+    if (QWidget* row = static_cast<QScrollArea*>(m_typeChips)->widget())
+        m_typeChips->setFixedHeight(row->sizeHint().height());
 }
 
 // ---- Footer ----

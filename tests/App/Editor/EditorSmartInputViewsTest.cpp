@@ -6,7 +6,6 @@
 #include <QtCore/QLocale>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -364,9 +363,7 @@ TEST_F(EditorSmartInputViews, KindChipsNeedAWorkspaceForStatusKinds) {
             lastX = chip->x();
             const bool blocked = !workspace && EventEditorEventTypes::requiresGoogleWorkspace(type);
             EXPECT_EQ(chip->isEnabled(), !blocked) << name;
-            auto* fade = qobject_cast<QGraphicsOpacityEffect*>(chip->graphicsEffect());
-            ASSERT_NE(fade, nullptr);
-            EXPECT_DOUBLE_EQ(fade->opacity(), blocked ? 0.45 : 1.0) << name;
+            EXPECT_DOUBLE_EQ(chip->property("drawnOpacity").toDouble(), blocked ? 0.45 : 1.0) << name;
             EXPECT_EQ(chip->toolTip(), blocked ? text("Requires a Google Workspace account") : QString())
                 << name;
         }
