@@ -1,7 +1,6 @@
 #include "orvu_Calendar/Editor/EventEditorSmartInputHint.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QLocale>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
@@ -25,15 +24,6 @@ using PatchField = EventEditorSmartInputPatch::Field;
 constexpr double kStatusBadgeSize = 11;
 constexpr double kHintBaseSize = 10;
 constexpr int kFrameMilliseconds = 33;
-
-Date shimmerPhaseTime() {
-    static QElapsedTimer timer = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return Date(static_cast<double>(timer.elapsed()) / 1000.0);
-}
 
 void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette colours = widget->palette();
@@ -92,7 +82,7 @@ void EditorShimmerLabel::paintEvent(QPaintEvent* event) {
         text.drawText(contentsRect(), static_cast<int>(alignment()), this->text());
     }
     QPainter painter(this);
-    IntelligenceShimmer::paint(painter, QRectF(rect()), content, shimmerPhaseTime(), true,
+    IntelligenceShimmer::paint(painter, QRectF(rect()), content, IntelligenceBadgeView::phaseTime(), true,
                                ReduceMotionSetting::off());
 }
 

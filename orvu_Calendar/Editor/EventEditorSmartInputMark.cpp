@@ -12,8 +12,9 @@ namespace {
 
 constexpr int kFrameMilliseconds = 33;
 
-// Seconds on one monotonic timer shared by every badge of the process.
-Date badgePhaseTime() {
+}  // namespace
+
+Date IntelligenceBadgeView::phaseTime() {
     static QElapsedTimer timer = [] {
         QElapsedTimer started;
         started.start();
@@ -21,8 +22,6 @@ Date badgePhaseTime() {
     }();
     return Date(static_cast<double>(timer.elapsed()) / 1000.0);
 }
-
-}  // namespace
 
 IntelligenceBadgeView::IntelligenceBadgeView(double size, bool isWorking, QWidget* parent)
     : QWidget(parent), m_badge(isWorking, size), m_frames(new QTimer(this)) {
@@ -58,7 +57,7 @@ void IntelligenceBadgeView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const double side = m_badge.layoutSide();
-    m_badge.paint(painter, QPointF((width() - side) / 2, (height() - side) / 2), badgePhaseTime(),
+    m_badge.paint(painter, QPointF((width() - side) / 2, (height() - side) / 2), phaseTime(),
                   ReduceMotionSetting::off());
 }
 

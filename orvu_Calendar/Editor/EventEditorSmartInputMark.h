@@ -18,6 +18,10 @@ class IntelligenceBadgeView : public QWidget {
 public:
     IntelligenceBadgeView(double size, bool isWorking, QWidget* parent = nullptr);
 
+    // Seconds on one monotonic timer shared by every badge and shimmer of
+    // the process: the phase their animations take.
+    static Date phaseTime();
+
     const IntelligenceBadge& badge() const { return m_badge; }
     void setWorking(bool working);
     bool isAnimating() const;
