@@ -30,9 +30,12 @@
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Editor/EditorOptionVocabularies.h"
 #include "orvu_Calendar/Editor/EditorSheetLayout.h"
 #include "orvu_Calendar/Editor/EditorZoneOptions.h"
+#include "orvu_Calendar/Editor/EventEditorSmartInputField.h"
+#include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 
 namespace orvu {
@@ -264,26 +267,39 @@ void EventEditorSheet::buildHead(QVBoxLayout* layout) {
     m_workingLocationHeading->setFont(m_options.theme.typography.fontForBaseSize(16, QFont::Medium));
     headLayout->addWidget(m_workingLocationHeading);
 
-    m_title = new QLineEdit(head);
-    m_title->setObjectName(QStringLiteral("editorTitleField"));
-    m_title->setPlaceholderText(m_model->smartInputEnabled() ? tr("Event name or a sentence") : tr("Title"));
-    m_title->setFrame(false);
-    m_title->setFont(m_options.theme.typography.fontForBaseSize(16, QFont::Medium));
-    headLayout->addWidget(m_title);
-    connect(m_title, &QLineEdit::textEdited, this, [this](const QString& text) {
+    m_smartInput = new EventEditorSmartInputField(m_options.theme, head);
+    m_title = m_smartInput->lineEdit();
+    headLayout->addWidget(m_smartInput);
+    // The title reads the working-location title for that kind and writes
+    // nothing then; typing over a title smart input wrote stops the later
+    // refinement from replacing it.
+    connect(m_smartInput, &EventEditorSmartInputField::textEdited, this, [this](const QString& text) {
         if (m_model->isWorkingLocation()) return;
         if (m_model->smartInputAutoTitle() && *m_model->smartInputAutoTitle() != text)
             m_model->setSmartInputAutoTitle(std::nullopt);
         m_model->setTitle(text);
     });
-    connect(m_title, &QLineEdit::returnPressed, this, [this] {
+    connect(m_smartInput, &EventEditorSmartInputField::submitted, this, [this] {
         if (!m_model->applySmartInput()) save();
     });
+    connect(m_smartInput, &EventEditorSmartInputField::undoRequested, this,
+            [this] { m_model->undoSmartInput(); });
+    connect(m_smartInput, &EventEditorSmartInputField::chipUndoRequested, this,
+            [this](const QString& chipID) { m_model->smartInputFacts().undo(chipID); });
     bind(m_title, {Field::title, Field::selectedEventType, Field::workingLocationType}, [this] {
-        const QString shown =
-            m_model->isWorkingLocation() ? m_model->workingLocationTitle() : m_model->title();
-        if (m_title->text() != shown) m_title->setText(shown);
+        m_smartInput->setText(m_model->isWorkingLocation() ? m_model->workingLocationTitle()
+                                                           : m_model->title());
     });
+    bind(m_smartInput,
+         {Field::selectedEventType, Field::smartInputCanApply, Field::smartInputAppliedFields,
+          Field::smartInputUndoSnapshot, Field::smartInputIsResolvingGuests},
+         [this] { refreshSmartInput(); });
+    QuickAddService& service = m_model->smartInputService();
+    connect(&service, &QuickAddService::partialChanged, this,
+            [this] { m_model->applyRefinedTitle(m_model->smartInputService().partial()); });
+    connect(&service, &QuickAddService::isRefiningChanged, this, &EventEditorSheet::refreshSmartInput);
+    connect(&m_model->smartInputFacts(), &QuickAddFactsEngine::chipsChanged, this,
+            &EventEditorSheet::refreshSmartInput);
 
     headLayout->addSpacing(12);
     auto* rule = new QFrame(head);
@@ -293,60 +309,100 @@ void EventEditorSheet::buildHead(QVBoxLayout* layout) {
 
     if (m_model->event()) {
         auto* row = new QWidget(head);
+        row->setObjectName(QStringLiteral("editorTypeRow"));
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(6);
         rowLayout->addWidget(new QLabel(tr("Type"), row));
         rowLayout->addStretch(1);
-        auto* value = new QLabel(row);
-        value->setObjectName(QStringLiteral("editorTypeValue"));
-        const Event& event = *m_model->event();
-        if (event.isFromGmail())
-            value->setText(tr("From Gmail"));
-        else if (m_model->isBirthday())
-            value->setText(tr("Birthday"));
-        else if (m_model->isFocusTime())
-            value->setText(tr("Focus Time"));
-        else if (m_model->isOutOfOffice())
-            value->setText(tr("Out of Office"));
-        else if (m_model->isWorkingLocation())
-            value->setText(tr("Working Location"));
-        else
-            value->setText(tr("Event"));
-        rowLayout->addWidget(value);
+        m_typeSymbol = new QLabel(row);
+        m_typeSymbol->setObjectName(QStringLiteral("editorTypeSymbol"));
+        rowLayout->addWidget(m_typeSymbol);
+        m_typeValue = new QLabel(row);
+        m_typeValue->setObjectName(QStringLiteral("editorTypeValue"));
+        rowLayout->addWidget(m_typeValue);
         headLayout->addWidget(row);
+        bind(m_typeValue, {Field::workingLocationType}, [this] { refreshHead(); });
     } else {
-        m_typeChips = new QWidget(head);
-        m_typeChips->setObjectName(QStringLiteral("editorTypeChips"));
-        auto* chips = new QHBoxLayout(m_typeChips);
+        // One row of kind chips that scrolls sideways in a narrow sheet, with
+        // no scroll bar on either axis.
+        auto* strip = new QScrollArea(head);
+        strip->setObjectName(QStringLiteral("editorTypeChips"));
+        strip->setFrameShape(QFrame::NoFrame);
+        strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        strip->setWidgetResizable(true);
+        strip->viewport()->setAutoFillBackground(false);
+        auto* row = new QWidget(strip);
+        row->setObjectName(QStringLiteral("editorTypeChipsRow"));
+        row->setAutoFillBackground(false);
+        auto* chips = new QHBoxLayout(row);
         chips->setContentsMargins(0, 1, 0, 1);
         chips->setSpacing(6);
         for (const EventEditorEventType type : EventEditorEventTypes::allCases) {
             auto* chip = plainButton(tr(EventEditorEventTypes::rawValue(type).toUtf8().constData()),
-                                     QStringLiteral("editor-type-") + caseName(type), m_typeChips);
+                                     QStringLiteral("editor-type-") + caseName(type), row);
             chip->setCheckable(true);
             chip->setFlat(true);
             chip->setFont(m_options.theme.typography.fontForBaseSize(11, QFont::Medium));
+            // Checking is the model's: a click only asks for the kind, and
+            // asking for the selected one changes nothing.
             connect(chip, &QPushButton::clicked, this, [this, type, chip] {
                 QSignalBlocker blocker(chip);
                 chip->setChecked(m_model->selectedEventType() == type);
                 m_model->setSelectedEventType(type);
             });
-            chips->addWidget(chip);
+            chips->addWidget(chip, 0, Qt::AlignVCenter);
         }
         chips->addStretch(1);
+        strip->setWidget(row);
+        m_typeChips = strip;
         headLayout->addWidget(m_typeChips);
     }
     layout->addWidget(head);
 }
 
+void EventEditorSheet::refreshSmartInput() {
+    if (!m_smartInput) return;
+    m_smartInput->setState(EventEditorSmartInputState::of(*m_model), DemoMode::isEnabled());
+}
+
 void EventEditorSheet::refreshHead() {
     const bool workingLocation = m_model->isWorkingLocation();
     m_workingLocationHeading->setVisible(workingLocation);
-    m_title->setVisible(!workingLocation);
-    m_title->setReadOnly(m_model->event() && m_model->event()->isFromGmail());
+    m_smartInput->setVisible(!workingLocation);
+    m_smartInput->setEditable(!(m_model->event() && m_model->event()->isFromGmail()));
+    refreshSmartInput();
+    const auto& palette = m_options.theme.palette;
+    if (m_typeValue) {
+        const Event& event = *m_model->event();
+        QString symbol;
+        if (event.isFromGmail()) {
+            m_typeValue->setText(tr("From Gmail"));
+        } else if (m_model->isBirthday()) {
+            m_typeValue->setText(tr("Birthday"));
+        } else if (m_model->isFocusTime()) {
+            m_typeValue->setText(tr("Focus Time"));
+            symbol = QStringLiteral("moon.fill");
+        } else if (m_model->isOutOfOffice()) {
+            m_typeValue->setText(tr("Out of Office"));
+            symbol = QStringLiteral("airplane");
+        } else if (m_model->isWorkingLocation()) {
+            m_typeValue->setText(tr("Working Location"));
+            symbol = EventEditorWorkingLocationTypes::icon(m_model->workingLocationType());
+        } else {
+            m_typeValue->setText(tr("Event"));
+        }
+        m_typeSymbol->setProperty("symbolName", symbol);
+        m_typeSymbol->setVisible(!symbol.isEmpty());
+        if (!symbol.isEmpty()) {
+            const double side = QFontMetricsF(m_typeValue->font()).ascent();
+            m_typeSymbol->setPixmap(
+                symbolIcon(symbol, side, palette.textPrimary).pixmap(QSizeF(side, side).toSize()));
+        }
+    }
     if (!m_typeChips) return;
     const bool hasWorkspace = !m_model->statusCalendars().isEmpty();
-    const auto& palette = m_options.theme.palette;
     for (const EventEditorEventType type : EventEditorEventTypes::allCases) {
         auto* chip = m_typeChips->findChild<QPushButton*>(QStringLiteral("editor-type-") + caseName(type));
         const bool selected = m_model->selectedEventType() == type;
@@ -356,16 +412,23 @@ void EventEditorSheet::refreshHead() {
         chip->setEnabled(!needsWorkspace);
         chip->setToolTip(needsWorkspace ? tr("Requires a Google Workspace account") : QString());
         chip->setAccessibleDescription(selected ? tr("Selected") : QString());
+        // A chip that needs a Workspace account is drawn at 0.45 opacity.
+        const double opacity = needsWorkspace ? 0.45 : 1.0;
+        chip->setProperty("drawnOpacity", opacity);
         const bool low = EventEditorEventTypes::isLowEmphasis(type);
         QColor fill = selected ? palette.accent : palette.textPrimary;
         if (!selected) fill.setAlphaF(low ? 0.06 : 0.12);
+        fill.setAlphaF(fill.alphaF() * opacity);
         QColor text = selected ? QColor(Qt::white) : (low ? palette.textSecondary : palette.textPrimary);
-        if (needsWorkspace) text.setAlphaF(0.45);
+        text.setAlphaF(text.alphaF() * opacity);
         chip->setStyleSheet(
             QStringLiteral("QPushButton { padding: 7px 10px; border-radius: 8px; border: none;"
                            " background: %1; color: %2; }")
                 .arg(fill.name(QColor::HexArgb), text.name(QColor::HexArgb)));
     }
+    // The strip is exactly one row of chips high.
+    if (QWidget* row = static_cast<QScrollArea*>(m_typeChips)->widget())
+        m_typeChips->setFixedHeight(row->sizeHint().height());
 }
 
 // ---- Footer ----

@@ -23,6 +23,8 @@ class QVBoxLayout;
 
 namespace orvu {
 
+class EventEditorSmartInputField;
+
 // Builds the content of one form section over the sheet's model; the sheet
 // puts it into the section's box and shows, hides or disables the box.
 using EditorSectionFactory = std::function<QWidget*(EventEditorModel& model, QWidget* parent)>;
@@ -119,6 +121,7 @@ private:
     bool isShown(EditorSectionID id) const;
     void refreshFooter();
     void refreshHead();
+    void refreshSmartInput();
     void save();
     void showScopeDialog();
     void showSeriesError();
@@ -138,9 +141,12 @@ private:
     std::vector<Binding> m_bindings;
     QVBoxLayout* m_formLayout = nullptr;
     QWidget* m_form = nullptr;
-    QLineEdit* m_title = nullptr;
+    EventEditorSmartInputField* m_smartInput = nullptr;
+    QLineEdit* m_title = nullptr;  // the smart-input field's text field
     QLabel* m_workingLocationHeading = nullptr;
-    QWidget* m_typeChips = nullptr;
+    QWidget* m_typeChips = nullptr;  // a new item's kind chips (a scroll strip)
+    QLabel* m_typeValue = nullptr;   // an existing event's kind
+    QLabel* m_typeSymbol = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_primary = nullptr;
     QShortcut* m_saveShortcut = nullptr;
