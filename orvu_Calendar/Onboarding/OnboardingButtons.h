@@ -9,64 +9,75 @@
 
 namespace orvu {
 
-// How a painted onboarding button looks in a state: its opacity and its
-// scale. Disabled 0.32; busy 0.55 (the button stays enabled but ignores
-// clicks); pressed 0.72 at scale 0.985; otherwise 1.
+class DockTileRenderer;
+
+// How a painted onboarding button looks in a state: the opacity of its
+// text, of its fill, and its scale around the centre.
 struct OnboardingButtonLook {
-    double opacity = 1;
+    double foregroundOpacity = 1;
+    double fillOpacity = 1;
     double scale = 1;
     bool operator==(const OnboardingButtonLook&) const = default;
 
-    static constexpr double kDisabledOpacity = 0.32;
-    static constexpr double kBusyOpacity = 0.55;
-    static constexpr double kPressedOpacity = 0.72;
+    static constexpr double kPressedFillOpacity = 0.72;
     static constexpr double kPressedScale = 0.985;
+    static constexpr double kDisabledForegroundOpacity = 0.55;
+    static constexpr double kDisabledFillOpacity = 0.32;
 
-    static OnboardingButtonLook forState(bool enabled, bool busy, bool pressed);
+    // The primary button: pressed fades the fill to 0.72 and shrinks to
+    // 0.985; disabled shows the text at 0.55 on a fill at 0.32, pressed or not.
+    static OnboardingButtonLook primary(bool enabled, bool pressed);
+    // The Google button has no disabled look and no scaling: only the fill
+    // fades to 0.72 while pressed.
+    static OnboardingButtonLook google(bool pressed);
 };
 
-// The page's main call to action: a full capsule in the theme's accent with
-// its on-accent text, painted. Busy shows the same text faded and ignores
-// clicks.
+// The page's main call to action: a capsule filling the available width,
+// at least 42 high, in the brand's red with white 15-point semibold text
+// that wraps and is never truncated. Painted; Return and Enter click it
+// when it has focus.
 class OrvuPrimaryButton : public QAbstractButton {
     Q_OBJECT
 public:
-    static constexpr int kMinimumWidth = 206;
-    static constexpr int kHeight = 38;
-    static constexpr int kHorizontalPadding = 14;
+    static constexpr int kMinimumHeight = 42;
+    static constexpr double kFontSize = 15;
 
     OrvuPrimaryButton(QString text, const OnboardingPageEnvironment& environment, QWidget* parent = nullptr);
 
-    bool isBusy() const { return m_busy; }
-    void setBusy(bool busy);
     OnboardingButtonLook look() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    QFont labelFont() const;
+
     OnboardingPageEnvironment m_env;
-    bool m_busy = false;
 };
 
 // "Continue with Google": a capsule with our own multicolour "G" at its
-// leading edge. In the dark scheme it is white with black text and a white
-// border at 0.75 whatever the theme; in the light scheme it uses the theme's
-// raised surface, primary text and border. Never narrower than 234.
+// leading edge and 14-point semibold text. In the dark scheme it is white
+// with black text and a white border at 0.75 whatever the theme; in the
+// light scheme it uses the theme's raised surface, primary text and border.
+// The label's frame is at least 206 × 38 with 14 more on each side, so the
+// capsule is never narrower than 234.
 class OrvuGoogleButton : public QAbstractButton {
     Q_OBJECT
 public:
-    static constexpr int kMinimumCapsuleWidth = 206;
-    static constexpr int kHeight = 38;
-    static constexpr int kHorizontalPadding = 14;
-    static constexpr int kMinimumWidth = kMinimumCapsuleWidth + 2 * kHorizontalPadding;
+    static constexpr int kMinimumLabelWidth = 206;
+    static constexpr int kMinimumHeight = 38;
+    static constexpr int kHorizontalMargin = 14;
+    static constexpr int kMinimumWidth = kMinimumLabelWidth + 2 * kHorizontalMargin;
     static constexpr int kLogoSize = 18;
+    static constexpr int kLogoSpacing = 8;
+    static constexpr double kFontSize = 14;
 
     OrvuGoogleButton(QString text, const OnboardingPageEnvironment& environment, QWidget* parent = nullptr);
 
@@ -74,11 +85,10 @@ public:
         QColor fill;
         QColor text;
         QColor border;
+        bool operator==(const Colors&) const = default;
     };
-    static Colors colorsFor(const OnboardingPageEnvironment& environment);
+    static Colors colorsFor(const AppTheme& theme, bool dark);
 
-    bool isBusy() const { return m_busy; }
-    void setBusy(bool busy);
     OnboardingButtonLook look() const;
 
     QSize sizeHint() const override;
@@ -90,18 +100,20 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    QFont labelFont() const;
+
     OnboardingPageEnvironment m_env;
-    bool m_busy = false;
 };
 
-// Orvu's icon on the welcome page: the plain tile of the stored
-// "dockIconStyle" (absent or unknown: modern) in the page's scheme, else the
-// installed application icon; clipped to a 0.22 × size corner radius with a
-// soft shadow. Redraws when the stored style changes.
+// Orvu's icon on the welcome page: DockDateIcon's plain tile of the stored
+// "dockIconStyle" (absent or unknown: modern) in the page's scheme, or the
+// installed application icon when no tile can be drawn; scaled to `size`,
+// clipped to a 0.22 × size corner radius and shadowed (black at 0.28, blur
+// 12, 5 down). Redraws when the stored style or the scheme changes. Hidden
+// from accessibility.
 class OnboardingAppIcon : public QWidget {
     Q_OBJECT
 public:
@@ -110,24 +122,20 @@ public:
     static constexpr int kShadowOffsetY = 5;
     static constexpr double kShadowOpacity = 0.28;
 
-    // Where the artwork comes from; tests replace it to stand in for a
-    // missing tile. Returns a null image when there is no tile.
-    using ArtworkSource = std::function<QImage(DockIconStyle style, bool dark, int pixelSize)>;
-
     OnboardingAppIcon(int size, const OnboardingPageEnvironment& environment, QWidget* parent = nullptr);
     ~OnboardingAppIcon() override;
 
     // The style read from the environment's defaults.
     DockIconStyle style() const;
-    // Whether the last drawing used the installed icon (no tile was drawn).
-    bool usesInstalledIcon() const { return m_usesInstalledIcon; }
-    // The image drawn before clipping (device pixels).
+    // The artwork drawn (before scaling and clipping).
     const QImage& artwork() const { return m_artwork; }
 
     void setDark(bool dark);
-    void setArtworkSourceForTesting(ArtworkSource source);
+    // Tests draw with their own renderer (one without artwork, for instance).
+    void setTileRendererForTesting(DockTileRenderer* renderer);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -137,10 +145,9 @@ private:
 
     int m_size;
     OnboardingPageEnvironment m_env;
-    ArtworkSource m_source;
+    DockTileRenderer* m_renderer = nullptr;
     QImage m_artwork;
-    bool m_usesInstalledIcon = false;
-    QMetaObject::Connection m_defaultsConnection;
+    QImage m_shadow;
 };
 
 }  // namespace orvu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 #include <memory>
 #include <optional>
@@ -25,6 +26,12 @@ struct OnboardingPageEnvironment {
     std::shared_ptr<Clock> clock;            // OrvuFoundation/Async/Clock.h
     bool reduceMotion = false;
 };
+
+// The brand's red (sRGB 1, 0.22, 0.24), whatever the theme: the primary
+// button's fill, the setup bar and the "Skip for now" text.
+inline QColor onboardingAccentRed() {
+    return QColor::fromRgbF(1.0f, 0.22f, 0.24f);
+}
 
 // The setup bar over a page's title: a small determinate bar, `step` of
 // four (clamped to 0...4), exactly 168 wide in the brand's red. Its

@@ -29,8 +29,11 @@ public:
     };
     // The build's terms and privacy addresses.
     static Links configuredLinks();
-    // The subtitle under the icon ("At home on your desktop.").
+    // The texts both places that show the page pass: "Your Google
+    // Calendar.\nAt home on your desktop." and "Connect your account.
+    // You're ready.".
     static QString defaultSubtitle();
+    static QString defaultJourney();
 
     OnboardingWelcomeView(QString subtitle, QString journey, std::function<void()> onBegin,
                           const OnboardingPageEnvironment& environment, QWidget* parent = nullptr);
@@ -43,12 +46,16 @@ public:
     void setLinkOpenerForTesting(std::function<void(const QUrl&)> opener);
 
     OrvuPrimaryButton* beginButton() const { return m_beginButton; }
+    // The consent line's two parts: "By continuing, you agree to our" and
+    // the row of links, side by side when they fit, else on two centred lines.
+    QWidget* consentArea() const { return m_consentArea; }
     QLabel* consentLine() const { return m_consent; }
     QLabel* linksLine() const { return m_links; }
     OnboardingAppIcon* appIcon() const { return m_icon; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void updateConsent();
@@ -58,9 +65,11 @@ private:
     std::function<void(const QUrl&)> m_opener;
     Links m_linkTargets;
     OnboardingAppIcon* m_icon = nullptr;
+    QWidget* m_consentArea = nullptr;
     QLabel* m_consent = nullptr;
     QLabel* m_links = nullptr;
     OrvuPrimaryButton* m_beginButton = nullptr;
+    QWidget* m_progress = nullptr;
 };
 
 }  // namespace orvu

@@ -4,6 +4,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSize>
 #include <QtGui/QColor>
+#include <QtGui/QPalette>
 #include <QtWidgets/QWidget>
 #include <cstdint>
 #include <optional>
@@ -13,11 +14,12 @@
 namespace orvu {
 
 // Turns the top-level window of a widget into the onboarding card while the
-// widget is on screen: fixed at 660 × 460, no title, not resizable, the
-// canvas colour behind everything. What it changed (title, size limits,
-// flags, background) is recorded when it first configures a window and put
-// back by restore(), when the widget goes, and before it moves on to another
-// window. The desktop keeps its own title bar.
+// widget is on screen: fixed at 660 × 460 (so not resizable, and desktops
+// offer no maximise), no title, the canvas colour behind everything. The
+// title, size and size limits are recorded when it first configures a window
+// and put back by restore(): when the widget is hidden or destroyed, and
+// before it moves on to another window. The window keeps the canvas colour
+// as its background afterwards; the desktop keeps its own title bar.
 //
 // Several apply() calls in one turn of the event loop restyle once: each
 // call bumps a generation and queues a call holding a weak pointer; only the
@@ -45,8 +47,8 @@ public:
     QWidget* configuredWindow() const { return m_window; }
     // How many times a window was restyled (for tests of the coalescing).
     quint64 restyleCount() const { return m_restyleCount; }
-    quint64 generation() const { return m_generation; }
-    void setGenerationForTesting(quint64 generation) { m_generation = generation; }
+    std::uint64_t generation() const { return m_generation; }
+    void setGenerationForTesting(std::uint64_t generation) { m_generation = generation; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,16 +56,13 @@ protected:
 private:
     struct Recorded {
         QString title;
+        QSize size;
         QSize minimumSize;
         QSize maximumSize;
-        Qt::WindowFlags flags;
-        bool autoFillBackground = false;
-        QPalette palette;
-        bool paletteWasSet = false;
     };
 
-    void restyle();
-    void centre(QWidget* window);
+    void setBackground(QWidget* window);
+    static void centre(QWidget* window);
 
     QPointer<QWidget> m_watched;
     QPointer<QWidget> m_window;
@@ -94,10 +93,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     OnboardingPageEnvironment m_env;
