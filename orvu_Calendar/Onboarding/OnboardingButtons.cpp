@@ -110,7 +110,7 @@ OrvuPrimaryButton::OrvuPrimaryButton(QString text, const OnboardingPageEnvironme
 }
 
 QFont OrvuPrimaryButton::labelFont() const {
-    return m_env.theme.typography.font(kFontSize, QFont::DemiBold);
+    return m_env.theme.typography.fontForBaseSize(kFontSize, QFont::DemiBold);
 }
 
 OnboardingButtonLook OrvuPrimaryButton::look() const {
@@ -155,7 +155,7 @@ void OrvuPrimaryButton::paintEvent(QPaintEvent*) {
 
 void OrvuPrimaryButton::keyPressEvent(QKeyEvent* event) {
     if (isActivationKey(event) && !event->isAutoRepeat()) {
-        if (isEnabled()) animateClick();
+        if (isEnabled()) click();
         event->accept();
         return;
     }
@@ -180,7 +180,7 @@ OrvuGoogleButton::OrvuGoogleButton(QString text, const OnboardingPageEnvironment
 }
 
 QFont OrvuGoogleButton::labelFont() const {
-    return m_env.theme.typography.font(kFontSize, QFont::DemiBold);
+    return m_env.theme.typography.fontForBaseSize(kFontSize, QFont::DemiBold);
 }
 
 OrvuGoogleButton::Colors OrvuGoogleButton::colorsFor(const AppTheme& theme, bool dark) {
@@ -267,7 +267,7 @@ QImage OrvuGoogleButton::logoImage(int size, double devicePixelRatio) {
 
 void OrvuGoogleButton::keyPressEvent(QKeyEvent* event) {
     if (isActivationKey(event) && !event->isAutoRepeat()) {
-        if (isEnabled()) animateClick();
+        if (isEnabled()) click();
         event->accept();
         return;
     }
