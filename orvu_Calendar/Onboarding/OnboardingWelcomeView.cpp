@@ -228,7 +228,7 @@ void OnboardingWelcomeView::updateConsent() {
     const QColor color = m_env.theme.palette.textSecondary;
     const auto link = [&color](const QString& key, const QString& label) {
         return QStringLiteral("<a href=\"%1\" style=\"color: %2; text-decoration: underline\">%3</a>")
-            .arg(key, color.name(QColor::HexRgb), label.toHtmlEscaped());
+            .arg(key, color.name(QColor::HexArgb), label.toHtmlEscaped());
     };
     QStringList parts;
     if (isOpenable(m_linkTargets.terms)) parts << link(kTermsKey, onboardingText("Terms of Service"));
