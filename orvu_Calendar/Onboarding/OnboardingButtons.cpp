@@ -25,22 +25,12 @@ QPainterPath capsule(const QRectF& rect) {
     return path;
 }
 
-bool isActivationKey(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
 // A focus ring just inside the capsule, so keyboard users see where Return goes.
 void drawFocusRing(QPainter& painter, const QRectF& rect, const QColor& color) {
     QPen pen(theme::withOpacity(color, 0.55), 2);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(capsule(rect.adjusted(1, 1, -1, -1)));
-}
-
-// Focus is drawn only once the keyboard moved it, as the desktop's own
-// buttons do.
-bool showsFocus(const QWidget& widget) {
-    return widget.hasFocus() && widget.window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 // A box blur of an image's alpha, three passes each way (close to a
@@ -103,20 +93,43 @@ OnboardingButtonLook OnboardingButtonLook::google(bool pressed) {
 
 // ---------------------------------------------------------------------------
 
-OrvuPrimaryButton::OrvuPrimaryButton(QString text, const OnboardingPageEnvironment& environment,
-                                     QWidget* parent)
+OnboardingPaintedButton::OnboardingPaintedButton(QString text, double fontSize,
+                                                 const OnboardingPageEnvironment& environment, QWidget* parent)
     : QAbstractButton(parent), m_env(environment) {
     setText(std::move(text));
-    setFont(labelFont());
+    setFont(m_env.theme.typography.fontForBaseSize(fontSize, QFont::DemiBold));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+}
+
+void OnboardingPaintedButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        if (isEnabled()) click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void OnboardingPaintedButton::changeEvent(QEvent* event) {
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) update();
+}
+
+// Focus is drawn only once the keyboard moved it, as the desktop's own
+// buttons do.
+bool OnboardingPaintedButton::showsFocus() const {
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+// ---------------------------------------------------------------------------
+
+OrvuPrimaryButton::OrvuPrimaryButton(QString text, const OnboardingPageEnvironment& environment,
+                                     QWidget* parent)
+    : OnboardingPaintedButton(std::move(text), kFontSize, environment, parent) {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-}
-
-QFont OrvuPrimaryButton::labelFont() const {
-    return m_env.theme.typography.fontForBaseSize(kFontSize, QFont::DemiBold);
 }
 
 OnboardingButtonLook OrvuPrimaryButton::look() const {
@@ -156,37 +169,15 @@ void OrvuPrimaryButton::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     const QRectF textRect = bounds.adjusted(kMinimumHeight / 2.0, 0, -kMinimumHeight / 2.0, 0);
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
-    if (showsFocus(*this)) drawFocusRing(painter, bounds, Qt::white);
-}
-
-void OrvuPrimaryButton::keyPressEvent(QKeyEvent* event) {
-    if (isActivationKey(event) && !event->isAutoRepeat()) {
-        if (isEnabled()) click();
-        event->accept();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
-}
-
-void OrvuPrimaryButton::changeEvent(QEvent* event) {
-    QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) update();
+    if (showsFocus()) drawFocusRing(painter, bounds, Qt::white);
 }
 
 // ---------------------------------------------------------------------------
 
 OrvuGoogleButton::OrvuGoogleButton(QString text, const OnboardingPageEnvironment& environment, QWidget* parent)
-    : QAbstractButton(parent), m_env(environment) {
-    setText(std::move(text));
-    setFont(labelFont());
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
+    : OnboardingPaintedButton(std::move(text), kFontSize, environment, parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-}
-
-QFont OrvuGoogleButton::labelFont() const {
-    return m_env.theme.typography.fontForBaseSize(kFontSize, QFont::DemiBold);
 }
 
 OrvuGoogleButton::Colors OrvuGoogleButton::colorsFor(const AppTheme& theme, bool dark) {
@@ -234,7 +225,7 @@ void OrvuGoogleButton::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.drawText(QRectF(textX, bounds.top(), textWidth, bounds.height()), Qt::AlignVCenter | Qt::AlignLeft,
                      metrics.elidedText(text(), Qt::ElideRight, textWidth + 0.5));
-    if (showsFocus(*this)) drawFocusRing(painter, bounds, m_env.theme.palette.accent);
+    if (showsFocus()) drawFocusRing(painter, bounds, m_env.theme.palette.accent);
 }
 
 QImage OrvuGoogleButton::logoImage(int size, double devicePixelRatio) {
@@ -278,20 +269,6 @@ void OrvuGoogleButton::drawLogo(QPainter& painter, const QRectF& square) {
     painter.restore();
 }
 
-void OrvuGoogleButton::keyPressEvent(QKeyEvent* event) {
-    if (isActivationKey(event) && !event->isAutoRepeat()) {
-        if (isEnabled()) click();
-        event->accept();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
-}
-
-void OrvuGoogleButton::changeEvent(QEvent* event) {
-    QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) update();
-}
-
 // ---------------------------------------------------------------------------
 
 OnboardingAppIcon::OnboardingAppIcon(int size, const OnboardingPageEnvironment& environment, QWidget* parent)
@@ -329,9 +306,10 @@ void OnboardingAppIcon::setTileRendererForTesting(DockTileRenderer* renderer) {
 QSize OnboardingAppIcon::sizeHint() const { return {m_size + 2 * kShadowPadding, m_size + 2 * kShadowPadding}; }
 
 void OnboardingAppIcon::reload() {
+    // The style is read here and passed in, so the source needs no defaults
+    // (and registers none in the page's suite).
     DockDateIcon::Environment environment;
     environment.clock = m_env.clock;
-    environment.defaults = m_env.defaults;
     environment.renderer = m_renderer;
     environment.isDark = [dark = m_env.dark] { return dark; };
     environment.announce = [](const DockIconChoice&) {};

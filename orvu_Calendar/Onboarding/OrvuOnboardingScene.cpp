@@ -21,7 +21,8 @@ bool OnboardingWindowConfigurator::eventFilter(QObject* watched, QEvent* event) 
                 if (m_background.isValid()) apply(m_background);
                 break;
             case QEvent::Hide:
-                restore();
+                // A window the desktop minimised or unmapped keeps its look.
+                if (!event->spontaneous()) restore();
                 break;
             default:
                 break;

@@ -1,13 +1,15 @@
 // The welcome card and a page with the setup bar over its title, light and
 // dark, in the system look and one app theme, at scales 1 and 2. The
-// committed images come from
-//   ORVU_SCREENSHOT_DIR=docs/screenshots/onboarding build/ci/tests/orvu_app_tests
+// committed images in docs/screenshots/onboarding/ come from
+//   scripts/screenshots 'OnboardingScreenshots.*'
+// or ORVU_SCREENSHOT_DIR=docs/screenshots build/ci/tests/orvu_app_tests
 //   --gtest_filter='OnboardingScreenshots.*'
 // (without the variable they go to a temporary folder and are only checked
 // by probing pixels).
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -56,7 +58,8 @@ QWidget* titlePage(const OnboardingPageEnvironment& environment) {
 TEST(OnboardingScreenshots, WelcomeAndSetupBarPagesInEachLook) {
     AppFontRegistry::shared().registerBundledFonts();
     QTemporaryDir temporary;
-    const QString folder = screenshotFolder(temporary);
+    const QString folder = screenshotFolder(temporary) + QStringLiteral("/onboarding");
+    QDir().mkpath(folder);
 
     struct Look {
         const char* name;
