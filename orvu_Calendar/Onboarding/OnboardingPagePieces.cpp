@@ -45,7 +45,12 @@ protected:
     }
 
     bool event(QEvent* event) override {
-        if (event->type() == QEvent::LayoutRequest) placeChild();
+        // The child's size hint changed (a new label): the slot's own hint
+        // follows, and the child is placed again.
+        if (event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            placeChild();
+        }
         return QFrame::event(event);
     }
 

@@ -111,5 +111,23 @@ TEST(OnboardingPageActions, AnEmptySecondaryKeepsItsSlotSoThePrimarySitsAtTheSam
     EXPECT_NEAR(line->geometry().center().x(), 250, 1);
 }
 
+TEST(OnboardingPageActions, ANewLabelPlacesTheControlAgainCentred) {
+    const OnboardingPageEnvironment environment = onboardingEnvironment();
+    auto* google = new OrvuGoogleButton(QStringLiteral("Continue with Google"), environment);
+    OnboardingPageActions actions(google, nullptr, environment);
+    actions.resize(500, actions.sizeHint().height());
+    actions.show();
+    QApplication::processEvents();
+    EXPECT_EQ(google->width(), 234);
+
+    google->setText(QStringLiteral("Continue as Alexandra Konstantinopoulou-Whitfield"));
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(google->width(), google->sizeHint().width());
+    EXPECT_GT(google->width(), 234);
+    EXPECT_NEAR(google->geometry().center().x(), 250, 1);
+    EXPECT_EQ(google->height(), 38);
+}
+
 }  // namespace
 }  // namespace orvu::test
