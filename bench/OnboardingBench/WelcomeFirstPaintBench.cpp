@@ -38,8 +38,8 @@ OnboardingPageEnvironment environment() {
 
 void paintFirstFrame(DockTileRenderer* coldRenderer) {
     const OnboardingPageEnvironment env = environment();
-    auto* welcome = new OnboardingWelcomeView(OnboardingWelcomeView::defaultSubtitle(),
-                                              OnboardingWelcomeView::defaultJourney(), [] {}, env);
+    auto* welcome = new OnboardingWelcomeView(
+        OnboardingWelcomeView::defaultSubtitle(), OnboardingWelcomeView::defaultJourney(), [] {}, env);
     if (coldRenderer) welcome->appIcon()->setTileRendererForTesting(coldRenderer);
     OrvuOnboardingScene scene(460, welcome, env);
     scene.resize(660, 460);

@@ -81,7 +81,8 @@ constexpr int kShadowPadding = OnboardingAppIcon::kShadowBlur + OnboardingAppIco
 }  // namespace
 
 OnboardingButtonLook OnboardingButtonLook::primary(bool enabled, bool pressed) {
-    if (!enabled) return {.foregroundOpacity = kDisabledForegroundOpacity, .fillOpacity = kDisabledFillOpacity};
+    if (!enabled)
+        return {.foregroundOpacity = kDisabledForegroundOpacity, .fillOpacity = kDisabledFillOpacity};
     if (pressed) return {.fillOpacity = kPressedFillOpacity, .scale = kPressedScale};
     return {};
 }
@@ -94,7 +95,8 @@ OnboardingButtonLook OnboardingButtonLook::google(bool pressed) {
 // ---------------------------------------------------------------------------
 
 OnboardingPaintedButton::OnboardingPaintedButton(QString text, double fontSize,
-                                                 const OnboardingPageEnvironment& environment, QWidget* parent)
+                                                 const OnboardingPageEnvironment& environment,
+                                                 QWidget* parent)
     : QAbstractButton(parent), m_env(environment) {
     setText(std::move(text));
     setFont(m_env.theme.typography.fontForBaseSize(fontSize, QFont::DemiBold));
@@ -142,13 +144,15 @@ QSize OrvuPrimaryButton::sizeHint() const {
     return {width, heightForWidth(width)};
 }
 
-QSize OrvuPrimaryButton::minimumSizeHint() const { return {kMinimumHeight * 2, kMinimumHeight}; }
+QSize OrvuPrimaryButton::minimumSizeHint() const {
+    return {kMinimumHeight * 2, kMinimumHeight};
+}
 
 int OrvuPrimaryButton::heightForWidth(int width) const {
     const QFontMetrics metrics(font());
     const int textWidth = std::max(1, width - kMinimumHeight);
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, textWidth, 10000), Qt::AlignHCenter | Qt::TextWordWrap,
-                                              text());
+    const QRect bounds =
+        metrics.boundingRect(QRect(0, 0, textWidth, 10000), Qt::AlignHCenter | Qt::TextWordWrap, text());
     return std::max(kMinimumHeight, bounds.height() + 12);
 }
 
@@ -174,7 +178,8 @@ void OrvuPrimaryButton::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------------------
 
-OrvuGoogleButton::OrvuGoogleButton(QString text, const OnboardingPageEnvironment& environment, QWidget* parent)
+OrvuGoogleButton::OrvuGoogleButton(QString text, const OnboardingPageEnvironment& environment,
+                                   QWidget* parent)
     : OnboardingPaintedButton(std::move(text), kFontSize, environment, parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
@@ -185,10 +190,14 @@ OrvuGoogleButton::Colors OrvuGoogleButton::colorsFor(const AppTheme& theme, bool
         const QColor white = QColor(Qt::white).toRgb();
         return {.fill = white, .text = QColor(Qt::black).toRgb(), .border = theme::withOpacity(white, 0.75)};
     }
-    return {.fill = theme.palette.surfaceElevated, .text = theme.palette.textPrimary, .border = theme.palette.border};
+    return {.fill = theme.palette.surfaceElevated,
+            .text = theme.palette.textPrimary,
+            .border = theme.palette.border};
 }
 
-OnboardingButtonLook OrvuGoogleButton::look() const { return OnboardingButtonLook::google(isDown()); }
+OnboardingButtonLook OrvuGoogleButton::look() const {
+    return OnboardingButtonLook::google(isDown());
+}
 
 QSize OrvuGoogleButton::sizeHint() const {
     const QFontMetrics metrics(font());
@@ -196,7 +205,9 @@ QSize OrvuGoogleButton::sizeHint() const {
     return {std::max(kMinimumLabelWidth, label) + 2 * kHorizontalMargin, kMinimumHeight};
 }
 
-QSize OrvuGoogleButton::minimumSizeHint() const { return {kMinimumWidth, kMinimumHeight}; }
+QSize OrvuGoogleButton::minimumSizeHint() const {
+    return {kMinimumWidth, kMinimumHeight};
+}
 
 void OrvuGoogleButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -214,7 +225,8 @@ void OrvuGoogleButton::paintEvent(QPaintEvent*) {
 
     const QFontMetricsF metrics(font());
     const QRectF inner = bounds.adjusted(kHorizontalMargin, 0, -kHorizontalMargin, 0);
-    const double textWidth = std::min(metrics.horizontalAdvance(text()), inner.width() - kLogoSize - kLogoSpacing);
+    const double textWidth =
+        std::min(metrics.horizontalAdvance(text()), inner.width() - kLogoSize - kLogoSpacing);
     const double groupWidth = kLogoSize + kLogoSpacing + textWidth;
     const double left = inner.left() + (inner.width() - groupWidth) / 2;
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
@@ -223,7 +235,8 @@ void OrvuGoogleButton::paintEvent(QPaintEvent*) {
     drawLogo(painter, QRectF(logoX, bounds.center().y() - kLogoSize / 2.0, kLogoSize, kLogoSize));
     painter.setPen(colors.text);
     painter.setFont(font());
-    painter.drawText(QRectF(textX, bounds.top(), textWidth, bounds.height()), Qt::AlignVCenter | Qt::AlignLeft,
+    painter.drawText(QRectF(textX, bounds.top(), textWidth, bounds.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft,
                      metrics.elidedText(text(), Qt::ElideRight, textWidth + 0.5));
     if (showsFocus()) drawFocusRing(painter, bounds, m_env.theme.palette.accent);
 }
@@ -265,7 +278,8 @@ void OrvuGoogleButton::drawLogo(QPainter& painter, const QRectF& square) {
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(theme::rgb(0.26, 0.52, 0.96));
-    painter.drawRect(QRectF(square.center().x(), square.center().y() - stroke / 2, size / 2 - stroke * 0.05, stroke));
+    painter.drawRect(
+        QRectF(square.center().x(), square.center().y() - stroke / 2, size / 2 - stroke * 0.05, stroke));
     painter.restore();
 }
 
@@ -303,7 +317,9 @@ void OnboardingAppIcon::setTileRendererForTesting(DockTileRenderer* renderer) {
     reload();
 }
 
-QSize OnboardingAppIcon::sizeHint() const { return {m_size + 2 * kShadowPadding, m_size + 2 * kShadowPadding}; }
+QSize OnboardingAppIcon::sizeHint() const {
+    return {m_size + 2 * kShadowPadding, m_size + 2 * kShadowPadding};
+}
 
 void OnboardingAppIcon::reload() {
     // The style is read here and passed in, so the source needs no defaults

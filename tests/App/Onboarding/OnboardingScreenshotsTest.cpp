@@ -33,8 +33,9 @@ QWidget* titlePage(const OnboardingPageEnvironment& environment) {
     layout->setContentsMargins(20, 0, 20, 0);
     layout->setSpacing(0);
     layout->addWidget(new OnboardingPageTitle(QStringLiteral("Connect Google Calendar"), 1, environment));
-    auto* body = new QLabel(QStringLiteral("orvu keeps a copy of your calendars on this computer and keeps it "
-                                           "in step with Google."));
+    auto* body =
+        new QLabel(QStringLiteral("orvu keeps a copy of your calendars on this computer and keeps it "
+                                  "in step with Google."));
     body->setWordWrap(true);
     body->setAlignment(Qt::AlignHCenter);
     body->setFont(environment.theme.typography.fontForBaseSize(14, QFont::Normal));
@@ -69,13 +70,15 @@ TEST(OnboardingScreenshots, WelcomeAndSetupBarPagesInEachLook) {
     for (const Look& look : looks) {
         for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
             const OnboardingPageEnvironment environment = onboardingEnvironment(look.theme, scheme);
-            const QString schemeName = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+            const QString schemeName =
+                scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
             struct Page {
                 const char* name;
                 QWidget* content;
             };
-            auto* welcome = new OnboardingWelcomeView(OnboardingWelcomeView::defaultSubtitle(),
-                                                      OnboardingWelcomeView::defaultJourney(), [] {}, environment);
+            auto* welcome = new OnboardingWelcomeView(
+                OnboardingWelcomeView::defaultSubtitle(), OnboardingWelcomeView::defaultJourney(), [] {},
+                environment);
             welcome->setLinks({.terms = QUrl(QStringLiteral("https://orvu.example/terms/")),
                                .privacy = QUrl(QStringLiteral("https://orvu.example/privacy/"))});
             const Page pages[] = {{"welcome", welcome}, {"setup-title", titlePage(environment)}};
@@ -89,7 +92,8 @@ TEST(OnboardingScreenshots, WelcomeAndSetupBarPagesInEachLook) {
                 for (const int scale : {1, 2}) {
                     const QImage image = renderAtScale(scene, scale);
                     // The card is the canvas edge to edge.
-                    EXPECT_TRUE(colorsClose(image.pixelColor(2 * scale, 2 * scale), environment.theme.palette.canvas, 1))
+                    EXPECT_TRUE(colorsClose(image.pixelColor(2 * scale, 2 * scale),
+                                            environment.theme.palette.canvas, 1))
                         << page.name;
                     const QString path = folder + QStringLiteral("/onboarding-%1-%2-%3@%4x.png")
                                                       .arg(QString::fromUtf8(page.name),
