@@ -186,7 +186,7 @@ OnboardingWelcomeView::OnboardingWelcomeView(QString subtitle, QString journey, 
     m_beginButton = new OrvuPrimaryButton(onboardingText("Get Started"), m_env, this);
     m_beginButton->setObjectName(QStringLiteral("onboarding-welcome-start"));
     m_beginButton->setMaximumWidth(kButtonMaximumWidth);
-    m_beginButton->setFixedHeight(OrvuPrimaryButton::kMinimumHeight);
+    m_beginButton->setMinimumHeight(OrvuPrimaryButton::kMinimumHeight);
     connect(m_beginButton, &QAbstractButton::clicked, this, [this] {
         if (m_onBegin) m_onBegin();
     });

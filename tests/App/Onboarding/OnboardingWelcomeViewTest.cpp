@@ -45,6 +45,7 @@ TEST_F(OnboardingWelcomeViewTest, ReturnRunsBeginAsTheButtonDoes) {
 TEST_F(OnboardingWelcomeViewTest, TheButtonIsNeverWiderThan308) {
     auto view = makeView({900, 600});
     EXPECT_EQ(view->beginButton()->width(), 308);
+    EXPECT_EQ(view->beginButton()->height(), 42);
     EXPECT_NEAR(view->beginButton()->geometry().center().x(), 450, 1);
 }
 
