@@ -340,24 +340,23 @@ void OnboardingAppIcon::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double ratio = painter.device()->devicePixelRatioF();
     const QRectF frame(kShadowPadding, kShadowPadding, m_size, m_size);
     const double radius = kCornerRatio * m_size;
     QPainterPath clip;
     clip.addRoundedRect(frame, radius, radius);
 
-    if (m_shadow.isNull() || !qFuzzyCompare(m_shadow.devicePixelRatio(), ratio)) {
-        QImage mask((size() * ratio), QImage::Format_ARGB32_Premultiplied);
-        mask.setDevicePixelRatio(ratio);
+    // The shadow is soft enough to be blurred once at one pixel per point
+    // and scaled up on denser screens; it depends on the size alone.
+    if (m_shadow.isNull()) {
+        QImage mask(size(), QImage::Format_ARGB32_Premultiplied);
         mask.fill(Qt::transparent);
         QPainter maskPainter(&mask);
         maskPainter.setRenderHint(QPainter::Antialiasing);
         maskPainter.fillPath(clip.translated(0, kShadowOffsetY), Qt::black);
         maskPainter.end();
-        m_shadow = blurredShadow(mask, static_cast<int>(std::lround(kShadowBlur * ratio)),
-                                 theme::rgb(0, 0, 0, kShadowOpacity));
+        m_shadow = blurredShadow(mask, kShadowBlur, theme::rgb(0, 0, 0, kShadowOpacity));
     }
-    painter.drawImage(QPointF(0, 0), m_shadow);
+    painter.drawImage(QRectF(rect()), m_shadow);
 
     painter.setClipPath(clip);
     if (!m_artwork.isNull()) {
