@@ -37,6 +37,12 @@ void drawFocusRing(QPainter& painter, const QRectF& rect, const QColor& color) {
     painter.drawPath(capsule(rect.adjusted(1, 1, -1, -1)));
 }
 
+// Focus is drawn only once the keyboard moved it, as the desktop's own
+// buttons do.
+bool showsFocus(const QWidget& widget) {
+    return widget.hasFocus() && widget.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 // A box blur of an image's alpha, three passes each way (close to a
 // Gaussian of the radius); the colour stays `color`.
 QImage blurredShadow(const QImage& mask, int radius, const QColor& color) {
@@ -110,7 +116,7 @@ OrvuPrimaryButton::OrvuPrimaryButton(QString text, const OnboardingPageEnvironme
 }
 
 QFont OrvuPrimaryButton::labelFont() const {
-    return m_env.theme.typography.font(kFontSize, QFont::DemiBold);
+    return m_env.theme.typography.fontForBaseSize(kFontSize, QFont::DemiBold);
 }
 
 OnboardingButtonLook OrvuPrimaryButton::look() const {
@@ -150,12 +156,12 @@ void OrvuPrimaryButton::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     const QRectF textRect = bounds.adjusted(kMinimumHeight / 2.0, 0, -kMinimumHeight / 2.0, 0);
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
-    if (hasFocus() && focusPolicy() != Qt::NoFocus) drawFocusRing(painter, bounds, Qt::white);
+    if (showsFocus(*this)) drawFocusRing(painter, bounds, Qt::white);
 }
 
 void OrvuPrimaryButton::keyPressEvent(QKeyEvent* event) {
     if (isActivationKey(event) && !event->isAutoRepeat()) {
-        if (isEnabled()) animateClick();
+        if (isEnabled()) click();
         event->accept();
         return;
     }
@@ -180,7 +186,7 @@ OrvuGoogleButton::OrvuGoogleButton(QString text, const OnboardingPageEnvironment
 }
 
 QFont OrvuGoogleButton::labelFont() const {
-    return m_env.theme.typography.font(kFontSize, QFont::DemiBold);
+    return m_env.theme.typography.fontForBaseSize(kFontSize, QFont::DemiBold);
 }
 
 OrvuGoogleButton::Colors OrvuGoogleButton::colorsFor(const AppTheme& theme, bool dark) {
@@ -223,13 +229,12 @@ void OrvuGoogleButton::paintEvent(QPaintEvent*) {
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     const double logoX = rightToLeft ? left + groupWidth - kLogoSize : left;
     const double textX = rightToLeft ? left : left + kLogoSize + kLogoSpacing;
-    const QImage logo = logoImage(kLogoSize, painter.device()->devicePixelRatioF());
-    painter.drawImage(QPointF(logoX, bounds.center().y() - kLogoSize / 2.0), logo);
+    drawLogo(painter, QRectF(logoX, bounds.center().y() - kLogoSize / 2.0, kLogoSize, kLogoSize));
     painter.setPen(colors.text);
     painter.setFont(font());
     painter.drawText(QRectF(textX, bounds.top(), textWidth, bounds.height()), Qt::AlignVCenter | Qt::AlignLeft,
                      metrics.elidedText(text(), Qt::ElideRight, textWidth + 0.5));
-    if (hasFocus()) drawFocusRing(painter, bounds, m_env.theme.palette.accent);
+    if (showsFocus(*this)) drawFocusRing(painter, bounds, m_env.theme.palette.accent);
 }
 
 QImage OrvuGoogleButton::logoImage(int size, double devicePixelRatio) {
@@ -239,35 +244,43 @@ QImage OrvuGoogleButton::logoImage(int size, double devicePixelRatio) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    drawLogo(painter, QRectF(0, 0, size, size));
+    painter.end();
+    return image;
+}
+
+void OrvuGoogleButton::drawLogo(QPainter& painter, const QRectF& square) {
     // A ring open on the right, in four colours, with a bar into its middle.
+    const double size = square.width();
     const double stroke = size * 0.2;
-    const QRectF ring = QRectF(0, 0, size, size).adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+    const QRectF ring = square.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
     struct Arc {
         double start;  // degrees, counter-clockwise from three o'clock
         double span;
         QColor color;
     };
     const Arc arcs[] = {
-        {40, 100, theme::rgb(0.92, 0.26, 0.21)},    // top: red
-        {140, 85, theme::rgb(0.98, 0.74, 0.02)},    // left: yellow
-        {225, 100, theme::rgb(0.20, 0.66, 0.33)},   // bottom: green
-        {325, 35, theme::rgb(0.26, 0.52, 0.96)},    // lower right: blue
+        {40, 100, theme::rgb(0.92, 0.26, 0.21)},   // top: red
+        {140, 85, theme::rgb(0.98, 0.74, 0.02)},   // left: yellow
+        {225, 100, theme::rgb(0.20, 0.66, 0.33)},  // bottom: green
+        {325, 35, theme::rgb(0.26, 0.52, 0.96)},   // lower right: blue
     };
+    painter.save();
     for (const Arc& arc : arcs) {
-        QPen pen(arc.color, stroke, Qt::SolidLine, Qt::FlatCap);
-        painter.setPen(pen);
-        painter.drawArc(ring, static_cast<int>(arc.start * 16), static_cast<int>(arc.span * 16));
+        QPainterPath path;
+        path.arcMoveTo(ring, arc.start);
+        path.arcTo(ring, arc.start, arc.span);
+        painter.strokePath(path, QPen(arc.color, stroke, Qt::SolidLine, Qt::FlatCap));
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(theme::rgb(0.26, 0.52, 0.96));
-    painter.drawRect(QRectF(size / 2.0, size / 2.0 - stroke / 2, size / 2.0 - stroke * 0.05, stroke));
-    painter.end();
-    return image;
+    painter.drawRect(QRectF(square.center().x(), square.center().y() - stroke / 2, size / 2 - stroke * 0.05, stroke));
+    painter.restore();
 }
 
 void OrvuGoogleButton::keyPressEvent(QKeyEvent* event) {
     if (isActivationKey(event) && !event->isAutoRepeat()) {
-        if (isEnabled()) animateClick();
+        if (isEnabled()) click();
         event->accept();
         return;
     }

@@ -7,6 +7,8 @@
 #include "OrvuDockTile/DockIconStyle.h"
 #include "orvu_Calendar/Onboarding/OnboardingPagePieces.h"
 
+class QPainter;
+
 namespace orvu {
 
 class DockTileRenderer;
@@ -104,6 +106,7 @@ protected:
 
 private:
     QFont labelFont() const;
+    static void drawLogo(QPainter& painter, const QRectF& square);
 
     OnboardingPageEnvironment m_env;
 };

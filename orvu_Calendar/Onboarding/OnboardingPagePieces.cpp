@@ -120,7 +120,7 @@ OnboardingPageTitle::OnboardingPageTitle(QString title, std::optional<int> phase
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_label->setTextFormat(Qt::PlainText);
-    QFont font = m_env.theme.typography.font(kFontSize, QFont::Normal);
+    QFont font = m_env.theme.typography.fontForBaseSize(kFontSize, QFont::Normal);
     font.setLetterSpacing(QFont::AbsoluteSpacing, kTracking);
     m_label->setFont(font);
     m_label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);

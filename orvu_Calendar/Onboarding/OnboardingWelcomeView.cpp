@@ -152,7 +152,7 @@ OnboardingWelcomeView::OnboardingWelcomeView(QString subtitle, QString journey, 
     layout->addWidget(m_icon, 0, Qt::AlignHCenter);
     layout->addSpacing(std::max(0, kGreetingTopMargin - shadowRoom));
 
-    QFont greetingFont = type.font(32, QFont::Normal);
+    QFont greetingFont = type.fontForBaseSize(32, QFont::Normal);
     greetingFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.65);
     auto* greeting = textLabel(onboardingText("Welcome to orvu"), greetingFont, m_env.theme.palette.textPrimary, this);
     greeting->setObjectName(QStringLiteral("onboarding-welcome-greeting"));
@@ -160,7 +160,7 @@ OnboardingWelcomeView::OnboardingWelcomeView(QString subtitle, QString journey, 
 
     layout->addSpacing(kSubtitleTopMargin);
     // Rich text for the 3-point line spacing; the caller's text is escaped.
-    auto* subtitleLabel = textLabel(QString(), type.font(15, QFont::Normal), secondary, this);
+    auto* subtitleLabel = textLabel(QString(), type.fontForBaseSize(15, QFont::Normal), secondary, this);
     subtitleLabel->setObjectName(QStringLiteral("onboarding-welcome-subtitle"));
     subtitleLabel->setTextFormat(Qt::RichText);
     subtitleLabel->setText(QStringLiteral("<p align=\"center\" style=\"line-height: 3px; "
@@ -170,7 +170,7 @@ OnboardingWelcomeView::OnboardingWelcomeView(QString subtitle, QString journey, 
 
     layout->addSpacerItem(new QSpacerItem(0, kMinimumFlexibleSpace, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    auto* journeyLabel = textLabel(journey, type.font(14, QFont::Normal), secondary, this);
+    auto* journeyLabel = textLabel(journey, type.fontForBaseSize(14, QFont::Normal), secondary, this);
     journeyLabel->setObjectName(QStringLiteral("onboarding-welcome-journey"));
     layout->addWidget(journeyLabel);
 
@@ -190,7 +190,7 @@ OnboardingWelcomeView::OnboardingWelcomeView(QString subtitle, QString journey, 
     layout->addLayout(buttonRow);
 
     layout->addSpacing(kConsentMargin);
-    const QFont consentFont = type.font(11, QFont::Normal);
+    const QFont consentFont = type.fontForBaseSize(11, QFont::Normal);
     m_consent = textLabel(onboardingText("By continuing, you agree to our"), consentFont, secondary, this);
     m_consent->setObjectName(QStringLiteral("onboarding-welcome-consent"));
     m_links = textLabel(QString(), consentFont, secondary, this);
@@ -228,7 +228,7 @@ void OnboardingWelcomeView::updateConsent() {
     const QColor color = m_env.theme.palette.textSecondary;
     const auto link = [&color](const QString& key, const QString& label) {
         return QStringLiteral("<a href=\"%1\" style=\"color: %2; text-decoration: underline\">%3</a>")
-            .arg(key, color.name(QColor::HexRgb), label.toHtmlEscaped());
+            .arg(key, color.name(QColor::HexArgb), label.toHtmlEscaped());
     };
     QStringList parts;
     if (isOpenable(m_linkTargets.terms)) parts << link(kTermsKey, onboardingText("Terms of Service"));
