@@ -291,6 +291,15 @@ FirstRunPreferencesSheet::FirstRunPreferencesSheet(OnboardingNotificationAuthori
     m_notificationButton = new QPushButton(notificationButtonTitle(m_notificationStatus, false), this);
     m_notificationButton->setObjectName(QStringLiteral("first-run-notifications"));
     m_notificationButton->setFont(onboardingFont(environment, 13, QFont::Normal));
+    // A regular push button in the page's colours rather than the desktop style's.
+    m_notificationButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
+                       " padding: 3px 12px; }"
+                       "QPushButton:pressed { background: %4; }"
+                       "QPushButton:disabled { color: %5; }")
+            .arg(palette.surfaceElevated.name(QColor::HexArgb), palette.textPrimary.name(QColor::HexArgb),
+                 palette.border.name(QColor::HexArgb), palette.selection.name(QColor::HexArgb),
+                 palette.textSecondary.name(QColor::HexArgb)));
     connect(m_notificationButton, &QPushButton::clicked, this, &FirstRunPreferencesSheet::handleNotificationButton);
     m_liveUpdates = new OnboardingSwitch(environment, this);
     m_liveUpdates->setObjectName(QStringLiteral("first-run-live-updates"));
@@ -313,6 +322,7 @@ FirstRunPreferencesSheet::FirstRunPreferencesSheet(OnboardingNotificationAuthori
     m_done = new OrvuPrimaryButton(ui("Done"), environment, this);
     m_done->setObjectName(QStringLiteral("first-run-done"));
     connect(m_done, &QAbstractButton::clicked, this, &FirstRunPreferencesSheet::finish);
+    m_done->setFixedWidth(320);
     page->addWidget(m_done, 0, Qt::AlignHCenter);
 
     connect(m_liveUpdates, &QAbstractButton::clicked, this, [this](bool on) {

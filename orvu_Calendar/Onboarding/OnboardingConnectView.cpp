@@ -46,7 +46,7 @@ QWidget* centredColumn(QWidget* content, int maximumWidth, QMargins margins, QWi
     row->setContentsMargins(margins);
     row->setSpacing(0);
     if (maximumWidth > 0) content->setMaximumWidth(maximumWidth);
-    row->addWidget(content, 1, Qt::AlignHCenter);
+    row->addWidget(content, 1);  // a capped widget sits centred in its cell
     return holder;
 }
 

@@ -31,15 +31,27 @@ OnboardingSyncView::OnboardingSyncView(std::function<QCoro::Task<void>()> run, s
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    page->addWidget(new OnboardingPageTitle(ui("Downloading your calendars"), 2, environment, this));
-    auto* tagline = new QLabel(ui("Your Google Calendar, at home on your desktop."), this);
+    // The title and tagline keep their natural height; the stretches below share the rest.
+    auto* header = new QWidget(this);
+    auto* headerColumn = new QVBoxLayout(header);
+    headerColumn->setContentsMargins(0, 0, 0, 0);
+    headerColumn->setSpacing(0);
+    auto* title = new OnboardingPageTitle(ui("Downloading your calendars"), 2, environment, header);
+    // The title's height follows its width: a hint measured narrower would
+    // wrap this longer title onto two lines' height.
+    QSizePolicy titlePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    titlePolicy.setHeightForWidth(true);
+    title->label()->setSizePolicy(titlePolicy);
+    headerColumn->addWidget(title);
+    auto* tagline = new QLabel(ui("Your Google Calendar, at home on your desktop."), header);
     tagline->setObjectName(QStringLiteral("onboarding-sync-tagline"));
     tagline->setFont(onboardingFont(environment, 14, QFont::Normal));
-    tagline->setAlignment(Qt::AlignHCenter);
+    tagline->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     tagline->setWordWrap(true);
     tagline->setContentsMargins(0, 6, 0, 0);
     setTextColor(tagline, palette.textSecondary);
-    page->addWidget(tagline);
+    headerColumn->addWidget(tagline);
+    page->addWidget(header);
     page->addStretch(1);
     page->addWidget(new OnboardingCalendarLogo(environment, this), 0, Qt::AlignHCenter);
     page->addStretch(1);
@@ -58,13 +70,14 @@ OnboardingSyncView::OnboardingSyncView(std::function<QCoro::Task<void>()> run, s
     m_error->setObjectName(QStringLiteral("onboarding-sync-error"));
     m_error->setTextFormat(Qt::PlainText);
     m_error->setWordWrap(true);
-    m_error->setAlignment(Qt::AlignHCenter);
+    m_error->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_error->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     m_error->setFont(onboardingFont(environment, 11, QFont::Medium));
     setTextColor(m_error, QColor::fromRgbF(1.0, 0.23, 0.19));
     errorColumn->addWidget(m_error);
     m_retry = new OrvuPrimaryButton(ui("Try again"), environment, m_errorBlock);
     m_retry->setObjectName(QStringLiteral("onboarding-sync-retry"));
-    m_retry->setMaximumWidth(320);
+    m_retry->setFixedWidth(320);
     connect(m_retry, &QAbstractButton::clicked, this, &OnboardingSyncView::retry);
     errorColumn->addWidget(m_retry, 0, Qt::AlignHCenter);
     page->addWidget(m_errorBlock);

@@ -80,3 +80,4 @@ TEST(OnboardingSyncView, ProgressPassesToTheDownloadDisplay) {
 
 }  // namespace
 }  // namespace orvu
+
