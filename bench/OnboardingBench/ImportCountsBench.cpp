@@ -28,7 +28,9 @@ constexpr double kSpan = 2 * 365 * 86400.0;
 constexpr int kCalendars = 12;
 
 // The moment of counting: the middle of the stored two years.
-Date countingTime() { return kEpoch.addingSeconds(kSpan / 2); }
+Date countingTime() {
+    return kEpoch.addingSeconds(kSpan / 2);
+}
 
 // `count` events over two years on twelve calendars; one in 25 has guests
 // still to answer, one in 50 an empty list, one in 500 a list that does not
@@ -46,10 +48,10 @@ struct ImportStore {
             auto context = writer->makeContext();
             for (int c = 0; c < kCalendars; ++c) {
                 const QString name = QStringLiteral("team-%1@group.calendar.google.com").arg(c);
-                context->insert(std::make_shared<Calendar>(Calendar::compoundID(name, QStringLiteral("me@example.com")),
-                                                           name, name, QStringLiteral("#3366CC"), true, true,
-                                                           QStringLiteral("reader"), c,
-                                                           QStringLiteral("me@example.com")));
+                context->insert(std::make_shared<Calendar>(
+                    Calendar::compoundID(name, QStringLiteral("me@example.com")), name, name,
+                    QStringLiteral("#3366CC"), true, true, QStringLiteral("reader"), c,
+                    QStringLiteral("me@example.com")));
             }
             for (int i = 0; i < count; ++i) {
                 Event::Init init;
@@ -63,8 +65,8 @@ struct ImportStore {
                 init.eventType = QStringLiteral("default");
                 init.lastModified = kEpoch;
                 auto event = std::make_shared<Event>(init);
-                event->setAttendeesJSON(QStringLiteral(R"([{"email":"a%1@example.com"},{"email":"me@example.com"}])")
-                                            .arg(i));
+                event->setAttendeesJSON(
+                    QStringLiteral(R"([{"email":"a%1@example.com"},{"email":"me@example.com"}])").arg(i));
                 if (i % 500 == 7) {
                     event->setNeedsActionAttendeeEmailsJSON(QStringLiteral("[\"me@example.com\""));
                 } else if (i % 25 == 0) {

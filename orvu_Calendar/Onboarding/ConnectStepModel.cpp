@@ -9,8 +9,8 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "OrvuPersistence/ModelContext.h"
 #include "OrvuFoundation/Text/Localization.h"
+#include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/Accounts/AuthenticationFlowError.h"
 #include "orvu_Calendar/App/FirstSyncWait.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
@@ -19,8 +19,6 @@
 namespace orvu {
 
 namespace {
-
-QString ui(const char* english) { return localized("Onboarding", QString::fromUtf8(english)); }
 
 const QString kNeedsActionField = QStringLiteral("needsActionAttendeeEmailsJSON");
 
@@ -31,6 +29,22 @@ qint64 countOrZero(Count count) {
     } catch (const std::exception&) {
         return 0;
     }
+}
+
+// What `start`'s work failed with (null when it did not); a throw from
+// `start` itself counts.
+struct Outcome {
+    std::exception_ptr failure;
+};
+QCoro::Task<Outcome> failureOf(std::function<QCoro::Task<void>()> start) {
+    Outcome outcome;
+    try {
+        auto work = start();
+        co_await std::move(work);
+    } catch (...) {
+        outcome.failure = std::current_exception();
+    }
+    co_return outcome;
 }
 
 bool statusShowsOn(NotificationAuthorizationStatus status) {
@@ -62,7 +76,7 @@ OnboardingImportCounts OnboardingImportCounts::read(ModelContext& context, Date 
 }
 
 QString onboardingErrorMessage(std::exception_ptr error) {
-    if (!error) return ui("Something went wrong.");
+    if (!error) return onboardingPageText("Something went wrong.");
     try {
         std::rethrow_exception(error);
     } catch (const AppError& appError) {
@@ -70,11 +84,12 @@ QString onboardingErrorMessage(std::exception_ptr error) {
     } catch (const AuthenticationFlowError& flowError) {
         return flowError.errorDescription();
     } catch (const OnboardingSyncError&) {
-        return ui("The calendar refresh did not finish. Check your connection and try again.");
+        return onboardingPageText(
+            "The calendar refresh did not finish. Check your connection and try again.");
     } catch (const std::exception& other) {
         return AppError::unknown(other).errorDescription();
     } catch (...) {
-        return ui("Something went wrong.");
+        return onboardingPageText("Something went wrong.");
     }
 }
 
@@ -84,10 +99,11 @@ ConnectStepModel::ConnectStepModel(Configuration configuration, QObject* parent)
     : QObject(parent), m_config(std::move(configuration)) {
     if (!m_config.clock) m_config.clock = makeSystemClock();
     const bool preferenceOn =
-        !m_config.defaults || m_config.defaults->boolean(QString::fromLatin1(kLocalContactsKey)).value_or(true);
-    m_localContactsEnabled = preferenceOn && m_config.contacts &&
-                             m_config.contacts->authorizationStatus() ==
-                                 ContactsService::AuthorizationStatus::authorized;
+        !m_config.defaults ||
+        m_config.defaults->boolean(QString::fromLatin1(kLocalContactsKey)).value_or(true);
+    m_localContactsEnabled =
+        preferenceOn && m_config.contacts &&
+        m_config.contacts->authorizationStatus() == ContactsService::AuthorizationStatus::authorized;
 }
 
 ConnectStepModel::~ConnectStepModel() {
@@ -101,7 +117,8 @@ bool ConnectStepModel::isBusy() const {
 }
 
 bool ConnectStepModel::canStartConnection() const {
-    return !m_connectionRequested && !isBusy() && m_stage != ImportStage::complete && !m_didContinueWithoutLogin;
+    return !m_connectionRequested && !isBusy() && m_stage != ImportStage::complete &&
+           !m_didContinueWithoutLogin;
 }
 
 bool ConnectStepModel::reusesAccount() const {
@@ -113,24 +130,25 @@ bool ConnectStepModel::reusesAccount() const {
 QString ConnectStepModel::buttonTitle() const {
     switch (m_stage) {
         case ImportStage::authenticating:
-            return ui("Connecting to Google");
+            return onboardingPageText("Connecting to Google");
         case ImportStage::syncing:
-            return ui("Downloading your calendars");
+            return onboardingPageText("Downloading your calendars");
         case ImportStage::finishing:
-            return ui("Checking invitations");
+            return onboardingPageText("Checking invitations");
         case ImportStage::failed:
-            return ui("Try again");
+            return onboardingPageText("Try again");
         case ImportStage::readyToConnect:
         case ImportStage::complete:
             break;
     }
-    if (!reusesAccount()) return ui("Continue with Google");
-    const QStringList accounts = m_config.accountService ? m_config.accountService->accounts() : QStringList();
-    if (accounts.isEmpty()) return ui("Continue as Google account");
+    if (!reusesAccount()) return onboardingPageText("Continue with Google");
+    const QStringList accounts =
+        m_config.accountService ? m_config.accountService->accounts() : QStringList();
+    if (accounts.isEmpty()) return onboardingPageText("Continue as Google account");
     const QString email = accounts.first();
     QString name = m_config.accountService->displayName(email);
     if (name == email) name = m_config.accountService->currentEmail(email);
-    return ui("Continue as %1").arg(name);
+    return onboardingPageText("Continue as %1").arg(name);
 }
 
 void ConnectStepModel::setStage(ImportStage stage) {
@@ -203,7 +221,15 @@ void ConnectStepModel::fail(std::exception_ptr error) {
     Q_EMIT changed();
 }
 
-QCoro::Task<void> ConnectStepModel::runConnect(QPointer<ConnectStepModel> self, quint64 run, bool tiedToPage) {
+bool ConnectStepModel::endedBy(std::exception_ptr failure) {
+    if (!failure) return false;
+    fail(failure);
+    finishConnection();
+    return true;
+}
+
+QCoro::Task<void> ConnectStepModel::runConnect(QPointer<ConnectStepModel> self, quint64 run,
+                                               bool tiedToPage) {
     Q_UNUSED(tiedToPage);
     // Whether the run still counts after a wait: the model is alive, not
     // being destroyed, and no newer run (or the page leaving) replaced it.
@@ -223,21 +249,12 @@ QCoro::Task<void> ConnectStepModel::runConnect(QPointer<ConnectStepModel> self, 
         if (self->m_config.onAuthenticationStarted) self->m_config.onAuthenticationStarted();
         if (!current()) co_return;
         self->setStage(ImportStage::authenticating);
-        std::exception_ptr failure;
-        try {
-            if (!self->m_config.accountService)
-                throw AppError::authentication(QStringLiteral("No sign-in is available"));
-            auto signingIn = self->m_config.accountService->signIn();
-            co_await std::move(signingIn);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!current()) co_return;
-        if (failure) {
-            self->fail(failure);
-            self->finishConnection();
-            co_return;
-        }
+        auto signingIn = failureOf([accounts = self->m_config.accountService]() -> QCoro::Task<void> {
+            if (!accounts) throw AppError::authentication(QStringLiteral("No sign-in is available"));
+            return accounts->signIn();
+        });
+        const std::exception_ptr failure = (co_await std::move(signingIn)).failure;
+        if (!current() || self->endedBy(failure)) co_return;
         self->setStage(ImportStage::syncing);
     }
 
@@ -247,25 +264,17 @@ QCoro::Task<void> ConnectStepModel::runConnect(QPointer<ConnectStepModel> self, 
         co_return;
     }
 
-    std::exception_ptr failure;
-    try {
-        if (!self->m_config.synchronizer) throw OnboardingSyncError(OnboardingSyncError::Case::noCompletedCycle);
-        auto syncing = self->m_config.synchronizer->performFirstSync();
-        co_await std::move(syncing);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!current()) co_return;
-    if (failure) {
-        self->fail(failure);
-        self->finishConnection();
-        co_return;
-    }
+    auto syncing = failureOf([synchronizer = self->m_config.synchronizer]() -> QCoro::Task<void> {
+        if (!synchronizer) throw OnboardingSyncError(OnboardingSyncError::Case::noCompletedCycle);
+        return synchronizer->performFirstSync();
+    });
+    const std::exception_ptr failure = (co_await std::move(syncing)).failure;
+    if (!current() || self->endedBy(failure)) co_return;
     self->setStage(ImportStage::finishing);
     OnboardingImportResult result;
     const QStringList accounts =
         self->m_config.accountService ? self->m_config.accountService->accounts() : QStringList();
-    result.account = accounts.isEmpty() ? ui("Google account") : accounts.first();
+    result.account = accounts.isEmpty() ? onboardingPageText("Google account") : accounts.first();
     if (self->m_config.store) {
         const OnboardingImportCounts counts =
             OnboardingImportCounts::read(*self->m_config.store, self->m_config.clock->now());
@@ -281,9 +290,12 @@ QCoro::Task<void> ConnectStepModel::runConnect(QPointer<ConnectStepModel> self, 
 
 // ---- Permission rows ----
 
-bool ConnectStepModel::notificationsShownOn() const { return statusShowsOn(m_notificationStatus); }
+bool ConnectStepModel::notificationsShownOn() const {
+    return statusShowsOn(m_notificationStatus);
+}
 
-QCoro::Task<void> ConnectStepModel::readNotificationStatus(QPointer<ConnectStepModel> self, bool thenAutoStart) {
+QCoro::Task<void> ConnectStepModel::readNotificationStatus(QPointer<ConnectStepModel> self,
+                                                           bool thenAutoStart) {
     auto reading = self->m_config.notifications->authorizationStatus();
     const NotificationAuthorizationStatus status = co_await std::move(reading);
     if (!self || self->m_gone) co_return;

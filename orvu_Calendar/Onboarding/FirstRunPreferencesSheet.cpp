@@ -1,4 +1,3 @@
-#include "OrvuFoundation/Text/Localization.h"
 #include "orvu_Calendar/Onboarding/FirstRunPreferencesSheet.h"
 
 #include <QtCore/QCoreApplication>
@@ -16,20 +15,13 @@
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
+#include "OrvuFoundation/Text/Localization.h"
 #include "orvu_Calendar/App/ConsentWriters.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 
 namespace orvu {
 
 namespace {
-
-QString ui(const char* english) { return localized("Onboarding", QString::fromUtf8(english)); }
-
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
 
 bool decided(NotificationAuthorizationStatus status) {
     return status == NotificationAuthorizationStatus::denied ||
@@ -148,9 +140,10 @@ void FirstRunConfetti::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     const double s = kPieceSize;
     for (const Piece& piece : m_pieces) {
-        const QPointF at = m_emitter +
-                           QPointF(std::cos(piece.angle), std::sin(piece.angle)) * kRadius * piece.reach * thrown +
-                           QPointF(0, kFall * t * t);
+        const QPointF at =
+            m_emitter +
+            QPointF(std::cos(piece.angle), std::sin(piece.angle)) * kRadius * piece.reach * thrown +
+            QPointF(0, kFall * t * t);
         painter.save();
         painter.translate(at);
         painter.rotate(piece.spin * t);
@@ -187,15 +180,17 @@ void FirstRunConfetti::paintEvent(QPaintEvent*) {
 
 QString FirstRunPreferencesSheet::notificationButtonTitle(NotificationAuthorizationStatus status,
                                                           bool hasSettingsURL) {
-    if (granted(status)) return ui("Enabled");
-    if (status == NotificationAuthorizationStatus::denied && hasSettingsURL) return ui("Open Settings");
-    return ui("Enable");
+    if (granted(status)) return onboardingPageText("Enabled");
+    if (status == NotificationAuthorizationStatus::denied && hasSettingsURL)
+        return onboardingPageText("Open Settings");
+    return onboardingPageText("Enable");
 }
 
 FirstRunPreferencesSheet::FirstRunPreferencesSheet(OnboardingNotificationAuthorizing* notifications,
                                                    const OnboardingPermissionSettings& permissionSettings,
                                                    ConsentWriters* consents, std::function<void()> onDone,
-                                                   const OnboardingPageEnvironment& environment, QWidget* parent,
+                                                   const OnboardingPageEnvironment& environment,
+                                                   QWidget* parent,
                                                    OnboardingConsentAvailability availability)
     : QWidget(parent),
       m_notifications(notifications),
@@ -222,21 +217,21 @@ FirstRunPreferencesSheet::FirstRunPreferencesSheet(OnboardingNotificationAuthori
     auto* headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(0, 6, 0, 0);
     headerColumn->setSpacing(8);
-    auto* title = new QLabel(ui("Your calendar is ready"), header);
+    auto* title = new QLabel(onboardingPageText("Your calendar is ready"), header);
     title->setObjectName(QStringLiteral("first-run-title"));
     QFont titleFont = onboardingFont(environment, 22, QFont::DemiBold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignHCenter);
     title->setWordWrap(true);
-    setTextColor(title, palette.textPrimary);
+    setOnboardingTextColor(title, palette.textPrimary);
     headerColumn->addWidget(title);
-    auto* subtitle =
-        new QLabel(ui("Choose how orvu Calendar helps you. You can change these settings later."), header);
+    auto* subtitle = new QLabel(
+        onboardingPageText("Choose how orvu Calendar helps you. You can change these settings later."), header);
     subtitle->setFont(onboardingFont(environment, 13, QFont::Normal));
     subtitle->setAlignment(Qt::AlignHCenter);
     subtitle->setWordWrap(true);
-    setTextColor(subtitle, palette.textSecondary);
+    setOnboardingTextColor(subtitle, palette.textSecondary);
     headerColumn->addWidget(subtitle);
     page->addWidget(header);
 
@@ -274,11 +269,11 @@ FirstRunPreferencesSheet::FirstRunPreferencesSheet(OnboardingNotificationAuthori
         auto* name = new QLabel(rowTitle, texts);
         name->setFont(onboardingFont(environment, 14, QFont::Medium));
         name->setWordWrap(true);
-        setTextColor(name, palette.textPrimary);
+        setOnboardingTextColor(name, palette.textPrimary);
         auto* detail = new QLabel(rowSubtitle, texts);
         detail->setFont(onboardingFont(environment, 12, QFont::Normal));
         detail->setWordWrap(true);
-        setTextColor(detail, palette.textSecondary);
+        setOnboardingTextColor(detail, palette.textSecondary);
         textColumn->addWidget(name);
         textColumn->addWidget(detail);
         layout->addWidget(texts, 1);
@@ -300,26 +295,29 @@ FirstRunPreferencesSheet::FirstRunPreferencesSheet(OnboardingNotificationAuthori
             .arg(palette.surfaceElevated.name(QColor::HexArgb), palette.textPrimary.name(QColor::HexArgb),
                  palette.border.name(QColor::HexArgb), palette.selection.name(QColor::HexArgb),
                  palette.textSecondary.name(QColor::HexArgb)));
-    connect(m_notificationButton, &QPushButton::clicked, this, &FirstRunPreferencesSheet::handleNotificationButton);
+    connect(m_notificationButton, &QPushButton::clicked, this,
+            &FirstRunPreferencesSheet::handleNotificationButton);
     m_liveUpdates = new OnboardingSwitch(environment, this);
     m_liveUpdates->setObjectName(QStringLiteral("first-run-live-updates"));
     m_diagnostics = new OnboardingSwitch(environment, this);
     m_diagnostics->setObjectName(QStringLiteral("first-run-diagnostics"));
     m_usageCounts = new OnboardingSwitch(environment, this);
     m_usageCounts->setObjectName(QStringLiteral("first-run-usage-counts"));
-    addRow(OnboardingGlyph::bell, ui("Meeting reminders"), ui("Don't miss upcoming events."), m_notificationButton,
-           true);
-    addRow(OnboardingGlyph::sync, ui("Faster calendar updates"), ui("Get changes from Google right away."),
-           m_liveUpdates, true);
-    addRow(OnboardingGlyph::pulse, ui("Send crash reports"), ui("No account or calendar data. Off by default."),
-           m_diagnostics, availability.crashReports);
-    addRow(OnboardingGlyph::chart, ui("Share anonymous usage counts"),
-           ui("No IP, account or calendar data. Off by default."), m_usageCounts, availability.usageCounts);
+    addRow(OnboardingGlyph::bell, onboardingPageText("Meeting reminders"),
+           onboardingPageText("Don't miss upcoming events."), m_notificationButton, true);
+    addRow(OnboardingGlyph::sync, onboardingPageText("Faster calendar updates"),
+           onboardingPageText("Get changes from Google right away."), m_liveUpdates, true);
+    addRow(OnboardingGlyph::pulse, onboardingPageText("Send crash reports"),
+           onboardingPageText("No account or calendar data. Off by default."), m_diagnostics,
+           availability.crashReports);
+    addRow(OnboardingGlyph::chart, onboardingPageText("Share anonymous usage counts"),
+           onboardingPageText("No IP, account or calendar data. Off by default."), m_usageCounts,
+           availability.usageCounts);
     page->addWidget(rows);
 
     page->addStretch(1);
     page->addSpacing(16);
-    m_done = new OrvuPrimaryButton(ui("Done"), environment, this);
+    m_done = new OrvuPrimaryButton(onboardingPageText("Done"), environment, this);
     m_done->setObjectName(QStringLiteral("first-run-done"));
     connect(m_done, &QAbstractButton::clicked, this, &FirstRunPreferencesSheet::finish);
     m_done->setFixedWidth(320);
@@ -340,9 +338,10 @@ FirstRunPreferencesSheet::FirstRunPreferencesSheet(OnboardingNotificationAuthori
     if (environment.defaults)
         connect(environment.defaults.get(), &UserDefaults::changed, this, [this] { refreshSwitches(); });
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        connect(application, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            if (state == Qt::ApplicationActive) refreshNotificationStatus();
-        });
+        connect(application, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationActive) refreshNotificationStatus();
+                });
 
     m_confetti = new FirstRunConfetti(QPointF(0, 50), this);
     m_confetti->setGeometry(rect());
@@ -351,7 +350,9 @@ FirstRunPreferencesSheet::FirstRunPreferencesSheet(OnboardingNotificationAuthori
     refreshSwitches();
 }
 
-FirstRunPreferencesSheet::~FirstRunPreferencesSheet() { cancelCelebration(); }
+FirstRunPreferencesSheet::~FirstRunPreferencesSheet() {
+    cancelCelebration();
+}
 
 void FirstRunPreferencesSheet::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -390,7 +391,8 @@ void FirstRunPreferencesSheet::handleNotificationButton() {
     readStatus(QPointer<FirstRunPreferencesSheet>(this), true);
 }
 
-QCoro::Task<void> FirstRunPreferencesSheet::readStatus(QPointer<FirstRunPreferencesSheet> self, bool request) {
+QCoro::Task<void> FirstRunPreferencesSheet::readStatus(QPointer<FirstRunPreferencesSheet> self,
+                                                       bool request) {
     auto reading = request ? self->m_notifications->requestAuthorization()
                            : self->m_notifications->authorizationStatus();
     const NotificationAuthorizationStatus status = co_await std::move(reading);

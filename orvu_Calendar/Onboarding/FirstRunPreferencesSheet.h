@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QtCore/QPointer>
-#include <chrono>
 #include <QtWidgets/QWidget>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>

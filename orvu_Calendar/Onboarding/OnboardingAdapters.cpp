@@ -48,7 +48,9 @@ AuthenticationOnboardingAccounts::AuthenticationOnboardingAccounts(
     std::shared_ptr<AuthenticationService> service)
     : m_service(std::move(service)) {}
 
-bool AuthenticationOnboardingAccounts::hasConnectedAccount() const { return !accounts().isEmpty(); }
+bool AuthenticationOnboardingAccounts::hasConnectedAccount() const {
+    return !accounts().isEmpty();
+}
 
 QStringList AuthenticationOnboardingAccounts::accounts() const {
     return m_service ? m_service->accounts() : QStringList();
@@ -62,7 +64,9 @@ QString AuthenticationOnboardingAccounts::currentEmail(const QString& email) con
     return m_service ? m_service->currentEmail(email) : email;
 }
 
-QCoro::Task<void> AuthenticationOnboardingAccounts::signIn() { return signInThrough(m_service); }
+QCoro::Task<void> AuthenticationOnboardingAccounts::signIn() {
+    return signInThrough(m_service);
+}
 
 void AuthenticationOnboardingAccounts::cancelSignIn() {
     if (m_service) m_service->cancelSignIn();
@@ -117,7 +121,9 @@ SyncManagerOnboardingSynchronizer::SyncManagerOnboardingSynchronizer(
     : m_parts(std::make_shared<Parts>(
           Parts{manager, std::move(clock), analytics, diagnostics, std::move(refreshPushRegistration)})) {}
 
-QCoro::Task<void> SyncManagerOnboardingSynchronizer::performFirstSync() { return firstSync(m_parts); }
+QCoro::Task<void> SyncManagerOnboardingSynchronizer::performFirstSync() {
+    return firstSync(m_parts);
+}
 
 std::optional<CalendarSyncProgress> SyncManagerOnboardingSynchronizer::syncProgress() const {
     if (!m_parts->manager || !m_parts->manager->repository()) return std::nullopt;

@@ -1,4 +1,3 @@
-#include "OrvuFoundation/Text/Localization.h"
 #include "orvu_Calendar/Onboarding/OnboardingConnectView.h"
 
 #include <QtCore/QCoreApplication>
@@ -13,29 +12,21 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
+#include "OrvuFoundation/Text/Localization.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 
 namespace orvu {
 
 namespace {
 
-QString ui(const char* english) { return localized("Onboarding", QString::fromUtf8(english)); }
-
 constexpr int kSideMargin = 20;
-
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
-    widget->setPalette(palette);
-}
 
 QLabel* centredLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(font);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setTextColor(label, color);
+    setOnboardingTextColor(label, color);
     return label;
 }
 
@@ -57,7 +48,8 @@ static const QColor kErrorRed = QColor::fromRgbF(1.0, 0.23, 0.19);
 
 // ---- OnboardingDownloadProgress ----
 
-std::optional<double> OnboardingDownloadProgress::fraction(const std::optional<CalendarSyncProgress>& progress) {
+std::optional<double> OnboardingDownloadProgress::fraction(
+    const std::optional<CalendarSyncProgress>& progress) {
     if (!progress || !progress->totalCalendars || *progress->totalCalendars < 1) return std::nullopt;
     const double value =
         static_cast<double>(progress->completedCalendars) / static_cast<double>(*progress->totalCalendars);
@@ -65,15 +57,17 @@ std::optional<double> OnboardingDownloadProgress::fraction(const std::optional<C
 }
 
 QString OnboardingDownloadProgress::countText(const std::optional<CalendarSyncProgress>& progress) {
-    if (!fraction(progress)) return ui("Looking for your calendars");
-    if (*progress->totalCalendars == 1) return ui("1 calendar");
-    return ui("%1 of %2 calendars").arg(progress->completedCalendars).arg(*progress->totalCalendars);
+    if (!fraction(progress)) return onboardingPageText("Looking for your calendars");
+    if (*progress->totalCalendars == 1) return onboardingPageText("1 calendar");
+    return onboardingPageText("%1 of %2 calendars")
+        .arg(progress->completedCalendars)
+        .arg(*progress->totalCalendars);
 }
 
 OnboardingDownloadProgress::OnboardingDownloadProgress(const OnboardingPageEnvironment& environment,
                                                        QWidget* parent)
     : QWidget(parent), m_env(environment) {
-    setAccessibleName(ui("Downloading your calendars"));
+    setAccessibleName(onboardingPageText("Downloading your calendars"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, kBarHeight + kSpacing, 0, 0);
     layout->setSpacing(0);
@@ -162,8 +156,8 @@ void OnboardingDownloadProgress::paintEvent(QPaintEvent*) {
         painter.setClipRect(track);
         painter.drawRoundedRect(QRectF(left, 0, segment, kBarHeight), radius, radius);
     } else if (m_shown > 0) {
-        painter.drawRoundedRect(QRectF(0, 0, std::max(track.width() * m_shown, double(kBarHeight)), kBarHeight),
-                                radius, radius);
+        painter.drawRoundedRect(
+            QRectF(0, 0, std::max(track.width() * m_shown, double(kBarHeight)), kBarHeight), radius, radius);
     }
 }
 
@@ -197,7 +191,8 @@ void OnboardingCalendarLogo::paintEvent(QPaintEvent*) {
     painter.restore();
     // Two rings over the band.
     painter.setBrush(blue.darker(125));
-    for (const double x : {30.0, 62.0}) painter.drawRoundedRect(QRectF((x - 3) * unit, 6 * unit, 6 * unit, 14 * unit), 3 * unit, 3 * unit);
+    for (const double x : {30.0, 62.0})
+        painter.drawRoundedRect(QRectF((x - 3) * unit, 6 * unit, 6 * unit, 14 * unit), 3 * unit, 3 * unit);
     // A grid of days, today's square filled.
     QColor day = blue;
     day.setAlphaF(0.22);
@@ -241,11 +236,13 @@ OnboardingConnectView::OnboardingConnectView(Inputs inputs, const OnboardingPage
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
 
-    m_title = new OnboardingPageTitle(ui("Add your calendar"), permissions ? 3 : 2, environment, this);
+    m_title =
+        new OnboardingPageTitle(onboardingPageText("Add your calendar"), permissions ? 3 : 2, environment, this);
     page->addWidget(m_title);
 
-    auto* subtitle = centredLabel(permissions ? ui("You can change these settings later.") : m_inputs.calendarSubtitle,
-                                  onboardingFont(environment, 14, QFont::Normal), palette.textSecondary, this);
+    auto* subtitle = centredLabel(
+        permissions ? onboardingPageText("You can change these settings later.") : m_inputs.calendarSubtitle,
+        onboardingFont(environment, 14, QFont::Normal), palette.textSecondary, this);
     subtitle->setObjectName(QStringLiteral("onboarding-connect-subtitle"));
     subtitle->setContentsMargins(kSideMargin, 6, kSideMargin, 0);
     page->addWidget(subtitle);
@@ -258,34 +255,37 @@ OnboardingConnectView::OnboardingConnectView(Inputs inputs, const OnboardingPage
         auto* google = new QWidget(rows);
         google->setObjectName(QStringLiteral("onboarding-google-calendar-row"));
         google->setMinimumHeight(OnboardingServiceRow::kMinimumHeight);
-        google->setToolTip(ui("View and manage your calendar events."));
+        google->setToolTip(onboardingPageText("View and manage your calendar events."));
         google->setAccessibleDescription(google->toolTip());
         auto* googleLayout = new QHBoxLayout(google);
         googleLayout->setContentsMargins(0, 0, 0, 0);
         googleLayout->setSpacing(OnboardingServiceRow::kSpacing);
-        googleLayout->addWidget(new OnboardingGlyphView(OnboardingGlyph::calendar,
-                                                        onboardingServiceColor(OnboardingServiceIcon::calendar), 26,
-                                                        34, google));
-        auto* googleTitle = new QLabel(ui("Google Calendar"), google);
+        googleLayout->addWidget(
+            new OnboardingGlyphView(OnboardingGlyph::calendar,
+                                    onboardingServiceColor(OnboardingServiceIcon::calendar), 26, 34, google));
+        auto* googleTitle = new QLabel(onboardingPageText("Google Calendar"), google);
         googleTitle->setFont(onboardingFont(environment, 14, QFont::Medium));
-        setTextColor(googleTitle, palette.textPrimary);
+        setOnboardingTextColor(googleTitle, palette.textPrimary);
         googleLayout->addWidget(googleTitle);
         googleLayout->addStretch(1);
-        googleLayout->addWidget(new OnboardingGlyphView(OnboardingGlyph::checkmarkCircle, palette.success, 20, 20, google));
+        googleLayout->addWidget(
+            new OnboardingGlyphView(OnboardingGlyph::checkmarkCircle, palette.success, 20, 20, google));
         column->addWidget(google);
 
-        m_contactsRow = new OnboardingServiceRow(OnboardingServiceIcon::contacts, ui("Contacts"),
-                                                 ui("Find people in your Contacts app."),
+        m_contactsRow = new OnboardingServiceRow(OnboardingServiceIcon::contacts, onboardingPageText("Contacts"),
+                                                 onboardingPageText("Find people in your Contacts app."),
                                                  m_model->localContactsEnabled(), false, environment, rows);
         m_contactsRow->setObjectName(QStringLiteral("onboarding-contacts-row"));
-        connect(m_contactsRow, &OnboardingServiceRow::toggled, m_model, &ConnectStepModel::setLocalContactsEnabled);
+        connect(m_contactsRow, &OnboardingServiceRow::toggled, m_model,
+                &ConnectStepModel::setLocalContactsEnabled);
         column->addWidget(m_contactsRow);
-        m_notificationsRow = new OnboardingServiceRow(
-            OnboardingServiceIcon::notifications, ui("Notifications"),
-            ui("Show reminders and invitation updates on this device."), m_model->notificationsShownOn(), false,
-            environment, rows);
+        m_notificationsRow =
+            new OnboardingServiceRow(OnboardingServiceIcon::notifications, onboardingPageText("Notifications"),
+                                     onboardingPageText("Show reminders and invitation updates on this device."),
+                                     m_model->notificationsShownOn(), false, environment, rows);
         m_notificationsRow->setObjectName(QStringLiteral("onboarding-notifications-row"));
-        connect(m_notificationsRow, &OnboardingServiceRow::toggled, m_model, &ConnectStepModel::setNotificationsSwitch);
+        connect(m_notificationsRow, &OnboardingServiceRow::toggled, m_model,
+                &ConnectStepModel::setNotificationsSwitch);
         column->addWidget(m_notificationsRow);
         if (m_inputs.consents) {
             m_consentControls = new OnboardingExtraConsentControls(*m_inputs.consents, environment, rows,
@@ -299,8 +299,9 @@ OnboardingConnectView::OnboardingConnectView(Inputs inputs, const OnboardingPage
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(18);
         column->addWidget(new OnboardingCalendarLogo(environment, card), 0, Qt::AlignHCenter);
-        auto* tagline = centredLabel(ui("Connect once to see your events and get started."),
-                                     onboardingFont(environment, 15, QFont::Normal), palette.textSecondary, card);
+        auto* tagline =
+            centredLabel(onboardingPageText("Connect once to see your events and get started."),
+                         onboardingFont(environment, 15, QFont::Normal), palette.textSecondary, card);
         tagline->setObjectName(QStringLiteral("onboarding-connect-tagline"));
         column->addWidget(tagline);
         page->addWidget(centredColumn(card, 380, QMargins(0, 30, 0, 12), this));
@@ -323,14 +324,15 @@ OnboardingConnectView::OnboardingConnectView(Inputs inputs, const OnboardingPage
     m_google->setMaximumWidth(332 + 2 * OrvuGoogleButton::kHorizontalMargin);
     connect(m_google, &QAbstractButton::clicked, m_model, &ConnectStepModel::primaryAction);
     if (m_model->showsSkip()) {
-        auto* skip = new QPushButton(ui("Skip for now"), this);
+        auto* skip = new QPushButton(onboardingPageText("Skip for now"), this);
         skip->setObjectName(QStringLiteral("onboarding-skip"));
         skip->setFlat(true);
         skip->setCursor(Qt::PointingHandCursor);
         skip->setFont(onboardingFont(environment, 13, QFont::Medium));
-        skip->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; padding: 0;"
-                                           " color: rgb(255, 56, 61); }"
-                                           "QPushButton:disabled { color: rgba(255, 56, 61, 0.35); }"));
+        skip->setStyleSheet(
+            QStringLiteral("QPushButton { border: none; background: transparent; padding: 0;"
+                           " color: rgb(255, 56, 61); }"
+                           "QPushButton:disabled { color: rgba(255, 56, 61, 0.35); }"));
         connect(skip, &QAbstractButton::clicked, m_model, &ConnectStepModel::continueWithoutLogin);
         m_skip = skip;
     }
@@ -365,11 +367,11 @@ void OnboardingConnectView::refresh() {
         m_status->setText(*m_model->errorMessage());
         m_status->setFont(onboardingFont(m_env, 11, QFont::Medium));
         m_status->setMinimumHeight(32 + 8);
-        setTextColor(m_status, kErrorRed);
+        setOnboardingTextColor(m_status, kErrorRed);
     } else {
         m_status->setText(m_inputs.accountNotice);
         m_status->setMinimumHeight(0);
-        setTextColor(m_status, m_env.theme.palette.textSecondary);
+        setOnboardingTextColor(m_status, m_env.theme.palette.textSecondary);
     }
     if (m_contactsRow) m_contactsRow->setOn(m_model->localContactsEnabled());
     if (m_notificationsRow) m_notificationsRow->setOn(m_model->notificationsShownOn());
@@ -377,11 +379,12 @@ void OnboardingConnectView::refresh() {
 
 void OnboardingConnectView::showAlert(ConnectStepModel::PermissionAlert alert) {
     const bool contacts = alert == ConnectStepModel::PermissionAlert::contacts;
-    auto* box = new QMessageBox(QMessageBox::Information,
-                                contacts ? ui("Contacts access is off") : ui("Notifications are off"),
-                                contacts ? ui("Enable Contacts access in Settings.")
-                                         : ui("Enable notifications for orvu Calendar in Settings."),
-                                QMessageBox::NoButton, this);
+    auto* box = new QMessageBox(
+        QMessageBox::Information,
+        contacts ? onboardingPageText("Contacts access is off") : onboardingPageText("Notifications are off"),
+        contacts ? onboardingPageText("Enable Contacts access in Settings.")
+                 : onboardingPageText("Enable notifications for orvu Calendar in Settings."),
+        QMessageBox::NoButton, this);
     box->setObjectName(QStringLiteral("onboarding-permission-alert"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
@@ -389,7 +392,7 @@ void OnboardingConnectView::showAlert(ConnectStepModel::PermissionAlert alert) {
     if (m_model->settingsURL(alert).isEmpty()) {
         box->setStandardButtons(QMessageBox::Ok);
     } else {
-        QPushButton* open = box->addButton(ui("Open Settings"), QMessageBox::AcceptRole);
+        QPushButton* open = box->addButton(onboardingPageText("Open Settings"), QMessageBox::AcceptRole);
         box->addButton(QMessageBox::Cancel);
         box->setDefaultButton(open);
         connect(open, &QAbstractButton::clicked, m_model, &ConnectStepModel::openSettingsForAlert);

@@ -161,6 +161,8 @@ private:
     bool isCurrent(quint64 run) const { return run == m_run; }
     void setStage(ImportStage stage);
     void fail(std::exception_ptr error);
+    // Shows the failure, if any, and ends the connection; true when it failed.
+    bool endedBy(std::exception_ptr failure);
     void startConnection(bool tiedToPage);
     void finishConnection();
     void raise(PermissionAlert alert);
@@ -175,9 +177,9 @@ private:
     bool m_localContactsEnabled = false;
     NotificationAuthorizationStatus m_notificationStatus = NotificationAuthorizationStatus::notDetermined;
     std::optional<PermissionAlert> m_permissionAlert;
-    quint64 m_run = 0;               // the connection whose outcome counts
-    bool m_runTiedToPage = false;    // it was started by the page itself
-    bool m_gone = false;             // being destroyed: outcomes are dropped
+    quint64 m_run = 0;             // the connection whose outcome counts
+    bool m_runTiedToPage = false;  // it was started by the page itself
+    bool m_gone = false;           // being destroyed: outcomes are dropped
 };
 
 // The first download's progress: a thin bar in the accent colour and the
@@ -272,7 +274,8 @@ public:
         OnboardingConsentAvailability consentAvailability;
     };
 
-    OnboardingConnectView(Inputs inputs, const OnboardingPageEnvironment& environment, QWidget* parent = nullptr);
+    OnboardingConnectView(Inputs inputs, const OnboardingPageEnvironment& environment,
+                          QWidget* parent = nullptr);
     ~OnboardingConnectView() override;
 
     ConnectStepModel& model() const { return *m_model; }

@@ -1,4 +1,3 @@
-#include "OrvuFoundation/Text/Localization.h"
 #include "orvu_Calendar/Onboarding/OnboardingServiceRows.h"
 
 #include <QtGui/QKeyEvent>
@@ -9,6 +8,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
+#include "OrvuFoundation/Text/Localization.h"
 #include "OrvuUI/Typography/AppTypography.h"
 #include "orvu_Calendar/App/ConsentWriters.h"
 
@@ -16,9 +16,9 @@ namespace orvu {
 
 namespace {
 
-QString ui(const char* english) { return localized("Onboarding", QString::fromUtf8(english)); }
-
-QColor rgb(double red, double green, double blue) { return QColor::fromRgbF(red, green, blue); }
+QColor rgb(double red, double green, double blue) {
+    return QColor::fromRgbF(red, green, blue);
+}
 
 // The info button: a small "i" in a circle in the secondary text colour.
 class InfoButton : public QAbstractButton {
@@ -185,6 +185,17 @@ void paintOnboardingGlyph(QPainter& painter, OnboardingGlyph glyph, const QRectF
     painter.restore();
 }
 
+QString onboardingPageText(const char* english) {
+    return localized("Onboarding", QString::fromUtf8(english));
+}
+
+void setOnboardingTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
 QFont onboardingFont(const OnboardingPageEnvironment& environment, double size, QFont::Weight weight) {
     AppTypography typography{environment.theme.typography.family, AppTextScale::standard};
     QFont font = typography.fontForBaseSize(size, weight);
@@ -196,12 +207,18 @@ QFont onboardingFont(const OnboardingPageEnvironment& environment, double size, 
 
 OnboardingGlyphView::OnboardingGlyphView(OnboardingGlyph glyph, QColor color, int glyphSize, int slotWidth,
                                          QWidget* parent)
-    : QWidget(parent), m_glyph(glyph), m_color(std::move(color)), m_glyphSize(glyphSize), m_slotWidth(slotWidth) {
+    : QWidget(parent),
+      m_glyph(glyph),
+      m_color(std::move(color)),
+      m_glyphSize(glyphSize),
+      m_slotWidth(slotWidth) {
     setFixedSize(sizeHint());
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-QSize OnboardingGlyphView::sizeHint() const { return {std::max(m_slotWidth, m_glyphSize), m_glyphSize}; }
+QSize OnboardingGlyphView::sizeHint() const {
+    return {std::max(m_slotWidth, m_glyphSize), m_glyphSize};
+}
 
 void OnboardingGlyphView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -211,7 +228,9 @@ void OnboardingGlyphView::paintEvent(QPaintEvent*) {
 
 // ---- OnboardingSwitch ----
 
-QColor OnboardingSwitch::onColor() { return rgb(0.2, 0.78, 0.35); }
+QColor OnboardingSwitch::onColor() {
+    return rgb(0.2, 0.78, 0.35);
+}
 
 OnboardingSwitch::OnboardingSwitch(const OnboardingPageEnvironment& environment, QWidget* parent)
     : QAbstractButton(parent), m_env(environment) {
@@ -221,7 +240,9 @@ OnboardingSwitch::OnboardingSwitch(const OnboardingPageEnvironment& environment,
     setFixedSize(sizeHint());
 }
 
-QSize OnboardingSwitch::sizeHint() const { return {kWidth, kHeight}; }
+QSize OnboardingSwitch::sizeHint() const {
+    return {kWidth, kHeight};
+}
 
 void OnboardingSwitch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -250,9 +271,9 @@ void OnboardingSwitch::paintEvent(QPaintEvent*) {
 
 // ---- OnboardingServiceRow ----
 
-OnboardingServiceRow::OnboardingServiceRow(OnboardingServiceIcon icon, QString title, QString subtitle, bool isOn,
-                                           bool showsInfo, const OnboardingPageEnvironment& environment,
-                                           QWidget* parent)
+OnboardingServiceRow::OnboardingServiceRow(OnboardingServiceIcon icon, QString title, QString subtitle,
+                                           bool isOn, bool showsInfo,
+                                           const OnboardingPageEnvironment& environment, QWidget* parent)
     : QWidget(parent), m_icon(icon), m_subtitle(std::move(subtitle)), m_env(environment) {
     setMinimumHeight(kMinimumHeight);
     setToolTip(m_subtitle);
@@ -264,9 +285,7 @@ OnboardingServiceRow::OnboardingServiceRow(OnboardingServiceIcon icon, QString t
     auto* label = new QLabel(title, this);
     label->setObjectName(QStringLiteral("onboarding-service-title"));
     label->setFont(onboardingFont(environment, 14, QFont::Medium));
-    QPalette labelPalette = label->palette();
-    labelPalette.setColor(QPalette::WindowText, environment.theme.palette.textPrimary);
-    label->setPalette(labelPalette);
+    setOnboardingTextColor(label, environment.theme.palette.textPrimary);
     layout->addWidget(label);
     if (showsInfo) {
         m_info = new InfoButton(environment.theme.palette.textSecondary, this);
@@ -285,7 +304,9 @@ OnboardingServiceRow::OnboardingServiceRow(OnboardingServiceIcon icon, QString t
     layout->addWidget(m_switch);
 }
 
-bool OnboardingServiceRow::isOn() const { return m_switch->isChecked(); }
+bool OnboardingServiceRow::isOn() const {
+    return m_switch->isChecked();
+}
 
 void OnboardingServiceRow::setOn(bool on) {
     const QSignalBlocker blocker(m_switch);
@@ -317,7 +338,8 @@ void OnboardingServiceRow::setShowingInfo(bool showing) {
         layout->addWidget(text);
     }
     m_popover->adjustSize();
-    m_popover->move(m_info->mapToGlobal(QPoint(m_info->width() / 2 - m_popover->width() / 2, m_info->height() + 4)));
+    m_popover->move(
+        m_info->mapToGlobal(QPoint(m_info->width() / 2 - m_popover->width() / 2, m_info->height() + 4)));
     m_popover->show();
 }
 
@@ -332,17 +354,19 @@ OnboardingExtraConsentControls::OnboardingExtraConsentControls(ConsentWriters& w
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kRowSpacing);
     m_liveUpdates = new OnboardingServiceRow(
-        OnboardingServiceIcon::liveUpdates, ui("Faster Calendar Updates"),
-        ui("Google notifies our server to wake your computer. Events sync directly from Google."), false, true,
-        environment, this);
+        OnboardingServiceIcon::liveUpdates, onboardingPageText("Faster Calendar Updates"),
+        onboardingPageText(
+            "Google notifies our server to wake your computer. Events sync directly from Google."),
+        false, true, environment, this);
     m_crashReports = new OnboardingServiceRow(
-        OnboardingServiceIcon::diagnostics, ui("Send crash reports"),
-        ui("Crash and hang reports without your account, device name or calendar data. Off by default."), false,
-        true, environment, this);
+        OnboardingServiceIcon::diagnostics, onboardingPageText("Send crash reports"),
+        onboardingPageText(
+            "Crash and hang reports without your account, device name or calendar data. Off by default."),
+        false, true, environment, this);
     m_usageCounts = new OnboardingServiceRow(
-        OnboardingServiceIcon::diagnostics, ui("Share anonymous usage counts"),
-        ui("A few anonymous counts (no IP, no account, no calendar data). Off by default."), false, true,
-        environment, this);
+        OnboardingServiceIcon::diagnostics, onboardingPageText("Share anonymous usage counts"),
+        onboardingPageText("A few anonymous counts (no IP, no account, no calendar data). Off by default."),
+        false, true, environment, this);
     m_liveUpdates->setObjectName(QStringLiteral("onboarding-consent-live-updates"));
     m_crashReports->setObjectName(QStringLiteral("onboarding-consent-crash-reports"));
     m_usageCounts->setObjectName(QStringLiteral("onboarding-consent-usage-counts"));

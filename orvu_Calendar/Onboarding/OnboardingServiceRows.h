@@ -31,6 +31,11 @@ OnboardingGlyph onboardingServiceGlyph(OnboardingServiceIcon icon);
 // Draws `glyph` fitted into `box` (kept square, centred) in `color`.
 void paintOnboardingGlyph(QPainter& painter, OnboardingGlyph glyph, const QRectF& box, const QColor& color);
 
+// A text of the onboarding pages, translated (context "Onboarding").
+QString onboardingPageText(const char* english);
+// Sets the colour of a label's (or a button's) text.
+void setOnboardingTextColor(QWidget* widget, const QColor& color);
+
 // The pages' fonts: the theme's family at a fixed size (the card does not
 // grow with the text scale).
 QFont onboardingFont(const OnboardingPageEnvironment& environment, double size, QFont::Weight weight);
@@ -88,8 +93,9 @@ public:
     static constexpr int kPopoverMaximumWidth = 280;
     static constexpr int kPopoverMargin = 16;
 
-    OnboardingServiceRow(OnboardingServiceIcon icon, QString title, QString subtitle, bool isOn, bool showsInfo,
-                         const OnboardingPageEnvironment& environment, QWidget* parent = nullptr);
+    OnboardingServiceRow(OnboardingServiceIcon icon, QString title, QString subtitle, bool isOn,
+                         bool showsInfo, const OnboardingPageEnvironment& environment,
+                         QWidget* parent = nullptr);
 
     OnboardingServiceIcon icon() const { return m_icon; }
     bool isOn() const;
@@ -135,7 +141,8 @@ public:
     static constexpr int kRowSpacing = 8;
 
     OnboardingExtraConsentControls(ConsentWriters& writers, const OnboardingPageEnvironment& environment,
-                                   QWidget* parent = nullptr, OnboardingConsentAvailability availability = {});
+                                   QWidget* parent = nullptr,
+                                   OnboardingConsentAvailability availability = {});
 
     OnboardingServiceRow* row(Consent consent) const;
     // Reads the stored consents into the switches.

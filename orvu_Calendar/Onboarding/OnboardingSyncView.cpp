@@ -1,4 +1,3 @@
-#include "OrvuFoundation/Text/Localization.h"
 #include "orvu_Calendar/Onboarding/OnboardingSyncView.h"
 
 #include <QtCore/QCoreApplication>
@@ -6,24 +5,16 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include "OrvuFoundation/Text/Localization.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 #include "orvu_Calendar/Onboarding/OnboardingConnectView.h"
 
 namespace orvu {
 
-namespace {
+namespace {}  // namespace
 
-QString ui(const char* english) { return localized("Onboarding", QString::fromUtf8(english)); }
-
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
-}  // namespace
-
-OnboardingSyncView::OnboardingSyncView(std::function<QCoro::Task<void>()> run, std::function<void()> onComplete,
+OnboardingSyncView::OnboardingSyncView(std::function<QCoro::Task<void>()> run,
+                                       std::function<void()> onComplete,
                                        const OnboardingPageEnvironment& environment, QWidget* parent)
     : QWidget(parent), m_run(std::move(run)), m_onComplete(std::move(onComplete)), m_env(environment) {
     setObjectName(QStringLiteral("onboarding-sync"));
@@ -36,20 +27,21 @@ OnboardingSyncView::OnboardingSyncView(std::function<QCoro::Task<void>()> run, s
     auto* headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(0, 0, 0, 0);
     headerColumn->setSpacing(0);
-    auto* title = new OnboardingPageTitle(ui("Downloading your calendars"), 2, environment, header);
+    auto* title =
+        new OnboardingPageTitle(onboardingPageText("Downloading your calendars"), 2, environment, header);
     // The title's height follows its width: a hint measured narrower would
     // wrap this longer title onto two lines' height.
     QSizePolicy titlePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     titlePolicy.setHeightForWidth(true);
     title->label()->setSizePolicy(titlePolicy);
     headerColumn->addWidget(title);
-    auto* tagline = new QLabel(ui("Your Google Calendar, at home on your desktop."), header);
+    auto* tagline = new QLabel(onboardingPageText("Your Google Calendar, at home on your desktop."), header);
     tagline->setObjectName(QStringLiteral("onboarding-sync-tagline"));
     tagline->setFont(onboardingFont(environment, 14, QFont::Normal));
     tagline->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     tagline->setWordWrap(true);
     tagline->setContentsMargins(0, 6, 0, 0);
-    setTextColor(tagline, palette.textSecondary);
+    setOnboardingTextColor(tagline, palette.textSecondary);
     headerColumn->addWidget(tagline);
     page->addWidget(header);
     page->addStretch(1);
@@ -73,9 +65,9 @@ OnboardingSyncView::OnboardingSyncView(std::function<QCoro::Task<void>()> run, s
     m_error->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_error->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     m_error->setFont(onboardingFont(environment, 11, QFont::Medium));
-    setTextColor(m_error, QColor::fromRgbF(1.0, 0.23, 0.19));
+    setOnboardingTextColor(m_error, QColor::fromRgbF(1.0, 0.23, 0.19));
     errorColumn->addWidget(m_error);
-    m_retry = new OrvuPrimaryButton(ui("Try again"), environment, m_errorBlock);
+    m_retry = new OrvuPrimaryButton(onboardingPageText("Try again"), environment, m_errorBlock);
     m_retry->setObjectName(QStringLiteral("onboarding-sync-retry"));
     m_retry->setFixedWidth(320);
     connect(m_retry, &QAbstractButton::clicked, this, &OnboardingSyncView::retry);

@@ -133,16 +133,19 @@ public:
 class CountStore {
 public:
     CountStore()
-        : container(ModelContainer::open(StoreConfiguration::file(m_dir.filePath(QStringLiteral("count.store"))),
-                                         OrvuSchemaV6::schema(), OrvuMigrationPlan::plan())),
+        : container(
+              ModelContainer::open(StoreConfiguration::file(m_dir.filePath(QStringLiteral("count.store"))),
+                                   OrvuSchemaV6::schema(), OrvuMigrationPlan::plan())),
           context(std::make_shared<ModelContext>(container)) {}
 
     void addCalendar(const QString& name) {
-        context->insert(std::make_shared<Calendar>(Calendar::compoundID(name, QStringLiteral("me@example.com")),
-                                                   name, name, QStringLiteral("#3366CC"), true, true,
-                                                   QStringLiteral("owner"), 0, QStringLiteral("me@example.com")));
+        context->insert(
+            std::make_shared<Calendar>(Calendar::compoundID(name, QStringLiteral("me@example.com")), name,
+                                       name, QStringLiteral("#3366CC"), true, true, QStringLiteral("owner"),
+                                       0, QStringLiteral("me@example.com")));
     }
-    void addEvent(const QString& id, Date start, Date end, std::optional<QString> needsActionJSON = std::nullopt) {
+    void addEvent(const QString& id, Date start, Date end,
+                  std::optional<QString> needsActionJSON = std::nullopt) {
         Event::Init init;
         init.id = id;
         init.googleEventID = id;

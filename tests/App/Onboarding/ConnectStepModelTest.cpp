@@ -98,15 +98,40 @@ TEST(ConnectStepModel, ButtonTitleNamesTheAccountThatWouldBeReused) {
     };
     const QString ada = QStringLiteral("ada@example.com");
     const Case cases[] = {
-        {"display name", OnboardingGoogleSignInMode::live, true, {ada}, {{ada, QStringLiteral("Ada")}}, {},
+        {"display name",
+         OnboardingGoogleSignInMode::live,
+         true,
+         {ada},
+         {{ada, QStringLiteral("Ada")}},
+         {},
          QStringLiteral("Continue as Ada")},
-        {"no name: the current e-mail", OnboardingGoogleSignInMode::live, true, {ada}, {},
-         {{ada, QStringLiteral("ada@work.example")}}, QStringLiteral("Continue as ada@work.example")},
-        {"existing account, none listed", OnboardingGoogleSignInMode::existingAccount, false, {}, {}, {},
+        {"no name: the current e-mail",
+         OnboardingGoogleSignInMode::live,
+         true,
+         {ada},
+         {},
+         {{ada, QStringLiteral("ada@work.example")}},
+         QStringLiteral("Continue as ada@work.example")},
+        {"existing account, none listed",
+         OnboardingGoogleSignInMode::existingAccount,
+         false,
+         {},
+         {},
+         {},
          QStringLiteral("Continue as Google account")},
-        {"live without reuse", OnboardingGoogleSignInMode::live, false, {ada}, {{ada, QStringLiteral("Ada")}}, {},
+        {"live without reuse",
+         OnboardingGoogleSignInMode::live,
+         false,
+         {ada},
+         {{ada, QStringLiteral("Ada")}},
+         {},
          QStringLiteral("Continue with Google")},
-        {"reuse without an account", OnboardingGoogleSignInMode::live, true, {}, {}, {},
+        {"reuse without an account",
+         OnboardingGoogleSignInMode::live,
+         true,
+         {},
+         {},
+         {},
          QStringLiteral("Continue with Google")},
     };
     for (const Case& c : cases) {
@@ -140,10 +165,12 @@ TEST(ConnectStepModel, ACancelledSignInGoesBackQuietlyAndAFailureOffersTryAgain)
     EXPECT_EQ(page.model->buttonTitle(), QStringLiteral("Continue with Google"));
 
     page.model->primaryAction();
-    page.accounts.signInCall.fail(std::make_exception_ptr(AppError::authentication(QStringLiteral("Denied"))));
+    page.accounts.signInCall.fail(
+        std::make_exception_ptr(AppError::authentication(QStringLiteral("Denied"))));
     EXPECT_EQ(page.model->stage(), ImportStage::failed);
     ASSERT_TRUE(page.model->errorMessage());
-    EXPECT_EQ(*page.model->errorMessage(), AppError::authentication(QStringLiteral("Denied")).errorDescription());
+    EXPECT_EQ(*page.model->errorMessage(),
+              AppError::authentication(QStringLiteral("Denied")).errorDescription());
     EXPECT_EQ(page.model->buttonTitle(), QStringLiteral("Try again"));
     EXPECT_TRUE(page.model->canStartConnection());
 
@@ -277,7 +304,8 @@ TEST(ConnectStepModel, PermissionSwitchesAskAndRaiseTheirAlertsWhenRefused) {
     page.model->setLocalContactsEnabled(true);
     EXPECT_EQ(stored, (QList<bool>{true, false}));
     EXPECT_FALSE(page.model->localContactsEnabled());
-    EXPECT_EQ(alerts, (QList<ConnectStepModel::PermissionAlert>{ConnectStepModel::PermissionAlert::contacts}));
+    EXPECT_EQ(alerts,
+              (QList<ConnectStepModel::PermissionAlert>{ConnectStepModel::PermissionAlert::contacts}));
     page.model->dismissPermissionAlert();
     EXPECT_FALSE(page.model->permissionAlert());
 
@@ -311,12 +339,15 @@ TEST(ConnectStepModel, ContactsStartOnOnlyWithThePreferenceAndGrantedAccess) {
         bool on;
     };
     using S = ContactsService::AuthorizationStatus;
-    const Case cases[] = {{std::nullopt, S::authorized, true}, {true, S::authorized, true},
-                          {false, S::authorized, false},      {std::nullopt, S::limited, false},
+    const Case cases[] = {{std::nullopt, S::authorized, true},
+                          {true, S::authorized, true},
+                          {false, S::authorized, false},
+                          {std::nullopt, S::limited, false},
                           {std::nullopt, S::denied, false}};
     for (const Case& c : cases) {
         Page page;
-        if (c.preference) page.defaults->set(QString::fromLatin1(ConnectStepModel::kLocalContactsKey), *c.preference);
+        if (c.preference)
+            page.defaults->set(QString::fromLatin1(ConnectStepModel::kLocalContactsKey), *c.preference);
         page.contacts.status = c.status;
         page.build({});
         EXPECT_EQ(page.model->localContactsEnabled(), c.on) << static_cast<int>(c.status);

@@ -29,15 +29,16 @@ struct Sheet {
         environment.defaults = defaults;
         environment.clock = clock;
         environment.reduceMotion = reduceMotion;
-        sheet = std::make_unique<FirstRunPreferencesSheet>(&notifications, OnboardingPermissionSettings::system(),
-                                                           writers.get(), [this] { ++done; }, environment, nullptr,
-                                                           availability);
+        sheet = std::make_unique<FirstRunPreferencesSheet>(
+            &notifications, OnboardingPermissionSettings::system(), writers.get(), [this] { ++done; },
+            environment, nullptr, availability);
         sheet->resize(540, 460);
     }
 
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
-    std::shared_ptr<test::FakeCrashReporterClient> crashClient = std::make_shared<test::FakeCrashReporterClient>();
+    std::shared_ptr<test::FakeCrashReporterClient> crashClient =
+        std::make_shared<test::FakeCrashReporterClient>();
     std::unique_ptr<Diagnostics> diagnostics;
     std::unique_ptr<ConsentWriters> writers;
     test::FakeNotifications notifications;
@@ -105,7 +106,8 @@ TEST(FirstRunPreferencesSheet, NotificationButtonFollowsTheStatus) {
                           {NS::denied, false, "Enable"},        {NS::denied, true, "Open Settings"},
                           {NS::authorized, false, "Enabled"},   {NS::provisional, true, "Enabled"}};
     for (const Case& c : cases)
-        EXPECT_EQ(FirstRunPreferencesSheet::notificationButtonTitle(c.status, c.hasURL), QString::fromLatin1(c.title))
+        EXPECT_EQ(FirstRunPreferencesSheet::notificationButtonTitle(c.status, c.hasURL),
+                  QString::fromLatin1(c.title))
             << static_cast<int>(c.status) << c.hasURL;
 
     Sheet s;

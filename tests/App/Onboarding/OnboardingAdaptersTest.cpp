@@ -29,14 +29,16 @@ struct FirstSyncHarness {
         diagnostics = std::make_unique<Diagnostics>(crashClient, defaults, settings);
         diagnostics->start();
         analytics.start();
-        manager = std::make_unique<SyncManager>(SyncManager::Environment{clock, defaults, [] { return true; }});
+        manager =
+            std::make_unique<SyncManager>(SyncManager::Environment{clock, defaults, [] { return true; }});
         synchronizer = std::make_unique<SyncManagerOnboardingSynchronizer>(
             manager.get(), clock, &analytics, diagnostics.get(), [this] { ++pushRefreshes; });
     }
 
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
-    std::shared_ptr<test::FakeCrashReporterClient> crashClient = std::make_shared<test::FakeCrashReporterClient>();
+    std::shared_ptr<test::FakeCrashReporterClient> crashClient =
+        std::make_shared<test::FakeCrashReporterClient>();
     std::unique_ptr<Diagnostics> diagnostics;
     QList<CounterEvent> sent;
     ProductAnalytics analytics{defaults, [this](const CounterEvent& event) { sent.append(event); }};

@@ -22,8 +22,8 @@ struct ConnectPage {
     explicit ConnectPage(bool permissions = false) {
         Diagnostics::Settings settings;
         settings.isTestRun = [] { return true; };
-        diagnostics = std::make_unique<Diagnostics>(std::make_shared<test::FakeCrashReporterClient>(), defaults,
-                                                    settings);
+        diagnostics = std::make_unique<Diagnostics>(std::make_shared<test::FakeCrashReporterClient>(),
+                                                    defaults, settings);
         writers = std::make_unique<ConsentWriters>(defaults, *diagnostics, ConsentWriters::Services{});
         OnboardingConnectView::Inputs inputs;
         inputs.accountService = &accounts;
@@ -62,7 +62,8 @@ TEST(OnboardingConnectView, TheGoogleButtonShowsTheStageAndIsDisabledWhileBusy) 
     ConnectPage page;
     OrvuGoogleButton* button = page.view->googleButton();
     EXPECT_EQ(button->text(), QStringLiteral("Continue with Google"));
-    EXPECT_EQ(page.view->statusLabel()->text(), QStringLiteral("Google sign-in tokens are stored on your device."));
+    EXPECT_EQ(page.view->statusLabel()->text(),
+              QStringLiteral("Google sign-in tokens are stored on your device."));
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(button->text(), QStringLiteral("Connecting to Google"));
     EXPECT_FALSE(button->isEnabled());
@@ -83,15 +84,18 @@ TEST(OnboardingConnectView, TheGoogleButtonShowsTheStageAndIsDisabledWhileBusy) 
 TEST(OnboardingConnectView, AFailureShowsTheMessageAndTryAgainThenReturnSignsInAgain) {
     ConnectPage page;
     QTest::keyClick(page.view.get(), Qt::Key_Return);
-    page.accounts.signInCall.fail(std::make_exception_ptr(AppError::authentication(QStringLiteral("Denied"))));
+    page.accounts.signInCall.fail(
+        std::make_exception_ptr(AppError::authentication(QStringLiteral("Denied"))));
     EXPECT_EQ(page.view->googleButton()->text(), QStringLiteral("Try again"));
     EXPECT_TRUE(page.view->googleButton()->isEnabled());
-    EXPECT_EQ(page.view->statusLabel()->text(), AppError::authentication(QStringLiteral("Denied")).errorDescription());
+    EXPECT_EQ(page.view->statusLabel()->text(),
+              AppError::authentication(QStringLiteral("Denied")).errorDescription());
     EXPECT_NE(page.view->statusLabel()->palette().color(QPalette::WindowText),
               OnboardingPageEnvironment{}.theme.palette.textSecondary);
     QTest::keyClick(page.view.get(), Qt::Key_Return);
     EXPECT_EQ(page.accounts.signInCalls, 2);
-    EXPECT_EQ(page.view->statusLabel()->text(), QStringLiteral("Google sign-in tokens are stored on your device."));
+    EXPECT_EQ(page.view->statusLabel()->text(),
+              QStringLiteral("Google sign-in tokens are stored on your device."));
 }
 
 TEST(OnboardingConnectView, SkipForNowDisablesBothButtonsForGood) {

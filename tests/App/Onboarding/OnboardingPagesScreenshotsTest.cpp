@@ -38,7 +38,8 @@ struct Roles {
         settings.isTestRun = [] { return true; };
         diagnostics = std::make_unique<Diagnostics>(std::make_shared<FakeCrashReporterClient>(),
                                                     environment.defaults, settings);
-        writers = std::make_unique<ConsentWriters>(environment.defaults, *diagnostics, ConsentWriters::Services{});
+        writers =
+            std::make_unique<ConsentWriters>(environment.defaults, *diagnostics, ConsentWriters::Services{});
     }
     FakeAccounts accounts;
     FakeNotifications notifications;
@@ -48,8 +49,8 @@ struct Roles {
     std::unique_ptr<ConsentWriters> writers;
 };
 
-OnboardingConnectView* connectPage(Roles& roles, const OnboardingPageEnvironment& environment, bool permissions,
-                                   bool reuses) {
+OnboardingConnectView* connectPage(Roles& roles, const OnboardingPageEnvironment& environment,
+                                   bool permissions, bool reuses) {
     OnboardingConnectView::Inputs inputs;
     inputs.accountService = &roles.accounts;
     inputs.notifications = &roles.notifications;
@@ -95,7 +96,8 @@ TEST(OnboardingPageScreenshots, ConnectFirstSyncAndFirstRunPagesInEachLook) {
     const Look looks[] = {{"system", AppThemeID::system}, {"catppuccin", AppThemeID::catppuccin}};
     for (const Look& look : looks) {
         for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
-            const QString schemeName = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+            const QString schemeName =
+                scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
             const OnboardingPageEnvironment environment = onboardingEnvironment(look.theme, scheme);
             Roles roles(environment);
             roles.notifications.status = NotificationAuthorizationStatus::authorized;
@@ -134,27 +136,33 @@ TEST(OnboardingPageScreenshots, ConnectFirstSyncAndFirstRunPagesInEachLook) {
             OnboardingConnectView* permissions = connectPage(roles, environment, true, false);
             shots.push_back({QStringLiteral("connect-permissions"), card(permissions), {}});
 
-            auto* syncing = new OnboardingSyncView([&roles] { return roles.synchronizer.performFirstSync(); }, [] {},
-                                                   environment);
+            auto* syncing = new OnboardingSyncView([&roles] { return roles.synchronizer.performFirstSync(); },
+                                                   [] {}, environment);
             syncing->setProgress(CalendarSyncProgress{3, 7});
-            shots.push_back({QStringLiteral("sync-progress"), std::unique_ptr<QWidget>(sheetFrame(syncing, environment)),
+            shots.push_back({QStringLiteral("sync-progress"),
+                             std::unique_ptr<QWidget>(sheetFrame(syncing, environment)),
                              {}});
             auto* syncError = new OnboardingSyncView(
-                [] () -> QCoro::Task<void> {
+                []() -> QCoro::Task<void> {
                     throw OnboardingSyncError(OnboardingSyncError::Case::noCompletedCycle);
                     co_return;
                 },
                 [] {}, environment);
-            shots.push_back({QStringLiteral("sync-error"), std::unique_ptr<QWidget>(sheetFrame(syncError, environment)),
+            shots.push_back({QStringLiteral("sync-error"),
+                             std::unique_ptr<QWidget>(sheetFrame(syncError, environment)),
                              {}});
-            auto* firstRun = new FirstRunPreferencesSheet(&roles.notifications, OnboardingPermissionSettings::system(),
-                                                          roles.writers.get(), [] {}, environment);
-            shots.push_back({QStringLiteral("first-run"), std::unique_ptr<QWidget>(sheetFrame(firstRun, environment)),
+            auto* firstRun = new FirstRunPreferencesSheet(
+                &roles.notifications, OnboardingPermissionSettings::system(), roles.writers.get(), [] {},
+                environment);
+            shots.push_back({QStringLiteral("first-run"),
+                             std::unique_ptr<QWidget>(sheetFrame(firstRun, environment)),
                              {}});
             auto* celebrating = new FirstRunPreferencesSheet(
-                &roles.notifications, OnboardingPermissionSettings::system(), roles.writers.get(), [] {}, environment);
+                &roles.notifications, OnboardingPermissionSettings::system(), roles.writers.get(), [] {},
+                environment);
             shots.push_back({QStringLiteral("first-run-confetti"),
-                             std::unique_ptr<QWidget>(sheetFrame(celebrating, environment)), [&environment, celebrating] {
+                             std::unique_ptr<QWidget>(sheetFrame(celebrating, environment)),
+                             [&environment, celebrating] {
                                  std::static_pointer_cast<ManualClock>(environment.clock)
                                      ->advance(FirstRunPreferencesSheet::kCelebrationDelay);
                                  celebrating->confetti()->setProgress(0.3);
@@ -169,11 +177,13 @@ TEST(OnboardingPageScreenshots, ConnectFirstSyncAndFirstRunPagesInEachLook) {
                 ASSERT_EQ(shot.window->size(), QSize(660, 460)) << shot.name.toStdString();
                 for (const int scale : {1, 2}) {
                     const QImage image = renderAtScale(*shot.window, scale);
-                    EXPECT_TRUE(colorsClose(image.pixelColor(2 * scale, 2 * scale), environment.theme.palette.canvas, 1))
+                    EXPECT_TRUE(colorsClose(image.pixelColor(2 * scale, 2 * scale),
+                                            environment.theme.palette.canvas, 1))
                         << shot.name.toStdString();
-                    const QString path = folder + QStringLiteral("/onboarding-%1-%2-%3@%4x.png")
-                                                      .arg(shot.name, QString::fromUtf8(look.name), schemeName)
-                                                      .arg(scale);
+                    const QString path =
+                        folder + QStringLiteral("/onboarding-%1-%2-%3@%4x.png")
+                                     .arg(shot.name, QString::fromUtf8(look.name), schemeName)
+                                     .arg(scale);
                     ASSERT_TRUE(image.save(path)) << path.toStdString();
                 }
                 shot.window->hide();

@@ -39,7 +39,8 @@ struct Consents {
     }
 
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
-    std::shared_ptr<test::FakeCrashReporterClient> crashClient = std::make_shared<test::FakeCrashReporterClient>();
+    std::shared_ptr<test::FakeCrashReporterClient> crashClient =
+        std::make_shared<test::FakeCrashReporterClient>();
     std::unique_ptr<Diagnostics> diagnostics;
     QList<CounterEvent> sent;
     ProductAnalytics analytics{defaults, [this](const CounterEvent& event) { sent.append(event); }};
@@ -49,7 +50,9 @@ struct Consents {
     int pushStops = 0;
 };
 
-void click(OnboardingServiceRow* row) { QTest::mouseClick(row->switchButton(), Qt::LeftButton); }
+void click(OnboardingServiceRow* row) {
+    QTest::mouseClick(row->switchButton(), Qt::LeftButton);
+}
 
 TEST(OnboardingExtraConsentControls, SwitchesStoreOneOrTrueWhenOnAndTwoOrFalseWhenOffNeverZero) {
     Consents consents;

@@ -80,4 +80,3 @@ TEST(OnboardingSyncView, ProgressPassesToTheDownloadDisplay) {
 
 }  // namespace
 }  // namespace orvu
-
