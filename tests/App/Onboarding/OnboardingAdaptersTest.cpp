@@ -5,6 +5,8 @@
 
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuSync/AccountProvider.h"
+#include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/App/Diagnostics.h"
@@ -12,6 +14,7 @@
 #include "orvu_Calendar/Onboarding/OnboardingAdapters.h"
 #include "orvu_Calendar/Onboarding/ProductAnalytics.h"
 #include "tests/App/FakeCrashReporterClient.h"
+#include "tests/App/Onboarding/ConnectStepFakes.h"
 
 namespace orvu {
 namespace {
@@ -63,6 +66,23 @@ TEST(SyncManagerOnboardingSynchronizer, AFirstSyncThatDidNotCompleteIsReportedAn
     EXPECT_THROW(test::run(h.synchronizer->performFirstSync()), OnboardingSyncError);
     EXPECT_EQ(h.crashClient->captures.size(), 2);
     EXPECT_FALSE(h.synchronizer->syncProgress());
+}
+
+TEST(SyncManagerOnboardingSynchronizer,
+     ACompletedFirstSyncCountsTheConnectionStartsThePushRefreshAndTheLoop) {
+    FirstSyncHarness h;
+    test::CountStore store;  // an empty store and no accounts: a pass with nothing to fetch
+    struct NoAccounts : AccountProvider {
+        QStringList accounts() const override { return {}; }
+    };
+    h.manager->attach(std::make_shared<CalendarRepository>(store.context, store.container, nullptr,
+                                                           std::make_shared<NoAccounts>()));
+    test::run(h.synchronizer->performFirstSync());
+    EXPECT_EQ(h.sent, (QList<CounterEvent>{CounterEvent::calendarConnected()}));
+    EXPECT_EQ(h.pushRefreshes, 1);
+    EXPECT_TRUE(h.manager->isLooping());
+    EXPECT_TRUE(h.crashClient->captures.isEmpty());
+    h.manager->stopSyncLoop();
 }
 
 TEST(DesktopNotificationAuthorizer, AuthorisedOnlyWhileANotificationServerOwnsTheName) {
