@@ -5,6 +5,8 @@
 #include <QtCore/QSignalBlocker>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
@@ -23,6 +25,7 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Event/EventDatePickerBridge.h"
@@ -30,9 +33,14 @@
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
+#include "orvu_Calendar/Contacts/ContactsService.h"
 #include "orvu_Calendar/Editor/EditorOptionVocabularies.h"
+#include "orvu_Calendar/Editor/EditorPeopleSection.h"
+#include "orvu_Calendar/Editor/EditorPermissionPrompts.h"
 #include "orvu_Calendar/Editor/EditorSheetLayout.h"
 #include "orvu_Calendar/Editor/EditorZoneOptions.h"
+#include "orvu_Calendar/Notifications/LocationAccess.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 
 namespace orvu {
@@ -147,12 +155,24 @@ std::shared_ptr<Calendar> resolvedCalendar(const EventEditorModel& model) {
     return first;
 }
 
-QString optionsCalendarTitle(const EventEditorModel& model) {
-    if (isStatusKind(model))
-        for (const auto& calendar : model.statusCalendars())
-            if (calendar->id() == model.selectedStatusCalendarID()) return calendar->name();
-    if (const auto calendar = resolvedCalendar(model)) return calendar->name();
-    return tr("Calendar");
+QString statusTypeName(const EventEditorModel& model) {
+    if (model.isWorkingLocation()) return tr("Working Location");
+    if (model.isOutOfOffice()) return tr("Out of Office");
+    return tr("Focus Time");
+}
+
+constexpr int kCalendarAccountRole = Qt::UserRole + 1;
+
+QPixmap calendarDot(const QColor& color) {
+    constexpr int kSize = 10;
+    QPixmap dot(kSize, kSize);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QRectF(0, 0, kSize, kSize));
+    return dot;
 }
 
 QPushButton* plainButton(const QString& text, const QString& objectName, QWidget* parent) {
@@ -163,6 +183,40 @@ QPushButton* plainButton(const QString& text, const QString& objectName, QWidget
 }
 
 }  // namespace
+
+EditorCalendarField editorCalendarField(const EventEditorModel& model) {
+    EditorCalendarField field;
+    if (model.isBirthday() || (model.event() && model.event()->isFromGmail())) {
+        field.kind = EditorCalendarField::Kind::readOnly;
+        return field;
+    }
+    if (isStatusKind(model)) {
+        const auto calendars = model.statusCalendars();
+        if (calendars.isEmpty()) {
+            field.kind = EditorCalendarField::Kind::missingStatusCalendar;
+            field.warning = QCoreApplication::translate("Editor", "%1 requires an editable primary Google Calendar.")
+                                .arg(statusTypeName(model));
+            return field;
+        }
+        for (const auto& calendar : calendars)
+            field.rows.append({calendar->id(), calendar->name(), calendar->color(),
+                               calendars.size() >= 2 ? calendar->accountEmail() : QString()});
+        field.selectedID = model.selectedStatusCalendarID();
+        return field;
+    }
+    for (const auto& calendar : model.editableCalendars())
+        field.rows.append({calendar->googleID(), calendar->name(), calendar->color(), QString()});
+    field.selectedID = model.selectedCalendarID();
+    return field;
+}
+
+QString editorCalendarTitleText(const EventEditorModel& model) {
+    if (isStatusKind(model))
+        for (const auto& calendar : model.statusCalendars())
+            if (calendar->id() == model.selectedStatusCalendarID()) return calendar->name();
+    if (const auto calendar = resolvedCalendar(model)) return calendar->name();
+    return tr("Calendar");
+}
 
 EventEditorSheet::EventEditorSheet(std::unique_ptr<EventEditorModel> model, Options options, QWidget* parent)
     : QDialog(parent), m_model(std::move(model)), m_options(std::move(options)) {
@@ -190,8 +244,10 @@ EventEditorSheet::EventEditorSheet(std::unique_ptr<EventEditorModel> model, Opti
     m_formLayout->setSpacing(10);
     m_formLayout->addStretch(1);
     m_form->setFont(m_options.theme.typography.fontForBaseSize(13, QFont::Normal));
+    m_form->installEventFilter(this);
     scroll->setWidget(m_form);
     layout->addWidget(scroll, 1);
+    m_formScroll = scroll;
 
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
@@ -216,6 +272,17 @@ EventEditorSheet::EventEditorSheet(std::unique_ptr<EventEditorModel> model, Opti
     connect(m_model.get(), &EventEditorModel::changed, this, &EventEditorSheet::modelChanged);
     connect(&m_model->recurrenceState(), &EventEditorRecurrenceDraft::changed, this,
             [this] { modelChanged(Field::recurrenceState); });
+    // A sentence's refined title; only a new item reads its title as one.
+    if (!m_model->event()) {
+        QuickAddService& smartInput = m_model->smartInputService();
+        connect(&smartInput, &QuickAddService::partialChanged, this,
+                [this, &smartInput] { m_model->applyRefinedTitle(smartInput.partial()); });
+    }
+    // Back from another application (the settings, say): the accesses again.
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(application, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive) refreshPermissionStates();
+        });
 
     if (m_model->smartInputEnabled() && m_title)
         QTimer::singleShot(0, this, [this] {
@@ -446,10 +513,117 @@ void EventEditorSheet::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
+void EventEditorSheet::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) refreshPermissionStates();
+}
+
+// Leaving the screen ends the model's background work; a window-system hide
+// (the parent minimised) is no leaving.
+void EventEditorSheet::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) m_model->cancelBackgroundWork();
+}
+
+bool EventEditorSheet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_form && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize))
+        QTimer::singleShot(0, this, &EventEditorSheet::measureForm);
+    return QDialog::eventFilter(watched, event);
+}
+
+void EventEditorSheet::measureForm() {
+    if (!m_form) return;
+    const int height = static_cast<int>(std::ceil(static_cast<double>(m_form->sizeHint().height())));
+    if (height == m_formContentHeight) return;
+    m_formContentHeight = height;
+    if (m_model->event()) m_formScroll->setMaximumHeight(height);
+}
+
+// ---- Permissions ----
+
+void EventEditorSheet::refreshPermissionStates() {
+    m_contactsPermissionState = m_options.contacts
+                                    ? editorPermissionState(m_options.contacts->authorizationStatus())
+                                    : EventEditorPermissionState::notDetermined;
+    m_locationPermissionState =
+        editorPermissionState(m_options.location ? m_options.location->status() : LocationAccess().status());
+    if (m_people) m_people->setContactsPermissionState(m_contactsPermissionState);
+}
+
+void EventEditorSheet::adoptSectionContent(QWidget* content) {
+    auto* people = qobject_cast<EditorPeopleSection*>(content);
+    if (!people) people = content->findChild<EditorPeopleSection*>();
+    if (!people) return;
+    m_people = people;
+    people->setContactsPermissionState(m_contactsPermissionState);
+    connect(people, &EditorPeopleSection::contactsSettingsExplanationRequested, this,
+            [this] { setShowContactsSettingsExplanation(true); });
+    connect(people, &EditorPeopleSection::contactsPermissionStateChanged, this,
+            [this](EventEditorPermissionState state) { m_contactsPermissionState = state; });
+}
+
+QMessageBox* EventEditorSheet::makeSettingsAlert(const QString& title, const QString& message,
+                                                 const QString& objectName, std::function<void()> closed) {
+    const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
+    auto* alert = new QMessageBox(QMessageBox::Information, title, message, QMessageBox::NoButton, this);
+    alert->setObjectName(objectName);
+    alert->setWindowModality(Qt::WindowModal);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* notNow = alert->addButton(texts.notNowButton, QMessageBox::RejectRole);
+    notNow->setObjectName(QStringLiteral("editorSettingsNotNow"));
+    QPushButton* open = alert->addButton(texts.openSettingsButton, QMessageBox::AcceptRole);
+    open->setObjectName(QStringLiteral("editorSettingsOpen"));
+    alert->setEscapeButton(notNow);
+    alert->setDefaultButton(notNow);
+    // Orvu's own settings window; never a system address or command.
+    connect(open, &QPushButton::clicked, this, [this] {
+        if (m_options.openSettings) m_options.openSettings();
+    });
+    connect(alert, &QMessageBox::finished, this, [closed = std::move(closed)] { closed(); });
+    alert->open();
+    return alert;
+}
+
+void EventEditorSheet::setShowContactsSettingsExplanation(bool show) {
+    if (!show) {
+        if (m_contactsAlert) m_contactsAlert->close();
+        return;
+    }
+    if (m_contactsAlert) return;
+    const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
+    m_contactsAlert = makeSettingsAlert(texts.contactsAlertTitle, texts.contactsAlertMessage,
+                                        QStringLiteral("editorContactsSettingsAlert"),
+                                        [this] { m_contactsAlert = nullptr; });
+}
+
+void EventEditorSheet::setShowLocationSettingsExplanation(bool show) {
+    if (!show) {
+        if (m_locationAlert) m_locationAlert->close();
+        return;
+    }
+    if (m_locationAlert) return;
+    const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
+    m_locationAlert = makeSettingsAlert(texts.locationAlertTitle, texts.locationAlertMessage,
+                                        QStringLiteral("editorLocationSettingsAlert"),
+                                        [this] { m_locationAlert = nullptr; });
+}
+
 // ---- Scope dialog and the series alert ----
 
 QMessageBox* EventEditorSheet::scopeDialog() const {
     return m_scopeDialog;
+}
+
+QMessageBox* EventEditorSheet::seriesErrorAlert() const {
+    return m_seriesAlert;
+}
+
+QMessageBox* EventEditorSheet::contactsSettingsAlert() const {
+    return m_contactsAlert;
+}
+
+QMessageBox* EventEditorSheet::locationSettingsAlert() const {
+    return m_locationAlert;
 }
 
 void EventEditorSheet::showScopeDialog() {
@@ -501,6 +675,7 @@ void EventEditorSheet::showSeriesError() {
                                   tr(m_model->recurringMasterErrorMessage().toUtf8().constData()),
                                   QMessageBox::Ok, this);
     alert->setObjectName(QStringLiteral("editorSeriesErrorAlert"));
+    m_seriesAlert = alert;
     alert->setWindowModality(Qt::WindowModal);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     connect(alert, &QMessageBox::finished, this, [this] { m_model->setShowRecurringMasterError(false); });
@@ -536,6 +711,7 @@ void EventEditorSheet::modelChanged(Field field) {
         }
     }
     if (field == Field::title) m_model->refreshSmartInputCanApply(m_model->title());
+    if (field == Field::calendars) m_model->calendarsDidChange();
     if (field == Field::didFinish && m_model->didFinish()) {
         dismiss();
         return;
@@ -559,6 +735,7 @@ void EventEditorSheet::modelChanged(Field field) {
             break;
         case Field::selectedStatusCalendarID:
         case Field::selectedCalendarID:
+        case Field::calendars:
             refreshHead();
             break;
         default:
@@ -691,6 +868,7 @@ QFrame* EventEditorSheet::makeSection(EditorSectionID id) {
     if (content) {
         content->setParent(box);
         layout->addWidget(content);
+        adoptSectionContent(content);
         for (auto* button : content->findChildren<QPushButton*>()) button->setAutoDefault(false);
     }
     box->setProperty("hasContent", content != nullptr);
@@ -1164,10 +1342,66 @@ QWidget* EventEditorSheet::makeTaskList(QWidget* parent) {
 
 QWidget* EventEditorSheet::makeCalendarPicker(QWidget* parent) {
     auto* content = new QWidget(parent);
-    auto* rows = formLayout(content);
-    auto* picker = new QComboBox(content);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    const AppTheme& theme = m_options.theme;
+
+    // Birthdays and events from Gmail: the calendar is shown, not chosen.
+    auto* readOnly = new QWidget(content);
+    readOnly->setObjectName(QStringLiteral("editorCalendarReadOnly"));
+    auto* readOnlyRow = new QHBoxLayout(readOnly);
+    readOnlyRow->setContentsMargins(0, 0, 0, 0);
+    readOnlyRow->setSpacing(8);
+    readOnlyRow->addWidget(new QLabel(tr("Calendar"), readOnly));
+    readOnlyRow->addStretch(1);
+    auto* dot = new QLabel(readOnly);
+    dot->setObjectName(QStringLiteral("editorCalendarDot"));
+    readOnlyRow->addWidget(dot);
+    auto* name = new QLabel(readOnly);
+    name->setObjectName(QStringLiteral("editorCalendarName"));
+    readOnlyRow->addWidget(name);
+    auto* rawID = editorSecondaryLabel(QString(), theme, 13, readOnly);
+    rawID->setObjectName(QStringLiteral("editorCalendarRawID"));
+    readOnlyRow->addWidget(rawID);
+    column->addWidget(readOnly);
+
+    auto* choice = new QWidget(content);
+    auto* rows = formLayout(choice);
+    auto* pickerRow = new QWidget(choice);
+    auto* pickerLayout = new QHBoxLayout(pickerRow);
+    pickerLayout->setContentsMargins(0, 0, 0, 0);
+    pickerLayout->setSpacing(6);
+    auto* picker = new QComboBox(pickerRow);
     picker->setObjectName(QStringLiteral("editorCalendarPicker"));
-    rows->addRow(tr("Calendar"), picker);
+    pickerLayout->addWidget(picker, 1);
+    auto* account = editorSecondaryLabel(QString(), theme, 13, pickerRow);
+    account->setObjectName(QStringLiteral("editorCalendarAccount"));
+    pickerLayout->addWidget(account);
+    rows->addRow(tr("Calendar"), pickerRow);
+    column->addWidget(choice);
+
+    // A status kind without a calendar that may hold it.
+    auto* warning = new QWidget(content);
+    warning->setObjectName(QStringLiteral("editorCalendarWarning"));
+    auto* warningRow = new QHBoxLayout(warning);
+    warningRow->setContentsMargins(0, 0, 0, 0);
+    warningRow->setSpacing(4);
+    const QColor orange(0xFF, 0x95, 0x00);
+    auto* warningIcon = new QLabel(warning);
+    const int iconSize = editorFont(theme, 10).pointSize() + 2;
+    warningIcon->setPixmap(
+        editorSymbolIcon(u"exclamationmark.triangle.fill", iconSize, orange).pixmap(iconSize, iconSize));
+    warningRow->addWidget(warningIcon);
+    auto* warningText = new QLabel(warning);
+    warningText->setObjectName(QStringLiteral("editorCalendarWarningText"));
+    warningText->setWordWrap(true);
+    warningText->setFont(editorFont(theme, 10));
+    QPalette orangeText = warningText->palette();
+    orangeText.setColor(QPalette::WindowText, orange);
+    warningText->setPalette(orangeText);
+    warningRow->addWidget(warningText, 1);
+    column->addWidget(warning);
+
     connect(picker, &QComboBox::activated, this, [this, picker](int index) {
         const QString id = picker->itemData(index).toString();
         if (isStatusKind(*m_model))
@@ -1175,17 +1409,40 @@ QWidget* EventEditorSheet::makeCalendarPicker(QWidget* parent) {
         else
             m_model->setSelectedCalendarID(id);
     });
-    bind(picker, {Field::selectedEventType, Field::selectedCalendarID, Field::selectedStatusCalendarID},
-         [this, picker] {
+    bind(content, {Field::selectedEventType, Field::selectedCalendarID, Field::selectedStatusCalendarID,
+                   Field::calendars},
+         [=, this] {
+             const EventEditorModel& m = *m_model;
+             const EditorCalendarField field = editorCalendarField(m);
+             readOnly->setVisible(field.kind == EditorCalendarField::Kind::readOnly);
+             choice->setVisible(field.kind == EditorCalendarField::Kind::picker);
+             warning->setVisible(field.kind == EditorCalendarField::Kind::missingStatusCalendar);
+             warningText->setText(field.warning);
+             const auto selected = resolvedCalendar(m);
+             dot->setVisible(selected != nullptr);
+             name->setVisible(selected != nullptr);
+             rawID->setVisible(selected == nullptr);
+             if (selected) {
+                 dot->setPixmap(calendarDot(selected->color()));
+                 name->setText(selected->name());
+             } else {
+                 rawID->setText(m.selectedCalendarID());
+             }
              picker->clear();
-             const bool status = isStatusKind(*m_model);
-             const auto calendars = status ? m_model->statusCalendars() : m_model->editableCalendars();
-             for (const auto& calendar : calendars)
-                 picker->addItem(calendar->name() + QStringLiteral(" · ") + calendar->accountEmail(),
-                                 status ? calendar->id() : calendar->googleID());
-             picker->setCurrentIndex(picker->findData(status ? m_model->selectedStatusCalendarID()
-                                                             : m_model->selectedCalendarID()));
+             for (const auto& row : field.rows) {
+                 picker->addItem(QIcon(calendarDot(row.color)), row.name, row.id);
+                 picker->setItemData(picker->count() - 1, row.account, kCalendarAccountRole);
+             }
+             picker->setCurrentIndex(picker->findData(field.selectedID));
+             const int current = picker->currentIndex();
+             account->setText(current >= 0 ? picker->itemData(current, kCalendarAccountRole).toString()
+                                           : QString());
+             account->setVisible(!account->text().isEmpty());
          });
+    connect(picker, &QComboBox::currentIndexChanged, account, [picker, account](int index) {
+        account->setText(index >= 0 ? picker->itemData(index, kCalendarAccountRole).toString() : QString());
+        account->setVisible(!account->text().isEmpty());
+    });
     return content;
 }
 
@@ -1226,7 +1483,7 @@ QWidget* EventEditorSheet::makeOptionsRow(EditorSectionID id, QWidget* parent) {
     const bool focus = id == S::focusTimeOptionsRow;
     bind(row, {}, [this, title, detail, focus] {
         const EventEditorModel& m = *m_model;
-        title->setText(optionsCalendarTitle(m));
+        title->setText(editorCalendarTitleText(m));
         if (focus) {
             detail->setText(tr("Busy") + QStringLiteral(" · ") + visibilityLabel(m.visibility()));
             return;
