@@ -342,6 +342,8 @@ void MainWindow::makeEventActions() {
     if (m_env.defaults)
         sections.meetingAccounts = std::make_shared<MeetingAccountLinks::DefaultsMaps>(m_env.defaults);
     sections.contacts = contacts;
+    sections.connectZoom = m_env.hooks.connectZoom;
+    sections.connectMicrosoft = m_env.hooks.connectMicrosoft;
     editor.factories = editorSectionFactories(std::move(sections));
     editor.repeatControls = [theme = editor.theme](EventEditorModel& model, QWidget* parent) -> QWidget* {
         return new EditorRepeatSection(model, theme(), parent);
