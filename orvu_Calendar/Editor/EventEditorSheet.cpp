@@ -34,6 +34,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
+#include "orvu_Calendar/Editor/EditorLocationSection.h"
 #include "orvu_Calendar/Editor/EditorOptionVocabularies.h"
 #include "orvu_Calendar/Editor/EditorPeopleSection.h"
 #include "orvu_Calendar/Editor/EditorPermissionPrompts.h"
@@ -548,9 +549,34 @@ void EventEditorSheet::refreshPermissionStates() {
     m_locationPermissionState =
         editorPermissionState(m_options.location ? m_options.location->status() : LocationAccess().status());
     if (m_people) m_people->setContactsPermissionState(m_contactsPermissionState);
+    if (m_locationSection) m_locationSection->setLocationPermissionState(m_locationPermissionState);
+}
+
+void EventEditorSheet::requestLocationAccess() {
+    if (!m_options.location || m_options.location->status() != LocationAccess::Status::notDetermined) return;
+    runLocationRequest(QPointer<EventEditorSheet>(this), m_options.location);
+}
+
+QCoro::Task<void> EventEditorSheet::runLocationRequest(QPointer<EventEditorSheet> self,
+                                                       std::shared_ptr<LocationAccess> access) {
+    const LocationAccess::Status status = co_await access->requestAccess();
+    if (!self) co_return;
+    self->m_locationPermissionState = editorPermissionState(status);
+    if (self->m_locationSection) self->m_locationSection->setLocationPermissionState(self->m_locationPermissionState);
 }
 
 void EventEditorSheet::adoptSectionContent(QWidget* content) {
+    auto* location = qobject_cast<EditorLocationSection*>(content);
+    if (!location) location = content->findChild<EditorLocationSection*>();
+    if (location) {
+        m_locationSection = location;
+        location->setLocationPromptAvailable(m_options.location && m_options.location->isAvailable());
+        location->setLocationPermissionState(m_locationPermissionState);
+        connect(location, &EditorLocationSection::locationAccessRequested, this,
+                &EventEditorSheet::requestLocationAccess);
+        connect(location, &EditorLocationSection::locationSettingsExplanationRequested, this,
+                [this] { setShowLocationSettingsExplanation(true); });
+    }
     auto* people = qobject_cast<EditorPeopleSection*>(content);
     if (!people) people = content->findChild<EditorPeopleSection*>();
     if (!people) return;

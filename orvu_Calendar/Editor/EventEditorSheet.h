@@ -26,6 +26,7 @@ class QVBoxLayout;
 namespace orvu {
 
 class ContactsService;
+class EditorLocationSection;
 class EditorPeopleSection;
 class LocationAccess;
 
@@ -117,7 +118,8 @@ public:
     QMessageBox* scopeDialog() const;
 
     // The accesses as last seen: read when the sheet shows and whenever the
-    // application becomes active again; the people section follows.
+    // application becomes active again; the people and location sections
+    // follow.
     EventEditorPermissionState contactsPermissionState() const { return m_contactsPermissionState; }
     EventEditorPermissionState locationPermissionState() const { return m_locationPermissionState; }
     void refreshPermissionStates();
@@ -180,6 +182,9 @@ private:
     QMessageBox* makeSettingsAlert(const QString& title, const QString& message, const QString& objectName,
                                    std::function<void()> closed);
     void adoptSectionContent(QWidget* content);
+    void requestLocationAccess();
+    static QCoro::Task<void> runLocationRequest(QPointer<EventEditorSheet> self,
+                                                std::shared_ptr<LocationAccess> access);
     void measureForm();
     void dismiss();
 
@@ -208,6 +213,7 @@ private:
     QPointer<QMessageBox> m_contactsAlert;
     QPointer<QMessageBox> m_locationAlert;
     QPointer<EditorPeopleSection> m_people;
+    QPointer<EditorLocationSection> m_locationSection;
     QWidget* m_formScroll = nullptr;
     int m_formContentHeight = 0;
     EventEditorPermissionState m_contactsPermissionState = EventEditorPermissionState::notDetermined;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
+
 namespace orvu {
 
 // Whether the application may read the user's current location, which the
@@ -22,6 +24,9 @@ public:
     virtual Status status() const { return Status::restricted; }
     // Whether a prompt row may ask for the access at all.
     virtual bool isAvailable() const { return false; }
+    // Asks the user where there is something to ask (status not
+    // determined) and gives the status then in force; never throws.
+    virtual QCoro::Task<Status> requestAccess() { co_return status(); }
 };
 
 }  // namespace orvu

@@ -16,6 +16,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "EditorModelFixture.h"
+#include "orvu_Calendar/Editor/EditorLocationSection.h"
 #include "orvu_Calendar/Editor/EditorPeopleSection.h"
 #include "orvu_Calendar/Editor/EditorPermissionPrompts.h"
 #include "orvu_Calendar/Editor/EditorSheetLayout.h"
@@ -35,7 +36,16 @@ public:
 class SetLocation : public LocationAccess {
 public:
     Status value = Status::notDetermined;
+    bool available = false;
+    Status answer = Status::denied;  // what the user says when asked
+    int asked = 0;
     Status status() const override { return value; }
+    bool isAvailable() const override { return available; }
+    QCoro::Task<Status> requestAccess() override {
+        ++asked;
+        value = answer;
+        co_return value;
+    }
 };
 
 class EditorSheet : public EditorModelTest {
@@ -451,6 +461,60 @@ TEST_F(EditorSheet, ReviewSettingsExplainsAndOnlyOpenSettingsOpensOrvusSettings)
     QApplication::processEvents();
     EXPECT_EQ(settingsOpened, 2);
     EXPECT_EQ(sheet->locationSettingsAlert(), nullptr);
+}
+
+TEST_F(EditorSheet, TheLocationPromptShowsForAWrittenPlaceWhereAServiceCanBeAsked) {
+    const auto sheetWith = [&](std::shared_ptr<SetLocation> location) {
+        EventEditorSheet::Options options;
+        options.location = std::move(location);
+        options.factories.insert(EditorSectionID::location, [](EventEditorModel& model, QWidget* parent) {
+            return static_cast<QWidget*>(new EditorLocationSection(model, {}, parent));
+        });
+        return open(newModel(warsaw("2026-03-02T10:00:00")), AppTextScale::standard, std::move(options));
+    };
+    const auto prompt = [](const EventEditorSheet& sheet) {
+        return sheet.findChild<QWidget*>(text("location-prompt"));
+    };
+    const auto button = [&](const EventEditorSheet& sheet) {
+        return prompt(sheet)->findChild<QPushButton*>(text("editor-permission-button"));
+    };
+
+    // This desktop's own access: no service, so never a prompt.
+    auto plain = sheetWith(nullptr);
+    plain->model().setLocation(text("Office"));
+    EXPECT_FALSE(prompt(*plain)->isVisibleTo(plain.get()));
+
+    auto location = std::make_shared<SetLocation>();
+    location->available = true;
+    auto sheet = sheetWith(location);
+    const struct {
+        const char* location;
+        bool shows;
+    } places[] = {{"", false}, {"a", true}, {" \n ", false}, {"Office", true}};
+    for (const auto& place : places) {
+        sheet->model().setLocation(text(place.location));
+        EXPECT_EQ(prompt(*sheet)->isVisibleTo(sheet.get()), place.shows) << '"' << place.location << '"';
+    }
+    EXPECT_EQ(button(*sheet)->text(), text("Continue"));
+
+    button(*sheet)->click();  // the user refuses
+    QApplication::processEvents();
+    EXPECT_EQ(location->asked, 1);
+    EXPECT_EQ(sheet->locationPermissionState(), EventEditorPermissionState::denied);
+    EXPECT_EQ(button(*sheet)->text(), text("Review Settings"));
+    button(*sheet)->click();
+    ASSERT_NE(sheet->locationSettingsAlert(), nullptr);
+    sheet->locationSettingsAlert()->findChild<QPushButton*>(text("editorSettingsNotNow"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(location->asked, 1) << "Review Settings asks nothing";
+
+    location->value = LocationAccess::Status::authorizedWhenInUse;
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(prompt(*sheet)->isVisibleTo(sheet.get())) << "only while in use reads as not granted";
+    EXPECT_EQ(button(*sheet)->text(), text("Review Settings"));
+    location->value = LocationAccess::Status::authorizedAlways;
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_FALSE(prompt(*sheet)->isVisibleTo(sheet.get()));
 }
 
 // ---- Calendar field and the options rows ----
