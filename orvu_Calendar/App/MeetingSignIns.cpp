@@ -22,10 +22,11 @@ MeetingSignIns::MeetingSignIns(Services services)
                                       services.openInBrowser};
     auto zoom = std::make_shared<ZoomOAuth>(std::move(services.zoom), shared);
     auto microsoft = std::make_shared<MicrosoftOAuth>(
-        std::move(services.microsoft), MicrosoftOAuth::Services{shared, std::move(services.webAuthentication)});
-    m_links = std::make_shared<MeetingAccountLinks>(MeetingAccountLinks::Services{
-        m_maps, std::move(zoom), std::move(microsoft), sessions, std::make_shared<ImageCache>(services.transport),
-        services.transport});
+        std::move(services.microsoft),
+        MicrosoftOAuth::Services{shared, std::move(services.webAuthentication)});
+    m_links = std::make_shared<MeetingAccountLinks>(
+        MeetingAccountLinks::Services{m_maps, std::move(zoom), std::move(microsoft), sessions,
+                                      std::make_shared<ImageCache>(services.transport), services.transport});
 }
 
 MeetingSignIns::Services MeetingSignIns::processServices(std::shared_ptr<UserDefaults> defaults) {

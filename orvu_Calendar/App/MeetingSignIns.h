@@ -32,8 +32,8 @@ public:
         std::shared_ptr<HttpTransport> transport;
         std::shared_ptr<Clock> clock;
         std::shared_ptr<Keychain> keychain;
-        std::shared_ptr<UserDefaults> defaults;  // where the account links are recorded
-        OpenInBrowser openInBrowser;             // the hosted (Zoom) sign-in
+        std::shared_ptr<UserDefaults> defaults;       // where the account links are recorded
+        OpenInBrowser openInBrowser;                  // the hosted (Zoom) sign-in
         LoopbackWebAuthentication webAuthentication;  // the Microsoft sign-in
         ZoomOAuthSettings zoom;                       // an empty client id: not configured
         MicrosoftOAuthSettings microsoft;

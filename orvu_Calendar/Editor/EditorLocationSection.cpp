@@ -68,7 +68,8 @@ void EditorLocationSection::refreshPrompt() {
     m_prompt->setButtonTitle(m_locationState == EventEditorPermissionState::notDetermined
                                  ? texts.continueButton
                                  : texts.reviewSettingsButton);
-    m_prompt->setVisible(m_promptAvailable && hasPlace && m_locationState != EventEditorPermissionState::granted);
+    m_prompt->setVisible(m_promptAvailable && hasPlace &&
+                         m_locationState != EventEditorPermissionState::granted);
 }
 
 EditorLocationSection::~EditorLocationSection() {

@@ -6,8 +6,8 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QPainter>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -195,8 +195,9 @@ EditorCalendarField editorCalendarField(const EventEditorModel& model) {
         const auto calendars = model.statusCalendars();
         if (calendars.isEmpty()) {
             field.kind = EditorCalendarField::Kind::missingStatusCalendar;
-            field.warning = QCoreApplication::translate("Editor", "%1 requires an editable primary Google Calendar.")
-                                .arg(statusTypeName(model));
+            field.warning =
+                QCoreApplication::translate("Editor", "%1 requires an editable primary Google Calendar.")
+                    .arg(statusTypeName(model));
             return field;
         }
         for (const auto& calendar : calendars)
@@ -281,9 +282,10 @@ EventEditorSheet::EventEditorSheet(std::unique_ptr<EventEditorModel> model, Opti
     }
     // Back from another application (the settings, say): the accesses again.
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        connect(application, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            if (state == Qt::ApplicationActive) refreshPermissionStates();
-        });
+        connect(application, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationActive) refreshPermissionStates();
+                });
 
     if (m_model->smartInputEnabled() && m_title)
         QTimer::singleShot(0, this, [this] {
@@ -562,7 +564,8 @@ QCoro::Task<void> EventEditorSheet::runLocationRequest(QPointer<EventEditorSheet
     const LocationAccess::Status status = co_await access->requestAccess();
     if (!self) co_return;
     self->m_locationPermissionState = editorPermissionState(status);
-    if (self->m_locationSection) self->m_locationSection->setLocationPermissionState(self->m_locationPermissionState);
+    if (self->m_locationSection)
+        self->m_locationSection->setLocationPermissionState(self->m_locationPermissionState);
 }
 
 void EventEditorSheet::adoptSectionContent(QWidget* content) {
@@ -1435,8 +1438,9 @@ QWidget* EventEditorSheet::makeCalendarPicker(QWidget* parent) {
         else
             m_model->setSelectedCalendarID(id);
     });
-    bind(content, {Field::selectedEventType, Field::selectedCalendarID, Field::selectedStatusCalendarID,
-                   Field::calendars},
+    bind(content,
+         {Field::selectedEventType, Field::selectedCalendarID, Field::selectedStatusCalendarID,
+          Field::calendars},
          [=, this] {
              const EventEditorModel& m = *m_model;
              const EditorCalendarField field = editorCalendarField(m);

@@ -223,7 +223,8 @@ TEST_F(EditorVideoSectionTest, TheApplicationsSignInsConnectZoomAndAnUnconfigure
     pick(Option::teams);
     ASSERT_TRUE(shows("conference-connect"));
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_TRUE(button->toolTip().startsWith(text("Microsoft sign-in is not set up"))) << button->toolTip().toStdString();
+    EXPECT_TRUE(button->toolTip().startsWith(text("Microsoft sign-in is not set up")))
+        << button->toolTip().toStdString();
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace {
 class RecordingNotifications : public NotificationService {
 public:
     std::vector<QString> refreshed;  // the Google ids of the events, in order
-    QCoro::Task<void> refreshTravel(std::shared_ptr<Event> event, std::shared_ptr<ModelContext> context) override {
+    QCoro::Task<void> refreshTravel(std::shared_ptr<Event> event,
+                                    std::shared_ptr<ModelContext> context) override {
         EXPECT_NE(context, nullptr);
         refreshed.push_back(event->googleEventID());
         co_return;
@@ -36,8 +37,8 @@ protected:
 
     std::unique_ptr<EventEditorModel> editorFor(const std::shared_ptr<Event>& event) {
         auto model = std::make_unique<EventEditorModel>(event, event->startDate(), std::nullopt, false,
-                                                        EventEditorEventType::event, QString(), calendarList(),
-                                                        shared, travelEnvironment());
+                                                        EventEditorEventType::event, QString(),
+                                                        calendarList(), shared, travelEnvironment());
         model->load();
         return model;
     }
@@ -82,9 +83,9 @@ TEST_F(EditorModelTravel, OnlyAGrantedAccessAndAWrittenPlaceReachTheService) {
 
 TEST_F(EditorModelTravel, EachRegularSavePathStartsTheRefresh) {
     // A new event.
-    auto created = std::make_unique<EventEditorModel>(nullptr, warsaw("2026-03-02T10:00:00"), std::nullopt, false,
-                                                      EventEditorEventType::event, QString(), calendarList(),
-                                                      shared, travelEnvironment());
+    auto created = std::make_unique<EventEditorModel>(nullptr, warsaw("2026-03-02T10:00:00"), std::nullopt,
+                                                      false, EventEditorEventType::event, QString(),
+                                                      calendarList(), shared, travelEnvironment());
     created->load();
     created->setTitle(text("Lunch"));
     created->setLocation(text("Cafe"));

@@ -357,9 +357,12 @@ TEST_F(EditorSheet, AccessStatusesMapToThePromptStates) {
     using P = EventEditorPermissionState;
     using C = ContactsService::AuthorizationStatus;
     using L = LocationAccess::Status;
-    const std::pair<C, P> contacts[] = {{C::notDetermined, P::notDetermined}, {C::restricted, P::restricted},
-                                        {C::denied, P::denied},               {C::authorized, P::granted},
-                                        {C::limited, P::granted},             {static_cast<C>(5), P::restricted}};
+    const std::pair<C, P> contacts[] = {{C::notDetermined, P::notDetermined},
+                                        {C::restricted, P::restricted},
+                                        {C::denied, P::denied},
+                                        {C::authorized, P::granted},
+                                        {C::limited, P::granted},
+                                        {static_cast<C>(5), P::restricted}};
     for (const auto& [status, state] : contacts)
         EXPECT_EQ(editorPermissionState(status), state) << static_cast<int>(status);
     const std::pair<L, P> location[] = {{L::notDetermined, P::notDetermined},
@@ -546,18 +549,65 @@ TEST_F(EditorSheet, CalendarFieldFollowsTheKind) {
     const Case cases[] = {
         {"birthday", EventEditorEventType::birthday, nullptr, false, false, K::readOnly, {}, {}, "", "Me"},
         {"from Gmail", EventEditorEventType::event, "fromGmail", false, false, K::readOnly, {}, {}, "", "Me"},
-        {"regular", EventEditorEventType::event, nullptr, false, false, K::picker,
-         {text("primary"), text("team"), text("b-primary")}, {"", "", ""}, "", "Me"},
-        {"one status calendar", EventEditorEventType::focusTime, nullptr, false, false, K::picker, {me}, {""},
-         "", "Me"},
-        {"two status calendars", EventEditorEventType::outOfOffice, nullptr, true, false, K::picker, {me, bea},
-         {text("a@x"), text("b@y")}, "", "Me"},
-        {"focus without Workspace", EventEditorEventType::focusTime, nullptr, false, true,
-         K::missingStatusCalendar, {}, {}, "Focus Time requires an editable primary Google Calendar.", "Me"},
-        {"away without Workspace", EventEditorEventType::outOfOffice, nullptr, false, true,
-         K::missingStatusCalendar, {}, {}, "Out of Office requires an editable primary Google Calendar.", "Me"},
-        {"working location without Workspace", EventEditorEventType::workingLocation, nullptr, false, true,
-         K::missingStatusCalendar, {}, {}, "Working Location requires an editable primary Google Calendar.",
+        {"regular",
+         EventEditorEventType::event,
+         nullptr,
+         false,
+         false,
+         K::picker,
+         {text("primary"), text("team"), text("b-primary")},
+         {"", "", ""},
+         "",
+         "Me"},
+        {"one status calendar",
+         EventEditorEventType::focusTime,
+         nullptr,
+         false,
+         false,
+         K::picker,
+         {me},
+         {""},
+         "",
+         "Me"},
+        {"two status calendars",
+         EventEditorEventType::outOfOffice,
+         nullptr,
+         true,
+         false,
+         K::picker,
+         {me, bea},
+         {text("a@x"), text("b@y")},
+         "",
+         "Me"},
+        {"focus without Workspace",
+         EventEditorEventType::focusTime,
+         nullptr,
+         false,
+         true,
+         K::missingStatusCalendar,
+         {},
+         {},
+         "Focus Time requires an editable primary Google Calendar.",
+         "Me"},
+        {"away without Workspace",
+         EventEditorEventType::outOfOffice,
+         nullptr,
+         false,
+         true,
+         K::missingStatusCalendar,
+         {},
+         {},
+         "Out of Office requires an editable primary Google Calendar.",
+         "Me"},
+        {"working location without Workspace",
+         EventEditorEventType::workingLocation,
+         nullptr,
+         false,
+         true,
+         K::missingStatusCalendar,
+         {},
+         {},
+         "Working Location requires an editable primary Google Calendar.",
          "Me"},
     };
     for (const auto& c : cases) {
@@ -592,7 +642,8 @@ TEST_F(EditorSheet, CalendarFieldFollowsTheKind) {
 
 TEST_F(EditorSheet, CalendarFieldWidgetsShowTheRowsOfTheirKind) {
     // A birthday shows its calendar read-only, even among editable calendars.
-    auto birthday = open(newModel(warsaw("2026-03-02T10:00:00"), std::nullopt, false, EventEditorEventType::birthday));
+    auto birthday =
+        open(newModel(warsaw("2026-03-02T10:00:00"), std::nullopt, false, EventEditorEventType::birthday));
     ASSERT_TRUE(ids(*birthday).contains(EditorSectionID::calendar));
     EXPECT_EQ(shown<QLabel>(*birthday, "editorCalendarName")->text(), text("Me"));
     EXPECT_FALSE(birthday->findChild<QComboBox*>(text("editorCalendarPicker"))->isVisibleTo(birthday.get()));
@@ -602,9 +653,9 @@ TEST_F(EditorSheet, CalendarFieldWidgetsShowTheRowsOfTheirKind) {
     init.eventType = text("fromGmail");
     auto gmail = storeEvent(init, false);
     gmail->setCalendar(nullptr);
-    auto model = std::make_unique<EventEditorModel>(gmail, gmail->startDate(), std::nullopt, false,
-                                                    EventEditorEventType::event, QString(),
-                                                    QList<std::shared_ptr<Calendar>>{}, shared, environment());
+    auto model = std::make_unique<EventEditorModel>(
+        gmail, gmail->startDate(), std::nullopt, false, EventEditorEventType::event, QString(),
+        QList<std::shared_ptr<Calendar>>{}, shared, environment());
     auto sheet = open(std::move(model));
     auto* raw = shown<QLabel>(*sheet, "editorCalendarRawID");
     ASSERT_NE(raw, nullptr);
@@ -613,7 +664,8 @@ TEST_F(EditorSheet, CalendarFieldWidgetsShowTheRowsOfTheirKind) {
 
     // Focus time without a status calendar: the warning in place of a picker.
     workspaceDomains = {};
-    auto focus = open(newModel(warsaw("2026-03-02T10:00:00"), std::nullopt, false, EventEditorEventType::focusTime));
+    auto focus =
+        open(newModel(warsaw("2026-03-02T10:00:00"), std::nullopt, false, EventEditorEventType::focusTime));
     shown<QPushButton>(*focus, "editorOptionsRow")->click();
     EXPECT_EQ(shown<QLabel>(*focus, "editorCalendarWarningText")->text(),
               text("Focus Time requires an editable primary Google Calendar."));
@@ -621,13 +673,16 @@ TEST_F(EditorSheet, CalendarFieldWidgetsShowTheRowsOfTheirKind) {
 }
 
 TEST_F(EditorSheet, FocusTimeOptionsRowShowsBusyAndTheVisibility) {
-    auto sheet = open(newModel(warsaw("2026-03-02T10:00:00"), std::nullopt, false, EventEditorEventType::focusTime));
+    auto sheet =
+        open(newModel(warsaw("2026-03-02T10:00:00"), std::nullopt, false, EventEditorEventType::focusTime));
     ASSERT_TRUE(ids(*sheet).contains(EditorSectionID::focusTimeOptionsRow));
-    const std::pair<const char*, const char*> cases[] = {
-        {"private", "Busy · Private"}, {"public", "Busy · Public"}, {"confidential", "Busy · Default visibility"}};
+    const std::pair<const char*, const char*> cases[] = {{"private", "Busy · Private"},
+                                                         {"public", "Busy · Public"},
+                                                         {"confidential", "Busy · Default visibility"}};
     for (const auto& [visibility, detail] : cases) {
         sheet->model().setVisibility(text(visibility));
-        EXPECT_EQ(shown<QLabel>(*sheet, "editorOptionsDetail")->text(), QString::fromUtf8(detail)) << visibility;
+        EXPECT_EQ(shown<QLabel>(*sheet, "editorOptionsDetail")->text(), QString::fromUtf8(detail))
+            << visibility;
     }
     EXPECT_EQ(shown<QLabel>(*sheet, "editorOptionsTitle")->text(), text("Me"));
 }
@@ -647,9 +702,9 @@ TEST_F(EditorSheet, OpeningRunsNoChangeHandlerAndAFalseFinishNeverDismisses) {
 }
 
 TEST_F(EditorSheet, ACalendarListChangePicksTheDefaultWhileNoneIsChosen) {
-    auto model = std::make_unique<EventEditorModel>(nullptr, warsaw("2026-03-02T10:00:00"), std::nullopt, false,
-                                                    EventEditorEventType::event, QString(),
-                                                    QList<std::shared_ptr<Calendar>>{}, shared, environment());
+    auto model = std::make_unique<EventEditorModel>(
+        nullptr, warsaw("2026-03-02T10:00:00"), std::nullopt, false, EventEditorEventType::event, QString(),
+        QList<std::shared_ptr<Calendar>>{}, shared, environment());
     auto sheet = open(std::move(model));
     ASSERT_TRUE(sheet->model().selectedCalendarID().isEmpty());
     QSignalSpy spy(&sheet->model(), &EventEditorModel::changed);
@@ -674,12 +729,13 @@ TEST_F(EditorSheet, ACalendarListChangePicksTheDefaultWhileNoneIsChosen) {
 
 TEST_F(EditorSheet, LeavingTheScreenStopsASeriesLoadWithoutWriting) {
     // The master is on Google only, so saving the series fetches it first.
-    calendars.putEvent("primary", {{"id", "s1"},
-                                   {"summary", "Standup"},
-                                   {"eventType", "default"},
-                                   {"recurrence", {"RRULE:FREQ=WEEKLY"}},
-                                   {"start", {{"dateTime", FakeGoogle::rfc3339(warsaw("2026-03-02T10:00:00"))}}},
-                                   {"end", {{"dateTime", FakeGoogle::rfc3339(warsaw("2026-03-02T11:00:00"))}}}});
+    calendars.putEvent("primary",
+                       {{"id", "s1"},
+                        {"summary", "Standup"},
+                        {"eventType", "default"},
+                        {"recurrence", {"RRULE:FREQ=WEEKLY"}},
+                        {"start", {{"dateTime", FakeGoogle::rfc3339(warsaw("2026-03-02T10:00:00"))}}},
+                        {"end", {{"dateTime", FakeGoogle::rfc3339(warsaw("2026-03-02T11:00:00"))}}}});
     auto occurrence = [&] {
         auto init = timed("s1_a", warsaw("2026-03-09T10:00:00"), warsaw("2026-03-09T11:00:00"));
         init.recurringEventID = text("s1");
