@@ -41,6 +41,7 @@
 #include "orvu_Calendar/Editor/EditorSheetLayout.h"
 #include "orvu_Calendar/Editor/EditorZoneOptions.h"
 #include "orvu_Calendar/Notifications/LocationAccess.h"
+#include "orvu_Calendar/Popovers/EventDetailFooter.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 
@@ -164,16 +165,9 @@ QString statusTypeName(const EventEditorModel& model) {
 
 constexpr int kCalendarAccountRole = Qt::UserRole + 1;
 
+// The calendar dot of the calendar field's rows.
 QPixmap calendarDot(const QColor& color) {
-    constexpr int kSize = 10;
-    QPixmap dot(kSize, kSize);
-    dot.fill(Qt::transparent);
-    QPainter painter(&dot);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawEllipse(QRectF(0, 0, kSize, kSize));
-    return dot;
+    return eventDetailDotPixmap(color, 10);
 }
 
 QPushButton* plainButton(const QString& text, const QString& objectName, QWidget* parent) {
@@ -591,8 +585,15 @@ void EventEditorSheet::adoptSectionContent(QWidget* content) {
             [this](EventEditorPermissionState state) { m_contactsPermissionState = state; });
 }
 
-QMessageBox* EventEditorSheet::makeSettingsAlert(const QString& title, const QString& message,
-                                                 const QString& objectName, std::function<void()> closed) {
+// `slot` holds the alert while it is up; closing it (either button, Escape)
+// clears the slot at once.
+void EventEditorSheet::showSettingsAlert(QPointer<QMessageBox>& slot, bool show, const QString& title,
+                                         const QString& message, const QString& objectName) {
+    if (!show) {
+        if (slot) slot->close();
+        return;
+    }
+    if (slot) return;
     const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
     auto* alert = new QMessageBox(QMessageBox::Information, title, message, QMessageBox::NoButton, this);
     alert->setObjectName(objectName);
@@ -608,33 +609,21 @@ QMessageBox* EventEditorSheet::makeSettingsAlert(const QString& title, const QSt
     connect(open, &QPushButton::clicked, this, [this] {
         if (m_options.openSettings) m_options.openSettings();
     });
-    connect(alert, &QMessageBox::finished, this, [closed = std::move(closed)] { closed(); });
+    connect(alert, &QMessageBox::finished, this, [&slot] { slot = nullptr; });
+    slot = alert;
     alert->open();
-    return alert;
 }
 
 void EventEditorSheet::setShowContactsSettingsExplanation(bool show) {
-    if (!show) {
-        if (m_contactsAlert) m_contactsAlert->close();
-        return;
-    }
-    if (m_contactsAlert) return;
     const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
-    m_contactsAlert = makeSettingsAlert(texts.contactsAlertTitle, texts.contactsAlertMessage,
-                                        QStringLiteral("editorContactsSettingsAlert"),
-                                        [this] { m_contactsAlert = nullptr; });
+    showSettingsAlert(m_contactsAlert, show, texts.contactsAlertTitle, texts.contactsAlertMessage,
+                      QStringLiteral("editorContactsSettingsAlert"));
 }
 
 void EventEditorSheet::setShowLocationSettingsExplanation(bool show) {
-    if (!show) {
-        if (m_locationAlert) m_locationAlert->close();
-        return;
-    }
-    if (m_locationAlert) return;
     const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
-    m_locationAlert = makeSettingsAlert(texts.locationAlertTitle, texts.locationAlertMessage,
-                                        QStringLiteral("editorLocationSettingsAlert"),
-                                        [this] { m_locationAlert = nullptr; });
+    showSettingsAlert(m_locationAlert, show, texts.locationAlertTitle, texts.locationAlertMessage,
+                      QStringLiteral("editorLocationSettingsAlert"));
 }
 
 // ---- Scope dialog and the series alert ----

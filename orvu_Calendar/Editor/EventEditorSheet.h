@@ -179,8 +179,8 @@ private:
     void save();
     void showScopeDialog();
     void showSeriesError();
-    QMessageBox* makeSettingsAlert(const QString& title, const QString& message, const QString& objectName,
-                                   std::function<void()> closed);
+    void showSettingsAlert(QPointer<QMessageBox>& slot, bool show, const QString& title,
+                           const QString& message, const QString& objectName);
     void adoptSectionContent(QWidget* content);
     void requestLocationAccess();
     static QCoro::Task<void> runLocationRequest(QPointer<EventEditorSheet> self,

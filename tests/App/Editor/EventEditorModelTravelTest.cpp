@@ -93,16 +93,7 @@ TEST_F(EditorModelTravel, EachRegularSavePathStartsTheRefresh) {
     ASSERT_EQ(notifications->refreshed.size(), 1u);
 
     // One occurrence of a series, then the whole series (the master).
-    auto master = storeEvent([&] {
-        auto init = timed("s1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"));
-        init.recurrenceRule = text("RRULE:FREQ=WEEKLY");
-        return init;
-    }());
-    auto occurrence = [&] {
-        auto init = timed("s1_a", warsaw("2026-03-09T10:00:00"), warsaw("2026-03-09T11:00:00"));
-        init.recurringEventID = text("s1");
-        return storeEvent(init, false);
-    }();
+    auto occurrence = storeWeeklyOccurrence();
     auto one = editorFor(occurrence);
     one->setLocation(text("Room 4"));
     one->saveThisOccurrence();

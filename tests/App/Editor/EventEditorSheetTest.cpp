@@ -220,16 +220,7 @@ TEST_F(EditorSheet, ReturnAppliesAPendingSentenceElseSaves) {
 }
 
 TEST_F(EditorSheet, ARepeatEditDisablesThisEventOnlyAndCancelKeepsTheEdits) {
-    auto master = storeEvent([&] {
-        auto init = timed("s1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"));
-        init.recurrenceRule = text("RRULE:FREQ=WEEKLY");
-        return init;
-    }());
-    auto occurrence = [&] {
-        auto init = timed("s1_a", warsaw("2026-03-09T10:00:00"), warsaw("2026-03-09T11:00:00"));
-        init.recurringEventID = text("s1");
-        return storeEvent(init, false);
-    }();
+    auto occurrence = storeWeeklyOccurrence();
     auto sheet = open(editorOf(occurrence));
     sheet->model().setTitle(text("Moved"));
     sheet->model().recurrenceState().setMode(EventEditorRecurrenceMode::daily);
