@@ -1406,14 +1406,14 @@ QWidget* EventEditorSheet::makeCalendarPicker(QWidget* parent) {
     warningRow->setSpacing(4);
     const QColor orange(0xFF, 0x95, 0x00);
     auto* warningIcon = new QLabel(warning);
-    const int iconSize = editorFont(theme, 10).pointSize() + 2;
-    warningIcon->setPixmap(
-        editorSymbolIcon(u"exclamationmark.triangle.fill", iconSize, orange).pixmap(iconSize, iconSize));
-    warningRow->addWidget(warningIcon);
     auto* warningText = new QLabel(warning);
     warningText->setObjectName(QStringLiteral("editorCalendarWarningText"));
     warningText->setWordWrap(true);
     warningText->setFont(editorFont(theme, 10));
+    const int iconSize = warningText->fontMetrics().height();
+    warningIcon->setPixmap(
+        editorSymbolIcon(u"exclamationmark.triangle.fill", iconSize, orange).pixmap(iconSize, iconSize));
+    warningRow->addWidget(warningIcon);
     QPalette orangeText = warningText->palette();
     orangeText.setColor(QPalette::WindowText, orange);
     warningText->setPalette(orangeText);
