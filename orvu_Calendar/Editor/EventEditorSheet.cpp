@@ -533,7 +533,10 @@ void EventEditorSheet::measureForm() {
     const int height = static_cast<int>(std::ceil(static_cast<double>(m_form->sizeHint().height())));
     if (height == m_formContentHeight) return;
     m_formContentHeight = height;
-    if (m_model->event()) m_formScroll->setMaximumHeight(height);
+    if (!m_model->event()) return;
+    // An existing event's sheet fits its form (up to the sheet's cap).
+    m_formScroll->setMaximumHeight(height);
+    if (isVisible()) adjustSize();
 }
 
 // ---- Permissions ----
