@@ -1394,6 +1394,7 @@ QWidget* EventEditorSheet::makeCalendarPicker(QWidget* parent) {
     pickerLayout->setSpacing(6);
     auto* picker = new QComboBox(pickerRow);
     picker->setObjectName(QStringLiteral("editorCalendarPicker"));
+    picker->setIconSize(QSize(10, 10));  // the calendar dot
     pickerLayout->addWidget(picker, 1);
     auto* account = editorSecondaryLabel(QString(), theme, 13, pickerRow);
     account->setObjectName(QStringLiteral("editorCalendarAccount"));
