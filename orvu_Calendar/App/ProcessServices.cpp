@@ -13,6 +13,7 @@
 #include "orvu_Calendar/App/CrashReporterClient.h"
 #include "orvu_Calendar/App/Diagnostics.h"
 #include "orvu_Calendar/App/DockDateIcon.h"
+#include "orvu_Calendar/App/MeetingSignIns.h"
 #include "orvu_Calendar/App/PresencePublisher.h"
 #include "orvu_Calendar/App/SoftwareUpdate.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
@@ -84,6 +85,12 @@ ApplicationServices ProcessServices::applicationServices() {
             if (!m_authentication) m_authentication = AuthenticationService::shared();
         };
         services.authentication = [this] { return m_authentication; };
+        services.meetingSignIns = [this] {
+            if (!m_meetingSignIns)
+                m_meetingSignIns =
+                    std::make_shared<MeetingSignIns>(MeetingSignIns::processServices(m_environment.defaults));
+            return m_meetingSignIns;
+        };
         // Without a service given, both ask the process's shared one, which
         // the step above made.
         services.accounts = std::make_shared<AuthAccountProvider>(m_environment.authentication);

@@ -12,6 +12,7 @@ class AuthenticationService;
 class ConsentWriters;
 class Diagnostics;
 class DockDateIcon;
+class MeetingSignIns;
 class PresencePublisher;
 class PresenceSink;
 class SessionPresenceSource;
@@ -22,8 +23,10 @@ class UserDefaults;
 // never comes up, and the consent writers that switch it), the Google
 // accounts (AuthenticationService::shared(), made at the launch set-up's
 // authentication step so its keychain restore starts before the store
-// opens), the keep-alive guard, the dated icon, the software-update check and, once a
-// presence sink exists, the presence publisher. Demo mode has no real
+// opens), the Zoom and Microsoft sign-ins over the same pieces
+// (MeetingSignIns, made with the windows), the keep-alive guard, the dated
+// icon, the software-update check and, once a presence sink exists, the
+// presence publisher. Demo mode has no real
 // accounts: it gets no authentication service and its Google calls fail at
 // once as offline.
 //
@@ -65,6 +68,7 @@ private:
     std::shared_ptr<Diagnostics> m_diagnostics;
     std::unique_ptr<ConsentWriters> m_consents;
     std::shared_ptr<AuthenticationService> m_authentication;
+    std::shared_ptr<MeetingSignIns> m_meetingSignIns;
     std::unique_ptr<NoAutomaticTermination> m_terminationSwitch;
     std::unique_ptr<AppKeepAlive> m_keepAlive;
     std::unique_ptr<SessionPresenceSource> m_presenceSource;

@@ -22,6 +22,7 @@ class PopoverRegistry;
 class PushChannel;
 class SyncDelegate;
 class SyncManager;
+class MeetingSignIns;
 class TokenProvider;
 class UserDefaults;
 
@@ -42,6 +43,8 @@ struct ApplicationContext {
     // The open popovers, which the shortcut key monitor asks first on Escape
     // (absent: the windows keep their own).
     PopoverRegistry* popovers = nullptr;
+    // The Zoom and Microsoft sign-ins the editor offers (absent: none).
+    std::shared_ptr<MeetingSignIns> meetingSignIns = nullptr;
 };
 
 // Makes the application's windows once the services exist (nothing: a
@@ -59,6 +62,8 @@ struct ApplicationServices {
     // The service behind both, which the windows' connect button signs in
     // with; asked once, after the launch set-up.
     std::function<std::shared_ptr<AuthenticationService>()> authentication;
+    // The Zoom and Microsoft sign-ins; asked once, with the authentication.
+    std::function<std::shared_ptr<MeetingSignIns>()> meetingSignIns;
     PushChannel* push = nullptr;
     std::weak_ptr<SyncDelegate> syncDelegate;
     // The demo data set's container (absent: the demo fixtures on the demo clock).

@@ -16,6 +16,11 @@ QCoro::Task<QList<ContactsService::ContactSuggestion>> ContactsService::suggesti
     }
 }
 
+ContactsService::AuthorizationStatus ContactsService::authorizationStatus() const {
+    if (!m_hasConnectedAccount) return AuthorizationStatus::notDetermined;
+    return m_hasConnectedAccount() ? AuthorizationStatus::authorized : AuthorizationStatus::denied;
+}
+
 QCoro::Task<void> ContactsService::requestAccess() {
     co_return;
 }

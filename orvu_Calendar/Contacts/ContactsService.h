@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -12,8 +13,8 @@ struct EventDraft;
 
 // People offered for the editor's guest field. This build has no local
 // address book and reads no Google contacts yet: the default answers no
-// suggestions and reports access as not determined. Subclasses (the Google
-// contacts service, test fakes) answer for real. Main thread only.
+// suggestions and reports access by its account source. Subclasses (the
+// Google contacts service, test fakes) answer for real. Main thread only.
 class ContactsService {
 public:
     enum class ContactSource { local, google };
@@ -42,13 +43,23 @@ public:
     // two characters. Never throws: failures give fewer or no suggestions.
     QCoro::Task<QList<ContactSuggestion>> suggestions(QString query, std::optional<QString> account);
 
-    virtual AuthorizationStatus authorizationStatus() const { return AuthorizationStatus::notDetermined; }
+    // On this desktop the people come from the user's Google accounts, so
+    // access follows `hasConnectedAccount` once it is given: authorized while
+    // an account is connected, denied (turned on in the settings, where an
+    // account is connected) without one. Not given: not determined.
+    void setAccountSource(std::function<bool()> hasConnectedAccount) {
+        m_hasConnectedAccount = std::move(hasConnectedAccount);
+    }
+    virtual AuthorizationStatus authorizationStatus() const;
     // Asks for access where there is something to ask; never throws.
     virtual QCoro::Task<void> requestAccess();
 
 protected:
     // Called with a query of at least two characters.
     virtual QCoro::Task<QList<ContactSuggestion>> lookUp(QString query, std::optional<QString> account);
+
+private:
+    std::function<bool()> m_hasConnectedAccount;
 };
 
 // A person named in a typed sentence and what is known of them.

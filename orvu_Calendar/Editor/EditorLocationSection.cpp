@@ -3,8 +3,10 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
 
 #include "OrvuFoundation/Async/Clock.h"
+#include "orvu_Calendar/Editor/EditorPermissionPrompts.h"
 #include "orvu_Calendar/Editor/EditorSectionRows.h"
 
 namespace orvu {
@@ -14,7 +16,11 @@ EditorLocationSection::EditorLocationSection(EventEditorModel& model, Environmen
     : QWidget(parent), m_model(&model), m_env(std::move(environment)), m_field(new QLineEdit(this)) {
     setObjectName(QStringLiteral("editor-location-section"));
     const AppTheme& theme = m_env.theme;
-    auto* row = new QHBoxLayout(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     auto* icon = editorIconLabel(QStringLiteral("mappin.and.ellipse"), theme, this);
@@ -26,11 +32,44 @@ EditorLocationSection::EditorLocationSection(EventEditorModel& model, Environmen
     m_field->setFont(editorFont(theme, 12));
     m_field->setText(model.location());
     row->addWidget(m_field, 1);
+    const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
+    m_prompt = new EditorPermissionPromptRow(texts.locationRowTitle, texts.locationRowDetail,
+                                             texts.continueButton, theme, this);
+    m_prompt->setObjectName(QStringLiteral("location-prompt"));
+    column->addWidget(m_prompt);
+    connect(m_prompt, &EditorPermissionPromptRow::triggered, this, [this] {
+        if (m_locationState == EventEditorPermissionState::notDetermined)
+            Q_EMIT locationAccessRequested();
+        else
+            Q_EMIT locationSettingsExplanationRequested();
+    });
     connect(m_field, &QLineEdit::textEdited, this, &EditorLocationSection::locationEdited);
     connect(&model, &EventEditorModel::changed, this, [this](EventEditorModel::Field field) {
-        if (field == EventEditorModel::Field::location && m_field->text() != m_model->location())
-            m_field->setText(m_model->location());
+        if (field != EventEditorModel::Field::location) return;
+        if (m_field->text() != m_model->location()) m_field->setText(m_model->location());
+        refreshPrompt();
     });
+    refreshPrompt();
+}
+
+void EditorLocationSection::setLocationPromptAvailable(bool available) {
+    m_promptAvailable = available;
+    refreshPrompt();
+}
+
+void EditorLocationSection::setLocationPermissionState(EventEditorPermissionState state) {
+    m_locationState = state;
+    refreshPrompt();
+}
+
+void EditorLocationSection::refreshPrompt() {
+    const bool hasPlace = m_model && !m_model->location().trimmed().isEmpty();
+    const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
+    m_prompt->setButtonTitle(m_locationState == EventEditorPermissionState::notDetermined
+                                 ? texts.continueButton
+                                 : texts.reviewSettingsButton);
+    m_prompt->setVisible(m_promptAvailable && hasPlace &&
+                         m_locationState != EventEditorPermissionState::granted);
 }
 
 EditorLocationSection::~EditorLocationSection() {

@@ -8,6 +8,7 @@
 
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/Editor/EditorSectionRows.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 
 class QLineEdit;
@@ -18,7 +19,10 @@ class Clock;
 
 // The location field. A typed place is looked up (through the model's
 // geocoder, which reaches a place service only when the user configured
-// one) once typing has paused; the newest lookup wins in the model.
+// one) once typing has paused; the newest lookup wins in the model. Under
+// the field, while a place is written out and location access is not
+// granted, a prompt offers leave-time alerts; it shows only where the
+// desktop has a location service to ask (setLocationPromptAvailable).
 class EditorLocationSection : public QWidget {
     Q_OBJECT
 public:
@@ -32,7 +36,18 @@ public:
     EditorLocationSection(EventEditorModel& model, Environment environment, QWidget* parent = nullptr);
     ~EditorLocationSection() override;
 
+    void setLocationPromptAvailable(bool available);
+    void setLocationPermissionState(EventEditorPermissionState state);
+    EventEditorPermissionState locationPermissionState() const { return m_locationState; }
+
+Q_SIGNALS:
+    // "Continue": ask for location access.
+    void locationAccessRequested();
+    // "Review Settings": explain where location access is turned on.
+    void locationSettingsExplanationRequested();
+
 private:
+    void refreshPrompt();
     void locationEdited(const QString& text);
     static QCoro::Task<void> runDebouncedLookup(QPointer<EditorLocationSection> self,
                                                 std::shared_ptr<Clock> clock, CancellationToken cancellation);
@@ -41,6 +56,9 @@ private:
     Environment m_env;
     CancellationToken m_pendingLookup;
     QLineEdit* m_field;
+    EditorPermissionPromptRow* m_prompt;
+    bool m_promptAvailable = false;
+    EventEditorPermissionState m_locationState = EventEditorPermissionState::notDetermined;
 };
 
 }  // namespace orvu

@@ -14,6 +14,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
 #include "orvu_Calendar/Contacts/DirectoryRoomCache.h"
+#include "orvu_Calendar/Editor/EditorPermissionPrompts.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Shared/AttendeeAvatar.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
@@ -21,26 +22,6 @@
 namespace orvu {
 
 namespace {
-
-const QString kContactsTitle = QStringLiteral("Suggest people from Contacts");
-const QString kContactsDetail = QStringLiteral(
-    "orvu Calendar can include people saved on this Mac. You can still type any email address or use Google "
-    "suggestions without this access.");
-
-EventEditorPermissionState mapContactsStatus(ContactsService::AuthorizationStatus status) {
-    switch (status) {
-        case ContactsService::AuthorizationStatus::notDetermined:
-            return EventEditorPermissionState::notDetermined;
-        case ContactsService::AuthorizationStatus::denied:
-            return EventEditorPermissionState::denied;
-        case ContactsService::AuthorizationStatus::authorized:
-        case ContactsService::AuthorizationStatus::limited:
-            return EventEditorPermissionState::granted;
-        case ContactsService::AuthorizationStatus::restricted:
-            break;
-    }
-    return EventEditorPermissionState::restricted;
-}
 
 void clearLayout(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
@@ -87,8 +68,9 @@ EditorPeopleSection::EditorPeopleSection(EventEditorModel& model, Environment en
     inputRow->addWidget(m_findTime);
     column->addLayout(inputRow);
 
-    m_prompt = new EditorPermissionPromptRow(kContactsTitle, kContactsDetail, QStringLiteral("Continue"),
-                                             theme, this);
+    const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
+    m_prompt = new EditorPermissionPromptRow(texts.contactsRowTitle, texts.contactsRowDetail,
+                                             texts.continueButton, theme, this);
     m_prompt->setObjectName(QStringLiteral("contacts-prompt"));
     column->addWidget(m_prompt);
 
@@ -118,14 +100,16 @@ EditorPeopleSection::EditorPeopleSection(EventEditorModel& model, Environment en
     });
     connect(m_findTime, &QPushButton::clicked, this, &EditorPeopleSection::showAvailability);
     connect(m_prompt, &EditorPermissionPromptRow::triggered, this, [this] {
-        if (m_contactsState == EventEditorPermissionState::notDetermined)
+        if (m_contactsState == EventEditorPermissionState::notDetermined) {
             requestContactsAccess();
-        else if (m_env.showContactsSettingsExplanation)
-            m_env.showContactsSettingsExplanation();
+            return;
+        }
+        if (m_env.showContactsSettingsExplanation) m_env.showContactsSettingsExplanation();
+        Q_EMIT contactsSettingsExplanationRequested();
     });
     connect(&model, &EventEditorModel::changed, this, &EditorPeopleSection::modelChanged);
 
-    if (m_env.contacts) m_contactsState = mapContactsStatus(m_env.contacts->authorizationStatus());
+    if (m_env.contacts) m_contactsState = editorPermissionState(m_env.contacts->authorizationStatus());
     rebuildGuests();
     rebuildSuggestions();
     refreshPrompt();
@@ -185,7 +169,9 @@ QCoro::Task<void> EditorPeopleSection::runContactsRequest(QPointer<EditorPeopleS
                                                           std::shared_ptr<ContactsService> contacts) {
     co_await contacts->requestAccess();
     if (!self) co_return;
-    self->setContactsPermissionState(mapContactsStatus(contacts->authorizationStatus()));
+    self->setContactsPermissionState(editorPermissionState(contacts->authorizationStatus()));
+    Q_EMIT self->contactsPermissionStateChanged(self->m_contactsState);
+    if (!self) co_return;
     self->search();
 }
 
@@ -414,9 +400,10 @@ void EditorPeopleSection::rebuildSuggestions() {
 
 void EditorPeopleSection::refreshPrompt() {
     const bool shows = m_guestFieldFocused && m_contactsState != EventEditorPermissionState::granted;
+    const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
     m_prompt->setButtonTitle(m_contactsState == EventEditorPermissionState::notDetermined
-                                 ? QStringLiteral("Continue")
-                                 : QStringLiteral("Review Settings"));
+                                 ? texts.continueButton
+                                 : texts.reviewSettingsButton);
     m_prompt->setVisible(shows);
 }
 

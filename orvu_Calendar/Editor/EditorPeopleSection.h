@@ -43,7 +43,8 @@ public:
         std::shared_ptr<DirectoryRoomCache> rooms;  // building addresses of room suggestions
         std::shared_ptr<AttendeePhotoSources> photos;
         AvailabilityPopover::Loader availabilityLoader;
-        std::function<void()> showContactsSettingsExplanation;  // "Review Settings"
+        // "Review Settings" (besides contactsSettingsExplanationRequested).
+        std::function<void()> showContactsSettingsExplanation;
     };
 
     // Typing waits this long before the contacts and rooms are searched.
@@ -68,6 +69,12 @@ public:
     void requestContactsAccess();
     void showAvailability();
     PopoverHost* availabilityHost() const { return m_availabilityHost; }
+
+Q_SIGNALS:
+    // "Review Settings": the sheet explains where Contacts access is turned on.
+    void contactsSettingsExplanationRequested();
+    // The answer of the section's own access request.
+    void contactsPermissionStateChanged(EventEditorPermissionState state);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -166,7 +166,17 @@ void EditorVideoSection::refresh() {
     m_connectButton->setText(busy     ? QStringLiteral("Connecting…")
                              : isZoom ? QStringLiteral("Connect Zoom")
                                       : QStringLiteral("Connect Work/School Microsoft"));
-    m_connectButton->setEnabled(!busy);
+    // A provider without a configured client offers the row but no sign-in.
+    const bool configured =
+        isZoom ? static_cast<bool>(m_env.connectZoom) : static_cast<bool>(m_env.connectMicrosoft);
+    m_connectButton->setEnabled(!busy && configured);
+    m_connectButton->setToolTip(
+        configured ? QString()
+        : isZoom
+            ? QStringLiteral("Zoom sign-in is not set up: give orvu a Zoom client id and an OAuth broker "
+                             "(ORVU_ZOOM_CLIENT_ID and ORVU_OAUTH_BROKER_URL, or oauth-clients.json).")
+            : QStringLiteral("Microsoft sign-in is not set up: give orvu a Microsoft client id "
+                             "(ORVU_MICROSOFT_CLIENT_ID, or oauth-clients.json)."));
 }
 
 void EditorVideoSection::showEvent(QShowEvent* event) {

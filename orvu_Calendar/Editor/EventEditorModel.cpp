@@ -106,6 +106,25 @@ bool EventEditorModel::isWorkingLocation() const {
 
 // ---- Calendars ----
 
+void EventEditorModel::setCalendars(QList<std::shared_ptr<Calendar>> calendars) {
+    const auto ids = [](const QList<std::shared_ptr<Calendar>>& list) {
+        QStringList result;
+        for (const auto& calendar : list) result.append(calendar ? calendar->id() : QString());
+        return result;
+    };
+    const bool changedIDs = ids(m_calendars) != ids(calendars);
+    m_calendars = std::move(calendars);
+    if (changedIDs) Q_EMIT changed(Field::calendars);
+}
+
+void EventEditorModel::calendarsDidChange() {
+    applyDefaultCalendar();
+    if (!m_selectedStatusCalendarID.isEmpty() || !(isFocusTime() || isOutOfOffice() || isWorkingLocation()))
+        return;
+    const auto candidates = statusCalendars();
+    if (candidates.size() == 1) setSelectedStatusCalendarID(candidates.first()->id());
+}
+
 QList<std::shared_ptr<Calendar>> EventEditorModel::editableCalendars() const {
     QList<std::shared_ptr<Calendar>> editable;
     for (const auto& calendar : m_calendars)

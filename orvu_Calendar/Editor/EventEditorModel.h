@@ -35,7 +35,9 @@ class DirectoryRoomCache;
 class Event;
 class ModelContext;
 class EventEditorRecurrenceDraft;
+class LocationAccess;
 class NotificationCenter;
+class NotificationService;
 class TaskList;
 class UserDefaults;
 struct EventSnapshot;
@@ -145,6 +147,8 @@ public:
         smartInputAutoTitle,
         smartInputGuestMessage,
         smartInputIsResolvingGuests,
+        // The identifiers of `calendars` changed.
+        calendars,
     };
     Q_ENUM(Field)
 
@@ -172,6 +176,9 @@ public:
         Geocoder geocode;
         // Reads typed sentences; none: the sentence parser.
         QuickAddService::Parser sentenceParser;
+        // Plan a saved event's travel alert again (either absent: never).
+        std::shared_ptr<NotificationService> notifications;
+        std::shared_ptr<LocationAccess> location;
     };
 
     // The calendar slot a task draft takes.
@@ -201,7 +208,11 @@ public:
     const QString& initialTitle() const { return m_initialTitle; }
     const std::shared_ptr<CalendarRepository>& repository() const { return m_repository; }
     const QList<std::shared_ptr<Calendar>>& calendars() const { return m_calendars; }
-    void setCalendars(QList<std::shared_ptr<Calendar>> calendars) { m_calendars = std::move(calendars); }
+    // Notifies `calendars` when the list's identifiers change.
+    void setCalendars(QList<std::shared_ptr<Calendar>> calendars);
+    // The calendar list changed while the editor is open: the default
+    // calendar (and the only status calendar) again, while none is chosen.
+    void calendarsDidChange();
     bool finishesOnSave() const { return m_finishesOnSave; }
     void setFinishesOnSave(bool value) { m_finishesOnSave = value; }
     // Awaited after a task save (the sheet asks the sync manager for a cycle).
@@ -395,6 +406,10 @@ public:
     void eventTypeDidChange(EventEditorEventType from, EventEditorEventType to);
     // Stops the series load; a running one ends without writing.
     void cancelBackgroundWork();
+    // After a regular save: with location access always granted and a
+    // non-blank place, has the notification service plan the event's travel
+    // alert again. Never cancelled; touches the model only before it waits.
+    QCoro::Task<void> refreshTravelAlertAfterSave(std::shared_ptr<Event> event);
 
     // ---- Guests, rooms and the map preview (EventEditorModelGuests.cpp) ----
 

@@ -9,6 +9,8 @@
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 #include "orvu_Calendar/Editor/EventEditorModelText.h"
+#include "orvu_Calendar/Notifications/LocationAccess.h"
+#include "orvu_Calendar/Notifications/NotificationService.h"
 
 namespace orvu {
 
@@ -147,6 +149,7 @@ void EventEditorModel::save() {
         applyRegularEdits(*event);
         m_repository->updateEvent(event, sendUpdates(), previous, targetCalendar());
     }
+    refreshTravelAlertAfterSave(event);
     finish();
 }
 
@@ -188,6 +191,7 @@ void EventEditorModel::saveThisOccurrence() {
         normalizeDatesForSave();
         applyRegularEdits(*event);
         m_repository->updateEvent(event, sendUpdates(), previous, targetCalendar());
+        refreshTravelAlertAfterSave(event);
     }
     finish();
 }
@@ -196,8 +200,21 @@ std::shared_ptr<Event> EventEditorModel::createNewEvent(const QString& title) {
     std::shared_ptr<Event> event = makeNewEvent(title);
     if (!event) return nullptr;
     m_repository->createEvent(event);
+    if (m_selectedEventType == EventEditorEventType::event) refreshTravelAlertAfterSave(event);
     finish();
     return event;
+}
+
+QCoro::Task<void> EventEditorModel::refreshTravelAlertAfterSave(std::shared_ptr<Event> event) {
+    // Everything the wait needs is copied first: the model may be gone when it resumes.
+    const std::shared_ptr<NotificationService> notifications = m_environment.notifications;
+    if (!event || !notifications || !m_environment.location ||
+        m_environment.location->status() != LocationAccess::Status::authorizedAlways)
+        co_return;
+    // No travel estimator here: any place written out counts as a destination.
+    if (event->location().value_or(QString()).trimmed().isEmpty()) co_return;
+    std::shared_ptr<ModelContext> context(m_repository, &m_repository->modelContext());
+    co_await notifications->refreshTravel(std::move(event), std::move(context));
 }
 
 void EventEditorModel::adoptCreatedEvent(std::shared_ptr<Event> event) {

@@ -173,6 +173,7 @@ void EventEditorModel::finishSeriesLoad(SeriesLoad load, const std::shared_ptr<E
             applySeriesEdits(*master);
             const auto occurrences = propagateSeriesEdits(*master);
             updateSeries(master, sendUpdates(), previous, targetCalendar(), occurrences);
+            refreshTravelAlertAfterSave(master);
             finish();
             return;
         }

@@ -5,7 +5,9 @@
 #include <QtCore/QSignalBlocker>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -23,6 +25,7 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Event/EventDatePickerBridge.h"
@@ -31,11 +34,18 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
+#include "orvu_Calendar/Contacts/ContactsService.h"
+#include "orvu_Calendar/Editor/EditorLocationSection.h"
 #include "orvu_Calendar/Editor/EditorOptionVocabularies.h"
+#include "orvu_Calendar/Editor/EditorPeopleSection.h"
+#include "orvu_Calendar/Editor/EditorPermissionPrompts.h"
 #include "orvu_Calendar/Editor/EditorSheetLayout.h"
 #include "orvu_Calendar/Editor/EditorZoneOptions.h"
 #include "orvu_Calendar/Editor/EventEditorSmartInputField.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
+#include "orvu_Calendar/Notifications/LocationAccess.h"
+#include "orvu_Calendar/Popovers/EventDetailFooter.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 
 namespace orvu {
@@ -150,12 +160,17 @@ std::shared_ptr<Calendar> resolvedCalendar(const EventEditorModel& model) {
     return first;
 }
 
-QString optionsCalendarTitle(const EventEditorModel& model) {
-    if (isStatusKind(model))
-        for (const auto& calendar : model.statusCalendars())
-            if (calendar->id() == model.selectedStatusCalendarID()) return calendar->name();
-    if (const auto calendar = resolvedCalendar(model)) return calendar->name();
-    return tr("Calendar");
+QString statusTypeName(const EventEditorModel& model) {
+    if (model.isWorkingLocation()) return tr("Working Location");
+    if (model.isOutOfOffice()) return tr("Out of Office");
+    return tr("Focus Time");
+}
+
+constexpr int kCalendarAccountRole = Qt::UserRole + 1;
+
+// The calendar dot of the calendar field's rows.
+QPixmap calendarDot(const QColor& color) {
+    return eventDetailDotPixmap(color, 10);
 }
 
 QPushButton* plainButton(const QString& text, const QString& objectName, QWidget* parent) {
@@ -166,6 +181,41 @@ QPushButton* plainButton(const QString& text, const QString& objectName, QWidget
 }
 
 }  // namespace
+
+EditorCalendarField editorCalendarField(const EventEditorModel& model) {
+    EditorCalendarField field;
+    if (model.isBirthday() || (model.event() && model.event()->isFromGmail())) {
+        field.kind = EditorCalendarField::Kind::readOnly;
+        return field;
+    }
+    if (isStatusKind(model)) {
+        const auto calendars = model.statusCalendars();
+        if (calendars.isEmpty()) {
+            field.kind = EditorCalendarField::Kind::missingStatusCalendar;
+            field.warning =
+                QCoreApplication::translate("Editor", "%1 requires an editable primary Google Calendar.")
+                    .arg(statusTypeName(model));
+            return field;
+        }
+        for (const auto& calendar : calendars)
+            field.rows.append({calendar->id(), calendar->name(), calendar->color(),
+                               calendars.size() >= 2 ? calendar->accountEmail() : QString()});
+        field.selectedID = model.selectedStatusCalendarID();
+        return field;
+    }
+    for (const auto& calendar : model.editableCalendars())
+        field.rows.append({calendar->googleID(), calendar->name(), calendar->color(), QString()});
+    field.selectedID = model.selectedCalendarID();
+    return field;
+}
+
+QString editorCalendarTitleText(const EventEditorModel& model) {
+    if (isStatusKind(model))
+        for (const auto& calendar : model.statusCalendars())
+            if (calendar->id() == model.selectedStatusCalendarID()) return calendar->name();
+    if (const auto calendar = resolvedCalendar(model)) return calendar->name();
+    return tr("Calendar");
+}
 
 EventEditorSheet::EventEditorSheet(std::unique_ptr<EventEditorModel> model, Options options, QWidget* parent)
     : QDialog(parent), m_model(std::move(model)), m_options(std::move(options)) {
@@ -193,8 +243,10 @@ EventEditorSheet::EventEditorSheet(std::unique_ptr<EventEditorModel> model, Opti
     m_formLayout->setSpacing(10);
     m_formLayout->addStretch(1);
     m_form->setFont(m_options.theme.typography.fontForBaseSize(13, QFont::Normal));
+    m_form->installEventFilter(this);
     scroll->setWidget(m_form);
     layout->addWidget(scroll, 1);
+    m_formScroll = scroll;
 
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
@@ -219,6 +271,18 @@ EventEditorSheet::EventEditorSheet(std::unique_ptr<EventEditorModel> model, Opti
     connect(m_model.get(), &EventEditorModel::changed, this, &EventEditorSheet::modelChanged);
     connect(&m_model->recurrenceState(), &EventEditorRecurrenceDraft::changed, this,
             [this] { modelChanged(Field::recurrenceState); });
+    // A sentence's refined title; only a new item reads its title as one.
+    if (!m_model->event()) {
+        QuickAddService& smartInput = m_model->smartInputService();
+        connect(&smartInput, &QuickAddService::partialChanged, this,
+                [this, &smartInput] { m_model->applyRefinedTitle(smartInput.partial()); });
+    }
+    // Back from another application (the settings, say): the accesses again.
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(application, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationActive) refreshPermissionStates();
+                });
 
     if (m_model->smartInputEnabled() && m_title)
         QTimer::singleShot(0, this, [this] {
@@ -509,10 +573,141 @@ void EventEditorSheet::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
+void EventEditorSheet::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) refreshPermissionStates();
+}
+
+// Leaving the screen ends the model's background work; a window-system hide
+// (the parent minimised) is no leaving.
+void EventEditorSheet::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) m_model->cancelBackgroundWork();
+}
+
+bool EventEditorSheet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_form && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize))
+        QTimer::singleShot(0, this, &EventEditorSheet::measureForm);
+    return QDialog::eventFilter(watched, event);
+}
+
+void EventEditorSheet::measureForm() {
+    if (!m_form) return;
+    const int height = static_cast<int>(std::ceil(static_cast<double>(m_form->sizeHint().height())));
+    if (height == m_formContentHeight) return;
+    m_formContentHeight = height;
+    if (!m_model->event()) return;
+    // An existing event's sheet fits its form (up to the sheet's cap).
+    m_formScroll->setMaximumHeight(height);
+    if (isVisible()) adjustSize();
+}
+
+// ---- Permissions ----
+
+void EventEditorSheet::refreshPermissionStates() {
+    m_contactsPermissionState = m_options.contacts
+                                    ? editorPermissionState(m_options.contacts->authorizationStatus())
+                                    : EventEditorPermissionState::notDetermined;
+    m_locationPermissionState =
+        editorPermissionState(m_options.location ? m_options.location->status() : LocationAccess().status());
+    if (m_people) m_people->setContactsPermissionState(m_contactsPermissionState);
+    if (m_locationSection) m_locationSection->setLocationPermissionState(m_locationPermissionState);
+}
+
+void EventEditorSheet::requestLocationAccess() {
+    if (!m_options.location || m_options.location->status() != LocationAccess::Status::notDetermined) return;
+    runLocationRequest(QPointer<EventEditorSheet>(this), m_options.location);
+}
+
+QCoro::Task<void> EventEditorSheet::runLocationRequest(QPointer<EventEditorSheet> self,
+                                                       std::shared_ptr<LocationAccess> access) {
+    const LocationAccess::Status status = co_await access->requestAccess();
+    if (!self) co_return;
+    self->m_locationPermissionState = editorPermissionState(status);
+    if (self->m_locationSection)
+        self->m_locationSection->setLocationPermissionState(self->m_locationPermissionState);
+}
+
+void EventEditorSheet::adoptSectionContent(QWidget* content) {
+    auto* location = qobject_cast<EditorLocationSection*>(content);
+    if (!location) location = content->findChild<EditorLocationSection*>();
+    if (location) {
+        m_locationSection = location;
+        location->setLocationPromptAvailable(m_options.location && m_options.location->isAvailable());
+        location->setLocationPermissionState(m_locationPermissionState);
+        connect(location, &EditorLocationSection::locationAccessRequested, this,
+                &EventEditorSheet::requestLocationAccess);
+        connect(location, &EditorLocationSection::locationSettingsExplanationRequested, this,
+                [this] { setShowLocationSettingsExplanation(true); });
+    }
+    auto* people = qobject_cast<EditorPeopleSection*>(content);
+    if (!people) people = content->findChild<EditorPeopleSection*>();
+    if (!people) return;
+    m_people = people;
+    people->setContactsPermissionState(m_contactsPermissionState);
+    connect(people, &EditorPeopleSection::contactsSettingsExplanationRequested, this,
+            [this] { setShowContactsSettingsExplanation(true); });
+    connect(people, &EditorPeopleSection::contactsPermissionStateChanged, this,
+            [this](EventEditorPermissionState state) { m_contactsPermissionState = state; });
+}
+
+// `slot` holds the alert while it is up; closing it (either button, Escape)
+// clears the slot at once.
+void EventEditorSheet::showSettingsAlert(QPointer<QMessageBox>& slot, bool show, const QString& title,
+                                         const QString& message, const QString& objectName) {
+    if (!show) {
+        if (slot) slot->close();
+        return;
+    }
+    if (slot) return;
+    const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
+    auto* alert = new QMessageBox(QMessageBox::Information, title, message, QMessageBox::NoButton, this);
+    alert->setObjectName(objectName);
+    alert->setWindowModality(Qt::WindowModal);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* notNow = alert->addButton(texts.notNowButton, QMessageBox::RejectRole);
+    notNow->setObjectName(QStringLiteral("editorSettingsNotNow"));
+    QPushButton* open = alert->addButton(texts.openSettingsButton, QMessageBox::AcceptRole);
+    open->setObjectName(QStringLiteral("editorSettingsOpen"));
+    alert->setEscapeButton(notNow);
+    alert->setDefaultButton(notNow);
+    // Orvu's own settings window; never a system address or command.
+    connect(open, &QPushButton::clicked, this, [this] {
+        if (m_options.openSettings) m_options.openSettings();
+    });
+    connect(alert, &QMessageBox::finished, this, [&slot] { slot = nullptr; });
+    slot = alert;
+    alert->open();
+}
+
+void EventEditorSheet::setShowContactsSettingsExplanation(bool show) {
+    const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
+    showSettingsAlert(m_contactsAlert, show, texts.contactsAlertTitle, texts.contactsAlertMessage,
+                      QStringLiteral("editorContactsSettingsAlert"));
+}
+
+void EventEditorSheet::setShowLocationSettingsExplanation(bool show) {
+    const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
+    showSettingsAlert(m_locationAlert, show, texts.locationAlertTitle, texts.locationAlertMessage,
+                      QStringLiteral("editorLocationSettingsAlert"));
+}
+
 // ---- Scope dialog and the series alert ----
 
 QMessageBox* EventEditorSheet::scopeDialog() const {
     return m_scopeDialog;
+}
+
+QMessageBox* EventEditorSheet::seriesErrorAlert() const {
+    return m_seriesAlert;
+}
+
+QMessageBox* EventEditorSheet::contactsSettingsAlert() const {
+    return m_contactsAlert;
+}
+
+QMessageBox* EventEditorSheet::locationSettingsAlert() const {
+    return m_locationAlert;
 }
 
 void EventEditorSheet::showScopeDialog() {
@@ -564,6 +759,7 @@ void EventEditorSheet::showSeriesError() {
                                   tr(m_model->recurringMasterErrorMessage().toUtf8().constData()),
                                   QMessageBox::Ok, this);
     alert->setObjectName(QStringLiteral("editorSeriesErrorAlert"));
+    m_seriesAlert = alert;
     alert->setWindowModality(Qt::WindowModal);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     connect(alert, &QMessageBox::finished, this, [this] { m_model->setShowRecurringMasterError(false); });
@@ -599,6 +795,7 @@ void EventEditorSheet::modelChanged(Field field) {
         }
     }
     if (field == Field::title) m_model->refreshSmartInputCanApply(m_model->title());
+    if (field == Field::calendars) m_model->calendarsDidChange();
     if (field == Field::didFinish && m_model->didFinish()) {
         dismiss();
         return;
@@ -622,6 +819,7 @@ void EventEditorSheet::modelChanged(Field field) {
             break;
         case Field::selectedStatusCalendarID:
         case Field::selectedCalendarID:
+        case Field::calendars:
             refreshHead();
             break;
         default:
@@ -754,6 +952,7 @@ QFrame* EventEditorSheet::makeSection(EditorSectionID id) {
     if (content) {
         content->setParent(box);
         layout->addWidget(content);
+        adoptSectionContent(content);
         for (auto* button : content->findChildren<QPushButton*>()) button->setAutoDefault(false);
     }
     box->setProperty("hasContent", content != nullptr);
@@ -1227,10 +1426,67 @@ QWidget* EventEditorSheet::makeTaskList(QWidget* parent) {
 
 QWidget* EventEditorSheet::makeCalendarPicker(QWidget* parent) {
     auto* content = new QWidget(parent);
-    auto* rows = formLayout(content);
-    auto* picker = new QComboBox(content);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    const AppTheme& theme = m_options.theme;
+
+    // Birthdays and events from Gmail: the calendar is shown, not chosen.
+    auto* readOnly = new QWidget(content);
+    readOnly->setObjectName(QStringLiteral("editorCalendarReadOnly"));
+    auto* readOnlyRow = new QHBoxLayout(readOnly);
+    readOnlyRow->setContentsMargins(0, 0, 0, 0);
+    readOnlyRow->setSpacing(8);
+    readOnlyRow->addWidget(new QLabel(tr("Calendar"), readOnly));
+    readOnlyRow->addStretch(1);
+    auto* dot = new QLabel(readOnly);
+    dot->setObjectName(QStringLiteral("editorCalendarDot"));
+    readOnlyRow->addWidget(dot);
+    auto* name = new QLabel(readOnly);
+    name->setObjectName(QStringLiteral("editorCalendarName"));
+    readOnlyRow->addWidget(name);
+    auto* rawID = editorSecondaryLabel(QString(), theme, 13, readOnly);
+    rawID->setObjectName(QStringLiteral("editorCalendarRawID"));
+    readOnlyRow->addWidget(rawID);
+    column->addWidget(readOnly);
+
+    auto* choice = new QWidget(content);
+    auto* rows = formLayout(choice);
+    auto* pickerRow = new QWidget(choice);
+    auto* pickerLayout = new QHBoxLayout(pickerRow);
+    pickerLayout->setContentsMargins(0, 0, 0, 0);
+    pickerLayout->setSpacing(6);
+    auto* picker = new QComboBox(pickerRow);
     picker->setObjectName(QStringLiteral("editorCalendarPicker"));
-    rows->addRow(tr("Calendar"), picker);
+    picker->setIconSize(QSize(10, 10));  // the calendar dot
+    pickerLayout->addWidget(picker, 1);
+    auto* account = editorSecondaryLabel(QString(), theme, 13, pickerRow);
+    account->setObjectName(QStringLiteral("editorCalendarAccount"));
+    pickerLayout->addWidget(account);
+    rows->addRow(tr("Calendar"), pickerRow);
+    column->addWidget(choice);
+
+    // A status kind without a calendar that may hold it.
+    auto* warning = new QWidget(content);
+    warning->setObjectName(QStringLiteral("editorCalendarWarning"));
+    auto* warningRow = new QHBoxLayout(warning);
+    warningRow->setContentsMargins(0, 0, 0, 0);
+    warningRow->setSpacing(4);
+    const QColor orange(0xFF, 0x95, 0x00);
+    auto* warningIcon = new QLabel(warning);
+    auto* warningText = new QLabel(warning);
+    warningText->setObjectName(QStringLiteral("editorCalendarWarningText"));
+    warningText->setWordWrap(true);
+    warningText->setFont(editorFont(theme, 10));
+    const int iconSize = warningText->fontMetrics().height();
+    warningIcon->setPixmap(
+        editorSymbolIcon(u"exclamationmark.triangle.fill", iconSize, orange).pixmap(iconSize, iconSize));
+    warningRow->addWidget(warningIcon);
+    QPalette orangeText = warningText->palette();
+    orangeText.setColor(QPalette::WindowText, orange);
+    warningText->setPalette(orangeText);
+    warningRow->addWidget(warningText, 1);
+    column->addWidget(warning);
+
     connect(picker, &QComboBox::activated, this, [this, picker](int index) {
         const QString id = picker->itemData(index).toString();
         if (isStatusKind(*m_model))
@@ -1238,17 +1494,41 @@ QWidget* EventEditorSheet::makeCalendarPicker(QWidget* parent) {
         else
             m_model->setSelectedCalendarID(id);
     });
-    bind(picker, {Field::selectedEventType, Field::selectedCalendarID, Field::selectedStatusCalendarID},
-         [this, picker] {
+    bind(content,
+         {Field::selectedEventType, Field::selectedCalendarID, Field::selectedStatusCalendarID,
+          Field::calendars},
+         [=, this] {
+             const EventEditorModel& m = *m_model;
+             const EditorCalendarField field = editorCalendarField(m);
+             readOnly->setVisible(field.kind == EditorCalendarField::Kind::readOnly);
+             choice->setVisible(field.kind == EditorCalendarField::Kind::picker);
+             warning->setVisible(field.kind == EditorCalendarField::Kind::missingStatusCalendar);
+             warningText->setText(field.warning);
+             const auto selected = resolvedCalendar(m);
+             dot->setVisible(selected != nullptr);
+             name->setVisible(selected != nullptr);
+             rawID->setVisible(selected == nullptr);
+             if (selected) {
+                 dot->setPixmap(calendarDot(selected->color()));
+                 name->setText(selected->name());
+             } else {
+                 rawID->setText(m.selectedCalendarID());
+             }
              picker->clear();
-             const bool status = isStatusKind(*m_model);
-             const auto calendars = status ? m_model->statusCalendars() : m_model->editableCalendars();
-             for (const auto& calendar : calendars)
-                 picker->addItem(calendar->name() + QStringLiteral(" · ") + calendar->accountEmail(),
-                                 status ? calendar->id() : calendar->googleID());
-             picker->setCurrentIndex(picker->findData(status ? m_model->selectedStatusCalendarID()
-                                                             : m_model->selectedCalendarID()));
+             for (const auto& row : field.rows) {
+                 picker->addItem(QIcon(calendarDot(row.color)), row.name, row.id);
+                 picker->setItemData(picker->count() - 1, row.account, kCalendarAccountRole);
+             }
+             picker->setCurrentIndex(picker->findData(field.selectedID));
+             const int current = picker->currentIndex();
+             account->setText(current >= 0 ? picker->itemData(current, kCalendarAccountRole).toString()
+                                           : QString());
+             account->setVisible(!account->text().isEmpty());
          });
+    connect(picker, &QComboBox::currentIndexChanged, account, [picker, account](int index) {
+        account->setText(index >= 0 ? picker->itemData(index, kCalendarAccountRole).toString() : QString());
+        account->setVisible(!account->text().isEmpty());
+    });
     return content;
 }
 
@@ -1289,7 +1569,7 @@ QWidget* EventEditorSheet::makeOptionsRow(EditorSectionID id, QWidget* parent) {
     const bool focus = id == S::focusTimeOptionsRow;
     bind(row, {}, [this, title, detail, focus] {
         const EventEditorModel& m = *m_model;
-        title->setText(optionsCalendarTitle(m));
+        title->setText(editorCalendarTitleText(m));
         if (focus) {
             detail->setText(tr("Busy") + QStringLiteral(" · ") + visibilityLabel(m.visibility()));
             return;

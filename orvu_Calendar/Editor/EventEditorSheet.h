@@ -2,6 +2,7 @@
 
 #include <QtCore/QMap>
 #include <QtCore/QPointer>
+#include <QtGui/QColor>
 #include <QtWidgets/QDialog>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Editor/EditorSectionList.h"
+#include "orvu_Calendar/Editor/EditorSectionRows.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 
 class QBoxLayout;
@@ -24,11 +26,39 @@ class QVBoxLayout;
 namespace orvu {
 
 class EventEditorSmartInputField;
+class ContactsService;
+class EditorLocationSection;
+class EditorPeopleSection;
+class LocationAccess;
 
 // Builds the content of one form section over the sheet's model; the sheet
 // puts it into the section's box and shows, hides or disables the box.
 using EditorSectionFactory = std::function<QWidget*(EventEditorModel& model, QWidget* parent)>;
 using EditorSectionFactories = QMap<EditorSectionID, EditorSectionFactory>;
+
+// What the calendar field shows: a read-only row for birthdays and events
+// from Gmail; for focus time, out of office and working location a picker of
+// the status calendars (tagged by `Calendar.id`, each with its account when
+// there are two or more), or the warning when there is none; for any other
+// event a picker of the editable calendars, tagged by `Calendar.googleID`.
+struct EditorCalendarField {
+    enum class Kind { readOnly, picker, missingStatusCalendar };
+    struct Row {
+        QString id;
+        QString name;
+        QColor color;
+        QString account;
+        bool operator==(const Row&) const = default;
+    };
+    Kind kind = Kind::picker;
+    QList<Row> rows;
+    QString selectedID;
+    QString warning;  // "Focus Time requires an editable primary Google Calendar."
+};
+EditorCalendarField editorCalendarField(const EventEditorModel& model);
+// The options row's title: the chosen status calendar of a status kind, else
+// the selected calendar, else "Calendar".
+QString editorCalendarTitleText(const EventEditorModel& model);
 
 // The event editor sheet: a window-modal dialog that owns its model and
 // shows, top to bottom, the head (title field or the working-location
@@ -60,6 +90,12 @@ public:
         EditorSectionFactory repeatControls;
         // Awaited by the model after a task save.
         std::function<QCoro::Task<void>()> performTaskSync;
+        // The accesses the permission prompts show (absent: Contacts never
+        // asked; location as this desktop has it, restricted).
+        std::shared_ptr<ContactsService> contacts;
+        std::shared_ptr<LocationAccess> location;
+        // "Open Settings" of the permission alerts: orvu's own settings window.
+        std::function<void()> openSettings;
     };
 
     EventEditorSheet(std::unique_ptr<EventEditorModel> model, Options options, QWidget* parent = nullptr);
@@ -82,11 +118,31 @@ public:
     // The scope question while it is up, else null.
     QMessageBox* scopeDialog() const;
 
+    // The accesses as last seen: read when the sheet shows and whenever the
+    // application becomes active again; the people and location sections
+    // follow.
+    EventEditorPermissionState contactsPermissionState() const { return m_contactsPermissionState; }
+    EventEditorPermissionState locationPermissionState() const { return m_locationPermissionState; }
+    void refreshPermissionStates();
+    // The alerts that say where an access is turned on ("Not Now" closes;
+    // "Open Settings" opens orvu's settings and closes); null while not up.
+    void setShowContactsSettingsExplanation(bool show);
+    void setShowLocationSettingsExplanation(bool show);
+    QMessageBox* contactsSettingsAlert() const;
+    QMessageBox* locationSettingsAlert() const;
+    QMessageBox* seriesErrorAlert() const;
+    // The form's content height, whole points up; an existing event's form
+    // is no higher.
+    int formContentHeight() const { return m_formContentHeight; }
+
     void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Binding {
@@ -125,6 +181,13 @@ private:
     void save();
     void showScopeDialog();
     void showSeriesError();
+    void showSettingsAlert(QPointer<QMessageBox>& slot, bool show, const QString& title,
+                           const QString& message, const QString& objectName);
+    void adoptSectionContent(QWidget* content);
+    void requestLocationAccess();
+    static QCoro::Task<void> runLocationRequest(QPointer<EventEditorSheet> self,
+                                                std::shared_ptr<LocationAccess> access);
+    void measureForm();
     void dismiss();
 
     std::unique_ptr<EventEditorModel> m_model;
@@ -151,6 +214,15 @@ private:
     QPushButton* m_primary = nullptr;
     QShortcut* m_saveShortcut = nullptr;
     QPointer<QMessageBox> m_scopeDialog;
+    QPointer<QMessageBox> m_seriesAlert;
+    QPointer<QMessageBox> m_contactsAlert;
+    QPointer<QMessageBox> m_locationAlert;
+    QPointer<EditorPeopleSection> m_people;
+    QPointer<EditorLocationSection> m_locationSection;
+    QWidget* m_formScroll = nullptr;
+    int m_formContentHeight = 0;
+    EventEditorPermissionState m_contactsPermissionState = EventEditorPermissionState::notDetermined;
+    EventEditorPermissionState m_locationPermissionState = EventEditorPermissionState::notDetermined;
 
     // The values the change reactions last saw (old value of a change).
     EventEditorEventType m_seenEventType;

@@ -9,6 +9,11 @@ namespace orvu {
 EditorSheetPresenter::EditorSheetPresenter(MainWindowModel& model, Environment environment, QWidget* parent)
     : QObject(parent), m_model(model), m_environment(std::move(environment)), m_parent(parent) {
     connect(&m_model, &MainWindowModel::editorItemChanged, this, [this] { itemChanged(); });
+    connect(&m_model, &MainWindowModel::allCalendarsChanged, this, [this] {
+        if (!m_sheet) return;
+        const auto& all = m_model.allCalendars();
+        m_sheet->model().setCalendars(QList<std::shared_ptr<Calendar>>(all.begin(), all.end()));
+    });
     itemChanged();
 }
 
@@ -46,6 +51,9 @@ void EditorSheetPresenter::itemChanged() {
     options.factories = m_environment.factories;
     options.repeatControls = m_environment.repeatControls;
     options.performTaskSync = m_environment.performTaskSync;
+    options.contacts = m_environment.contacts;
+    options.location = m_environment.location;
+    options.openSettings = m_environment.openSettings;
     m_sheet = new EventEditorSheet(std::move(model), std::move(options), m_parent);
     const QUuid shown = m_shownItem;
     connect(m_sheet, &QDialog::finished, this, [this, shown] {

@@ -11,13 +11,16 @@ class QWidget;
 
 namespace orvu {
 
+class ContactsService;
+class LocationAccess;
 class MainWindowModel;
 
 // Shows the event editor sheet over `parent` while the window model's editor
 // item is set, one sheet (and one editor model) per item: a new item
 // replaces a shown sheet, a cleared item closes it. Closing the sheet
 // (Cancel, Escape or a finished save) clears the item. Without a repository
-// nothing is shown.
+// nothing is shown. A shown sheet's model follows the window's calendar
+// list.
 //
 // Main thread only; a child of `parent`.
 class EditorSheetPresenter : public QObject {
@@ -32,6 +35,10 @@ public:
         EditorSectionFactories factories;
         EditorSectionFactory repeatControls;
         std::function<QCoro::Task<void>()> performTaskSync;
+        // The accesses the permission prompts show, and "Open Settings".
+        std::shared_ptr<ContactsService> contacts;
+        std::shared_ptr<LocationAccess> location;
+        std::function<void()> openSettings;
     };
 
     EditorSheetPresenter(MainWindowModel& model, Environment environment, QWidget* parent);

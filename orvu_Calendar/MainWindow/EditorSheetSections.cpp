@@ -50,7 +50,6 @@ EditorSectionFactories editorSectionFactories(EditorSheetSectionServices service
         environment.rooms = shared->rooms;
         environment.photos = shared->photos;
         environment.availabilityLoader = shared->availabilityLoader;
-        environment.showContactsSettingsExplanation = shared->openSettings;
         return new EditorPeopleSection(model, std::move(environment), parent);
     });
     factories.insert(EditorSectionID::guestPermissions, [theme](EventEditorModel& model, QWidget* parent) {

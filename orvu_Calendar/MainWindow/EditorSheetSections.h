@@ -33,7 +33,6 @@ struct EditorSheetSectionServices {
     std::shared_ptr<MeetingAccountLinks::Maps> meetingAccounts;
     EditorVideoSection::Connect connectZoom;
     EditorVideoSection::Connect connectMicrosoft;
-    std::function<void()> openSettings;  // the people section's "Review Settings"
 };
 
 // The content of every editor section built outside the sheet: people and

@@ -23,6 +23,7 @@
 #include "OrvuUI/Theme/ThemeEnvironment.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/Contacts/ContactsService.h"
 #include "orvu_Calendar/Contacts/DirectoryRoomCache.h"
 #include "orvu_Calendar/Editor/EditorRepeatSection.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
@@ -52,6 +53,8 @@
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/MainWindowPaste.h"
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
+#include "orvu_Calendar/Notifications/LocationAccess.h"
+#include "orvu_Calendar/Notifications/NotificationService.h"
 #include "orvu_Calendar/Popovers/EventDetailPopover.h"
 #include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
 #include "orvu_Calendar/Services/PlaceSearch.h"
@@ -300,8 +303,20 @@ void MainWindow::makeEventActions() {
     m_blocking = std::make_unique<MainWindowBlocking>(*m_model, MainWindowBlocking::messageBoxAsker(this));
     m_blockSheet = new BlockSheetPresenter(*m_model, *m_blocking, this, [this] { return m_theme->theme(); });
     EditorSheetPresenter::Environment editor;
-    editor.modelEnvironment = [this] {
+    // Guests come from the Google accounts here, so Contacts access is on
+    // while one is connected; this desktop has no location service.
+    auto contacts = std::make_shared<ContactsService>();
+    contacts->setAccountSource([accounts = m_env.accounts] { return accounts && !accounts().isEmpty(); });
+    auto location = std::make_shared<LocationAccess>();
+    auto notificationService = std::make_shared<NotificationService>();
+    editor.contacts = contacts;
+    editor.location = location;
+    editor.openSettings = [this] { m_notifications->post(AppCommandNames::openSettings); };
+    editor.modelEnvironment = [this, contacts, location, notificationService] {
         EventEditorModel::Environment model;
+        model.contacts = contacts;
+        model.location = location;
+        model.notifications = notificationService;
         model.clock = m_env.clock;
         model.defaults = m_env.defaults;
         model.notificationCenter = m_notifications;
@@ -326,7 +341,9 @@ void MainWindow::makeEventActions() {
     sections.availabilityLoader = MainWindowAvailability::popoverLoader(availabilitySources());
     if (m_env.defaults)
         sections.meetingAccounts = std::make_shared<MeetingAccountLinks::DefaultsMaps>(m_env.defaults);
-    sections.openSettings = [this] { m_notifications->post(AppCommandNames::openSettings); };
+    sections.contacts = contacts;
+    sections.connectZoom = m_env.hooks.connectZoom;
+    sections.connectMicrosoft = m_env.hooks.connectMicrosoft;
     editor.factories = editorSectionFactories(std::move(sections));
     editor.repeatControls = [theme = editor.theme](EventEditorModel& model, QWidget* parent) -> QWidget* {
         return new EditorRepeatSection(model, theme(), parent);

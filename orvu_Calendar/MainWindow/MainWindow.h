@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QtCore/QPointer>
 #include <QtCore/QSize>
 #include <QtCore/QString>
@@ -110,6 +111,10 @@ public:
         std::function<void(const QString& action)> recordAction;
         // The connect-account button of the left sidebar (absent: it does nothing).
         std::function<void()> connectAccount;
+        // The editor's Zoom and Microsoft sign-ins for a Google account
+        // (absent: not configured, so the editor's Connect is off).
+        std::function<QCoro::Task<void>(QString googleAccount)> connectZoom;
+        std::function<QCoro::Task<void>(QString googleAccount)> connectMicrosoft;
     };
 
     struct Environment {

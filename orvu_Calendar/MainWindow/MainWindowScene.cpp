@@ -11,6 +11,7 @@
 #include "orvu_Calendar/Accounts/GoogleAccountRegistry.h"
 #include "orvu_Calendar/App/AppDelegateHandlers.h"
 #include "orvu_Calendar/App/CommandLine.h"
+#include "orvu_Calendar/App/MeetingSignIns.h"
 #include "orvu_Calendar/App/RunModes.h"
 #include "orvu_Calendar/App/StoreRecovery.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
@@ -114,6 +115,10 @@ void MainWindowScene::makeWindow() {
     };
     AccountConnectFlow* connectFlow = m_connectFlow.get();
     environment.hooks.connectAccount = [connectFlow] { connectFlow->connectAccount(); };
+    if (m_context.meetingSignIns) {
+        environment.hooks.connectZoom = m_context.meetingSignIns->connectZoom();
+        environment.hooks.connectMicrosoft = m_context.meetingSignIns->connectMicrosoft();
+    }
     m_window = std::make_unique<MainWindow>(std::move(environment));
     m_window->resize(kDefaultSize);
     MainWindowModeConfigurator::centerWindowOnScreen(m_window.get());

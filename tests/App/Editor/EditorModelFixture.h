@@ -119,6 +119,17 @@ protected:
         return event;
     }
 
+    // A weekly series "s1" from Monday 2 March 10:00 to 11:00 (its master
+    // stored here and on Google) and its occurrence of 9 March, stored here.
+    std::shared_ptr<Event> storeWeeklyOccurrence() {
+        auto master = timed("s1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"));
+        master.recurrenceRule = QStringLiteral("RRULE:FREQ=WEEKLY");
+        storeEvent(master);
+        auto occurrence = timed("s1_a", warsaw("2026-03-09T10:00:00"), warsaw("2026-03-09T11:00:00"));
+        occurrence.recurringEventID = QStringLiteral("s1");
+        return storeEvent(occurrence, false);
+    }
+
     static Event::Init timed(const char* googleID, Date start, Date end) {
         Event::Init init;
         init.googleEventID = QString::fromLatin1(googleID);

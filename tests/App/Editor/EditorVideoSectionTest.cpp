@@ -8,7 +8,9 @@
 #include <stdexcept>
 
 #include "EditorModelFixture.h"
+#include "orvu_Calendar/App/MeetingSignIns.h"
 #include "orvu_Calendar/Editor/EditorVideoSection.h"
+#include "tests/Accounts/MeetingTestSupport.h"
 
 namespace orvu::test {
 namespace {
@@ -175,6 +177,54 @@ TEST_F(EditorVideoSectionTest, SignInOutlivingTheSectionWritesNothing) {
     clock->advance(std::chrono::seconds(1));
     EXPECT_EQ(model->conferenceOption(), Option::zoom);
     EXPECT_TRUE(maps->value(MeetingAccountLinks::Map::zoomAccounts, text("a@x")).has_value());
+}
+
+// The application's own sign-ins: Connect starts the real Zoom sign-in (the
+// fake Zoom and its broker, the browser approving) and the account shows as
+// connected; a provider without a configured client offers no sign-in.
+TEST_F(EditorVideoSectionTest, TheApplicationsSignInsConnectZoomAndAnUnconfiguredProviderIsOff) {
+    FakeZoom zoom;
+    zoom.setUser(R"({"id":"zu_1","display_name":"Ada Z"})");
+    MeetingRig rig;
+    MeetingSignIns::Services services;
+    services.transport = rig.transport;
+    services.clock = rig.clock;
+    services.keychain = rig.keychain;
+    services.defaults = m_defaults;
+    services.openInBrowser = approveInBrowser;
+    services.zoom = fakeZoomSettings(zoom);  // Microsoft keeps no client id
+    MeetingSignIns signIns(std::move(services));
+    ASSERT_FALSE(signIns.connectMicrosoft());
+
+    EditorVideoSection::Environment environment;
+    environment.accountMaps = signIns.maps();
+    environment.connectZoom = signIns.connectZoom();
+    environment.connectMicrosoft = signIns.connectMicrosoft();
+    section = std::make_unique<EditorVideoSection>(*model, environment);
+    section->show();
+
+    pick(Option::zoom);
+    auto* button = child<QPushButton>("conference-connect-button");
+    ASSERT_TRUE(shows("conference-connect"));
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(button->toolTip().isEmpty());
+    button->click();
+    while (section->isZoomConnectBusy()) {
+        spinUntil([&] { return !section->isZoomConnectBusy() || rig.clock->pendingSleepCount() > 0; });
+        if (section->isZoomConnectBusy() && !rig.clock->advanceToNextDeadline()) break;
+    }
+    EXPECT_FALSE(section->isZoomConnectBusy());
+    EXPECT_EQ(signIns.maps()->value(MeetingAccountLinks::Map::zoomAccounts, text("a@x")), text("Ada Z"));
+    EXPECT_TRUE(rig.storedItem(meetingsession::zoomSessionKey(text("a@x"))));
+    section->hide();
+    section->show();  // the links are read again when the section appears
+    EXPECT_FALSE(shows("conference-connect")) << "Zoom is connected for the event's account";
+
+    pick(Option::teams);
+    ASSERT_TRUE(shows("conference-connect"));
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(button->toolTip().startsWith(text("Microsoft sign-in is not set up")))
+        << button->toolTip().toStdString();
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The editor sheet over a real model, store and fake Google, offscreen:
-// its measures, the options row, keys, the scope dialog and the date
-// section's reactions, read and driven through widgets by object name.
+// its measures, the options row, keys, the scope dialog, the date
+// section's reactions, the calendar field, the permission prompts and the
+// lifecycle hooks, read and driven through widgets by object name.
 
 #include <QtCore/QTimeZone>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QFrame>
@@ -14,17 +16,43 @@
 #include <QtWidgets/QPushButton>
 
 #include "EditorModelFixture.h"
+#include "orvu_Calendar/Editor/EditorLocationSection.h"
+#include "orvu_Calendar/Editor/EditorPeopleSection.h"
+#include "orvu_Calendar/Editor/EditorPermissionPrompts.h"
 #include "orvu_Calendar/Editor/EditorSheetLayout.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
+#include "orvu_Calendar/Notifications/LocationAccess.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 
 namespace orvu::test {
 namespace {
 
+// Accesses whose status a case sets.
+class SetContacts : public ContactsService {
+public:
+    AuthorizationStatus status = AuthorizationStatus::notDetermined;
+    AuthorizationStatus authorizationStatus() const override { return status; }
+};
+class SetLocation : public LocationAccess {
+public:
+    Status value = Status::notDetermined;
+    bool available = false;
+    Status answer = Status::denied;  // what the user says when asked
+    int asked = 0;
+    Status status() const override { return value; }
+    bool isAvailable() const override { return available; }
+    QCoro::Task<Status> requestAccess() override {
+        ++asked;
+        value = answer;
+        co_return value;
+    }
+};
+
 class EditorSheet : public EditorModelTest {
 protected:
     std::unique_ptr<EventEditorSheet> open(std::unique_ptr<EventEditorModel> model,
-                                           AppTextScale scale = AppTextScale::standard) {
-        EventEditorSheet::Options options;
+                                           AppTextScale scale = AppTextScale::standard,
+                                           EventEditorSheet::Options options = {}) {
         options.theme =
             AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, scale);
         auto sheet = std::make_unique<EventEditorSheet>(std::move(model), std::move(options));
@@ -192,16 +220,7 @@ TEST_F(EditorSheet, ReturnAppliesAPendingSentenceElseSaves) {
 }
 
 TEST_F(EditorSheet, ARepeatEditDisablesThisEventOnlyAndCancelKeepsTheEdits) {
-    auto master = storeEvent([&] {
-        auto init = timed("s1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"));
-        init.recurrenceRule = text("RRULE:FREQ=WEEKLY");
-        return init;
-    }());
-    auto occurrence = [&] {
-        auto init = timed("s1_a", warsaw("2026-03-09T10:00:00"), warsaw("2026-03-09T11:00:00"));
-        init.recurringEventID = text("s1");
-        return storeEvent(init, false);
-    }();
+    auto occurrence = storeWeeklyOccurrence();
     auto sheet = open(editorOf(occurrence));
     sheet->model().setTitle(text("Moved"));
     sheet->model().recurrenceState().setMode(EventEditorRecurrenceMode::daily);
@@ -321,6 +340,443 @@ TEST_F(EditorSheet, TheAllDayEndPickerShowsAndSetsTheLastDay) {
     EXPECT_EQ(endDay->date(), QDate(2026, 3, 4));
     endDay->setDate(QDate(2026, 3, 6));
     EXPECT_EQ(allDay->model().endDate(), warsaw("2026-03-07T00:00:00"));
+}
+
+// ---- Permission prompts ----
+
+TEST_F(EditorSheet, AccessStatusesMapToThePromptStates) {
+    using P = EventEditorPermissionState;
+    using C = ContactsService::AuthorizationStatus;
+    using L = LocationAccess::Status;
+    const std::pair<C, P> contacts[] = {{C::notDetermined, P::notDetermined},
+                                        {C::restricted, P::restricted},
+                                        {C::denied, P::denied},
+                                        {C::authorized, P::granted},
+                                        {C::limited, P::granted},
+                                        {static_cast<C>(5), P::restricted}};
+    for (const auto& [status, state] : contacts)
+        EXPECT_EQ(editorPermissionState(status), state) << static_cast<int>(status);
+    const std::pair<L, P> location[] = {{L::notDetermined, P::notDetermined},
+                                        {L::restricted, P::restricted},
+                                        {L::denied, P::denied},
+                                        {L::authorizedAlways, P::granted},
+                                        {L::authorizedWhenInUse, P::restricted},
+                                        {static_cast<L>(9), P::restricted}};
+    for (const auto& [status, state] : location)
+        EXPECT_EQ(editorPermissionState(status), state) << static_cast<int>(status);
+
+    // Here Contacts means the Google accounts: on while one is connected.
+    ContactsService service;
+    EXPECT_EQ(service.authorizationStatus(), C::notDetermined) << "no account source given";
+    bool connected = false;
+    service.setAccountSource([&connected] { return connected; });
+    EXPECT_EQ(service.authorizationStatus(), C::denied);
+    connected = true;
+    EXPECT_EQ(service.authorizationStatus(), C::authorized);
+    EXPECT_EQ(editorPermissionState(LocationAccess().status()), P::restricted)
+        << "this desktop has no location service";
+}
+
+TEST_F(EditorSheet, AccessIsReadOnShowAndOnEveryReturnToTheApplication) {
+    auto contacts = std::make_shared<SetContacts>();
+    contacts->status = ContactsService::AuthorizationStatus::denied;
+    auto location = std::make_shared<SetLocation>();
+    EventEditorSheet::Options options;
+    options.contacts = contacts;
+    options.location = location;
+    options.factories.insert(EditorSectionID::people, [](EventEditorModel& model, QWidget* parent) {
+        return static_cast<QWidget*>(new EditorPeopleSection(model, {}, parent));
+    });
+    auto sheet = open(newModel(warsaw("2026-03-02T10:00:00")), AppTextScale::standard, options);
+    auto* people = sheet->findChild<EditorPeopleSection*>();
+    ASSERT_NE(people, nullptr);
+    EXPECT_EQ(sheet->contactsPermissionState(), EventEditorPermissionState::denied);
+    EXPECT_EQ(people->contactsPermissionState(), EventEditorPermissionState::denied);
+    EXPECT_EQ(sheet->locationPermissionState(), EventEditorPermissionState::notDetermined);
+
+    contacts->status = ContactsService::AuthorizationStatus::authorized;
+    location->value = LocationAccess::Status::authorizedWhenInUse;
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_EQ(sheet->contactsPermissionState(), EventEditorPermissionState::denied)
+        << "only a return to the active state reads the accesses";
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(sheet->contactsPermissionState(), EventEditorPermissionState::granted);
+    EXPECT_EQ(people->contactsPermissionState(), EventEditorPermissionState::granted);
+    EXPECT_EQ(sheet->locationPermissionState(), EventEditorPermissionState::restricted);
+}
+
+TEST_F(EditorSheet, ReviewSettingsExplainsAndOnlyOpenSettingsOpensOrvusSettings) {
+    auto contacts = std::make_shared<SetContacts>();
+    contacts->status = ContactsService::AuthorizationStatus::denied;
+    int settingsOpened = 0;
+    EventEditorSheet::Options options;
+    options.contacts = contacts;
+    options.openSettings = [&settingsOpened] { ++settingsOpened; };
+    options.factories.insert(EditorSectionID::people, [](EventEditorModel& model, QWidget* parent) {
+        return static_cast<QWidget*>(new EditorPeopleSection(model, {}, parent));
+    });
+    auto sheet = open(newModel(warsaw("2026-03-02T10:00:00")), AppTextScale::standard, options);
+    auto* guests = sheet->findChild<QLineEdit*>(text("guest-field"));
+    ASSERT_NE(guests, nullptr);
+    QApplication::processEvents();  // the title takes the focus first
+    guests->setFocus();
+    QApplication::processEvents();
+    auto* prompt = sheet->findChild<QWidget*>(text("contacts-prompt"));
+    auto* review = prompt->findChild<QPushButton*>(text("editor-permission-button"));
+    ASSERT_TRUE(prompt->isVisibleTo(sheet.get()));
+    EXPECT_EQ(review->text(), text("Review Settings"));
+
+    const struct {
+        const char* button;
+        int opened;
+    } answers[] = {{"editorSettingsNotNow", 0}, {"editorSettingsOpen", 1}};
+    for (const auto& answer : answers) {
+        review->click();
+        QMessageBox* alert = sheet->contactsSettingsAlert();
+        ASSERT_NE(alert, nullptr) << answer.button;
+        EXPECT_EQ(alert->windowTitle(), text("Contacts access is off"));
+        EXPECT_EQ(alert->text(), text("You can keep adding guests manually or enable Contacts for orvu "
+                                      "Calendar in System Settings."));
+        alert->findChild<QPushButton*>(text(answer.button))->click();
+        QApplication::processEvents();
+        EXPECT_EQ(sheet->contactsSettingsAlert(), nullptr) << answer.button << " closes the alert";
+        EXPECT_EQ(settingsOpened, answer.opened) << answer.button;
+        EXPECT_EQ(sheet->contactsPermissionState(), EventEditorPermissionState::denied);
+        EXPECT_TRUE(sheet->isVisible()) << answer.button;
+    }
+
+    sheet->setShowLocationSettingsExplanation(true);
+    QMessageBox* location = sheet->locationSettingsAlert();
+    ASSERT_NE(location, nullptr);
+    EXPECT_EQ(location->windowTitle(), text("Location access is off"));
+    EXPECT_EQ(location->text(), text("The event will still be saved. You can enable Location Services for "
+                                     "orvu Calendar in System Settings if you want leave-time alerts."));
+    location->findChild<QPushButton*>(text("editorSettingsOpen"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(settingsOpened, 2);
+    EXPECT_EQ(sheet->locationSettingsAlert(), nullptr);
+}
+
+TEST_F(EditorSheet, TheLocationPromptShowsForAWrittenPlaceWhereAServiceCanBeAsked) {
+    const auto sheetWith = [&](std::shared_ptr<SetLocation> location) {
+        EventEditorSheet::Options options;
+        options.location = std::move(location);
+        options.factories.insert(EditorSectionID::location, [](EventEditorModel& model, QWidget* parent) {
+            return static_cast<QWidget*>(new EditorLocationSection(model, {}, parent));
+        });
+        return open(newModel(warsaw("2026-03-02T10:00:00")), AppTextScale::standard, std::move(options));
+    };
+    const auto prompt = [](const EventEditorSheet& sheet) {
+        return sheet.findChild<QWidget*>(text("location-prompt"));
+    };
+    const auto button = [&](const EventEditorSheet& sheet) {
+        return prompt(sheet)->findChild<QPushButton*>(text("editor-permission-button"));
+    };
+
+    // This desktop's own access: no service, so never a prompt.
+    auto plain = sheetWith(nullptr);
+    plain->model().setLocation(text("Office"));
+    EXPECT_FALSE(prompt(*plain)->isVisibleTo(plain.get()));
+
+    auto location = std::make_shared<SetLocation>();
+    location->available = true;
+    auto sheet = sheetWith(location);
+    const struct {
+        const char* location;
+        bool shows;
+    } places[] = {{"", false}, {"a", true}, {" \n ", false}, {"Office", true}};
+    for (const auto& place : places) {
+        sheet->model().setLocation(text(place.location));
+        EXPECT_EQ(prompt(*sheet)->isVisibleTo(sheet.get()), place.shows) << '"' << place.location << '"';
+    }
+    EXPECT_EQ(button(*sheet)->text(), text("Continue"));
+
+    button(*sheet)->click();  // the user refuses
+    QApplication::processEvents();
+    EXPECT_EQ(location->asked, 1);
+    EXPECT_EQ(sheet->locationPermissionState(), EventEditorPermissionState::denied);
+    EXPECT_EQ(button(*sheet)->text(), text("Review Settings"));
+    button(*sheet)->click();
+    ASSERT_NE(sheet->locationSettingsAlert(), nullptr);
+    sheet->locationSettingsAlert()->findChild<QPushButton*>(text("editorSettingsNotNow"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(location->asked, 1) << "Review Settings asks nothing";
+
+    location->value = LocationAccess::Status::authorizedWhenInUse;
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(prompt(*sheet)->isVisibleTo(sheet.get())) << "only while in use reads as not granted";
+    EXPECT_EQ(button(*sheet)->text(), text("Review Settings"));
+    location->value = LocationAccess::Status::authorizedAlways;
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_FALSE(prompt(*sheet)->isVisibleTo(sheet.get()));
+}
+
+// ---- Calendar field and the options rows ----
+
+TEST_F(EditorSheet, CalendarFieldFollowsTheKind) {
+    using K = EditorCalendarField::Kind;
+    auto readOnlyShared = insertCalendar("shared", "a@x", "Shared");
+    readOnlyShared->setAccessRole(text("reader"));
+    auto team = insertCalendar("team", "a@x", "Team");
+    auto second = insertCalendar("b-primary", "b@y", "Bea");
+    second->setIsPrimary(true);
+    mainContext->save();
+    extraCalendars = {readOnlyShared, team, second};
+
+    struct Case {
+        const char* name;
+        EventEditorEventType type;
+        const char* storedType;  // a stored event of this type, else a new item
+        bool secondWorkspace;    // b@y is a Workspace account too
+        bool noWorkspace;
+        K kind;
+        QStringList ids;
+        QStringList accounts;
+        const char* warning;
+        const char* title;
+    };
+    const QString me = primary->id();
+    const QString bea = second->id();
+    const Case cases[] = {
+        {"birthday", EventEditorEventType::birthday, nullptr, false, false, K::readOnly, {}, {}, "", "Me"},
+        {"from Gmail", EventEditorEventType::event, "fromGmail", false, false, K::readOnly, {}, {}, "", "Me"},
+        {"regular",
+         EventEditorEventType::event,
+         nullptr,
+         false,
+         false,
+         K::picker,
+         {text("primary"), text("team"), text("b-primary")},
+         {"", "", ""},
+         "",
+         "Me"},
+        {"one status calendar",
+         EventEditorEventType::focusTime,
+         nullptr,
+         false,
+         false,
+         K::picker,
+         {me},
+         {""},
+         "",
+         "Me"},
+        {"two status calendars",
+         EventEditorEventType::outOfOffice,
+         nullptr,
+         true,
+         false,
+         K::picker,
+         {me, bea},
+         {text("a@x"), text("b@y")},
+         "",
+         "Me"},
+        {"focus without Workspace",
+         EventEditorEventType::focusTime,
+         nullptr,
+         false,
+         true,
+         K::missingStatusCalendar,
+         {},
+         {},
+         "Focus Time requires an editable primary Google Calendar.",
+         "Me"},
+        {"away without Workspace",
+         EventEditorEventType::outOfOffice,
+         nullptr,
+         false,
+         true,
+         K::missingStatusCalendar,
+         {},
+         {},
+         "Out of Office requires an editable primary Google Calendar.",
+         "Me"},
+        {"working location without Workspace",
+         EventEditorEventType::workingLocation,
+         nullptr,
+         false,
+         true,
+         K::missingStatusCalendar,
+         {},
+         {},
+         "Working Location requires an editable primary Google Calendar.",
+         "Me"},
+    };
+    for (const auto& c : cases) {
+        workspaceDomains = {};
+        if (!c.noWorkspace) workspaceDomains.insert(text("a@x"), text("x.example"));
+        if (c.secondWorkspace) workspaceDomains.insert(text("b@y"), text("y.example"));
+        std::unique_ptr<EventEditorModel> model;
+        if (c.storedType) {
+            auto init = timed(c.name, warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"));
+            init.eventType = text(c.storedType);
+            model = editorOf(storeEvent(init, false));
+        } else {
+            model = newModel(warsaw("2026-03-02T10:00:00"), std::nullopt, false, c.type);
+        }
+        model->load();
+        const EditorCalendarField field = editorCalendarField(*model);
+        EXPECT_EQ(field.kind, c.kind) << c.name;
+        QStringList ids, accounts;
+        for (const auto& row : field.rows) {
+            ids << row.id;
+            accounts << row.account;
+        }
+        EXPECT_EQ(ids, c.ids) << c.name;
+        EXPECT_EQ(accounts, c.accounts) << c.name;
+        EXPECT_EQ(field.warning, text(c.warning)) << c.name;
+        if (c.kind == K::picker) {
+            EXPECT_TRUE(ids.contains(field.selectedID)) << c.name;
+        }
+        EXPECT_EQ(editorCalendarTitleText(*model), text(c.title)) << c.name;
+    }
+}
+
+TEST_F(EditorSheet, CalendarFieldWidgetsShowTheRowsOfTheirKind) {
+    // A birthday shows its calendar read-only, even among editable calendars.
+    auto birthday =
+        open(newModel(warsaw("2026-03-02T10:00:00"), std::nullopt, false, EventEditorEventType::birthday));
+    ASSERT_TRUE(ids(*birthday).contains(EditorSectionID::calendar));
+    EXPECT_EQ(shown<QLabel>(*birthday, "editorCalendarName")->text(), text("Me"));
+    EXPECT_FALSE(birthday->findChild<QComboBox*>(text("editorCalendarPicker"))->isVisibleTo(birthday.get()));
+
+    // A Gmail event on a calendar the editor does not know shows the raw id.
+    auto init = timed("g1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"));
+    init.eventType = text("fromGmail");
+    auto gmail = storeEvent(init, false);
+    gmail->setCalendar(nullptr);
+    auto model = std::make_unique<EventEditorModel>(
+        gmail, gmail->startDate(), std::nullopt, false, EventEditorEventType::event, QString(),
+        QList<std::shared_ptr<Calendar>>{}, shared, environment());
+    auto sheet = open(std::move(model));
+    auto* raw = shown<QLabel>(*sheet, "editorCalendarRawID");
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(raw->text(), text("primary"));
+    EXPECT_FALSE(sheet->findChild<QLabel*>(text("editorCalendarName"))->isVisibleTo(sheet.get()));
+
+    // Focus time without a status calendar: the warning in place of a picker.
+    workspaceDomains = {};
+    auto focus =
+        open(newModel(warsaw("2026-03-02T10:00:00"), std::nullopt, false, EventEditorEventType::focusTime));
+    shown<QPushButton>(*focus, "editorOptionsRow")->click();
+    EXPECT_EQ(shown<QLabel>(*focus, "editorCalendarWarningText")->text(),
+              text("Focus Time requires an editable primary Google Calendar."));
+    EXPECT_FALSE(focus->findChild<QComboBox*>(text("editorCalendarPicker"))->isVisibleTo(focus.get()));
+}
+
+TEST_F(EditorSheet, FocusTimeOptionsRowShowsBusyAndTheVisibility) {
+    auto sheet =
+        open(newModel(warsaw("2026-03-02T10:00:00"), std::nullopt, false, EventEditorEventType::focusTime));
+    ASSERT_TRUE(ids(*sheet).contains(EditorSectionID::focusTimeOptionsRow));
+    const std::pair<const char*, const char*> cases[] = {{"private", "Busy · Private"},
+                                                         {"public", "Busy · Public"},
+                                                         {"confidential", "Busy · Default visibility"}};
+    for (const auto& [visibility, detail] : cases) {
+        sheet->model().setVisibility(text(visibility));
+        EXPECT_EQ(shown<QLabel>(*sheet, "editorOptionsDetail")->text(), QString::fromUtf8(detail))
+            << visibility;
+    }
+    EXPECT_EQ(shown<QLabel>(*sheet, "editorOptionsTitle")->text(), text("Me"));
+}
+
+// ---- Lifecycle hooks ----
+
+TEST_F(EditorSheet, OpeningRunsNoChangeHandlerAndAFalseFinishNeverDismisses) {
+    auto model = newModel(warsaw("2026-03-02T10:00:00"));
+    model->setDidFinish(true);  // a value present when the sheet comes up
+    auto sheet = open(std::move(model));
+    EXPECT_TRUE(sheet->isVisible()) << "the finish handler reacts to later changes only";
+    sheet->model().setDidFinish(false);
+    EXPECT_TRUE(sheet->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), shown<QLineEdit>(*sheet, "editorTitleField"))
+        << "a new event's title takes the focus once the sheet is up";
+}
+
+TEST_F(EditorSheet, ACalendarListChangePicksTheDefaultWhileNoneIsChosen) {
+    auto model = std::make_unique<EventEditorModel>(
+        nullptr, warsaw("2026-03-02T10:00:00"), std::nullopt, false, EventEditorEventType::event, QString(),
+        QList<std::shared_ptr<Calendar>>{}, shared, environment());
+    auto sheet = open(std::move(model));
+    ASSERT_TRUE(sheet->model().selectedCalendarID().isEmpty());
+    QSignalSpy spy(&sheet->model(), &EventEditorModel::changed);
+    const auto calendarsChanges = [&spy] {
+        int count = 0;
+        for (const auto& arguments : spy)
+            count += arguments.at(0).value<EventEditorModel::Field>() == EventEditorModel::Field::calendars;
+        return count;
+    };
+    sheet->model().setCalendars({primary});
+    EXPECT_EQ(calendarsChanges(), 1);
+    EXPECT_EQ(sheet->model().selectedCalendarID(), text("primary"));
+    EXPECT_EQ(shown<QLabel>(*sheet, "editorOptionsTitle")->text(), text("Me"));
+
+    auto team = insertCalendar("team", "a@x", "Team");
+    sheet->model().setCalendars({primary});
+    EXPECT_EQ(calendarsChanges(), 1) << "the same identifiers notify nothing";
+    sheet->model().setCalendars({team, primary});
+    EXPECT_EQ(calendarsChanges(), 2);
+    EXPECT_EQ(sheet->model().selectedCalendarID(), text("primary")) << "a chosen calendar stays";
+}
+
+TEST_F(EditorSheet, LeavingTheScreenStopsASeriesLoadWithoutWriting) {
+    // The master is on Google only, so saving the series fetches it first.
+    calendars.putEvent("primary",
+                       {{"id", "s1"},
+                        {"summary", "Standup"},
+                        {"eventType", "default"},
+                        {"recurrence", {"RRULE:FREQ=WEEKLY"}},
+                        {"start", {{"dateTime", FakeGoogle::rfc3339(warsaw("2026-03-02T10:00:00"))}}},
+                        {"end", {{"dateTime", FakeGoogle::rfc3339(warsaw("2026-03-02T11:00:00"))}}}});
+    auto occurrence = [&] {
+        auto init = timed("s1_a", warsaw("2026-03-09T10:00:00"), warsaw("2026-03-09T11:00:00"));
+        init.recurringEventID = text("s1");
+        return storeEvent(init, false);
+    }();
+    auto sheet = open(editorOf(occurrence));
+    sheet->model().setTitle(text("Moved"));
+    sheet->model().saveRecurringSeries(occurrence);
+    ASSERT_TRUE(sheet->model().isResolvingRecurringMaster());
+    sheet->hide();
+    settleSeriesLoad(sheet->model());
+    EXPECT_FALSE(sheet->model().didFinish());
+    EXPECT_FALSE(sheet->model().showRecurringMasterError());
+    EXPECT_TRUE(pendingRows("update").empty());
+}
+
+TEST_F(EditorSheet, ASeriesRefusalShowsItsMessageUntilClosed) {
+    auto sheet = open(editorOf(storeTimed("e1", "2026-03-02T10:00:00", "2026-03-02T11:00:00")));
+    const QString message = QString::fromUtf8("The series could not be loaded. No changes were saved.");
+    sheet->model().setRecurringMasterErrorMessage(message);
+    sheet->model().setShowRecurringMasterError(true);
+    QMessageBox* alert = sheet->seriesErrorAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->windowTitle(), QString::fromUtf8("Couldn’t update series"));
+    EXPECT_EQ(alert->text(), message);
+    alert->button(QMessageBox::Ok)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(sheet->model().showRecurringMasterError());
+    EXPECT_TRUE(sheet->isVisible());
+}
+
+TEST_F(EditorSheet, AnExistingEventsFormIsNoHigherThanItsContent) {
+    auto sheet = open(editorOf(storeTimed("e1", "2026-03-02T10:00:00", "2026-03-02T11:00:00")));
+    QApplication::processEvents();
+    auto* content = sheet->findChild<QWidget*>(text("editorFormContent"));
+    auto* form = sheet->findChild<QWidget*>(text("editorForm"));
+    const int before = sheet->formContentHeight();
+    EXPECT_EQ(before, content->sizeHint().height());
+    EXPECT_EQ(form->maximumHeight(), before);
+    sheet->model().setAttendees({EventAttendee(text("kim@y.example"), {}, {}, {}, {}, {}, {}, {})});
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(sheet->formContentHeight(), content->sizeHint().height());
+    EXPECT_EQ(form->maximumHeight(), sheet->formContentHeight());
+
+    auto fresh = open(newModel(warsaw("2026-03-02T10:00:00")));
+    QApplication::processEvents();
+    EXPECT_GT(fresh->formContentHeight(), 0);
+    EXPECT_EQ(fresh->findChild<QWidget*>(text("editorForm"))->maximumHeight(), QWIDGETSIZE_MAX)
+        << "a new item's form scrolls inside the fixed sheet";
 }
 
 }  // namespace

@@ -13,11 +13,13 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
 #include "DemoMainWindowSupport.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
+#include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/Editor/EditorAlertsSection.h"
 #include "orvu_Calendar/Editor/EditorAutoDeclineSection.h"
 #include "orvu_Calendar/Editor/EditorCustomAlert.h"
@@ -192,6 +194,40 @@ TEST_F(EditorSheetSectionsTest, EachStatusKindShowsItsOwnAutoDeclineSection) {
         QApplication::processEvents();
         EXPECT_EQ(main.editorSheet()->sheet(), nullptr);
     }
+}
+
+// The window's sheet: Contacts access is on while Google accounts are
+// connected, location access is off on this desktop (no prompt), "Open
+// Settings" posts orvu's own settings command, and the model follows the
+// window's calendar list.
+TEST_F(EditorSheetSectionsTest, TheWindowsSheetTakesItsAccessesAndFollowsTheCalendars) {
+    MainWindow& main = window();
+    int settingsPosts = 0;
+    const NotificationCenter::Token watch = shown->center.addObserver(
+        AppCommandNames::openSettings, [&settingsPosts](const Notification&) { ++settingsPosts; });
+    const Date start = shown->clock->now();
+    EventEditorSheet* sheet = open(main, EventEditorItem(nullptr, start, start.addingSeconds(3600), false,
+                                                         EventEditorEventType::event, QString()));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->contactsPermissionState(), EventEditorPermissionState::granted);
+    EXPECT_EQ(sheet->locationPermissionState(), EventEditorPermissionState::restricted);
+    sheet->model().setLocation(QStringLiteral("Office"));
+    auto* prompt = sheet->findChild<QWidget*>(QStringLiteral("location-prompt"));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_FALSE(prompt->isVisibleTo(sheet));
+
+    sheet->setShowContactsSettingsExplanation(true);
+    ASSERT_NE(sheet->contactsSettingsAlert(), nullptr);
+    sheet->contactsSettingsAlert()->findChild<QPushButton*>(QStringLiteral("editorSettingsOpen"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(settingsPosts, 1);
+
+    const auto all = main.model().allCalendars();
+    ASSERT_GE(all.size(), 2u);
+    const std::vector<std::shared_ptr<Calendar>> fewer(all.begin() + 1, all.end());
+    main.model().setAllCalendars(fewer);
+    ASSERT_EQ(sheet->model().calendars().size(), static_cast<qsizetype>(fewer.size()));
+    EXPECT_EQ(sheet->model().calendars().first(), fewer.front());
 }
 
 TEST_F(EditorSheetSectionsTest, ScreenshotsOfAMeetingWithGuestsLightAndDark) {
