@@ -42,8 +42,10 @@ BENCHMARK(BM_ApplySmartInputBaseline)->Unit(benchmark::kMicrosecond);
 
 void BM_ApplySmartInput(benchmark::State& state) {
     bench::EditorStore store;
-    // The shared tables are made once per process, as for the baseline.
+    // The tables every parse shares are made once per process, before the
+    // timed part, as for the baseline.
     benchmark::DoNotOptimize(QuickAddPatterns::shared());
+    { const IcuDateDetector warm; }
     bool applied = false;
     qsizetype guests = 0;
     for (auto _ : state) {

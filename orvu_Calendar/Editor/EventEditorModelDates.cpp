@@ -17,9 +17,10 @@ constexpr double kSecondsPerDay = 86400;
 }  // namespace
 
 GregorianCalendar EventEditorModel::editorCalendar() const {
-    GregorianCalendar calendar = GregorianCalendar::current();
-    if (const auto zone = TimeZone::named(m_selectedTimeZoneID)) calendar.setTimeZone(*zone);
-    return calendar;
+    // Made in its zone at once: the current calendar moved to another zone
+    // would build its engine twice.
+    return GregorianCalendar(TimeZone::named(m_selectedTimeZoneID).value_or(TimeZone::current()),
+                             currentLocaleIdentifier());
 }
 
 GregorianCalendar EventEditorModel::systemCalendar() const {
