@@ -29,12 +29,17 @@ QuickAddService::~QuickAddService() = default;
 
 void QuickAddService::refine(const QString& text, Date now, const TimeZone& zone,
                              const std::vector<std::shared_ptr<Calendar>>& calendars,
-                             const std::optional<QString>& defaultCalendarID) {
+                             const std::optional<QString>& defaultCalendarID,
+                             std::optional<PartialDraft> parsed) {
     Q_UNUSED(defaultCalendarID);
     cancel();
     setLastError(std::nullopt);
     if (text::trimmed(text).isEmpty()) {
         setPartial(PartialDraft::empty());
+        return;
+    }
+    if (parsed) {
+        setPartial(std::move(*parsed));
         return;
     }
     SentenceParseContext context;
