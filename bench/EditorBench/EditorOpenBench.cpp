@@ -57,6 +57,13 @@ EventEditorSheet::Options sheetOptions(bench::EditorStore& store) {
     return options;
 }
 
+// With ORVU_EDITOR_BENCH_IMAGES naming a folder, the last frame of each
+// benchmark is saved there, to compare the sheet with its copy by eye.
+void keepLastFrame(const QImage& image, const char* name) {
+    const QString folder = qEnvironmentVariable("ORVU_EDITOR_BENCH_IMAGES");
+    if (!folder.isEmpty() && !image.isNull()) image.save(folder + QLatin1Char('/') + QLatin1String(name));
+}
+
 // Paints the shown window once, as its first frame.
 void paintOnce(QWidget& window, QImage& image) {
     if (image.size() != window.size()) image = QImage(window.size(), QImage::Format_ARGB32_Premultiplied);
@@ -444,6 +451,7 @@ void BM_EditorOpenBaseline(benchmark::State& state) {
         QApplication::processEvents();
         state.ResumeTiming();
     }
+    keepLastFrame(image, "editor-open-baseline.png");
     state.counters["widgets"] = widgets;
     state.counters["sheet_widgets"] = sheetWidgets;
 }
@@ -473,6 +481,7 @@ void BM_EditorOpen(benchmark::State& state) {
         store.drain();
         state.ResumeTiming();
     }
+    keepLastFrame(image, "editor-open.png");
     state.counters["widgets"] = widgets;
 }
 BENCHMARK(BM_EditorOpen)->Unit(benchmark::kMillisecond);
