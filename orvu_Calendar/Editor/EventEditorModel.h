@@ -444,8 +444,9 @@ public:
     void applyInitialTitleAsSmartInput();
     // Return in the title field: true when a sentence was applied (else the caller saves).
     bool applySmartInput();
+    // `parsed`: the parser's reading of `text` just made, handed to the quick-add service.
     void applySmartInputPatch(const EventEditorSmartInputPatch& patch, const EventDraft& draft,
-                              const QString& text);
+                              const QString& text, std::optional<PartialDraft> parsed = std::nullopt);
     // A refined title replaces the title only while the title is still the one smart input wrote.
     void applyRefinedTitle(const PartialDraft& partial);
     void undoSmartInput();

@@ -2,6 +2,8 @@
 // start and length, whole-day snapping, the inclusive last day of an all-day
 // range, and the normalising of the pair before a save.
 
+#include <vector>
+
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Editor/EventEditorDateNormalizer.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
@@ -14,16 +16,31 @@ namespace {
 
 constexpr double kSecondsPerDay = 86400;
 
+// The calendar in `zone` for the current locale. Making one builds ICU
+// calendars for the locale and the zone, and the editor asks for it on every
+// load, date change and sentence, nearly always in the event's zone or the
+// system's: the few made last are kept. A calendar is an immutable value
+// (copies share its engine), so a kept one is handed out as it is.
+GregorianCalendar calendarIn(const TimeZone& zone) {
+    constexpr size_t kKept = 4;
+    thread_local std::vector<GregorianCalendar> made;
+    const QString locale = currentLocaleIdentifier();
+    for (const GregorianCalendar& calendar : made)
+        if (calendar.timeZone().identifier() == zone.identifier() && calendar.locale() == locale)
+            return calendar;
+    if (made.size() == kKept) made.erase(made.begin());
+    made.emplace_back(zone, locale);
+    return made.back();
+}
+
 }  // namespace
 
 GregorianCalendar EventEditorModel::editorCalendar() const {
-    GregorianCalendar calendar = GregorianCalendar::current();
-    if (const auto zone = TimeZone::named(m_selectedTimeZoneID)) calendar.setTimeZone(*zone);
-    return calendar;
+    return calendarIn(TimeZone::named(m_selectedTimeZoneID).value_or(TimeZone::current()));
 }
 
 GregorianCalendar EventEditorModel::systemCalendar() const {
-    return GregorianCalendar::current();
+    return calendarIn(TimeZone::current());
 }
 
 Date EventEditorModel::addingDays(const GregorianCalendar& calendar, int days, Date date) const {

@@ -251,7 +251,9 @@ void EventEditorModel::cancelBackgroundWork() {
         m_recurringMasterTask->cancel();
         m_recurringMasterTask.reset();
     }
-    smartInputService().cancel();
+    // A service never made has nothing running (and making it only to stop
+    // it would build a date detector as the editor closes).
+    if (m_smartInputService) m_smartInputService->cancel();
     if (m_smartInputAttendeeTask) {
         m_smartInputAttendeeTask->cancel();
         m_smartInputAttendeeTask.reset();

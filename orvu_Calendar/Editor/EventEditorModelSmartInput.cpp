@@ -69,31 +69,51 @@ TimeZone EventEditorModel::selectedZone() const {
     return TimeZone::named(m_selectedTimeZoneID).value_or(TimeZone::current());
 }
 
+namespace {
+
+// The parser's reading of a sentence and the patch it makes; none for a
+// blank sentence, one the parser cannot read, or one that fills nothing.
+struct SentenceReading {
+    PartialDraft partial;
+    EventEditorSmartInputPatch patch;
+};
+
+std::optional<SentenceReading> readSentence(const QString& text, Date now, const TimeZone& zone,
+                                            const QList<std::shared_ptr<Calendar>>& calendars,
+                                            const DateDetector* detector, const QuickAddService::Parser& parser) {
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    SentenceParseContext context;
+    context.now = now;
+    context.currentMoment = now;
+    context.zone = zone;
+    for (const auto& calendar : calendars) context.calendarNames.append(calendar->name());
+    context.userFirstName = QStringLiteral("Me");
+    context.patterns = &QuickAddPatterns::shared();
+    context.detector = detector;
+    std::optional<PartialDraft> partial;
+    try {
+        partial = parser ? parser(text, context) : SentenceParser::parse(text, context);
+    } catch (const std::exception&) {
+        return std::nullopt;  // a sentence the parser cannot read fills nothing
+    }
+    if (!partial->draft) return std::nullopt;
+    auto patch = EventEditorSmartInputPatch::make(
+        *partial->draft, text, std::vector<std::shared_ptr<Calendar>>(calendars.begin(), calendars.end()));
+    if (!patch) return std::nullopt;
+    return SentenceReading{std::move(*partial), std::move(*patch)};
+}
+
+}  // namespace
+
 std::optional<std::pair<EventDraft, EventEditorSmartInputPatch>> EventEditorModel::parseSmartInput(
     const QString& text) const {
     if (text.trimmed().isEmpty()) return std::nullopt;
     if (!m_sentenceDetector) m_sentenceDetector = std::make_unique<IcuDateDetector>();
-    SentenceParseContext context;
-    context.now = m_environment.clock->now();
-    context.currentMoment = context.now;
-    context.zone = selectedZone();
-    for (const auto& calendar : m_calendars) context.calendarNames.append(calendar->name());
-    context.userFirstName = QStringLiteral("Me");
-    context.patterns = &QuickAddPatterns::shared();
-    context.detector = m_sentenceDetector.get();
-    std::optional<EventDraft> draft;
-    try {
-        draft = (m_environment.sentenceParser ? m_environment.sentenceParser(text, context)
-                                              : SentenceParser::parse(text, context))
-                    .draft;
-    } catch (const std::exception&) {
-        return std::nullopt;  // a sentence the parser cannot read fills nothing
-    }
-    if (!draft) return std::nullopt;
-    auto patch = EventEditorSmartInputPatch::make(
-        *draft, text, std::vector<std::shared_ptr<Calendar>>(m_calendars.begin(), m_calendars.end()));
-    if (!patch) return std::nullopt;
-    return std::pair<EventDraft, EventEditorSmartInputPatch>(std::move(*draft), std::move(*patch));
+    auto reading = readSentence(text, m_environment.clock->now(), selectedZone(), m_calendars,
+                                m_sentenceDetector.get(), m_environment.sentenceParser);
+    if (!reading) return std::nullopt;
+    return std::pair<EventDraft, EventEditorSmartInputPatch>(std::move(*reading->partial.draft),
+                                                             std::move(reading->patch));
 }
 
 void EventEditorModel::refreshSmartInputCanApply(const QString& text) {
@@ -109,12 +129,18 @@ void EventEditorModel::applyInitialTitleAsSmartInput() {
 bool EventEditorModel::applySmartInput() {
     if (m_event || m_selectedEventType != EventEditorEventType::event || m_smartInputUndoSnapshot)
         return false;
-    auto parsed = parseSmartInput(m_title);
-    if (!parsed) return false;
+    if (m_title.trimmed().isEmpty()) return false;
     const QString text = m_title;
-    applySmartInputPatch(parsed->second, parsed->first, text);
+    if (!m_sentenceDetector) m_sentenceDetector = std::make_unique<IcuDateDetector>();
+    auto reading = readSentence(text, m_environment.clock->now(), selectedZone(), m_calendars,
+                                m_sentenceDetector.get(), m_environment.sentenceParser);
+    if (!reading) return false;
+    // The quick-add service publishes this reading rather than parsing the sentence again.
+    const EventDraft draft = *reading->partial.draft;
+    applySmartInputPatch(reading->patch, draft, text, std::move(reading->partial));
     return true;
 }
+
 
 // ---- Applying ----
 
@@ -123,7 +149,7 @@ void EventEditorModel::tellRecurrenceTheCalendar() {
 }
 
 void EventEditorModel::applySmartInputPatch(const EventEditorSmartInputPatch& patch, const EventDraft& draft,
-                                            const QString& text) {
+                                            const QString& text, std::optional<PartialDraft> parsed) {
     setSmartInputUndoSnapshot(EventEditorSmartInputUndoSnapshot{
         m_title, m_isAllDay, m_startDate, m_endDate, m_previousStartDate, m_previousTimedStartDate,
         m_previousTimedDuration, m_selectedCalendarID, m_location, m_attendees, m_attendeeEmail,
@@ -137,11 +163,13 @@ void EventEditorModel::applySmartInputPatch(const EventEditorSmartInputPatch& pa
         setTitle(patch.title);
         setSmartInputAutoTitle(patch.title);
     }
+    // The sentence changes no zone: the repeat rows hear the editor calendar once.
+    const bool movesDates = patch.startDate && patch.endDate && patch.isAllDay;
     if (patch.calendarID) {
         setSelectedCalendarID(*patch.calendarID);
-        tellRecurrenceTheCalendar();
+        if (!movesDates) tellRecurrenceTheCalendar();
     }
-    if (patch.startDate && patch.endDate && patch.isAllDay) {
+    if (movesDates) {
         setStartDate(*patch.startDate);
         setEndDate(*patch.endDate);
         setIsAllDay(*patch.isAllDay);
@@ -187,7 +215,7 @@ void EventEditorModel::applySmartInputPatch(const EventEditorSmartInputPatch& pa
     if (!defaultCalendarID && !m_calendars.isEmpty()) defaultCalendarID = m_calendars.first()->id();
     service.refine(text, m_environment.clock->now(), selectedZone(),
                    std::vector<std::shared_ptr<Calendar>>(m_calendars.begin(), m_calendars.end()),
-                   defaultCalendarID);
+                   defaultCalendarID, std::move(parsed));
 }
 
 void EventEditorModel::applyRefinedTitle(const PartialDraft& partial) {

@@ -35,6 +35,23 @@ bool isOccurrence(const Event& event) {
 
 namespace {
 
+// The guest list as setAttendees() stores it, made once for all the
+// occurrences of a series: an occurrence that already holds exactly this
+// text (and index of guests to answer) would be rewritten to itself.
+struct StoredGuests {
+    std::optional<QString> json;
+    std::optional<QString> pending;
+
+    static StoredGuests of(const QList<EventAttendee>& attendees) {
+        StoredGuests guests{Event::attendeesJSONText(attendees), Event::needsActionAttendeeEmailsJSON(attendees)};
+        if (!guests.pending && !attendees.isEmpty()) guests.pending = QStringLiteral("[]");
+        return guests;
+    }
+    bool isStoredIn(const Event& event) const {
+        return json && event.attendeesJSON() == json && event.needsActionAttendeeEmailsJSON() == pending;
+    }
+};
+
 struct SharedDetails {
     const EventEditorModel& model;
 
@@ -46,11 +63,11 @@ struct SharedDetails {
     // Title, place, description, guests, reminders, busy state and visibility
     // (and the guest permissions when there are guests): what a regular
     // event, a series master and the occurrences of a series take alike.
-    void write(Event& event) const {
+    void write(Event& event, const StoredGuests* guests = nullptr) const {
         event.setTitle(editor::trimmedSpacesAndTabs(model.title()));
         event.setLocation(unlessEmpty(model.location()));
         event.setEventDescription(unlessEmpty(model.notes()));
-        event.setAttendees(model.attendees());
+        if (!guests || !guests->isStoredIn(event)) event.setAttendees(model.attendees());
         event.setReminderMinutes(reminders());
         event.setTransparency(model.transparency());
         event.setVisibility(model.visibility());
@@ -264,11 +281,12 @@ QList<std::pair<std::shared_ptr<Event>, EventSnapshot>> EventEditorModel::propag
     const Event& master) const {
     QList<std::pair<std::shared_ptr<Event>, EventSnapshot>> before;
     const SharedDetails details{*this};
+    const StoredGuests guests = StoredGuests::of(m_attendees);
     const GregorianCalendar calendar = editorCalendar();
     for (const auto& occurrence : m_repository->seriesEvents(master)) {
         if (occurrence.get() == &master) continue;
         before.append({occurrence, EventSnapshot::capture(*occurrence)});
-        details.write(*occurrence);
+        details.write(*occurrence, &guests);
         if (!occurrence->isAllDay()) occurrence->setTimeZone(m_selectedTimeZoneID);
         const auto dates = EventEditorDateNormalizer::recurringSeriesDates(
             occurrence->startDate(), occurrence->endDate(), m_startDate, m_endDate, occurrence->isAllDay(),

@@ -18,9 +18,13 @@ const QString& QuickAddService::parseFailedMessage() {
 QuickAddService::QuickAddService(Parser parser, QObject* parent)
     : QObject(parent), m_parser(std::move(parser)) {
     if (!m_parser) {
-        m_detector = std::make_unique<IcuDateDetector>();
-        m_parser = [](const QString& text, const SentenceParseContext& context) {
-            return SentenceParser::parse(text, context);
+        // The date detector is made on the first sentence this service reads
+        // (the editor hands in its own readings, so this one may never read one).
+        m_parser = [this](const QString& text, const SentenceParseContext& context) {
+            if (!m_detector) m_detector = std::make_unique<IcuDateDetector>();
+            SentenceParseContext withDetector = context;
+            withDetector.detector = m_detector.get();
+            return SentenceParser::parse(text, withDetector);
         };
     }
 }
@@ -29,12 +33,17 @@ QuickAddService::~QuickAddService() = default;
 
 void QuickAddService::refine(const QString& text, Date now, const TimeZone& zone,
                              const std::vector<std::shared_ptr<Calendar>>& calendars,
-                             const std::optional<QString>& defaultCalendarID) {
+                             const std::optional<QString>& defaultCalendarID,
+                             std::optional<PartialDraft> parsed) {
     Q_UNUSED(defaultCalendarID);
     cancel();
     setLastError(std::nullopt);
     if (text::trimmed(text).isEmpty()) {
         setPartial(PartialDraft::empty());
+        return;
+    }
+    if (parsed) {
+        setPartial(std::move(*parsed));
         return;
     }
     SentenceParseContext context;

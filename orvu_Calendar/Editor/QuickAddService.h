@@ -48,10 +48,13 @@ public:
     // parse of `text` (the empty partial draft for a blank text). A parse
     // that throws leaves the empty partial draft and sets `lastError` to
     // parseFailedMessage(). `defaultCalendarID` is kept for the title
-    // refinement, which this build does not run.
+    // refinement, which this build does not run. `parsed` is the parse of
+    // `text` when the caller has just made it (the editor applying a
+    // sentence): it is published as the parse, and the text is not read again.
     void refine(const QString& text, Date now, const TimeZone& zone,
                 const std::vector<std::shared_ptr<Calendar>>& calendars,
-                const std::optional<QString>& defaultCalendarID);
+                const std::optional<QString>& defaultCalendarID,
+                std::optional<PartialDraft> parsed = std::nullopt);
     // Stops a running refinement; `isRefining` becomes false.
     void cancel();
 

@@ -199,6 +199,30 @@ TEST_F(EditorModelSave, AMasterShiftsItsStoredOccurrences) {
     EXPECT_FALSE(mainContext->hasChanges());
 }
 
+TEST_F(EditorModelSave, EveryStoredOccurrenceTakesTheSeriesGuests) {
+    const QList<EventAttendee> series{
+        EventAttendee(text("a@x"), {}, text("Me"), text("accepted"), true, {}, {}, true),
+        EventAttendee(text("kim@y.example"), {}, text("Kim"), text("needsAction"), {}, {}, {}, {})};
+    auto master = storeMaster();
+    master->setAttendees(series);
+    const auto occurrences = storeWeeklyOccurrences();
+    // One holds the series' list already, one another list, one none.
+    occurrences[0]->setAttendees(series);
+    occurrences[1]->setAttendees({EventAttendee(text("lee@y.example"), {}, {}, text("declined"), {}, {}, {}, {})});
+    mainContext->save();
+    auto model = modelFor(master);
+    model->setTitle(text("Weekly sync"));
+    model->save();
+    for (int i = 0; i < 3; ++i) {
+        QStringList emails;
+        for (const auto& guest : occurrences[i]->attendees()) emails << guest.email();
+        EXPECT_EQ(emails, QStringList({text("a@x"), text("kim@y.example")})) << i;
+        EXPECT_EQ(occurrences[i]->needsActionAttendeeEmails(), QSet<QString>{text("kim@y.example")}) << i;
+        EXPECT_EQ(occurrences[i]->attendeesJSON(), master->attendeesJSON()) << i;
+    }
+    EXPECT_FALSE(mainContext->hasChanges());
+}
+
 TEST_F(EditorModelSave, ARefusedSeriesSavePutsEveryOccurrenceBack) {
     auto other = insertCalendar("b-primary", "b@x", "Other account");
     mainContext->save();

@@ -4,6 +4,7 @@
 #include "EditorModelFixture.h"
 #include "OrvuCore/Event/EventDraft.h"
 #include "OrvuCore/Event/PartialDraft.h"
+#include "orvu_Calendar/QuickAdd/SentenceParser.h"
 
 namespace orvu::test {
 namespace {
@@ -33,6 +34,26 @@ protected:
 
     std::shared_ptr<ScriptedContacts> contacts = std::make_shared<ScriptedContacts>(clock);
 };
+
+TEST_F(EditorModelSmartInput, ReturnReadsTheSentenceOnceAndTheServiceShowsThatReading) {
+    static int parses = 0;
+    parses = 0;
+    auto environment = EditorModelTest::environment();
+    environment.contacts = contacts;
+    environment.sentenceParser = [](const QString& sentence, const SentenceParseContext& context) {
+        ++parses;
+        EXPECT_NE(context.detector, nullptr);
+        return lunch(sentence, context);
+    };
+    EventEditorModel model(nullptr, warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"), false,
+                           EventEditorEventType::event, QString(), calendarList(), shared, environment);
+    model.load();
+    model.setTitle(text("lunch tomorrow with kim"));
+    ASSERT_TRUE(model.applySmartInput());
+    EXPECT_EQ(parses, 1);
+    EXPECT_EQ(model.smartInputService().partial(), lunch(QString(), SentenceParseContext()));
+    EXPECT_EQ(model.title(), text("Lunch"));
+}
 
 TEST_F(EditorModelSmartInput, UndoPutsBackEveryFieldTheSentenceChanged) {
     contacts->answers.insert(text("Lee"),

@@ -67,6 +67,23 @@ TEST(QuickAddService, HandsTheScriptedParserItsContextAndReportsAFailedParse) {
     EXPECT_EQ(errors.count(), 2);
 }
 
+TEST(QuickAddService, PublishesAParseItIsHandedWithoutReadingTheTextAgain) {
+    int parses = 0;
+    QuickAddService service([&](const QString& text, const SentenceParseContext&) {
+        ++parses;
+        return PartialDraft(draftTitled(text), {}, true);
+    });
+    QSignalSpy changed(&service, &QuickAddService::partialChanged);
+    const PartialDraft made(draftTitled("Standup, as the editor read it"), {}, true);
+    service.refine("Standup", kNow, TimeZone::utc(), {}, std::nullopt, made);
+    EXPECT_EQ(parses, 0);
+    EXPECT_EQ(service.partial(), made);
+    EXPECT_EQ(changed.count(), 1);
+    // A blank text publishes the empty draft whatever it is handed.
+    service.refine(" ", kNow, TimeZone::utc(), {}, std::nullopt, made);
+    EXPECT_EQ(service.partial(), PartialDraft::empty());
+}
+
 // The editor's side of the facts, recorded.
 class RecordingHost : public QuickAddFactsHost {
 public:
