@@ -11,7 +11,9 @@ namespace orvu {
 
 namespace {
 
-QString key(const char* name) { return QString::fromLatin1(name); }
+QString key(const char* name) {
+    return QString::fromLatin1(name);
+}
 
 // A number whose value is an integer; a bool, a text or a fraction is none.
 std::optional<qint64> storedInteger(const UserDefaults& defaults, const char* name) {
@@ -90,7 +92,8 @@ int OnboardingSteps::progressPosition(OnboardingStep step) {
 }
 
 OnboardingStep OnboardingSteps::normalized(OnboardingStep step) {
-    if (step == OnboardingStep::preferences || step == OnboardingStep::permissions) return OnboardingStep::ready;
+    if (step == OnboardingStep::preferences || step == OnboardingStep::permissions)
+        return OnboardingStep::ready;
     return step;
 }
 
@@ -136,8 +139,8 @@ OnboardingFlowModel::OnboardingFlowModel(std::shared_ptr<UserDefaults> defaults,
         return;
     }
 
-    m_firstRunPreferencesPending = m_defaults->boolean(key(OnboardingStoredState::kFirstRunPreferencesPendingKey))
-                                       .value_or(false);
+    m_firstRunPreferencesPending =
+        m_defaults->boolean(key(OnboardingStoredState::kFirstRunPreferencesPendingKey)).value_or(false);
     const OnboardingStoredState stored = OnboardingStoredState::read(*m_defaults);
     if (stored.completedVersion &&
         (*stored.completedVersion >= m_version || (m_version == 5 && *stored.completedVersion >= 4))) {
@@ -150,8 +153,10 @@ OnboardingFlowModel::OnboardingFlowModel(std::shared_ptr<UserDefaults> defaults,
 
     m_isPresented = true;
     if (stored.activeVersion == m_version) {
-        OnboardingStep step = OnboardingSteps::normalized(stored.currentStep.value_or(OnboardingStep::welcome));
-        if (step == OnboardingStep::syncing && !m_hadAuthenticatedAccountAtLaunch) step = OnboardingStep::connect;
+        OnboardingStep step =
+            OnboardingSteps::normalized(stored.currentStep.value_or(OnboardingStep::welcome));
+        if (step == OnboardingStep::syncing && !m_hadAuthenticatedAccountAtLaunch)
+            step = OnboardingStep::connect;
         m_currentStep = step;
         m_launchReason = OnboardingLaunchReason::resumed;
     } else {
@@ -233,7 +238,8 @@ void OnboardingFlowModel::setLastMoveWasBackward(bool backward) {
 
 void OnboardingFlowModel::record(OnboardingStep step, CounterEvent::OnboardingOutcome outcome) {
     if (m_analytics)
-        m_analytics->record(CounterEvent::onboardingStep(OnboardingSteps::rawValue(step), m_version, outcome));
+        m_analytics->record(
+            CounterEvent::onboardingStep(OnboardingSteps::rawValue(step), m_version, outcome));
 }
 
 void OnboardingFlowModel::saveProgress() {

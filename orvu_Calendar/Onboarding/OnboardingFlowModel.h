@@ -17,12 +17,21 @@ class UserDefaults;
 // ones still read back from progress that earlier flows stored:
 // "preferences" and "permissions" resume at `ready`; the pages of
 // `accountAdded` and `stayInTouch` move on to `ready` at once.
-enum class OnboardingStep { welcome, preferences, permissions, connect, syncing, accountAdded, stayInTouch, ready };
+enum class OnboardingStep {
+    welcome,
+    preferences,
+    permissions,
+    connect,
+    syncing,
+    accountAdded,
+    stayInTouch,
+    ready
+};
 
 struct OnboardingSteps {
     static constexpr std::array<OnboardingStep, 8> allCases{
-        OnboardingStep::welcome,  OnboardingStep::preferences,  OnboardingStep::permissions,
-        OnboardingStep::connect,  OnboardingStep::syncing,      OnboardingStep::accountAdded,
+        OnboardingStep::welcome,     OnboardingStep::preferences, OnboardingStep::permissions,
+        OnboardingStep::connect,     OnboardingStep::syncing,     OnboardingStep::accountAdded,
         OnboardingStep::stayInTouch, OnboardingStep::ready};
 
     static QString rawValue(OnboardingStep step);
@@ -48,7 +57,8 @@ struct OnboardingStoredState {
     static constexpr const char* kCurrentStepKey = "orvu.onboarding.currentStep";
     // Written by no version still around; every save and clear removes it.
     static constexpr const char* kLegacyPathKey = "orvu.onboarding.path";
-    static constexpr const char* kFirstRunPreferencesPendingKey = "orvu.onboarding.firstRunPreferencesPending";
+    static constexpr const char* kFirstRunPreferencesPendingKey =
+        "orvu.onboarding.firstRunPreferencesPending";
 
     std::optional<qint64> completedVersion;
     std::optional<qint64> activeVersion;

@@ -49,7 +49,9 @@ void OnboardingFlowSheet::setPage(QWidget* page) {
     page->show();
 }
 
-void OnboardingFlowSheet::closeEvent(QCloseEvent* event) { event->ignore(); }
+void OnboardingFlowSheet::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
 
 OnboardingFlowView::OnboardingFlowView(Environment environment, QWidget* parent)
     : QWidget(parent),
@@ -94,7 +96,9 @@ bool OnboardingFlowView::isOverCalendar(OnboardingStep step) {
     return step == OnboardingStep::syncing || step == OnboardingStep::ready;
 }
 
-QDialog* OnboardingFlowView::sheet() const { return m_sheet.data(); }
+QDialog* OnboardingFlowView::sheet() const {
+    return m_sheet.data();
+}
 
 void OnboardingFlowView::setTheme(const AppTheme& theme) {
     if (theme == m_env.theme) return;
@@ -104,7 +108,8 @@ void OnboardingFlowView::setTheme(const AppTheme& theme) {
 
 void OnboardingFlowView::applyTheme() {
     setPalette(themedPalette(palette(), m_env.theme, m_env.theme.palette.canvas));
-    if (m_sheet) m_sheet->setPalette(themedPalette(m_sheet->palette(), m_env.theme, m_env.theme.palette.canvas));
+    if (m_sheet)
+        m_sheet->setPalette(themedPalette(m_sheet->palette(), m_env.theme, m_env.theme.palette.canvas));
 }
 
 void OnboardingFlowView::showEvent(QShowEvent* event) {
@@ -120,14 +125,16 @@ void OnboardingFlowView::followStep(OnboardingStep step) {
 }
 
 void OnboardingFlowView::recordStepChange(OnboardingStep from, OnboardingStep to) {
-    const std::optional<CounterEvent::OnboardingOutcome> pending = std::exchange(m_pendingOutcome, std::nullopt);
+    const std::optional<CounterEvent::OnboardingOutcome> pending =
+        std::exchange(m_pendingOutcome, std::nullopt);
     if (from == to || !m_analytics) return;
     const qint64 version = m_env.model->version();
     if (!m_env.model->lastMoveWasBackward())
-        m_analytics->record(CounterEvent::onboardingStep(
-            OnboardingSteps::rawValue(from), version, pending.value_or(CounterEvent::OnboardingOutcome::completed)));
-    m_analytics->record(
-        CounterEvent::onboardingStep(OnboardingSteps::rawValue(to), version, CounterEvent::OnboardingOutcome::viewed));
+        m_analytics->record(
+            CounterEvent::onboardingStep(OnboardingSteps::rawValue(from), version,
+                                         pending.value_or(CounterEvent::OnboardingOutcome::completed)));
+    m_analytics->record(CounterEvent::onboardingStep(OnboardingSteps::rawValue(to), version,
+                                                     CounterEvent::OnboardingOutcome::viewed));
 }
 
 void OnboardingFlowView::clearContent() {

@@ -12,12 +12,13 @@ QString storedText(const UserDefaults& defaults, const char* key) {
 
 }  // namespace
 
-OnboardingPersonalizationSession::OnboardingPersonalizationSession(const UserDefaults& defaults, QObject* parent)
+OnboardingPersonalizationSession::OnboardingPersonalizationSession(const UserDefaults& defaults,
+                                                                   QObject* parent)
     : QObject(parent),
       m_appearanceMode(AppearanceModes::fromRawValue(storedText(defaults, AppearanceModes::storageKey))
                            .value_or(AppearanceMode::automatic)),
-      m_appThemeID(
-          AppThemeIDs::fromRawValue(storedText(defaults, AppThemeIDs::storageKey)).value_or(AppThemeID::system)),
+      m_appThemeID(AppThemeIDs::fromRawValue(storedText(defaults, AppThemeIDs::storageKey))
+                       .value_or(AppThemeID::system)),
       m_appFontFamily(AppFontFamilies::fromRawValue(storedText(defaults, AppFontFamilies::storageKey))
                           .value_or(AppFontFamily::system)),
       m_showMenuBarExtra(defaults.boolean(QStringLiteral("showMenuBarExtra")).value_or(true)) {}

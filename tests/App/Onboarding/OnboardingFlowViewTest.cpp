@@ -1,5 +1,3 @@
-#include "orvu_Calendar/Onboarding/OnboardingFlowView.h"
-
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
@@ -7,6 +5,7 @@
 #include <QtWidgets/QLabel>
 
 #include "OrvuFoundation/Async/ManualClock.h"
+#include "orvu_Calendar/Onboarding/OnboardingFlowView.h"
 #include "tests/App/Onboarding/OnboardingTestSupport.h"
 
 namespace orvu {
@@ -26,7 +25,8 @@ struct FlowFixture : RecordingAnalytics {
     int calendarShown = 0;
 
     explicit FlowFixture(OnboardingStep start, bool pendingPreferences = false) {
-        if (pendingPreferences) defaults->set(QStringLiteral("orvu.onboarding.firstRunPreferencesPending"), true);
+        if (pendingPreferences)
+            defaults->set(QStringLiteral("orvu.onboarding.firstRunPreferencesPending"), true);
         model = std::make_unique<OnboardingFlowModel>(defaults, 5, true, &analytics);
         if (start != OnboardingStep::welcome) model->move(start);
         OnboardingFlowView::Environment environment;
@@ -143,25 +143,37 @@ TEST(OnboardingFlowView, StepChangesCountTheStepLeftAndTheStepReached) {
         OnboardingStep end;
     };
     const Case cases[] = {
-        {"begin", OnboardingStep::welcome, [](FlowFixture& f) { f.actions.begin(); },
+        {"begin",
+         OnboardingStep::welcome,
+         [](FlowFixture& f) { f.actions.begin(); },
          {RecordingAnalytics::step("welcome", Outcome::completed),
           RecordingAnalytics::step("connect", Outcome::viewed)},
          OnboardingStep::connect},
-        {"signed in", OnboardingStep::connect, [](FlowFixture& f) { f.actions.syncStarted(); },
+        {"signed in",
+         OnboardingStep::connect,
+         [](FlowFixture& f) { f.actions.syncStarted(); },
          {RecordingAnalytics::step("connect", Outcome::completed),
           RecordingAnalytics::step("syncing", Outcome::viewed)},
          OnboardingStep::syncing},
-        {"skip for now", OnboardingStep::connect, [](FlowFixture& f) { f.actions.continueWithoutLogin(); },
+        {"skip for now",
+         OnboardingStep::connect,
+         [](FlowFixture& f) { f.actions.continueWithoutLogin(); },
          {RecordingAnalytics::step("connect", Outcome::skippedGoogleLogin),
           RecordingAnalytics::step("ready", Outcome::viewed)},
          OnboardingStep::ready},
-        {"first sync done", OnboardingStep::syncing, [](FlowFixture& f) { f.actions.complete(); },
+        {"first sync done",
+         OnboardingStep::syncing,
+         [](FlowFixture& f) { f.actions.complete(); },
          {RecordingAnalytics::step("syncing", Outcome::completed),
           RecordingAnalytics::step("ready", Outcome::viewed)},
          OnboardingStep::ready},
-        {"a backward move", OnboardingStep::connect, [](FlowFixture& f) { f.model->move(OnboardingStep::welcome); },
-         {RecordingAnalytics::step("welcome", Outcome::viewed)}, OnboardingStep::welcome},
-        {"the same position", OnboardingStep::syncing,
+        {"a backward move",
+         OnboardingStep::connect,
+         [](FlowFixture& f) { f.model->move(OnboardingStep::welcome); },
+         {RecordingAnalytics::step("welcome", Outcome::viewed)},
+         OnboardingStep::welcome},
+        {"the same position",
+         OnboardingStep::syncing,
          [](FlowFixture& f) { f.model->move(OnboardingStep::connect); },
          {RecordingAnalytics::step("syncing", Outcome::completed),
           RecordingAnalytics::step("connect", Outcome::viewed)},
@@ -196,7 +208,8 @@ TEST(OnboardingFlowView, DoneCountsReadyCompletedClearsThePendingFlagAndComplete
     fixture.clock->advance(250ms);
     ASSERT_TRUE(fixture.model->firstRunPreferencesPending());
     fixture.actions.finish();
-    EXPECT_EQ(fixture.events, std::vector<CounterEvent>{RecordingAnalytics::step("ready", Outcome::completed)});
+    EXPECT_EQ(fixture.events,
+              std::vector<CounterEvent>{RecordingAnalytics::step("ready", Outcome::completed)});
     EXPECT_FALSE(fixture.model->firstRunPreferencesPending());
     EXPECT_EQ(fixture.defaults->boolean(QStringLiteral("orvu.onboarding.firstRunPreferencesPending")), false);
     EXPECT_FALSE(fixture.model->isPresented());
@@ -217,7 +230,8 @@ TEST(OnboardingFlowView, ComingOnScreenSendsTheLaunchEventOnce) {
     fixture.view->show();
     fixture.view->hide();
     fixture.view->show();
-    EXPECT_EQ(fixture.events, std::vector<CounterEvent>{RecordingAnalytics::step("welcome", Outcome::viewed)});
+    EXPECT_EQ(fixture.events,
+              std::vector<CounterEvent>{RecordingAnalytics::step("welcome", Outcome::viewed)});
 }
 
 TEST(OnboardingFlowView, MovingBackToTheCardTakesTheSheetAway) {

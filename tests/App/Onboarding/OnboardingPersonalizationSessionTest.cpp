@@ -1,10 +1,9 @@
-#include "orvu_Calendar/Onboarding/OnboardingPersonalizationSession.h"
-
 #include <gtest/gtest.h>
 
 #include <QtTest/QSignalSpy>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/Onboarding/OnboardingPersonalizationSession.h"
 
 namespace orvu {
 namespace {
@@ -20,26 +19,61 @@ TEST(OnboardingPersonalizationSession, StartsFromTheStoredLook) {
     };
     const Case cases[] = {
         {"nothing stored", {}, AppearanceMode::automatic, AppThemeID::system, AppFontFamily::system, true},
-        {"dark in lower case", {{"appearanceMode", "dark"}}, AppearanceMode::automatic, AppThemeID::system,
-         AppFontFamily::system, true},
-        {"Dark", {{"appearanceMode", "Dark"}}, AppearanceMode::dark, AppThemeID::system, AppFontFamily::system,
+        {"dark in lower case",
+         {{"appearanceMode", "dark"}},
+         AppearanceMode::automatic,
+         AppThemeID::system,
+         AppFontFamily::system,
          true},
-        {"Light", {{"appearanceMode", "Light"}}, AppearanceMode::light, AppThemeID::system, AppFontFamily::system,
+        {"Dark",
+         {{"appearanceMode", "Dark"}},
+         AppearanceMode::dark,
+         AppThemeID::system,
+         AppFontFamily::system,
          true},
-        {"a theme that no longer exists", {{"appThemeID", "aurora-retired"}}, AppearanceMode::automatic,
-         AppThemeID::system, AppFontFamily::system, true},
+        {"Light",
+         {{"appearanceMode", "Light"}},
+         AppearanceMode::light,
+         AppThemeID::system,
+         AppFontFamily::system,
+         true},
+        {"a theme that no longer exists",
+         {{"appThemeID", "aurora-retired"}},
+         AppearanceMode::automatic,
+         AppThemeID::system,
+         AppFontFamily::system,
+         true},
         {"a known theme and font",
          {{"appThemeID", AppThemeIDs::rawValue(AppThemeID::catppuccin)},
           {"appFontFamily", AppFontFamilies::rawValue(AppFontFamily::monospaced)}},
-         AppearanceMode::automatic, AppThemeID::catppuccin, AppFontFamily::monospaced, true},
-        {"an unknown font", {{"appFontFamily", "Comic"}}, AppearanceMode::automatic, AppThemeID::system,
-         AppFontFamily::system, true},
-        {"extra off as a bool", {{"showMenuBarExtra", false}}, AppearanceMode::automatic, AppThemeID::system,
-         AppFontFamily::system, false},
-        {"extra off as the text false", {{"showMenuBarExtra", "false"}}, AppearanceMode::automatic,
-         AppThemeID::system, AppFontFamily::system, true},
-        {"extra off as the number 0", {{"showMenuBarExtra", qint64(0)}}, AppearanceMode::automatic,
-         AppThemeID::system, AppFontFamily::system, true},
+         AppearanceMode::automatic,
+         AppThemeID::catppuccin,
+         AppFontFamily::monospaced,
+         true},
+        {"an unknown font",
+         {{"appFontFamily", "Comic"}},
+         AppearanceMode::automatic,
+         AppThemeID::system,
+         AppFontFamily::system,
+         true},
+        {"extra off as a bool",
+         {{"showMenuBarExtra", false}},
+         AppearanceMode::automatic,
+         AppThemeID::system,
+         AppFontFamily::system,
+         false},
+        {"extra off as the text false",
+         {{"showMenuBarExtra", "false"}},
+         AppearanceMode::automatic,
+         AppThemeID::system,
+         AppFontFamily::system,
+         true},
+        {"extra off as the number 0",
+         {{"showMenuBarExtra", qint64(0)}},
+         AppearanceMode::automatic,
+         AppThemeID::system,
+         AppFontFamily::system,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
