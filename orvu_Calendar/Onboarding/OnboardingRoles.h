@@ -36,6 +36,10 @@ public:
     // The interactive Google sign-in; throws AuthenticationFlowError
     // (canceled) when the user cancels, another error on failure.
     virtual QCoro::Task<void> signIn() = 0;
+    // Ends a running signIn() with AuthenticationFlowError (canceled); the
+    // connect page calls it when it leaves during a sign-in it started by
+    // itself. Does nothing when no sign-in runs.
+    virtual void cancelSignIn() {}
 };
 
 // Notification permission (the notification service implements it). On the

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <QtGui/QImage>
+#include <QtWidgets/QAbstractButton>
+#include <optional>
+
+#include "OrvuDockTile/DockIconStyle.h"
+#include "orvu_Calendar/Onboarding/OnboardingPagePieces.h"
+
+class QPainter;
+
+namespace orvu {
+
+class DockTileRenderer;
+
+// How a painted onboarding button looks in a state: the opacity of its
+// text, of its fill, and its scale around the centre.
+struct OnboardingButtonLook {
+    double foregroundOpacity = 1;
+    double fillOpacity = 1;
+    double scale = 1;
+    bool operator==(const OnboardingButtonLook&) const = default;
+
+    static constexpr double kPressedFillOpacity = 0.72;
+    static constexpr double kPressedScale = 0.985;
+    static constexpr double kDisabledForegroundOpacity = 0.55;
+    static constexpr double kDisabledFillOpacity = 0.32;
+
+    // The primary button: pressed fades the fill to 0.72 and shrinks to
+    // 0.985; disabled shows the text at 0.55 on a fill at 0.32, pressed or not.
+    static OnboardingButtonLook primary(bool enabled, bool pressed);
+    // The Google button has no disabled look and no scaling: only the fill
+    // fades to 0.72 while pressed.
+    static OnboardingButtonLook google(bool pressed);
+};
+
+// The page's main call to action: a capsule filling the available width,
+// at least 42 high, in the brand's red with white 15-point semibold text
+// that wraps and is never truncated. Painted; Return and Enter click it
+// when it has focus.
+class OrvuPrimaryButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    static constexpr int kMinimumHeight = 42;
+    static constexpr double kFontSize = 15;
+
+    OrvuPrimaryButton(QString text, const OnboardingPageEnvironment& environment, QWidget* parent = nullptr);
+
+    OnboardingButtonLook look() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QFont labelFont() const;
+
+    OnboardingPageEnvironment m_env;
+};
+
+// "Continue with Google": a capsule with our own multicolour "G" at its
+// leading edge and 14-point semibold text. In the dark scheme it is white
+// with black text and a white border at 0.75 whatever the theme; in the
+// light scheme it uses the theme's raised surface, primary text and border.
+// The label's frame is at least 206 × 38 with 14 more on each side, so the
+// capsule is never narrower than 234.
+class OrvuGoogleButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    static constexpr int kMinimumLabelWidth = 206;
+    static constexpr int kMinimumHeight = 38;
+    static constexpr int kHorizontalMargin = 14;
+    static constexpr int kMinimumWidth = kMinimumLabelWidth + 2 * kHorizontalMargin;
+    static constexpr int kLogoSize = 18;
+    static constexpr int kLogoSpacing = 8;
+    static constexpr double kFontSize = 14;
+
+    OrvuGoogleButton(QString text, const OnboardingPageEnvironment& environment, QWidget* parent = nullptr);
+
+    struct Colors {
+        QColor fill;
+        QColor text;
+        QColor border;
+        bool operator==(const Colors&) const = default;
+    };
+    static Colors colorsFor(const AppTheme& theme, bool dark);
+
+    OnboardingButtonLook look() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Our "G" mark, `size` logical pixels square, at a device pixel ratio.
+    static QImage logoImage(int size, double devicePixelRatio = 1.0);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QFont labelFont() const;
+    static void drawLogo(QPainter& painter, const QRectF& square);
+
+    OnboardingPageEnvironment m_env;
+};
+
+// Orvu's icon on the welcome page: DockDateIcon's plain tile of the stored
+// "dockIconStyle" (absent or unknown: modern) in the page's scheme, or the
+// installed application icon when no tile can be drawn; scaled to `size`,
+// clipped to a 0.22 × size corner radius and shadowed (black at 0.28, blur
+// 12, 5 down). Redraws when the stored style or the scheme changes. Hidden
+// from accessibility.
+class OnboardingAppIcon : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double kCornerRatio = 0.22;
+    static constexpr int kShadowBlur = 12;
+    static constexpr int kShadowOffsetY = 5;
+    static constexpr double kShadowOpacity = 0.28;
+
+    OnboardingAppIcon(int size, const OnboardingPageEnvironment& environment, QWidget* parent = nullptr);
+    ~OnboardingAppIcon() override;
+
+    // The style read from the environment's defaults.
+    DockIconStyle style() const;
+    // The artwork drawn (before scaling and clipping).
+    const QImage& artwork() const { return m_artwork; }
+
+    void setDark(bool dark);
+    // Tests draw with their own renderer (one without artwork, for instance).
+    void setTileRendererForTesting(DockTileRenderer* renderer);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void reload();
+
+    int m_size;
+    OnboardingPageEnvironment m_env;
+    DockTileRenderer* m_renderer = nullptr;
+    QImage m_artwork;
+    QImage m_shadow;
+};
+
+}  // namespace orvu
