@@ -25,22 +25,12 @@ QPainterPath capsule(const QRectF& rect) {
     return path;
 }
 
-bool isActivationKey(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
 // A focus ring just inside the capsule, so keyboard users see where Return goes.
 void drawFocusRing(QPainter& painter, const QRectF& rect, const QColor& color) {
     QPen pen(theme::withOpacity(color, 0.55), 2);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(capsule(rect.adjusted(1, 1, -1, -1)));
-}
-
-// Focus is drawn only once the keyboard moved it, as the desktop's own
-// buttons do.
-bool showsFocus(const QWidget& widget) {
-    return widget.hasFocus() && widget.window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 // A box blur of an image's alpha, three passes each way (close to a
@@ -91,7 +81,8 @@ constexpr int kShadowPadding = OnboardingAppIcon::kShadowBlur + OnboardingAppIco
 }  // namespace
 
 OnboardingButtonLook OnboardingButtonLook::primary(bool enabled, bool pressed) {
-    if (!enabled) return {.foregroundOpacity = kDisabledForegroundOpacity, .fillOpacity = kDisabledFillOpacity};
+    if (!enabled)
+        return {.foregroundOpacity = kDisabledForegroundOpacity, .fillOpacity = kDisabledFillOpacity};
     if (pressed) return {.fillOpacity = kPressedFillOpacity, .scale = kPressedScale};
     return {};
 }
@@ -103,20 +94,44 @@ OnboardingButtonLook OnboardingButtonLook::google(bool pressed) {
 
 // ---------------------------------------------------------------------------
 
-OrvuPrimaryButton::OrvuPrimaryButton(QString text, const OnboardingPageEnvironment& environment,
-                                     QWidget* parent)
+OnboardingPaintedButton::OnboardingPaintedButton(QString text, double fontSize,
+                                                 const OnboardingPageEnvironment& environment,
+                                                 QWidget* parent)
     : QAbstractButton(parent), m_env(environment) {
     setText(std::move(text));
-    setFont(labelFont());
+    setFont(m_env.theme.typography.fontForBaseSize(fontSize, QFont::DemiBold));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+}
+
+void OnboardingPaintedButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        if (isEnabled()) click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void OnboardingPaintedButton::changeEvent(QEvent* event) {
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) update();
+}
+
+// Focus is drawn only once the keyboard moved it, as the desktop's own
+// buttons do.
+bool OnboardingPaintedButton::showsFocus() const {
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+// ---------------------------------------------------------------------------
+
+OrvuPrimaryButton::OrvuPrimaryButton(QString text, const OnboardingPageEnvironment& environment,
+                                     QWidget* parent)
+    : OnboardingPaintedButton(std::move(text), kFontSize, environment, parent) {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-}
-
-QFont OrvuPrimaryButton::labelFont() const {
-    return m_env.theme.typography.fontForBaseSize(kFontSize, QFont::DemiBold);
 }
 
 OnboardingButtonLook OrvuPrimaryButton::look() const {
@@ -129,13 +144,15 @@ QSize OrvuPrimaryButton::sizeHint() const {
     return {width, heightForWidth(width)};
 }
 
-QSize OrvuPrimaryButton::minimumSizeHint() const { return {kMinimumHeight * 2, kMinimumHeight}; }
+QSize OrvuPrimaryButton::minimumSizeHint() const {
+    return {kMinimumHeight * 2, kMinimumHeight};
+}
 
 int OrvuPrimaryButton::heightForWidth(int width) const {
     const QFontMetrics metrics(font());
     const int textWidth = std::max(1, width - kMinimumHeight);
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, textWidth, 10000), Qt::AlignHCenter | Qt::TextWordWrap,
-                                              text());
+    const QRect bounds =
+        metrics.boundingRect(QRect(0, 0, textWidth, 10000), Qt::AlignHCenter | Qt::TextWordWrap, text());
     return std::max(kMinimumHeight, bounds.height() + 12);
 }
 
@@ -156,37 +173,16 @@ void OrvuPrimaryButton::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     const QRectF textRect = bounds.adjusted(kMinimumHeight / 2.0, 0, -kMinimumHeight / 2.0, 0);
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
-    if (showsFocus(*this)) drawFocusRing(painter, bounds, Qt::white);
-}
-
-void OrvuPrimaryButton::keyPressEvent(QKeyEvent* event) {
-    if (isActivationKey(event) && !event->isAutoRepeat()) {
-        if (isEnabled()) click();
-        event->accept();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
-}
-
-void OrvuPrimaryButton::changeEvent(QEvent* event) {
-    QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) update();
+    if (showsFocus()) drawFocusRing(painter, bounds, Qt::white);
 }
 
 // ---------------------------------------------------------------------------
 
-OrvuGoogleButton::OrvuGoogleButton(QString text, const OnboardingPageEnvironment& environment, QWidget* parent)
-    : QAbstractButton(parent), m_env(environment) {
-    setText(std::move(text));
-    setFont(labelFont());
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
+OrvuGoogleButton::OrvuGoogleButton(QString text, const OnboardingPageEnvironment& environment,
+                                   QWidget* parent)
+    : OnboardingPaintedButton(std::move(text), kFontSize, environment, parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-}
-
-QFont OrvuGoogleButton::labelFont() const {
-    return m_env.theme.typography.fontForBaseSize(kFontSize, QFont::DemiBold);
 }
 
 OrvuGoogleButton::Colors OrvuGoogleButton::colorsFor(const AppTheme& theme, bool dark) {
@@ -194,10 +190,14 @@ OrvuGoogleButton::Colors OrvuGoogleButton::colorsFor(const AppTheme& theme, bool
         const QColor white = QColor(Qt::white).toRgb();
         return {.fill = white, .text = QColor(Qt::black).toRgb(), .border = theme::withOpacity(white, 0.75)};
     }
-    return {.fill = theme.palette.surfaceElevated, .text = theme.palette.textPrimary, .border = theme.palette.border};
+    return {.fill = theme.palette.surfaceElevated,
+            .text = theme.palette.textPrimary,
+            .border = theme.palette.border};
 }
 
-OnboardingButtonLook OrvuGoogleButton::look() const { return OnboardingButtonLook::google(isDown()); }
+OnboardingButtonLook OrvuGoogleButton::look() const {
+    return OnboardingButtonLook::google(isDown());
+}
 
 QSize OrvuGoogleButton::sizeHint() const {
     const QFontMetrics metrics(font());
@@ -205,7 +205,9 @@ QSize OrvuGoogleButton::sizeHint() const {
     return {std::max(kMinimumLabelWidth, label) + 2 * kHorizontalMargin, kMinimumHeight};
 }
 
-QSize OrvuGoogleButton::minimumSizeHint() const { return {kMinimumWidth, kMinimumHeight}; }
+QSize OrvuGoogleButton::minimumSizeHint() const {
+    return {kMinimumWidth, kMinimumHeight};
+}
 
 void OrvuGoogleButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -223,7 +225,8 @@ void OrvuGoogleButton::paintEvent(QPaintEvent*) {
 
     const QFontMetricsF metrics(font());
     const QRectF inner = bounds.adjusted(kHorizontalMargin, 0, -kHorizontalMargin, 0);
-    const double textWidth = std::min(metrics.horizontalAdvance(text()), inner.width() - kLogoSize - kLogoSpacing);
+    const double textWidth =
+        std::min(metrics.horizontalAdvance(text()), inner.width() - kLogoSize - kLogoSpacing);
     const double groupWidth = kLogoSize + kLogoSpacing + textWidth;
     const double left = inner.left() + (inner.width() - groupWidth) / 2;
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
@@ -232,9 +235,10 @@ void OrvuGoogleButton::paintEvent(QPaintEvent*) {
     drawLogo(painter, QRectF(logoX, bounds.center().y() - kLogoSize / 2.0, kLogoSize, kLogoSize));
     painter.setPen(colors.text);
     painter.setFont(font());
-    painter.drawText(QRectF(textX, bounds.top(), textWidth, bounds.height()), Qt::AlignVCenter | Qt::AlignLeft,
+    painter.drawText(QRectF(textX, bounds.top(), textWidth, bounds.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft,
                      metrics.elidedText(text(), Qt::ElideRight, textWidth + 0.5));
-    if (showsFocus(*this)) drawFocusRing(painter, bounds, m_env.theme.palette.accent);
+    if (showsFocus()) drawFocusRing(painter, bounds, m_env.theme.palette.accent);
 }
 
 QImage OrvuGoogleButton::logoImage(int size, double devicePixelRatio) {
@@ -274,22 +278,9 @@ void OrvuGoogleButton::drawLogo(QPainter& painter, const QRectF& square) {
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(theme::rgb(0.26, 0.52, 0.96));
-    painter.drawRect(QRectF(square.center().x(), square.center().y() - stroke / 2, size / 2 - stroke * 0.05, stroke));
+    painter.drawRect(
+        QRectF(square.center().x(), square.center().y() - stroke / 2, size / 2 - stroke * 0.05, stroke));
     painter.restore();
-}
-
-void OrvuGoogleButton::keyPressEvent(QKeyEvent* event) {
-    if (isActivationKey(event) && !event->isAutoRepeat()) {
-        if (isEnabled()) click();
-        event->accept();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
-}
-
-void OrvuGoogleButton::changeEvent(QEvent* event) {
-    QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) update();
 }
 
 // ---------------------------------------------------------------------------
@@ -326,12 +317,15 @@ void OnboardingAppIcon::setTileRendererForTesting(DockTileRenderer* renderer) {
     reload();
 }
 
-QSize OnboardingAppIcon::sizeHint() const { return {m_size + 2 * kShadowPadding, m_size + 2 * kShadowPadding}; }
+QSize OnboardingAppIcon::sizeHint() const {
+    return {m_size + 2 * kShadowPadding, m_size + 2 * kShadowPadding};
+}
 
 void OnboardingAppIcon::reload() {
+    // The style is read here and passed in, so the source needs no defaults
+    // (and registers none in the page's suite).
     DockDateIcon::Environment environment;
     environment.clock = m_env.clock;
-    environment.defaults = m_env.defaults;
     environment.renderer = m_renderer;
     environment.isDark = [dark = m_env.dark] { return dark; };
     environment.announce = [](const DockIconChoice&) {};

@@ -34,11 +34,27 @@ struct OnboardingButtonLook {
     static OnboardingButtonLook google(bool pressed);
 };
 
+// What both painted onboarding buttons share: the page's environment, a
+// pointing cursor, keyboard focus, and Return or Enter clicking the button
+// when it has focus and is enabled.
+class OnboardingPaintedButton : public QAbstractButton {
+    Q_OBJECT
+protected:
+    OnboardingPaintedButton(QString text, double fontSize, const OnboardingPageEnvironment& environment,
+                            QWidget* parent);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Whether the keyboard brought focus here, when the focus ring shows.
+    bool showsFocus() const;
+
+    OnboardingPageEnvironment m_env;
+};
+
 // The page's main call to action: a capsule filling the available width,
 // at least 42 high, in the brand's red with white 15-point semibold text
-// that wraps and is never truncated. Painted; Return and Enter click it
-// when it has focus.
-class OrvuPrimaryButton : public QAbstractButton {
+// that wraps and is never truncated.
+class OrvuPrimaryButton : public OnboardingPaintedButton {
     Q_OBJECT
 public:
     static constexpr int kMinimumHeight = 42;
@@ -55,13 +71,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    QFont labelFont() const;
-
-    OnboardingPageEnvironment m_env;
 };
 
 // "Continue with Google": a capsule with our own multicolour "G" at its
@@ -70,7 +79,7 @@ private:
 // light scheme it uses the theme's raised surface, primary text and border.
 // The label's frame is at least 206 × 38 with 14 more on each side, so the
 // capsule is never narrower than 234.
-class OrvuGoogleButton : public QAbstractButton {
+class OrvuGoogleButton : public OnboardingPaintedButton {
     Q_OBJECT
 public:
     static constexpr int kMinimumLabelWidth = 206;
@@ -101,14 +110,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    QFont labelFont() const;
     static void drawLogo(QPainter& painter, const QRectF& square);
-
-    OnboardingPageEnvironment m_env;
 };
 
 // Orvu's icon on the welcome page: DockDateIcon's plain tile of the stored

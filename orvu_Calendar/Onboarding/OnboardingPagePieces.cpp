@@ -45,7 +45,12 @@ protected:
     }
 
     bool event(QEvent* event) override {
-        if (event->type() == QEvent::LayoutRequest) placeChild();
+        // The child's size hint changed (a new label): the slot's own hint
+        // follows, and the child is placed again.
+        if (event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            placeChild();
+        }
         return QFrame::event(event);
     }
 
@@ -54,17 +59,17 @@ private:
         if (!m_child) return;
         const QSize available = size();
         const QSize hint = m_child->sizeHint().expandedTo(m_child->minimumSizeHint());
-        int width = (m_child->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag)
-                        ? available.width()
-                        : hint.width();
-        width = std::clamp(width, m_child->minimumWidth(), std::max(m_child->minimumWidth(),
-                                                                    m_child->maximumWidth()));
+        int width = (m_child->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag) ? available.width()
+                                                                                         : hint.width();
+        width = std::clamp(width, m_child->minimumWidth(),
+                           std::max(m_child->minimumWidth(), m_child->maximumWidth()));
         width = std::min(width, std::max(available.width(), m_child->minimumWidth()));
         int height = m_child->hasHeightForWidth() ? m_child->heightForWidth(width) : hint.height();
-        height = std::clamp(height, m_child->minimumHeight(), std::max(m_child->minimumHeight(),
-                                                                       m_child->maximumHeight()));
+        height = std::clamp(height, m_child->minimumHeight(),
+                            std::max(m_child->minimumHeight(), m_child->maximumHeight()));
         height = std::min(height, available.height());
-        m_child->setGeometry((available.width() - width) / 2, (available.height() - height) / 2, width, height);
+        m_child->setGeometry((available.width() - width) / 2, (available.height() - height) / 2, width,
+                             height);
     }
 
     QWidget* m_child = nullptr;
@@ -88,9 +93,13 @@ void OnboardingPageProgress::setStep(int step) {
     update();
 }
 
-QSize OnboardingPageProgress::sizeHint() const { return {kWidth, kFrameHeight}; }
+QSize OnboardingPageProgress::sizeHint() const {
+    return {kWidth, kFrameHeight};
+}
 
-QSize OnboardingPageProgress::minimumSizeHint() const { return {kWidth, kFrameHeight}; }
+QSize OnboardingPageProgress::minimumSizeHint() const {
+    return {kWidth, kFrameHeight};
+}
 
 void OnboardingPageProgress::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -133,7 +142,9 @@ OnboardingPageTitle::OnboardingPageTitle(QString title, std::optional<int> phase
     applyColors();
 }
 
-void OnboardingPageTitle::setTitle(const QString& title) { m_label->setText(title); }
+void OnboardingPageTitle::setTitle(const QString& title) {
+    m_label->setText(title);
+}
 
 void OnboardingPageTitle::applyColors() {
     QPalette palette = m_label->palette();

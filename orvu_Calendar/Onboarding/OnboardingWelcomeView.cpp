@@ -30,7 +30,9 @@ constexpr int kWelcomeStep = 1;
 const QString kTermsKey = QStringLiteral("terms");
 const QString kPrivacyKey = QStringLiteral("privacy");
 
-QString onboardingText(const char* english) { return localized("Onboarding", QString::fromUtf8(english)); }
+QString onboardingText(const char* english) {
+    return localized("Onboarding", QString::fromUtf8(english));
+}
 
 bool isOpenable(const QUrl& url) {
     return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
@@ -53,7 +55,8 @@ QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, Q
 // At least 32 high, its content centred vertically.
 class ConsentArea : public QWidget {
 public:
-    ConsentArea(QLabel* text, QLabel* links, QWidget* parent) : QWidget(parent), m_text(text), m_links(links) {
+    ConsentArea(QLabel* text, QLabel* links, QWidget* parent)
+        : QWidget(parent), m_text(text), m_links(links) {
         m_text->setParent(this);
         m_links->setParent(this);
         m_text->setWordWrap(false);
@@ -85,9 +88,7 @@ protected:
     }
 
 private:
-    static QSize natural(const QLabel* label) {
-        return label->isHidden() ? QSize(0, 0) : label->sizeHint();
-    }
+    static QSize natural(const QLabel* label) { return label->isHidden() ? QSize(0, 0) : label->sizeHint(); }
     int oneRowWidth() const {
         const int gap = m_links->isHidden() ? 0 : kConsentSpacing;
         return natural(m_text).width() + gap + natural(m_links).width();
@@ -127,9 +128,13 @@ OnboardingWelcomeView::Links OnboardingWelcomeView::configuredLinks() {
             .privacy = QUrl(QString::fromUtf8(app_build::privacyURL))};
 }
 
-QString OnboardingWelcomeView::defaultSubtitle() { return onboardingText("Your Google Calendar.\nAt home on your desktop."); }
+QString OnboardingWelcomeView::defaultSubtitle() {
+    return onboardingText("Your Google Calendar.\nAt home on your desktop.");
+}
 
-QString OnboardingWelcomeView::defaultJourney() { return onboardingText("Connect your account. You're ready."); }
+QString OnboardingWelcomeView::defaultJourney() {
+    return onboardingText("Connect your account. You're ready.");
+}
 
 OnboardingWelcomeView::OnboardingWelcomeView(QString subtitle, QString journey, std::function<void()> onBegin,
                                              const OnboardingPageEnvironment& environment, QWidget* parent)
@@ -154,7 +159,8 @@ OnboardingWelcomeView::OnboardingWelcomeView(QString subtitle, QString journey, 
 
     QFont greetingFont = type.fontForBaseSize(32, QFont::Normal);
     greetingFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.65);
-    auto* greeting = textLabel(onboardingText("Welcome to orvu"), greetingFont, m_env.theme.palette.textPrimary, this);
+    auto* greeting =
+        textLabel(onboardingText("Welcome to orvu"), greetingFont, m_env.theme.palette.textPrimary, this);
     greeting->setObjectName(QStringLiteral("onboarding-welcome-greeting"));
     layout->addWidget(greeting);
 
@@ -163,12 +169,14 @@ OnboardingWelcomeView::OnboardingWelcomeView(QString subtitle, QString journey, 
     auto* subtitleLabel = textLabel(QString(), type.fontForBaseSize(15, QFont::Normal), secondary, this);
     subtitleLabel->setObjectName(QStringLiteral("onboarding-welcome-subtitle"));
     subtitleLabel->setTextFormat(Qt::RichText);
-    subtitleLabel->setText(QStringLiteral("<p align=\"center\" style=\"line-height: 3px; "
-                                          "-qt-line-height-type: line-distance; margin: 0\">%1</p>")
-                               .arg(subtitle.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
+    subtitleLabel->setText(
+        QStringLiteral("<p align=\"center\" style=\"line-height: 3px; "
+                       "-qt-line-height-type: line-distance; margin: 0\">%1</p>")
+            .arg(subtitle.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
     layout->addWidget(subtitleLabel);
 
-    layout->addSpacerItem(new QSpacerItem(0, kMinimumFlexibleSpace, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    layout->addSpacerItem(
+        new QSpacerItem(0, kMinimumFlexibleSpace, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     auto* journeyLabel = textLabel(journey, type.fontForBaseSize(14, QFont::Normal), secondary, this);
     journeyLabel->setObjectName(QStringLiteral("onboarding-welcome-journey"));
@@ -178,7 +186,7 @@ OnboardingWelcomeView::OnboardingWelcomeView(QString subtitle, QString journey, 
     m_beginButton = new OrvuPrimaryButton(onboardingText("Get Started"), m_env, this);
     m_beginButton->setObjectName(QStringLiteral("onboarding-welcome-start"));
     m_beginButton->setMaximumWidth(kButtonMaximumWidth);
-    m_beginButton->setFixedHeight(OrvuPrimaryButton::kMinimumHeight);
+    m_beginButton->setMinimumHeight(OrvuPrimaryButton::kMinimumHeight);
     connect(m_beginButton, &QAbstractButton::clicked, this, [this] {
         if (m_onBegin) m_onBegin();
     });

@@ -12,7 +12,9 @@ OnboardingWindowConfigurator::OnboardingWindowConfigurator(QWidget* watched)
     if (watched) watched->installEventFilter(this);
 }
 
-OnboardingWindowConfigurator::~OnboardingWindowConfigurator() { restore(); }
+OnboardingWindowConfigurator::~OnboardingWindowConfigurator() {
+    restore();
+}
 
 bool OnboardingWindowConfigurator::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_watched) {
@@ -21,7 +23,8 @@ bool OnboardingWindowConfigurator::eventFilter(QObject* watched, QEvent* event) 
                 if (m_background.isValid()) apply(m_background);
                 break;
             case QEvent::Hide:
-                restore();
+                // A window the desktop minimised or unmapped keeps its look.
+                if (!event->spontaneous()) restore();
                 break;
             default:
                 break;
@@ -72,7 +75,8 @@ void OnboardingWindowConfigurator::configure() {
     setBackground(window);
     // Each setting is written only when it differs, so configuring again
     // causes no window updates.
-    if (window->minimumSize() != kCardSize || window->maximumSize() != kCardSize) window->setFixedSize(kCardSize);
+    if (window->minimumSize() != kCardSize || window->maximumSize() != kCardSize)
+        window->setFixedSize(kCardSize);
     if (!window->windowTitle().isEmpty()) window->setWindowTitle(QString());
     if (newlyConfigured) centre(window);
 }
@@ -111,7 +115,9 @@ OrvuOnboardingScene::OrvuOnboardingScene(int contentHeight, QWidget* content,
     setEnvironment(environment);
 }
 
-OrvuOnboardingScene::~OrvuOnboardingScene() { m_configurator->restore(); }
+OrvuOnboardingScene::~OrvuOnboardingScene() {
+    m_configurator->restore();
+}
 
 void OrvuOnboardingScene::setEnvironment(const OnboardingPageEnvironment& environment) {
     m_env = environment;
@@ -124,7 +130,9 @@ void OrvuOnboardingScene::setEnvironment(const OnboardingPageEnvironment& enviro
     update();
 }
 
-QSize OrvuOnboardingScene::sizeHint() const { return OnboardingWindowConfigurator::kCardSize; }
+QSize OrvuOnboardingScene::sizeHint() const {
+    return OnboardingWindowConfigurator::kCardSize;
+}
 
 void OrvuOnboardingScene::paintEvent(QPaintEvent*) {
     QPainter painter(this);

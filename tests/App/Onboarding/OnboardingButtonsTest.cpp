@@ -1,5 +1,3 @@
-#include "orvu_Calendar/Onboarding/OnboardingButtons.h"
-
 #include <gtest/gtest.h>
 
 #include <QtTest/QSignalSpy>
@@ -9,6 +7,7 @@
 #include "OnboardingPageEnvironmentFixture.h"
 #include "OrvuDockTile/DockTileRenderer.h"
 #include "orvu_Calendar/App/DockDateIcon.h"
+#include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 
 namespace orvu::test {
 namespace {
@@ -81,15 +80,16 @@ TEST(OrvuPrimaryButton, ALongLabelWrapsAndTheButtonGrows) {
 
 TEST(OrvuGoogleButton, DarkIsWhiteWithBlackTextWhateverTheThemeLightTakesThePalette) {
     for (const AppThemeID id : AppThemeIDs::allCases) {
-        const AppTheme dark = AppTheme::resolve(id, ColorScheme::dark, AppFontFamily::system, AppTextScale::standard);
+        const AppTheme dark =
+            AppTheme::resolve(id, ColorScheme::dark, AppFontFamily::system, AppTextScale::standard);
         const OrvuGoogleButton::Colors colors = OrvuGoogleButton::colorsFor(dark, true);
         EXPECT_EQ(colors.fill, QColor(Qt::white)) << static_cast<int>(id);
         EXPECT_EQ(colors.text, QColor(Qt::black)) << static_cast<int>(id);
         EXPECT_EQ(colors.border.rgb(), QColor(Qt::white).rgb());
         EXPECT_NEAR(colors.border.alphaF(), 0.75, 0.01);
     }
-    const AppTheme light =
-        AppTheme::resolve(AppThemeID::catppuccin, ColorScheme::light, AppFontFamily::system, AppTextScale::standard);
+    const AppTheme light = AppTheme::resolve(AppThemeID::catppuccin, ColorScheme::light,
+                                             AppFontFamily::system, AppTextScale::standard);
     const OrvuGoogleButton::Colors colors = OrvuGoogleButton::colorsFor(light, false);
     EXPECT_EQ(colors.fill, light.palette.surfaceElevated);
     EXPECT_EQ(colors.text, light.palette.textPrimary);
@@ -159,7 +159,8 @@ TEST_F(OnboardingAppIconTest, ShowsTheStoredStyleModernWhenNoneIsStoredAndRedraw
     icon.setDark(true);
     EXPECT_EQ(icon.artwork(), plainTile(DockIconStyle::classic, true));
 
-    environment.defaults->set(QStringLiteral("dockIconStyle"), QStringLiteral("Classic"));  // not a style's word
+    environment.defaults->set(QStringLiteral("dockIconStyle"),
+                              QStringLiteral("Classic"));  // not a style's word
     EXPECT_EQ(icon.artwork(), plainTile(DockIconStyle::modern, true));
 }
 

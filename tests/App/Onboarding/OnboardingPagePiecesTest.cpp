@@ -1,5 +1,3 @@
-#include "orvu_Calendar/Onboarding/OnboardingPagePieces.h"
-
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QApplication>
@@ -9,6 +7,7 @@
 
 #include "OnboardingPageEnvironmentFixture.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
+#include "orvu_Calendar/Onboarding/OnboardingPagePieces.h"
 
 namespace orvu::test {
 namespace {
@@ -42,8 +41,10 @@ TEST(OnboardingPageTitle, APhaseShowsTheBarAtLeastAtStepTwoInsideTheTopMargin) {
     };
     const Case cases[] = {{std::nullopt, std::nullopt}, {0, 2}, {1, 2}, {2, 2}, {3, 3}, {4, 4}};
     for (const Case& c : cases) {
-        OnboardingPageTitle title(QStringLiteral("Connect Google Calendar"), c.phase, onboardingEnvironment());
-        title.resize(500, title.heightForWidth(500) > 0 ? title.heightForWidth(500) : title.sizeHint().height());
+        OnboardingPageTitle title(QStringLiteral("Connect Google Calendar"), c.phase,
+                                  onboardingEnvironment());
+        title.resize(500,
+                     title.heightForWidth(500) > 0 ? title.heightForWidth(500) : title.sizeHint().height());
         title.show();
         QApplication::processEvents();
         const std::string label = c.phase ? std::to_string(*c.phase) : "none";
@@ -65,8 +66,8 @@ TEST(OnboardingPageTitle, ALongTitleWrapsOntoCentredLinesAndPushesTheContentDown
     layout->setContentsMargins(0, 0, 0, 0);
     auto* shortTitle = new OnboardingPageTitle(QStringLiteral("Ready"), 2, environment, &page);
     auto* longTitle = new OnboardingPageTitle(
-        QStringLiteral("Your calendars are on their way to this computer, one account at a time"), 2, environment,
-        &page);
+        QStringLiteral("Your calendars are on their way to this computer, one account at a time"), 2,
+        environment, &page);
     auto* below = new QLabel(QStringLiteral("below"), &page);
     layout->addWidget(shortTitle);
     layout->addWidget(longTitle);
@@ -109,6 +110,24 @@ TEST(OnboardingPageActions, AnEmptySecondaryKeepsItsSlotSoThePrimarySitsAtTheSam
     const QLabel* line = withLine.secondarySlot()->findChild<QLabel*>();
     ASSERT_NE(line, nullptr);
     EXPECT_NEAR(line->geometry().center().x(), 250, 1);
+}
+
+TEST(OnboardingPageActions, ANewLabelPlacesTheControlAgainCentred) {
+    const OnboardingPageEnvironment environment = onboardingEnvironment();
+    auto* google = new OrvuGoogleButton(QStringLiteral("Continue with Google"), environment);
+    OnboardingPageActions actions(google, nullptr, environment);
+    actions.resize(500, actions.sizeHint().height());
+    actions.show();
+    QApplication::processEvents();
+    EXPECT_EQ(google->width(), 234);
+
+    google->setText(QStringLiteral("Continue as Alexandra Konstantinopoulou-Whitfield"));
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(google->width(), google->sizeHint().width());
+    EXPECT_GT(google->width(), 234);
+    EXPECT_NEAR(google->geometry().center().x(), 250, 1);
+    EXPECT_EQ(google->height(), 38);
 }
 
 }  // namespace

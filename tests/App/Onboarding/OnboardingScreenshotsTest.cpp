@@ -1,13 +1,15 @@
 // The welcome card and a page with the setup bar over its title, light and
 // dark, in the system look and one app theme, at scales 1 and 2. The
-// committed images come from
-//   ORVU_SCREENSHOT_DIR=docs/screenshots/onboarding build/ci/tests/orvu_app_tests
+// committed images in docs/screenshots/onboarding/ come from
+//   scripts/screenshots 'OnboardingScreenshots.*'
+// or ORVU_SCREENSHOT_DIR=docs/screenshots build/ci/tests/orvu_app_tests
 //   --gtest_filter='OnboardingScreenshots.*'
 // (without the variable they go to a temporary folder and are only checked
 // by probing pixels).
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -31,8 +33,9 @@ QWidget* titlePage(const OnboardingPageEnvironment& environment) {
     layout->setContentsMargins(20, 0, 20, 0);
     layout->setSpacing(0);
     layout->addWidget(new OnboardingPageTitle(QStringLiteral("Connect Google Calendar"), 1, environment));
-    auto* body = new QLabel(QStringLiteral("orvu keeps a copy of your calendars on this computer and keeps it "
-                                           "in step with Google."));
+    auto* body =
+        new QLabel(QStringLiteral("orvu keeps a copy of your calendars on this computer and keeps it "
+                                  "in step with Google."));
     body->setWordWrap(true);
     body->setAlignment(Qt::AlignHCenter);
     body->setFont(environment.theme.typography.fontForBaseSize(14, QFont::Normal));
@@ -56,7 +59,8 @@ QWidget* titlePage(const OnboardingPageEnvironment& environment) {
 TEST(OnboardingScreenshots, WelcomeAndSetupBarPagesInEachLook) {
     AppFontRegistry::shared().registerBundledFonts();
     QTemporaryDir temporary;
-    const QString folder = screenshotFolder(temporary);
+    const QString folder = screenshotFolder(temporary) + QStringLiteral("/onboarding");
+    QDir().mkpath(folder);
 
     struct Look {
         const char* name;
@@ -66,13 +70,15 @@ TEST(OnboardingScreenshots, WelcomeAndSetupBarPagesInEachLook) {
     for (const Look& look : looks) {
         for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
             const OnboardingPageEnvironment environment = onboardingEnvironment(look.theme, scheme);
-            const QString schemeName = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+            const QString schemeName =
+                scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
             struct Page {
                 const char* name;
                 QWidget* content;
             };
-            auto* welcome = new OnboardingWelcomeView(OnboardingWelcomeView::defaultSubtitle(),
-                                                      OnboardingWelcomeView::defaultJourney(), [] {}, environment);
+            auto* welcome = new OnboardingWelcomeView(
+                OnboardingWelcomeView::defaultSubtitle(), OnboardingWelcomeView::defaultJourney(), [] {},
+                environment);
             welcome->setLinks({.terms = QUrl(QStringLiteral("https://orvu.example/terms/")),
                                .privacy = QUrl(QStringLiteral("https://orvu.example/privacy/"))});
             const Page pages[] = {{"welcome", welcome}, {"setup-title", titlePage(environment)}};
@@ -86,7 +92,8 @@ TEST(OnboardingScreenshots, WelcomeAndSetupBarPagesInEachLook) {
                 for (const int scale : {1, 2}) {
                     const QImage image = renderAtScale(scene, scale);
                     // The card is the canvas edge to edge.
-                    EXPECT_TRUE(colorsClose(image.pixelColor(2 * scale, 2 * scale), environment.theme.palette.canvas, 1))
+                    EXPECT_TRUE(colorsClose(image.pixelColor(2 * scale, 2 * scale),
+                                            environment.theme.palette.canvas, 1))
                         << page.name;
                     const QString path = folder + QStringLiteral("/onboarding-%1-%2-%3@%4x.png")
                                                       .arg(QString::fromUtf8(page.name),

@@ -1,5 +1,3 @@
-#include "orvu_Calendar/Onboarding/OnboardingWelcomeView.h"
-
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
@@ -8,6 +6,7 @@
 
 #include "OnboardingPageEnvironmentFixture.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
+#include "orvu_Calendar/Onboarding/OnboardingWelcomeView.h"
 
 namespace orvu::test {
 namespace {
@@ -19,8 +18,8 @@ protected:
 
     std::unique_ptr<OnboardingWelcomeView> makeView(QSize size = {540, 460}) {
         auto view = std::make_unique<OnboardingWelcomeView>(
-            OnboardingWelcomeView::defaultSubtitle(), OnboardingWelcomeView::defaultJourney(), [this] { ++begun; },
-            onboardingEnvironment());
+            OnboardingWelcomeView::defaultSubtitle(), OnboardingWelcomeView::defaultJourney(),
+            [this] { ++begun; }, onboardingEnvironment());
         view->setLinkOpenerForTesting([this](const QUrl& url) { opened.append(url); });
         view->setLinks({.terms = QUrl(QStringLiteral("https://orvu.example/terms/")),
                         .privacy = QUrl(QStringLiteral("https://orvu.example/privacy/"))});
@@ -46,6 +45,7 @@ TEST_F(OnboardingWelcomeViewTest, ReturnRunsBeginAsTheButtonDoes) {
 TEST_F(OnboardingWelcomeViewTest, TheButtonIsNeverWiderThan308) {
     auto view = makeView({900, 600});
     EXPECT_EQ(view->beginButton()->width(), 308);
+    EXPECT_EQ(view->beginButton()->height(), 42);
     EXPECT_NEAR(view->beginButton()->geometry().center().x(), 450, 1);
 }
 
@@ -93,7 +93,8 @@ TEST_F(OnboardingWelcomeViewTest, OnlyHttpsLinksShowAndOpen) {
         {"https://orvu.example/terms/", "https://orvu.example/privacy/", true, true},
     };
     for (const Case& c : cases) {
-        view->setLinks({.terms = QUrl(QString::fromUtf8(c.terms)), .privacy = QUrl(QString::fromUtf8(c.privacy))});
+        view->setLinks(
+            {.terms = QUrl(QString::fromUtf8(c.terms)), .privacy = QUrl(QString::fromUtf8(c.privacy))});
         const QString shown = view->linksLine()->text();
         EXPECT_EQ(shown.contains(QStringLiteral("Terms of Service")), c.termsShown) << c.terms;
         EXPECT_EQ(shown.contains(QStringLiteral("Privacy Policy.")), c.privacyShown) << c.privacy;

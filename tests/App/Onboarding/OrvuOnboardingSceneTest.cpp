@@ -1,5 +1,3 @@
-#include "orvu_Calendar/Onboarding/OrvuOnboardingScene.h"
-
 #include <gtest/gtest.h>
 
 #include <QtGui/QScreen>
@@ -9,6 +7,7 @@
 #include <limits>
 
 #include "OnboardingPageEnvironmentFixture.h"
+#include "orvu_Calendar/Onboarding/OrvuOnboardingScene.h"
 
 namespace orvu::test {
 namespace {
