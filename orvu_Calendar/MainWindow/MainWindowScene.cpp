@@ -123,7 +123,11 @@ void MainWindowScene::makeWindow() {
     AccountConnectFlow* connectFlow = m_connectFlow.get();
     environment.hooks.connectAccount = [connectFlow] { connectFlow->connectAccount(); };
     m_window = std::make_unique<MainWindow>(std::move(environment));
-    m_window->resize(kDefaultSize);
+    // A new user's first launch opens straight on the welcome card's size.
+    const bool welcomeCard = m_onboardingModel && m_onboardingModel->isPresented() &&
+                             m_onboardingModel->currentStep() == OnboardingStep::welcome &&
+                             !m_context.demoModeEnabled && !m_context.options.uiTesting && !isRunningUnitTests();
+    m_window->resize(welcomeCard ? ContentView::kSetupContentSize : kDefaultSize);
     MainWindowModeConfigurator::centerWindowOnScreen(m_window.get());
     m_window->show();
 }

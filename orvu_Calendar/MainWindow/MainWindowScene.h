@@ -20,7 +20,8 @@ class OnboardingFlowView;
 class OnboardingPersonalizationSession;
 
 // The application's main-window scene: one top-level MainWindow (named
-// "main", titled "orvu Calendar", 1440 x 864 by default) shown at launch.
+// "main", titled "orvu Calendar", 1440 x 864 by default, 660 x 460 for a new
+// user's welcome card) shown at launch.
 // While the store opens it says "Opening your calendar…"; when opening
 // failed it shows why, with a Retry that opens the store again; once the
 // store is ready it hands the window the store and the services and puts the
