@@ -44,12 +44,13 @@ struct NoNotificationServer final : OnboardingNotificationAuthorizing {
         co_return NotificationAuthorizationStatus::denied;
     }
 };
-QCoro::Task<void> downloadThatKeepsRunning(std::shared_ptr<Clock> clock) {
+// It holds the clock by pointer, so the clock's end ends the wait.
+QCoro::Task<void> downloadThatKeepsRunning(Clock* clock) {
     co_await clock->sleep(24h);
 }
 struct RunningDownload final : OnboardingCalendarSynchronizing {
     std::shared_ptr<Clock> clock;
-    QCoro::Task<void> performFirstSync() override { return downloadThatKeepsRunning(clock); }
+    QCoro::Task<void> performFirstSync() override { return downloadThatKeepsRunning(clock.get()); }
     std::optional<CalendarSyncProgress> syncProgress() const override { return CalendarSyncProgress{3, 7}; }
 };
 

@@ -31,7 +31,8 @@ using namespace std::chrono_literals;
 namespace demo = CalendarDemoFixtures;
 
 // A first download that is still running when the picture is taken.
-QCoro::Task<void> downloadThatKeepsRunning(std::shared_ptr<Clock> clock) {
+// It holds the clock by pointer, so the clock's end ends the wait.
+QCoro::Task<void> downloadThatKeepsRunning(Clock* clock) {
     co_await clock->sleep(24h);
 }
 
@@ -92,7 +93,8 @@ TEST_F(OnboardingFlowScreenshots, TheLastStepsOverTheDemoWeek) {
             pageEnvironment.dark = scheme == ColorScheme::dark;
             pageEnvironment.defaults = demoWindow.defaults;
             pageEnvironment.clock = demoWindow.clock;
-            const std::shared_ptr<Clock> clock = demoWindow.clock;
+            // By pointer: a run that waits on the clock must not keep it alive.
+            Clock* clock = demoWindow.clock.get();
             environment.pages.syncing = [clock, pageEnvironment](const OnboardingFlowView::Actions& actions,
                                                                  QWidget* parent) -> QWidget* {
                 auto* page = new OnboardingSyncView([clock] { return downloadThatKeepsRunning(clock); },
