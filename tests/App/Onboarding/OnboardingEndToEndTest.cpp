@@ -18,6 +18,7 @@
 #include "Accounts/GoogleAuthHarness.h"
 #include "App/AppComposition.h"
 #include "App/FakeCrashReporterClient.h"
+#include "App/FakeGoogleLaunch.h"
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContainer.h"
@@ -100,37 +101,8 @@ struct AppRun : test::AppComposition {
     explicit AppRun(Profile& profile) : profile(profile) {
         authentication = AuthenticationService::create(profile.authEnvironment());
         test::run(authentication->restoreAccountsFromKeychain());
-        const std::shared_ptr<ManualClock> clock = profile.auth.clock;
-        ServiceStartupEnvironment environment;
-        environment.clock = clock;
-        environment.defaults = profile.defaults;
-        environment.tokens = std::make_shared<AuthTokenProvider>(authentication);
-        environment.accounts = std::make_shared<AuthAccountProvider>(authentication);
-        environment.makeRepository = [this, clock](std::shared_ptr<ModelContext> mainContext,
-                                                   std::shared_ptr<ModelContainer> container) {
-            CalendarRepository::Environment google;
-            google.clock = clock;
-            google.defaults = this->profile.defaults;
-            google.session = this->profile.auth.transport;
-            google.calendarService = {clock, nullptr, this->profile.auth.google.origin(),
-                                      this->profile.defaults, true};
-            google.tasksService.clock = clock;
-            google.tasksService.origin = this->profile.auth.google.origin();
-            google.tasksService.allowsLoopbackHttp = true;
-            return std::make_shared<CalendarRepository>(std::move(mainContext), std::move(container),
-                                                        std::make_shared<AuthTokenProvider>(authentication),
-                                                        std::make_shared<AuthAccountProvider>(authentication),
-                                                        nullptr, nullptr, google);
-        };
-        environment.storePath = profile.storePath;
-        environment.isApplicationActive = [] { return true; };
-        const QString storePath = profile.storePath;
-        compose(
-            [storePath, clock] {
-                QDir().mkpath(QFileInfo(storePath).absolutePath());
-                return OrvuModelContainerFactory::makePersistentContainer(storePath, clock->now());
-            },
-            environment, authentication, true, &profile.onboarding);
+        test::composeOverFakeGoogle(*this, profile.auth, profile.defaults, profile.storePath, authentication,
+                                    &profile.onboarding);
         EXPECT_EQ(bootstrap->state(), AppBootstrap::State::ready);
         QApplication::setActiveWindow(&window());
         pass(ServiceStartup::kSettleDelay);
