@@ -8,7 +8,10 @@
 #include "App/AppComposition.h"
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "orvu_Calendar/Accounts/AuthTokenProvider.h"
+#include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 
 namespace orvu::test {
 
@@ -51,6 +54,26 @@ inline void composeOverFakeGoogle(AppComposition& app, GoogleAuthHarness& auth,
             return OrvuModelContainerFactory::makePersistentContainer(storePath, clock->now());
         },
         environment, std::move(authentication), true, onboarding);
+}
+
+// An hour-long timed event on one of the fake's calendars.
+inline void putHourEvent(FakeGoogleCalendar& calendars, const std::string& calendar, const std::string& id,
+                         const std::string& title, Date start) {
+    calendars.putEvent(calendar, {{"id", id},
+                                  {"summary", title},
+                                  {"eventType", "default"},
+                                  {"start", {{"dateTime", FakeGoogle::rfc3339(start)}}},
+                                  {"end", {{"dateTime", FakeGoogle::rfc3339(start.addingSeconds(3600))}}}});
+}
+
+// The titles of the events the window's calendar page shows, sorted.
+inline std::vector<QString> shownEventTitles(const MainWindow& window) {
+    std::vector<QString> titles;
+    CalendarContentHost* host = window.contentHost();
+    if (!host || !host->data()) return titles;
+    for (const CalendarRenderEvent& event : host->data()->events) titles.push_back(event.title);
+    std::sort(titles.begin(), titles.end());
+    return titles;
 }
 
 }  // namespace orvu::test

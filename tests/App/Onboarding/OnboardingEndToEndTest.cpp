@@ -76,12 +76,7 @@ struct Profile {
     ~Profile() { UserDefaults::setStandardForTesting(nullptr); }
 
     void addEvent(const std::string& calendar, const std::string& id, const std::string& title, Date start) {
-        calendars.putEvent(calendar,
-                           {{"id", id},
-                            {"summary", title},
-                            {"eventType", "default"},
-                            {"start", {{"dateTime", test::FakeGoogle::rfc3339(start)}}},
-                            {"end", {{"dateTime", test::FakeGoogle::rfc3339(start.addingSeconds(3600))}}}});
+        test::putHourEvent(calendars, calendar, id, title, start);
     }
 
     AuthenticationService::Environment authEnvironment() {
@@ -120,14 +115,7 @@ struct AppRun : test::AppComposition {
     Page* page() const {
         return window().findChild<Page*>();
     }
-    std::vector<QString> weekTitles() const {
-        std::vector<QString> titles;
-        CalendarContentHost* host = window().contentHost();
-        if (!host || !host->data()) return titles;
-        for (const CalendarRenderEvent& event : host->data()->events) titles.push_back(event.title);
-        std::sort(titles.begin(), titles.end());
-        return titles;
-    }
+    std::vector<QString> weekTitles() const { return test::shownEventTitles(window()); }
 };
 
 class OnboardingEndToEnd : public ::testing::Test {

@@ -100,12 +100,7 @@ struct Profile {
     ~Profile() { UserDefaults::setStandardForTesting(nullptr); }
 
     void addEvent(const std::string& calendar, const std::string& id, const std::string& title, Date start) {
-        calendars.putEvent(calendar,
-                           {{"id", id},
-                            {"summary", title},
-                            {"eventType", "default"},
-                            {"start", {{"dateTime", test::FakeGoogle::rfc3339(start)}}},
-                            {"end", {{"dateTime", test::FakeGoogle::rfc3339(start.addingSeconds(3600))}}}});
+        test::putHourEvent(calendars, calendar, id, title, start);
     }
 
     QString email() const { return QString::fromStdString(user.email); }
@@ -151,14 +146,7 @@ struct AppRun : test::AppComposition {
 
     CalendarSidebarArea* sidebar() const { return window().calendarSidebarArea(); }
 
-    std::vector<QString> weekTitles() const {
-        std::vector<QString> titles;
-        CalendarContentHost* host = window().contentHost();
-        if (!host || !host->data()) return titles;
-        for (const CalendarRenderEvent& event : host->data()->events) titles.push_back(event.title);
-        std::sort(titles.begin(), titles.end());
-        return titles;
-    }
+    std::vector<QString> weekTitles() const { return test::shownEventTitles(window()); }
 };
 
 QString screenshotFolder(const QTemporaryDir& temporary) {
