@@ -17,6 +17,7 @@
 #include "orvu_Calendar/App/PresencePublisher.h"
 #include "orvu_Calendar/App/SoftwareUpdate.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
+#include "orvu_Calendar/Onboarding/ProductAnalytics.h"
 #include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
 #include "orvu_Calendar/Shared/ExternalLinks.h"
 
@@ -44,8 +45,12 @@ ProcessServices::ProcessServices(Environment environment, QObject* parent)
     if (!m_environment.defaults) m_environment.defaults = UserDefaults::standard();
     m_diagnostics = std::make_shared<Diagnostics>(std::make_shared<UnavailableCrashReporterClient>(),
                                                   m_environment.defaults, Diagnostics::processSettings());
-    m_consents =
-        std::make_unique<ConsentWriters>(m_environment.defaults, *m_diagnostics, ConsentWriters::Services{});
+    m_analytics = std::make_unique<ProductAnalytics>(m_environment.defaults);
+    ConsentWriters::Services consentServices;
+    ProductAnalytics* analytics = m_analytics.get();
+    consentServices.startUsageCounts = [analytics] { analytics->start(); };
+    consentServices.stopUsageCounts = [analytics] { analytics->stop(); };
+    m_consents = std::make_unique<ConsentWriters>(m_environment.defaults, *m_diagnostics, consentServices);
     m_authentication = m_environment.authentication;
     m_terminationSwitch = std::make_unique<NoAutomaticTermination>();
     const bool demo = m_environment.demoModeEnabled;
@@ -73,6 +78,9 @@ ApplicationServices ProcessServices::applicationServices() {
     services.capture = [diagnostics](std::exception_ptr error, const QString& area, const QVariantMap&) {
         diagnostics->capture(error, area);
     };
+    ProductAnalytics* analytics = m_analytics.get();
+    services.launch.startUsageCounters = [analytics] { analytics->start(); };
+    services.onboarding = OnboardingServices{analytics, m_diagnostics.get(), m_consents.get()};
     services.finishLaunch = [diagnostics](bool ok) {
         diagnostics->finishLaunch(ok ? Diagnostics::LaunchOutcome::storeOpened
                                      : Diagnostics::LaunchOutcome::storeFailed);

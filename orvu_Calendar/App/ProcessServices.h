@@ -14,13 +14,15 @@ class Diagnostics;
 class DockDateIcon;
 class MeetingSignIns;
 class PresencePublisher;
+class ProductAnalytics;
 class PresenceSink;
 class SessionPresenceSource;
 class UserDefaults;
 
 // The services the `orvu` program gives runApplication(): crash reporting
 // (Diagnostics over the platform's crash-reporting client, which on Linux
-// never comes up, and the consent writers that switch it), the Google
+// never comes up, and the consent writers that switch it), the usage counts
+// (which the onboarding and the consent switches use), the Google
 // accounts (AuthenticationService::shared(), made at the launch set-up's
 // authentication step so its keychain restore starts before the store
 // opens), the Zoom and Microsoft sign-ins over the same pieces
@@ -56,6 +58,7 @@ public:
 
     Diagnostics& diagnostics() const { return *m_diagnostics; }
     ConsentWriters& consentWriters() const { return *m_consents; }
+    ProductAnalytics& analytics() const { return *m_analytics; }
     const std::shared_ptr<AuthenticationService>& authentication() const { return m_authentication; }
 
 private:
@@ -66,6 +69,7 @@ private:
 
     Environment m_environment;
     std::shared_ptr<Diagnostics> m_diagnostics;
+    std::unique_ptr<ProductAnalytics> m_analytics;
     std::unique_ptr<ConsentWriters> m_consents;
     std::shared_ptr<AuthenticationService> m_authentication;
     std::shared_ptr<MeetingSignIns> m_meetingSignIns;

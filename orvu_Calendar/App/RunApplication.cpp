@@ -229,7 +229,8 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                                center,      bootstrap,
                                syncManager, startup,
                                delegate,    services.authentication ? services.authentication() : nullptr,
-                               &popovers,   services.meetingSignIns ? services.meetingSignIns() : nullptr};
+                               &popovers,   services.meetingSignIns ? services.meetingSignIns() : nullptr,
+                               services.onboarding ? &*services.onboarding : nullptr};
     std::unique_ptr<QObject> windows = windowFactory ? windowFactory(context) : nullptr;
 
     delegate.finishLaunching();

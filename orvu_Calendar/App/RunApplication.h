@@ -4,6 +4,7 @@
 #include <QtCore/QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "orvu_Calendar/App/AppBootstrap.h"
 #include "orvu_Calendar/App/AppDelegate.h"
@@ -16,15 +17,27 @@ namespace orvu {
 class AccountProvider;
 class AuthenticationService;
 class Clock;
+class ConsentWriters;
+class Diagnostics;
 class ModelContainer;
 class NotificationCenter;
 class PopoverRegistry;
+class ProductAnalytics;
 class PushChannel;
 class SyncDelegate;
 class SyncManager;
 class MeetingSignIns;
 class TokenProvider;
 class UserDefaults;
+
+// What the onboarding's pages use besides the windows' context: the usage
+// counts, crash reporting (the first sync's failures) and the consent
+// switches. All three outlive the windows.
+struct OnboardingServices {
+    ProductAnalytics* analytics = nullptr;
+    Diagnostics* diagnostics = nullptr;
+    ConsentWriters* consents = nullptr;
+};
 
 // What the running application hands its windows: the objects that live as
 // long as the event loop runs. Main thread only.
@@ -45,6 +58,8 @@ struct ApplicationContext {
     PopoverRegistry* popovers = nullptr;
     // The Zoom and Microsoft sign-ins the editor offers (absent: none).
     std::shared_ptr<MeetingSignIns> meetingSignIns = nullptr;
+    // The onboarding's services (absent: no onboarding; the calendar shows at once).
+    const OnboardingServices* onboarding = nullptr;
 };
 
 // Makes the application's windows once the services exist (nothing: a
@@ -75,6 +90,8 @@ struct ApplicationServices {
     std::function<void(bool ok)> finishLaunch;
     // Start-up trace lines.
     std::function<void(const QString&)> trace;
+    // The onboarding's services (absent: the windows show no onboarding).
+    std::optional<OnboardingServices> onboarding;
     LaunchSetupHooks launch;
     ServiceStartupHooks startup;
     AppDelegateHooks delegate;

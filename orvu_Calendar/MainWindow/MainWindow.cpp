@@ -275,13 +275,8 @@ MainWindow::Page MainWindow::page() const {
 
 void MainWindow::showCalendar() {
     if (!hasStore()) return;
-    const bool wasShown = page() == Page::calendar;
-    if (!m_startup) makeStartup();
-    // The repository exists before the pages, which take its undo stack.
-    if (!wasShown) m_startup->prepareWindow();
-    if (!m_calendarPage) buildCalendar();
-    m_pages->setCurrentWidget(m_calendarPage);
-    m_toolbar->show();
+    showCalendarUnderOnboarding();
+    m_calendarUnderOnboarding = false;
     if (m_onboarding) {
         m_pages->removeWidget(m_onboarding);
         m_onboarding->deleteLater();
@@ -373,8 +368,22 @@ void MainWindow::makeStartup() {
     m_startup = std::make_unique<WindowStartup>(std::move(startup));
 }
 
+void MainWindow::showCalendarUnderOnboarding() {
+    if (!hasStore()) return;
+    const bool wasShown = page() == Page::calendar;
+    if (!m_startup) makeStartup();
+    // The repository exists before the pages, which take its undo stack.
+    if (!wasShown) m_startup->prepareWindow();
+    if (!m_calendarPage) buildCalendar();
+    m_pages->setCurrentWidget(m_calendarPage);
+    m_toolbar->show();
+    m_calendarUnderOnboarding = m_onboarding != nullptr;
+}
+
 void MainWindow::showOnboarding(QWidget* view) {
     if (!view) return;
+    if (m_calendarUnderOnboarding && view == m_onboarding) return;
+    m_calendarUnderOnboarding = false;
     if (m_onboarding && m_onboarding != view) {
         m_pages->removeWidget(m_onboarding);
         m_onboarding->deleteLater();

@@ -187,6 +187,10 @@ public:
     void showCalendar();
     // The onboarding flow's view, in place of the calendar.
     void showOnboarding(QWidget* view);
+    // The calendar behind the onboarding's sheet: the flow's view stays alive
+    // (its sheet is over the calendar), and showing that same view again keeps
+    // the calendar up, until another view or the calendar itself is shown.
+    void showCalendarUnderOnboarding();
 
     enum class Page { status, onboarding, calendar };
     Page page() const;
@@ -259,6 +263,7 @@ private:
     std::function<void()> m_retry;
     LaunchRecovery m_recovery;
     QPointer<QWidget> m_onboarding;
+    bool m_calendarUnderOnboarding = false;
     QWidget* m_calendarPage = nullptr;
     CalendarColumn* m_column = nullptr;
     CalendarContentHost* m_content = nullptr;

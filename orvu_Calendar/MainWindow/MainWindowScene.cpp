@@ -8,11 +8,13 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/EventClipboard.h"
+#include "orvu_Calendar/Accounts/AuthenticationService.h"
 #include "orvu_Calendar/Accounts/GoogleAccountRegistry.h"
 #include "orvu_Calendar/App/AppDelegateHandlers.h"
 #include "orvu_Calendar/App/CommandLine.h"
 #include "orvu_Calendar/App/MeetingSignIns.h"
 #include "orvu_Calendar/App/RunModes.h"
+#include "orvu_Calendar/App/StatusItemPolicy.h"
 #include "orvu_Calendar/App/StoreRecovery.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
@@ -20,6 +22,10 @@
 #include "orvu_Calendar/MainWindow/ContentView.h"
 #include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
+#include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
+#include "orvu_Calendar/Onboarding/OnboardingFlowPages.h"
+#include "orvu_Calendar/Onboarding/OnboardingFlowView.h"
+#include "orvu_Calendar/Onboarding/OnboardingPersonalizationSession.h"
 #include "orvu_Calendar/Shared/MainWindowSizing.h"
 #include "orvu_Calendar/Sidebars/AccountConnectFlow.h"
 
@@ -60,6 +66,7 @@ MainWindowScene::MainWindowScene(ApplicationContext& context, QObject* parent)
     signIn.window = [this]() -> QWidget* { return m_window.get(); };
     m_connectFlow = std::make_unique<AccountConnectFlow>(std::move(signIn));
 
+    makeOnboarding();
     makeWindow();
     connect(&m_context.bootstrap, &AppBootstrap::stateChanged, this, [this] { followBootstrap(); });
     followBootstrap();
@@ -68,6 +75,7 @@ MainWindowScene::MainWindowScene(ApplicationContext& context, QObject* parent)
 MainWindowScene::~MainWindowScene() {
     m_connectFlow.reset();
     m_content.reset();
+    delete m_onboardingView.data();
     m_window.reset();
     m_context.delegate.setEventClipboard(nullptr);
 }
@@ -120,9 +128,73 @@ void MainWindowScene::makeWindow() {
         environment.hooks.connectMicrosoft = m_context.meetingSignIns->connectMicrosoft();
     }
     m_window = std::make_unique<MainWindow>(std::move(environment));
-    m_window->resize(kDefaultSize);
+    // A new user's first launch opens straight on the welcome card's size.
+    const bool welcomeCard = m_onboardingModel && m_onboardingModel->isPresented() &&
+                             m_onboardingModel->currentStep() == OnboardingStep::welcome &&
+                             !m_context.demoModeEnabled && !m_context.options.uiTesting && !isRunningUnitTests();
+    m_window->resize(welcomeCard ? ContentView::kSetupContentSize : kDefaultSize);
     MainWindowModeConfigurator::centerWindowOnScreen(m_window.get());
     m_window->show();
+}
+
+void MainWindowScene::makeOnboarding() {
+    if (!m_context.onboarding) return;
+    const bool hadAccount = m_context.authentication ? !m_context.authentication->accounts().isEmpty()
+                                                     : hasAccountsExitStatus(*m_context.defaults) == 0;
+    m_onboardingModel = std::make_unique<OnboardingFlowModel>(
+        m_context.defaults, StatusItemPolicy::kPersonalizedOnboardingVersion, hadAccount,
+        m_context.onboarding->analytics, m_context.demoModeEnabled);
+    m_onboardingSession = std::make_unique<OnboardingPersonalizationSession>(*m_context.defaults);
+    // What the window shows and its size follow the step.
+    const auto refresh = [this] {
+        if (m_content) m_content->refresh();
+    };
+    connect(m_onboardingModel.get(), &OnboardingFlowModel::isPresentedChanged, this, refresh);
+    connect(m_onboardingModel.get(), &OnboardingFlowModel::currentStepChanged, this, refresh);
+}
+
+ContentView::OnboardingHooks MainWindowScene::onboardingHooks() {
+    ContentView::OnboardingHooks hooks;
+    OnboardingFlowModel* model = m_onboardingModel.get();
+    if (!model) return hooks;
+    hooks.isPresented = [model] { return model->isPresented(); };
+    hooks.isOverCalendar = [model] { return OnboardingFlowView::isOverCalendar(model->currentStep()); };
+    hooks.firstRunPreferencesPending = [model] { return model->firstRunPreferencesPending(); };
+    hooks.presentReadyStep = [model] { model->present(OnboardingStep::ready); };
+    // The developer replay is not part of this build: the hook stays empty.
+    hooks.makeView = [this, model]() -> QWidget* {
+        if (m_onboardingView) return m_onboardingView.data();
+        MainWindow* window = m_window.get();
+        OnboardingFlowView::Environment environment;
+        environment.model = model;
+        environment.analytics = m_context.onboarding->analytics;
+        environment.clock = m_context.clock;
+        // Made while the root content is built, before it can be asked.
+        environment.theme = m_content ? m_content->theme()
+                                      : ContentView::rootTheme(*m_context.defaults,
+                                                               ContentView::desktopIsDark(), true, false);
+        OnboardingFlowPageServices pages;
+        pages.model = model;
+        pages.clock = m_context.clock;
+        pages.defaults = m_context.defaults;
+        pages.syncManager = &m_context.syncManager;
+        pages.authentication = m_context.authentication;
+        pages.analytics = m_context.onboarding->analytics;
+        pages.diagnostics = m_context.onboarding->diagnostics;
+        pages.consents = m_context.onboarding->consents;
+        ServiceStartup* startup = &m_context.startup;
+        pages.store = [startup] { return startup->mainContext(); };
+        pages.theme = [this] {
+            return m_content ? m_content->theme()
+                             : ContentView::rootTheme(*m_context.defaults, ContentView::desktopIsDark(), true,
+                                                      false);
+        };
+        environment.pages = makeOnboardingFlowPages(std::move(pages));
+        environment.showCalendar = [window] { window->showCalendarUnderOnboarding(); };
+        m_onboardingView = new OnboardingFlowView(std::move(environment), window);
+        return m_onboardingView.data();
+    };
+    return hooks;
 }
 
 void MainWindowScene::showLaunchError() {
@@ -202,7 +274,11 @@ void MainWindowScene::followBootstrap() {
         host.setTheme = [window](const AppTheme& theme) { window->setTheme(theme); };
         host.showCalendar = [window] { window->showCalendar(); };
         host.showOnboarding = [window](QWidget* view) { window->showOnboarding(view); };
+        environment.onboarding = onboardingHooks();
         m_content = std::make_unique<ContentView>(std::move(environment), std::move(host));
+        connect(m_content.get(), &ContentView::themeChanged, this, [this](const AppTheme& theme) {
+            if (m_onboardingView) m_onboardingView->setTheme(theme);
+        });
         m_content->launchTask();
     }
 }

@@ -6,24 +6,31 @@
 #include <memory>
 
 #include "orvu_Calendar/App/RunApplication.h"
+#include "orvu_Calendar/MainWindow/ContentView.h"
 
 namespace orvu {
 
 class AccountConnectFlow;
-class ContentView;
 class EventClipboard;
 class IntentEventBuffer;
 class MainWindow;
 class MainWindowHandlers;
+class OnboardingFlowModel;
+class OnboardingFlowView;
+class OnboardingPersonalizationSession;
 
 // The application's main-window scene: one top-level MainWindow (named
-// "main", titled "orvu Calendar", 1440 x 864 by default) shown at launch.
+// "main", titled "orvu Calendar", 1440 x 864 by default, 660 x 460 for a new
+// user's welcome card) shown at launch.
 // While the store opens it says "Opening your calendar…"; when opening
 // failed it shows why, with a Retry that opens the store again; once the
 // store is ready it hands the window the store and the services and puts the
 // root content (ContentView) in charge of what the window shows. It also
 // installs the handlers that follow demo mode, the tray and onboarding
-// preferences, the network and the application's state.
+// preferences, the network and the application's state. With the onboarding's
+// services it makes the one onboarding flow model (flow version 5; never shown
+// in demo mode) and personalisation session of the run, and hands the root
+// content the onboarding's hooks.
 //
 // Made by the window factory, lives as long as the event loop runs; the
 // context it is given outlives it. Main thread only.
@@ -44,11 +51,16 @@ public:
     IntentEventBuffer& intentBuffer() const { return *m_intentBuffer; }
     // The sidebar's Google sign-in.
     AccountConnectFlow& connectFlow() const { return *m_connectFlow; }
+    // The onboarding's model and session (null without the onboarding's services).
+    OnboardingFlowModel* onboardingModel() const { return m_onboardingModel.get(); }
+    OnboardingPersonalizationSession* onboardingSession() const { return m_onboardingSession.get(); }
 
 private:
     void makeWindow();
     void followBootstrap();
     void showLaunchError();
+    void makeOnboarding();
+    ContentView::OnboardingHooks onboardingHooks();
 
     ApplicationContext& m_context;
     std::unique_ptr<EventClipboard> m_clipboard;
@@ -57,6 +69,9 @@ private:
     std::unique_ptr<ContentView> m_content;
     std::unique_ptr<MainWindowHandlers> m_handlers;
     std::unique_ptr<AccountConnectFlow> m_connectFlow;
+    std::unique_ptr<OnboardingFlowModel> m_onboardingModel;
+    std::unique_ptr<OnboardingPersonalizationSession> m_onboardingSession;
+    QPointer<OnboardingFlowView> m_onboardingView;
 };
 
 }  // namespace orvu

@@ -34,9 +34,11 @@ struct AppComposition {
     std::unique_ptr<ApplicationContext> context;
     std::unique_ptr<MainWindowScene> scene;
 
-    // `startup`'s clock, defaults and sync manager are filled in here.
+    // `startup`'s clock, defaults and sync manager are filled in here. With
+    // `onboarding` the scene shows the onboarding as the application does.
     void compose(AppBootstrap::ContainerFactory makeContainer, ServiceStartupEnvironment environment,
-                 std::shared_ptr<AuthenticationService> authentication = nullptr, bool online = false) {
+                 std::shared_ptr<AuthenticationService> authentication = nullptr, bool online = false,
+                 const OnboardingServices* onboarding = nullptr) {
         SyncManager::Environment sync;
         sync.clock = environment.clock;
         sync.defaults = environment.defaults;
@@ -58,7 +60,7 @@ struct AppComposition {
         delegate = std::make_unique<AppDelegate>(clock, center);
         context = std::make_unique<ApplicationContext>(
             ApplicationContext{options, false, clock, defaults, center, *bootstrap, *syncManager, *startup,
-                               *delegate, std::move(authentication)});
+                               *delegate, std::move(authentication), nullptr, nullptr, onboarding});
         scene = std::make_unique<MainWindowScene>(*context);
         run(bootstrap->start());
     }

@@ -27,6 +27,7 @@
 
 #include "Accounts/GoogleAuthHarness.h"
 #include "App/AppComposition.h"
+#include "App/FakeGoogleLaunch.h"
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 #include "OrvuFoundation/Security/Keychain.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -99,12 +100,7 @@ struct Profile {
     ~Profile() { UserDefaults::setStandardForTesting(nullptr); }
 
     void addEvent(const std::string& calendar, const std::string& id, const std::string& title, Date start) {
-        calendars.putEvent(calendar,
-                           {{"id", id},
-                            {"summary", title},
-                            {"eventType", "default"},
-                            {"start", {{"dateTime", test::FakeGoogle::rfc3339(start)}}},
-                            {"end", {{"dateTime", test::FakeGoogle::rfc3339(start.addingSeconds(3600))}}}});
+        test::putHourEvent(calendars, calendar, id, title, start);
     }
 
     QString email() const { return QString::fromStdString(user.email); }
@@ -138,58 +134,19 @@ struct AppRun : test::AppComposition {
         authentication = AuthenticationService::create(profile.authEnvironment());
         test::run(authentication->restoreAccountsFromKeychain());
 
-        const std::shared_ptr<ManualClock> clock = profile.auth.clock;
-        ServiceStartupEnvironment environment;
-        environment.clock = clock;
-        environment.defaults = profile.defaults;
-        environment.tokens = std::make_shared<AuthTokenProvider>(authentication);
-        environment.accounts = std::make_shared<AuthAccountProvider>(authentication);
-        // The repository the application makes, with its Google clients let
-        // to send tokens to the fake's plain-http loopback origin.
-        environment.makeRepository = [this, clock](std::shared_ptr<ModelContext> mainContext,
-                                                   std::shared_ptr<ModelContainer> container) {
-            CalendarRepository::Environment google;
-            google.clock = clock;
-            google.defaults = this->profile.defaults;
-            google.session = this->profile.auth.transport;
-            google.calendarService = {clock, nullptr, this->profile.auth.google.origin(),
-                                      this->profile.defaults, true};
-            google.tasksService.clock = clock;
-            google.tasksService.origin = this->profile.auth.google.origin();
-            google.tasksService.allowsLoopbackHttp = true;
-            return std::make_shared<CalendarRepository>(std::move(mainContext), std::move(container),
-                                                        std::make_shared<AuthTokenProvider>(authentication),
-                                                        std::make_shared<AuthAccountProvider>(authentication),
-                                                        nullptr, nullptr, google);
-        };
-        environment.storePath = profile.storePath;
-        environment.isApplicationActive = [] { return true; };
-        const QString storePath = profile.storePath;
-        compose(
-            [storePath, clock] {
-                QDir().mkpath(QFileInfo(storePath).absolutePath());
-                return OrvuModelContainerFactory::makePersistentContainer(storePath, clock->now());
-            },
-            environment, authentication, true);
+        test::composeOverFakeGoogle(*this, profile.auth, profile.defaults, profile.storePath, authentication);
         EXPECT_EQ(bootstrap->state(), AppBootstrap::State::ready);
         window().resize(1440, 864);
         QApplication::setActiveWindow(&window());
         // Task B (the sidebar seed, and with an account the sync loop) after its settling delay.
-        clock->advance(ServiceStartup::kSettleDelay);
+        profile.auth.clock->advance(ServiceStartup::kSettleDelay);
         QApplication::processEvents();
     }
     ~AppRun() { release(); }
 
     CalendarSidebarArea* sidebar() const { return window().calendarSidebarArea(); }
 
-    std::vector<QString> weekTitles() const {
-        std::vector<QString> titles;
-        CalendarContentHost* host = window().contentHost();
-        if (!host || !host->data()) return titles;
-        for (const CalendarRenderEvent& event : host->data()->events) titles.push_back(event.title);
-        std::sort(titles.begin(), titles.end());
-        return titles;
-    }
+    std::vector<QString> weekTitles() const { return test::shownEventTitles(window()); }
 };
 
 QString screenshotFolder(const QTemporaryDir& temporary) {

@@ -1,0 +1,209 @@
+// A fresh profile goes through the whole onboarding, end to end: the real
+// main-window scene, store bootstrap, start-up and sync manager over a store
+// file in a temporary folder; the real AuthenticationService with its
+// loopback listener; the fake Google and fake OAuth servers on 127.0.0.1; a
+// scripted browser that follows the authorisation URL and delivers the
+// redirect. Welcome, connect, the first download over the calendar, the
+// first-run page, then the calendar with the fake's events; the next launch
+// over the same files shows no onboarding. Registered once more under Xvfb
+// (OnboardingEndToEnd.UnderXvfb) for real X11 windows.
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUuid>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+
+#include "Accounts/GoogleAuthHarness.h"
+#include "App/AppComposition.h"
+#include "App/FakeCrashReporterClient.h"
+#include "App/FakeGoogleLaunch.h"
+#include "OrvuCore/Store/OrvuModelContainerFactory.h"
+#include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "OrvuUI/Typography/AppFontRegistry.h"
+#include "Support/FakeGoogle/FakeGoogleCalendar.h"
+#include "orvu_Calendar/Accounts/AuthTokenProvider.h"
+#include "orvu_Calendar/App/ConsentWriters.h"
+#include "orvu_Calendar/App/Diagnostics.h"
+#include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+#include "orvu_Calendar/Onboarding/FirstRunPreferencesSheet.h"
+#include "orvu_Calendar/Onboarding/OnboardingButtons.h"
+#include "orvu_Calendar/Onboarding/OnboardingConnectView.h"
+#include "orvu_Calendar/Onboarding/OnboardingFlowView.h"
+#include "orvu_Calendar/Onboarding/OnboardingSyncView.h"
+#include "orvu_Calendar/Onboarding/OnboardingWelcomeView.h"
+
+namespace orvu {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Wednesday 10 March 2027, 08:00 UTC.
+const Date kMorning = Date::fromUnixSeconds(1804665600);
+
+// What outlives a launch: the fakes, the store and defaults files, and the
+// services the process hands every window.
+struct Profile {
+    QTemporaryDir folder;
+    test::GoogleAuthHarness auth;
+    test::FakeGoogleCalendar calendars{auth.google};
+    QString storePath = folder.filePath("orvu/default.store");
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::atPath(folder.filePath("orvu/standard.json"));
+    test::FakeGoogleOAuth::User user;
+    ProductAnalytics analytics{defaults};
+    Diagnostics diagnostics{std::make_shared<test::FakeCrashReporterClient>(), defaults,
+                            Diagnostics::Settings{}};
+    ConsentWriters consents{defaults, diagnostics, {}};
+    OnboardingServices onboarding{&analytics, &diagnostics, &consents};
+
+    Profile() {
+        const QString unique = QUuid::createUuid().toString(QUuid::Id128).left(10);
+        user = {"1090000" + unique.toStdString(), "onboarding-" + unique.toStdString() + "@example.com",
+                "Olive Onboard", "", ""};
+        auth.oauth.setUser(user);
+        auth.clock->setNow(kMorning);
+        UserDefaults::setStandardForTesting(defaults);
+        auth.google.pointHostsAt(*defaults);
+        const std::string email = user.email;
+        calendars.addCalendar(email, {{"summary", "Olive"}, {"primary", true}, {"accessRole", "owner"}});
+        addEvent(email, "standup", "Team standup", kMorning.addingSeconds(3600));
+        addEvent(email, "review", "Design review", kMorning.addingSeconds(6 * 3600));
+    }
+    ~Profile() { UserDefaults::setStandardForTesting(nullptr); }
+
+    void addEvent(const std::string& calendar, const std::string& id, const std::string& title, Date start) {
+        test::putHourEvent(calendars, calendar, id, title, start);
+    }
+
+    AuthenticationService::Environment authEnvironment() {
+        AuthenticationService::Environment environment = auth.environment();
+        environment.defaults = defaults;
+        WebAuthenticator* web = &auth.authenticator;
+        environment.cancelWebAuthentication = [web] { web->cancel(); };
+        return environment;
+    }
+};
+
+// One launch of the application over the profile, with the onboarding.
+struct AppRun : test::AppComposition {
+    Profile& profile;
+    std::shared_ptr<AuthenticationService> authentication;
+
+    explicit AppRun(Profile& profile) : profile(profile) {
+        authentication = AuthenticationService::create(profile.authEnvironment());
+        test::run(authentication->restoreAccountsFromKeychain());
+        test::composeOverFakeGoogle(*this, profile.auth, profile.defaults, profile.storePath, authentication,
+                                    &profile.onboarding);
+        EXPECT_EQ(bootstrap->state(), AppBootstrap::State::ready);
+        QApplication::setActiveWindow(&window());
+        pass(ServiceStartup::kSettleDelay);
+    }
+    ~AppRun() { release(); }
+
+    // Time moves on by `duration` and the event loop catches up.
+    void pass(std::chrono::milliseconds duration) {
+        profile.auth.clock->advance(duration);
+        for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    }
+
+    OnboardingFlowModel& model() const { return *scene->onboardingModel(); }
+    template <typename Page>
+    Page* page() const {
+        return window().findChild<Page*>();
+    }
+    std::vector<QString> weekTitles() const { return test::shownEventTitles(window()); }
+};
+
+class OnboardingEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TimeZone::setCurrentForTesting(TimeZone::named(QStringLiteral("Europe/Warsaw")));
+        AppFontRegistry::shared().registerBundledFonts();
+    }
+    void TearDown() override { TimeZone::setCurrentForTesting(std::nullopt); }
+};
+
+TEST_F(OnboardingEndToEnd, AFreshProfileGoesFromWelcomeToAFilledCalendarAndIsNotAskedAgain) {
+    Profile profile;
+    const std::vector<QString> expected{"Design review", "Team standup"};
+    {
+        AppRun run(profile);
+        ASSERT_TRUE(run.model().isPresented());
+        EXPECT_EQ(run.model().launchReason(), OnboardingLaunchReason::newUser);
+        EXPECT_EQ(run.window().page(), MainWindow::Page::onboarding);
+        // The window is the card while the welcome and connect pages show.
+        EXPECT_EQ(run.window().size(), ContentView::kSetupContentSize);
+        auto* welcome = run.page<OnboardingWelcomeView>();
+        ASSERT_NE(welcome, nullptr);
+        ASSERT_TRUE(welcome->isVisible());
+        welcome->beginButton()->click();
+        run.pass(100ms);
+
+        ASSERT_EQ(run.model().currentStep(), OnboardingStep::connect);
+        EXPECT_EQ(profile.defaults->string(QStringLiteral("orvu.onboarding.currentStep")),
+                  QStringLiteral("connect"));
+        EXPECT_EQ(run.window().size(), ContentView::kSetupContentSize);
+        auto* connect = run.page<OnboardingConnectView>();
+        ASSERT_NE(connect, nullptr);
+        connect->googleButton()->click();
+        ASSERT_TRUE(test::spinUntil([&] { return run.model().currentStep() != OnboardingStep::connect; }));
+        ASSERT_EQ(run.model().currentStep(), OnboardingStep::syncing);
+        EXPECT_EQ(run.authentication->accounts(), QStringList{QString::fromStdString(profile.user.email)});
+
+        // Over the calendar: the window grows, its width settles, then the
+        // calendar with the first download's sheet over it.
+        run.pass(100ms);
+        EXPECT_EQ(run.page<OnboardingSyncView>(), nullptr);
+        // A screen too small for the calendar size (the offscreen one): the
+        // user widens the window.
+        if (run.window().width() < OnboardingFlowView::kSettleWidth) {
+            run.pass(OnboardingFlowView::kSettleDelay);
+            EXPECT_EQ(run.page<OnboardingSyncView>(), nullptr);
+            run.window().resize(1200, 800);
+            run.pass(10ms);
+        }
+        run.pass(OnboardingFlowView::kSettleDelay);
+        auto* syncing = run.page<OnboardingSyncView>();
+        ASSERT_NE(syncing, nullptr);
+        ASSERT_TRUE(test::spinUntil([&] { return run.model().currentStep() == OnboardingStep::ready; }))
+            << (syncing->errorMessage() ? syncing->errorMessage()->toStdString()
+                                        : std::string("still running"));
+        EXPECT_EQ(run.window().page(), MainWindow::Page::calendar);
+        EXPECT_TRUE(run.syncManager->isLooping());
+
+        run.pass(100ms);
+        auto* ready = run.page<FirstRunPreferencesSheet>();
+        ASSERT_NE(ready, nullptr);
+        ASSERT_TRUE(ready->isVisible());
+        auto* done = ready->findChild<QAbstractButton*>(QStringLiteral("first-run-done"));
+        ASSERT_NE(done, nullptr);
+        done->click();
+        run.pass(100ms);
+
+        EXPECT_FALSE(run.model().isPresented());
+        EXPECT_EQ(run.window().page(), MainWindow::Page::calendar);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(run.window().findChild<OnboardingFlowView*>(), nullptr);
+        EXPECT_EQ(run.window().findChild<OnboardingFlowSheet*>(), nullptr);
+        ASSERT_TRUE(test::spinUntil([&] { return run.weekTitles() == expected; }))
+            << run.weekTitles().size() << " events shown";
+        EXPECT_EQ(profile.defaults->integer(QStringLiteral("orvu.onboarding.completedVersion")), 5);
+    }
+
+    // The next launch over the same files: no onboarding, the stored week.
+    {
+        AppRun run(profile);
+        EXPECT_FALSE(run.model().isPresented());
+        EXPECT_EQ(run.model().launchReason(), OnboardingLaunchReason::completed);
+        EXPECT_EQ(run.window().page(), MainWindow::Page::calendar);
+        EXPECT_EQ(run.window().findChild<OnboardingFlowView*>(), nullptr);
+        EXPECT_TRUE(test::spinUntil([&] { return run.weekTitles() == expected; }));
+    }
+}
+
+}  // namespace
+}  // namespace orvu
