@@ -3,6 +3,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
+#include <QtCore/QMimeData>
+#include <QtGui/QDropEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QResizeEvent>
@@ -41,6 +43,7 @@ bool containsInclusive(const QRectF& f, QPointF p) {
 
 WeekTimedGridView::WeekTimedGridView(QWidget* parent)
     : WeekSceneView(parent), m_calendar(GregorianCalendar::current()) {
+    setAcceptDrops(true);
     // An assistive technology's press opens the element as a click does.
     setOnActivate([this](const GridElement& element) {
         if (m_actions.open) m_actions.open(element, 1);
@@ -377,6 +380,47 @@ void WeekTimedGridView::paint(const GridScene& scene, GridPainter& painter, QPai
         draw(element);
     }
     if (!overlayDrawn) drawOverlay();
+}
+
+// MARK: task drops
+
+std::optional<QString> WeekTimedGridView::droppedTaskID(const QString& text) {
+    const QString prefix = QString::fromLatin1(kTaskDropPrefix);
+    if (!text.startsWith(prefix) || text.size() == prefix.size()) return std::nullopt;
+    return text.mid(prefix.size());
+}
+
+std::optional<Date> WeekTimedGridView::dropStart(QPointF point) const {
+    if (!(point.x() >= m_data.inputs.gutterWidth)) return std::nullopt;
+    const auto column = GridGeometry::columnIndexForX(point.x(), inputsAtWidth(m_data).columns());
+    if (!column || *column >= m_data.inputs.days.size()) return std::nullopt;
+    return GridGeometry::dropStart(point.y(), m_data.inputs.hourHeight, m_data.inputs.days[*column].day,
+                                   m_calendar);
+}
+
+void WeekTimedGridView::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasText() && droppedTaskID(event->mimeData()->text()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void WeekTimedGridView::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasText() && droppedTaskID(event->mimeData()->text()) && dropStart(event->position()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void WeekTimedGridView::dropEvent(QDropEvent* event) {
+    const auto taskID = event->mimeData()->hasText() ? droppedTaskID(event->mimeData()->text()) : std::nullopt;
+    const auto start = dropStart(event->position());
+    if (!taskID || !start) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    if (m_actions.dropTask) m_actions.dropTask(*taskID, *start);
 }
 
 // MARK: gestures

@@ -116,6 +116,16 @@ public:
     // or tiles narrower than 56 points.
     static std::optional<QRectF> tickRect(const GridElement& element);
 
+    // Dropped text that names a task: "orvu-task:" and its id (an opaque
+    // key the host looks up among the tasks it knows). Anything else is
+    // refused.
+    static constexpr const char* kTaskDropPrefix = "orvu-task:";
+    static std::optional<QString> droppedTaskID(const QString& text);
+    // Where a task dropped at a point starts: the column's day at the
+    // point's quarter hour, 23:45 at the latest, midnight above the grid;
+    // none in the gutter or outside every column.
+    std::optional<Date> dropStart(QPointF point) const;
+
     // The drop preview waiting for the data; cleared when the data shows the
     // item at the dropped times or without the item.
     struct PendingDrop {
@@ -171,6 +181,9 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QMimeData>
+#include <QtGui/QDropEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QStyleHints>
@@ -416,6 +418,39 @@ TEST_F(TimedGridGestures, HitsTheTopmostEdgesIncludedAndADraftBlocksOnlyItsColum
     update(data);
     EXPECT_FALSE(view.element(tile("left").frame.center()));
     EXPECT_EQ(view.element(tile("fixed").frame.center()).value_or(GridElement{}).id, "fixed");
+}
+
+TEST_F(TimedGridGestures, TaskDropsStartOnTheQuarterHourWithinTheDayAndRefuseOtherText) {
+    struct Case {
+        double hours;
+        std::optional<double> expected;
+    };
+    for (const Case& c : {Case{10.1, 10}, Case{23.99, 23.75}, Case{-2, 0}, Case{0, 0}}) {
+        SCOPED_TRACE(c.hours);
+        const auto start = view.dropStart(slot(1, c.hours));
+        ASSERT_TRUE(start);
+        EXPECT_EQ(*start, at(1, *c.expected));
+    }
+    EXPECT_FALSE(view.dropStart(QPointF(20, 400)));  // the gutter
+
+    // A drag entering and dropping, as the desktop delivers it.
+    WeekTimedGridActions actions = recorder.actions();
+    QStringList drops;
+    actions.dropTask = [&](const QString& id, Date start) { drops << id + QStringLiteral(" ") + when(start); };
+    view.setActions(actions);
+    auto dropText = [&](const QString& text) {
+        QMimeData mime;
+        mime.setText(text);
+        QDragEnterEvent enter(slot(1, 10.1).toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &enter);
+        QDropEvent drop(slot(1, 10.1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &drop);
+        return enter.isAccepted();
+    };
+    EXPECT_TRUE(dropText(QStringLiteral("orvu-task:abc")));
+    EXPECT_FALSE(dropText(QStringLiteral("evil-task:abc")));
+    EXPECT_EQ(drops, QStringList({"abc d1 10:00"}));
+    EXPECT_FALSE(WeekTimedGridView::droppedTaskID(QStringLiteral("orvu-task:")));
 }
 
 TEST_F(TimedGridGestures, AnAccessibilityPressOpensTheElement) {
