@@ -44,6 +44,20 @@ bool containsInclusive(const QRectF& f, QPointF p) {
 WeekTimedGridView::WeekTimedGridView(QWidget* parent)
     : WeekSceneView(parent), m_calendar(GregorianCalendar::current()) {
     setAcceptDrops(true);
+    QPointer<WeekTimedGridView> self(this);
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    m_zoneObserver = center.addObserver(
+        QString::fromLatin1(kTimeZoneDidChange),
+        [self](const Notification&) {
+            if (self) self->setCalendar(GregorianCalendar::current());
+        },
+        thread());
+    m_dayObserver = center.addObserver(
+        QString::fromLatin1(kCalendarDayChanged),
+        [self](const Notification&) {
+            if (self) self->refreshNow();
+        },
+        thread());
     // An assistive technology's press opens the element as a click does.
     setOnActivate([this](const GridElement& element) {
         if (m_actions.open) m_actions.open(element, 1);

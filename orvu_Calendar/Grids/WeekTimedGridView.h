@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Grid/EventTileBuilder.h"
 #include "orvu_Calendar/Grids/GridClickCounter.h"
@@ -100,6 +101,12 @@ public:
     // one held; then rebuilds (unforced) and refreshes the flashes.
     void refreshNow();
     std::optional<Date> now() const { return m_now; }
+
+    // Posted on the default notification center when the system's zone
+    // changed: the view takes the current calendar. The change of the
+    // calendar day refreshes its own now.
+    static constexpr const char* kTimeZoneDidChange = "NSSystemTimeZoneDidChangeNotification";
+    static constexpr const char* kCalendarDayChanged = "orvu.calendarDayChanged";
 
     const GregorianCalendar& calendar() const { return m_calendar; }
     // A calendar in another zone rebuilds the scene in it.
@@ -264,6 +271,8 @@ private:
     std::optional<QString> m_handledFocusID;
     std::optional<GridTimedInputs> m_builtInputs;
     GridClickCounter m_clicks;
+    NotificationCenter::Token m_zoneObserver;
+    NotificationCenter::Token m_dayObserver;
     std::optional<Press> m_press;
     std::optional<Gesture> m_gesture;
     QList<GridElement> m_transient;

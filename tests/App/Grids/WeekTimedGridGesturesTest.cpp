@@ -471,6 +471,12 @@ TEST_F(TimedGridGestures, AZoneChangeRebuildsTheTilesInTheNewZone) {
     east.setTimeZone(*TimeZone::fixedOffset(offset + 3600));
     view.setCalendar(east);
     EXPECT_NEAR(tile("left").frame.top(), top + kHour, 0.5);
+
+    // The system's zone change gives the view the current calendar again.
+    TimeZone::setCurrentForTesting(*TimeZone::fixedOffset(offset + 7200));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(WeekTimedGridView::kTimeZoneDidChange));
+    TimeZone::setCurrentForTesting(std::nullopt);
+    EXPECT_NEAR(tile("left").frame.top(), top + 2 * kHour, 0.5);
 }
 
 }  // namespace
