@@ -453,6 +453,26 @@ TEST_F(TimedGridGestures, TaskDropsStartOnTheQuarterHourWithinTheDayAndRefuseOth
     EXPECT_FALSE(WeekTimedGridView::droppedTaskID(QStringLiteral("orvu-task:")));
 }
 
+TEST_F(TimedGridGestures, FlashesOutlineEventTilesOnlyAndPendingFocusReachesTheActionsOnce) {
+    WeekTimedGridData data = threeDays();
+    data.flashingIDs = {"left", "task:t"};
+    data.pendingFocusEventID = QStringLiteral("fixed");
+    QStringList focused;
+    WeekTimedGridActions actions = recorder.actions();
+    actions.focusRequest = [&](const GridElement& tile) { focused << tile.id; };
+    view.hostUpdate(actions, style, data);
+    view.hostUpdate(actions, style, data);
+    ASSERT_EQ(view.transientElements().size(), 1);
+    EXPECT_EQ(view.transientElements()[0].id, "flash-left");
+    EXPECT_EQ(view.transientElements()[0].frame, tile("left").frame);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(focused, QStringList({"fixed"}));
+
+    data.flashingIDs.clear();
+    view.hostUpdate(actions, style, data);
+    EXPECT_TRUE(view.transientElements().isEmpty());
+}
+
 TEST_F(TimedGridGestures, AnAccessibilityPressOpensTheElement) {
     ASSERT_FALSE(view.accessibilityEntries().isEmpty());
     WeekSceneView::AccessibilityEntry* entry = nullptr;
