@@ -25,6 +25,7 @@
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MagnificationBridge.h"
@@ -145,6 +146,8 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
         rebuild();
     });
     connect(&m_host, &DayWeekPageHost::taskChipsChanged, this, [this] { rebuild(); });
+    m_timedGrid->setClock(m_deps.clock);
+    m_timedGrid->setActions(timedGridRoutes().actions());
     connect(m_timedGrid, &WeekTimedGridView::focusRequested, this, [this](const QString& eventID) {
         if (m_host.requestedFocusID() != eventID) return;
         m_host.openRequestedEvent(eventID, m_deps.resolveEvent ? m_deps.resolveEvent(eventID) : nullptr,
@@ -397,6 +400,28 @@ void DayView::applyChipChange(const TaskCalendarChip& chip,
     DayWeekPageHost::applyTaskChipChange(*m_deps.taskActions, chip, *change, *m_deps.modelContext,
                                          m_deps.undoManager, m_deps.calendar);
     refreshTaskChips();
+}
+
+TimedGridActionRoutes DayView::timedGridRoutes() {
+    TimedGridActionRoutes routes;
+    routes.view = m_timedGrid;
+    routes.handler = m_deps.actions;
+    routes.resolveEvent = m_deps.resolveEvent;
+    routes.selectSlot = [this](Date day, int hour) { m_host.setSelectedSlot(day, hour); };
+    auto chip = [this](const QString& taskID) -> std::optional<TaskCalendarChip> {
+        for (const auto& [day, chips] : m_host.taskChipsByDay())
+            for (const TaskCalendarChip& chip : chips)
+                if (chip.id == taskID) return chip;
+        return std::nullopt;
+    };
+    routes.moveTask = [this, chip](const QString& taskID, Date start, std::optional<Date> day) {
+        if (const auto found = chip(taskID)) moveTaskChip(*found, start, day);
+    };
+    routes.resizeTask = [this, chip](const QString& taskID, Date start, qint64 minutes) {
+        if (const auto found = chip(taskID)) resizeTaskChip(*found, start, minutes);
+    };
+    routes.dropTask = [this](const QString& taskID, Date start) { dropTask(taskID, start); };
+    return routes;
 }
 
 void DayView::moveTaskChip(const TaskCalendarChip& chip, Date newStart, std::optional<Date> day) {

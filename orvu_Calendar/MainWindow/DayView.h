@@ -27,6 +27,7 @@ class DateStepControls;
 class EventClipboard;
 class Event;
 class EventActionHandler;
+struct TimedGridActionRoutes;
 class GridStyle;
 class ModelContext;
 class TaskChipActions;
@@ -179,6 +180,8 @@ private:
                          const std::optional<DayWeekPageHost::ChipChange>& change);
     void observe(const char* name, std::function<void(const Notification&)> handler);
     void rebuild();
+    // The timed grid's callbacks: the window's event actions and this page's chip moves.
+    TimedGridActionRoutes timedGridRoutes();
     CalendarEventCacheRefreshKey refreshKey() const;
     void refreshDayCaches();
     void updateDayCaches();

@@ -27,6 +27,7 @@
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MagnificationBridge.h"
@@ -157,6 +158,8 @@ WeekView::WeekView(Environment environment, GregorianCalendar calendar, Date sel
         rebuild();
         Q_EMIT selectedEventIDChanged();
     });
+    m_timed->setClock(m_env.clock);
+    m_timed->setActions(timedGridRoutes().actions());
     connect(m_timed, &WeekTimedGridView::focusRequested, this, [this](const QString& eventID) {
         if (requestedFocusID() != eventID) return;
         m_host.openRequestedEvent(eventID, resolveEvent(eventID), m_env.actions);
@@ -166,6 +169,28 @@ WeekView::WeekView(Environment environment, GregorianCalendar calendar, Date sel
         scrollToRequestedFocus();
     });
     rebuild();
+}
+
+TimedGridActionRoutes WeekView::timedGridRoutes() {
+    TimedGridActionRoutes routes;
+    routes.view = m_timed;
+    routes.handler = m_env.actions;
+    routes.resolveEvent = [this](const QString& eventID) { return resolveEvent(eventID); };
+    routes.selectSlot = [this](Date day, int hour) { m_host.setSelectedSlot(day, hour); };
+    auto chip = [this](const QString& taskID) -> const TaskChip* {
+        for (const auto& [day, chips] : m_taskChipsByDay)
+            for (const TaskChip& chip : chips)
+                if (chip.id == taskID) return &chip;
+        return nullptr;
+    };
+    routes.moveTask = [this, chip](const QString& taskID, Date start, std::optional<Date> day) {
+        if (const TaskChip* found = chip(taskID)) moveTaskChip(TaskChip(*found), start, day);
+    };
+    routes.resizeTask = [this, chip](const QString& taskID, Date start, qint64 minutes) {
+        if (const TaskChip* found = chip(taskID)) resizeTaskChip(TaskChip(*found), start, minutes);
+    };
+    routes.dropTask = [this](const QString& taskID, Date start) { dropTask(taskID, start); };
+    return routes;
 }
 
 WeekView::~WeekView() {

@@ -37,6 +37,7 @@ class Calendar;
 class CalendarSelectionMenuState;
 class Event;
 class EventActionHandler;
+struct TimedGridActionRoutes;
 class EventClipboard;
 class MagnificationBridge;
 class ModelContext;
@@ -186,6 +187,8 @@ protected:
 
 private:
     void observeCommands();
+    // The timed grid's callbacks: the window's event actions and this page's chip moves.
+    TimedGridActionRoutes timedGridRoutes();
     void settingChanged(const QString& key);
     void rebuild();
     // The scene inputs of the page of `selected`, showing `days`; `shown`

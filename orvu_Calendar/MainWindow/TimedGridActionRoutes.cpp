@@ -1,0 +1,107 @@
+#include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
+
+#include <cmath>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuUI/Grid/GridInputs.h"
+#include "OrvuUI/Grid/GridResizeTarget.h"
+#include "orvu_Calendar/Grids/WeekGridLogic.h"
+#include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/MainWindow/EventActionHandler.h"
+
+namespace orvu {
+
+namespace {
+
+const QString kTaskPrefix = QStringLiteral("task:");
+
+std::optional<QString> taskIDOf(const QString& elementID) {
+    if (!elementID.startsWith(kTaskPrefix)) return std::nullopt;
+    return elementID.mid(kTaskPrefix.size());
+}
+
+// The pending drop shows a change the action did not make: end it.
+void clearUnless(const QPointer<WeekTimedGridView>& view, const Event& event, Date oldStart, Date oldEnd) {
+    if (view && event.startDate() == oldStart && event.endDate() == oldEnd) view->clearPendingDrop();
+}
+
+}  // namespace
+
+WeekTimedGridActions TimedGridActionRoutes::actions() const {
+    const TimedGridActionRoutes routes = *this;
+    WeekTimedGridActions actions;
+    actions.open = [routes](const GridElement& tile, int clickCount) {
+        // A single click is the popover's (GridEventClickOpener); a double
+        // click edits the event.
+        if (clickCount < 2 || !routes.handler || !routes.resolveEvent) return;
+        if (const auto event = routes.resolveEvent(tile.id); event && routes.handler->editEvent())
+            routes.handler->editEvent()(*event);
+    };
+    actions.clickEmptySlot = [routes](Date day, int hour) {
+        if (routes.selectSlot) routes.selectSlot(day, hour);
+        if (routes.handler && routes.handler->clickEmptySlot()) routes.handler->clickEmptySlot()();
+    };
+    actions.createInSlot = [routes](Date, int, Date slotStart) {
+        if (routes.handler && routes.handler->createEvent()) routes.handler->createEvent()(slotStart);
+    };
+    actions.dragCreate = [routes](Date, const GridGeometry::DateRange& range) {
+        if (routes.handler && routes.handler->createEventInRange())
+            routes.handler->createEventInRange()(range.start, range.end);
+    };
+    actions.moveEvent = [routes](const QString& id, const GridDragTarget& target) {
+        const auto event = routes.resolveEvent ? routes.resolveEvent(id) : nullptr;
+        if (!event || !routes.handler || !routes.handler->moveEventInTime()) {
+            if (routes.view) routes.view->clearPendingDrop();
+            return;
+        }
+        const Date oldStart = event->startDate();
+        const Date oldEnd = event->endDate();
+        routes.handler->moveEventInTime()(*event, target.startDate, target.endDate);
+        clearUnless(routes.view, *event, oldStart, oldEnd);
+    };
+    actions.resizeEvent = [routes](const QString& id, GridGeometry::ResizeEdge edge, double translation) {
+        const auto event = routes.resolveEvent ? routes.resolveEvent(id) : nullptr;
+        if (!event || !routes.handler || !routes.view) {
+            if (routes.view) routes.view->clearPendingDrop();
+            return;
+        }
+        const Date oldStart = event->startDate();
+        const Date oldEnd = event->endDate();
+        const auto resize = WeekGridLogic::eventResize(edge, oldStart, oldEnd, translation,
+                                                       routes.view->data().inputs.hourHeight);
+        if (resize && resize->edge == WeekGridLogic::EventResize::Edge::newStart &&
+            routes.handler->resizeEventStart())
+            routes.handler->resizeEventStart()(*event, resize->date);
+        else if (resize && resize->edge == WeekGridLogic::EventResize::Edge::newEnd && routes.handler->resizeEvent())
+            routes.handler->resizeEvent()(*event, resize->date);
+        clearUnless(routes.view, *event, oldStart, oldEnd);
+    };
+    actions.moveTask = [routes](const QString& id, const GridDragTarget& target) {
+        const auto taskID = taskIDOf(id);
+        if (!taskID || !routes.moveTask) return;
+        routes.moveTask(*taskID, target.startDate,
+                        target.dayShift != 0 ? std::optional<Date>(target.day) : std::nullopt);
+    };
+    actions.resizeTask = [routes](const QString& id, GridGeometry::ResizeEdge edge, double translation) {
+        const auto taskID = taskIDOf(id);
+        if (!taskID || !routes.resizeTask || !routes.view) return;
+        const WeekTimedGridView& view = *routes.view;
+        for (const GridTimedDay& day : view.data().inputs.days) {
+            for (const GridTaskInput& task : day.tasks) {
+                if (task.id != *taskID) continue;
+                const auto target = GridResizeTarget::resolve(edge, task.start, task.end, translation,
+                                                              view.data().inputs.hourHeight, view.calendar());
+                if (!target || !target->hasChange()) return;
+                const double minutes = std::round(target->endDate.secondsSince(target->startDate) / 60);
+                routes.resizeTask(*taskID, target->startDate, static_cast<qint64>(minutes));
+                return;
+            }
+        }
+    };
+    actions.dropTask = [routes](const QString& taskID, Date start) {
+        if (routes.dropTask) routes.dropTask(taskID, start);
+    };
+    return actions;
+}
+
+}  // namespace orvu
