@@ -10,6 +10,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QDateTimeEdit>
@@ -171,6 +172,15 @@ constexpr int kCalendarAccountRole = Qt::UserRole + 1;
 // The calendar dot of the calendar field's rows.
 QPixmap calendarDot(const QColor& color) {
     return eventDetailDotPixmap(color, 10);
+}
+
+// A combo box's list is a window of its own, which takes the desktop's
+// palette rather than the sheet's; in a dark sheet it would open light.
+void themePopups(QWidget* root, const QPalette& palette) {
+    for (QComboBox* combo : root->findChildren<QComboBox*>()) {
+        combo->view()->setPalette(palette);
+        if (QWidget* popup = combo->view()->window(); popup != root->window()) popup->setPalette(palette);
+    }
 }
 
 QPushButton* plainButton(const QString& text, const QString& objectName, QWidget* parent) {
@@ -500,6 +510,8 @@ void EventEditorSheet::refreshHead() {
 void EventEditorSheet::buildFooter(QVBoxLayout* layout) {
     auto* footer = new QWidget(this);
     footer->setObjectName(QStringLiteral("editorFooter"));
+    // The buttons follow the text size, as the form does.
+    footer->setFont(m_options.theme.typography.fontForBaseSize(13, QFont::Normal));
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(16, 10, 16, 10);
     row->addStretch(1);
@@ -663,6 +675,7 @@ void EventEditorSheet::showSettingsAlert(QPointer<QMessageBox>& slot, bool show,
     const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
     auto* alert = new QMessageBox(QMessageBox::Information, title, message, QMessageBox::NoButton, this);
     alert->setObjectName(objectName);
+    alert->setPalette(palette());
     alert->setWindowModality(Qt::WindowModal);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* notNow = alert->addButton(texts.notNowButton, QMessageBox::RejectRole);
@@ -722,6 +735,7 @@ void EventEditorSheet::showScopeDialog() {
     auto* dialog = new QMessageBox(QMessageBox::Question, tr("This is a recurring event"), message,
                                    QMessageBox::NoButton, this);
     dialog->setObjectName(QStringLiteral("editorScopeDialog"));
+    dialog->setPalette(palette());
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* thisEvent = dialog->addButton(tr("This event only"), QMessageBox::AcceptRole);
@@ -759,6 +773,7 @@ void EventEditorSheet::showSeriesError() {
                                   tr(m_model->recurringMasterErrorMessage().toUtf8().constData()),
                                   QMessageBox::Ok, this);
     alert->setObjectName(QStringLiteral("editorSeriesErrorAlert"));
+    alert->setPalette(palette());
     m_seriesAlert = alert;
     alert->setWindowModality(Qt::WindowModal);
     alert->setAttribute(Qt::WA_DeleteOnClose);
@@ -923,6 +938,7 @@ void EventEditorSheet::rebuildSections() {
         QFrame* box = m_boxes.value(entry.id);
         if (!box) {
             box = makeSection(entry.id);
+            themePopups(box, palette());
             m_boxes.insert(entry.id, box);
         }
         m_formLayout->insertWidget(index++, box);
@@ -1567,17 +1583,20 @@ QWidget* EventEditorSheet::makeOptionsRow(EditorSectionID id, QWidget* parent) {
     layout->addWidget(detail);
     connect(row, &QPushButton::clicked, this, [this] { setShowEventOptions(true); });
     const bool focus = id == S::focusTimeOptionsRow;
-    bind(row, {}, [this, title, detail, focus] {
+    bind(row, {}, [this, row, layout, title, detail, focus] {
         const EventEditorModel& m = *m_model;
         title->setText(editorCalendarTitleText(m));
         if (focus) {
             detail->setText(tr("Busy") + QStringLiteral(" · ") + visibilityLabel(m.visibility()));
-            return;
+        } else {
+            QList<qint64> minutes;
+            for (const int value : m.reminderMinutes()) minutes.append(value);
+            detail->setText(
+                eventOptionsSummary(m.transparency(), m.visibility(), m.useDefaultReminder(), minutes));
         }
-        QList<qint64> minutes;
-        for (const int value : m.reminderMinutes()) minutes.append(value);
-        detail->setText(
-            eventOptionsSummary(m.transparency(), m.visibility(), m.useDefaultReminder(), minutes));
+        // The button sizes itself by its own (empty) text; at large text
+        // sizes its two lines need more than the 40-point minimum.
+        row->setMinimumHeight(std::max(40, layout->sizeHint().height()));
     });
     return row;
 }
