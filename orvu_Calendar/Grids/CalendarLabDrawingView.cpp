@@ -95,7 +95,7 @@ std::vector<std::pair<const CalendarRenderEvent*, QRectF>> CalendarLabDrawingVie
 void CalendarLabDrawingView::paintText(QPainter& painter, const QString& text, const QRectF& rect,
                                        double size) const {
     QFont font = painter.font();
-    font.setPointSizeF(size);
+    font.setPixelSize(int(std::lround(size)));
     font.setWeight(QFont::Medium);
     painter.setFont(font);
     painter.setPen(palette().color(QPalette::Text));

@@ -4,6 +4,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include <cmath>
 
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -77,8 +78,9 @@ void CalendarLabWeekCanvas::resizeEvent(QResizeEvent* event) {
 
 void CalendarLabWeekCanvas::layoutViews() {
     const int headerHeight = int(std::ceil(m_header->headerMetrics().height));
-    m_header->setGeometry(0, 0, width(), headerHeight);
     m_scroll->setGeometry(0, headerHeight, width(), std::max(0, height() - headerHeight));
+    // As wide as the grid beside its scroll bar, so the day columns line up.
+    m_header->setGeometry(0, 0, m_scroll->viewport()->width(), headerHeight);
     // A hour height that is not a finite positive number gives an empty grid.
     const double hour = m_grid->hourHeight();
     const double gridHeight = std::isfinite(hour) && hour > 0 ? std::min(24 * hour, 1.0e6) : 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -307,6 +309,49 @@ TEST_F(CalendarLabWeekTest, TheRendererIsOffUntilChosenAndScrollsByKeys) {
         QTest::keyClick(&canvas.grid(), c.key);
         EXPECT_EQ(bar->value(), c.expected) << c.key;
     }
+}
+
+// The renderer as a person sees it, over a small busy week. The committed
+// image comes from
+//   ORVU_SCREENSHOT_DIR=docs/screenshots build/ci/tests/orvu_app_tests
+//   --gtest_filter='CalendarLabWeekTest.Screenshot'
+// (without the variable it goes to a temporary folder and is only probed).
+TEST_F(CalendarLabWeekTest, Screenshot) {
+    const auto defaults = UserDefaults::inMemory();
+    defaults->set(QString::fromLatin1(CalendarLabWeekSettings::kFirstWeekdayKey), 2);
+    defaults->set(QString::fromLatin1(CalendarLabWeekSettings::kHourHeightKey), 40.0);
+    std::vector<CalendarRenderEvent> events;
+    auto add = [&](const char* title, const char* calendarID, const char* start,
+                   const char* end) -> CalendarRenderEvent& {
+        events.push_back(renderEvent(QString::fromLatin1(title), QString::fromLatin1(calendarID),
+                                     QString::fromLatin1(title), at(start), at(end)));
+        return events.back();
+    };
+    add("Standup", "work", "2027-04-05T00:30:00+02:00", "2027-04-05T01:00:00+02:00");
+    add("Planning", "work", "2027-04-06T01:00:00+02:00", "2027-04-06T03:00:00+02:00");
+    add("Design review", "work", "2027-04-06T01:30:00+02:00", "2027-04-06T02:30:00+02:00");
+    add("Dentist", "home", "2027-04-07T02:00:00+02:00", "2027-04-07T03:00:00+02:00");
+    add("Late call", "work", "2027-04-08T05:00:00+02:00", "2027-04-08T07:30:00+02:00");
+    add("Holiday", "home", "2027-04-09T00:00:00+02:00", "2027-04-10T00:00:00+02:00").presentsAsAllDay = true;
+    add("Office", "work", "2027-04-05T00:00:00+02:00", "2027-04-06T00:00:00+02:00").isWorkingLocation = true;
+    CalendarLabAppKitWeek week(defaults);
+    week.resize(900, 560);
+    week.show();
+    week.update(selected, events,
+                {calendar(QStringLiteral("work"), QStringLiteral("#3F51B5")),
+                 calendar(QStringLiteral("home"), QStringLiteral("#E67C73"))},
+                1);
+    QCoreApplication::processEvents();
+    const QImage image = week.grab().toImage();
+    QTemporaryDir temporary;
+    const QByteArray target = qgetenv("ORVU_SCREENSHOT_DIR");
+    const QString folder = target.isEmpty() ? temporary.path() : QString::fromLocal8Bit(target);
+    QDir().mkpath(folder);
+    ASSERT_TRUE(image.save(QDir(folder).filePath(QStringLiteral("lab-week-light@1x.png"))));
+    // The standup's bar on Monday carries its calendar's colour.
+    const QPoint bar =
+        week.canvas().grid().mapTo(&week, QPoint(int(CalendarLabDrawingView::kTimeWidth) + 3, 25));
+    EXPECT_EQ(image.pixelColor(bar).rgb(), QColor(QStringLiteral("#3F51B5")).rgb());
 }
 
 }  // namespace
