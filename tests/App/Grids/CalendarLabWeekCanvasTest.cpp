@@ -44,6 +44,14 @@ protected:
                                           QStringLiteral("owner"), 0, QStringLiteral("a@x"));
     }
 
+    // Appends an event titled and named `id`; the reference stays valid until the next add.
+    CalendarRenderEvent& add(const char* id, const char* calendarID, const char* start, const char* end) {
+        events.push_back(renderEvent(QString::fromLatin1(id), QString::fromLatin1(calendarID),
+                                     QString::fromLatin1(id), at(start), at(end)));
+        return events.back();
+    }
+
+    std::vector<CalendarRenderEvent> events;
     const Date selected = at("2027-04-07T12:00:00+02:00");
     const QSet<QString> visible{QStringLiteral("work")};
 };
@@ -104,13 +112,6 @@ TEST_F(CalendarLabWeekTest, StoredFirstWeekdaysOutsideTheWeekClamp) {
 }
 
 TEST_F(CalendarLabWeekTest, ContentKeepsOnlyTheEventsTheWeekShows) {
-    std::vector<CalendarRenderEvent> events;
-    auto add = [&](const char* id, const char* calendarID, const char* start,
-                   const char* end) -> CalendarRenderEvent& {
-        events.push_back(renderEvent(QString::fromLatin1(id), QString::fromLatin1(calendarID),
-                                     QString::fromLatin1(id), at(start), at(end)));
-        return events.back();
-    };
     add("plain", "work", "2027-04-07T09:00:00+02:00", "2027-04-07T10:00:00+02:00");
     add("hidden calendar", "home", "2027-04-07T09:00:00+02:00", "2027-04-07T10:00:00+02:00");
     add("travel", "work", "2027-04-07T11:00:00+02:00", "2027-04-07T11:30:00+02:00").isTravelBlock = true;
@@ -162,7 +163,6 @@ TEST_F(CalendarLabWeekTest, ContentKeepsOnlyTheEventsTheWeekShows) {
 }
 
 TEST_F(CalendarLabWeekTest, TwelveOverlapsDrawTenColumnsAndTilesKeepTheirTimes) {
-    std::vector<CalendarRenderEvent> events;
     for (int i = 0; i < 12; ++i)
         events.push_back(renderEvent(QStringLiteral("e%1").arg(i), QStringLiteral("work"),
                                      QStringLiteral("E"), at("2027-04-07T10:00:00+02:00"),
@@ -236,9 +236,7 @@ TEST_F(CalendarLabWeekTest, HeaderGrowsWithAllDayRowsOverflowAndLocations) {
 TEST_F(CalendarLabWeekTest, EqualUpdatesBuildOnce) {
     CalendarLabWeekCanvas canvas;
     canvas.resize(800, 600);
-    const std::vector<CalendarRenderEvent> events{
-        renderEvent(QStringLiteral("a"), QStringLiteral("work"), QStringLiteral("A"),
-                    at("2027-04-07T09:00:00+02:00"), at("2027-04-07T10:00:00+02:00"))};
+    add("A", "work", "2027-04-07T09:00:00+02:00", "2027-04-07T10:00:00+02:00");
     auto work = calendar(QStringLiteral("work"), QStringLiteral("#FF0000"));
     std::vector<std::shared_ptr<Calendar>> calendars{
         work, calendar(QStringLiteral("home"), QStringLiteral("#00FF00"))};
@@ -320,13 +318,6 @@ TEST_F(CalendarLabWeekTest, Screenshot) {
     const auto defaults = UserDefaults::inMemory();
     defaults->set(QString::fromLatin1(CalendarLabWeekSettings::kFirstWeekdayKey), 2);
     defaults->set(QString::fromLatin1(CalendarLabWeekSettings::kHourHeightKey), 40.0);
-    std::vector<CalendarRenderEvent> events;
-    auto add = [&](const char* title, const char* calendarID, const char* start,
-                   const char* end) -> CalendarRenderEvent& {
-        events.push_back(renderEvent(QString::fromLatin1(title), QString::fromLatin1(calendarID),
-                                     QString::fromLatin1(title), at(start), at(end)));
-        return events.back();
-    };
     add("Standup", "work", "2027-04-05T00:30:00+02:00", "2027-04-05T01:00:00+02:00");
     add("Planning", "work", "2027-04-06T01:00:00+02:00", "2027-04-06T03:00:00+02:00");
     add("Design review", "work", "2027-04-06T01:30:00+02:00", "2027-04-06T02:30:00+02:00");
