@@ -17,11 +17,12 @@
 #include "orvu_Calendar/MainWindow/GridEventClickOpener.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
+#include "orvu_Calendar/Grids/GridMenuFactory.h"
+#include "orvu_Calendar/Grids/GridPopoverPresenter.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/Popovers/CalendarEventSource.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
-#include "orvu_Calendar/Shared/EventContextMenu.h"
 
 namespace orvu {
 
@@ -49,6 +50,9 @@ MainWindowPopovers::MainWindowPopovers(Environment environment, QWidget* window)
     m_opener = new GridEventClickOpener(
         [this](const Hit& hit) { openEventCard(hit.eventID, hit.anchor, hit.view); },
         [this](const Hit& hit) { openContextMenu(hit.eventID, hit.globalPosition, hit.view); }, this);
+    m_presenter = new GridPopoverPresenter(m_env.clock, m_registry, this);
+    m_presenter->setAnchorView(window);
+    setTheme(m_theme);
 }
 
 MainWindowPopovers::~MainWindowPopovers() {
@@ -63,6 +67,8 @@ void MainWindowPopovers::setEventCardFactory(ContentFactory factory) {
 void MainWindowPopovers::setTheme(const AppTheme& theme) {
     m_theme = theme;
     if (m_cardController) m_cardController->setTheme(theme);
+    if (m_env.model)
+        m_presenter->setContext(GridPopoverPresenter::Context{&m_env.model->actions(), m_env.context.get(), theme});
 }
 
 void MainWindowPopovers::watchPage(QWidget* page) {
@@ -181,56 +187,19 @@ QMenu* MainWindowPopovers::openContextMenu(const QString& eventID, const QPoint&
     const std::shared_ptr<Event> event = resolve(eventID);
     if (!event) return nullptr;
     if (m_menu) m_menu->close();
-    EventActionHandler& handler = m_env.model->actions();
-    const std::shared_ptr<CalendarRepository> repository = m_env.model->repository();
-
-    EventContextMenuContent content;
-    content.event = event;
+    GridMenuFactory factory;
+    factory.actions = &m_env.model->actions();
+    factory.modelContext = m_env.context.get();
+    factory.appTheme = m_theme;
     for (const std::shared_ptr<Calendar>& calendar : m_env.model->allCalendars())
-        if (calendar) content.calendars.append(calendar);
-    // Each command reads the handler's action when it is chosen.
-    const QPointer<EventActionHandler> actions(&handler);
-    content.onEdit = [actions](Event& e) {
-        if (actions && actions->editEvent()) actions->editEvent()(e);
-    };
-    content.onDelete = [actions](Event& e) {
-        if (actions && actions->deleteEvent()) actions->deleteEvent()(e);
-    };
-    content.onDuplicate = [actions](Event& e) {
-        if (actions && actions->duplicateEvent()) actions->duplicateEvent()(e);
-    };
-    content.onColorChange = [actions](Event& e, const std::optional<QString>& color) {
-        if (actions && actions->colorChange()) actions->colorChange()(e, color);
-    };
-    content.onColorChangeRecurrent = [actions](Event& e, const std::optional<QString>& color,
-                                               RecurrentScope scope) {
-        if (actions && actions->colorChangeRecurrent()) actions->colorChangeRecurrent()(e, color, scope);
-    };
-    content.onBlockOnCalendar = [actions](Event& e, const EventContextMenuContent::CalendarRef& target) {
-        if (actions && actions->blockOnCalendar() && target) actions->blockOnCalendar()(e, *target);
-    };
-    content.onMoveToCalendar = [actions](Event& e, const EventContextMenuContent::CalendarRef& target,
-                                         RecurrentScope scope) {
-        if (actions && actions->moveToCalendar() && target) actions->moveToCalendar()(e, *target, scope);
-    };
-    content.onDeleteRecurrent = [actions](Event& e, RecurrentScope scope) {
-        if (actions && actions->deleteRecurrent()) actions->deleteRecurrent()(e, scope);
-    };
-    content.onUnblock = [actions](Event& e) {
-        if (actions && actions->unblock()) actions->unblock()(e);
-    };
-    content.onUnblockRecurrent = [actions](Event& e, RecurrentScope scope) {
-        if (actions && actions->unblockRecurrent()) actions->unblockRecurrent()(e, scope);
-    };
-    content.isBlocked = repository && !repository->blockCopies(*event).isEmpty();
-    content.clipboard = m_env.clipboard;
-    content.defaults = m_env.defaults;
-
-    const QList<MenuEntry> entries = content.entries();
-    if (entries.isEmpty()) return nullptr;
-    QMenu* menu = buildMenu(entries, parent ? parent : m_window.data());
-    menu->setObjectName(QStringLiteral("eventContextMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (calendar) factory.calendars.append(calendar);
+    if (const std::shared_ptr<CalendarRepository> repository = m_env.model->repository();
+        repository && !repository->blockCopies(*event).isEmpty())
+        factory.blockedEventIDs.insert(eventID);
+    factory.clipboard = m_env.clipboard;
+    factory.defaults = m_env.defaults;
+    QMenu* menu = factory.eventMenu(eventID, parent ? parent : m_window.data());
+    if (!menu) return nullptr;
     m_menu = menu;
     menu->popup(globalPosition);
     return menu;
@@ -251,25 +220,30 @@ void MainWindowPopovers::openFindATime(const QString& eventID, const QRect& anch
     if (const std::optional<QString> zone = event->startTimeZone())
         if (const std::optional<TimeZone> named = TimeZone::named(*zone)) inputs.timeZone = *named;
     inputs.loader = m_env.availabilityLoader;
-    auto* host = new PopoverHost(m_registry, m_window->window());
-    host->setObjectName(QStringLiteral("availabilityPopoverHost"));
-    host->setTheme(m_theme);
-    const QPointer<PopoverHost> closing(host);
+    // The popover the pick closes, known once it is shown.
+    const auto closing = std::make_shared<QPointer<PopoverHost>>();
     const QPointer<EventActionHandler> actions(m_env.model ? &m_env.model->actions() : nullptr);
     const std::shared_ptr<ModelContext> context = m_env.context;
     // A picked slot moves the event, looked up again, through the window's
     // handler, which asks about guests and series as for a drag.
     inputs.onPick = [closing, actions, context, eventID](Date start, Date end) {
-        if (closing) closing->closeAs(PopoverCloseReason::program);
+        if (*closing) (*closing)->closeAs(PopoverCloseReason::program);
         if (!actions || !actions->moveEventInTime() || !context) return;
         if (const std::shared_ptr<Event> live = CalendarEventSource(eventID).resolve(*context))
             actions->moveEventInTime()(*live, start, end);
     };
     auto* popover = new AvailabilityPopover(std::move(inputs));
     popover->setTheme(m_theme);
-    host->setContent(popover);
-    m_availability = host;
-    host->showFor(anchor, PopoverEdge::leading, m_window->screen());
+    // Through the presenter, which closes whatever grid popover is open.
+    QWidget* view = m_window->window();
+    m_presenter->present(popover, GridPopoverPresenter::Presented::other(),
+                         QRect(view->mapFromGlobal(anchor.topLeft()), anchor.size()), view, PopoverEdge::leading);
+    m_availability = m_presenter->popover();
+    *closing = m_availability;
+    if (m_availability) {
+        m_availability->setObjectName(QStringLiteral("availabilityPopoverHost"));
+        m_availability->setTheme(m_theme);
+    }
 }
 
 PopoverHost* MainWindowPopovers::eventCard() const {

@@ -24,6 +24,7 @@ class Clock;
 class Event;
 class EventClipboard;
 class GridEventClickOpener;
+class GridPopoverPresenter;
 class MainWindowModel;
 class ModelContext;
 class UserDefaults;
@@ -39,6 +40,11 @@ class WeekSceneView;
 // the block sheet). "Find a time" opens the availability popover of an
 // event with guests; picking a slot there moves the event through the
 // handler (which asks what it must).
+//
+// The availability popover is shown through the window's
+// GridPopoverPresenter (presenter()), which the grids share for their other
+// popovers, so one of them is open at a time; the context menu is built by
+// GridMenuFactory.
 //
 // The card's content comes from the card factory (setEventCardFactory);
 // until one is set a small card shows the title, the time and "Find a Time".
@@ -71,6 +77,9 @@ public:
 
     PopoverRegistry& registry() const { return *m_registry; }
     GridEventClickOpener& clickOpener() const { return *m_opener; }
+    // The window's grid popovers: anchored at the window, lent the window's
+    // actions, store context and theme.
+    GridPopoverPresenter& presenter() const { return *m_presenter; }
 
     // The event card's content; an empty factory brings back the small default card.
     void setEventCardFactory(ContentFactory factory);
@@ -106,6 +115,7 @@ private:
     QPointer<QWidget> m_window;
     PopoverRegistry* m_registry = nullptr;
     GridEventClickOpener* m_opener = nullptr;
+    GridPopoverPresenter* m_presenter = nullptr;
     ContentFactory m_cardFactory;
     AppTheme m_theme = AppTheme::fallback();
     // The hidden stand-in over the clicked tile that the card's controller
