@@ -178,7 +178,9 @@ TEST_F(TaskChipDurabilityTest, ACompletionGoogleRefusesTwiceReachesItOnTheThirdC
     for (int failed = 1; failed <= 2; ++failed) {
         untilDue();
         cycle();
-        EXPECT_EQ(pendingRow()->retryCount(), failed);
+        const auto row = pendingRow();
+        ASSERT_TRUE(row) << "failure " << failed << " dropped the write";
+        EXPECT_EQ(row->retryCount(), failed);
         EXPECT_EQ(remote()["status"], "needsAction");
         EXPECT_EQ(storedTask()->status(), "completed") << "the poll after failure " << failed;
     }
@@ -254,7 +256,9 @@ TEST_F(TaskChipDurabilityTest, AWriteThatKeepsFailingIsKeptAndToldOnceAtTheEight
     EXPECT_EQ(
         m_noticeMessages[0],
         "\u201CDraft slides\u201D could not be sent to Google after 8 attempts. orvu Calendar keeps trying.");
-    EXPECT_EQ(pendingRow()->retryCount(), 10);
+    const auto row = pendingRow();
+    ASSERT_TRUE(row) << "the write was dropped";
+    EXPECT_EQ(row->retryCount(), 10);
 }
 
 }  // namespace
