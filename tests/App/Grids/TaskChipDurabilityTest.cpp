@@ -12,6 +12,7 @@
 #include "OrvuSync/TaskScheduleStore.h"
 #include "OrvuSync/TaskSyncCoordinator.h"
 #include "Support/FakeGoogle/FakeGoogleTasks.h"
+#include "Support/SwitchableTransport.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 
 namespace orvu {
@@ -21,6 +22,7 @@ using test::FakeGoogle;
 using test::FakeGoogleTasks;
 using test::RecordedRequest;
 using test::Reply;
+using test::SwitchableTransport;
 
 const QString kAccount = QStringLiteral("a@x");
 const QString kList = QStringLiteral("L1");
@@ -28,27 +30,6 @@ const QString kList = QStringLiteral("L1");
 Date at(const char* iso) {
     return *Date::fromIso8601(QString::fromLatin1(iso));
 }
-
-// Fails every request while `offline` holds, as a machine without network.
-class SwitchableTransport : public HttpTransport {
-public:
-    explicit SwitchableTransport(std::shared_ptr<HttpTransport> inner) : m_inner(std::move(inner)) {}
-    QCoro::Task<HttpResponse> send(HttpRequest request, CancellationToken cancellation = {}) override {
-        return sendVia(m_inner, offline, std::move(request), std::move(cancellation));
-    }
-    std::shared_ptr<bool> offline = std::make_shared<bool>(false);
-
-private:
-    static QCoro::Task<HttpResponse> sendVia(std::shared_ptr<HttpTransport> inner,
-                                             std::shared_ptr<bool> offline, HttpRequest request,
-                                             CancellationToken cancellation) {
-        if (*offline)
-            throw HttpTransportError(HttpTransportError::Kind::NotConnected, QStringLiteral("offline"));
-        auto send = inner->send(std::move(request), std::move(cancellation));
-        co_return co_await std::move(send);
-    }
-    std::shared_ptr<HttpTransport> m_inner;
-};
 
 // Task chip writes that do not reach Google at once, over the app's real
 // store, a repository with its sync steps (the replay of pending changes and
@@ -162,7 +143,9 @@ protected:
 
     FakeGoogleTasks m_tasks{google};
     GregorianCalendar m_calendar{*TimeZone::fixedOffset(9 * 3600)};
-    std::shared_ptr<SwitchableTransport> m_network = std::make_shared<SwitchableTransport>(transport);
+    std::shared_ptr<bool> m_offline = std::make_shared<bool>(false);
+    std::shared_ptr<SwitchableTransport> m_network =
+        std::make_shared<SwitchableTransport>(transport, m_offline);
     std::shared_ptr<GoogleTasksRateLimiter> m_limiter = std::make_shared<GoogleTasksRateLimiter>(clock);
     std::unique_ptr<TaskChipActions> m_actions;
     std::unique_ptr<ModelContext> m_fresh;
@@ -196,14 +179,14 @@ TEST_F(TaskChipDurabilityTest, ACompletionGoogleRefusesTwiceReachesItOnTheThirdC
 }
 
 TEST_F(TaskChipDurabilityTest, AnOfflineDeleteStaysDeletedThroughAPollAndReachesGoogleAfterReconnecting) {
-    *m_network->offline = true;
+    *m_offline = true;
     m_actions->deleteTaskChip(chip(), *mainContext);
     settle();
     cycle();  // still offline: the poll fails too
     ASSERT_TRUE(pendingRow());
     EXPECT_FALSE(storedTask());
 
-    *m_network->offline = false;
+    *m_offline = false;
     drive(repository->syncTasks());  // before the row is due again
     EXPECT_FALSE(storedTask()) << "the poll brought the deleted task back";
     EXPECT_FALSE(remote().value("deleted", false));
@@ -218,7 +201,7 @@ TEST_F(TaskChipDurabilityTest, AnOfflineDeleteStaysDeletedThroughAPollAndReaches
 TEST_F(TaskChipDurabilityTest, AMoveQueuedBeforeARestartIsSentAfterItWithTheDayAlone) {
     // Monday 10:00 to Wednesday 14:00 at UTC+09:00, written while offline.
     TaskScheduleStore::setSchedule(*storedTask(), at("2026-03-02T01:00:00Z"), 45, context(), clock->now());
-    *m_network->offline = true;
+    *m_offline = true;
     const TaskChip placed = chip();
     const Date monday = m_calendar.startOfDay(placed.placement->start);
     const Date wednesday = *m_calendar.adding(CalendarComponent::Day, 2, monday);
@@ -228,7 +211,7 @@ TEST_F(TaskChipDurabilityTest, AMoveQueuedBeforeARestartIsSentAfterItWithTheDayA
     ASSERT_TRUE(pendingRow());
 
     restart(false);
-    *m_network->offline = false;
+    *m_offline = false;
     untilDue();
     cycle();
 
