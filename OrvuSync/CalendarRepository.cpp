@@ -19,6 +19,7 @@
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/CalendarStore.h"
 #include "OrvuSync/CalendarStoreRegistry.h"
+#include "OrvuSync/PendingTaskChanges.h"
 #include "OrvuSync/SyncActor.h"
 #include "OrvuSync/TaskSyncCoordinator.h"
 #include "OrvuSync/TeamsMeetingProvider.h"
@@ -102,6 +103,13 @@ CalendarRepository::CalendarRepository(std::shared_ptr<ModelContext> modelContex
         .clock = m_clock,
         .mainContext = m_modelContext.get(),
         .onDataChanged = [this](RefreshSource source) { notifyDataChanged(source); },
+    });
+    m_taskChanges = std::make_shared<PendingTaskChangeSender>(PendingTaskChangeSender::Dependencies{
+        .context = m_modelContext.get(),
+        .claims = m_pendingMutationClaims,
+        .tasksService = [this](const QString& account) { return tasksService(account); },
+        .clock = m_clock,
+        .notificationCenter = m_notificationCenter,
     });
     try {
         m_calendarListObservation =

@@ -46,6 +46,7 @@ class HttpTransport;
 class ModelContainer;
 class ModelContext;
 class NotificationCenter;
+class PendingTaskChangeSender;
 class SyncActor;
 class SyncDelegate;
 class TaskSyncCoordinator;
@@ -294,6 +295,10 @@ public:
     bool isSyncingTasks() const;
     std::map<QString, AppError> taskSyncErrors() const;
     TaskSyncCoordinator& tasks() { return *m_tasks; }
+    // The sender of the task writes queued in the pending-change table (over
+    // the main context and this repository's claims); replayPendingMutations()
+    // hands their rows to it.
+    std::shared_ptr<PendingTaskChangeSender> taskChanges() const { return m_taskChanges; }
 
     // ---- The write frame shared by every event and calendar write ----
 
@@ -788,6 +793,7 @@ private:
     // Shared with every claim its senders hold (ClaimedChange).
     std::shared_ptr<PendingChangeQueueClaims> m_pendingMutationClaims =
         std::make_shared<PendingChangeQueueClaims>();
+    std::shared_ptr<PendingTaskChangeSender> m_taskChanges;
     bool m_crashed = false;
     std::shared_ptr<int> m_backgroundWrites = std::make_shared<int>(0);
     // Runs a save of the main context the queue makes itself: refused after
@@ -816,8 +822,8 @@ private:
     void restoreSeriesRows(const SeriesSplitRun& run);
     void discardSplitJournal(const SeriesSplitRun& run);
     QCoro::Task<void> cancelSeriesExceptions(std::shared_ptr<GoogleCalendarService> service,
-                                             QString calendarID, QStringList exceptionIDs, QString sendUpdates,
-                                             int* failures);
+                                             QString calendarID, QStringList exceptionIDs,
+                                             QString sendUpdates, int* failures);
     QCoro::Task<void> runSeriesMove(std::shared_ptr<Event> event, QString targetCalendarID,
                                     QString sourceAccount, QString targetAccount);
     QCoro::Task<void> runSeriesColor(std::shared_ptr<Event> event, std::optional<QString> colorID,

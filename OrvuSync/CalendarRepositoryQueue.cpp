@@ -11,6 +11,7 @@
 #include "OrvuSync/ConferenceLinkPattern.h"
 #include "OrvuSync/FocusLinkStore.h"
 #include "OrvuSync/GoogleEventFieldMapping.h"
+#include "OrvuSync/PendingTaskChanges.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
 
 namespace orvu {
@@ -195,6 +196,9 @@ QCoro::Task<void> CalendarRepository::replayPendingMutations(CancellationToken c
             co_await std::move(send);
         } else if (operation == QLatin1String(PendingChangeQueue::kDelete)) {
             auto send = replayPendingDeletion(change);
+            co_await std::move(send);
+        } else if (PendingTaskChanges::isTaskOperation(operation)) {
+            auto send = m_taskChanges->send(rowID);
             co_await std::move(send);
         }
     }

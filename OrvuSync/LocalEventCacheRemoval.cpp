@@ -9,6 +9,7 @@
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/Predicate.h"
+#include "OrvuSync/PendingTaskChanges.h"
 #include "OrvuSync/RollingBack.h"
 
 namespace orvu {
@@ -44,7 +45,8 @@ LocalEventCacheRemovalSummary remove(ModelContext& context,
     const qint64 syncStates = context.fetchCount<CalendarSyncState>();
     context.removeAll<CalendarSyncState>();
     context.removeAll<CalendarSyncCheckpoint>();
-    if (!keepPending) context.removeAll<PendingSyncMutation>();
+    // Task writes are no part of the event cache: they stay queued.
+    if (!keepPending) context.removeAll<PendingSyncMutation>(!PendingTaskChanges::isTaskRow());
     if (context.hasChanges()) context.save();
 
     if (!kept.isEmpty()) {

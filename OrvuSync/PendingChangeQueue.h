@@ -63,7 +63,9 @@ struct PendingChangeFailure {
 // PendingSyncMutation rows, recorded in the save of the local change they
 // belong to, sent by senders that claim them, removed once Google accepted
 // them, and retried with back-off when a send failed. A row is never dropped
-// because it keeps failing.
+// because it keeps failing. The same table holds the task writes of
+// PendingTaskChanges ("taskPatch", "taskDelete"), which their own sender
+// sends; a replay pass hands them to it.
 //
 // Rows: one per event id, account and operation ("create", "update", "rsvp",
 // "delete"); recording that combination again replaces its payload in place

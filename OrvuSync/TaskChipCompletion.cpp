@@ -46,28 +46,30 @@ TaskCalendarChip TaskChipCompletion::makeChip(const TaskItem& task, ModelContext
                             TaskScheduleStore::placement(task, schedule.get(), calendar)};
 }
 
-void TaskChipCompletion::toggleTaskChipCompletion(const TaskCalendarChip& chip, ModelContext& context,
+bool TaskChipCompletion::toggleTaskChipCompletion(const TaskCalendarChip& chip, ModelContext& context,
                                                   const std::optional<QString>& excludingEventID) {
     const std::shared_ptr<TaskItem> task = fetchTaskItem(chip.id, context);
-    if (!task) return;
+    if (!task) return false;
     const Date now = m_clock->now();
     const bool completing = !chip.isCompleted;
-    if (completing) {
-        task->setStatus(QString::fromLatin1(TaskItem::kStatusCompleted));
-        task->setCompletedAt(now);
-    } else {
-        task->setStatus(QString::fromLatin1(TaskItem::kStatusNeedsAction));
-        task->setCompletedAt(std::nullopt);
-    }
+    const QString status =
+        QString::fromLatin1(completing ? TaskItem::kStatusCompleted : TaskItem::kStatusNeedsAction);
     try {
+        task->setStatus(status);
+        task->setCompletedAt(completing ? std::optional<Date>(now) : std::nullopt);
+        if (m_hooks.recordStatus) m_hooks.recordStatus(chip, status, context);
         context.save();
     } catch (const std::exception& error) {
-        // The change stays pending in the context for its next save.
+        // Nothing of the change may reach the store (or Google) by a later save.
+        context.rollback();
         qCWarning(lcTasks()) << "A task's completion could not be saved:" << error.what();
+        if (m_hooks.saveFailed) m_hooks.saveFailed(chip, error);
+        return false;
     }
     m_center.post(QString::fromLatin1(kTasksDidChangeNotification));
     if (completing && m_hooks.postCompletedPrompt) m_hooks.postCompletedPrompt(chip, excludingEventID, now);
-    if (m_hooks.sendStatus) m_hooks.sendStatus(chip, task->status());
+    if (m_hooks.sendStatus) m_hooks.sendStatus(chip, status);
+    return true;
 }
 
 }  // namespace orvu

@@ -4,6 +4,7 @@
 #include <QtCore/QSet>
 #include <memory>
 
+#include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuCore/Store/TaskSchedule.h"
@@ -11,6 +12,7 @@
 #include "OrvuGoogleAPI/GoogleTasksService.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/Predicate.h"
+#include "OrvuSync/PendingTaskChanges.h"
 #include "OrvuSync/RollingBack.h"
 
 namespace orvu {
@@ -103,12 +105,20 @@ void TaskStore::applyTasks(ModelContext& context, const TaskListFetchResult& res
         for (const auto& item : stored)
             if (!byGoogleID.contains(item->googleID())) byGoogleID.insert(item->googleID(), item);
 
+        // A task with a write still on its way to Google keeps what that
+        // write changes: Google's answer predates it.
+        const QHash<QString, PendingTaskChanges::Write> pending =
+            PendingTaskChanges::pendingWrites(context, result.accountEmail, result.listGoogleID);
+
         QSet<QString> seen;
         for (const GoogleTask& task : result.tasks) {
             seen.insert(task.id);
+            const auto write = pending.constFind(task.id);
+            const bool isPending = write != pending.constEnd();
+            if (isPending && write->isDelete) continue;
             const auto indexed = byGoogleID.constFind(task.id);
             if (task.deleted.value_or(false)) {
-                if (indexed == byGoogleID.constEnd()) continue;
+                if (indexed == byGoogleID.constEnd() || isPending) continue;
                 removeTaskWithSchedules(context, *indexed);
                 byGoogleID.erase(indexed);
                 continue;
@@ -122,12 +132,21 @@ void TaskStore::applyTasks(ModelContext& context, const TaskListFetchResult& res
                 context.insert(item);
                 byGoogleID.insert(task.id, item);
             }
+            const QString status = item->status();
+            const std::optional<Date> completedAt = item->completedAt();
             applyGoogleTask(task, *item);
+            if (!isPending) continue;
+            if (write->status) {
+                item->setStatus(*write->status);
+                item->setCompletedAt(*write->status == status ? completedAt : std::nullopt);
+            }
+            if (write->due) item->setDue(*write->due);
         }
 
         if (!result.isFullRefresh || !result.isComplete) return;
         for (auto it = byGoogleID.cbegin(); it != byGoogleID.cend(); ++it)
-            if (!seen.contains(it.key())) removeTaskWithSchedules(context, it.value());
+            if (!seen.contains(it.key()) && !pending.contains(it.key()))
+                removeTaskWithSchedules(context, it.value());
     });
 }
 
@@ -177,6 +196,8 @@ void TaskStore::removeTaskData(ModelContext& context, const QString& accountEmai
             context.removeAll<TaskList>(ofAccount);
             context.removeAll<TaskSyncCheckpoint>(ofAccount);
             context.removeAll<TaskSchedule>(ofAccount);
+            // Writes of the account's tasks that never reached Google go with them.
+            context.removeAll<PendingSyncMutation>(ofAccount && PendingTaskChanges::isTaskRow());
             context.save();
         });
     });

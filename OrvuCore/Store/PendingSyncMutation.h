@@ -8,7 +8,9 @@
 namespace orvu {
 
 // One local change of an event that still has to reach Google ("create",
-// "update", "rsvp" or "delete"), written before it is sent. `operation` and
+// "update", "rsvp" or "delete"), or of a Google task ("taskPatch",
+// "taskDelete": `calendarID` then holds the task list's id and `eventID` the
+// task's, see PendingTaskChanges), written before it is sent. `operation` and
 // `state` ("queued", "inFlight") are plain text compared exactly; `updatedAt`
 // is the row's change stamp. Used on the thread of its context.
 class PendingSyncMutation : public PersistentModel {

@@ -1,22 +1,19 @@
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 
-#include <QCoro/QCoroTask>
 #include <exception>
-#include <map>
 
-#include "OrvuCore/Store/TaskDueLabel.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuCore/Store/TaskSchedule.h"
 #include "OrvuFoundation/Async/Clock.h"
-#include "OrvuFoundation/Async/OneShotCompletion.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Undo/UndoManager.h"
-#include "OrvuGoogleAPI/GoogleTasksService.h"
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/PendingTaskChanges.h"
 #include "OrvuSync/TaskChipCompletion.h"
 #include "OrvuSync/TaskScheduleStore.h"
 
@@ -26,59 +23,6 @@ namespace {
 
 const QLoggingCategory& lcTaskChips() {
     return log::category("TaskChips");
-}
-
-using DueChange = GoogleTasksService::FieldChange<Date>;
-
-// Saves the task changes made so far; a failure leaves them pending in the
-// context for its next save.
-void saveLogging(ModelContext& context, const char* what) {
-    try {
-        context.save();
-    } catch (const std::exception& error) {
-        qCWarning(lcTaskChips()).noquote() << QStringLiteral("A task change (%1) could not be saved: %2")
-                                                  .arg(QLatin1String(what), QString::fromUtf8(error.what()));
-    }
-}
-
-// Each Google write of a task waits for the task's previous write to end, so
-// that a move and its quick undo reach Google in the order they were made.
-QCoro::Task<void> sendPatch(std::shared_ptr<GoogleTasksService> service, QString listID, QString taskID,
-                            std::optional<QString> status, DueChange due,
-                            std::shared_ptr<OneShotCompletion> previous,
-                            std::shared_ptr<OneShotCompletion> done) {
-    if (previous) {
-        OneShotCompletion::Awaiter previousWrite{previous};
-        co_await previousWrite;
-    }
-    try {
-        QCoro::Task<GoogleTask> call = service->patchTask(
-            listID, taskID, std::nullopt, GoogleTasksService::FieldChange<QString>::unchanged(), status, due);
-        co_await std::move(call);
-    } catch (const std::exception& error) {
-        qCInfo(lcTaskChips()) << "Google did not take a task change:" << error.what();
-    } catch (...) {
-        qCInfo(lcTaskChips()) << "Google did not take a task change";
-    }
-    done->finish();
-}
-
-QCoro::Task<void> sendDelete(std::shared_ptr<GoogleTasksService> service, QString listID, QString taskID,
-                             std::shared_ptr<OneShotCompletion> previous,
-                             std::shared_ptr<OneShotCompletion> done) {
-    if (previous) {
-        OneShotCompletion::Awaiter previousWrite{previous};
-        co_await previousWrite;
-    }
-    try {
-        QCoro::Task<void> call = service->deleteTask(listID, taskID);
-        co_await std::move(call);
-    } catch (const std::exception& error) {
-        qCInfo(lcTaskChips()) << "Google did not take a task deletion:" << error.what();
-    } catch (...) {
-        qCInfo(lcTaskChips()) << "Google did not take a task deletion";
-    }
-    done->finish();
 }
 
 // Removes every schedule row of the task; true when there was one.
@@ -101,27 +45,10 @@ bool removeSchedule(const TaskItem& task, ModelContext& context) {
 
 struct TaskChipActions::State {
     Dependencies dependencies;
-    // The newest Google write of each task, by task id, while it runs.
-    std::map<QString, std::weak_ptr<OneShotCompletion>> lastWrites;
-
-    // Queues the task's next Google write: returns the write it must wait
-    // for (null when none runs) and records `done` as the newest.
-    std::shared_ptr<OneShotCompletion> queueWrite(const QString& taskID,
-                                                  const std::shared_ptr<OneShotCompletion>& done) {
-        std::erase_if(lastWrites, [](const auto& entry) { return entry.second.expired(); });
-        std::shared_ptr<OneShotCompletion> previous;
-        if (const auto found = lastWrites.find(taskID); found != lastWrites.end())
-            previous = found->second.lock();
-        lastWrites[taskID] = done;
-        return previous;
-    }
 
     void announceChange() const {
         if (dependencies.notificationCenter)
             dependencies.notificationCenter->post(QString::fromLatin1(kTasksDidChangeNotification));
-    }
-    std::shared_ptr<GoogleTasksService> service(const QString& accountEmail) const {
-        return dependencies.tasksService ? dependencies.tasksService(accountEmail) : nullptr;
     }
     void showExplainerOnce() const {
         UserDefaults* defaults = dependencies.defaults.get();
@@ -132,18 +59,41 @@ struct TaskChipActions::State {
         if (dependencies.notificationCenter)
             dependencies.notificationCenter->post(QString::fromLatin1(kShowTaskTimeExplainerNotification));
     }
-    void patch(const TaskChip& chip, std::optional<QString> status, DueChange due) {
-        auto client = service(chip.accountEmail);
-        if (!client) return;
-        auto done = std::make_shared<OneShotCompletion>();
-        sendPatch(std::move(client), chip.listGoogleID, chip.googleID, std::move(status), due,
-                  queueWrite(chip.id, done), done);
+    void reportSaveFailure(const TaskChip& chip, const char* what, const std::exception& error) const {
+        qCWarning(lcTaskChips()).noquote() << QStringLiteral("A task change (%1) could not be saved: %2")
+                                                  .arg(QLatin1String(what), QString::fromUtf8(error.what()));
+        if (!dependencies.notificationCenter) return;
+        const QString title = chip.displayTitle();
+        dependencies.notificationCenter->post(
+            QString::fromLatin1(kActionFailedNotification),
+            {{QStringLiteral("title"), title},
+             {QStringLiteral("message"),
+              localized("TaskChip", QStringLiteral("\u201C%1\u201D could not be saved, so nothing was sent "
+                                                   "to Google."))
+                  .arg(title)}});
     }
-    void remove(const TaskChip& chip) {
-        auto client = service(chip.accountEmail);
-        if (!client) return;
-        auto done = std::make_shared<OneShotCompletion>();
-        sendDelete(std::move(client), chip.listGoogleID, chip.googleID, queueWrite(chip.id, done), done);
+    // Makes `change` and saves it; a failure rolls the context back (so no
+    // later save writes any of it) and is reported.
+    bool save(ModelContext& context, const TaskChip& chip, const char* what,
+              const std::function<void()>& change) const {
+        try {
+            change();
+            context.save();
+            return true;
+        } catch (const std::exception& error) {
+            context.rollback();
+            reportSaveFailure(chip, what, error);
+            return false;
+        }
+    }
+    static PendingTaskChanges::Key keyOf(const TaskChip& chip) {
+        return {chip.accountEmail, chip.listGoogleID, chip.googleID};
+    }
+    // Hands a saved write to the sender, which nobody awaits: a write that
+    // fails stays queued for the sync cycle.
+    void send(const std::shared_ptr<PendingSyncMutation>& row) const {
+        const auto sender = dependencies.taskChanges.lock();
+        if (sender && row) sender->send(row->id());
     }
 };
 
@@ -176,6 +126,7 @@ std::optional<Date> TaskChipActions::googleTasksDueDate(Date localDay, const Gre
 void TaskChipActions::toggleTaskChipCompletion(const TaskChip& chip, ModelContext& context,
                                                const std::optional<QString>& excludingEventID) {
     const std::shared_ptr<State> state = m_state;
+    std::shared_ptr<PendingSyncMutation> recorded;
     TaskChipCompletion completion(
         state->dependencies.clock, *state->dependencies.notificationCenter,
         TaskChipCompletion::Hooks{
@@ -186,9 +137,17 @@ void TaskChipActions::toggleTaskChipCompletion(const TaskChip& chip, ModelContex
                         state->dependencies.postBlockPrompt(BlockPromptKind::completed, TaskChip::from(shown),
                                                             excluded, context, now);
                 },
-            .sendStatus =
-                [state](const TaskCalendarChip& shown, const QString& status) {
-                    state->patch(TaskChip::from(shown), status, DueChange::unchanged());
+            .recordStatus =
+                [state, &recorded](const TaskCalendarChip& shown, const QString& status, ModelContext& into) {
+                    recorded = PendingTaskChanges::recordPatch(into, State::keyOf(TaskChip::from(shown)),
+                                                               shown.title, status, std::nullopt,
+                                                               *state->dependencies.clock);
+                },
+            .sendStatus = [state, &recorded](const TaskCalendarChip&,
+                                             const QString&) { state->send(recorded); },
+            .saveFailed =
+                [state](const TaskCalendarChip& shown, const std::exception& error) {
+                    state->reportSaveFailure(TaskChip::from(shown), "completion", error);
                 },
         });
     completion.toggleTaskChipCompletion(chip.calendarChip(), context, excludingEventID);
@@ -218,24 +177,35 @@ void TaskChipActions::perform(std::weak_ptr<State> weakState, TaskChip chip, Gri
             if (const auto task = fetchTaskItem(chip.id, *context)) {
                 // The way back restores exactly the due date the task had,
                 // which the day of its old placement need not name.
-                backDue = DueWrite(task->due());
-                task->setDue(*forwardDue);
-                saveLogging(*context, "due date");
+                const DueWrite previousDue(task->due());
+                std::shared_ptr<PendingSyncMutation> recorded;
+                // A move whose new day the store refused changes nothing at all.
+                if (!state->save(*context, chip, "due date", [&] {
+                        task->setDue(*forwardDue);
+                        recorded = PendingTaskChanges::recordPatch(*context, State::keyOf(chip), chip.title,
+                                                                   std::nullopt, *forwardDue,
+                                                                   *state->dependencies.clock);
+                    }))
+                    return;
+                backDue = previousDue;
                 state->announceChange();
-                state->patch(chip, std::nullopt,
-                             *forwardDue ? DueChange::to(TaskDueLabel::localDay(**forwardDue, calendar))
-                                         : DueChange::clear());
+                state->send(recorded);
             }
         }
         if (const auto task = fetchTaskItem(chip.id, *context)) {
             if (!forward.start) {
-                if (removeSchedule(*task, *context)) saveLogging(*context, "local time removal");
-                state->announceChange();
+                if (state->save(*context, chip, "local time removal",
+                                [&] { removeSchedule(*task, *context); }))
+                    state->announceChange();
             } else {
                 TaskScheduleStore::setSchedule(*task, *forward.start, forward.minutes, *context,
                                                state->dependencies.clock->now());
-                state->announceChange();
-                state->showExplainerOnce();
+                // The store logs a failed save and keeps the change pending;
+                // here it is dropped and reported instead.
+                if (state->save(*context, chip, "local time", [] {})) {
+                    state->announceChange();
+                    state->showExplainerOnce();
+                }
             }
         }
     }
@@ -252,21 +222,28 @@ void TaskChipActions::perform(std::weak_ptr<State> weakState, TaskChip chip, Gri
 void TaskChipActions::removeTaskChipTime(const TaskChip& chip, ModelContext& context) {
     const auto task = fetchTaskItem(chip.id, context);
     if (!task) return;
-    if (removeSchedule(*task, context)) saveLogging(context, "local time removal");
-    m_state->announceChange();
+    if (m_state->save(context, chip, "local time removal", [&] { removeSchedule(*task, context); }))
+        m_state->announceChange();
 }
 
 void TaskChipActions::deleteTaskChip(const TaskChip& chip, ModelContext& context) {
-    if (const auto task = fetchTaskItem(chip.id, context)) {
-        if (removeSchedule(*task, context)) saveLogging(context, "local time removal");
-        context.remove(task);
-        saveLogging(context, "deletion");
-    }
+    const auto task = fetchTaskItem(chip.id, context);
+    std::shared_ptr<PendingSyncMutation> recorded;
+    // A task no longer stored here is still deleted on Google, by its ids.
+    const bool saved = m_state->save(context, chip, "deletion", [&] {
+        if (task) {
+            removeSchedule(*task, context);
+            context.remove(task);
+        }
+        recorded = PendingTaskChanges::recordDelete(context, State::keyOf(chip), chip.title,
+                                                    *m_state->dependencies.clock);
+    });
+    if (!saved) return;
     m_state->announceChange();
     if (m_state->dependencies.postBlockPrompt)
         m_state->dependencies.postBlockPrompt(BlockPromptKind::deleted, chip, std::nullopt, context,
                                               m_state->dependencies.clock->now());
-    m_state->remove(chip);
+    m_state->send(recorded);
 }
 
 bool TaskChipActions::openTaskChipInGoogleTasks(const TaskChip& chip, ModelContext& context) {

@@ -13,7 +13,7 @@
 namespace orvu {
 
 class Clock;
-class GoogleTasksService;
+class PendingTaskChangeSender;
 class ModelContext;
 class NotificationCenter;
 class TaskItem;
@@ -24,15 +24,19 @@ class UserDefaults;
 // complete or reopen it, place or move it at a local time (with undo),
 // remove that time, delete it, open it in Google Tasks.
 //
-// Every change writes the given context first (a failed save is logged and
-// the change stays pending in the context), then posts
-// "orvu.tasksDidChange", then starts the matching Google Tasks call, which
-// nobody awaits: its result and its errors are dropped. Google keeps only a
-// task's due day; the local start and length live in the task's schedule row
-// on this machine alone.
+// Every change that Google must hear of (a completion or reopening, a new due
+// day, a deletion) is recorded as a pending task write in the store's queue
+// of pending changes, in the same save as the local change; then
+// "orvu.tasksDidChange" is posted and the write is handed to the sender,
+// which sends it at once when one is given. A write that does not reach
+// Google stays queued and the sync cycle sends it again, so the next poll
+// never undoes it. A save that fails is rolled back and reported with
+// "app.quillet.orvu.eventActionFailed": nothing is announced or sent. Google
+// keeps only a task's due day; the local start and length live in the task's
+// schedule row on this machine alone.
 //
 // Main thread only, with the main context. The object may be dropped while
-// its Google calls run, and undo steps it registered outlive it harmlessly
+// its Google writes run, and undo steps it registered outlive it harmlessly
 // (they do nothing once it is gone); the context handed to move() must
 // outlive the undo steps registered with it, or its owner must drop them
 // with UndoManager::removeAllActions(undoTarget()).
@@ -41,6 +45,7 @@ public:
     static constexpr const char* kTasksDidChangeNotification = "orvu.tasksDidChange";
     static constexpr const char* kShowTaskTimeExplainerNotification = "orvu.showTaskTimeExplainer";
     static constexpr const char* kExplainerShownKey = "tasks.localTimeExplainerShown";
+    static constexpr const char* kActionFailedNotification = "app.quillet.orvu.eventActionFailed";
 
     // A task's time on the grid: the local start to give it (absent: no
     // time), its length (used only with a start), and the local day that
@@ -59,8 +64,9 @@ public:
         NotificationCenter* notificationCenter = nullptr;
         // Where the explainer flag is kept (the standard defaults).
         std::shared_ptr<UserDefaults> defaults;
-        // The Google Tasks client of an account.
-        std::function<std::shared_ptr<GoogleTasksService>(const QString& accountEmail)> tasksService;
+        // Sends the recorded task writes at once (over the same store);
+        // without it they wait for the sync cycle.
+        std::weak_ptr<PendingTaskChangeSender> taskChanges;
         // The follow-up prompt about the task's focus blocks after it was
         // completed or deleted, leaving out `excludingEventID`.
         std::function<void(BlockPromptKind kind, const TaskChip& chip,
@@ -94,7 +100,8 @@ public:
     // manager, registers the way back as the step "Move Task": `from`'s
     // start and length, and the exact due date the task had before (absent
     // when it had none), so undo and redo alternate without limit. The step
-    // is registered even when the task is not stored.
+    // is registered even when the task is not stored, but not when the
+    // store refused the new due day (then nothing changed).
     void move(const TaskChip& chip, const GridTime& to, const GridTime& from, ModelContext& context,
               UndoManager* undoManager, const GregorianCalendar& calendar);
 

@@ -25,6 +25,7 @@
 #include "OrvuSync/SyncActor.h"
 #include "Support/FakeGoogle/FakeGoogle.h"
 #include "Support/FakeGoogle/FakeGoogleRecurrence.h"
+#include "Support/SwitchableTransport.h"
 #include "Support/SyncDriver.h"
 #include "Support/TestHttpServer.h"
 
@@ -86,28 +87,6 @@ inline void runSeedShard(int shard, int seedsPerShard, int sampled, const char* 
         }
     }
 }
-
-// Fails every request while the switch is off, as a machine without network.
-class SwitchableTransport : public HttpTransport {
-public:
-    SwitchableTransport(std::shared_ptr<HttpTransport> inner, std::shared_ptr<bool> offline)
-        : m_inner(std::move(inner)), m_offline(std::move(offline)) {}
-    QCoro::Task<HttpResponse> send(HttpRequest request, CancellationToken cancellation = {}) override {
-        return sendVia(m_inner, m_offline, std::move(request), std::move(cancellation));
-    }
-
-private:
-    static QCoro::Task<HttpResponse> sendVia(std::shared_ptr<HttpTransport> inner,
-                                             std::shared_ptr<bool> offline, HttpRequest request,
-                                             CancellationToken cancellation) {
-        if (*offline)
-            throw HttpTransportError(HttpTransportError::Kind::NotConnected, QStringLiteral("offline"));
-        auto send = inner->send(std::move(request), std::move(cancellation));
-        co_return co_await std::move(send);
-    }
-    std::shared_ptr<HttpTransport> m_inner;
-    std::shared_ptr<bool> m_offline;
-};
 
 // Google's faults by kind, 0 to kGoogleFaultKinds - 1: the refusals of a
 // sync token (kinds below kSyncTokenFaultKinds, met only by a list of

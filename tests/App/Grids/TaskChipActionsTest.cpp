@@ -3,6 +3,7 @@
 
 #include <QtCore/QStringList>
 
+#include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuCore/Store/TaskDueLabel.h"
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuCore/Store/TaskSchedule.h"
@@ -13,6 +14,8 @@
 #include "OrvuGoogleAPI/GoogleRestTestHarness.h"
 #include "OrvuGoogleAPI/GoogleTasksRateLimiter.h"
 #include "OrvuGoogleAPI/GoogleTasksService.h"
+#include "OrvuSync/PendingChangeQueueClaims.h"
+#include "OrvuSync/PendingTaskChanges.h"
 #include "OrvuSync/SyncStoreTest.h"
 #include "OrvuSync/TaskScheduleStore.h"
 #include "Support/FakeGoogle/FakeGoogleTasks.h"
@@ -24,7 +27,6 @@ namespace {
 using test::CountingTokenProvider;
 using test::FakeGoogle;
 using test::FakeGoogleTasks;
-using test::LogCapture;
 using test::RecordedRequest;
 using test::RecordingTransport;
 
@@ -118,7 +120,8 @@ TEST(TaskChipActions, GoogleDueDateIsTheLocalDayAtMidnightUtc) {
 
 // The operations over a real store file, the fake Google Tasks on 127.0.0.1
 // and a manual clock, in a calendar at UTC+09:00 that is also the process's
-// zone (Google's client writes due days in the process's zone).
+// zone (Google's client writes due days in the process's zone). Google's
+// writes go through the queue of pending changes and its sender, at once.
 class TaskChipActionsTest : public test::SyncStoreTest {
 protected:
     TaskChipActionsTest()
@@ -139,6 +142,23 @@ protected:
         m_fakeTasks.addList(kList.toStdString(), "Inbox");
         m_changes = m_center.addObserver(kTasksDidChange, [this](const Notification&) { ++m_changeCount; });
         m_explained = m_center.addObserver(kExplainer, [this](const Notification&) { ++m_explainerCount; });
+        m_failures = m_center.addObserver(QString::fromLatin1(TaskChipActions::kActionFailedNotification),
+                                          [this](const Notification& notice) {
+                                              m_failureMessages
+                                                  << notice.userInfo.value("message").toString();
+                                          });
+        m_sender = std::make_shared<PendingTaskChangeSender>(PendingTaskChangeSender::Dependencies{
+            .context = &context(),
+            .claims = m_claims,
+            .tasksService =
+                [this](const QString& account) {
+                    return std::make_shared<GoogleTasksService>(
+                        account, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
+                        GoogleRestRequester::Environment{m_clock, m_limiter, m_google.origin(), true});
+                },
+            .clock = m_clock,
+            .notificationCenter = &m_center,
+        });
         m_actions = makeActions();
     }
     void TearDown() override {
@@ -146,6 +166,7 @@ protected:
         // end: its coroutines would stay suspended, holding all they own.
         settleGoogle();
         m_actions.reset();
+        m_sender.reset();
         TimeZone::setCurrentForTesting(std::nullopt);
         SyncStoreTest::TearDown();
     }
@@ -155,12 +176,7 @@ protected:
             .clock = m_clock,
             .notificationCenter = &m_center,
             .defaults = m_defaults,
-            .tasksService =
-                [this](const QString& account) {
-                    return std::make_shared<GoogleTasksService>(
-                        account, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
-                        GoogleRestRequester::Environment{m_clock, m_limiter, m_google.origin(), true});
-                },
+            .taskChanges = m_sender,
             .postBlockPrompt =
                 [this](TaskChipActions::BlockPromptKind kind, const TaskChip& chip,
                        const std::optional<QString>& excluded, ModelContext&, Date now) {
@@ -214,12 +230,16 @@ protected:
         return fresh.fetchCount<TaskSchedule>();
     }
 
-    // Lets every Google call started so far reach the fake and end.
+    // Lets every Google write started so far reach the fake and end.
     void settleGoogle() {
         ASSERT_TRUE(test::spinUntil([&] {
-            return m_transport->inFlight() == 0 &&
+            return m_transport->inFlight() == 0 && m_claims->claimedRowIDs().isEmpty() &&
                    m_google.server().requests().size() >= m_transport->started();
         })) << "a Google call never ended";
+    }
+    qint64 pendingTaskWrites() {
+        ModelContext fresh(m_container);
+        return fresh.fetchCount<PendingSyncMutation>(PendingTaskChanges::isTaskRow());
     }
     std::vector<RecordedRequest> taskRequests() {
         settleGoogle();
@@ -255,7 +275,11 @@ protected:
     int m_explainerCount = 0;
     QStringList m_prompts;
     QStringList m_opened;
+    NotificationCenter::Token m_failures;
+    QStringList m_failureMessages;
     std::unique_ptr<ModelContext> m_fresh;
+    std::shared_ptr<PendingChangeQueueClaims> m_claims = std::make_shared<PendingChangeQueueClaims>();
+    std::shared_ptr<PendingTaskChangeSender> m_sender;
     std::unique_ptr<TaskChipActions> m_actions;
 };
 
@@ -291,7 +315,13 @@ TEST_F(TaskChipActionsTest, MoveAcrossDaysStoresDueAndTimeAndUndoRedoRestoreBoth
     m_actions->move(chip, to, from, context(), &undo, m_calendar);
 
     EXPECT_EQ(stored("t1")->due(), at("2026-03-04T00:00:00Z"));
+    const std::vector<RecordedRequest> sent = taskRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "PATCH");
+    EXPECT_EQ(nlohmann::json::parse(sent[0].body), nlohmann::json({{"due", "2026-03-04T00:00:00Z"}}))
+        << "Google hears the day alone";
     EXPECT_EQ(remoteField("t1", "due"), "2026-03-04T00:00:00.000Z");
+    EXPECT_EQ(pendingTaskWrites(), 0) << "the write Google took leaves the queue";
     EXPECT_EQ(storedPlacement("t1"),
               (TaskScheduleStore::Placement{at("2026-03-04T05:00:00Z"), at("2026-03-04T05:45:00Z")}));
     EXPECT_EQ(m_changeCount, 2);
@@ -350,9 +380,11 @@ TEST_F(TaskChipActionsTest, UndoRestoresTheDueDateTheTaskHadNotTheDayItWasShownO
     }
 }
 
-TEST_F(TaskChipActionsTest, GoogleWritesOfOneTaskGoOutInTheOrderTheyWereMade) {
+TEST_F(TaskChipActionsTest, GoogleWritesOfOneTaskGoOutInTheOrderTheyWereMadeTheNewestReplacingUnsentOnes) {
     // A move, its undo and its redo made at once, then a completion and a
-    // deletion: each write waits for the one before.
+    // deletion: the first write is on its way, each later one replaces the
+    // unsent one before it, so Google hears the first and then the last,
+    // never an older write after a newer.
     addTask("t1", at("2026-03-02T00:00:00Z"));
     const TaskChip chip = chipOf("t1");
     const Date monday = m_calendar.startOfDay(at("2026-03-02T03:00:00Z"));
@@ -373,15 +405,32 @@ TEST_F(TaskChipActionsTest, GoogleWritesOfOneTaskGoOutInTheOrderTheyWereMade) {
     }
     EXPECT_EQ(sent, (std::vector<std::string>{
                         R"(PATCH {"due":"2026-03-06T00:00:00Z"})",
-                        R"(PATCH {"due":"2026-03-02T00:00:00Z"})",
-                        R"(PATCH {"due":"2026-03-06T00:00:00Z"})",
-                        R"(PATCH {"status":"completed"})",
                         "DELETE {}",
                     }));
     EXPECT_TRUE(remoteDeleted("t1"));
+    EXPECT_EQ(pendingTaskWrites(), 0);
+
+    // Made one after the other, every write is heard in turn.
+    addTask("t2", at("2026-03-02T00:00:00Z"));
+    const TaskChip second = chipOf("t2");
+    const size_t before = taskRequests().size();
+    m_actions->move(second, {std::nullopt, 30, friday}, {std::nullopt, 30, monday}, context(), &undo,
+                    m_calendar);
+    settleGoogle();
+    undo.undo();
+    settleGoogle();
+    m_actions->toggleTaskChipCompletion(second, context());
+    sent.clear();
+    const std::vector<RecordedRequest> all = taskRequests();
+    for (size_t i = before; i < all.size(); ++i) sent.push_back(all[i].method + " " + all[i].body);
+    EXPECT_EQ(sent, (std::vector<std::string>{
+                        R"(PATCH {"due":"2026-03-06T00:00:00Z"})",
+                        R"(PATCH {"due":"2026-03-02T00:00:00Z"})",
+                        R"(PATCH {"status":"completed"})",
+                    }));
 }
 
-TEST_F(TaskChipActionsTest, AGoogleWriteThatFailsDoesNotHoldBackTheNext) {
+TEST_F(TaskChipActionsTest, AGoogleWriteRefusedForGoodIsDroppedAndDoesNotHoldBackTheNext) {
     // Stored here but unknown to Google: every write answers 404.
     context().insert(std::make_shared<TaskItem>(
         "local", kList, kAda, "Local only", std::nullopt, "needsAction", at("2026-03-02T00:00:00Z"),
@@ -390,6 +439,7 @@ TEST_F(TaskChipActionsTest, AGoogleWriteThatFailsDoesNotHoldBackTheNext) {
     const TaskChip chip = chipOf("local");
 
     m_actions->toggleTaskChipCompletion(chip, context());
+    settleGoogle();
     m_actions->move(chip, {std::nullopt, 30, at("2026-03-05T00:00:00Z")}, {std::nullopt, 30, std::nullopt},
                     context(), nullptr, m_calendar);
     m_actions->deleteTaskChip(chip, context());
@@ -398,6 +448,7 @@ TEST_F(TaskChipActionsTest, AGoogleWriteThatFailsDoesNotHoldBackTheNext) {
     for (const RecordedRequest& request : taskRequests()) methods.push_back(request.method);
     EXPECT_EQ(methods, (std::vector<std::string>{"PATCH", "PATCH", "DELETE"}));
     EXPECT_FALSE(stored("local"));
+    EXPECT_EQ(pendingTaskWrites(), 0) << "a 404 is final: the writes are not retried";
 }
 
 TEST_F(TaskChipActionsTest, MoveWithoutDayChangesOnlyTheScheduleAndLeavesGoogleAlone) {
@@ -467,29 +518,69 @@ TEST_F(TaskChipActionsTest, UndoStepThatOutlivesTheActionsDoesNothing) {
     EXPECT_EQ(m_changeCount, changes);
 }
 
-TEST_F(TaskChipActionsTest, TaskChangesStillAnnouncedAndSentWhenTheStoreRefusesToSaveAndTheFailureIsLogged) {
+TEST_F(TaskChipActionsTest, AChangeTheStoreRefusesIsReportedAndNeitherKeptAnnouncedNorSent) {
+    // Each operation against a store that refuses its write: nothing of it
+    // stays (not even for a later save), nothing is announced or queued and
+    // Google hears nothing; the user is told.
+    struct Case {
+        const char* name;
+        const char* trigger;
+        std::function<void(TaskChipActions&, const TaskChip&, ModelContext&)> act;
+    };
+    const GregorianCalendar calendar = m_calendar;
+    const Case cases[] = {
+        {"completion", "BEFORE UPDATE ON TaskItem",
+         [](TaskChipActions& actions, const TaskChip& chip, ModelContext& context) {
+             actions.toggleTaskChipCompletion(chip, context);
+         }},
+        {"due day", "BEFORE UPDATE ON TaskItem",
+         [calendar](TaskChipActions& actions, const TaskChip& chip, ModelContext& context) {
+             actions.move(chip, {std::nullopt, 30, at("2026-03-04T00:00:00Z")},
+                          {std::nullopt, 30, std::nullopt}, context, nullptr, calendar);
+         }},
+        {"local time", "BEFORE INSERT ON TaskSchedule",
+         [calendar](TaskChipActions& actions, const TaskChip& chip, ModelContext& context) {
+             actions.move(chip, {at("2026-03-02T01:00:00Z"), 30, std::nullopt},
+                          {std::nullopt, 30, std::nullopt}, context, nullptr, calendar);
+         }},
+        {"deletion", "BEFORE DELETE ON TaskItem",
+         [](TaskChipActions& actions, const TaskChip& chip, ModelContext& context) {
+             actions.deleteTaskChip(chip, context);
+         }},
+    };
     addTask("t1", at("2026-03-02T00:00:00Z"));
     const TaskChip chip = chipOf("t1");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(storePath().toUtf8().constData(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TRIGGER refuse_update BEFORE UPDATE ON TaskItem "
-                           "BEGIN SELECT RAISE(ABORT, 'refused'); END;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-    LogCapture log;
+    for (const Case& c : cases) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(storePath().toUtf8().constData(), &db), SQLITE_OK);
+        const std::string create =
+            std::string("CREATE TRIGGER refuse ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+        ASSERT_EQ(sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << c.name;
+        m_changeCount = 0;
+        m_failureMessages.clear();
+        m_prompts.clear();
 
-    m_actions->toggleTaskChipCompletion(chip, context());
-    m_actions->move(chip, {std::nullopt, 30, at("2026-03-04T00:00:00Z")}, {std::nullopt, 30, std::nullopt},
-                    context(), nullptr, m_calendar);
+        c.act(*m_actions, chip, context());
 
-    EXPECT_TRUE(log.mentions("A task change (due date) could not be saved"));
-    EXPECT_EQ(m_changeCount, 3);
-    EXPECT_EQ(remoteField("t1", "status"), "completed");
-    EXPECT_EQ(remoteField("t1", "due"), "2026-03-04T00:00:00.000Z");
-    EXPECT_EQ(context().fetch<TaskItem>(FetchDescriptor{})[0]->due(), at("2026-03-04T00:00:00Z"))
-        << "the change stays pending in the context";
+        EXPECT_EQ(m_changeCount, 0) << c.name;
+        EXPECT_EQ(m_prompts, QStringList{}) << c.name;
+        EXPECT_EQ(m_failureMessages, QStringList{QStringLiteral(
+                                         "\u201CDraft slides\u201D could not be saved, so nothing was sent "
+                                         "to Google.")})
+            << c.name;
+        EXPECT_FALSE(context().hasChanges()) << c.name << ": a later save would write it";
+        ASSERT_EQ(sqlite3_exec(db, "DROP TRIGGER refuse;", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        context().save();
+        const auto task = stored("t1");
+        ASSERT_TRUE(task) << c.name;
+        EXPECT_EQ(task->status(), "needsAction") << c.name;
+        EXPECT_EQ(task->due(), at("2026-03-02T00:00:00Z")) << c.name;
+        EXPECT_FALSE(storedPlacement("t1")) << c.name;
+        EXPECT_EQ(pendingTaskWrites(), 0) << c.name;
+        EXPECT_TRUE(taskRequests().empty()) << c.name;
+    }
+    EXPECT_EQ(m_explainerCount, 0);
 }
 
 TEST_F(TaskChipActionsTest, ExplainerIsAnnouncedAfterTheFirstPlacingOnlyAlsoAfterRelaunch) {

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuCore/Store/TaskItem.h"
+#include "OrvuCore/Store/TaskSchedule.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuPersistence/Predicate.h"
+#include "OrvuSync/LocalEventCacheRemoval.h"
+#include "OrvuSync/PendingChangeQueue.h"
+#include "OrvuSync/PendingTaskChanges.h"
+#include "OrvuSync/TaskStore.h"
+#include "SyncStoreTest.h"
+
+namespace orvu {
+namespace {
+
+using P = Predicate;
+using Write = PendingTaskChanges::Write;
+
+const QString kAda = QStringLiteral("ada@example.com");
+const QString kInbox = QStringLiteral("inbox");
+const PendingTaskChanges::Key kT1{kAda, kInbox, QStringLiteral("t1")};
+
+Date instant(const char* text) {
+    return *Date::fromIso8601(QString::fromLatin1(text));
+}
+
+// What a row asks of Google, as one line: "patch status=completed due=<iso>|cleared" or "delete".
+std::string describe(const Write& write) {
+    if (write.isDelete) return "delete";
+    std::string text = "patch";
+    if (write.status) text += " status=" + write.status->toStdString();
+    if (write.due)
+        text += " due=" + (*write.due ? (*write.due)->iso8601().toStdString() : std::string("cleared"));
+    return text;
+}
+
+class PendingTaskChangesTest : public test::SyncStoreTest {
+protected:
+    PendingTaskChangesTest() : SyncStoreTest("task-writes.store") {}
+
+    std::vector<std::shared_ptr<PendingSyncMutation>> rows() {
+        ModelContext fresh(m_container);
+        return fresh.fetch<PendingSyncMutation>(FetchDescriptor{PendingTaskChanges::isTaskRow()});
+    }
+
+    ManualClock m_clock;
+};
+
+TEST_F(PendingTaskChangesTest, OneRowPerTaskWhoseNewestWriteReplacesTheUnsentOne) {
+    using Record = std::function<void(ModelContext&, const ManualClock&)>;
+    const Record complete = [](ModelContext& c, const ManualClock& clock) {
+        PendingTaskChanges::recordPatch(c, kT1, "Milk", QStringLiteral("completed"), std::nullopt, clock);
+    };
+    const Record reopen = [](ModelContext& c, const ManualClock& clock) {
+        PendingTaskChanges::recordPatch(c, kT1, "Milk", QStringLiteral("needsAction"), std::nullopt, clock);
+    };
+    const Record friday = [](ModelContext& c, const ManualClock& clock) {
+        PendingTaskChanges::recordPatch(c, kT1, "Milk", std::nullopt,
+                                        std::optional<Date>(instant("2026-03-06T00:00:00Z")), clock);
+    };
+    const Record undated = [](ModelContext& c, const ManualClock& clock) {
+        PendingTaskChanges::recordPatch(c, kT1, "Milk", std::nullopt, std::optional<Date>(), clock);
+    };
+    const Record remove = [](ModelContext& c, const ManualClock& clock) {
+        PendingTaskChanges::recordDelete(c, kT1, "Milk", clock);
+    };
+    struct Case {
+        const char* name;
+        std::vector<Record> records;
+        std::string sent;
+    };
+    const Case cases[] = {
+        {"a completion", {complete}, "patch status=completed"},
+        {"then reopened", {complete, reopen}, "patch status=needsAction"},
+        {"fields join", {complete, friday}, "patch status=completed due=2026-03-06T00:00:00Z"},
+        {"a later due wins", {friday, complete, undated}, "patch status=completed due=cleared"},
+        {"a delete replaces", {complete, friday, remove}, "delete"},
+        {"a patch after a delete", {remove, complete}, "delete"},
+    };
+    for (const Case& c : cases) {
+        context().removeAll<PendingSyncMutation>();
+        context().save();
+        std::vector<Date> versions;
+        for (const Record& record : c.records) {
+            record(context(), m_clock);
+            context().save();
+            versions.push_back(rows().front()->updatedAt());
+        }
+        const auto stored = rows();
+        ASSERT_EQ(stored.size(), 1u) << c.name;
+        EXPECT_EQ(describe(Write::of(*stored.front())), c.sent) << c.name;
+        EXPECT_EQ(Write::of(*stored.front()).title, "Milk") << c.name;
+        EXPECT_EQ(stored.front()->state(), "queued") << c.name;
+        for (size_t i = 1; i < versions.size(); ++i)
+            EXPECT_GT(versions[i], versions[i - 1]) << c.name << ": each recording is a new version";
+    }
+
+    // Another task of the same list, or the same id in another list, is a row of its own.
+    PendingTaskChanges::recordDelete(context(), {kAda, kInbox, QStringLiteral("t2")}, "Eggs", m_clock);
+    PendingTaskChanges::recordDelete(context(), {kAda, QStringLiteral("work"), QStringLiteral("t1")}, "Eggs",
+                                     m_clock);
+    context().save();
+    EXPECT_EQ(rows().size(), 3u);
+    EXPECT_EQ(PendingTaskChanges::pendingWrites(context(), kAda, kInbox).size(), 2);
+}
+
+// The tasks poll against a task with a write still queued: Google's answer
+// predates that write, so what it changes stays as the user left it.
+TEST_F(PendingTaskChangesTest, ThePollLeavesWhatAQueuedWriteChangesAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(ModelContext&, const ManualClock&)> pending;
+        bool storedLocally;
+        bool deletedOnGoogle;
+        bool listedByGoogle;
+        // Expected afterwards: stored, status, due.
+        bool stored;
+        QString status;
+        std::optional<Date> due;
+    };
+    const Date googleDue = instant("2026-03-02T00:00:00Z");
+    const Date localDue = instant("2026-03-04T00:00:00Z");
+    const auto completion = [](ModelContext& c, const ManualClock& clock) {
+        PendingTaskChanges::recordPatch(c, kT1, "", QStringLiteral("completed"), std::nullopt, clock);
+    };
+    const auto move = [localDue](ModelContext& c, const ManualClock& clock) {
+        PendingTaskChanges::recordPatch(c, kT1, "", std::nullopt, std::optional<Date>(localDue), clock);
+    };
+    const auto deletion = [](ModelContext& c, const ManualClock& clock) {
+        PendingTaskChanges::recordDelete(c, kT1, "", clock);
+    };
+    const auto nothing = [](ModelContext&, const ManualClock&) {};
+    const Case cases[] = {
+        {"completion kept", completion, true, false, true, true, "completed", googleDue},
+        {"new due day kept, status from Google", move, true, false, true, true, "needsAction", localDue},
+        {"deleted here stays deleted", deletion, false, false, true, false, "", std::nullopt},
+        {"deleted on Google while a patch waits", completion, true, true, true, true, "completed", googleDue},
+        {"missing from a full listing while a patch waits", move, true, false, false, true, "needsAction",
+         localDue},
+        {"no write queued: Google wins", nothing, true, false, true, true, "needsAction", googleDue},
+    };
+    for (const Case& c : cases) {
+        context().removeAll<PendingSyncMutation>();
+        context().removeAll<TaskItem>();
+        context().save();
+        if (c.storedLocally) {
+            auto item = std::make_shared<TaskItem>("t1", kInbox, kAda, "Milk", std::nullopt, "needsAction",
+                                                   googleDue, std::nullopt, false, false, std::nullopt,
+                                                   std::nullopt, std::nullopt, std::nullopt);
+            context().insert(item);
+            // The local change the pending write carries.
+            c.pending(context(), m_clock);
+            const Write write = PendingTaskChanges::pendingWrites(context(), kAda, kInbox).value("t1");
+            if (write.status) item->setStatus(*write.status);
+            if (write.due) item->setDue(*write.due);
+        } else {
+            c.pending(context(), m_clock);
+        }
+        context().save();
+
+        TaskListFetchResult listing;
+        listing.listGoogleID = kInbox;
+        listing.accountEmail = kAda;
+        listing.isFullRefresh = true;
+        if (c.listedByGoogle) {
+            GoogleTask remote;
+            remote.id = QStringLiteral("t1");
+            remote.title = QStringLiteral("Milk (renamed)");
+            remote.status = QStringLiteral("needsAction");
+            remote.due = QStringLiteral("2026-03-02T00:00:00.000Z");
+            if (c.deletedOnGoogle) remote.deleted = true;
+            listing.tasks = {remote};
+        }
+        TaskStore::applyTaskListFetchResults(context(), {listing}, m_clock.now());
+
+        ModelContext fresh(m_container);
+        const auto items =
+            fresh.fetch<TaskItem>(FetchDescriptor{P::field("googleID") == QStringLiteral("t1")});
+        ASSERT_EQ(!items.empty(), c.stored) << c.name;
+        if (!c.stored) continue;
+        EXPECT_EQ(items.front()->status(), c.status) << c.name;
+        EXPECT_EQ(items.front()->due(), c.due) << c.name;
+        if (c.listedByGoogle && !c.deletedOnGoogle) {
+            EXPECT_EQ(items.front()->title(), "Milk (renamed)")
+                << c.name << ": the other fields are Google's";
+        }
+    }
+}
+
+TEST_F(PendingTaskChangesTest, QueuedTaskWritesGoWithTheirAccountButNotWithTheEventCache) {
+    PendingTaskChanges::recordDelete(context(), kT1, "Milk", m_clock);
+    PendingTaskChanges::recordDelete(
+        context(), {QStringLiteral("bob@example.com"), kInbox, QStringLiteral("t9")}, "Eggs", m_clock);
+    context().save();
+
+    LocalEventCacheRemoval::removeLocalEventCache(context(), LocalEventCacheRemoval::PendingChanges::discard,
+                                                  {});
+    EXPECT_EQ(rows().size(), 2u) << "clearing the event cache keeps unsent task writes";
+
+    TaskStore::removeTaskData(context(), kAda);
+    const auto left = rows();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.front()->accountEmail(), "bob@example.com");
+}
+
+}  // namespace
+}  // namespace orvu
