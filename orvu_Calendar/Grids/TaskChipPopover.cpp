@@ -200,7 +200,9 @@ TaskChipPopover::TaskChipPopover(Inputs inputs, Dependencies dependencies, QWidg
     addDivider();
 
     auto* bar = new QHBoxLayout;
-    bar->setSpacing(12);
+    // Tool buttons carry margins of their own: with the nominal 12 points
+    // between them "Change time…" would not fit the card's width.
+    bar->setSpacing(4);
     if (m_inputs.onEdit) {
         auto* edit = barButton(this, text("Edit"), "pencil", colors.textPrimary, type);
         edit->setObjectName(QStringLiteral("taskPopoverEdit"));
