@@ -14,6 +14,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuSync/SyncStoreTest.h"
 #include "OrvuSync/TaskScheduleStore.h"
+#include "orvu_Calendar/Grids/AllDayTaskPill.h"
 #include "orvu_Calendar/Grids/FocusTaskMenu.h"
 #include "orvu_Calendar/Grids/FocusTile.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
@@ -380,6 +381,69 @@ TEST_F(TaskChipOpeningTest, InspectorPreferenceIsReadAtEachClickAndTheEditComman
     m_center.post(QStringLiteral("orvu.editSelectedEvent"));
     m_clock->advance(std::chrono::milliseconds(300));
     EXPECT_EQ(m_log.mid(2), (QStringList{"details", "editor task-1"}));
+}
+
+TEST_F(TaskChipOpeningTest, PillsCheckTogglesWithoutOpeningAndAFocusRowHasNoDoubleClick) {
+    int toggled = 0;
+    AllDayTaskPill pill({TaskChip{"task-2", "g", kList, kAda, "T", false, {}},
+                         TimeDisplayMode::twentyFourHour, [&] { ++toggled; }},
+                        m_defaults, AppTheme::fallback());
+    pill.resize(160, 18);
+    TaskChipOpening::Dependencies dependencies;
+    dependencies.openEditor = [this](const QString& id) { m_log << "editor " + id; };
+    dependencies.showDetails = [this](const TaskChip& chip, QWidget*) -> PopoverHost* {
+        m_log << "details " + chip.id;
+        return nullptr;
+    };
+    dependencies.handlesPressAt = [&pill](QPointF at) { return pill.checkRect().contains(at); };
+    dependencies.opensEditorOnDoubleClick = false;
+    new TaskChipOpening(&pill, pill.chip(), std::move(dependencies));
+
+    QTest::mouseClick(&pill, Qt::LeftButton, {}, pill.checkRect().center().toPoint());
+    EXPECT_EQ(toggled, 1);
+    EXPECT_TRUE(m_log.isEmpty()) << "the check press is the pill's own";
+    QTest::mouseClick(&pill, Qt::LeftButton, {}, QPoint(100, 9));
+    QTest::mouseDClick(&pill, Qt::LeftButton, {}, QPoint(100, 9));
+    EXPECT_EQ(m_log, QStringList{"details task-2"});
+}
+
+TEST(AllDayTaskPill, TintsByTheListAndShowsTheStartTime) {
+    const auto defaults = UserDefaults::inMemory();
+    defaults->set(QStringLiteral("taskListColorHexes"), QStringLiteral("L1=#00AA00"));
+    const Date start = at("2026-01-05T09:05:00Z");
+    const TaskChip placed{
+        "t", "g", "L1", kAda, "T", false, TaskScheduleStore::Placement{start, start.addingSeconds(600)}};
+    TaskChip other = placed;
+    other.listGoogleID = QStringLiteral("L2");
+    other.placement.reset();
+    const GregorianCalendar utc(TimeZone::utc());
+    const AppTheme theme = AppTheme::fallback();
+    const AllDayTaskPill green({placed, TimeDisplayMode::twentyFourHour, {}}, defaults, theme, utc);
+    const AllDayTaskPill indigo({other, TimeDisplayMode::twentyFourHour, {}}, defaults, theme, utc);
+    EXPECT_EQ(green.palette().accent, QColor(QStringLiteral("#00AA00")));
+    EXPECT_EQ(indigo.palette().accent, QColor(QStringLiteral("#3F51B5")));
+    EXPECT_EQ(green.timeText(), "9:05");
+    EXPECT_TRUE(indigo.timeText().isEmpty());
+}
+
+TEST(TaskChip, ALengthThatIsNoNumberCarriesTheShortestAndAHugeOneIsBounded) {
+    const Date start = at("2026-01-05T10:00:00Z");
+    struct Case {
+        double end;
+        qint64 minutes;
+    };
+    const Case cases[] = {
+        {std::nan(""), TaskChip::kShortestCarriedLengthMinutes},
+        {std::numeric_limits<double>::infinity(), TaskChip::kShortestCarriedLengthMinutes},
+        // More minutes than an integer holds: a year's worth, not an
+        // undefined conversion.
+        {1e30, 366 * 24 * 60},
+    };
+    for (const Case& c : cases) {
+        TaskChip chip;
+        chip.placement = TaskScheduleStore::Placement{start, Date(c.end)};
+        EXPECT_EQ(chip.currentLengthMinutes(*UserDefaults::inMemory()), c.minutes) << c.end;
+    }
 }
 
 TEST(FocusTile, SizeDecidesTheMetaLineAndThePadding) {
