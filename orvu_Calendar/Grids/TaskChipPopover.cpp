@@ -17,6 +17,7 @@
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Shared/ExternalLinks.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
@@ -228,6 +229,18 @@ TaskChipPopover::TaskChipPopover(Inputs inputs, Dependencies dependencies, QWidg
     layout->addLayout(bar);
 
     setFixedWidth(static_cast<int>(type.scaledBaseSize(320)));
+}
+
+PopoverHost* TaskChipPopover::present(Inputs inputs, Dependencies dependencies, QWidget* anchor,
+                                      PopoverEdge arrowEdge, PopoverRegistry* registry) {
+    if (!anchor) return nullptr;
+    auto* host = new PopoverHost(registry);
+    host->setTheme(dependencies.theme);
+    auto* card = new TaskChipPopover(std::move(inputs), std::move(dependencies));
+    host->setContent(card);
+    card->setCloser(host->closer());
+    host->showFor(QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size()), arrowEdge);
+    return host;
 }
 
 void TaskChipPopover::toggleCompletion() {

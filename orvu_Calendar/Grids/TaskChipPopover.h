@@ -12,13 +12,12 @@
 #include "orvu_Calendar/Grids/TaskChip.h"
 #include "orvu_Calendar/Popovers/PresentationCloser.h"
 
-class QLabel;
-class QToolButton;
-class QVBoxLayout;
-
 namespace orvu {
 
 class ModelContext;
+class PopoverHost;
+class PopoverRegistry;
+enum class PopoverEdge;
 class TaskChipActions;
 
 // The detail card of one task on the calendar (shown in a PopoverHost): the
@@ -67,6 +66,12 @@ public:
     static QString timeRange(Date start, Date end, const GregorianCalendar& calendar, TimeDisplayMode mode);
 
     TaskChipPopover(Inputs inputs, Dependencies dependencies, QWidget* parent = nullptr);
+
+    // The card in a popover host shown at `anchor` (the chip view's rect),
+    // its commands closing it as the program; the host deletes itself once
+    // closed. What TaskChipOpening's `showDetails` hands back.
+    static PopoverHost* present(Inputs inputs, Dependencies dependencies, QWidget* anchor,
+                                PopoverEdge arrowEdge, PopoverRegistry* registry = nullptr);
 
     void setCloser(PresentationCloser closer) { m_closer = std::move(closer); }
     const Contents& shown() const { return m_contents; }

@@ -19,6 +19,7 @@
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuSync/TaskScheduleStore.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 
 namespace orvu {
 
@@ -118,6 +119,19 @@ void TaskTimePicker::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+PopoverHost* TaskTimePicker::present(TaskChip chip, Dependencies dependencies, QWidget* anchor,
+                                     PopoverRegistry* registry) {
+    if (!anchor) return nullptr;
+    auto* host = new PopoverHost(registry);
+    host->setTheme(dependencies.theme);
+    auto* picker = new TaskTimePicker(std::move(chip), std::move(dependencies));
+    host->setContent(picker);
+    picker->setCloser(host->closer());
+    host->showFor(QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size()), PopoverEdge::bottom);
+    picker->timeField()->setFocus();
+    return host;
 }
 
 Date TaskTimePicker::start() const {

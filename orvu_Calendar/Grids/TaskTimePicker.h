@@ -17,6 +17,8 @@ class QTimeEdit;
 namespace orvu {
 
 class Clock;
+class PopoverHost;
+class PopoverRegistry;
 class ModelContext;
 class NotificationCenter;
 class TaskChipActions;
@@ -49,6 +51,11 @@ public:
     TaskTimePicker(TaskChip chip, Dependencies dependencies, QWidget* parent = nullptr);
 
     void setCloser(PresentationCloser closer) { m_closer = std::move(closer); }
+
+    // The picker in a popover host at `anchor` (a chip view), deleted once
+    // closed; null without an anchor.
+    static PopoverHost* present(TaskChip chip, Dependencies dependencies, QWidget* anchor,
+                                PopoverRegistry* registry = nullptr);
 
     // 09:00 of the current day, or now when that time cannot be formed.
     static Date defaultStart(Date now, const GregorianCalendar& calendar);

@@ -321,13 +321,9 @@ protected:
         dependencies.inspectTask = [this](const QString& id, bool edit) {
             m_log << QStringLiteral("inspect %1 %2").arg(id, edit ? "edit" : "show");
         };
-        dependencies.showDetails = [this](const TaskChip&, QWidget*) {
-            auto* host = new PopoverHost;
-            host->setTranslucencyCheck([] { return true; });
-            host->setContent(new QWidget);
-            host->showFor(QRect(100, 100, 120, 20), PopoverEdge::bottom);
+        dependencies.showDetails = [this](const TaskChip& chip, QWidget* view) {
             m_log << "details";
-            return host;
+            return TaskChipPopover::present({chip, {}, {}, std::nullopt}, {}, view, PopoverEdge::bottom);
         };
         dependencies.openEditor = [this](const QString& id) { m_log << "editor " + id; };
         dependencies.onSelect = [this] { ++m_selected; };
