@@ -22,9 +22,6 @@ constexpr double kVerticalPadding = 2;
 constexpr double kSpacing = 4;
 constexpr double kCompletedOpacity = 0.55;
 
-QString text(const char* english) {
-    return localized("TaskChip", QString::fromUtf8(english));
-}
 }  // namespace
 
 AllDayTaskPill::AllDayTaskPill(Inputs inputs, std::shared_ptr<UserDefaults> defaults, const AppTheme& theme,
@@ -116,9 +113,9 @@ bool AllDayTaskPill::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const bool onCheck = checkRect().adjusted(-2, -2, 2, 2).contains(help->pos());
-        const QString tip =
-            onCheck ? (m_inputs.chip.isCompleted ? text("Mark as not done") : text("Mark completed"))
-                    : m_inputs.chip.displayTitle();
+        const QString tip = onCheck ? (m_inputs.chip.isCompleted ? taskChipText("Mark as not done")
+                                                                 : taskChipText("Mark completed"))
+                                    : m_inputs.chip.displayTitle();
         QToolTip::showText(help->globalPos(), tip, this);
         return true;
     }

@@ -12,34 +12,28 @@
 
 namespace orvu {
 
-namespace {
-QString text(const char* english) {
-    return localized("TaskChip", QString::fromUtf8(english));
-}
-}  // namespace
-
 QList<MenuEntry> FocusTaskMenuContent::entries() const {
     const FocusTaskMerge::Item shown = item;
     TaskChipActions* const operations = actions;
     ModelContext* const store = context;
     QList<MenuEntry> entries;
     entries << MenuEntry::action(
-        item.isCompleted ? text("Mark as not done") : text("Mark Done"),
+        item.isCompleted ? taskChipText("Mark as not done") : taskChipText("Mark Done"),
         item.isCompleted ? QStringLiteral("circle") : QStringLiteral("checkmark.circle.fill"), [=] {
             if (operations && store) toggleFocusTask(shown, *operations, *store);
         });
-    entries << MenuEntry::action(text("Open Task"), QString(), [shown, inspect = inspectTask] {
+    entries << MenuEntry::action(taskChipText("Open Task"), QString(), [shown, inspect = inspectTask] {
         if (inspect) inspect(shown.taskID, false);
     });
     entries << MenuEntry::separator();
-    entries << MenuEntry::action(text("Open Block"), QStringLiteral("moon.fill"),
+    entries << MenuEntry::action(taskChipText("Open Block"), QStringLiteral("moon.fill"),
                                  [shown, store, inspect = inspectEvent] {
                                      if (store) openFocusBlock(shown.eventID, inspect, *store);
                                  });
-    MenuEntry remove =
-        MenuEntry::action(text("Remove Block"), QStringLiteral("trash"), [shown, remove = removeBlocks] {
-            if (remove) remove(QStringList{shown.eventID});
-        });
+    MenuEntry remove = MenuEntry::action(taskChipText("Remove Block"), QStringLiteral("trash"),
+                                         [shown, remove = removeBlocks] {
+                                             if (remove) remove(QStringList{shown.eventID});
+                                         });
     remove.isDestructive = true;
     entries << remove;
     return entries;

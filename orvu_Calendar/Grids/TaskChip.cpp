@@ -9,6 +9,10 @@
 
 namespace orvu {
 
+QString taskChipText(const char* english) {
+    return localized("TaskChip", QString::fromUtf8(english));
+}
+
 QString TaskChip::displayTitle() const {
     return title.isEmpty() ? localized("TaskChip", QStringLiteral("(No title)")) : title;
 }

@@ -5,12 +5,6 @@
 
 namespace orvu {
 
-namespace {
-QString text(const char* english) {
-    return localized("TaskChip", QString::fromUtf8(english));
-}
-}  // namespace
-
 QList<MenuEntry> TaskChipMenuContent::entries() const {
     // Each command works on its own copy, so a menu that outlives the chip
     // view that built it still acts on the task it showed.
@@ -25,24 +19,24 @@ QList<MenuEntry> TaskChipMenuContent::entries() const {
 
     QList<MenuEntry> entries;
     entries << MenuEntry::action(
-        chip.isCompleted ? text("Mark as not done") : text("Mark completed"),
+        chip.isCompleted ? taskChipText("Mark as not done") : taskChipText("Mark completed"),
         chip.isCompleted ? QStringLiteral("circle") : QStringLiteral("checkmark.circle.fill"),
         run([shown](TaskChipActions& a, ModelContext& c) { a.toggleTaskChipCompletion(shown, c); }));
     entries << MenuEntry::separator();
-    entries << MenuEntry::action(chip.placement ? text("Change time…") : text("Set time…"),
+    entries << MenuEntry::action(chip.placement ? taskChipText("Change time…") : taskChipText("Set time…"),
                                  QStringLiteral("clock"), [setTime = onSetTime] {
                                      if (setTime) setTime();
                                  });
     if (chip.placement)
         entries << MenuEntry::action(
-            text("Remove time"), QString(),
+            taskChipText("Remove time"), QString(),
             run([shown](TaskChipActions& a, ModelContext& c) { a.removeTaskChipTime(shown, c); }));
     entries << MenuEntry::separator();
     entries << MenuEntry::action(
-        text("Open in Google Tasks"), QStringLiteral("arrow.up.right"),
+        taskChipText("Open in Google Tasks"), QStringLiteral("arrow.up.right"),
         run([shown](TaskChipActions& a, ModelContext& c) { a.openTaskChipInGoogleTasks(shown, c); }));
     MenuEntry remove =
-        MenuEntry::action(text("Delete task"), QStringLiteral("trash"),
+        MenuEntry::action(taskChipText("Delete task"), QStringLiteral("trash"),
                           run([shown](TaskChipActions& a, ModelContext& c) { a.deleteTaskChip(shown, c); }));
     remove.isDestructive = true;
     entries << remove;

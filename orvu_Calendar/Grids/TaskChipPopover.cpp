@@ -25,10 +25,6 @@ namespace orvu {
 
 namespace {
 
-QString text(const char* english) {
-    return localized("TaskChip", QString::fromUtf8(english));
-}
-
 std::optional<QString> listTitle(const TaskChip& chip, ModelContext& context) {
     try {
         FetchDescriptor descriptor;
@@ -99,7 +95,7 @@ TaskChipPopover::Contents TaskChipPopover::contents(const Inputs& inputs, ModelC
     if (inputs.focusBlock)
         shown.focusBlock = timeRange(inputs.focusBlock->first, inputs.focusBlock->second, calendar, timeMode);
     else
-        shown.setTimeLabel = chip.placement ? text("Change time…") : text("Set time…");
+        shown.setTimeLabel = chip.placement ? taskChipText("Change time…") : taskChipText("Set time…");
     return shown;
 }
 
@@ -123,7 +119,7 @@ TaskChipPopover::TaskChipPopover(Inputs inputs, Dependencies dependencies, QWidg
     toggle->setIcon(symbolIcon(chip.isCompleted ? u"checkmark.circle.fill" : u"circle",
                                type.scaledBaseSize(13),
                                chip.isCompleted ? colors.accent : colors.textSecondary));
-    toggle->setToolTip(chip.isCompleted ? text("Mark as not done") : text("Mark completed"));
+    toggle->setToolTip(chip.isCompleted ? taskChipText("Mark as not done") : taskChipText("Mark completed"));
     connect(toggle, &QToolButton::clicked, this, &TaskChipPopover::toggleCompletion);
     header->addWidget(toggle, 0, Qt::AlignTop);
     auto* title = new QLabel(this);
@@ -190,9 +186,10 @@ TaskChipPopover::TaskChipPopover(Inputs inputs, Dependencies dependencies, QWidg
 
     if (m_contents.dueDay) addRow(u"calendar", *m_contents.dueDay, std::nullopt, false);
     if (m_contents.time)
-        addRow(u"clock", *m_contents.time, text("This time is kept in orvu. Google Tasks stores dates only."),
-               false);
-    if (m_contents.focusBlock) addRow(u"moon.fill", *m_contents.focusBlock, text("Focus block"), false);
+        addRow(u"clock", *m_contents.time,
+               taskChipText("This time is kept in orvu. Google Tasks stores dates only."), false);
+    if (m_contents.focusBlock)
+        addRow(u"moon.fill", *m_contents.focusBlock, taskChipText("Focus block"), false);
     if (m_contents.listTitle) addRow(u"checklist", *m_contents.listTitle, std::nullopt, false);
     if (m_contents.notes) {
         addDivider();
@@ -205,7 +202,7 @@ TaskChipPopover::TaskChipPopover(Inputs inputs, Dependencies dependencies, QWidg
     // between them "Change time…" would not fit the card's width.
     bar->setSpacing(4);
     if (m_inputs.onEdit) {
-        auto* edit = barButton(this, text("Edit"), "pencil", colors.textPrimary, type);
+        auto* edit = barButton(this, taskChipText("Edit"), "pencil", colors.textPrimary, type);
         edit->setObjectName(QStringLiteral("taskPopoverEdit"));
         connect(edit, &QToolButton::clicked, this, &TaskChipPopover::edit);
         bar->addWidget(edit);
@@ -219,10 +216,10 @@ TaskChipPopover::TaskChipPopover(Inputs inputs, Dependencies dependencies, QWidg
     bar->addStretch(1);
     auto* open = barButton(this, QString(), "arrow.up.right", colors.textSecondary, type);
     open->setObjectName(QStringLiteral("taskPopoverOpen"));
-    open->setToolTip(text("Open in Google Tasks"));
+    open->setToolTip(taskChipText("Open in Google Tasks"));
     connect(open, &QToolButton::clicked, this, &TaskChipPopover::openInGoogleTasks);
     bar->addWidget(open);
-    auto* remove = barButton(this, text("Delete"), "trash", colors.danger, type);
+    auto* remove = barButton(this, taskChipText("Delete"), "trash", colors.danger, type);
     remove->setObjectName(QStringLiteral("taskPopoverDelete"));
     connect(remove, &QToolButton::clicked, this, &TaskChipPopover::deleteTask);
     bar->addWidget(remove);
@@ -234,11 +231,24 @@ TaskChipPopover::TaskChipPopover(Inputs inputs, Dependencies dependencies, QWidg
 PopoverHost* TaskChipPopover::present(Inputs inputs, Dependencies dependencies, QWidget* anchor,
                                       PopoverEdge arrowEdge, PopoverRegistry* registry) {
     if (!anchor) return nullptr;
-    auto* host = new PopoverHost(registry);
-    host->setTheme(dependencies.theme);
+    const AppTheme theme = dependencies.theme;
     auto* card = new TaskChipPopover(std::move(inputs), std::move(dependencies));
-    host->setContent(card);
-    card->setCloser(host->closer());
+    return presentAtChipView(
+        card, [card](PresentationCloser closer) { card->setCloser(std::move(closer)); }, theme, anchor,
+        arrowEdge, registry);
+}
+
+PopoverHost* presentAtChipView(QWidget* content, const std::function<void(PresentationCloser)>& adoptCloser,
+                               const AppTheme& theme, QWidget* anchor, PopoverEdge arrowEdge,
+                               PopoverRegistry* registry) {
+    if (!anchor || !content) {
+        delete content;
+        return nullptr;
+    }
+    auto* host = new PopoverHost(registry);
+    host->setTheme(theme);
+    host->setContent(content);
+    if (adoptCloser) adoptCloser(host->closer());
     host->showFor(QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size()), arrowEdge);
     return host;
 }

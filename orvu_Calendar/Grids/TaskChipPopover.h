@@ -92,6 +92,13 @@ private:
     PresentationCloser m_closer;
 };
 
+// `content` in a popover host shown at `anchor` (a chip view) with its
+// arrow on `arrowEdge`; `adoptCloser` hands the content the host's closer.
+// The host deletes itself once closed; null without an anchor.
+PopoverHost* presentAtChipView(QWidget* content, const std::function<void(PresentationCloser)>& adoptCloser,
+                               const AppTheme& theme, QWidget* anchor, PopoverEdge arrowEdge,
+                               PopoverRegistry* registry);
+
 // The opener for a task's Google Tasks page (TaskChipActions' `openUrl`):
 // only an https page on a Google host goes to the browser.
 bool openGoogleTasksPage(const QUrl& url);

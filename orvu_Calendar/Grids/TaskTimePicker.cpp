@@ -19,14 +19,12 @@
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuSync/TaskScheduleStore.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
+#include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 
 namespace orvu {
 
 namespace {
-QString text(const char* english) {
-    return localized("TaskChip", QString::fromUtf8(english));
-}
 constexpr int kWidth = 280;
 }  // namespace
 
@@ -49,7 +47,7 @@ TaskTimePicker::TaskTimePicker(TaskChip chip, Dependencies dependencies, QWidget
     layout->setContentsMargins(14, 14, 14, 14);
     layout->setSpacing(10);
 
-    auto* title = new QLabel(text("Task time"), this);
+    auto* title = new QLabel(taskChipText("Task time"), this);
     title->setFont(type.fontForBaseSize(12, QFont::DemiBold));
     layout->addWidget(title);
 
@@ -61,27 +59,28 @@ TaskTimePicker::TaskTimePicker(TaskChip chip, Dependencies dependencies, QWidget
     const DateComponents parts = m_dependencies.calendar.components(
         CalendarComponent::Hour | CalendarComponent::Minute, m_initialStart);
     m_time->setTime(QTime(parts.hour.value_or(9), parts.minute.value_or(0)));
-    form->addRow(text("Starts"), m_time);
+    form->addRow(taskChipText("Starts"), m_time);
 
     m_length = new QComboBox(this);
     m_length->setObjectName(QStringLiteral("taskTimeLength"));
     bool listed = false;
     for (const auto& [label, choice] : kLengthChoices) {
-        m_length->addItem(text(label), choice);
+        m_length->addItem(taskChipText(label), choice);
         listed = listed || choice == minutes;
     }
     if (!listed) {
         // A length of the task's own that is none of the choices stays
         // selectable, so Set without touching the menu keeps it.
-        m_length->addItem(text("%1 min").arg(minutes), static_cast<int>(minutes));
+        m_length->addItem(taskChipText("%1 min").arg(minutes), static_cast<int>(minutes));
     }
     m_length->setCurrentIndex(m_length->findData(static_cast<int>(minutes)));
-    form->addRow(text("Length"), m_length);
+    form->addRow(taskChipText("Length"), m_length);
     layout->addLayout(form);
 
-    auto* note = new QLabel(text("This time stays in orvu. Google Tasks stores only the date, so the task "
-                                 "still shows as all-day everywhere else."),
-                            this);
+    auto* note =
+        new QLabel(taskChipText("This time stays in orvu. Google Tasks stores only the date, so the task "
+                                "still shows as all-day everywhere else."),
+                   this);
     note->setWordWrap(true);
     note->setFont(type.fontForBaseSize(10, QFont::Normal));
     note->setForegroundRole(QPalette::PlaceholderText);
@@ -92,8 +91,8 @@ TaskTimePicker::TaskTimePicker(TaskChip chip, Dependencies dependencies, QWidget
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    m_cancel = new QPushButton(text("Cancel"), this);
-    m_set = new QPushButton(text("Set"), this);
+    m_cancel = new QPushButton(taskChipText("Cancel"), this);
+    m_set = new QPushButton(taskChipText("Set"), this);
     m_set->setDefault(true);
     m_set->setAutoDefault(true);
     buttons->addWidget(m_cancel);
@@ -124,12 +123,11 @@ void TaskTimePicker::keyPressEvent(QKeyEvent* event) {
 PopoverHost* TaskTimePicker::present(TaskChip chip, Dependencies dependencies, QWidget* anchor,
                                      PopoverRegistry* registry) {
     if (!anchor) return nullptr;
-    auto* host = new PopoverHost(registry);
-    host->setTheme(dependencies.theme);
+    const AppTheme theme = dependencies.theme;
     auto* picker = new TaskTimePicker(std::move(chip), std::move(dependencies));
-    host->setContent(picker);
-    picker->setCloser(host->closer());
-    host->showFor(QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size()), PopoverEdge::bottom);
+    PopoverHost* host = presentAtChipView(
+        picker, [picker](PresentationCloser closer) { picker->setCloser(std::move(closer)); }, theme, anchor,
+        PopoverEdge::bottom, registry);
     picker->timeField()->setFocus();
     return host;
 }

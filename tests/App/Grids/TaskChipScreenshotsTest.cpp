@@ -22,6 +22,7 @@
 #include "OrvuSync/TaskScheduleStore.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "Support/Screenshots.h"
+#include "TaskChipViewFixture.h"
 #include "orvu_Calendar/Grids/FocusTaskMenu.h"
 #include "orvu_Calendar/Grids/FocusTile.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
@@ -42,26 +43,15 @@ QString schemeName(ColorScheme scheme) {
     return scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
 }
 
-class TaskChipScreenshots : public test::SyncStoreTest {
+class TaskChipScreenshots : public test::TaskChipViewFixture {
 protected:
-    TaskChipScreenshots() : SyncStoreTest("shots.store") {}
+    TaskChipScreenshots() : TaskChipViewFixture("shots.store") {}
 
     void SetUp() override {
-        SyncStoreTest::SetUp();
+        TaskChipViewFixture::SetUp();
         AppFontRegistry::shared().registerBundledFonts();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        TaskChipActions::Dependencies dependencies;
-        dependencies.clock = m_clock;
-        dependencies.notificationCenter = &m_center;
-        dependencies.defaults = m_defaults;
-        m_actions = std::make_unique<TaskChipActions>(std::move(dependencies));
         context().insert(std::make_shared<TaskList>("L1", kAda, "Errands", std::nullopt, true));
         context().save();
-    }
-    void TearDown() override {
-        m_actions.reset();
-        QLocale::setDefault(QLocale::system());
-        SyncStoreTest::TearDown();
     }
 
     TaskChip addTask(const QString& googleID, const QString& title, const QString& status,
@@ -101,9 +91,6 @@ protected:
         host.closeAs(PopoverCloseReason::program);
     }
 
-    std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>();
-    NotificationCenter m_center;
-    std::unique_ptr<TaskChipActions> m_actions;
     GregorianCalendar m_utc{TimeZone::utc(), QStringLiteral("en_US")};
 };
 

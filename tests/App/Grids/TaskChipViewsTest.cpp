@@ -14,6 +14,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuSync/SyncStoreTest.h"
 #include "OrvuSync/TaskScheduleStore.h"
+#include "TaskChipViewFixture.h"
 #include "orvu_Calendar/Grids/AllDayTaskPill.h"
 #include "orvu_Calendar/Grids/FocusTaskMenu.h"
 #include "orvu_Calendar/Grids/FocusTile.h"
@@ -48,27 +49,15 @@ const MenuEntry* entryTitled(const QList<MenuEntry>& entries, const QString& tit
     return nullptr;
 }
 
-// The views over a real store file in UTC, a manual clock at 2026-01-05
-// 09:00 UTC and task actions that reach no Google account.
-class TaskChipViewsTest : public test::SyncStoreTest {
+// The views in UTC, counting "orvu.tasksDidChange".
+class TaskChipViewsTest : public test::TaskChipViewFixture {
 protected:
-    TaskChipViewsTest() : SyncStoreTest("views.store"), m_clock(std::make_shared<ManualClock>()) {}
+    TaskChipViewsTest() : TaskChipViewFixture("views.store") {}
 
     void SetUp() override {
-        SyncStoreTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        TaskChipActions::Dependencies dependencies;
-        dependencies.clock = m_clock;
-        dependencies.notificationCenter = &m_center;
-        dependencies.defaults = m_defaults;
-        m_actions = std::make_unique<TaskChipActions>(std::move(dependencies));
+        TaskChipViewFixture::SetUp();
         m_changes =
             m_center.addObserver(QStringLiteral("orvu.tasksDidChange"), [this](auto&) { ++m_changed; });
-    }
-    void TearDown() override {
-        m_actions.reset();
-        QLocale::setDefault(QLocale::system());
-        SyncStoreTest::TearDown();
     }
 
     // A task due `due`, placed at `start` for `minutes` when given.
@@ -87,9 +76,6 @@ protected:
         return {&context(), m_clock, m_defaults, &m_center, m_actions.get(), m_utc, AppTheme::fallback()};
     }
 
-    std::shared_ptr<ManualClock> m_clock;
-    NotificationCenter m_center;
-    std::unique_ptr<TaskChipActions> m_actions;
     NotificationCenter::Token m_changes;
     int m_changed = 0;
     GregorianCalendar m_utc{TimeZone::utc()};
