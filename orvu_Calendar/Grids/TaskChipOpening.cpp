@@ -1,6 +1,8 @@
 #include "orvu_Calendar/Grids/TaskChipOpening.h"
 
+#include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QStyleHints>
 #include <QtWidgets/QWidget>
 #include <chrono>
 
@@ -37,8 +39,21 @@ void TaskChipOpening::open(bool edit) {
     if (inspects) {
         if (m_dependencies.inspectTask) m_dependencies.inspectTask(m_chip.id, edit);
     } else if (!edit) {
-        if (!showsDetails() && m_dependencies.showDetails)
+        if (!showsDetails() && m_dependencies.showDetails) {
             m_details = m_dependencies.showDetails(m_chip, m_view.data());
+            if (m_details)
+                connect(
+                    m_details.data(), &PopoverHost::pressedOutside, this,
+                    [this](QPoint globalPosition, quint64 timestamp) {
+                        if (!m_view || !m_dependencies.opensEditorOnDoubleClick) return;
+                        const QRect chipRect(m_view->mapToGlobal(QPoint(0, 0)), m_view->size());
+                        const quint64 interval =
+                            static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+                        if (chipRect.contains(globalPosition) && m_lastPressTimestamp &&
+                            timestamp >= m_lastPressTimestamp && timestamp - m_lastPressTimestamp <= interval)
+                            open(true);
+                    });
+        }
     } else {
         const bool wasShowing = showsDetails();
         if (wasShowing) m_details->closeAs(PopoverCloseReason::program);
@@ -69,6 +84,7 @@ bool TaskChipOpening::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->button() != Qt::LeftButton) return false;
         if (m_dependencies.handlesPressAt && m_dependencies.handlesPressAt(mouse->position())) return false;
         const bool twice = event->type() == QEvent::MouseButtonDblClick;
+        m_lastPressTimestamp = mouse->timestamp();
         if (twice && !m_dependencies.opensEditorOnDoubleClick) return true;
         open(twice);
         return true;

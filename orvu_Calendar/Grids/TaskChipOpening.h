@@ -25,7 +25,9 @@ using TaskEditorOpener = std::function<void(const QString& taskID)>;
 // when one was open, else at once; with "rightSidebar.inspectorEditor" on
 // (read at each click) both go to `inspectTask` instead. An event filter on
 // the view, which owns it. The delayed editor holds the view by QPointer
-// and does nothing once the view is gone. Main thread.
+// and does nothing once the view is gone. The popover takes the press that
+// lands outside it, so the second press of a double click on the chip
+// reaches the opener through the popover's pressedOutside. Main thread.
 class TaskChipOpening : public QObject {
     Q_OBJECT
 
@@ -73,6 +75,7 @@ private:
     QPointer<PopoverHost> m_details;
     NotificationCenter::Token m_editObserver;
     quint64 m_pendingTimer = 0;
+    quint64 m_lastPressTimestamp = 0;  // of the press that showed the details
 };
 
 }  // namespace orvu

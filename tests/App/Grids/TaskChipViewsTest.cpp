@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QLocale>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QStyleHints>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTimeEdit>
@@ -341,6 +345,37 @@ TEST_F(TaskChipOpeningTest, DoubleClickWithThePopoverOpenEditsAfterItCloses) {
     EXPECT_EQ(m_log.last(), "editor task-1") << "without a popover the editor opens at once";
     EXPECT_EQ(m_log.size(), 3);
     EXPECT_EQ(m_selected, 3);
+}
+
+TEST_F(TaskChipOpeningTest, SecondPressThatThePopoverTakesStillCountsAsADoubleClick) {
+    m_view->show();
+    const quint64 interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    struct Case {
+        const char* name;
+        QPoint at;  // in the chip view
+        quint64 after;
+        bool edits;
+    };
+    const Case cases[] = {
+        {"on the chip within the interval", {10, 10}, interval, true},
+        {"on the chip too late", {10, 10}, interval + 1, false},
+        {"beside the chip", {10, 40}, 10, false},
+    };
+    for (const Case& c : cases) {
+        m_log.clear();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), m_view->mapToGlobal(QPointF(5, 5)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        press.setTimestamp(5000);
+        QApplication::sendEvent(m_view.get(), &press);
+        auto* host = qobject_cast<PopoverHost*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(host) << c.name;
+        // The open popover takes the second press: it arrives as a press outside it.
+        Q_EMIT host->pressedOutside(m_view->mapToGlobal(c.at), 5000 + c.after);
+        m_clock->advance(std::chrono::milliseconds(300));
+        EXPECT_EQ(m_log, (c.edits ? QStringList{"details", "editor task-1"} : QStringList{"details"}))
+            << c.name;
+        if (host && host->isOpen()) host->closeAs(PopoverCloseReason::program);
+    }
 }
 
 TEST_F(TaskChipOpeningTest, TheDelayedEditorOpensNothingOnceTheViewIsGone) {
