@@ -9,6 +9,10 @@
 
 namespace orvu {
 
+QString taskChipText(const char* english) {
+    return localized("TaskChip", QString::fromUtf8(english));
+}
+
 QString TaskChip::displayTitle() const {
     return title.isEmpty() ? localized("TaskChip", QStringLiteral("(No title)")) : title;
 }
@@ -16,7 +20,11 @@ QString TaskChip::displayTitle() const {
 qint64 TaskChip::currentLengthMinutes(const UserDefaults& defaults) const {
     if (!placement) return TaskDisplayPreferences::blockMinutes(defaults);
     const double minutes = std::trunc(placement->end.secondsSince(placement->start) / 60.0);
-    return std::max(kShortestCarriedLengthMinutes, static_cast<qint64>(minutes));
+    // A placement whose length is no finite number (a damaged date) carries
+    // the shortest length rather than an undefined conversion.
+    if (!std::isfinite(minutes)) return kShortestCarriedLengthMinutes;
+    constexpr double kLongest = 366.0 * 24 * 60;
+    return std::max(kShortestCarriedLengthMinutes, static_cast<qint64>(std::min(minutes, kLongest)));
 }
 
 TaskChip TaskChip::make(const TaskItem& task, ModelContext& context, const GregorianCalendar& calendar) {

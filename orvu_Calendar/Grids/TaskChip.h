@@ -54,4 +54,7 @@ struct TaskChip {
     TaskCalendarChip calendarChip() const;
 };
 
+// A text of the task chip views, translated ("TaskChip" context).
+QString taskChipText(const char* english);
+
 }  // namespace orvu

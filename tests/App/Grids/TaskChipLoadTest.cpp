@@ -235,6 +235,62 @@ TEST_F(TaskChipLoadTest, MergeLeavesOutTasksNotShownAndIsEmptyWhenTasksAreOff) {
     EXPECT_EQ(load().merge, FocusTaskMerge::empty());
 }
 
+TEST_F(TaskChipLoadTest, ABlockReachingPastMidnightHidesTheNextDaysScheduledChip) {
+    struct Case {
+        const char* name;
+        const char* end;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"22:00 to 00:00 marks Monday only", "2026-03-03T00:00:00Z", {"2026-03-03 Tuesday task"}},
+        {"22:00 to 00:01 marks Tuesday too", "2026-03-03T00:01:00Z", {}},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        const QString googleID = QStringLiteral("late%1").arg(index++);
+        addTask(googleID, "2026-03-03T00:00:00Z", "Tuesday task");
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field(QStringLiteral("googleID")) == googleID;
+        TaskScheduleStore::setSchedule(*context().fetch<TaskItem>(descriptor).at(0),
+                                       at("2026-03-03T08:00:00Z"), 30, context(), at("2026-03-01T00:00:00Z"));
+        addBlock("work__" + googleID, googleID, "2026-03-02T22:00:00Z", c.end);
+
+        const TaskChipLoad loaded = load();
+        EXPECT_EQ(titles(loaded), c.shown) << c.name;
+        const auto days = loaded.merge.blockDays.at(TaskItem::makeID(googleID, "l1", kAda));
+        EXPECT_EQ(days.size(), c.shown.isEmpty() ? 2u : 1u) << c.name;
+        // The next case starts from an empty store of tasks.
+        for (const auto& task : context().fetch<TaskItem>(descriptor)) context().remove(task);
+        context().save();
+    }
+}
+
+TEST_F(TaskChipLoadTest, ABlockOfAnotherAccountDoesNotTakeATaskWithTheSameGoogleId) {
+    addTask("shared", "2026-03-02T00:00:00Z", "Ada's task");
+    // Bob's focus block names the same Google task id in Bob's account.
+    auto bobs = std::make_shared<Calendar>(Calendar::compoundID("bobwork", kBob), "bobwork", "Bob", "#654321",
+                                           true, false, "owner", 0, kBob);
+    context().insert(bobs);
+    Event::Init init;
+    init.id = "bobwork__f1";
+    init.calendarID = "bobwork";
+    init.title = "Focus";
+    init.startDate = at("2026-03-02T09:00:00Z");
+    init.endDate = at("2026-03-02T10:00:00Z");
+    auto event = std::make_shared<Event>(init);
+    context().insert(event);
+    event->setCalendar(bobs);
+    context().insert(std::make_shared<FocusLink>("bobwork__f1", kBob, "bobwork", "focus", "shared",
+                                                 QString("l1"), at("2026-03-02T09:00:00Z")));
+    context().save();
+
+    const TaskChipLoad loaded =
+        loadTaskChipsByDay(m_container, at("2026-03-02T00:00:00Z"), at("2026-03-05T00:00:00Z"), {kAda, kBob},
+                           utcCalendar(), *m_defaults, at("2026-03-02T08:00:00Z"));
+    EXPECT_TRUE(loaded.merge.itemsByEventID.empty()) << "Ada's task is not Bob's block's";
+    EXPECT_EQ(titles(loaded), QStringList{"2026-03-02 Ada's task"});
+}
+
 TEST_F(TaskChipLoadTest, LoaderDropsALoadThatALaterOneOvertook) {
     addTask("t1", "2026-03-02T00:00:00Z", "Monday task");
     addTask("t2", "2026-03-09T00:00:00Z", "Next week task");

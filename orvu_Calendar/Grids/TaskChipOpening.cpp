@@ -1,0 +1,95 @@
+#include "orvu_Calendar/Grids/TaskChipOpening.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QStyleHints>
+#include <QtWidgets/QWidget>
+#include <chrono>
+
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
+
+namespace orvu {
+
+TaskChipOpening::TaskChipOpening(QWidget* view, TaskChip chip, Dependencies dependencies)
+    : QObject(view), m_view(view), m_chip(std::move(chip)), m_dependencies(std::move(dependencies)) {
+    if (view) view->installEventFilter(this);
+    if (m_dependencies.notificationCenter) {
+        m_editObserver = m_dependencies.notificationCenter->addObserver(
+            QString::fromLatin1(kEditSelectedEventNotification),
+            [self = QPointer<TaskChipOpening>(this)](auto&) {
+                if (self && self->showsDetails()) self->open(true);
+            });
+    }
+}
+
+TaskChipOpening::~TaskChipOpening() {
+    if (m_pendingTimer && m_dependencies.clock) m_dependencies.clock->cancelTimer(m_pendingTimer);
+}
+
+bool TaskChipOpening::showsDetails() const {
+    return m_details && m_details->isOpen();
+}
+
+void TaskChipOpening::open(bool edit) {
+    const bool inspects =
+        m_dependencies.defaults &&
+        m_dependencies.defaults->boolean(QString::fromLatin1(kInspectorEditorKey)).value_or(false);
+    if (inspects) {
+        if (m_dependencies.inspectTask) m_dependencies.inspectTask(m_chip.id, edit);
+    } else if (!edit) {
+        if (!showsDetails() && m_dependencies.showDetails) {
+            m_details = m_dependencies.showDetails(m_chip, m_view.data());
+            if (m_details)
+                connect(
+                    m_details.data(), &PopoverHost::pressedOutside, this,
+                    [this](QPoint globalPosition, quint64 timestamp) {
+                        if (!m_view || !m_dependencies.opensEditorOnDoubleClick) return;
+                        const QRect chipRect(m_view->mapToGlobal(QPoint(0, 0)), m_view->size());
+                        const quint64 interval =
+                            static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+                        if (chipRect.contains(globalPosition) && m_lastPressTimestamp &&
+                            timestamp >= m_lastPressTimestamp && timestamp - m_lastPressTimestamp <= interval)
+                            open(true);
+                    });
+        }
+    } else {
+        const bool wasShowing = showsDetails();
+        if (wasShowing) m_details->closeAs(PopoverCloseReason::program);
+        const QString taskID = m_chip.id;
+        const TaskEditorOpener opener = m_dependencies.openEditor;
+        if (!wasShowing || !m_dependencies.clock) {
+            if (opener) opener(taskID);
+        } else {
+            if (m_pendingTimer) m_dependencies.clock->cancelTimer(m_pendingTimer);
+            // The editor appears once the popover has gone; by then the chip
+            // view may be gone too, and then nothing opens.
+            m_pendingTimer = m_dependencies.clock->startTimer(
+                std::chrono::milliseconds(kEditorDelayMilliseconds), false,
+                [self = QPointer<TaskChipOpening>(this), view = m_view, taskID, opener] {
+                    if (!view || !self) return;
+                    self->m_pendingTimer = 0;
+                    if (opener) opener(taskID);
+                });
+        }
+    }
+    if (m_dependencies.onSelect) m_dependencies.onSelect();
+}
+
+bool TaskChipOpening::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_view) return false;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        if (m_dependencies.handlesPressAt && m_dependencies.handlesPressAt(mouse->position())) return false;
+        const bool twice = event->type() == QEvent::MouseButtonDblClick;
+        m_lastPressTimestamp = mouse->timestamp();
+        if (twice && !m_dependencies.opensEditorOnDoubleClick) return true;
+        open(twice);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace orvu
