@@ -38,7 +38,10 @@ CalendarContentHost::CalendarContentHost(Environment environment, MainWindowMode
     if (m_env.container && m_env.defaults)
         m_chipLoader = std::make_unique<TaskChipLoader>(m_env.container, m_env.defaults);
     m_taskActions = std::make_shared<TaskChipActions>(TaskChipActions::Dependencies{
-        .clock = m_env.clock, .notificationCenter = m_env.notifications, .defaults = m_env.defaults});
+        .clock = m_env.clock,
+        .notificationCenter = m_env.notifications,
+        .defaults = m_env.defaults,
+        .taskChanges = m_env.taskChanges});
 
     connect(&m_model, &MainWindowModel::viewModeChanged, this, [this] {
         if (m_model.viewMode() != m_shownMode) showPage();

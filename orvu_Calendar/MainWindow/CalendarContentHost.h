@@ -21,6 +21,7 @@ class DayView;
 class EventClipboard;
 class ModelContainer;
 class ModelContext;
+class PendingTaskChangeSender;
 class TaskChipActions;
 class TaskChipLoader;
 class UserDefaults;
@@ -57,6 +58,9 @@ public:
         GregorianCalendar calendar;
         // Whether an account belongs to a Google Workspace domain (absent: none does).
         std::function<bool(const QString& account)> isWorkspaceAccount;
+        // Sends the task chips' recorded Google writes at once (absent: they
+        // wait for the next sync cycle).
+        std::weak_ptr<PendingTaskChangeSender> taskChanges;
     };
 
     CalendarContentHost(Environment environment, MainWindowModel& model, QWidget* parent = nullptr);

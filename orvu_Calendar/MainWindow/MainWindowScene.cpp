@@ -147,7 +147,10 @@ void MainWindowScene::makeOnboarding() {
     m_onboardingSession = std::make_unique<OnboardingPersonalizationSession>(*m_context.defaults);
     // What the window shows and its size follow the step.
     const auto refresh = [this] {
-        if (m_content) m_content->refresh();
+        if (m_content)
+            m_content->refresh();
+        else if (m_window && m_context.bootstrap.state() == AppBootstrap::State::loading)
+            followBootstrap();
     };
     connect(m_onboardingModel.get(), &OnboardingFlowModel::isPresentedChanged, this, refresh);
     connect(m_onboardingModel.get(), &OnboardingFlowModel::currentStepChanged, this, refresh);
@@ -197,6 +200,14 @@ ContentView::OnboardingHooks MainWindowScene::onboardingHooks() {
     return hooks;
 }
 
+QWidget* MainWindowScene::welcomeWhileOpening() {
+    if (!m_onboardingModel || m_context.demoModeEnabled || !m_onboardingModel->isPresented() ||
+        m_onboardingModel->currentStep() != OnboardingStep::welcome)
+        return nullptr;
+    const ContentView::OnboardingHooks hooks = onboardingHooks();
+    return hooks.makeView ? hooks.makeView() : nullptr;
+}
+
 void MainWindowScene::showLaunchError() {
     AppBootstrap& bootstrap = m_context.bootstrap;
     m_content.reset();
@@ -235,7 +246,14 @@ void MainWindowScene::followBootstrap() {
     AppBootstrap& bootstrap = m_context.bootstrap;
     switch (bootstrap.state()) {
         case AppBootstrap::State::loading:
-            if (!m_content) m_window->showOpening();
+            // A new user meets the welcome card while the store opens; any
+            // later step waits for the store.
+            if (!m_content) {
+                if (QWidget* welcome = welcomeWhileOpening())
+                    m_window->showOnboarding(welcome);
+                else
+                    m_window->showOpening();
+            }
             return;
         case AppBootstrap::State::failed:
             showLaunchError();

@@ -61,6 +61,9 @@ private:
     void showLaunchError();
     void makeOnboarding();
     ContentView::OnboardingHooks onboardingHooks();
+    // The flow view while the store still opens and onboarding is at its
+    // welcome step; null otherwise.
+    QWidget* welcomeWhileOpening();
 
     ApplicationContext& m_context;
     std::unique_ptr<EventClipboard> m_clipboard;

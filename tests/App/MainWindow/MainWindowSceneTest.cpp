@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "DemoMainWindowSupport.h"
+#include "App/FakeCrashReporterClient.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -21,6 +22,8 @@
 #include "orvu_Calendar/App/AppBootstrap.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/App/CommandLine.h"
+#include "orvu_Calendar/App/ConsentWriters.h"
+#include "orvu_Calendar/App/Diagnostics.h"
 #include "orvu_Calendar/App/RunApplication.h"
 #include "orvu_Calendar/App/ServiceStartup.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
@@ -28,6 +31,10 @@
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/MainWindowScene.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
+#include "orvu_Calendar/Onboarding/OnboardingButtons.h"
+#include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
+#include "orvu_Calendar/Onboarding/OnboardingWelcomeView.h"
+#include "orvu_Calendar/Onboarding/ProductAnalytics.h"
 
 namespace orvu {
 namespace {
@@ -102,6 +109,33 @@ TEST_F(MainWindowSceneTest, OpeningThenTheCalendarOverTheStartUpsRepository) {
     EXPECT_TRUE(window->toolbar()->isVisible());
     ASSERT_NE(startup->repository(), nullptr);
     EXPECT_EQ(window->model().repository(), startup->repository());
+}
+
+TEST_F(MainWindowSceneTest, ANewUserMeetsTheWelcomeCardWhileTheStoreOpensAndAnyLaterStepWaitsForIt) {
+    ProductAnalytics analytics(defaults);
+    Diagnostics diagnostics(std::make_shared<test::FakeCrashReporterClient>(), defaults, Diagnostics::Settings{});
+    ConsentWriters consents(defaults, diagnostics, {});
+    const OnboardingServices onboarding{&analytics, &diagnostics, &consents};
+    ApplicationContext real{options, false, clock,    defaults, center,  *bootstrap, *syncManager,
+                            *startup, *delegate, nullptr, nullptr, nullptr, &onboarding};
+    MainWindowScene scene(real);
+    MainWindow* window = scene.window();
+    ASSERT_NE(scene.onboardingModel(), nullptr);
+    ASSERT_EQ(scene.onboardingModel()->currentStep(), OnboardingStep::welcome);
+    EXPECT_EQ(window->page(), MainWindow::Page::onboarding);
+    auto* welcome = window->findChild<OnboardingWelcomeView*>();
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(welcome->isVisible());
+
+    // Begun before the store is open: the connect page waits for it.
+    welcome->beginButton()->click();
+    EXPECT_EQ(scene.onboardingModel()->currentStep(), OnboardingStep::connect);
+    EXPECT_EQ(window->page(), MainWindow::Page::status);
+    EXPECT_EQ(window->statusLabel()->text(), QStringLiteral("Opening your calendar…"));
+
+    test::run(bootstrap->start());
+    EXPECT_EQ(window->page(), MainWindow::Page::onboarding);
+    EXPECT_EQ(scene.onboardingModel()->currentStep(), OnboardingStep::connect);
 }
 
 TEST_F(MainWindowSceneTest, AStoreThatFailsToOpenSaysWhyAndRetryOpensItAgain) {
