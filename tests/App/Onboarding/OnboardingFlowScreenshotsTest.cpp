@@ -1,12 +1,13 @@
 // The onboarding's last steps over the demo week: the first download with
 // its progress and the first-run preferences page, each in the sheet over
 // the calendar, light and dark, at scales 1 and 2. The committed images come from
-//   ORVU_SCREENSHOT_DIR=docs/screenshots/onboarding build/ci/tests/orvu_app_tests
+//   ORVU_SCREENSHOT_DIR=docs/screenshots build/ci/tests/orvu_app_tests
 //   --gtest_filter='OnboardingFlowScreenshots.*'
 // (without the variable they go to a temporary folder and are only checked
 // by probing pixels).
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -60,7 +61,8 @@ protected:
 
 TEST_F(OnboardingFlowScreenshots, TheLastStepsOverTheDemoWeek) {
     QTemporaryDir temporary;
-    const QString folder = test::screenshotFolder(temporary);
+    const QString folder = test::screenshotFolder(temporary) + QStringLiteral("/onboarding");
+    QDir().mkpath(folder);
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         const QString schemeName =
             scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");

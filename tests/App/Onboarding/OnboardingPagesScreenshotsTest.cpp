@@ -2,13 +2,14 @@
 // account, with the permission rows), the first-sync page with progress and
 // with an error, and the first-run page, light and dark, in the system look
 // and one app theme, at scales 1 and 2. The committed images come from
-//   ORVU_SCREENSHOT_DIR=docs/screenshots/onboarding build/ci/tests/orvu_app_tests
+//   ORVU_SCREENSHOT_DIR=docs/screenshots build/ci/tests/orvu_app_tests
 //   --gtest_filter='OnboardingPageScreenshots.*'
 // (without the variable they go to a temporary folder and are only checked
 // by probing pixels).
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
@@ -88,7 +89,8 @@ void settle() {
 TEST(OnboardingPageScreenshots, ConnectFirstSyncAndFirstRunPagesInEachLook) {
     AppFontRegistry::shared().registerBundledFonts();
     QTemporaryDir temporary;
-    const QString folder = screenshotFolder(temporary);
+    const QString folder = screenshotFolder(temporary) + QStringLiteral("/onboarding");
+    QDir().mkpath(folder);
     struct Look {
         const char* name;
         AppThemeID theme;
