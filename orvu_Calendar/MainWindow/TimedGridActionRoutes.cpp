@@ -1,10 +1,13 @@
 #include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 
+#include <QtWidgets/QMenu>
 #include <cmath>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuUI/Grid/GridInputs.h"
 #include "OrvuUI/Grid/GridResizeTarget.h"
+#include "orvu_Calendar/Grids/FocusTaskMenu.h"
+#include "orvu_Calendar/Grids/TaskChipMenu.h"
 #include "orvu_Calendar/Grids/WeekGridLogic.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
@@ -101,7 +104,54 @@ WeekTimedGridActions TimedGridActionRoutes::actions() const {
     actions.dropTask = [routes](const QString& taskID, Date start) {
         if (routes.dropTask) routes.dropTask(taskID, start);
     };
+    actions.toolTip = [routes](const GridElement& tile, bool onTick) { return routes.toolTip(tile, onTick); };
+    actions.menu = [routes](const WeekTimedGridMenuTarget& target) { return routes.menu(target); };
     return actions;
+}
+
+std::optional<QString> TimedGridActionRoutes::toolTip(const GridElement& tile, bool onTick) const {
+    std::optional<bool> completed;
+    if (tile.kind == GridElementKind::taskBlock) {
+        const auto taskID = taskIDOf(tile.id);
+        if (const auto chip = taskID && taskChip ? taskChip(*taskID) : std::nullopt) completed = chip->isCompleted;
+    } else if (tile.kind == GridElementKind::focusTile) {
+        if (const auto item = focusTask ? focusTask(tile.id) : std::nullopt) completed = item->isCompleted;
+    }
+    if (onTick && completed) return *completed ? taskChipText("Mark as not done") : taskChipText("Mark completed");
+    if (tile.kind == GridElementKind::taskBlock) return tile.accessibilityLabel;
+    return std::nullopt;
+}
+
+QMenu* TimedGridActionRoutes::menu(const WeekTimedGridMenuTarget& target) const {
+    if (!view) return nullptr;
+    QWidget* const parent = view;
+    if (!target.element) return menuFactory ? menuFactory().emptySlotMenu(target.time, false, parent) : nullptr;
+    const GridElement& tile = *target.element;
+    switch (tile.kind) {
+    case GridElementKind::focusTile:
+        if (const auto item = focusTask ? focusTask(tile.id) : std::nullopt) {
+            FocusTaskMenuContent content{*item, taskActions, modelContext, inspectTask, inspectEvent, {}};
+            QMenu* menu = buildMenu(content.entries(), parent);
+            menu->setObjectName(QStringLiteral("focusTaskContextMenu"));
+            return menu;
+        }
+        [[fallthrough]];
+    case GridElementKind::timedTile:
+        return menuFactory ? menuFactory().eventMenu(tile.id, parent) : nullptr;
+    case GridElementKind::taskBlock: {
+        const auto taskID = taskIDOf(tile.id);
+        const auto chip = taskID && taskChip ? taskChip(*taskID) : std::nullopt;
+        if (!chip) return nullptr;
+        TaskChipMenuContent content{*chip, taskActions, modelContext, {}};
+        if (setTaskTime)
+            content.onSetTime = [set = setTaskTime, shown = *chip, anchor = tile.frame] { set(shown, anchor); };
+        QMenu* menu = buildMenu(content.entries(), parent);
+        menu->setObjectName(QStringLiteral("taskChipContextMenu"));
+        return menu;
+    }
+    default:
+        return nullptr;
+    }
 }
 
 }  // namespace orvu
