@@ -434,6 +434,9 @@ TimedGridActionRoutes DayView::timedGridRoutes() {
     };
     routes.taskActions = m_deps.taskActions;
     routes.modelContext = m_deps.modelContext;
+    routes.clock = m_deps.clock;
+    routes.defaults = m_deps.defaults;
+    routes.notifications = m_deps.center;
     return routes;
 }
 

@@ -16,7 +16,11 @@
 namespace orvu {
 
 class Event;
+class Clock;
 class EventActionHandler;
+class NotificationCenter;
+class PopoverHost;
+class UserDefaults;
 class ModelContext;
 class TaskChipActions;
 class WeekTimedGridView;
@@ -33,7 +37,10 @@ class WeekTimedGridView;
 // menu; over a focus block serving a task that task's menu, else the block's
 // event menu; over a task block the chip's menu; over empty time the slot's
 // menu at the hour's start. An item the page no longer knows has no menu.
-// Tooltips name a tick's command and a task block's label.
+// Tooltips name a tick's command and a task block's label. A single click on
+// a task block shows the chip's card pointing at the block, one card at a
+// time; its "Set time…" (and the menu's, unless the page handles it) shows
+// the time picker there.
 //
 // Main thread only. The view and the handler are held weakly.
 struct TimedGridActionRoutes {
@@ -60,6 +67,10 @@ struct TimedGridActionRoutes {
     // "Set time…" or "Change time…" of a chip, anchored at its block's frame
     // in the view.
     std::function<void(const TaskChip& chip, QRectF anchor)> setTaskTime;
+    // What the chip card and the time picker read and write through.
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<UserDefaults> defaults;
+    NotificationCenter* notifications = nullptr;  // the default centre when null
     std::function<void(const QString& taskID, bool edit)> inspectTask;
     std::function<void(Event&)> inspectEvent;
 
@@ -72,6 +83,13 @@ struct TimedGridActionRoutes {
     // The menu of a context-click target, parented to the view; null for
     // none (no view, or an item the page does not know).
     QMenu* menu(const WeekTimedGridMenuTarget& target) const;
+    // The chip's card or time picker pointing at `anchor` in the view,
+    // closing the one these routes showed before; nothing without a view.
+    void showTaskChip(const TaskChip& chip, QRectF anchor) const;
+    void showTimePicker(const TaskChip& chip, QRectF anchor) const;
+
+    // The card or picker shown last, shared by every copy of these routes.
+    std::shared_ptr<QPointer<PopoverHost>> shownTaskPopover = std::make_shared<QPointer<PopoverHost>>();
 };
 
 }  // namespace orvu

@@ -203,6 +203,9 @@ TimedGridActionRoutes WeekView::timedGridRoutes() {
     };
     routes.taskActions = m_env.taskActions.get();
     routes.modelContext = m_env.modelContext.get();
+    routes.clock = m_env.clock;
+    routes.defaults = m_env.defaults;
+    routes.notifications = m_env.notifications;
     return routes;
 }
 

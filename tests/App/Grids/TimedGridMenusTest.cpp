@@ -10,6 +10,8 @@
 
 #include "App/MainWindow/MainWindowStoreTest.h"
 #include "StripFixtures.h"
+#include "orvu_Calendar/Grids/TaskChipPopover.h"
+#include "orvu_Calendar/Grids/TaskTimePicker.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
@@ -215,6 +217,65 @@ TEST_F(TimedGridMenus, HoverSetsCursorsAndTooltipsWithoutBuilding) {
     const int afterUpdate = view.builtScenes();
     EXPECT_EQ(hover(QPointF(tile.frame.center().x(), tile.frame.top() + 2)), Qt::ArrowCursor);
     EXPECT_EQ(view.builtScenes(), afterUpdate);
+}
+
+// The shown popover content of type T, if any.
+template <typename T>
+T* shownContent() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            if (T* content = top->findChild<T*>()) return content;
+    return nullptr;
+}
+
+// A click on a task block shows its card at the block; the card's "Set
+// time…" replaces it with the time picker there, and a second click shows
+// one card, not two.
+TEST_F(TimedGridMenus, ClickingATaskBlockShowsItsCardAndSetTimeItsPicker) {
+    routes.setTaskTime = nullptr;
+    routes.clock = clock;
+    view.hostUpdate(routes.actions(), style, view.data());
+    const QRectF block = [&] {
+        for (const GridElement& e : view.scene().elements)
+            if (e.isInteractive && e.id == QStringLiteral("task:t1")) return e.frame;
+        return QRectF();
+    }();
+    ASSERT_FALSE(block.isEmpty());
+    quint64 time = 500000;
+    auto click = [&](QPointF p) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, p, view.mapToGlobal(p), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            e.setTimestamp(time += 1);
+            QCoreApplication::sendEvent(&view, &e);
+        }
+        time += 10000;  // never a double click
+    };
+    EXPECT_EQ(shownContent<TaskChipPopover>(), nullptr);
+    click(block.center());
+    TaskChipPopover* card = shownContent<TaskChipPopover>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->shown().title, chip.title);
+    EXPECT_EQ(card->shown().setTimeLabel, QStringLiteral("Set time…"));
+
+    click(block.center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int cards = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible()) cards += static_cast<int>(top->findChildren<TaskChipPopover*>().size());
+    EXPECT_EQ(cards, 1);
+
+    shownContent<TaskChipPopover>()->setTime();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shownContent<TaskChipPopover>(), nullptr);
+    TaskTimePicker* picker = shownContent<TaskTimePicker>();
+    ASSERT_NE(picker, nullptr);
+    picker->cancel();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shownContent<TaskTimePicker>(), nullptr);
+    // The anchors went with their popovers (deleted in turn after them).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(view.findChildren<QWidget*>(QStringLiteral("taskBlockAnchor")).isEmpty());
 }
 
 }  // namespace
