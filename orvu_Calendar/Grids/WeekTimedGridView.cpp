@@ -5,9 +5,13 @@
 #include <QtCore/QTimer>
 #include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QResizeEvent>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolTip>
+#include <QtGui/QHelpEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -44,6 +48,7 @@ bool containsInclusive(const QRectF& f, QPointF p) {
 WeekTimedGridView::WeekTimedGridView(QWidget* parent)
     : WeekSceneView(parent), m_calendar(GregorianCalendar::current()) {
     setAcceptDrops(true);
+    setMouseTracking(true);
     QPointer<WeekTimedGridView> self(this);
     NotificationCenter& center = NotificationCenter::defaultCenter();
     m_zoneObserver = center.addObserver(
@@ -467,13 +472,113 @@ void WeekTimedGridView::mousePressEvent(QMouseEvent* event) {
     m_press = press;
 }
 
+std::optional<WeekTimedGridMenuTarget> WeekTimedGridView::menuTarget(QPointF p) const {
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || p.x() < m_data.inputs.gutterWidth) return std::nullopt;
+    const auto column = GridGeometry::columnIndexForX(p.x(), inputsAtWidth(m_data).columns());
+    const QList<Date> days = columnDays();
+    if (!column || *column < 0 || *column >= days.size()) return std::nullopt;
+    WeekTimedGridMenuTarget target;
+    target.day = days[*column];
+    target.point = p;
+    const int hour = GridGeometry::hourForY(p.y(), m_data.inputs.hourHeight);
+    target.time = m_calendar.adding(CalendarComponent::Hour, hour, m_calendar.startOfDay(target.day))
+                      .value_or(target.day);
+    if (auto tile = element(p); tile && isDraggable(tile->kind)) target.element = std::move(tile);
+    return target;
+}
+
+QMenu* WeekTimedGridView::contextMenuAt(QPointF point) {
+    const auto target = menuTarget(point);
+    if (!target || !m_actions.menu) return nullptr;
+    QMenu* menu = m_actions.menu(*target);
+    if (!menu) return nullptr;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    return menu;
+}
+
+void WeekTimedGridView::contextMenuEvent(QContextMenuEvent* event) {
+    // A gesture in progress keeps the pointer; the menu waits for its end.
+    if (m_gesture) return;
+    if (QMenu* menu = contextMenuAt(event->pos())) {
+        menu->popup(event->globalPos());
+        event->accept();
+    }
+}
+
+std::optional<QString> WeekTimedGridView::toolTipAt(QPointF p) const {
+    if (!m_actions.toolTip) return std::nullopt;
+    const auto tile = element(p);
+    if (!tile || !isDraggable(tile->kind)) return std::nullopt;
+    const auto tick = tickRect(*tile);
+    auto text = m_actions.toolTip(*tile, tick && tick->contains(p));
+    if (text && text->isEmpty()) return std::nullopt;
+    return text;
+}
+
+std::optional<Date> WeekTimedGridView::focusTimeAt(QPointF p) const {
+    if (p.x() < m_data.inputs.gutterWidth) return std::nullopt;
+    const auto column = GridGeometry::columnIndexForX(p.x(), inputsAtWidth(m_data).columns());
+    const QList<Date> days = columnDays();
+    if (!column || *column < 0 || *column >= days.size()) return std::nullopt;
+    const double hours = p.y() / m_data.inputs.hourHeight;
+    return m_calendar.startOfDay(days[*column]).addingSeconds(std::isfinite(hours) ? hours * 3600 : 0);
+}
+
+std::optional<Qt::CursorShape> WeekTimedGridView::cursorAt(QPointF p) const {
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || p.x() < m_data.inputs.gutterWidth) return Qt::ArrowCursor;
+    if (m_data.isFocusSelectionMode) {
+        const auto time = focusTimeAt(p);
+        if (!time) return std::nullopt;
+        return m_actions.askCanStartFocus(*time) ? Qt::CrossCursor : Qt::ForbiddenCursor;
+    }
+    const auto tile = element(p);
+    if (!tile) return Qt::ArrowCursor;
+    const bool resizable = tile->kind == GridElementKind::taskBlock ||
+                           ((tile->kind == GridElementKind::timedTile || tile->kind == GridElementKind::focusTile) &&
+                            m_data.editableEventIDs.contains(tile->id));
+    if (resizable && WeekGridLogic::resizeEdge(p, tile->frame, kEdgeBand)) return Qt::SizeVerCursor;
+    return Qt::ArrowCursor;
+}
+
+void WeekTimedGridView::hover(QPointF p) {
+    if (m_data.isFocusSelectionMode && p.x() >= m_data.inputs.gutterWidth) {
+        if (const auto time = focusTimeAt(p); time && m_actions.focusHover)
+            m_actions.focusHover(p, !m_actions.askCanStartFocus(*time));
+    }
+    if (const auto shape = cursorAt(p); shape && cursor().shape() != *shape) setCursor(*shape);
+}
+
+bool WeekTimedGridView::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (const auto text = toolTipAt(help->pos()))
+            QToolTip::showText(help->globalPos(), *text, this);
+        else
+            QToolTip::hideText();
+        event->accept();
+        return true;
+    }
+    return WeekSceneView::event(event);
+}
+
+void WeekTimedGridView::leaveEvent(QEvent* event) {
+    WeekSceneView::leaveEvent(event);
+    if (!m_data.isFocusSelectionMode || m_gesture) return;
+    if (m_actions.focusHover) m_actions.focusHover(std::nullopt, false);
+    setCursor(Qt::ArrowCursor);
+}
+
 void WeekTimedGridView::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
 
 void WeekTimedGridView::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_press || !(event->buttons() & Qt::LeftButton)) return;
     const QPointF p = event->position();
+    if (event->buttons() == Qt::NoButton) {
+        hover(p);
+        return;
+    }
+    if (!m_press || !(event->buttons() & Qt::LeftButton)) return;
     if (!m_gesture) {
         const QPointF t = p - m_press->down;
         beginGesture(*m_press, std::hypot(t.x(), t.y()));

@@ -133,6 +133,26 @@ public:
     // none in the gutter or outside every column.
     std::optional<Date> dropStart(QPointF point) const;
 
+    // What a context click at a point is over: none left of the gutter or
+    // outside every column; else the column's day, the start of the hour
+    // under the point and, over an event tile, focus tile or task block, that
+    // tile (a ghost or any other kind counts as empty time).
+    std::optional<WeekTimedGridMenuTarget> menuTarget(QPointF point) const;
+    // The host's menu for a context click at a point (null for none); the
+    // view deletes it once it closed.
+    QMenu* contextMenuAt(QPointF point);
+
+    // The tooltip over a point: what the host's toolTip callback answers for
+    // an event tile, focus tile or task block under it, told whether the
+    // point is on the tile's tick; none elsewhere or when the host has none.
+    std::optional<QString> toolTipAt(QPointF point) const;
+    // The pointer's shape over a point outside focus-selection mode: the
+    // up-down resize cursor in the top or bottom edge band of an editable
+    // event or focus tile or of any task block, else the arrow. In
+    // focus-selection mode, right of the gutter: the cross where focus may
+    // start, the forbidden cursor where it may not, none outside every column.
+    std::optional<Qt::CursorShape> cursorAt(QPointF point) const;
+
     // The drop preview waiting for the data; cleared when the data shows the
     // item at the dropped times or without the item.
     struct PendingDrop {
@@ -188,6 +208,9 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -224,6 +247,12 @@ private:
     };
 
     void consumePendingFocus();
+    // The focus-selection time under a point, exact (not snapped); none in
+    // the gutter or outside every column.
+    std::optional<Date> focusTimeAt(QPointF point) const;
+    // Sets the cursor for a pointer moving without a button, and reports the
+    // focus hover in focus-selection mode.
+    void hover(QPointF point);
     void rebuildScene(bool force);
     bool isEditable(const GridElement& element) const;
     bool isHidden(const GridElement& element) const;

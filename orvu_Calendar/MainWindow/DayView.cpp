@@ -421,6 +421,22 @@ TimedGridActionRoutes DayView::timedGridRoutes() {
         if (const auto found = chip(taskID)) resizeTaskChip(*found, start, minutes);
     };
     routes.dropTask = [this](const QString& taskID, Date start) { dropTask(taskID, start); };
+    routes.menuFactory = [this] {
+        GridMenuFactory factory{m_deps.actions, m_deps.modelContext, AppTheme::fallback(), {}, {}, m_deps.clipboard,
+                                m_deps.defaults};
+        for (const std::shared_ptr<Calendar>& calendar : m_pageContent.calendars)
+            if (calendar) factory.calendars.append(calendar);
+        return factory;
+    };
+    routes.taskChip = [chip](const QString& taskID) -> std::optional<TaskChip> {
+        if (const auto found = chip(taskID)) return TaskChip::from(*found);
+        return std::nullopt;
+    };
+    routes.taskActions = m_deps.taskActions;
+    routes.modelContext = m_deps.modelContext;
+    routes.clock = m_deps.clock;
+    routes.defaults = m_deps.defaults;
+    routes.notifications = m_deps.center;
     return routes;
 }
 

@@ -1,10 +1,18 @@
 #include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 
+#include <QtWidgets/QMenu>
 #include <cmath>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuUI/Grid/GridInputs.h"
 #include "OrvuUI/Grid/GridResizeTarget.h"
+#include "orvu_Calendar/Grids/FocusTaskMenu.h"
+#include "orvu_Calendar/Grids/TaskChipMenu.h"
+#include "orvu_Calendar/Grids/TaskChipPopover.h"
+#include "orvu_Calendar/Grids/TaskTimePicker.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/Popovers/PopoverPlacement.h"
 #include "orvu_Calendar/Grids/WeekGridLogic.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
@@ -25,6 +33,30 @@ void clearUnless(const QPointer<WeekTimedGridView>& view, const Event& event, Da
     if (view && event.startDate() == oldStart && event.endDate() == oldEnd) view->clearPendingDrop();
 }
 
+// A transparent child of the view over a tile, for the popovers that point
+// at a widget; it goes with the popover.
+QWidget* tileAnchor(WeekTimedGridView& view, QRectF frame) {
+    auto* anchor = new QWidget(&view);
+    anchor->setObjectName(QStringLiteral("taskBlockAnchor"));
+    anchor->setAttribute(Qt::WA_TransparentForMouseEvents);
+    anchor->setGeometry(frame.toAlignedRect());
+    anchor->show();
+    return anchor;
+}
+
+void keep(const std::shared_ptr<QPointer<PopoverHost>>& shown, PopoverHost* host, QWidget* anchor) {
+    if (!host) {
+        delete anchor;
+        return;
+    }
+    QObject::connect(host, &QObject::destroyed, anchor, &QObject::deleteLater);
+    *shown = host;
+}
+
+void closeShown(const std::shared_ptr<QPointer<PopoverHost>>& shown) {
+    if (shown && *shown) (*shown)->closeAs(PopoverCloseReason::program);
+}
+
 }  // namespace
 
 WeekTimedGridActions TimedGridActionRoutes::actions() const {
@@ -33,6 +65,12 @@ WeekTimedGridActions TimedGridActionRoutes::actions() const {
     actions.open = [routes](const GridElement& tile, int clickCount) {
         // A single click is the popover's (GridEventClickOpener); a double
         // click edits the event.
+        if (tile.kind == GridElementKind::taskBlock) {
+            const auto taskID = taskIDOf(tile.id);
+            const auto chip = taskID && routes.taskChip ? routes.taskChip(*taskID) : std::nullopt;
+            if (chip && clickCount == 1) routes.showTaskChip(*chip, tile.frame);
+            return;
+        }
         if (clickCount < 2 || !routes.handler || !routes.resolveEvent) return;
         if (const auto event = routes.resolveEvent(tile.id); event && routes.handler->editEvent())
             routes.handler->editEvent()(*event);
@@ -101,7 +139,85 @@ WeekTimedGridActions TimedGridActionRoutes::actions() const {
     actions.dropTask = [routes](const QString& taskID, Date start) {
         if (routes.dropTask) routes.dropTask(taskID, start);
     };
+    actions.toolTip = [routes](const GridElement& tile, bool onTick) { return routes.toolTip(tile, onTick); };
+    actions.menu = [routes](const WeekTimedGridMenuTarget& target) { return routes.menu(target); };
     return actions;
+}
+
+std::optional<QString> TimedGridActionRoutes::toolTip(const GridElement& tile, bool onTick) const {
+    std::optional<bool> completed;
+    if (tile.kind == GridElementKind::taskBlock) {
+        const auto taskID = taskIDOf(tile.id);
+        if (const auto chip = taskID && taskChip ? taskChip(*taskID) : std::nullopt) completed = chip->isCompleted;
+    } else if (tile.kind == GridElementKind::focusTile) {
+        if (const auto item = focusTask ? focusTask(tile.id) : std::nullopt) completed = item->isCompleted;
+    }
+    if (onTick && completed) return *completed ? taskChipText("Mark as not done") : taskChipText("Mark completed");
+    if (tile.kind == GridElementKind::taskBlock) return tile.accessibilityLabel;
+    return std::nullopt;
+}
+
+QMenu* TimedGridActionRoutes::menu(const WeekTimedGridMenuTarget& target) const {
+    if (!view) return nullptr;
+    QWidget* const parent = view;
+    if (!target.element) return menuFactory ? menuFactory().emptySlotMenu(target.time, false, parent) : nullptr;
+    const GridElement& tile = *target.element;
+    switch (tile.kind) {
+    case GridElementKind::focusTile:
+        if (const auto item = focusTask ? focusTask(tile.id) : std::nullopt) {
+            FocusTaskMenuContent content{*item, taskActions, modelContext, inspectTask, inspectEvent, {}};
+            QMenu* menu = buildMenu(content.entries(), parent);
+            menu->setObjectName(QStringLiteral("focusTaskContextMenu"));
+            return menu;
+        }
+        [[fallthrough]];
+    case GridElementKind::timedTile:
+        return menuFactory ? menuFactory().eventMenu(tile.id, parent) : nullptr;
+    case GridElementKind::taskBlock: {
+        const auto taskID = taskIDOf(tile.id);
+        const auto chip = taskID && taskChip ? taskChip(*taskID) : std::nullopt;
+        if (!chip) return nullptr;
+        TaskChipMenuContent content{*chip, taskActions, modelContext, {}};
+        if (setTaskTime)
+            content.onSetTime = [set = setTaskTime, shown = *chip, anchor = tile.frame] { set(shown, anchor); };
+        else
+            content.onSetTime = [routes = *this, shown = *chip, anchor = tile.frame] {
+                routes.showTimePicker(shown, anchor);
+            };
+        QMenu* menu = buildMenu(content.entries(), parent);
+        menu->setObjectName(QStringLiteral("taskChipContextMenu"));
+        return menu;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void TimedGridActionRoutes::showTaskChip(const TaskChip& chip, QRectF anchor) const {
+    if (!view) return;
+    closeShown(shownTaskPopover);
+    TaskChipPopover::Inputs inputs{chip, {}, {}, std::nullopt};
+    inputs.onSetTime = [routes = *this, chip, anchor] { routes.showTimePicker(chip, anchor); };
+    TaskChipPopover::Dependencies dependencies;
+    dependencies.context = modelContext;
+    dependencies.actions = taskActions;
+    dependencies.calendar = view->calendar();
+    QWidget* const at = tileAnchor(*view, anchor);
+    keep(shownTaskPopover, TaskChipPopover::present(std::move(inputs), dependencies, at, PopoverEdge::leading), at);
+}
+
+void TimedGridActionRoutes::showTimePicker(const TaskChip& chip, QRectF anchor) const {
+    if (!view) return;
+    closeShown(shownTaskPopover);
+    TaskTimePicker::Dependencies dependencies;
+    dependencies.context = modelContext;
+    dependencies.clock = clock;
+    dependencies.defaults = defaults;
+    dependencies.notificationCenter = notifications ? notifications : &NotificationCenter::defaultCenter();
+    dependencies.actions = taskActions;
+    dependencies.calendar = view->calendar();
+    QWidget* const at = tileAnchor(*view, anchor);
+    keep(shownTaskPopover, TaskTimePicker::present(chip, dependencies, at), at);
 }
 
 }  // namespace orvu

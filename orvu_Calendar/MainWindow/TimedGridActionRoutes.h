@@ -1,18 +1,28 @@
 #pragma once
 
 #include <QtCore/QPointer>
+#include <QtCore/QRectF>
 #include <QtCore/QString>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "OrvuFoundation/Time/Date.h"
+#include "orvu_Calendar/Grids/FocusTaskMerge.h"
+#include "orvu_Calendar/Grids/GridMenuFactory.h"
+#include "orvu_Calendar/Grids/TaskChip.h"
 #include "orvu_Calendar/Grids/WeekTimedGridActions.h"
 
 namespace orvu {
 
 class Event;
+class Clock;
 class EventActionHandler;
+class NotificationCenter;
+class PopoverHost;
+class UserDefaults;
+class ModelContext;
+class TaskChipActions;
 class WeekTimedGridView;
 
 // Turns the timed grid's callbacks into the window's event actions, for the
@@ -22,6 +32,15 @@ class WeekTimedGridView;
 // blocks go to the page's chip moves. The grid's pending drop is ended at
 // once when the action left the event at its old times (refused, or nowhere
 // to save), so the tile never shows a change that did not happen.
+//
+// A context click opens, parented to the view: over an event tile its event
+// menu; over a focus block serving a task that task's menu, else the block's
+// event menu; over a task block the chip's menu; over empty time the slot's
+// menu at the hour's start. An item the page no longer knows has no menu.
+// Tooltips name a tick's command and a task block's label. A single click on
+// a task block shows the chip's card pointing at the block, one card at a
+// time; its "Set time…" (and the menu's, unless the page handles it) shows
+// the time picker there.
 //
 // Main thread only. The view and the handler are held weakly.
 struct TimedGridActionRoutes {
@@ -37,7 +56,40 @@ struct TimedGridActionRoutes {
     std::function<void(const QString& taskID, Date start, qint64 minutes)> resizeTask;
     std::function<void(const QString& taskID, Date start)> dropTask;
 
+    // The menus: a factory filled from the page's inputs as a menu opens,
+    // the chip of a task id, the task a focus block's event serves (none for
+    // a plain block), and what the chip and focus-task menus act through.
+    std::function<GridMenuFactory()> menuFactory;
+    std::function<std::optional<TaskChip>(const QString& taskID)> taskChip;
+    std::function<std::optional<FocusTaskMerge::Item>(const QString& eventID)> focusTask;
+    TaskChipActions* taskActions = nullptr;
+    ModelContext* modelContext = nullptr;
+    // "Set time…" or "Change time…" of a chip, anchored at its block's frame
+    // in the view.
+    std::function<void(const TaskChip& chip, QRectF anchor)> setTaskTime;
+    // What the chip card and the time picker read and write through.
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<UserDefaults> defaults;
+    NotificationCenter* notifications = nullptr;  // the default centre when null
+    std::function<void(const QString& taskID, bool edit)> inspectTask;
+    std::function<void(Event&)> inspectEvent;
+
     WeekTimedGridActions actions() const;
+    // The tooltip of a tile: over the tick of a task block or of a focus
+    // block serving a task, the command the tick runs ("Mark completed" or
+    // "Mark as not done"); elsewhere on a task block its spoken label; none
+    // for other tiles.
+    std::optional<QString> toolTip(const GridElement& tile, bool onTick) const;
+    // The menu of a context-click target, parented to the view; null for
+    // none (no view, or an item the page does not know).
+    QMenu* menu(const WeekTimedGridMenuTarget& target) const;
+    // The chip's card or time picker pointing at `anchor` in the view,
+    // closing the one these routes showed before; nothing without a view.
+    void showTaskChip(const TaskChip& chip, QRectF anchor) const;
+    void showTimePicker(const TaskChip& chip, QRectF anchor) const;
+
+    // The card or picker shown last, shared by every copy of these routes.
+    std::shared_ptr<QPointer<PopoverHost>> shownTaskPopover = std::make_shared<QPointer<PopoverHost>>();
 };
 
 }  // namespace orvu

@@ -190,6 +190,22 @@ TimedGridActionRoutes WeekView::timedGridRoutes() {
         if (const TaskChip* found = chip(taskID)) resizeTaskChip(TaskChip(*found), start, minutes);
     };
     routes.dropTask = [this](const QString& taskID, Date start) { dropTask(taskID, start); };
+    routes.menuFactory = [this] {
+        GridMenuFactory factory{m_env.actions, m_env.modelContext.get(), m_env.theme, {}, {}, m_env.clipboard,
+                                m_env.defaults};
+        for (const std::shared_ptr<Calendar>& calendar : m_content.calendars)
+            if (calendar) factory.calendars.append(calendar);
+        return factory;
+    };
+    routes.taskChip = [chip](const QString& taskID) -> std::optional<TaskChip> {
+        if (const TaskChip* found = chip(taskID)) return *found;
+        return std::nullopt;
+    };
+    routes.taskActions = m_env.taskActions.get();
+    routes.modelContext = m_env.modelContext.get();
+    routes.clock = m_env.clock;
+    routes.defaults = m_env.defaults;
+    routes.notifications = m_env.notifications;
     return routes;
 }
 
