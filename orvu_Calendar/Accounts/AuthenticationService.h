@@ -96,6 +96,13 @@ public:
     // configured clients and endpoints, and the default browser.
     static Environment processEnvironment();
 
+    // The Zoom and Microsoft links made after the service (the process's
+    // meeting sign-ins); removing an account then revokes its Zoom grant.
+    void setMeetingLinks(std::shared_ptr<const MeetingAccountLinks> links) {
+        m_environment.meetingLinks = std::move(links);
+    }
+    const std::shared_ptr<const MeetingAccountLinks>& meetingLinks() const { return m_environment.meetingLinks; }
+
     // ---- Registry ----
     const QStringList& accounts() const { return m_registry.accounts; }
     const GoogleAccountRegistry& registry() const { return m_registry; }

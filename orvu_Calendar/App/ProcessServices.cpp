@@ -89,14 +89,21 @@ ApplicationServices ProcessServices::applicationServices() {
     if (!demo) {
         // Made at the launch set-up's authentication step, not before: a
         // command line answered without a window never reaches the keyring.
+        // Whichever of the Google sign-in and the meeting sign-ins comes
+        // second hands the meeting links to the first, so removing a Google
+        // account revokes its Zoom grant.
         services.launch.injectAuthentication = [this] {
             if (!m_authentication) m_authentication = AuthenticationService::shared();
+            if (m_meetingSignIns && !m_authentication->meetingLinks())
+                m_authentication->setMeetingLinks(m_meetingSignIns->links());
         };
         services.authentication = [this] { return m_authentication; };
         services.meetingSignIns = [this] {
             if (!m_meetingSignIns)
                 m_meetingSignIns =
                     std::make_shared<MeetingSignIns>(MeetingSignIns::processServices(m_environment.defaults));
+            if (m_authentication && !m_authentication->meetingLinks())
+                m_authentication->setMeetingLinks(m_meetingSignIns->links());
             return m_meetingSignIns;
         };
         // Without a service given, both ask the process's shared one, which

@@ -11,6 +11,7 @@
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "orvu_Calendar/App/Diagnostics.h"
+#include "orvu_Calendar/App/MeetingSignIns.h"
 #include "orvu_Calendar/App/ProcessServices.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 
@@ -66,6 +67,11 @@ TEST(ProcessServices, FillsTheHooksOfTheServicesThatExist) {
             EXPECT_EQ(services.authentication(), authentication);
             EXPECT_EQ(services.accounts->accounts(), QStringList{"ada@example.com"});
             EXPECT_EQ(services.delegate.signedInAccounts(), QStringList{"ada@example.com"});
+            // The editor's meeting sign-ins are the links an account removal revokes.
+            ASSERT_TRUE(services.meetingSignIns);
+            const std::shared_ptr<MeetingSignIns> signIns = services.meetingSignIns();
+            ASSERT_NE(signIns, nullptr);
+            EXPECT_EQ(authentication->meetingLinks(), signIns->links());
         }
     }
 }
