@@ -25,12 +25,12 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
-#include "OrvuGoogleAPI/AccountRateLimiter.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/CalendarStore.h"
+#include "bench/Support/BenchRepository.h"
 #include "bench/Support/FixedTokens.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 
@@ -77,13 +77,8 @@ public:
                                          OrvuMigrationPlan::plan());
         mainContext = std::make_shared<ModelContext>(container);
         calendarStore = std::make_shared<CalendarStore>(container, clock, defaults);
-        CalendarRepository::Environment environment;
-        environment.clock = clock;
-        environment.defaults = defaults;
-        environment.notificationCenter = &center;
-        environment.session = google;
-        environment.calendarService = {clock, std::make_shared<AccountRateLimiter>(1e9, 1e9, clock),
-                                       QUrl(QStringLiteral("https://www.googleapis.com")), defaults, false};
+        const CalendarRepository::Environment environment = bench::unlimitedRepositoryEnvironment(
+            clock, defaults, center, google, QStringLiteral("https://www.googleapis.com"));
         repository = std::make_shared<CalendarRepository>(mainContext, calendarStore,
                                                           std::make_shared<FixedTokens>(),
                                                           std::make_shared<EditorAccount>(), nullptr, nullptr,

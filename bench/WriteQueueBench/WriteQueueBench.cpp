@@ -46,7 +46,6 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
-#include "OrvuGoogleAPI/AccountRateLimiter.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
@@ -55,6 +54,7 @@
 #include "OrvuSync/CalendarStore.h"
 #include "OrvuSync/PendingChangeQueue.h"
 #include "Support/Coro.h"
+#include "bench/Support/BenchRepository.h"
 
 namespace orvu {
 namespace {
@@ -163,15 +163,8 @@ struct World {
                                          OrvuSchemaV6::schema(), OrvuMigrationPlan::plan());
         mainContext = std::make_shared<ModelContext>(container);
         calendarStore = std::make_shared<CalendarStore>(container, clock, defaults);
-        CalendarRepository::Environment environment;
-        environment.clock = clock;
-        environment.defaults = defaults;
-        environment.notificationCenter = &center;
-        environment.session = google;
-        // The product's per-account limit (8 requests a second) would make the
-        // replay measure the limiter's waits; the bench measures the queue.
-        environment.calendarService = {clock, std::make_shared<AccountRateLimiter>(1e9, 1e9, clock),
-                                       QUrl(QString::fromLatin1(kOrigin)), defaults, false};
+        const CalendarRepository::Environment environment = bench::unlimitedRepositoryEnvironment(
+            clock, defaults, center, google, QString::fromLatin1(kOrigin));
         repository = std::make_unique<CalendarRepository>(
             mainContext, calendarStore, std::make_shared<FixedTokens>(), std::make_shared<OneAccount>(),
             nullptr, nullptr, environment);

@@ -11,9 +11,11 @@ namespace orvu::test {
 
 // Where a screenshot test writes its images: $ORVU_SCREENSHOT_DIR when set
 // (scripts/screenshots points it at docs/screenshots), else `temporary`.
-inline QString screenshotFolder(const QTemporaryDir& temporary) {
+// With `subfolder`, a folder of that name inside it (made when missing).
+inline QString screenshotFolder(const QTemporaryDir& temporary, const QString& subfolder = {}) {
     const QByteArray target = qgetenv("ORVU_SCREENSHOT_DIR");
-    const QString folder = target.isEmpty() ? temporary.path() : QString::fromLocal8Bit(target);
+    QString folder = target.isEmpty() ? temporary.path() : QString::fromLocal8Bit(target);
+    if (!subfolder.isEmpty()) folder += QLatin1Char('/') + subfolder;
     QDir().mkpath(folder);
     return folder;
 }

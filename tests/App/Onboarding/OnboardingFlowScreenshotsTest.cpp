@@ -7,7 +7,6 @@
 // by probing pixels).
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -61,8 +60,7 @@ protected:
 
 TEST_F(OnboardingFlowScreenshots, TheLastStepsOverTheDemoWeek) {
     QTemporaryDir temporary;
-    const QString folder = test::screenshotFolder(temporary) + QStringLiteral("/onboarding");
-    QDir().mkpath(folder);
+    const QString folder = test::screenshotFolder(temporary, QStringLiteral("onboarding"));
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         const QString schemeName =
             scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
@@ -89,8 +88,7 @@ void settle() {
 TEST(OnboardingPageScreenshots, ConnectFirstSyncAndFirstRunPagesInEachLook) {
     AppFontRegistry::shared().registerBundledFonts();
     QTemporaryDir temporary;
-    const QString folder = screenshotFolder(temporary) + QStringLiteral("/onboarding");
-    QDir().mkpath(folder);
+    const QString folder = screenshotFolder(temporary, QStringLiteral("onboarding"));
     struct Look {
         const char* name;
         AppThemeID theme;

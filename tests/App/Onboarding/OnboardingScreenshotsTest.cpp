@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -59,8 +58,7 @@ QWidget* titlePage(const OnboardingPageEnvironment& environment) {
 TEST(OnboardingScreenshots, WelcomeAndSetupBarPagesInEachLook) {
     AppFontRegistry::shared().registerBundledFonts();
     QTemporaryDir temporary;
-    const QString folder = screenshotFolder(temporary) + QStringLiteral("/onboarding");
-    QDir().mkpath(folder);
+    const QString folder = screenshotFolder(temporary, QStringLiteral("onboarding"));
 
     struct Look {
         const char* name;
