@@ -13,6 +13,7 @@
 #include "OrvuSync/TaskCalendarQuery.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
+#include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/Grids/TaskChipLoader.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
 #include "orvu_Calendar/MainWindow/DayView.h"
@@ -41,7 +42,9 @@ CalendarContentHost::CalendarContentHost(Environment environment, MainWindowMode
         .clock = m_env.clock,
         .notificationCenter = m_env.notifications,
         .defaults = m_env.defaults,
-        .taskChanges = m_env.taskChanges});
+        .taskChanges = m_env.taskChanges,
+        // "Open in Google Tasks": only an https page on a Google host.
+        .openUrl = openGoogleTasksPage});
 
     connect(&m_model, &MainWindowModel::viewModeChanged, this, [this] {
         if (m_model.viewMode() != m_shownMode) showPage();
