@@ -505,6 +505,7 @@ void MainWindow::buildCalendar() {
     overlays.availability.search = MainWindowAvailability::sheetSearch(availability);
     overlays.availability.clock = m_env.clock;
     overlays.availability.calendar = m_env.calendar;
+    overlays.defaults = m_env.defaults;
     m_overlays = new OverlayDialogs(m_calendarPage, std::move(overlays));
     m_overlays->setTheme(m_theme->theme());
 

@@ -57,7 +57,7 @@ OverlayDialogs::OverlayDialogs(QWidget* host, Dependencies dependencies)
     if (!m_deps.model) throw std::invalid_argument("OverlayDialogs needs a model");
     MainWindowModel* model = m_deps.model;
 
-    m_goToDatePanel = new GoToDatePanel(model, m_deps.calendar);
+    m_goToDatePanel = new GoToDatePanel(model, m_deps.calendar, m_deps.defaults);
     m_goToDateLayer = new OverlayLayer(host, m_goToDatePanel, [model] { model->setShowGoToDate(false); });
 
     auto* availability = new OverlayCard();
@@ -127,7 +127,7 @@ void OverlayDialogs::refresh() {
         layer->setVisible(shown);
         if (shown) layer->raise();
     }
-    if (model.showGoToDate()) m_goToDatePanel->focusDateField();
+    if (model.showGoToDate()) m_goToDatePanel->focusCalendar();
     if (model.showAvailabilitySheet()) {
         m_availabilityLayer->raise();
         if (m_availabilitySheet) m_availabilitySheet->setFocus();

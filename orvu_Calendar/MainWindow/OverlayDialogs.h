@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QPointer>
+#include <memory>
 #include <QtWidgets/QWidget>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace orvu {
 
 class GoToDatePanel;
 class MainWindowModel;
+class UserDefaults;
 class OverlayCard;
 
 // The main window's in-window dialogs: the go-to-date panel and the
@@ -42,6 +44,8 @@ public:
         NotificationCenter* center = &NotificationCenter::defaultCenter();
         GregorianCalendar calendar = GregorianCalendar::current();
         AvailabilitySheet::Dependencies availability;
+        // The go-to-date calendar's "weekStartDay" and "showWeekNumbers"; none reads the defaults.
+        std::shared_ptr<const UserDefaults> defaults;
     };
 
     OverlayDialogs(QWidget* host, Dependencies dependencies);

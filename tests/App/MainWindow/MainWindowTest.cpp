@@ -6,7 +6,6 @@
 #include <QtCore/QUrl>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -35,6 +34,7 @@
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/GlassButton.h"
 #include "orvu_Calendar/MainWindow/GoToDatePanel.h"
+#include "orvu_Calendar/Sidebars/Kit/MiniCalendarView.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
@@ -296,14 +296,10 @@ TEST_F(MainWindowTest, TheGoToDateBoxTakesTheKeysTypedIntoItAndTheGridTheShortcu
     type(QStringLiteral("g"));
     ASSERT_TRUE(main.model().showGoToDate());
     GoToDatePanel* panel = main.overlays()->goToDatePanel();
-    ASSERT_TRUE(panel->dateField()->hasFocus())
+    ASSERT_TRUE(panel->miniCalendar()->hasFocus())
         << "focus on " << QApplication::focusWidget()->metaObject()->className();
-    // The day is selected: a digit types the day, and no shortcut fires.
-    type(QStringLiteral("5"));
-    EXPECT_EQ(panel->dateField()->date().day(), 5);
-    EXPECT_FALSE(defaults->integer(daysKey));
-    // Every other single key of the window is the field's too.
-    type(QStringLiteral("tjnkp1d2w3mf7axcqg/?"));
+    // Every single key of the window is the card's while it has the focus.
+    type(QStringLiteral("5tjnkp1d2w3mf7axcqg/?"));
     EXPECT_FALSE(defaults->integer(daysKey));
     EXPECT_EQ(main.model().viewMode(), CalendarViewMode::week);
     EXPECT_EQ(main.model().selectedDate(), selected);
@@ -321,10 +317,17 @@ TEST_F(MainWindowTest, TheGoToDateBoxTakesTheKeysTypedIntoItAndTheGridTheShortcu
     type(QStringLiteral("5"));
     EXPECT_EQ(defaults->integer(daysKey), 5);
 
-    // Opened again, a typed day and Return go there.
+    // Opened again, a day clicked in the calendar and Return go there.
     type(QStringLiteral("g"));
-    ASSERT_TRUE(panel->dateField()->hasFocus());
-    type(QStringLiteral("7"));
+    ASSERT_TRUE(panel->miniCalendar()->hasFocus());
+    MiniCalendarView* mini = panel->miniCalendar();
+    int seventh = -1;
+    for (int k = 0; k < static_cast<int>(mini->model().dates().size()); ++k) {
+        const MiniCalendarModel::Day day = mini->model().day(k);
+        if (day.isInMonth && day.dayOfMonth == 7) seventh = k;
+    }
+    ASSERT_GE(seventh, 0);
+    QTest::mouseClick(mini, Qt::LeftButton, {}, mini->layoutGeometry().dayButton(seventh).center().toPoint());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(main.model().showGoToDate());
     EXPECT_EQ(demo::demoCalendar().component(CalendarComponent::Day, main.model().selectedDate()), 7);

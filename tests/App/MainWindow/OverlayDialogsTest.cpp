@@ -2,7 +2,6 @@
 
 #include <QtCore/QDateTime>
 #include <QtTest/QTest>
-#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QPushButton>
 
 #include "OrvuFoundation/Async/ManualClock.h"
@@ -11,6 +10,7 @@
 #include "orvu_Calendar/MainWindow/GoToDatePanel.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
+#include "orvu_Calendar/Sidebars/Kit/MiniCalendarView.h"
 
 namespace orvu {
 namespace {
@@ -37,6 +37,33 @@ struct Fixture {
         model.setGoToDateValue(model.selectedDate());
         model.setShowGoToDate(true);
     }
+
+    // Clicks the day in the go-to-date calendar, paging to its month first.
+    void pick(const QDate& day) {
+        MiniCalendarView* mini = dialogs.goToDatePanel()->miniCalendar();
+        for (int pages = 0; pages < 24; ++pages) {
+            const auto& dates = mini->model().dates();
+            for (size_t k = 0; k < dates.size(); ++k) {
+                const DateComponents shown = kUTC.components(
+                    CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, dates[k]);
+                const bool inMonth = shown.month == day.month() && shown.year == day.year();
+                if (inMonth && shown.day == day.day()) {
+                    QTest::mouseClick(mini, Qt::LeftButton, {},
+                                      mini->layoutGeometry().dayButton(static_cast<int>(k)).center().toPoint());
+                    return;
+                }
+            }
+            const Date month = mini->model().displayedMonth();
+            const bool later = kUTC.component(CalendarComponent::Year, month) * 12 +
+                                   kUTC.component(CalendarComponent::Month, month) <
+                               day.year() * 12 + day.month();
+            QTest::mouseClick(mini, Qt::LeftButton, {},
+                              (later ? mini->layoutGeometry().nextButton() : mini->layoutGeometry().previousButton())
+                                  .center()
+                                  .toPoint());
+        }
+        ADD_FAILURE() << "no cell for " << day.toString(Qt::ISODate).toStdString();
+    }
 };
 
 TEST(OverlayDialogs, EscapeClosesTheAvailabilityCardBeforeTheGoToDatePanel) {
@@ -61,7 +88,7 @@ TEST(OverlayDialogs, BackdropClickClosesWithoutChangingTheSelectedDate) {
     Fixture f;
     const Date selected = f.model.selectedDate();
     f.openGoToDate();
-    f.dialogs.goToDatePanel()->dateField()->setDate(QDate(2027, 6, 2));
+    f.pick(QDate(2027, 6, 2));
     EXPECT_EQ(f.model.goToDateValue(), utc(2027, 6, 2));
     QTest::mouseClick(f.dialogs.goToDateLayer(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(f.model.showGoToDate());
@@ -72,27 +99,31 @@ TEST(OverlayDialogs, GoToDatePanelGoesOnGoOrReturnCancelsOnEscapeAndTodayMovesBo
     Fixture f;
     GoToDatePanel* panel = f.dialogs.goToDatePanel();
     f.openGoToDate();
-    EXPECT_EQ(panel->dateField()->date(), QDate(2027, 3, 10));
+    EXPECT_EQ(panel->miniCalendar()->selectedDate(), utc(2027, 3, 10, 14));
+    EXPECT_EQ(panel->miniCalendar()->model().title(), QStringLiteral("March 2027"));
 
-    panel->dateField()->setDate(QDate(2027, 6, 2));
-    QTest::keyClick(panel->dateField(), Qt::Key_Escape);
+    f.pick(QDate(2027, 6, 2));
+    EXPECT_EQ(f.model.goToDateValue(), utc(2027, 6, 2)) << "the start of the picked day";
+    EXPECT_EQ(f.model.selectedDate(), utc(2027, 3, 10, 14)) << "picking alone selects nothing";
+    QTest::keyClick(panel->miniCalendar(), Qt::Key_Escape);
     EXPECT_FALSE(f.model.showGoToDate());
     EXPECT_EQ(f.model.selectedDate(), utc(2027, 3, 10, 14));
 
     f.openGoToDate();
-    EXPECT_EQ(panel->dateField()->date(), QDate(2027, 3, 10));
-    panel->dateField()->setDate(QDate(2027, 6, 2));
-    QTest::keyClick(panel->dateField(), Qt::Key_Return);
+    EXPECT_EQ(panel->miniCalendar()->model().title(), QStringLiteral("March 2027"))
+        << "opened again, it starts from the selected date";
+    f.pick(QDate(2027, 6, 2));
+    QTest::keyClick(panel->miniCalendar(), Qt::Key_Return);
     EXPECT_FALSE(f.model.showGoToDate());
     EXPECT_EQ(f.model.selectedDate(), utc(2027, 6, 2));
 
     f.openGoToDate();
-    panel->dateField()->setDate(QDate(2027, 8, 1));
+    f.pick(QDate(2027, 8, 1));
     QTest::mouseClick(panel->goButton(), Qt::LeftButton);
     EXPECT_EQ(f.model.selectedDate(), utc(2027, 8, 1));
 
     f.openGoToDate();
-    panel->dateField()->setDate(QDate(2028, 1, 1));
+    f.pick(QDate(2028, 1, 1));
     QTest::mouseClick(panel->todayButton(), Qt::LeftButton);
     EXPECT_EQ(f.model.selectedDate(), f.clock->now());
     EXPECT_EQ(f.model.goToDateValue(), f.clock->now());

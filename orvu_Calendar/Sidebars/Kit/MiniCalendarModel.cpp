@@ -1,0 +1,154 @@
+#include "orvu_Calendar/Sidebars/Kit/MiniCalendarModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "OrvuCore/Preferences/CalendarDates.h"
+#include "OrvuFoundation/Text/TextTransforms.h"
+#include "OrvuFoundation/Time/DateFormat.h"
+
+namespace orvu {
+
+namespace {
+
+bool isFinite(Date date) {
+    return std::isfinite(date.secondsSinceReferenceDate());
+}
+
+}  // namespace
+
+double MiniCalendarGeometry::columnWidth() const {
+    const double available = width - weekNumberColumnWidth();
+    if (!std::isfinite(available)) return 0;
+    return std::max(0.0, available) / 7.0;
+}
+
+QRectF MiniCalendarGeometry::cellFrame(int index) const {
+    const double column = columnWidth();
+    return QRectF((index % 7) * column + weekNumberColumnWidth(), s(78) + (index / 7) * rowHeight(), column,
+                  rowHeight());
+}
+
+QRectF MiniCalendarGeometry::previousButton() const {
+    const double side = s(28);
+    return QRectF(cellFrame(0).center().x() - side / 2, s(20), side, side);
+}
+
+QRectF MiniCalendarGeometry::nextButton() const {
+    const double side = s(28);
+    return QRectF(cellFrame(6).center().x() - side / 2, s(20), side, side);
+}
+
+QRectF MiniCalendarGeometry::title() const {
+    const double left = previousButton().right();
+    return QRectF(left, s(25), std::max(0.0, nextButton().left() - left), s(18));
+}
+
+QRectF MiniCalendarGeometry::weekdayLetters(int column) const {
+    const QRectF cell = cellFrame(column);
+    return QRectF(cell.left(), s(58), cell.width(), s(14));
+}
+
+QRectF MiniCalendarGeometry::dayButton(int index) const {
+    const QRectF cell = cellFrame(index);
+    return QRectF(cell.center().x() - s(10), cell.top(), s(20), cell.height());
+}
+
+QRectF MiniCalendarGeometry::marker(int index) const {
+    const QRectF cell = cellFrame(index);
+    return QRectF(cell.center().x() - s(10), cell.center().y() - s(10), s(20), s(20));
+}
+
+QRectF MiniCalendarGeometry::weekNumber(int row) const {
+    return QRectF(0, cellFrame(row * 7).top() + s(5), s(18), s(14));
+}
+
+int MiniCalendarGeometry::dayButtonAt(QPointF point) const {
+    for (int k = 0; k < MiniCalendarModel::kCellCount; ++k)
+        if (dayButton(k).contains(point)) return k;
+    return -1;
+}
+
+MiniCalendarModel::MiniCalendarModel(GregorianCalendar calendar, Date now)
+    : m_calendar(std::move(calendar)), m_displayedMonth(now) {
+    m_inputs.selectedDate = now;
+    m_inputs.now = now;
+}
+
+int MiniCalendarModel::firstWeekday(qint64 storedWeekStartDay, const GregorianCalendar& calendar) {
+    if (storedWeekStartDay == 0) return calendar.firstWeekday();
+    return static_cast<int>(std::clamp<qint64>(storedWeekStartDay, 1, 7));
+}
+
+bool MiniCalendarModel::sameMonth(Date a, Date b) const {
+    if (!isFinite(a) || !isFinite(b)) return isFinite(a) == isFinite(b);
+    const auto which = CalendarComponent::Year | CalendarComponent::Month;
+    return m_calendar.components(which, a) == m_calendar.components(which, b);
+}
+
+bool MiniCalendarModel::sameDay(Date a, Date b) const {
+    if (!isFinite(a) || !isFinite(b)) return isFinite(a) == isFinite(b);
+    return m_calendar.isDateInSameDay(a, b);
+}
+
+void MiniCalendarModel::appear(Date selectedDate) {
+    m_displayedMonth = selectedDate;
+}
+
+void MiniCalendarModel::followSelection(Date selectedDate) {
+    if (!sameMonth(selectedDate, m_displayedMonth)) m_displayedMonth = selectedDate;
+}
+
+void MiniCalendarModel::moveMonth(int months) {
+    if (!isFinite(m_displayedMonth)) return;
+    if (const auto moved = m_calendar.adding(CalendarComponent::Month, months, m_displayedMonth))
+        m_displayedMonth = *moved;
+}
+
+bool MiniCalendarModel::update(const Inputs& inputs) {
+    if (m_hasRendered && inputs.theme == m_inputs.theme && inputs.showWeekNumbers == m_inputs.showWeekNumbers &&
+        inputs.firstWeekday == m_inputs.firstWeekday && sameMonth(m_displayedMonth, m_renderedMonth) &&
+        sameDay(inputs.selectedDate, m_inputs.selectedDate) && sameDay(inputs.now, m_inputs.now))
+        return false;
+    m_hasRendered = true;
+    m_inputs = inputs;
+    m_renderedMonth = m_displayedMonth;
+    m_dates = isFinite(m_displayedMonth)
+                  ? CalendarDates::monthGridDates(m_calendar, m_displayedMonth, inputs.firstWeekday)
+                  : std::vector<Date>();
+    if (m_dates.size() > static_cast<size_t>(kCellCount)) m_dates.resize(kCellCount);
+    ++m_renderCount;
+    return true;
+}
+
+MiniCalendarModel::Day MiniCalendarModel::day(int index) const {
+    Day day;
+    if (index < 0 || index >= static_cast<int>(m_dates.size())) return day;
+    day.date = m_dates[static_cast<size_t>(index)];
+    day.dayOfMonth = m_calendar.component(CalendarComponent::Day, day.date);
+    day.isToday = sameDay(day.date, m_inputs.now);
+    day.isSelected = sameDay(day.date, m_inputs.selectedDate);
+    day.isInMonth = sameMonth(day.date, m_renderedMonth);
+    day.isWeekend = m_calendar.isDateInWeekend(day.date);
+    return day;
+}
+
+QString MiniCalendarModel::title() const {
+    if (!isFinite(m_renderedMonth)) return {};
+    return DateFormat::fromTemplate(QStringLiteral("MMMMy"), m_calendar.locale(), m_calendar.timeZone())
+        .format(m_renderedMonth);
+}
+
+QStringList MiniCalendarModel::weekdayLetters() const {
+    QStringList letters = CalendarDates::veryShortWeekdaySymbols(m_calendar, m_inputs.firstWeekday);
+    for (QString& letter : letters) letter = text::uppercased(letter);
+    return letters;
+}
+
+int MiniCalendarModel::weekNumber(int row) const {
+    const size_t first = static_cast<size_t>(row) * 7;
+    if (row < 0 || first >= m_dates.size()) return 0;
+    return m_calendar.component(CalendarComponent::WeekOfYear, m_dates[first]);
+}
+
+}  // namespace orvu
