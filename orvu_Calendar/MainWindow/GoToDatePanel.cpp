@@ -101,6 +101,9 @@ void GoToDatePanel::focusCalendar() {
 void GoToDatePanel::setTheme(const AppTheme& theme) {
     OverlayCard::setTheme(theme);
     m_calendarView->setTheme(theme);
+    // The small control size.
+    const QFont buttonFont = theme.typography.font(12, QFont::Normal);
+    for (QPushButton* button : {m_today, m_cancel, m_go}) button->setFont(buttonFont);
     static_cast<PanelDivider*>(m_divider)->color = theme.palette.border;
     m_divider->update();
 }

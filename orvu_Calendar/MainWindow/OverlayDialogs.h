@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QtCore/QPointer>
-#include <memory>
 #include <QtWidgets/QWidget>
+#include <memory>
 #include <vector>
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"

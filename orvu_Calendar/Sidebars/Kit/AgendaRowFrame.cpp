@@ -14,7 +14,8 @@ AgendaRowFrame::Geometry AgendaRowFrame::layout(const QRectF& rect, double timeC
     geometry.time = QRectF(rect.left(), rect.top(), width, rect.height());
     geometry.bar = QRectF(geometry.time.right() + kSpacing, rect.top(), kBarWidth, rect.height());
     const double contentLeft = geometry.bar.right() + kSpacing;
-    geometry.content = QRectF(contentLeft, rect.top(), std::max(0.0, rect.right() - contentLeft), rect.height());
+    geometry.content =
+        QRectF(contentLeft, rect.top(), std::max(0.0, rect.right() - contentLeft), rect.height());
     return geometry;
 }
 
@@ -44,8 +45,9 @@ void AgendaRowFrame::paint(QPainter& painter, const QRectF& rect, const AgendaCo
     painter.setFont(fitted.font);
     painter.setPen(isEmphasised ? theme.palette.textPrimary : theme.palette.textSecondary);
     const QFontMetricsF metrics(fitted.font);
-    painter.drawText(QRectF(geometry.time.left(), geometry.time.top(), geometry.time.width(), metrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted.text);
+    painter.drawText(
+        QRectF(geometry.time.left(), geometry.time.top(), geometry.time.width(), metrics.height()),
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted.text);
 
     if (isDashed) {
         QPen pen(color, kBarWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
@@ -64,8 +66,8 @@ void AgendaRowFrame::paint(QPainter& painter, const QRectF& rect, const AgendaCo
     painter.restore();
 }
 
-AgendaRowFrameView::AgendaRowFrameView(AgendaRowFrame frame, const AgendaContext& context, const AppTheme& theme,
-                                       QWidget* content, QWidget* parent)
+AgendaRowFrameView::AgendaRowFrameView(AgendaRowFrame frame, const AgendaContext& context,
+                                       const AppTheme& theme, QWidget* content, QWidget* parent)
     : QWidget(parent), m_frame(std::move(frame)), m_context(context), m_theme(theme), m_content(content) {
     auto* row = new QHBoxLayout(this);
     row->setSpacing(0);
@@ -89,9 +91,8 @@ void AgendaRowFrameView::setTheme(const AppTheme& theme) {
 }
 
 void AgendaRowFrameView::applyMargins() {
-    const auto geometry =
-        AgendaRowFrame::layout(QRectF(0, 0, 1000, 10), agendaTimeColumnWidth(m_context.timeMode,
-                                                                             m_theme.typography.textScale));
+    const auto geometry = AgendaRowFrame::layout(
+        QRectF(0, 0, 1000, 10), agendaTimeColumnWidth(m_context.timeMode, m_theme.typography.textScale));
     layout()->setContentsMargins(static_cast<int>(std::ceil(geometry.content.left())), 0, 0, 0);
 }
 

@@ -49,7 +49,8 @@ struct AgendaRowFrame {
 
     // Draws the time column and the bar inside `rect`; the content is the
     // caller's, at layout(...).content.
-    void paint(QPainter& painter, const QRectF& rect, const AgendaContext& context, const AppTheme& theme) const;
+    void paint(QPainter& painter, const QRectF& rect, const AgendaContext& context,
+               const AppTheme& theme) const;
 };
 
 // An AgendaRowFrame around a content widget, for rows built of widgets.

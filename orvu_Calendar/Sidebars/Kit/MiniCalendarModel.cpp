@@ -106,9 +106,10 @@ void MiniCalendarModel::moveMonth(int months) {
 }
 
 bool MiniCalendarModel::update(const Inputs& inputs) {
-    if (m_hasRendered && inputs.theme == m_inputs.theme && inputs.showWeekNumbers == m_inputs.showWeekNumbers &&
-        inputs.firstWeekday == m_inputs.firstWeekday && sameMonth(m_displayedMonth, m_renderedMonth) &&
-        sameDay(inputs.selectedDate, m_inputs.selectedDate) && sameDay(inputs.now, m_inputs.now))
+    if (m_hasRendered && inputs.theme == m_inputs.theme &&
+        inputs.showWeekNumbers == m_inputs.showWeekNumbers && inputs.firstWeekday == m_inputs.firstWeekday &&
+        sameMonth(m_displayedMonth, m_renderedMonth) && sameDay(inputs.selectedDate, m_inputs.selectedDate) &&
+        sameDay(inputs.now, m_inputs.now))
         return false;
     m_hasRendered = true;
     m_inputs = inputs;

@@ -77,7 +77,8 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override {
@@ -101,7 +102,8 @@ public:
     explicit MiniCalendarAccessible(MiniCalendarView* view) : QAccessibleWidget(view, QAccessible::Table) {
         m_children.reserve(kChildCount);
         for (int i = 0; i < kChildCount; ++i)
-            m_children.push_back(QAccessible::registerAccessibleInterface(new MiniCalendarPartAccessible(view, i)));
+            m_children.push_back(
+                QAccessible::registerAccessibleInterface(new MiniCalendarPartAccessible(view, i)));
     }
     ~MiniCalendarAccessible() override {
         for (const QAccessible::Id id : m_children) QAccessible::deleteAccessibleInterface(id);
@@ -230,7 +232,8 @@ QString MiniCalendarView::accessibleDayValue(int index) const {
 }
 
 QSize MiniCalendarView::sizeHint() const {
-    return {static_cast<int>(std::lround(layoutGeometry().s(244))), static_cast<int>(layoutGeometry().height())};
+    return {static_cast<int>(std::lround(layoutGeometry().s(244))),
+            static_cast<int>(layoutGeometry().height())};
 }
 
 QSize MiniCalendarView::minimumSizeHint() const {
@@ -279,8 +282,9 @@ void MiniCalendarView::paintEvent(QPaintEvent*) {
     painter.setFont(type.paintFont(14, QFont::Medium));
     painter.setPen(colors.textSecondary);
     const QRectF titleRect = layout.title();
-    painter.drawText(titleRect, Qt::AlignCenter | Qt::TextSingleLine,
-                     QFontMetricsF(painter.font()).elidedText(m_model.title(), Qt::ElideRight, titleRect.width()));
+    painter.drawText(
+        titleRect, Qt::AlignCenter | Qt::TextSingleLine,
+        QFontMetricsF(painter.font()).elidedText(m_model.title(), Qt::ElideRight, titleRect.width()));
 
     const double chevron = layout.s(11);
     for (const auto& [rect, symbol] : {std::pair{layout.previousButton(), QStringLiteral("chevron.left")},
@@ -308,7 +312,8 @@ void MiniCalendarView::paintEvent(QPaintEvent*) {
         painter.setFont(type.paintFont(10, QFont::Normal));
         painter.setPen(withAlpha(colors.textSecondary, 0.5));
         for (int row = 0; row * 7 < count; ++row)
-            painter.drawText(layout.weekNumber(row), Qt::AlignCenter, QString::number(m_model.weekNumber(row)));
+            painter.drawText(layout.weekNumber(row), Qt::AlignCenter,
+                             QString::number(m_model.weekNumber(row)));
     }
     const QFont medium = type.paintFont(12, QFont::Medium);
     const QFont bold = type.paintFont(12, QFont::Bold);

@@ -27,13 +27,15 @@ struct SubtitleBuilder {
         if (!text.isEmpty()) text += kSeparator;
         const int offset = static_cast<int>(text.size());
         text += part;
-        for (const Utf16Range& range : partHighlights) highlights.append({range.start + offset, range.length});
+        for (const Utf16Range& range : partHighlights)
+            highlights.append({range.start + offset, range.length});
     }
 };
 
 }  // namespace
 
-QList<Utf16Range> SearchResultRowText::utf16Ranges(const QString& text, const QList<SearchTextRange>& ranges) {
+QList<Utf16Range> SearchResultRowText::utf16Ranges(const QString& text,
+                                                   const QList<SearchTextRange>& ranges) {
     QList<Utf16Range> converted;
     if (ranges.isEmpty()) return converted;
     // boundaries[i] is the UTF-16 offset where grapheme i begins; the last is the text's end.
@@ -53,43 +55,45 @@ QList<Utf16Range> SearchResultRowText::utf16Ranges(const QString& text, const QL
     return converted;
 }
 
-std::optional<QString> SearchResultRowText::seriesSummary(int seriesRest, std::optional<SearchRowCadence> cadence,
+std::optional<QString> SearchResultRowText::seriesSummary(int seriesRest,
+                                                          std::optional<SearchRowCadence> cadence,
                                                           bool isUpcoming) {
     if (seriesRest < 1) return std::nullopt;
     if (!isUpcoming) return tr("%1 earlier").arg(seriesRest);
     if (!cadence) return tr("%1 more").arg(seriesRest);
     switch (*cadence) {
-    case SearchRowCadence::daily:
-        return tr("daily, %1 more").arg(seriesRest);
-    case SearchRowCadence::weekly:
-        return tr("weekly, %1 more").arg(seriesRest);
-    case SearchRowCadence::biweekly:
-        return tr("every 2 weeks, %1 more").arg(seriesRest);
-    case SearchRowCadence::monthly:
-        return tr("monthly, %1 more").arg(seriesRest);
+        case SearchRowCadence::daily:
+            return tr("daily, %1 more").arg(seriesRest);
+        case SearchRowCadence::weekly:
+            return tr("weekly, %1 more").arg(seriesRest);
+        case SearchRowCadence::biweekly:
+            return tr("every 2 weeks, %1 more").arg(seriesRest);
+        case SearchRowCadence::monthly:
+            return tr("monthly, %1 more").arg(seriesRest);
     }
     return tr("%1 more").arg(seriesRest);
 }
 
 std::optional<QString> SearchResultRowText::replySuffix(TileState state) {
     switch (state) {
-    case TileState::declined:
-        return tr("declined");
-    case TileState::pending:
-        return tr("reply");
-    case TileState::tentative:
-        return tr("maybe");
-    default:
-        return std::nullopt;
+        case TileState::declined:
+            return tr("declined");
+        case TileState::pending:
+            return tr("reply");
+        case TileState::tentative:
+            return tr("maybe");
+        default:
+            return std::nullopt;
     }
 }
 
-SearchResultRowText SearchResultRowText::make(const SearchResultRowInput& input, const AgendaContext& context) {
+SearchResultRowText SearchResultRowText::make(const SearchResultRowInput& input,
+                                              const AgendaContext& context) {
     SearchResultRowText row;
     const bool startIsFinite = std::isfinite(input.start.secondsSinceReferenceDate());
     const bool declined = input.replyState == TileState::declined;
 
-    row.timeLabel = input.isAllDay ? tr("all-day")
+    row.timeLabel = input.isAllDay  ? tr("all-day")
                     : startIsFinite ? TimeFormat::clockTime(input.start, context.timeMode)
                                     : QString();
     row.isTimeEmphasised = input.isUpcoming && !input.isAllDay && startIsFinite && input.start <= context.now;

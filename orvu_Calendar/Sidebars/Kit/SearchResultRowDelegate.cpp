@@ -42,8 +42,8 @@ struct TextBlock {
     std::shared_ptr<QTextLayout> layout;
     double height = 0;
 
-    static TextBlock make(const QString& text, const QFont& font, const QList<QTextLayout::FormatRange>& formats,
-                          double width) {
+    static TextBlock make(const QString& text, const QFont& font,
+                          const QList<QTextLayout::FormatRange>& formats, double width) {
         TextBlock block;
         block.layout = std::make_shared<QTextLayout>(text, font);
         QTextOption option;
@@ -75,14 +75,16 @@ struct SearchResultRowDelegate::Blocks {
     double contentHeight = 0;
 };
 
-SearchResultRowDelegate::SearchResultRowDelegate(AgendaContext context, const AppTheme& theme, QObject* parent)
+SearchResultRowDelegate::SearchResultRowDelegate(AgendaContext context, const AppTheme& theme,
+                                                 QObject* parent)
     : QStyledItemDelegate(parent), m_context(std::move(context)), m_theme(theme) {}
 
 SearchResultRowDelegate::Blocks SearchResultRowDelegate::layoutBlocks(const SearchResultRowText& text,
                                                                       double width) const {
     const AppTypography& type = m_theme.typography;
     const double frameContentLeft =
-        AgendaRowFrame::layout(QRectF(0, 0, 1000, 1), agendaTimeColumnWidth(m_context.timeMode, type.textScale))
+        AgendaRowFrame::layout(QRectF(0, 0, 1000, 1),
+                               agendaTimeColumnWidth(m_context.timeMode, type.textScale))
             .content.left();
     const double symbol = text.trailingSymbol == SearchResultRowText::Symbol::none
                               ? 0.0
@@ -97,8 +99,8 @@ SearchResultRowDelegate::Blocks SearchResultRowDelegate::layoutBlocks(const Sear
     blocks.title = TextBlock::make(text.title, titleFont, highlightFormats(text.titleHighlights, m_theme),
                                    textWidth - blocks.titleLeft);
     const QFont subtitleFont = type.paintFont(kSubtitleSize, QFont::Normal);
-    blocks.subtitle =
-        TextBlock::make(text.subtitle, subtitleFont, highlightFormats(text.subtitleHighlights, m_theme), textWidth);
+    blocks.subtitle = TextBlock::make(text.subtitle, subtitleFont,
+                                      highlightFormats(text.subtitleHighlights, m_theme), textWidth);
     double height = std::max(blocks.title.height, QFontMetricsF(titleFont).height());
     if (blocks.subtitle.height > 0) height += kLineSpacing + blocks.subtitle.height;
     if (text.notesLine) {
@@ -117,7 +119,8 @@ double SearchResultRowDelegate::rowHeight(const SearchResultRowText& text, doubl
 QSize SearchResultRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QVariant value = index.data(kInputRole);
     if (!value.canConvert<SearchResultRowInput>()) return QStyledItemDelegate::sizeHint(option, index);
-    const SearchResultRowText text = SearchResultRowText::make(value.value<SearchResultRowInput>(), m_context);
+    const SearchResultRowText text =
+        SearchResultRowText::make(value.value<SearchResultRowInput>(), m_context);
     const double width = option.rect.width() > 0 ? option.rect.width() : 280;
     return {static_cast<int>(width), static_cast<int>(rowHeight(text, width))};
 }
@@ -142,8 +145,8 @@ void SearchResultRowDelegate::paint(QPainter* painter, const QStyleOptionViewIte
         painter->drawRoundedRect(fillRect, kCornerRadius, kCornerRadius);
     }
 
-    const QRectF inner = fillRect.adjusted(kInnerHorizontalPadding, kInnerVerticalPadding, -kInnerHorizontalPadding,
-                                           -kInnerVerticalPadding);
+    const QRectF inner = fillRect.adjusted(kInnerHorizontalPadding, kInnerVerticalPadding,
+                                           -kInnerHorizontalPadding, -kInnerVerticalPadding);
     const AgendaRowFrame frame{text.timeLabel, text.isTimeEmphasised, text.barColor, text.isBarDashed};
     frame.paint(*painter, inner, m_context, m_theme);
     const QRectF content =
@@ -169,8 +172,9 @@ void SearchResultRowDelegate::paint(QPainter* painter, const QStyleOptionViewIte
         blocks.notes->layout->draw(painter, QPointF(content.left(), y));
     }
     if (text.trailingSymbol != SearchResultRowText::Symbol::none) {
-        const QString name = text.trailingSymbol == SearchResultRowText::Symbol::video ? QStringLiteral("video.fill")
-                                                                                        : QStringLiteral("repeat");
+        const QString name = text.trailingSymbol == SearchResultRowText::Symbol::video
+                                 ? QStringLiteral("video.fill")
+                                 : QStringLiteral("repeat");
         symbolIcon(name, symbolSide, m_theme.palette.textSecondary)
             .paint(painter, QRectF(content.right() - symbolSide, content.top() + 3, symbolSide, symbolSide)
                                 .toAlignedRect());

@@ -20,7 +20,7 @@ class SearchResultRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     static constexpr int kInputRole = Qt::UserRole + 40;
-    static constexpr double kOuterPadding = 4;       // left and right, outside the fill
+    static constexpr double kOuterPadding = 4;  // left and right, outside the fill
     static constexpr double kInnerHorizontalPadding = 8;
     static constexpr double kInnerVerticalPadding = 4;
     static constexpr double kCornerRadius = 6;
@@ -33,7 +33,8 @@ public:
     // The row's height at a width.
     double rowHeight(const SearchResultRowText& text, double width) const;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:

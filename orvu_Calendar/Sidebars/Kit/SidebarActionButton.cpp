@@ -46,8 +46,8 @@ double SidebarActionButton::symbolSide() const {
 QSize SidebarActionButton::sizeHint() const {
     const QFontMetricsF metrics(titleFont());
     const double symbol = symbolSide();
-    const double width = 2 * kHorizontalPadding + (symbol > 0 ? symbol + kSpacing : 0) +
-                         metrics.horizontalAdvance(text());
+    const double width =
+        2 * kHorizontalPadding + (symbol > 0 ? symbol + kSpacing : 0) + metrics.horizontalAdvance(text());
     return ceilSize(width, 2 * kVerticalPadding + metrics.height());
 }
 

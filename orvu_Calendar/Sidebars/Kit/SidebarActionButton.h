@@ -24,8 +24,8 @@ public:
     static double fillOpacity(bool pressed) { return pressed ? 0.26 : 0.14; }
     static double contentOpacity(bool enabled) { return enabled ? 1.0 : 0.5; }
 
-    SidebarActionButton(const QString& title, const QString& symbol, const QColor& tint, const AppTheme& theme,
-                        QWidget* parent = nullptr);
+    SidebarActionButton(const QString& title, const QString& symbol, const QColor& tint,
+                        const AppTheme& theme, QWidget* parent = nullptr);
 
     const QColor& tint() const { return m_tint; }
     void setTheme(const AppTheme& theme);

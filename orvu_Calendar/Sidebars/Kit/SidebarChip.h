@@ -20,9 +20,9 @@ public:
 
     struct Content {
         QString text;
-        QString symbol;                   // bundled symbol name; empty for none
+        QString symbol;  // bundled symbol name; empty for none
         std::optional<QColor> symbolTint;
-        std::optional<QColor> dot;        // only when there is no symbol
+        std::optional<QColor> dot;  // only when there is no symbol
         Tone tone = Tone::neutral;
     };
 

@@ -51,8 +51,8 @@ QAccessibleInterface* disclosureAccessibleFactory(const QString& className, QObj
 
 }  // namespace
 
-SidebarDisclosureHeader::SidebarDisclosureHeader(const QString& title, double titleInset, const AppTheme& theme,
-                                                 QWidget* parent)
+SidebarDisclosureHeader::SidebarDisclosureHeader(const QString& title, double titleInset,
+                                                 const AppTheme& theme, QWidget* parent)
     : QAbstractButton(parent), m_titleInset(std::isfinite(titleInset) ? titleInset : 0.0), m_theme(theme) {
     static const bool installed = [] {
         QAccessible::installFactory(disclosureAccessibleFactory);
@@ -94,7 +94,8 @@ void SidebarDisclosureHeader::paintEvent(QPaintEvent*) {
     painter.translate(centre);
     painter.rotate(chevronRotation(isChecked()));
     symbolIcon(QStringLiteral("chevron.right"), kChevronSize, m_theme.palette.textSecondary)
-        .paint(&painter, QRectF(-kChevronSize / 2, -kChevronSize / 2, kChevronSize, kChevronSize).toAlignedRect());
+        .paint(&painter,
+               QRectF(-kChevronSize / 2, -kChevronSize / 2, kChevronSize, kChevronSize).toAlignedRect());
     painter.restore();
     painter.setFont(titleFont());
     painter.setPen(m_theme.palette.textSecondary);
@@ -105,7 +106,9 @@ void SidebarDisclosureHeader::paintEvent(QPaintEvent*) {
 
 SidebarDisclosure::SidebarDisclosure(const QString& title, double titleInset, QWidget* content,
                                      const AppTheme& theme, QWidget* parent)
-    : QWidget(parent), m_header(new SidebarDisclosureHeader(title, titleInset, theme, this)), m_content(content) {
+    : QWidget(parent),
+      m_header(new SidebarDisclosureHeader(title, titleInset, theme, this)),
+      m_content(content) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);

@@ -19,7 +19,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        if (event->size().height() != event->oldSize().height() && m_onHeight) m_onHeight(event->size().height());
+        if (event->size().height() != event->oldSize().height() && m_onHeight)
+            m_onHeight(event->size().height());
     }
 
 private:

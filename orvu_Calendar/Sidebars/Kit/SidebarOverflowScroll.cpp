@@ -58,8 +58,8 @@ public:
     double symbolSide() const { return std::round(QFontMetricsF(pillFont()).height() * 0.75); }
     QSize sizeHint() const override {
         const QFontMetricsF metrics(pillFont());
-        const double width = 2 * kPillHorizontalPadding + metrics.horizontalAdvance(text()) + kPillSpacing +
-                             symbolSide();
+        const double width =
+            2 * kPillHorizontalPadding + metrics.horizontalAdvance(text()) + kPillSpacing + symbolSide();
         // One extra point below for the shadow.
         return {static_cast<int>(std::ceil(width)),
                 static_cast<int>(std::ceil(metrics.height() + 2 * kPillVerticalPadding + 1))};
@@ -84,8 +84,8 @@ protected:
         double x = pill.left() + (pill.width() - textWidth - kPillSpacing - side) / 2;
         painter.setFont(pillFont());
         painter.setPen(m_theme.palette.textPrimary);
-        painter.drawText(QRectF(x, pill.top(), textWidth + 1, pill.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         text());
+        painter.drawText(QRectF(x, pill.top(), textWidth + 1, pill.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, text());
         x += textWidth + kPillSpacing;
         symbolIcon(QStringLiteral("chevron.down"), side, m_theme.palette.textPrimary)
             .paint(&painter, QRectF(x, pill.center().y() - side / 2, side, side).toAlignedRect());
@@ -111,7 +111,8 @@ double SidebarOverflowMetrics::moreBelowTarget() const {
     return std::isfinite(target) ? target : offset;
 }
 
-SidebarOverflowScroll::SidebarOverflowScroll(QWidget* content, const AppTheme& theme, const QColor& background,
+SidebarOverflowScroll::SidebarOverflowScroll(QWidget* content, const AppTheme& theme,
+                                             const QColor& background,
                                              const ReduceMotionSetting& reduceMotion, QWidget* parent)
     : QScrollArea(parent),
       m_theme(theme),
@@ -126,6 +127,8 @@ SidebarOverflowScroll::SidebarOverflowScroll(QWidget* content, const AppTheme& t
     viewport()->setAutoFillBackground(false);
     if (content) {
         setWidget(content);
+        // The list shows the background behind it, which the fade blends into.
+        content->setAutoFillBackground(false);
         content->installEventFilter(this);
     }
     static_cast<OverflowFade*>(m_fade)->background = background;
@@ -195,7 +198,8 @@ void SidebarOverflowScroll::placeOverlays() {
     m_fade->setGeometry(port.left(), port.bottom() + 1 - fadeHeight, port.width(), fadeHeight);
     const QSize pill = m_moreBelow->sizeHint();
     m_moreBelow->setGeometry(port.left() + (port.width() - pill.width()) / 2,
-                             port.bottom() + 1 - kButtonBottomInset - pill.height(), pill.width(), pill.height());
+                             port.bottom() + 1 - kButtonBottomInset - pill.height(), pill.width(),
+                             pill.height());
     m_fade->raise();
     m_moreBelow->raise();
 }

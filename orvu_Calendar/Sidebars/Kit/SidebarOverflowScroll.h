@@ -9,8 +9,6 @@
 #include "OrvuUI/Badge/ReduceMotionSetting.h"
 #include "OrvuUI/Theme/AppTheme.h"
 
-
-
 namespace orvu {
 
 // Where a vertical scroll stands, in points: the content offset, the

@@ -10,7 +10,11 @@ namespace orvu {
 
 WidgetEmptyState::WidgetEmptyState(const QString& icon, const QString& message, const AppTheme& theme,
                                    QWidget* parent)
-    : QWidget(parent), m_iconName(icon), m_theme(theme), m_icon(new QLabel(this)), m_message(new QLabel(this)) {
+    : QWidget(parent),
+      m_iconName(icon),
+      m_theme(theme),
+      m_icon(new QLabel(this)),
+      m_message(new QLabel(this)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, kVerticalPadding, 0, kVerticalPadding);
     column->setSpacing(kSpacing);

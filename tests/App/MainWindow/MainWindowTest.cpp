@@ -34,13 +34,13 @@
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/GlassButton.h"
 #include "orvu_Calendar/MainWindow/GoToDatePanel.h"
-#include "orvu_Calendar/Sidebars/Kit/MiniCalendarView.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/MainWindowShortcuts.h"
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
+#include "orvu_Calendar/Sidebars/Kit/MiniCalendarView.h"
 
 namespace orvu {
 namespace {

@@ -48,8 +48,9 @@ struct Fixture {
                     CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, dates[k]);
                 const bool inMonth = shown.month == day.month() && shown.year == day.year();
                 if (inMonth && shown.day == day.day()) {
-                    QTest::mouseClick(mini, Qt::LeftButton, {},
-                                      mini->layoutGeometry().dayButton(static_cast<int>(k)).center().toPoint());
+                    QTest::mouseClick(
+                        mini, Qt::LeftButton, {},
+                        mini->layoutGeometry().dayButton(static_cast<int>(k)).center().toPoint());
                     return;
                 }
             }
@@ -57,10 +58,11 @@ struct Fixture {
             const bool later = kUTC.component(CalendarComponent::Year, month) * 12 +
                                    kUTC.component(CalendarComponent::Month, month) <
                                day.year() * 12 + day.month();
-            QTest::mouseClick(mini, Qt::LeftButton, {},
-                              (later ? mini->layoutGeometry().nextButton() : mini->layoutGeometry().previousButton())
-                                  .center()
-                                  .toPoint());
+            QTest::mouseClick(
+                mini, Qt::LeftButton, {},
+                (later ? mini->layoutGeometry().nextButton() : mini->layoutGeometry().previousButton())
+                    .center()
+                    .toPoint());
         }
         ADD_FAILURE() << "no cell for " << day.toString(Qt::ISODate).toStdString();
     }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QAccessible>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
+#include <algorithm>
+#include <cmath>
 
+#include "orvu_Calendar/Sidebars/Kit/AgendaRowFrame.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarDisclosure.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarOverflowScroll.h"
@@ -15,7 +20,8 @@ namespace orvu {
 namespace {
 
 AppTheme lightTheme() {
-    return AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, AppTextScale::standard);
+    return AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
+                             AppTextScale::standard);
 }
 
 // A scroll of `contentHeight` points in a 200-point viewport, shown.
@@ -45,7 +51,8 @@ TEST(KitOverflowScroll, FadeAndButtonShowOnlyWhileMoreThanFourPointsAreHidden) {
     EXPECT_FALSE(over.scroll->moreBelowButton()->isHidden());
     EXPECT_EQ(over.scroll->fade()->height(), 48);
     EXPECT_EQ(over.scroll->fade()->geometry().bottom(), over.scroll->viewport()->geometry().bottom());
-    EXPECT_EQ(over.scroll->moreBelowButton()->geometry().bottom(), over.scroll->viewport()->geometry().bottom() - 4);
+    EXPECT_EQ(over.scroll->moreBelowButton()->geometry().bottom(),
+              over.scroll->viewport()->geometry().bottom() - 4);
 
     over.bar()->setValue(1);
     EXPECT_TRUE(over.scroll->fade()->isHidden()) << "scrolled to 4 points from the end";
@@ -104,6 +111,46 @@ TEST(KitActionButton, PressedFillIsStrongerAndDisabledIsHalfFaded) {
     EXPECT_EQ(clicks, 1) << "the rounded corner is outside the hit area";
 }
 
+// Whether each point down the middle of the bar is painted (a gap between
+// round-capped dashes is one point, blended over two pixels).
+std::vector<bool> barCoverage(const AgendaRowFrame& frame, const AgendaContext& context) {
+    const AppTheme theme = lightTheme();
+    QImage image(200, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    frame.paint(painter, QRectF(0, 0, 200, 60), context, theme);
+    painter.end();
+    const QRectF bar =
+        AgendaRowFrame::layout(QRectF(0, 0, 200, 60),
+                               agendaTimeColumnWidth(context.timeMode, theme.typography.textScale))
+            .bar;
+    std::vector<bool> painted;
+    for (int y = 4; y < 56; ++y)
+        painted.push_back(image.pixelColor(static_cast<int>(bar.center().x()), y).red() < 100);
+    return painted;
+}
+
+TEST(KitRowFrame, BarRunsTheFullHeightSolidOrDashedAndTheTimeShrinksBeforeItIsCut) {
+    AgendaContext context;
+    context.timeMode = TimeDisplayMode::twentyFourHour;
+    const auto solid = barCoverage({QStringLiteral("9:00"), false, Qt::darkGreen, false}, context);
+    EXPECT_EQ(std::count(solid.begin(), solid.end(), false), 0);
+    const auto dashed = barCoverage({QStringLiteral("9:00"), false, Qt::darkGreen, true}, context);
+    const auto gaps = std::count(dashed.begin(), dashed.end(), false);
+    EXPECT_GT(gaps, 5) << "the pattern repeats down the whole row";
+    EXPECT_GT(std::count(dashed.begin(), dashed.end(), true), gaps);
+
+    const QFont font = AgendaRowFrame::timeFont(AppTypography::standard(), false);
+    const auto fits = AgendaRowFrame::fitTime(QStringLiteral("9:00"), font, 34);
+    EXPECT_EQ(fits.text, QStringLiteral("9:00"));
+    EXPECT_EQ(fits.font.pixelSize(), font.pixelSize());
+    const QString wide = QStringLiteral("all-day and more");
+    const auto cut = AgendaRowFrame::fitTime(wide, font, 34);
+    EXPECT_EQ(cut.font.pixelSize(), static_cast<int>(std::ceil(font.pixelSize() * 0.75)));
+    EXPECT_NE(cut.text, wide);
+    EXPECT_LE(QFontMetricsF(cut.font).horizontalAdvance(cut.text), 34);
+}
+
 TEST(KitDisclosure, HeaderClickOpensAndClosesAndSaysWhichForAssistiveTechnology) {
     auto* content = new QLabel(QStringLiteral("Earlier events"));
     SidebarDisclosure section(QStringLiteral("Earlier"), 12, content, lightTheme());
@@ -140,8 +187,8 @@ TEST(KitEmptyState, ShowsTheMessageAsPlainCentredWrappingText) {
     EXPECT_EQ(empty.accessibleName(), message);
 
     const int standardIcon = empty.iconLabel()->pixmap().height();
-    empty.setTheme(AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
-                                     AppTextScale::huge));
+    empty.setTheme(
+        AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, AppTextScale::huge));
     EXPECT_GT(empty.iconLabel()->pixmap().height(), standardIcon) << "the icon follows the text scale";
 }
 

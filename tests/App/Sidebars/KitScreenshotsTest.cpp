@@ -112,12 +112,15 @@ TEST_F(KitScreenshots, KitSheet) {
         column->setSpacing(10);
 
         column->addWidget(new SidebarSectionTitle(QStringLiteral("Chips"), theme));
-        column->addWidget(row(sheet.get(),
-                              {new SidebarChip({QStringLiteral("Office"), {}, {}, QColor(Qt::darkCyan)}, theme),
-                               new SidebarChip({QStringLiteral("Home"), QStringLiteral("house.fill")}, theme),
-                               new SidebarChip({QStringLiteral("2 overlaps"), QStringLiteral("exclamationmark.triangle"),
-                                                {}, {}, SidebarChip::Tone::caution},
-                                               theme)}));
+        column->addWidget(row(
+            sheet.get(), {new SidebarChip({QStringLiteral("Office"), {}, {}, QColor(Qt::darkCyan)}, theme),
+                          new SidebarChip({QStringLiteral("Home"), QStringLiteral("house.fill")}, theme),
+                          new SidebarChip({QStringLiteral("2 overlaps"),
+                                           QStringLiteral("exclamationmark.triangle"),
+                                           {},
+                                           {},
+                                           SidebarChip::Tone::caution},
+                                          theme)}));
 
         column->addWidget(new SidebarSectionTitle(QStringLiteral("Buttons"), theme));
         auto* normal = new SidebarActionButton(QStringLiteral("Focus"), QStringLiteral("moon.fill"),
@@ -135,7 +138,8 @@ TEST_F(KitScreenshots, KitSheet) {
         auto* list = new QWidget();
         auto* lines = new QVBoxLayout(list);
         lines->setContentsMargins(0, 0, 0, 0);
-        for (int i = 1; i <= 8; ++i) lines->addWidget(plainLabel(QStringLiteral("Task number %1").arg(i), theme));
+        for (int i = 1; i <= 8; ++i)
+            lines->addWidget(plainLabel(QStringLiteral("Task number %1").arg(i), theme));
         auto* scroll = new SidebarOverflowScroll(list, theme, theme.palette.canvas);
         scroll->setFixedHeight(110);
         column->addWidget(scroll);
@@ -148,7 +152,8 @@ TEST_F(KitScreenshots, KitSheet) {
         open->setExpanded(true);
         column->addWidget(open);
 
-        column->addWidget(new WidgetEmptyState(QStringLiteral("calendar"), QStringLiteral("Nothing scheduled"), theme));
+        column->addWidget(
+            new WidgetEmptyState(QStringLiteral("calendar"), QStringLiteral("Nothing scheduled"), theme));
 
         column->addWidget(new SidebarSectionTitle(QStringLiteral("Search results"), theme));
         AgendaContext context;

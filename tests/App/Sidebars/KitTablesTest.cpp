@@ -89,13 +89,15 @@ TEST_F(KitTables, TimeColumnWidthAtEveryTextScale) {
         double twentyFour, twelve;
     };
     const Case cases[] = {
-        {AppTextScale::compact, 31, 52},  {AppTextScale::standard, 34, 58},   {AppTextScale::comfortable, 38, 64},
-        {AppTextScale::large, 42, 70},    {AppTextScale::extraLarge, 46, 77}, {AppTextScale::huge, 49, 83},
+        {AppTextScale::compact, 31, 52},     {AppTextScale::standard, 34, 58},
+        {AppTextScale::comfortable, 38, 64}, {AppTextScale::large, 42, 70},
+        {AppTextScale::extraLarge, 46, 77},  {AppTextScale::huge, 49, 83},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(agendaTimeColumnWidth(TimeDisplayMode::twentyFourHour, c.scale), c.twentyFour)
             << static_cast<int>(c.scale);
-        EXPECT_EQ(agendaTimeColumnWidth(TimeDisplayMode::twelveHour, c.scale), c.twelve) << static_cast<int>(c.scale);
+        EXPECT_EQ(agendaTimeColumnWidth(TimeDisplayMode::twelveHour, c.scale), c.twelve)
+            << static_cast<int>(c.scale);
     }
     setCurrentLocaleForTesting(QStringLiteral("en_US"));
     EXPECT_EQ(agendaTimeColumnWidth(TimeDisplayMode::system, AppTextScale::comfortable), 64)
@@ -123,7 +125,8 @@ TEST_F(KitTables, OverflowShowsOnlyWhileMoreThanFourPointsAreHidden) {
     for (const Case& c : cases) {
         const SidebarOverflowMetrics metrics{c.offset, c.viewport, c.content};
         EXPECT_EQ(metrics.overflows(), c.overflows) << c.offset << " " << c.viewport << " " << c.content;
-        EXPECT_DOUBLE_EQ(metrics.moreBelowTarget(), c.target) << c.offset << " " << c.viewport << " " << c.content;
+        EXPECT_DOUBLE_EQ(metrics.moreBelowTarget(), c.target)
+            << c.offset << " " << c.viewport << " " << c.content;
     }
 }
 
@@ -145,15 +148,31 @@ TEST_F(KitTables, ChipShowsASymbolOverADotAndTintsByTone) {
         QColor text, symbolColor;
     };
     const Case cases[] = {
-        {{"Home", "house.fill", std::nullopt, QColor(Qt::blue), Tone::neutral}, true, false,
-         theme.palette.textSecondary, theme.palette.textSecondary},
-        {{"Office", "", std::nullopt, QColor(Qt::blue), Tone::neutral}, false, true, theme.palette.textSecondary,
+        {{"Home", "house.fill", std::nullopt, QColor(Qt::blue), Tone::neutral},
+         true,
+         false,
+         theme.palette.textSecondary,
          theme.palette.textSecondary},
-        {{"Plain", "", std::nullopt, std::nullopt, Tone::neutral}, false, false, theme.palette.textSecondary,
+        {{"Office", "", std::nullopt, QColor(Qt::blue), Tone::neutral},
+         false,
+         true,
+         theme.palette.textSecondary,
          theme.palette.textSecondary},
-        {{"Overlap", "exclamationmark.triangle", std::nullopt, std::nullopt, Tone::caution}, true, false, caution,
+        {{"Plain", "", std::nullopt, std::nullopt, Tone::neutral},
+         false,
+         false,
+         theme.palette.textSecondary,
+         theme.palette.textSecondary},
+        {{"Overlap", "exclamationmark.triangle", std::nullopt, std::nullopt, Tone::caution},
+         true,
+         false,
+         caution,
          caution},
-        {{"Overlap", "exclamationmark.triangle", red, std::nullopt, Tone::caution}, true, false, caution, red},
+        {{"Overlap", "exclamationmark.triangle", red, std::nullopt, Tone::caution},
+         true,
+         false,
+         caution,
+         red},
     };
     for (const Case& c : cases) {
         const SidebarChip::Look look = SidebarChip::lookFor(c.content, theme);

@@ -49,7 +49,8 @@ TEST(MiniCalendarGeometry, LengthsFollowTheTextScaleAndTheWeekNumberColumn) {
     EXPECT_EQ(withNumbers.weekNumber(1), QRectF(0, 107, 18, 14));
     const MiniCalendarGeometry without{244, AppTypography::standard(), false};
     EXPECT_DOUBLE_EQ(without.columnWidth(), 244.0 / 7) << "the seven columns share the full width";
-    EXPECT_EQ(MiniCalendarGeometry({10, AppTypography::standard(), true}).columnWidth(), 0) << "never below 0";
+    EXPECT_EQ(MiniCalendarGeometry({10, AppTypography::standard(), true}).columnWidth(), 0)
+        << "never below 0";
     EXPECT_EQ(MiniCalendarGeometry({std::numeric_limits<double>::infinity(), AppTypography::standard(), true})
                   .columnWidth(),
               0);
@@ -68,9 +69,8 @@ TEST(MiniCalendarModel, WeekStartDayPicksTheFirstColumnAndOutOfRangeValuesAreCla
         model.update({day(kGB, 2026, 3, 10), day(kGB, 2026, 3, 10), first, true, AppTheme::fallback()});
         ASSERT_EQ(model.dates().size(), 42u);
         EXPECT_EQ(kGB.component(CalendarComponent::Weekday, model.dates()[0]), c.firstWeekday) << c.stored;
-        const QString expectedLetter = kGB.weekdaySymbols(GregorianCalendar::SymbolWidth::VeryShort)
-                                           .at(c.firstWeekday - 1)
-                                           .toUpper();
+        const QString expectedLetter =
+            kGB.weekdaySymbols(GregorianCalendar::SymbolWidth::VeryShort).at(c.firstWeekday - 1).toUpper();
         EXPECT_EQ(model.weekdayLetters().at(0), expectedLetter) << c.stored;
     }
 }
@@ -151,7 +151,8 @@ TEST(MiniCalendarView, AClickOnATrailingDaySelectsItAndPagesToItsMonth) {
     EXPECT_EQ(view.model().title(), QStringLiteral("March 2026"));
     EXPECT_EQ(picked.size(), 1u) << "the chevrons do not select";
     EXPECT_TRUE(view.model().day(41).isSelected) << "still marked among March's trailing days";
-    const QPointF between(view.layoutGeometry().cellFrame(0).left() + 1, view.layoutGeometry().cellFrame(0).center().y());
+    const QPointF between(view.layoutGeometry().cellFrame(0).left() + 1,
+                          view.layoutGeometry().cellFrame(0).center().y());
     QTest::mouseClick(&view, Qt::LeftButton, {}, between.toPoint());
     EXPECT_EQ(picked.size(), 1u) << "a click beside a day's number picks nothing";
 }

@@ -66,40 +66,44 @@ TEST_F(SearchResultRowTest, SubtitleAndStylingFollowTheRowsValues) {
              r.isUpcoming = false;
          },
          time + dot + "3 earlier", 0.55, false, false, false},
-        {"series without cadence", [](SearchResultRowInput& r) { r.seriesRest = 3; }, time + dot + "3 more", 1.0,
-         false, false, false},
+        {"series without cadence", [](SearchResultRowInput& r) { r.seriesRest = 3; }, time + dot + "3 more",
+         1.0, false, false, false},
         {"biweekly",
          [](SearchResultRowInput& r) {
              r.seriesRest = 2;
              r.cadence = SearchRowCadence::biweekly;
          },
          time + dot + "every 2 weeks, 2 more", 1.0, false, false, false},
-        {"no rest", [](SearchResultRowInput& r) { r.cadence = SearchRowCadence::weekly; }, time, 1.0, false, false,
-         false},
-        {"declined", [](SearchResultRowInput& r) { r.replyState = TileState::declined; }, time + dot + "declined",
-         0.55, true, false, false},
+        {"no rest", [](SearchResultRowInput& r) { r.cadence = SearchRowCadence::weekly; }, time, 1.0, false,
+         false, false},
+        {"declined", [](SearchResultRowInput& r) { r.replyState = TileState::declined; },
+         time + dot + "declined", 0.55, true, false, false},
         {"declined past",
          [](SearchResultRowInput& r) {
              r.replyState = TileState::declined;
              r.isUpcoming = false;
          },
          time + dot + "declined", 0.55, true, false, false},
-        {"pending", [](SearchResultRowInput& r) { r.replyState = TileState::pending; }, time + dot + "reply", 1.0,
-         false, true, false},
-        {"tentative", [](SearchResultRowInput& r) { r.replyState = TileState::tentative; }, time + dot + "maybe",
+        {"pending", [](SearchResultRowInput& r) { r.replyState = TileState::pending; }, time + dot + "reply",
+         1.0, false, true, false},
+        {"tentative", [](SearchResultRowInput& r) { r.replyState = TileState::tentative; },
+         time + dot + "maybe", 1.0, false, false, false},
+        {"spaces-only location", [](SearchResultRowInput& r) { r.location = QStringLiteral("   "); }, time,
          1.0, false, false, false},
-        {"spaces-only location", [](SearchResultRowInput& r) { r.location = QStringLiteral("   "); }, time, 1.0,
-         false, false, false},
         {"location and calendar",
          [](SearchResultRowInput& r) {
              r.location = QStringLiteral("  Room 4\n");
              r.calendarName = QStringLiteral("Work");
          },
          time + dot + "Room 4" + dot + "Work", 1.0, false, false, false},
-        {"all-day", [](SearchResultRowInput& r) { r.isAllDay = true; r.calendarName = QStringLiteral("Work"); },
+        {"all-day",
+         [](SearchResultRowInput& r) {
+             r.isAllDay = true;
+             r.calendarName = QStringLiteral("Work");
+         },
          QStringLiteral("Work"), 1.0, false, false, false},
-        {"under way", [this](SearchResultRowInput& r) { r.start = context.now; }, QStringLiteral("9:30\u201310:15"),
-         1.0, false, false, true},
+        {"under way", [this](SearchResultRowInput& r) { r.start = context.now; },
+         QStringLiteral("9:30\u201310:15"), 1.0, false, false, true},
         {"under way, past",
          [this](SearchResultRowInput& r) {
              r.start = context.now;
@@ -168,7 +172,8 @@ TEST_F(SearchResultRowTest, MatchRangesInGraphemesBecomeUtf16Ranges) {
         {"past the end", QStringLiteral("Sync"), {{2, 3}, {0, 1}}, {{0, 1}}},
         {"empty and negative", QStringLiteral("Sync"), {{1, 0}, {-1, 2}}, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(SearchResultRowText::utf16Ranges(c.text, c.ranges), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(SearchResultRowText::utf16Ranges(c.text, c.ranges), c.expected) << c.name;
 
     SearchResultRowInput input = standup();
     input.location = QStringLiteral(" Banana plan ");
@@ -185,8 +190,8 @@ TEST_F(SearchResultRowTest, MatchRangesInGraphemesBecomeUtf16Ranges) {
 }
 
 TEST_F(SearchResultRowTest, DelegatePaintsTheSelectedFillAndGrowsForTheNotesLine) {
-    const AppTheme theme =
-        AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, AppTextScale::standard);
+    const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
+                                             AppTextScale::standard);
     SearchResultRowDelegate delegate(context, theme);
     SearchResultRowInput plain = standup();
     SearchResultRowInput notes = standup();
@@ -213,7 +218,8 @@ TEST_F(SearchResultRowTest, DelegatePaintsTheSelectedFillAndGrowsForTheNotesLine
     const QRect second = list.visualRect(model.index(1, 0));
     EXPECT_EQ(image.pixelColor(8, first.center().y()), QColor(Qt::white)) << "no fill on an idle row";
     EXPECT_LT(image.pixelColor(8, second.center().y()).red(), 250) << "the selected row's fill";
-    EXPECT_EQ(first.height(), static_cast<int>(delegate.rowHeight(SearchResultRowText::make(plain, context), 280)));
+    EXPECT_EQ(first.height(),
+              static_cast<int>(delegate.rowHeight(SearchResultRowText::make(plain, context), 280)));
 }
 
 }  // namespace
