@@ -13,6 +13,7 @@
 #include "orvu_Calendar/Sidebars/Kit/AgendaRowFrame.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarDisclosure.h"
+#include "orvu_Calendar/Sidebars/Kit/SidebarHeightReader.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarOverflowScroll.h"
 #include "orvu_Calendar/Sidebars/Kit/WidgetEmptyState.h"
 
@@ -173,6 +174,16 @@ TEST(KitDisclosure, HeaderClickOpensAndClosesAndSaysWhichForAssistiveTechnology)
     QTest::mouseClick(section.header(), Qt::LeftButton);
     EXPECT_FALSE(content->isVisible());
     EXPECT_EQ(header->text(QAccessible::Value), QStringLiteral("Collapsed"));
+}
+
+TEST(KitHeightReader, ReportsEachNewHeightItIsGiven) {
+    std::vector<double> heights;
+    SidebarHeightReader reader([&heights](double height) { heights.push_back(height); });
+    reader.resize(200, 300);
+    reader.show();
+    reader.resize(240, 300);
+    reader.resize(240, 180);
+    EXPECT_EQ(heights, (std::vector<double>{300, 180})) << "a change of width alone is not reported";
 }
 
 TEST(KitEmptyState, ShowsTheMessageAsPlainCentredWrappingText) {
