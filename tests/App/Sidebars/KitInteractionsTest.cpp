@@ -152,6 +152,22 @@ TEST(KitRowFrame, BarRunsTheFullHeightSolidOrDashedAndTheTimeShrinksBeforeItIsCu
     EXPECT_LE(QFontMetricsF(cut.font).horizontalAdvance(cut.text), 34);
 }
 
+TEST(KitRowFrame, AWidgetRowPlacesItsContentAfterTheTimeColumnAndTheBar) {
+    AgendaContext context;
+    context.timeMode = TimeDisplayMode::twentyFourHour;
+    auto* content = new QLabel(QStringLiteral("Design review"));
+    AgendaRowFrameView row({QStringLiteral("9:00"), true, Qt::darkGreen, false}, context, lightTheme(),
+                           content);
+    row.resize(280, 40);
+    row.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content->x(), 34 + 8 + 3 + 8) << "the 24-hour column at the standard scale";
+    row.setTheme(
+        AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, AppTextScale::huge));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content->x(), 49 + 8 + 3 + 8);
+}
+
 TEST(KitDisclosure, HeaderClickOpensAndClosesAndSaysWhichForAssistiveTechnology) {
     auto* content = new QLabel(QStringLiteral("Earlier events"));
     SidebarDisclosure section(QStringLiteral("Earlier"), 12, content, lightTheme());
