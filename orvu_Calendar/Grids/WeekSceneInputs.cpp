@@ -51,10 +51,12 @@ WeekSceneInputs WeekSceneInputs::build(const RenderSource& source, const Gregori
         for (const auto& item : entry.columns) {
             const CalendarRenderEvent& event = item.item;
             const auto label = entry.labels.constFind(event.id);
-            timed.events.append(GridEventInput{
-                event.tilePresentation(), lookOf(event).color,
-                label == entry.labels.constEnd() ? std::nullopt : std::optional<QString>(*label),
-                std::nullopt});
+            timed.events.append(
+                GridEventInput{event.tilePresentation(), lookOf(event).color,
+                               label == entry.labels.constEnd()
+                                   ? CalendarRenderData::accessibilityLabel(event, source.timeMode).second
+                                   : *label,
+                               std::nullopt});
         }
         if (!entry.outOfOffice.empty()) timed.outOfOfficeTint = lookOf(entry.outOfOffice.front()).color;
 

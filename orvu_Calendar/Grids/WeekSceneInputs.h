@@ -67,10 +67,14 @@ public:
         Date month;
         QColor taskTint;
         QColor fallbackColor;
+        // The clock format of the label an event without a prepared one is
+        // given (its title, start and end times and place).
+        TimeDisplayMode timeMode = TimeDisplayMode::system;
     };
 
     // The timed columns hold the events of each entry's `columns` in layout
-    // order with their accessibility labels, the column washes with the
+    // order with their accessibility labels (composed in `timeMode` for an
+    // event the entry has none for), the column washes with the
     // calendar colour of the day's first out-of-office span; the all-day row
     // its `allDay` events; the location row the first of its `locations`
     // (a repeat of the previous day's continues the bar); the month cells its
