@@ -408,6 +408,10 @@ TimedGridActionRoutes DayView::timedGridRoutes() {
     routes.handler = m_deps.actions;
     routes.resolveEvent = m_deps.resolveEvent;
     routes.selectSlot = [this](Date day, int hour) { m_host.setSelectedSlot(day, hour); };
+    routes.selectedSlot = [this]() -> std::optional<WeekGridLogic::SelectedSlot> {
+        if (!m_host.selectedSlotDay() || !m_host.selectedSlotHour()) return std::nullopt;
+        return WeekGridLogic::SelectedSlot{*m_host.selectedSlotDay(), *m_host.selectedSlotHour()};
+    };
     auto chip = [this](const QString& taskID) -> std::optional<TaskCalendarChip> {
         for (const auto& [day, chips] : m_host.taskChipsByDay())
             for (const TaskCalendarChip& chip : chips)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuUI/Grid/GridInputs.h"
 #include "OrvuUI/Grid/GridResizeTarget.h"
@@ -160,7 +161,13 @@ std::optional<QString> TimedGridActionRoutes::toolTip(const GridElement& tile, b
 QMenu* TimedGridActionRoutes::menu(const WeekTimedGridMenuTarget& target) const {
     if (!view) return nullptr;
     QWidget* const parent = view;
-    if (!target.element) return menuFactory ? menuFactory().emptySlotMenu(target.time, false, parent) : nullptr;
+    if (!target.element) {
+        if (!menuFactory) return nullptr;
+        const Date now = clock ? clock->now() : view->now().value_or(view->data().inputs.now);
+        const Date start = WeekGridLogic::emptySlotStart(target.day, selectedSlot ? selectedSlot() : std::nullopt,
+                                                         now, view->calendar());
+        return menuFactory().emptySlotMenu(start, false, parent);
+    }
     const GridElement& tile = *target.element;
     switch (tile.kind) {
     case GridElementKind::focusTile:

@@ -177,6 +177,10 @@ TimedGridActionRoutes WeekView::timedGridRoutes() {
     routes.handler = m_env.actions;
     routes.resolveEvent = [this](const QString& eventID) { return resolveEvent(eventID); };
     routes.selectSlot = [this](Date day, int hour) { m_host.setSelectedSlot(day, hour); };
+    routes.selectedSlot = [this]() -> std::optional<WeekGridLogic::SelectedSlot> {
+        if (!m_host.selectedSlotDay() || !m_host.selectedSlotHour()) return std::nullopt;
+        return WeekGridLogic::SelectedSlot{*m_host.selectedSlotDay(), *m_host.selectedSlotHour()};
+    };
     auto chip = [this](const QString& taskID) -> const TaskChip* {
         for (const auto& [day, chips] : m_taskChipsByDay)
             for (const TaskChip& chip : chips)

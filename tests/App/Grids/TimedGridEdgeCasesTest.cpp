@@ -2,9 +2,11 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QMenu>
 #include <memory>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuUI/Grid/GridPart.h"
 #include "StripFixtures.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
@@ -158,7 +160,6 @@ protected:
         view.resize(static_cast<int>(kGutter + 3 * kColumn), static_cast<int>(24 * kHour));
         handler.setEditEvent([this](Event& event) { log << "edit " + event.id(); });
         handler.setInspectEvent([this](Event& event) { log << "inspect " + event.id(); });
-        TimedGridActionRoutes routes;
         routes.view = &view;
         routes.handler = &handler;
         routes.resolveEvent = [this](const QString& id) { return id == stored->id() ? stored : nullptr; };
@@ -188,6 +189,7 @@ protected:
     }
 
     EventActionHandler handler;
+    TimedGridActionRoutes routes;
     std::shared_ptr<Event> stored;
     QStringList log;
     // In inspector mode a single click on an event tile inspects it.
@@ -232,6 +234,46 @@ TEST_F(TimedGridEdgeCases, TheCreateGhostNamesTheQuarterHoursItCovers) {
         EXPECT_NEAR(view.transientElements().last().frame.bottom(), c.bottom, 0.5);
         send(QEvent::MouseButtonRelease, QPointF(from.x(), c.toY), time += 10);
         EXPECT_TRUE(ghostLabel().isEmpty());
+    }
+}
+
+TEST_F(TimedGridEdgeCases, AnEmptySlotsMenuCreatesAtTheSuggestedStart) {
+    QList<Date> created;
+    handler.setCreateEvent([&](Date start) { created << start; });
+    std::optional<WeekGridLogic::SelectedSlot> selected;
+    routes.selectedSlot = [&] { return selected; };
+    routes.clock = std::make_shared<ManualClock>(at(1, 14 + 20 / 60.0));
+    routes.menuFactory = [this] {
+        GridMenuFactory factory;
+        factory.actions = &handler;
+        return factory;
+    };
+    struct Case {
+        const char* what;
+        int column;
+        std::optional<WeekGridLogic::SelectedSlot> selected;
+        Date expected;
+    };
+    const Case cases[] = {
+        {"another day without a selected slot", 2, std::nullopt, at(2, 9)},
+        {"today at 14:20", 1, std::nullopt, at(1, 15)},
+        {"a slot at 7 selected on that day", 1, WeekGridLogic::SelectedSlot{stripDay(1), 7}, at(1, 7)},
+        {"a slot selected on another day", 2, WeekGridLogic::SelectedSlot{stripDay(1), 7}, at(2, 9)},
+    };
+    for (const Case& c : cases) {
+        selected = c.selected;
+        // A right click over 18:30, wherever the pointer is in the day.
+        const auto target = view.menuTarget(QPointF(kGutter + c.column * kColumn + 40, 18.5 * kHour));
+        ASSERT_TRUE(target && !target->element) << c.what;
+        std::unique_ptr<QMenu> menu(routes.menu(*target));
+        ASSERT_TRUE(menu) << c.what;
+        QAction* create = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == QStringLiteral("Create event")) create = action;
+        ASSERT_TRUE(create) << c.what;
+        create->trigger();
+        ASSERT_FALSE(created.isEmpty()) << c.what;
+        EXPECT_EQ(created.last(), c.expected) << c.what;
     }
 }
 
