@@ -8,6 +8,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuUI/Grid/GridInputs.h"
 #include "OrvuUI/Grid/GridResizeTarget.h"
+#include "OrvuUI/Grid/GridStyle.h"
 #include "orvu_Calendar/Grids/FocusTaskMenu.h"
 #include "orvu_Calendar/Grids/TaskChipMenu.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
@@ -209,6 +210,10 @@ void TimedGridActionRoutes::showTaskChip(const TaskChip& chip, QRectF anchor) co
     dependencies.context = modelContext;
     dependencies.actions = taskActions;
     dependencies.calendar = view->calendar();
+    if (const auto& style = view->gridStyle()) {
+        dependencies.theme = style->inputs().theme;
+        dependencies.timeMode = style->timeMode();
+    }
     QWidget* const at = tileAnchor(*view, anchor);
     keep(shownTaskPopover, TaskChipPopover::present(std::move(inputs), dependencies, at, PopoverEdge::leading), at);
 }
@@ -223,6 +228,7 @@ void TimedGridActionRoutes::showTimePicker(const TaskChip& chip, QRectF anchor) 
     dependencies.notificationCenter = notifications ? notifications : &NotificationCenter::defaultCenter();
     dependencies.actions = taskActions;
     dependencies.calendar = view->calendar();
+    if (const auto& style = view->gridStyle()) dependencies.theme = style->inputs().theme;
     QWidget* const at = tileAnchor(*view, anchor);
     keep(shownTaskPopover, TaskTimePicker::present(chip, dependencies, at), at);
 }

@@ -42,7 +42,8 @@ class WeekTimedGridView;
 // Tooltips name a tick's command and a task block's label. A single click on
 // a task block shows the chip's card pointing at the block, one card at a
 // time; its "Set time…" (and the menu's, unless the page handles it) shows
-// the time picker there.
+// the time picker there. Both take the grid style's theme (and the card its
+// clock format).
 //
 // Main thread only. The view and the handler are held weakly.
 struct TimedGridActionRoutes {
