@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -65,7 +66,9 @@ public:
         Date now;
         Date selectedDate;
         Date month;
-        QColor taskTint;
+        QColor taskTint;  // every chip's, unless `taskListTint` is given
+        // The tint of a task list's chips by its Google identifier.
+        std::function<QColor(const QString& listGoogleID)> taskListTint;
         QColor fallbackColor;
         // The clock format of the label an event without a prepared one is
         // given (its title, start and end times and place).

@@ -25,6 +25,7 @@
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/Grids/TaskListTint.h"
 #include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
@@ -579,6 +580,10 @@ void DayView::rebuild() {
     source.selectedDate = m_selectedDate;
     source.month = m_selectedDate;
     source.taskTint = style->inputs().theme.palette.accent;
+    if (m_deps.defaults)
+        source.taskListTint = [defaults = m_deps.defaults](const QString& list) {
+            return TaskListTint::brand(list, *defaults);
+        };
     source.fallbackColor = kFallbackCalendarColor;
     const WeekSceneInputs inputs = WeekSceneInputs::build(source, calendar);
 

@@ -27,6 +27,7 @@
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/Grids/TaskListTint.h"
 #include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
@@ -358,6 +359,10 @@ WeekSceneInputs WeekView::weekInputs(Date selected, const std::vector<Date>& day
     source.selectedDate = selected;
     source.month = selected;
     source.taskTint = m_env.theme.palette.accent;
+    if (m_env.defaults)
+        source.taskListTint = [defaults = m_env.defaults](const QString& list) {
+            return TaskListTint::brand(list, *defaults);
+        };
     source.fallbackColor = QColor(66, 133, 244);
     return WeekSceneInputs::build(source, m_calendar);
 }

@@ -7,9 +7,11 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Grid/GridPart.h"
 #include "StripFixtures.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "orvu_Calendar/Grids/TaskListTint.h"
 #include "orvu_Calendar/Grids/WeekSceneInputs.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
@@ -106,6 +108,38 @@ TEST(TimedGridLabels, AnUntitledTaskBlockShowsNoTitle) {
     ASSERT_EQ(week.timedDays[0].tasks.size(), 2);
     EXPECT_EQ(week.timedDays[0].tasks[0].title, "(No title)");
     EXPECT_EQ(week.timedDays[0].tasks[1].title, "  ") << "only the empty title is replaced";
+}
+
+TEST(TimedGridLabels, TaskChipsTakeTheirListsTint) {
+    const auto defaults = UserDefaults::inMemory();
+    defaults->set(QStringLiteral("taskListColorHexes"), QStringLiteral("L1=#00AA00"));
+    defaults->set(QStringLiteral("taskDefaultColorHex"), QStringLiteral("#AA0000"));
+    WeekSceneInputs::RenderSource source = oneDay(nullptr);
+    source.taskListTint = [defaults](const QString& list) { return TaskListTint::brand(list, *defaults); };
+    TaskChip placed;
+    placed.id = QStringLiteral("t1");
+    placed.title = QStringLiteral("Placed");
+    placed.listGoogleID = QStringLiteral("L1");
+    placed.placement = TaskScheduleStore::Placement{at(0, 14), at(0, 15)};
+    TaskChip unplaced = placed;
+    unplaced.id = QStringLiteral("t2");
+    unplaced.listGoogleID = QStringLiteral("L2");
+    unplaced.placement.reset();
+    source.taskChips[stripDay(0)] = {placed, unplaced};
+
+    const WeekSceneInputs week = WeekSceneInputs::build(source, GregorianCalendar::current());
+    ASSERT_EQ(week.timedDays[0].tasks.size(), 1);
+    EXPECT_EQ(week.timedDays[0].tasks[0].tint, TaskListTint::brand("L1", *defaults)) << "the list's override";
+    ASSERT_EQ(week.allDayDays[0].tasks.size(), 1);
+    EXPECT_EQ(week.allDayDays[0].tasks[0].tint, TaskListTint::brand("L2", *defaults)) << "the default colour";
+    EXPECT_NE(week.timedDays[0].tasks[0].tint, week.allDayDays[0].tasks[0].tint);
+    ASSERT_EQ(week.monthDays[0].tasks.size(), 1);
+    EXPECT_EQ(week.monthDays[0].tasks[0].tint, week.allDayDays[0].tasks[0].tint);
+
+    source.taskListTint = nullptr;
+    EXPECT_EQ(WeekSceneInputs::build(source, GregorianCalendar::current()).timedDays[0].tasks[0].tint,
+              source.taskTint)
+        << "without list tints every chip takes the one tint";
 }
 
 // A timed grid whose scene a test may set by hand.
