@@ -29,4 +29,16 @@ std::optional<EventResize> eventResize(GridGeometry::ResizeEdge edge, Date start
     return EventResize::newEnd(newEnd);
 }
 
+Date emptySlotStart(Date day, std::optional<SelectedSlot> selected, Date now,
+                    const GregorianCalendar& calendar) {
+    const Date dayStart = calendar.startOfDay(day);
+    int hours = 9;
+    if (selected && calendar.isDateInSameDay(selected->day, day) && selected->hour >= 0 &&
+        selected->hour < 24)
+        hours = selected->hour;
+    else if (calendar.isDateInSameDay(now, day))
+        hours = calendar.component(CalendarComponent::Hour, now) + 1;
+    return calendar.adding(CalendarComponent::Hour, hours, dayStart).value_or(dayStart);
+}
+
 }  // namespace orvu::WeekGridLogic

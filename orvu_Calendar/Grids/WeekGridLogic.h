@@ -5,13 +5,14 @@
 #include <optional>
 
 #include "OrvuFoundation/Time/Date.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Grid/GridGeometry.h"
 
 namespace orvu {
 
 // The pure geometry the week strips share for resizing a timed event: which
 // edge of a tile a point grabs, and the new start or end a dragged edge
-// proposes. Any thread.
+// proposes; and the time an empty slot's menu suggests. Any thread.
 namespace WeekGridLogic {
 
 // A resize of a timed event: either a new start (the end stays) or a new
@@ -39,6 +40,19 @@ std::optional<GridGeometry::ResizeEdge> resizeEdge(QPointF point, const QRectF& 
 // minutes or less, or measures that are not usable.
 std::optional<EventResize> eventResize(GridGeometry::ResizeEdge edge, Date start, Date end,
                                        double translation, double hourHeight);
+
+// A selected empty slot: its day and hour (0 to 23).
+struct SelectedSlot {
+    Date day;
+    int hour = 0;
+};
+
+// The start an empty slot's menu of `day` suggests: the selected slot's hour
+// when the slot lies on that day; else, on the day of `now`, the next full
+// hour; else 09:00. The start of the day when the calendar cannot form the
+// time.
+Date emptySlotStart(Date day, std::optional<SelectedSlot> selected, Date now,
+                    const GregorianCalendar& calendar);
 
 }  // namespace WeekGridLogic
 

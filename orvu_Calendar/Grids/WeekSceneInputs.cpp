@@ -51,10 +51,12 @@ WeekSceneInputs WeekSceneInputs::build(const RenderSource& source, const Gregori
         for (const auto& item : entry.columns) {
             const CalendarRenderEvent& event = item.item;
             const auto label = entry.labels.constFind(event.id);
-            timed.events.append(GridEventInput{
-                event.tilePresentation(), lookOf(event).color,
-                label == entry.labels.constEnd() ? std::nullopt : std::optional<QString>(*label),
-                std::nullopt});
+            timed.events.append(
+                GridEventInput{event.tilePresentation(), lookOf(event).color,
+                               label == entry.labels.constEnd()
+                                   ? CalendarRenderData::accessibilityLabel(event, source.timeMode).second
+                                   : *label,
+                               std::nullopt});
         }
         if (!entry.outOfOffice.empty()) timed.outOfOfficeTint = lookOf(entry.outOfOffice.front()).color;
 
@@ -109,13 +111,14 @@ WeekSceneInputs WeekSceneInputs::build(const RenderSource& source, const Gregori
 
         if (const auto chips = source.taskChips.find(dayStart); chips != source.taskChips.end()) {
             for (const TaskChip& chip : chips->second) {
+                const QColor tint =
+                    source.taskListTint ? source.taskListTint(chip.listGoogleID) : source.taskTint;
                 if (chip.placement) {
-                    timed.tasks.append(GridTaskInput{chip.id, chip.displayTitle(), chip.isCompleted,
-                                                     source.taskTint, chip.placement->start,
-                                                     chip.placement->end});
+                    timed.tasks.append(GridTaskInput{chip.id, chip.displayTitle(), chip.isCompleted, tint,
+                                                     chip.placement->start, chip.placement->end});
                 } else {
-                    GridTaskPillInput pill{chip.id,         chip.displayTitle(), chip.isCompleted,
-                                           source.taskTint, std::nullopt,        std::nullopt};
+                    GridTaskPillInput pill{chip.id, chip.displayTitle(), chip.isCompleted,
+                                           tint,    std::nullopt,        std::nullopt};
                     month.tasks.append(pill);
                     allDay.tasks.append(std::move(pill));
                 }

@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -65,12 +66,18 @@ public:
         Date now;
         Date selectedDate;
         Date month;
-        QColor taskTint;
+        QColor taskTint;  // every chip's, unless `taskListTint` is given
+        // The tint of a task list's chips by its Google identifier.
+        std::function<QColor(const QString& listGoogleID)> taskListTint;
         QColor fallbackColor;
+        // The clock format of the label an event without a prepared one is
+        // given (its title, start and end times and place).
+        TimeDisplayMode timeMode = TimeDisplayMode::system;
     };
 
     // The timed columns hold the events of each entry's `columns` in layout
-    // order with their accessibility labels, the column washes with the
+    // order with their accessibility labels (composed in `timeMode` for an
+    // event the entry has none for), the column washes with the
     // calendar colour of the day's first out-of-office span; the all-day row
     // its `allDay` events; the location row the first of its `locations`
     // (a repeat of the previous day's continues the bar); the month cells its

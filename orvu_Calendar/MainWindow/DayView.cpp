@@ -25,6 +25,7 @@
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/Grids/TaskListTint.h"
 #include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
@@ -408,6 +409,10 @@ TimedGridActionRoutes DayView::timedGridRoutes() {
     routes.handler = m_deps.actions;
     routes.resolveEvent = m_deps.resolveEvent;
     routes.selectSlot = [this](Date day, int hour) { m_host.setSelectedSlot(day, hour); };
+    routes.selectedSlot = [this]() -> std::optional<WeekGridLogic::SelectedSlot> {
+        if (!m_host.selectedSlotDay() || !m_host.selectedSlotHour()) return std::nullopt;
+        return WeekGridLogic::SelectedSlot{*m_host.selectedSlotDay(), *m_host.selectedSlotHour()};
+    };
     auto chip = [this](const QString& taskID) -> std::optional<TaskCalendarChip> {
         for (const auto& [day, chips] : m_host.taskChipsByDay())
             for (const TaskCalendarChip& chip : chips)
@@ -575,6 +580,10 @@ void DayView::rebuild() {
     source.selectedDate = m_selectedDate;
     source.month = m_selectedDate;
     source.taskTint = style->inputs().theme.palette.accent;
+    if (m_deps.defaults)
+        source.taskListTint = [defaults = m_deps.defaults](const QString& list) {
+            return TaskListTint::brand(list, *defaults);
+        };
     source.fallbackColor = kFallbackCalendarColor;
     const WeekSceneInputs inputs = WeekSceneInputs::build(source, calendar);
 

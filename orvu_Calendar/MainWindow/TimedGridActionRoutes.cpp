@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuUI/Grid/GridInputs.h"
 #include "OrvuUI/Grid/GridResizeTarget.h"
+#include "OrvuUI/Grid/GridStyle.h"
 #include "orvu_Calendar/Grids/FocusTaskMenu.h"
 #include "orvu_Calendar/Grids/TaskChipMenu.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
@@ -160,7 +162,13 @@ std::optional<QString> TimedGridActionRoutes::toolTip(const GridElement& tile, b
 QMenu* TimedGridActionRoutes::menu(const WeekTimedGridMenuTarget& target) const {
     if (!view) return nullptr;
     QWidget* const parent = view;
-    if (!target.element) return menuFactory ? menuFactory().emptySlotMenu(target.time, false, parent) : nullptr;
+    if (!target.element) {
+        if (!menuFactory) return nullptr;
+        const Date now = clock ? clock->now() : view->now().value_or(view->data().inputs.now);
+        const Date start = WeekGridLogic::emptySlotStart(target.day, selectedSlot ? selectedSlot() : std::nullopt,
+                                                         now, view->calendar());
+        return menuFactory().emptySlotMenu(start, false, parent);
+    }
     const GridElement& tile = *target.element;
     switch (tile.kind) {
     case GridElementKind::focusTile:
@@ -202,6 +210,10 @@ void TimedGridActionRoutes::showTaskChip(const TaskChip& chip, QRectF anchor) co
     dependencies.context = modelContext;
     dependencies.actions = taskActions;
     dependencies.calendar = view->calendar();
+    if (const auto& style = view->gridStyle()) {
+        dependencies.theme = style->inputs().theme;
+        dependencies.timeMode = style->timeMode();
+    }
     QWidget* const at = tileAnchor(*view, anchor);
     keep(shownTaskPopover, TaskChipPopover::present(std::move(inputs), dependencies, at, PopoverEdge::leading), at);
 }
@@ -216,6 +228,7 @@ void TimedGridActionRoutes::showTimePicker(const TaskChip& chip, QRectF anchor) 
     dependencies.notificationCenter = notifications ? notifications : &NotificationCenter::defaultCenter();
     dependencies.actions = taskActions;
     dependencies.calendar = view->calendar();
+    if (const auto& style = view->gridStyle()) dependencies.theme = style->inputs().theme;
     QWidget* const at = tileAnchor(*view, anchor);
     keep(shownTaskPopover, TaskTimePicker::present(chip, dependencies, at), at);
 }

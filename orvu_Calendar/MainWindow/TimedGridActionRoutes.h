@@ -11,6 +11,7 @@
 #include "orvu_Calendar/Grids/FocusTaskMerge.h"
 #include "orvu_Calendar/Grids/GridMenuFactory.h"
 #include "orvu_Calendar/Grids/TaskChip.h"
+#include "orvu_Calendar/Grids/WeekGridLogic.h"
 #include "orvu_Calendar/Grids/WeekTimedGridActions.h"
 
 namespace orvu {
@@ -36,11 +37,13 @@ class WeekTimedGridView;
 // A context click opens, parented to the view: over an event tile its event
 // menu; over a focus block serving a task that task's menu, else the block's
 // event menu; over a task block the chip's menu; over empty time the slot's
-// menu at the hour's start. An item the page no longer knows has no menu.
+// menu at the start WeekGridLogic::emptySlotStart suggests for the day (the
+// selected slot's hour, the next full hour today, else 09:00). An item the page no longer knows has no menu.
 // Tooltips name a tick's command and a task block's label. A single click on
 // a task block shows the chip's card pointing at the block, one card at a
 // time; its "Set time…" (and the menu's, unless the page handles it) shows
-// the time picker there.
+// the time picker there. Both take the grid style's theme (and the card its
+// clock format).
 //
 // Main thread only. The view and the handler are held weakly.
 struct TimedGridActionRoutes {
@@ -50,6 +53,8 @@ struct TimedGridActionRoutes {
     std::function<std::shared_ptr<Event>(const QString& eventID)> resolveEvent;
     // An empty slot was clicked: the page selects it.
     std::function<void(Date day, int hour)> selectSlot;
+    // The page's selected slot, none when none is selected.
+    std::function<std::optional<WeekGridLogic::SelectedSlot>()> selectedSlot;
     // A task block moved to `start` (on `day` when that changed) or resized
     // to `start` for `minutes`; a task dropped from elsewhere.
     std::function<void(const QString& taskID, Date start, std::optional<Date> day)> moveTask;
@@ -67,7 +72,8 @@ struct TimedGridActionRoutes {
     // "Set time…" or "Change time…" of a chip, anchored at its block's frame
     // in the view.
     std::function<void(const TaskChip& chip, QRectF anchor)> setTaskTime;
-    // What the chip card and the time picker read and write through.
+    // What the chip card and the time picker read and write through, and
+    // the now of the empty slot's suggestion (the view's without one).
     std::shared_ptr<Clock> clock;
     std::shared_ptr<UserDefaults> defaults;
     NotificationCenter* notifications = nullptr;  // the default centre when null

@@ -27,6 +27,7 @@
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
+#include "orvu_Calendar/Grids/TaskListTint.h"
 #include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
@@ -177,6 +178,10 @@ TimedGridActionRoutes WeekView::timedGridRoutes() {
     routes.handler = m_env.actions;
     routes.resolveEvent = [this](const QString& eventID) { return resolveEvent(eventID); };
     routes.selectSlot = [this](Date day, int hour) { m_host.setSelectedSlot(day, hour); };
+    routes.selectedSlot = [this]() -> std::optional<WeekGridLogic::SelectedSlot> {
+        if (!m_host.selectedSlotDay() || !m_host.selectedSlotHour()) return std::nullopt;
+        return WeekGridLogic::SelectedSlot{*m_host.selectedSlotDay(), *m_host.selectedSlotHour()};
+    };
     auto chip = [this](const QString& taskID) -> const TaskChip* {
         for (const auto& [day, chips] : m_taskChipsByDay)
             for (const TaskChip& chip : chips)
@@ -354,6 +359,10 @@ WeekSceneInputs WeekView::weekInputs(Date selected, const std::vector<Date>& day
     source.selectedDate = selected;
     source.month = selected;
     source.taskTint = m_env.theme.palette.accent;
+    if (m_env.defaults)
+        source.taskListTint = [defaults = m_env.defaults](const QString& list) {
+            return TaskListTint::brand(list, *defaults);
+        };
     source.fallbackColor = QColor(66, 133, 244);
     return WeekSceneInputs::build(source, m_calendar);
 }
