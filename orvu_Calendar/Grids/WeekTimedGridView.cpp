@@ -410,7 +410,8 @@ std::optional<QString> WeekTimedGridView::droppedTaskID(const QString& text) {
 }
 
 std::optional<Date> WeekTimedGridView::dropStart(QPointF point) const {
-    if (!(point.x() >= m_data.inputs.gutterWidth)) return std::nullopt;
+    // A drop over the hour gutter lands in the first day: the column lookup
+    // clamps to the first and last columns.
     const auto column = GridGeometry::columnIndexForX(point.x(), inputsAtWidth(m_data).columns());
     if (!column || *column >= m_data.inputs.days.size()) return std::nullopt;
     return GridGeometry::dropStart(point.y(), m_data.inputs.hourHeight, m_data.inputs.days[*column].day,

@@ -431,7 +431,10 @@ TEST_F(TimedGridGestures, TaskDropsStartOnTheQuarterHourWithinTheDayAndRefuseOth
         ASSERT_TRUE(start);
         EXPECT_EQ(*start, at(1, *c.expected));
     }
-    EXPECT_FALSE(view.dropStart(QPointF(20, 400)));  // the gutter
+    // Over the gutter the drop lands in the first day.
+    const auto overGutter = view.dropStart(QPointF(20, slot(1, 10.1).y()));
+    ASSERT_TRUE(overGutter);
+    EXPECT_EQ(*overGutter, at(0, 10));
 
     // A drag entering and dropping, as the desktop delivers it.
     WeekTimedGridActions actions = recorder.actions();
