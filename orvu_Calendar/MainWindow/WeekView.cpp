@@ -415,10 +415,13 @@ void WeekView::rebuild() {
         [this, days](const GridElement& element) {
             const auto index = WeekDayHeader::chipIndex(element.id, static_cast<qsizetype>(days.size()));
             if (!index) return;
+            // Selecting rebuilds the header, which replaces this handler:
+            // nothing captured is read after the first write.
+            WeekView* const page = this;
             const Date day = days[static_cast<std::size_t>(*index)];
-            setSelectedDate(day);
-            m_host.setSelectedSlot(day, std::nullopt);
-            setSelectedEventID(std::nullopt);
+            page->setSelectedDate(day);
+            page->m_host.setSelectedSlot(day, std::nullopt);
+            page->setSelectedEventID(std::nullopt);
         });
     // The strip's own scene when it was built at the page's width.
     const double headerHeight =

@@ -69,7 +69,7 @@ protected:
 
     WeekView& makeWeek(ColorScheme scheme = ColorScheme::light, double scale = 1) {
         WeekView::Environment environment;
-        environment.clock = clock;
+        environment.clock = pageClock ? pageClock : clock;
         environment.defaults = defaults;
         environment.notifications = &center;
         environment.actions = &actions;
@@ -87,7 +87,7 @@ protected:
     DayView& makeDay(ColorScheme scheme = ColorScheme::light, double scale = 1) {
         DayView::Dependencies deps;
         deps.defaults = defaults;
-        deps.clock = clock;
+        deps.clock = pageClock ? pageClock : clock;
         deps.calendar = calendar;
         deps.center = &center;
         deps.actions = &actions;
@@ -117,6 +117,8 @@ protected:
 
     const GregorianCalendar calendar = CalendarDemoFixtures::demoCalendar();
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(CalendarDemoFixtures::demoAnchor());
+    // The pages' clock when set (the manual clock otherwise).
+    std::shared_ptr<Clock> pageClock;
     std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
     InMemoryStandardDefaults standardDefaults;
     NotificationCenter center;
