@@ -7,22 +7,15 @@
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
 #include "orvu_Calendar/MainWindow/GlassButton.h"
 #include "tests/App/Grids/GutterPageFixtures.h"
+#include "tests/OrvuUI/Editor/EditorTestSupport.h"
 
 namespace orvu {
 namespace {
 
 using DayHeadersTest = test::GutterPageFixture;
 
-// A wall-clock moment of the demo calendar (Warsaw).
-Date warsaw(const GregorianCalendar& calendar, int year, int month, int day, int hour, int minute) {
-    DateComponents parts;
-    parts.year = year;
-    parts.month = month;
-    parts.day = day;
-    parts.hour = hour;
-    parts.minute = minute;
-    return *calendar.date(parts);
-}
+// Wall-clock moments of the demo calendar (Warsaw).
+using editor_test::at;
 
 TEST(WeekDayHeader, ChipIndexIsADecimalIndexOfAShownDayOnly) {
     struct Case {
@@ -96,18 +89,18 @@ TEST_F(DayHeadersTest, WeekNumberChangeRebuildsOnlyTheGutterHead) {
 
 TEST_F(DayHeadersTest, PreviousAndNextStepWholeDaysAcrossTheYearKeepingTheTime) {
     DayView& day = makeDay();
-    day.setSelectedDate(warsaw(calendar, 2026, 12, 31, 15, 20));
+    day.setSelectedDate(at(calendar, 2026, 12, 31, 15, 20));
     DateStepControls* controls = day.dateControls();
     QTest::mouseClick(controls->nextButton(), Qt::LeftButton);
-    EXPECT_EQ(day.selectedDate(), warsaw(calendar, 2027, 1, 1, 15, 20));
+    EXPECT_EQ(day.selectedDate(), at(calendar, 2027, 1, 1, 15, 20));
     QTest::mouseClick(controls->previousButton(), Qt::LeftButton);
     QTest::mouseClick(controls->previousButton(), Qt::LeftButton);
-    EXPECT_EQ(day.selectedDate(), warsaw(calendar, 2026, 12, 30, 15, 20));
+    EXPECT_EQ(day.selectedDate(), at(calendar, 2026, 12, 30, 15, 20));
     // Across the spring change the calendar's day arithmetic keeps the wall time.
-    day.setSelectedDate(warsaw(calendar, 2027, 3, 27, 9, 0));
+    day.setSelectedDate(at(calendar, 2027, 3, 27, 9, 0));
     QTest::mouseClick(controls->nextButton(), Qt::LeftButton);
-    EXPECT_EQ(day.selectedDate(), warsaw(calendar, 2027, 3, 28, 9, 0));
-    EXPECT_EQ(day.selectedDate().secondsSince(warsaw(calendar, 2027, 3, 27, 9, 0)), 23 * 3600);
+    EXPECT_EQ(day.selectedDate(), at(calendar, 2027, 3, 28, 9, 0));
+    EXPECT_EQ(day.selectedDate().secondsSince(at(calendar, 2027, 3, 27, 9, 0)), 23 * 3600);
 
     // The date text takes no clicks.
     const Date before = day.selectedDate();
@@ -117,17 +110,16 @@ TEST_F(DayHeadersTest, PreviousAndNextStepWholeDaysAcrossTheYearKeepingTheTime) 
 
 TEST_F(DayHeadersTest, TodayInDemoModeIsTheDemoMoment) {
     // The demo clock stands still at its moment whatever the real time is.
-    pageClock =
-        std::make_shared<DemoClock>(std::make_shared<ManualClock>(warsaw(calendar, 2031, 6, 2, 18, 5)),
-                                    CalendarDemoFixtures::demoAnchor());
+    pageClock = std::make_shared<DemoClock>(std::make_shared<ManualClock>(at(calendar, 2031, 6, 2, 18, 5)),
+                                            CalendarDemoFixtures::demoAnchor());
     DayView& day = makeDay();
-    day.setSelectedDate(warsaw(calendar, 2027, 5, 20, 12, 0));
+    day.setSelectedDate(at(calendar, 2027, 5, 20, 12, 0));
     QTest::mouseClick(day.dateControls()->todayButton(), Qt::LeftButton);
-    EXPECT_EQ(day.selectedDate(), warsaw(calendar, 2027, 4, 1, 9, 41));
+    EXPECT_EQ(day.selectedDate(), at(calendar, 2027, 4, 1, 9, 41));
     EXPECT_EQ(calendar.timeZone().identifier(), QStringLiteral("Europe/Warsaw"));
     // Today again writes the moment again.
     QTest::mouseClick(day.dateControls()->todayButton(), Qt::LeftButton);
-    EXPECT_EQ(day.selectedDate(), warsaw(calendar, 2027, 4, 1, 9, 41));
+    EXPECT_EQ(day.selectedDate(), at(calendar, 2027, 4, 1, 9, 41));
 }
 
 }  // namespace
