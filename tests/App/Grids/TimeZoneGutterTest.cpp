@@ -196,6 +196,16 @@ TEST_F(TimeZoneGutterTest, ZoneHeadOpensItsMenuOnTheDayPageAndOnTheWeekPage) {
         const char* page = weekPage ? "week" : "day";
         ASSERT_TRUE(header->isVisible()) << page;
 
+        // Hovering a head marks it.
+        QTest::mouseMove(header, centreOf(*header, QStringLiteral("zone-1")));
+        EXPECT_EQ(header->hoveredColumn(), 1) << page;
+        EXPECT_TRUE(
+            std::holds_alternative<GridShape>(element(*header, QStringLiteral("zone-1"))->parts.front()))
+            << page;
+        EXPECT_FALSE(
+            std::holds_alternative<GridShape>(element(*header, QStringLiteral("zone-0"))->parts.front()))
+            << page;
+
         QTest::mouseClick(header, Qt::LeftButton, {}, centreOf(*header, QStringLiteral("zone-1")));
         QMenu* menu = header->zoneMenu();
         ASSERT_NE(menu, nullptr) << page;
@@ -262,6 +272,13 @@ TEST_F(TimeZoneGutterTest, ChangeShowsThePickerAndKeepsTheColumnOnARefusedZone) 
 TEST_F(TimeZoneGutterTest, LocalColumnAddsAZoneUntilThreeAreSet) {
     TimeZoneGutterHeader* header = makeDay().gutterHeader();
     const QPoint local = centreOf(*header, QStringLiteral("add-zone"));
+    // Without the week number the column keeps its width and its button.
+    defaults->set(QStringLiteral("showWeekNumbers"), false);
+    EXPECT_EQ(element(*header, QStringLiteral("week-number")), nullptr);
+    ASSERT_NE(element(*header, QStringLiteral("add-zone")), nullptr);
+    EXPECT_EQ(element(*header, QStringLiteral("add-zone"))->frame.width(),
+              TimeZoneGutterHeader::gutterWidth());
+    defaults->set(QStringLiteral("showWeekNumbers"), true);
 
     // Hovering shows the plus in place of the week number.
     QTest::mouseMove(header, local);
