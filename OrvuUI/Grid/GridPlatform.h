@@ -30,6 +30,22 @@ struct GridPlatform {
     // The bundled fonts through the typography, the bundled symbol icons,
     // and the Qt text measurer.
     static GridPlatform standard();
+
+    // Finds the font of a family the user picked by name (none when it is
+    // not installed or not bundled).
+    using FontNameResolver = std::function<std::optional<QString>(AppFontFamily)>;
+
+    // The standard font provider. The system family, its rounded, serif and
+    // monospaced designs and the bundled Google Sans come from the
+    // typography as it makes them for a base size (unchanged at the standard
+    // text scale). Any other family is the font `resolve` finds for it, at
+    // the size times the text scale's multiplier rounded to whole points
+    // (halves away from zero: 13 gives 14 at `large`, 11 at `compact`), in
+    // the weight asked for; the design is not used. A family `resolve` does
+    // not find falls back to the typography's font for the size, as the
+    // system family does.
+    static QFont standardFont(const AppTypography& typography, double size, GridFontWeight weight,
+                              GridFontDesign design, const FontNameResolver& resolve);
 };
 
 }  // namespace orvu

@@ -21,17 +21,18 @@
 #include "OrvuUI/Grid/GridHeaderBuilder.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/Grids/TaskListTint.h"
-#include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MagnificationBridge.h"
 #include "orvu_Calendar/MainWindow/ScrollWheelBridge.h"
 #include "orvu_Calendar/MainWindow/SelectedEventCommands.h"
+#include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 #include "orvu_Calendar/MainWindow/TimelineScrollerConfigurator.h"
 #include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
 
@@ -101,6 +102,7 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
     band->setContentsMargins(0, 0, 0, 0);
     band->setSpacing(0);
     m_gutterRow = new WeekStaticSceneView(m_band);
+    m_gutterHeader = new TimeZoneGutterHeader(m_gutterRow);
     m_locationRow = new WeekLocationView(m_band);
     m_allDayRow = new WeekAllDayView(m_band);
     band->addWidget(m_gutterRow);
@@ -330,8 +332,9 @@ void DayView::refreshTimeZoneTables() {
     QList<QList<std::optional<QString>>> labels;
     QList<GridHeaderBuilder::GutterZone> heads;
     std::optional<QString> localAbbreviation;
+    QList<TimeZoneOffsetTable> tables;
     for (const QString& id : zones.ids()) {
-        const TimeZoneOffsetTable table(m_selectedDate, local, id);
+        const TimeZoneOffsetTable& table = tables.emplaceBack(m_selectedDate, local, id);
         labels.append(
             QList<std::optional<QString>>(table.secondaryLabels().begin(), table.secondaryLabels().end()));
         heads.append(DayWeekPageHost::gutterZone(table));
@@ -340,6 +343,7 @@ void DayView::refreshTimeZoneTables() {
     if (labels == m_zoneLabels && heads == m_gutterZones && localAbbreviation == m_localZoneAbbreviation)
         return;
     m_zoneLabels = std::move(labels);
+    m_zoneTables = std::move(tables);
     m_gutterZones = std::move(heads);
     m_localZoneAbbreviation = std::move(localAbbreviation);
     rebuild();
@@ -515,7 +519,7 @@ void DayView::rebuild() {
     if (!m_style) return;
     const double width = std::max(1, m_content->width());
     const double hourHeight = m_host.effectiveHourHeight();
-    const double gutter = DayWeekPageHost::gutterWidth(m_style->metrics().localGutterWidth,
+    const double gutter = DayWeekPageHost::gutterWidth(TimeZoneGutterHeader::gutterWidth(),
                                                        static_cast<int>(m_zoneLabels.size()));
     const bool isToday = m_model.showsNowIndicator(m_selectedDate, now());
     const std::shared_ptr<const GridStyle> style = m_style;
@@ -539,13 +543,23 @@ void DayView::rebuild() {
             tr("W%1").arg(calendar.component(CalendarComponent::WeekOfYear, m_selectedDate));
     gutterHead.width = gutter;
     const double hairline = 1.0 / std::max(1.0, style->inputs().displayScale);
-    m_gutterRow->configure(style, GutterRowInputs{gutterHead, hairline},
-                           [gutterHead, hairline](const GridStyle& s, double w) {
-                               return GridHeaderBuilder::gutterRow(gutterHead, w, kGutterRowPadding, hairline,
-                                                                   s);
-                           },
-                           {});
-    m_gutterRow->setPreferredHeight(static_cast<int>(std::ceil(m_gutterRow->scene().size.height())));
+    // The row keeps its hairlines; the zone gutter's head, laid over it, draws the cell.
+    m_gutterRow->configure(
+        style, GutterRowInputs{gutterHead, hairline},
+        [gutterHead, hairline](const GridStyle& s, double w) {
+            GridScene row = GridHeaderBuilder::gutterRow(gutterHead, w, kGutterRowPadding, hairline, s);
+            row.elements.removeIf(
+                [](const GridElement& element) { return !element.id.startsWith(QLatin1String("gutter-")); });
+            return row;
+        },
+        {});
+    const double rowHeight = m_gutterRow->scene().size.height();
+    m_gutterRow->setPreferredHeight(static_cast<int>(std::ceil(rowHeight)));
+    m_gutterHeader->setEnvironment({m_deps.defaults, m_deps.clock, style->inputs().theme});
+    m_gutterHeader->setGeometry(0, 0, static_cast<int>(std::ceil(gutter)),
+                                std::max(0, static_cast<int>(std::floor(rowHeight - hairline))));
+    m_gutterHeader->configure(style, m_zoneTables,
+                              calendar.component(CalendarComponent::WeekOfYear, m_selectedDate));
 
     m_dateControls->setTheme(style->inputs().theme);
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "OrvuCore/Preferences/TimeZoneOffsetTable.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -31,6 +32,7 @@ struct TimedGridActionRoutes;
 class GridStyle;
 class ModelContext;
 class TaskChipActions;
+class TimeZoneGutterHeader;
 class UndoManager;
 class UserDefaults;
 class WeekAllDayView;
@@ -141,6 +143,9 @@ public:
     // The first row of the pinned band: the time gutter's head (extra
     // zones, local zone, week number) and its hairlines.
     WeekStaticSceneView* gutterRow() const { return m_gutterRow; }
+    // The zone gutter's head (extra zones, local zone, week number, the
+    // add button) laid over the gutter row's leading part.
+    TimeZoneGutterHeader* gutterHeader() const { return m_gutterHeader; }
     WeekStaticSceneView* dayHeader() const { return m_header; }
     // The slide of a day change; tests step it with setCurrentTime().
     QVariantAnimation* slideAnimation() const { return m_slide; }
@@ -210,6 +215,7 @@ private:
     CalendarRenderData::Day m_dayCache;
     QList<QList<std::optional<QString>>> m_zoneLabels;
     QList<GridHeaderBuilder::GutterZone> m_gutterZones;
+    QList<TimeZoneOffsetTable> m_zoneTables;
     std::optional<QString> m_localZoneAbbreviation;
     std::shared_ptr<const GridStyle> m_style;
     bool m_revealedOnShow = false;
@@ -219,6 +225,7 @@ private:
     WeekStaticSceneView* m_header = nullptr;
     DateStepControls* m_dateControls = nullptr;
     WeekStaticSceneView* m_gutterRow = nullptr;
+    TimeZoneGutterHeader* m_gutterHeader = nullptr;
     QWidget* m_band = nullptr;
     QWidget* m_bandRule = nullptr;
     WeekLocationView* m_locationRow = nullptr;

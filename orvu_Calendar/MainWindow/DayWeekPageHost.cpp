@@ -5,8 +5,8 @@
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Grid/GridMetrics.h"
+#include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
-#include "orvu_Calendar/Shared/SettingsRows.h"
 
 namespace orvu {
 
@@ -348,9 +348,7 @@ bool DayWeekPageHost::showsWorkingLocationRow(bool shownDaysHaveLocations, bool 
 }
 
 GridHeaderBuilder::GutterZone DayWeekPageHost::gutterZone(const TimeZoneOffsetTable& table) {
-    return {
-        table.secondaryAbbreviation(), table.offsetDescription(),
-        tr("Time zone %1, %2").arg(timeZoneDisplayName(table.secondaryIdentifier()), table.headerLabel())};
+    return TimeZoneGutterHeader::zoneHead(table);
 }
 
 }  // namespace orvu

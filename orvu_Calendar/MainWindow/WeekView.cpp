@@ -22,19 +22,21 @@
 #include "OrvuUI/Grid/GridHeaderBuilder.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
+#include "orvu_Calendar/Grids/WeekDayHeader.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/Grids/TaskListTint.h"
-#include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MagnificationBridge.h"
 #include "orvu_Calendar/MainWindow/ScrollWheelBridge.h"
 #include "orvu_Calendar/MainWindow/SelectedEventCommands.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
+#include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 #include "orvu_Calendar/MainWindow/TimelineScrollerConfigurator.h"
 #include "orvu_Calendar/MainWindow/TodayColumnFlash.h"
 #include "orvu_Calendar/MainWindow/WeekDayList.h"
@@ -106,6 +108,8 @@ WeekView::WeekView(Environment environment, GregorianCalendar calendar, Date sel
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     m_header = new WeekStaticSceneView(m_page);
+    m_gutter = new TimeZoneGutterHeader(m_header);
+    m_gutter->setEnvironment({m_env.defaults, m_env.clock, m_env.theme});
     column->addWidget(m_header);
     column->addWidget(rule(m_page, m_env.theme.palette.border));
 
@@ -325,9 +329,8 @@ QStringList WeekView::extraZones() const {
 }
 
 double WeekView::timeColumnWidth() const {
-    const auto style = m_timed->gridStyle();
-    const double gutter = style ? style->metrics().localGutterWidth : GridMetrics().localGutterWidth;
-    return WeekPageModel::timeColumnWidth(static_cast<int>(extraZones().size()), gutter);
+    return WeekPageModel::timeColumnWidth(static_cast<int>(extraZones().size()),
+                                          TimeZoneGutterHeader::gutterWidth());
 }
 
 WeekSceneInputs WeekView::weekInputs(Date selected, const std::vector<Date>& days,
@@ -408,41 +411,40 @@ void WeekView::rebuild() {
     const double gutter = timeColumnWidth();
     const double width = std::max(1, m_page->width());
 
-    // Header.
-    const bool showsWeekNumbers =
-        !m_env.defaults || m_env.defaults->boolean(QString::fromLatin1(kShowWeekNumbersKey)).value_or(true);
-    std::optional<QString> weekLabel;
-    if (showsWeekNumbers)
-        weekLabel = days.empty() ? QString()
-                                 : QStringLiteral("W%1").arg(
-                                       m_calendar.component(CalendarComponent::WeekOfYear, m_selectedDate));
-    GridHeaderBuilder::WeekInputs headerInputs = week.header(width, gutter, weekLabel);
-    for (const QString& zone : extraZones()) {
-        const TimeZoneOffsetTable table(m_selectedDate, TimeZone::current(), zone);
-        headerInputs.gutterZones.append(DayWeekPageHost::gutterZone(table));
-        if (!headerInputs.localZoneAbbreviation)
-            headerInputs.localZoneAbbreviation = table.primaryAbbreviation();
-    }
+    // Header: the chips' scene, and the zone gutter's head over its blank gutter.
+    const QList<Date> headerDays = week.days;
     const GregorianCalendar calendar = m_calendar;
+    const std::shared_ptr<Clock> clock = m_env.clock;
     m_header->configure(
-        style, headerInputs,
-        [headerInputs, calendar](const GridStyle& s, double w) {
-            GridHeaderBuilder::WeekInputs inputs = headerInputs;
-            inputs.width = w;
-            return GridHeaderBuilder::weekHeader(inputs, s, calendar);
+        style, WeekDayHeader::Inputs{headerDays, m_selectedDate, gutter},
+        [headerDays, selected = m_selectedDate, gutter, clock, calendar](const GridStyle& s, double w) {
+            return GridHeaderBuilder::weekHeader(
+                {headerDays, selected, clock->now(), w, gutter, std::nullopt}, s, calendar);
         },
         [this, days](const GridElement& element) {
-            if (!element.id.startsWith(QStringLiteral("chip-"))) return;
-            bool ok = false;
-            const int index = element.id.mid(5).toInt(&ok);
-            if (ok && index >= 0 && index < static_cast<int>(days.size())) setSelectedDate(days[index]);
+            const auto index = WeekDayHeader::chipIndex(element.id, static_cast<qsizetype>(days.size()));
+            if (!index) return;
+            // Selecting rebuilds the header, which replaces this handler:
+            // nothing captured is read after the first write.
+            WeekView* const page = this;
+            const Date day = days[static_cast<std::size_t>(*index)];
+            page->setSelectedDate(day);
+            page->m_host.setSelectedSlot(day, std::nullopt);
+            page->setSelectedEventID(std::nullopt);
         });
     // The strip's own scene when it was built at the page's width.
     const double headerHeight =
         m_header->builtWidth() == width
             ? m_header->scene().size.height()
-            : GridHeaderBuilder::weekHeader(headerInputs, *style, m_calendar).size.height();
+            : GridHeaderBuilder::weekHeader(week.header(width, gutter, std::nullopt), *style, m_calendar)
+                  .size.height();
     m_header->setPreferredHeight(static_cast<int>(std::ceil(headerHeight)));
+    QList<TimeZoneOffsetTable> tables;
+    for (const QString& zone : extraZones())
+        tables.append(TimeZoneOffsetTable(m_selectedDate, TimeZone::current(), zone));
+    m_gutter->setGeometry(0, 0, static_cast<int>(std::ceil(gutter)),
+                          static_cast<int>(std::ceil(headerHeight)));
+    m_gutter->configure(style, tables, m_calendar.component(CalendarComponent::WeekOfYear, m_selectedDate));
 
     // Pinned band.
     const bool hasLocations =

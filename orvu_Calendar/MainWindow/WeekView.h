@@ -44,6 +44,7 @@ class ModelContext;
 class ScrollWheelBridge;
 class SelectedEventMenuPublisher;
 class TaskItem;
+class TimeZoneGutterHeader;
 class UndoManager;
 class TodayColumnFlash;
 class UserDefaults;
@@ -169,6 +170,8 @@ public:
     void applyMagnification(double magnification);
 
     WeekStaticSceneView* header() const { return m_header; }
+    // The zone gutter's head, laid over the header's gutter.
+    TimeZoneGutterHeader* gutterHeader() const { return m_gutter; }
     WeekLocationView* locationRow() const { return m_location; }
     WeekAllDayView* allDayRow() const { return m_allDay; }
     QWidget* pinnedBand() const { return m_band; }
@@ -227,6 +230,7 @@ private:
 
     QWidget* m_page = nullptr;  // everything that slides
     WeekStaticSceneView* m_header = nullptr;
+    TimeZoneGutterHeader* m_gutter = nullptr;
     QWidget* m_band = nullptr;
     WeekLocationView* m_location = nullptr;
     WeekAllDayView* m_allDay = nullptr;

@@ -28,6 +28,7 @@
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
+#include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
 #include "orvu_Calendar/Grids/WeekLocationView.h"
@@ -473,10 +474,14 @@ TEST_F(DayViewTest, GutterRowHeadsTheZonesInListOrderThenTheLocalZoneAndTheWeekN
     DayView& view = makeView();
     const int week = m_calendar.component(CalendarComponent::WeekOfYear, view.selectedDate());
     const QString weekLabel = QStringLiteral("W") + QString::number(week);
+    // The row draws its hairlines; the zone gutter's head over its leading
+    // part draws the cell and offers the add button.
+    const auto ids = [&view] {
+        return idsOf(view.gutterHeader()->scene()) + idsOf(view.gutterRow()->scene());
+    };
     // Without extra zones: the week number alone, and the row leads the band.
-    EXPECT_EQ(idsOf(view.gutterRow()->scene()),
-              (QStringList{"week-number", "gutter-rule", "gutter-row-rule"}));
-    EXPECT_EQ(textsOf(view.gutterRow()->scene(), QStringLiteral("week-number")), QStringList{weekLabel});
+    EXPECT_EQ(ids(), (QStringList{"week-number", "add-zone", "gutter-rule", "gutter-row-rule"}));
+    EXPECT_EQ(textsOf(view.gutterHeader()->scene(), QStringLiteral("week-number")), QStringList{weekLabel});
     EXPECT_TRUE(textsOf(view.dayHeader()->scene(), QStringLiteral("day-header"))
                     .join(QLatin1Char(' '))
                     .contains(QStringLiteral("Week ") + QString::number(week)));
@@ -486,9 +491,9 @@ TEST_F(DayViewTest, GutterRowHeadsTheZonesInListOrderThenTheLocalZoneAndTheWeekN
     m_defaults->set(QString::fromLatin1(AdditionalTimeZones::legacyKey), QStringLiteral("Asia/Tokyo"));
     m_defaults->set(QString::fromLatin1(AdditionalTimeZones::storageKey),
                     QStringLiteral("[\"Asia/Tokyo\",\"America/New_York\"]"));
-    const GridScene& scene = view.gutterRow()->scene();
-    EXPECT_EQ(idsOf(scene), (QStringList{"zone-0", "zone-1", "local-zone", "week-number", "gutter-rule",
-                                         "gutter-row-rule"}));
+    const GridScene& scene = view.gutterHeader()->scene();
+    EXPECT_EQ(ids(), (QStringList{"zone-0", "zone-1", "local-zone", "week-number", "add-zone", "gutter-rule",
+                                  "gutter-row-rule"}));
     int column = 0;
     for (const char* zone : {"Asia/Tokyo", "America/New_York"}) {
         const TimeZoneOffsetTable table(view.selectedDate(), TimeZone::current(), QString::fromLatin1(zone));
@@ -501,16 +506,17 @@ TEST_F(DayViewTest, GutterRowHeadsTheZonesInListOrderThenTheLocalZoneAndTheWeekN
                               .primaryAbbreviation()});
     // The vertical hairline stands over the grid's gutter edge; the row is
     // its texts plus 3 points above and below.
-    const GridElement& rule = scene.elements[4];
+    const GridElement& rule = view.gutterRow()->scene().elements[0];
     EXPECT_EQ(rule.frame.left(), view.timedGrid()->data().inputs.gutterWidth);
     const double zoneLine = view.gutterRow()->gridStyle()->font(GridFontRole::zoneLabel).lineHeight;
     const double weekLine = view.gutterRow()->gridStyle()->font(GridFontRole::gutterWeek).lineHeight;
-    EXPECT_DOUBLE_EQ(scene.size.height(), std::max(2 * zoneLine, zoneLine + weekLine) + 6);
+    EXPECT_DOUBLE_EQ(view.gutterRow()->scene().size.height(),
+                     std::max(2 * zoneLine, zoneLine + weekLine) + 6);
 
     // "showWeekNumbers" off hides the week in the row and in the day header.
     m_defaults->set(QString::fromLatin1(DayView::kShowWeekNumbersKey), false);
-    EXPECT_FALSE(idsOf(view.gutterRow()->scene()).contains(QStringLiteral("week-number")));
-    EXPECT_TRUE(idsOf(view.gutterRow()->scene()).contains(QStringLiteral("local-zone")));
+    EXPECT_FALSE(ids().contains(QStringLiteral("week-number")));
+    EXPECT_TRUE(ids().contains(QStringLiteral("local-zone")));
     EXPECT_FALSE(textsOf(view.dayHeader()->scene(), QStringLiteral("day-header"))
                      .join(QLatin1Char(' '))
                      .contains(QStringLiteral("Week ") + QString::number(week)));

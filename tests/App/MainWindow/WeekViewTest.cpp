@@ -30,6 +30,7 @@
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
+#include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
@@ -196,7 +197,7 @@ TEST_F(WeekViewTest, DemoWeekShowsSevenDaysWithBothRowsAndThreeZoneColumns) {
     EXPECT_TRUE(f.page->showsWorkingLocationRow());
     EXPECT_TRUE(f.page->locationRow()->isVisible());
     EXPECT_TRUE(f.page->allDayRow()->isVisible());
-    EXPECT_EQ(f.page->timeColumnWidth(), 3 * 40 + 52);
+    EXPECT_EQ(f.page->timeColumnWidth(), 3 * 40 + TimeZoneGutterHeader::gutterWidth());
     // The band is the two rows and the one-point rule.
     EXPECT_EQ(f.page->pinnedBand()->height(),
               f.page->locationRow()->height() + f.page->allDayRow()->height() + 1);
@@ -483,6 +484,8 @@ TEST_F(WeekViewTest, GutterHeadShowsTheZonesInListOrderAndTheWeekNumberOnlyWhenA
         QStringList result;
         for (const GridElement& element : f.page->header()->scene().elements)
             if (!element.id.startsWith(QStringLiteral("chip-"))) result.append(element.id);
+        // The zone gutter's head, laid over the header's gutter, draws the cell.
+        for (const GridElement& element : f.page->gutterHeader()->scene().elements) result.append(element.id);
         return result;
     };
     EXPECT_EQ(ids(), (QStringList{"zone-0", "zone-1", "zone-2", "local-zone", "week-number"}));
@@ -490,7 +493,7 @@ TEST_F(WeekViewTest, GutterHeadShowsTheZonesInListOrderAndTheWeekNumberOnlyWhenA
     for (const char* zone : {"Europe/London", "America/New_York", "Asia/Tokyo"}) {
         const TimeZoneOffsetTable table(f.page->selectedDate(), TimeZone::current(),
                                         QString::fromLatin1(zone));
-        const GridElement& head = f.page->header()->scene().elements[column];
+        const GridElement& head = f.page->gutterHeader()->scene().elements[column];
         ASSERT_FALSE(head.parts.isEmpty());
         EXPECT_EQ(std::get<GridText>(head.parts.front()).string, table.secondaryAbbreviation()) << zone;
         EXPECT_EQ(head.frame.left(), 40.0 * column++) << zone;
