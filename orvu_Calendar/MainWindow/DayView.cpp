@@ -21,11 +21,14 @@
 #include "OrvuUI/Grid/GridHeaderBuilder.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/Grids/GridPopoverPresenter.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
+#include "orvu_Calendar/MainWindow/TimedGridFocusTasks.h"
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MagnificationBridge.h"
@@ -146,7 +149,11 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
         rebuild();
     });
     connect(&m_host, &DayWeekPageHost::taskChipsChanged, this, [this] { rebuild(); });
+    m_presenter = new GridPopoverPresenter(m_deps.clock, nullptr, this);
+    m_presenter->setContext(GridPopoverPresenter::Context{m_deps.actions, m_deps.modelContext});
+    m_presenter->setAnchorView(m_timedGrid);
     m_timedGrid->setClock(m_deps.clock);
+    m_timedGrid->keepOwnNow(!m_deps.demoMode);
     m_timedGrid->setActions(timedGridRoutes().actions());
     connect(m_timedGrid, &WeekTimedGridView::focusRequested, this, [this](const QString& eventID) {
         if (m_host.requestedFocusID() != eventID) return;
@@ -224,7 +231,10 @@ void DayView::setRenderData(std::shared_ptr<const CalendarRenderData> data) {
 }
 
 void DayView::setContent(DayWeekPageContent content) {
+    // The focus blocks the chips load with are those of the accounts.
+    const bool accountsChanged = content.accountEmails != m_pageContent.accountEmails;
     m_pageContent = std::move(content);
+    if (accountsChanged && m_deps.loadTaskChipsAndMerge) refreshTaskChips();
     refreshCalendarLooks();
     publishMenuContent();
     rebuild();
@@ -317,6 +327,9 @@ void DayView::scrollToRequestedFocus() {
 
 void DayView::setGridStyle(std::shared_ptr<const GridStyle> style) {
     m_style = std::move(style);
+    if (m_style)
+        m_presenter->setContext(
+            GridPopoverPresenter::Context{m_deps.actions, m_deps.modelContext, m_style->inputs().theme});
     rebuild();
 }
 
@@ -386,9 +399,29 @@ void DayView::scrollToHour(int hour) {
 
 void DayView::refreshTaskChips() {
     const quint64 generation = m_host.beginTaskChipReload();
-    if (!m_deps.loadTaskChips) return;
     const auto [from, to] = m_model.chipRange(m_selectedDate);
     QPointer<DayView> self(this);
+    if (m_deps.loadTaskChipsAndMerge) {
+        orvu::TaskChipLoader::Request request{
+            from, to, QSet<QString>(m_pageContent.accountEmails.begin(), m_pageContent.accountEmails.end()),
+            m_deps.calendar, now()};
+        m_deps.loadTaskChipsAndMerge(std::move(request), [self, generation](TaskChipLoad load) {
+            if (!self) return;
+            TaskChipsByDay chips;
+            for (const auto& [day, shown] : load.chipsByDay) {
+                QList<TaskCalendarChip>& into = chips[day];
+                for (const TaskChip& chip : shown) into.append(chip.calendarChip());
+            }
+            const bool mergeChanged = load.merge != self->m_focusTasks;
+            if (!self->m_host.applyTaskChipLoad(generation, std::move(chips))) return;
+            if (mergeChanged) {
+                self->m_focusTasks = std::move(load.merge);
+                self->rebuild();
+            }
+        });
+        return;
+    }
+    if (!m_deps.loadTaskChips) return;
     m_deps.loadTaskChips(from, to, [self, generation](TaskChipsByDay chips) {
         if (self) self->m_host.applyTaskChipLoad(generation, std::move(chips));
     });
@@ -432,11 +465,18 @@ TimedGridActionRoutes DayView::timedGridRoutes() {
         if (const auto found = chip(taskID)) return TaskChip::from(*found);
         return std::nullopt;
     };
+    routes.focusTask = [this](const QString& eventID) { return TimedGridFocusTasks::item(m_focusTasks, eventID); };
     routes.taskActions = m_deps.taskActions;
     routes.modelContext = m_deps.modelContext;
     routes.clock = m_deps.clock;
     routes.defaults = m_deps.defaults;
     routes.notifications = m_deps.center;
+    routes.presenter = [this] { return m_presenter; };
+    routes.select = [this](const QString& key) {
+        m_host.setSelectedSlot(std::nullopt, std::nullopt);
+        m_host.setSelectedEventID(key);
+    };
+    routes.openTaskEditor = m_deps.openTaskEditor;
     return routes;
 }
 
@@ -594,6 +634,7 @@ void DayView::rebuild() {
     timed.zoneLabels = m_zoneLabels;
     timed.showsNowIndicator = isToday;
     timed.selectedEventID = m_host.selectedEventID();
+    TimedGridFocusTasks::mark(timed, m_focusTasks, m_deps.defaults.get());
     WeekTimedGridData data;
     data.inputs = std::move(timed);
     data.pendingFocusEventID = m_host.requestedFocusID();

@@ -21,6 +21,7 @@
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/TaskChipLoad.h"
 #include "orvu_Calendar/Grids/TaskChipLoader.h"
+#include "orvu_Calendar/Grids/TaskChipOpening.h"
 #include "orvu_Calendar/Grids/WeekSceneInputs.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageContent.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
@@ -53,6 +54,7 @@ class WeekStaticSceneView;
 class WeekSwipePager;
 class WeekTimedGridView;
 class GridStyle;
+class GridPopoverPresenter;
 struct WeekTimedGridData;
 
 // The calendar page of the main window in week mode: several consecutive
@@ -103,6 +105,10 @@ public:
         UndoManager* undoManager = nullptr;
         AppTheme theme = AppTheme::fallback();
         double displayScale = 1;
+        // Demo mode: the clock stands still, so the grid keeps no now timer.
+        bool demoMode = false;
+        // Opens a task's editor (a double click on its block).
+        TaskEditorOpener openTaskEditor;
     };
 
     // The calendars, accounts and store revision beside the render data.
@@ -148,8 +154,12 @@ public:
     // The horizontal offset of the page's content while a page slides in.
     double slideOffset() const { return m_slideOffset; }
 
-    // The task chips of the shown days, as last loaded, by day start.
+    // The task chips of the shown days, as last loaded, by day start, and
+    // the focus blocks serving tasks among them.
     const std::map<Date, QList<TaskChip>>& taskChipsByDay() const { return m_taskChipsByDay; }
+    const FocusTaskMerge& focusTasks() const { return m_focusTasks; }
+    // The page's one card or picker at a time (task cards, time pickers).
+    GridPopoverPresenter& popoverPresenter() const { return *m_presenter; }
     // Loads the chips of the shown days again; a load that finishes after a
     // later one started is dropped.
     void reloadTaskChips();
@@ -247,7 +257,9 @@ private:
     bool m_showsLocations = false;
 
     std::map<Date, QList<TaskChip>> m_taskChipsByDay;
+    FocusTaskMerge m_focusTasks;
     quint64 m_taskChipsGeneration = 0;
+    GridPopoverPresenter* m_presenter = nullptr;
     void applyGridTime(const TaskChip& chip, const TaskChipActions::GridTime& to,
                        const TaskChipActions::GridTime& from);
 
