@@ -170,6 +170,8 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
     });
     observe(AppCommandNames::focusEventInCalendar.toLatin1().constData(),
             [this](const Notification& note) { m_host.handleFocusRequest(note.userInfo); });
+    observe(TaskChipOpening::kEditSelectedEventNotification,
+            [this](const Notification&) { timedGridRoutes().editPresentedTask(); });
     SelectedEventCommands commands;
     commands.selectedEvent = [this] { return selectedLiveEvent(); };
     commands.pasteTarget = [this] { return m_host.pasteTarget(m_selectedDate, m_selectedDate, now()); };

@@ -294,6 +294,18 @@ void TimedGridActionRoutes::showTimePicker(const TaskChip& chip, QRectF anchor) 
         picker->timeField()->setFocus();
 }
 
+void TimedGridActionRoutes::editPresentedTask() const {
+    GridPopoverPresenter* const shown = presenter ? presenter() : nullptr;
+    if (!shown || !shown->isShown() || !shown->presented() ||
+        shown->presented()->kind != GridPopoverPresenter::Presented::Kind::task)
+        return;
+    const QString taskID = shown->presented()->id;
+    if (inspects())
+        taskInspector(*this)(taskID, true);
+    else
+        editTask(taskID);
+}
+
 void TimedGridActionRoutes::editTask(const QString& taskID) const {
     if (!openTaskEditor) return;
     GridPopoverPresenter* const shown = presenter ? presenter() : nullptr;

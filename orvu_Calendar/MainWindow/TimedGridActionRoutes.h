@@ -108,6 +108,9 @@ struct TimedGridActionRoutes {
     void showFocusTask(const FocusTaskMerge::Item& item, const GridElement& tile) const;
     // Opens the task's editor once the presenter's popover is gone.
     void editTask(const QString& taskID) const;
+    // "orvu.editSelectedEvent": while a task's card shows, as a double click
+    // on its block; with any other popover, or none, nothing.
+    void editPresentedTask() const;
     // Whether clicks go to the inspector now.
     bool inspects() const;
 };

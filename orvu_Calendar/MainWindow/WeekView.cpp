@@ -550,6 +550,8 @@ void WeekView::observeCommands() {
     });
     observe(AppCommandNames::focusEventInCalendar,
             [this](const Notification& note) { m_host.handleFocusRequest(note.userInfo); });
+    observe(QString::fromLatin1(TaskChipOpening::kEditSelectedEventNotification),
+            [this](const Notification&) { timedGridRoutes().editPresentedTask(); });
     SelectedEventCommands commands;
     commands.selectedEvent = [this] { return resolveSelectedEvent(); };
     commands.pasteTarget = [this] { return pasteTarget(); };

@@ -242,6 +242,23 @@ TEST_F(TimedGridFocusTask, ADoubleClickEditsOnceTheCardHasGone) {
     EXPECT_EQ(inspected, QStringList{chip.id + " edit"});
 }
 
+// The edit command opens the editor of the task whose card shows, as a
+// double click does; over a focus block's task card it does nothing.
+TEST_F(TimedGridFocusTask, TheEditCommandEditsTheTaskWhoseCardShows) {
+    routes.editPresentedTask();
+    view.actions().open(focusTile(), 1);
+    routes.editPresentedTask();
+    clock->advance(std::chrono::milliseconds(300));
+    EXPECT_TRUE(edited.isEmpty());
+    EXPECT_NE(shownCard(), nullptr);
+
+    view.actions().open(taskBlock(), 1);
+    routes.editPresentedTask();
+    EXPECT_EQ(shownCard(), nullptr);
+    clock->advance(std::chrono::milliseconds(300));
+    EXPECT_EQ(edited, QStringList{chip.id});
+}
+
 TEST_F(TimedGridFocusTask, TicksAndTheirTooltipsFollowTheTask) {
     GridElement unknown = taskBlock();
     unknown.id = GridTaskInput::selectionID(QStringLiteral("gone"));
