@@ -140,13 +140,7 @@ QWidget* CalendarContentHost::makeDayPage() {
     deps.goToToday = [this] { m_model.goToToday(); };
     deps.demoMode = m_env.demoMode;
     deps.openTaskEditor = m_env.openTaskEditor;
-    if (m_chipLoader) {
-        TaskChipLoader* loader = m_chipLoader.get();
-        deps.loadTaskChipsAndMerge = [loader](TaskChipLoader::Request request,
-                                              std::function<void(TaskChipLoad)> done) {
-            loader->load(std::move(request), std::move(done));
-        };
-    }
+    deps.loadTaskChipsAndMerge = chipLoads();
     const std::shared_ptr<ModelContext> context = m_env.modelContext;
     deps.resolveEvent = [context](const QString& id) -> std::shared_ptr<Event> {
         if (!context) return nullptr;
@@ -188,13 +182,7 @@ QWidget* CalendarContentHost::makeWeekPage() {
     environment.clipboard = m_env.clipboard;
     environment.modelContext = m_env.modelContext;
     environment.menuRegistry = m_env.menuRegistry;
-    if (m_chipLoader) {
-        TaskChipLoader* loader = m_chipLoader.get();
-        environment.loadTaskChips = [loader](TaskChipLoader::Request request,
-                                             std::function<void(TaskChipLoad)> done) {
-            loader->load(std::move(request), std::move(done));
-        };
-    }
+    environment.loadTaskChips = chipLoads();
     environment.taskActions = m_taskActions;
     if (const auto& repository = m_model.repository()) environment.undoManager = &repository->undoManager();
     environment.theme = m_theme;
@@ -219,6 +207,15 @@ QWidget* CalendarContentHost::makeMonthPage() {
     label->setPalette(palette);
     layout->addWidget(label);
     return page;
+}
+
+std::function<void(TaskChipLoader::Request, std::function<void(TaskChipLoad)>)> CalendarContentHost::chipLoads()
+    const {
+    if (!m_chipLoader) return {};
+    TaskChipLoader* loader = m_chipLoader.get();
+    return [loader](TaskChipLoader::Request request, std::function<void(TaskChipLoad)> done) {
+        loader->load(std::move(request), std::move(done));
+    };
 }
 
 QSet<QString> CalendarContentHost::accountEmails() const {

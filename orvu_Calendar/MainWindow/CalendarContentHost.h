@@ -8,6 +8,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/Grids/TaskChipLoader.h"
 #include "orvu_Calendar/Grids/TaskChipOpening.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 
@@ -24,7 +25,6 @@ class ModelContainer;
 class ModelContext;
 class PendingTaskChangeSender;
 class TaskChipActions;
-class TaskChipLoader;
 class UserDefaults;
 class WeekView;
 struct CalendarRenderData;
@@ -106,6 +106,8 @@ private:
     void selectedDateChanged();
     // The accounts of the model's calendars.
     QSet<QString> accountEmails() const;
+    // The pages' chip loads, through the one loader (none without a store).
+    std::function<void(TaskChipLoader::Request, std::function<void(TaskChipLoad)>)> chipLoads() const;
 
     Environment m_env;
     MainWindowModel& m_model;

@@ -414,12 +414,12 @@ void DayView::refreshTaskChips() {
                 QList<TaskCalendarChip>& into = chips[day];
                 for (const TaskChip& chip : shown) into.append(chip.calendarChip());
             }
-            const bool mergeChanged = load.merge != self->m_focusTasks;
-            if (!self->m_host.applyTaskChipLoad(generation, std::move(chips))) return;
-            if (mergeChanged) {
-                self->m_focusTasks = std::move(load.merge);
-                self->rebuild();
-            }
+            if (generation != self->m_host.taskChipsGeneration()) return;  // a later load counts
+            // New chips rebuild the page (with the new merge); a new merge alone too.
+            const bool mergeOnly = load.merge != self->m_focusTasks && chips == self->m_host.taskChipsByDay();
+            self->m_focusTasks = std::move(load.merge);
+            self->m_host.applyTaskChipLoad(generation, std::move(chips));
+            if (mergeOnly) self->rebuild();
         });
         return;
     }

@@ -53,7 +53,11 @@ class WeekTimedGridView;
 // "orvu.editSelectedEvent", "orvu.pasteEvent", "orvu.focusEventInCalendar":
 // a requested event is scrolled to, then opened once the grid shows it)
 // and reloads its task chips on "orvu.tasksDidChange" and
-// "app.quillet.orvu.calendarDidMutate".
+// "app.quillet.orvu.calendarDidMutate". Loaded by the week page's road, the
+// chips come with the focus-task merge, and a focus block serving a task acts
+// as that task, as on the week page; cards and time pickers show through the
+// page's one GridPopoverPresenter, and outside demo mode the timed grid
+// refreshes its own now on the clock.
 //
 // The page owns no store data: the host hands it the render data of the
 // loaded range, the calendars and accounts, a way to find the live event of

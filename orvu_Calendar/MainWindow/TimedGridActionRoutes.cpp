@@ -241,21 +241,32 @@ bool TimedGridActionRoutes::inspects() const {
     return defaults && defaults->boolean(QString::fromLatin1(TaskChipOpening::kInspectorEditorKey)).value_or(false);
 }
 
+namespace {
+
+// A task card in the presenter, in place of what it showed, pointing at
+// `anchor` in the view.
+void presentCard(const TimedGridActionRoutes& routes, GridPopoverPresenter& shown, TaskChipPopover::Inputs inputs,
+                 GridPopoverPresenter::Presented presented, QRectF anchor) {
+    if (routes.openTaskEditor)
+        inputs.onEdit = [open = routes.openTaskEditor, id = inputs.chip.id] { open(id); };
+    TaskChipPopover::Dependencies dependencies;
+    dependencies.context = routes.modelContext;
+    dependencies.actions = routes.taskActions;
+    dependencies.calendar = routes.view->calendar();
+    if (shown.context()) dependencies.theme = shown.context()->theme;
+    auto* card = new TaskChipPopover(std::move(inputs), std::move(dependencies));
+    card->setCloser(shown.closer());
+    shown.present(card, std::move(presented), anchor.toAlignedRect(), routes.view, PopoverEdge::leading);
+}
+
+}  // namespace
+
 void TimedGridActionRoutes::showTaskChip(const TaskChip& chip, QRectF anchor) const {
     GridPopoverPresenter* const shown = presenter ? presenter() : nullptr;
     if (!view || !shown) return;
     TaskChipPopover::Inputs inputs{chip, {}, {}, std::nullopt};
     inputs.onSetTime = [routes = *this, chip, anchor] { routes.showTimePicker(chip, anchor); };
-    if (openTaskEditor) inputs.onEdit = [open = openTaskEditor, id = chip.id] { open(id); };
-    TaskChipPopover::Dependencies dependencies;
-    dependencies.context = modelContext;
-    dependencies.actions = taskActions;
-    dependencies.calendar = view->calendar();
-    if (shown->context()) dependencies.theme = shown->context()->theme;
-    auto* card = new TaskChipPopover(std::move(inputs), std::move(dependencies));
-    card->setCloser(shown->closer());
-    shown->present(card, GridPopoverPresenter::Presented::task(chip.id), anchor.toAlignedRect(), view,
-                   PopoverEdge::leading);
+    presentCard(*this, *shown, std::move(inputs), GridPopoverPresenter::Presented::task(chip.id), anchor);
 }
 
 void TimedGridActionRoutes::showFocusTask(const FocusTaskMerge::Item& item, const GridElement& tile) const {
@@ -263,17 +274,8 @@ void TimedGridActionRoutes::showFocusTask(const FocusTaskMerge::Item& item, cons
     if (!view || !shown) return;
     const auto block = shownTimes(*view, tile.id);
     if (!block || block->second < block->first) return;
-    TaskChipPopover::Inputs inputs{focusTaskChip(item), [] {}, {}, *block};
-    if (openTaskEditor) inputs.onEdit = [open = openTaskEditor, id = item.taskID] { open(id); };
-    TaskChipPopover::Dependencies dependencies;
-    dependencies.context = modelContext;
-    dependencies.actions = taskActions;
-    dependencies.calendar = view->calendar();
-    if (shown->context()) dependencies.theme = shown->context()->theme;
-    auto* card = new TaskChipPopover(std::move(inputs), std::move(dependencies));
-    card->setCloser(shown->closer());
-    shown->present(card, GridPopoverPresenter::Presented::focusTask(tile.id), tile.frame.toAlignedRect(), view,
-                   PopoverEdge::leading);
+    presentCard(*this, *shown, TaskChipPopover::Inputs{focusTaskChip(item), [] {}, {}, *block},
+                GridPopoverPresenter::Presented::focusTask(tile.id), tile.frame);
 }
 
 void TimedGridActionRoutes::showTimePicker(const TaskChip& chip, QRectF anchor) const {

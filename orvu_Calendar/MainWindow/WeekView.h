@@ -76,6 +76,12 @@ struct WeekTimedGridData;
 // stored event looked up again in the model context; when it is gone,
 // nothing happens.
 //
+// Task chips load with the focus-task merge of the shown days: a focus
+// block serving a task is drawn and acts as that task (TimedGridActionRoutes),
+// and the task's cards and time pickers show through the page's one
+// GridPopoverPresenter. Outside demo mode the timed grid refreshes its own
+// now on the clock.
+//
 // Timing (the slide, the auto-scroll delay, the swipe pauses) runs on the
 // injected clock. Main thread only.
 class WeekView : public QWidget {
