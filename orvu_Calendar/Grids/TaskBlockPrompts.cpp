@@ -13,10 +13,10 @@ QString TaskBlockPrompts::rawValue(Kind kind) {
     return kind == Kind::completed ? QStringLiteral("completed") : QStringLiteral("deleted");
 }
 
-void TaskBlockPrompts::post(Kind kind, const QString& taskGoogleID, const std::optional<QString>& taskListGoogleID,
-                            const QString& taskTitle, const std::optional<QString>& excludingEventID,
-                            ModelContext& context, Date now, const QSet<QString>& accounts,
-                            NotificationCenter& center) {
+void TaskBlockPrompts::post(Kind kind, const QString& taskGoogleID,
+                            const std::optional<QString>& taskListGoogleID, const QString& taskTitle,
+                            const std::optional<QString>& excludingEventID, ModelContext& context, Date now,
+                            const QSet<QString>& accounts, NotificationCenter& center) {
     QStringList eventIDs;
     QVariantList starts;
     for (const auto& event :

@@ -32,7 +32,8 @@ struct TaskBlockPrompts {
     // Posts nothing when no block is left or the store cannot be read.
     static void post(Kind kind, const QString& taskGoogleID, const std::optional<QString>& taskListGoogleID,
                      const QString& taskTitle, const std::optional<QString>& excludingEventID,
-                     ModelContext& context, Date now, const QSet<QString>& accounts, NotificationCenter& center);
+                     ModelContext& context, Date now, const QSet<QString>& accounts,
+                     NotificationCenter& center);
 };
 
 }  // namespace orvu

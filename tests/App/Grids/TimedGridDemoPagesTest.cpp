@@ -43,7 +43,8 @@ protected:
     WeekView* week() { return window().contentHost()->weekView(); }
     DayView* day() { return window().contentHost()->dayView(); }
     static QString taskID(const char* googleID) {
-        return TaskItem::makeID(QString::fromLatin1(googleID), QStringLiteral("demo-tasks-my"), demo::workEmail());
+        return TaskItem::makeID(QString::fromLatin1(googleID), QStringLiteral("demo-tasks-my"),
+                                demo::workEmail());
     }
     std::shared_ptr<TaskItem> task(const char* googleID) {
         return TaskChipActions::fetchTaskItem(taskID(googleID), *shown->context);
@@ -56,7 +57,8 @@ protected:
             if (candidate->accountEmail() == demo::workEmail() && candidate->isPrimary()) primary = candidate;
         EXPECT_NE(primary, nullptr);
         Event::Init init;
-        init.id = Event::compoundID(primary->googleID(), QStringLiteral("focus-") + QString::fromLatin1(googleID));
+        init.id =
+            Event::compoundID(primary->googleID(), QStringLiteral("focus-") + QString::fromLatin1(googleID));
         init.googleEventID = init.id;
         init.calendarID = primary->googleID();
         init.title = QStringLiteral("Focus");
@@ -66,9 +68,9 @@ protected:
         auto event = std::make_shared<Event>(init);
         shown->context->insert(event);
         event->setCalendar(primary);
-        shown->context->insert(std::make_shared<FocusLink>(event->id(), demo::workEmail(), primary->googleID(),
-                                                           QStringLiteral("focus"), QString::fromLatin1(googleID),
-                                                           QStringLiteral("demo-tasks-my"), today));
+        shown->context->insert(std::make_shared<FocusLink>(
+            event->id(), demo::workEmail(), primary->googleID(), QStringLiteral("focus"),
+            QString::fromLatin1(googleID), QStringLiteral("demo-tasks-my"), today));
         shown->context->save();
         shown->center.post(QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification));
         return event->id();
@@ -94,7 +96,8 @@ TEST_F(TimedGridDemoPages, ARevealedRequestOpensItsEventsCardOnceWithTheInspecto
     WeekTimedGridView& grid = *week()->timedGrid();
     QStringList revealable;
     for (const GridElement& element : grid.scene().elements)
-        if (element.kind == GridElementKind::timedTile && !revealable.contains(element.id)) revealable << element.id;
+        if (element.kind == GridElementKind::timedTile && !revealable.contains(element.id))
+            revealable << element.id;
     ASSERT_GE(revealable.size(), 2);
 
     shown->center.post(AppCommandNames::focusEventInCalendar, {{AppCommandNames::eventIDKey, revealable[0]}});
@@ -147,17 +150,18 @@ TEST_F(TimedGridDemoPages, TheDayPageShowsTheWeekPagesChipsOfTheSameDay) {
 TEST_F(TimedGridDemoPages, CompletingATaskWithFocusBlocksPostsThePromptReopeningDoesNot) {
     ASSERT_NE(week(), nullptr);
     // Done tasks stay on the calendar, so the done chip can be reopened.
-    shown->defaults->set(QString::fromLatin1(TaskDisplayPreferences::completedVisibilityKey),
-                         TaskDisplayPreferences::rawValue(TaskDisplayPreferences::CompletedVisibility::always));
+    shown->defaults->set(
+        QString::fromLatin1(TaskDisplayPreferences::completedVisibilityKey),
+        TaskDisplayPreferences::rawValue(TaskDisplayPreferences::CompletedVisibility::always));
     const auto brief = task("demo-task-brief");
     ASSERT_NE(brief, nullptr);
     TaskScheduleStore::setSchedule(*brief, today.addingSeconds(14 * 3600), 60, *shown->context,
                                    shown->clock->now());
     const QString block = addFocusBlock("demo-task-brief", 24 + 10);  // tomorrow 10:00
     std::vector<QVariantMap> prompts;
-    const auto observer = shown->center.addObserver(
-        QString::fromLatin1(TaskBlockPrompts::kNotification),
-        [&prompts](const Notification& note) { prompts.push_back(note.userInfo); });
+    const auto observer =
+        shown->center.addObserver(QString::fromLatin1(TaskBlockPrompts::kNotification),
+                                  [&prompts](const Notification& note) { prompts.push_back(note.userInfo); });
     WeekTimedGridView& grid = *week()->timedGrid();
     const QString key = GridTaskInput::selectionID(brief->id());
     auto blockTile = [&]() -> std::optional<GridElement> {

@@ -43,10 +43,17 @@ protected:
                            at("2027-04-01T10:00:00+02:00"), at("2027-04-01T11:30:00+02:00"));
         task = storeTask(QStringLiteral("t1"), QStringLiteral("Write report"));
         other = storeTask(QStringLiteral("t2"), QStringLiteral("Call the printer"));
-        item = FocusTaskMerge::Item{block->id(), task->id(), task->googleID(), kList, kAccount, task->title(), false};
+        item = FocusTaskMerge::Item{block->id(),   task->id(), task->googleID(), kList, kAccount,
+                                    task->title(), false};
         merge.itemsByEventID[block->id()] = item;
-        chip = TaskChip{other->id(), other->googleID(), kList, kAccount, other->title(), false,
-                        TaskScheduleStore::Placement{day.addingSeconds(14 * 3600), day.addingSeconds(15 * 3600)}};
+        chip = TaskChip{
+            other->id(),
+            other->googleID(),
+            kList,
+            kAccount,
+            other->title(),
+            false,
+            TaskScheduleStore::Placement{day.addingSeconds(14 * 3600), day.addingSeconds(15 * 3600)}};
 
         taskActions = std::make_unique<TaskChipActions>(TaskChipActions::Dependencies{
             .clock = clock,
@@ -55,7 +62,8 @@ protected:
             .postBlockPrompt =
                 [this](TaskChipActions::BlockPromptKind, const TaskChip& shown,
                        const std::optional<QString>& excluded, ModelContext&, Date) {
-                    prompts << shown.id + QStringLiteral(" without ") + excluded.value_or(QStringLiteral("none"));
+                    prompts << shown.id + QStringLiteral(" without ") +
+                                   excluded.value_or(QStringLiteral("none"));
                 },
         });
         view.setCalendar(calendar);
@@ -80,7 +88,9 @@ protected:
             if (taskID == chip.id) return chip;
             return std::nullopt;
         };
-        routes.focusTask = [this](const QString& eventID) { return TimedGridFocusTasks::item(merge, eventID); };
+        routes.focusTask = [this](const QString& eventID) {
+            return TimedGridFocusTasks::item(merge, eventID);
+        };
         routes.presenter = [this] { return &presenter; };
         routes.select = [this](const QString& key) { selected = key; };
         routes.inspectTask = [this](const QString& taskID, bool edit) {
@@ -96,9 +106,9 @@ protected:
     }
 
     std::shared_ptr<TaskItem> storeTask(const QString& googleID, const QString& title) {
-        auto stored = std::make_shared<TaskItem>(googleID, kList, kAccount, title, std::nullopt,
-                                                 QStringLiteral("needsAction"), day, std::nullopt, false, false,
-                                                 std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+        auto stored = std::make_shared<TaskItem>(
+            googleID, kList, kAccount, title, std::nullopt, QStringLiteral("needsAction"), day, std::nullopt,
+            false, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
         mainContext->insert(stored);
         mainContext->save();
         return stored;
@@ -326,7 +336,9 @@ protected:
         TaskBlockPrompts::post(kind, QStringLiteral("t1"), kList, QStringLiteral("Write report"), excluding,
                                *mainContext, now, {kAccount}, center);
     }
-    static QString id(const char* name) { return Event::compoundID(QStringLiteral("work"), QString::fromLatin1(name)); }
+    static QString id(const char* name) {
+        return Event::compoundID(QStringLiteral("work"), QString::fromLatin1(name));
+    }
 
     Date now;
     NotificationCenter::Token observer;
@@ -342,11 +354,20 @@ TEST_F(TaskBlockPromptPost, NamesTheUpcomingBlocksByStartUnderItsFourKeys) {
         QStringList eventIDs;
     };
     const Case cases[] = {
-        {"completed: the block under way stays", TaskBlockPrompts::Kind::completed, std::nullopt, "completed",
+        {"completed: the block under way stays",
+         TaskBlockPrompts::Kind::completed,
+         std::nullopt,
+         "completed",
          {id("later"), id("tomorrow")}},
-        {"completed from a block: that block left out", TaskBlockPrompts::Kind::completed, id("later"),
-         "completed", {id("tomorrow")}},
-        {"deleted: the block under way too", TaskBlockPrompts::Kind::deleted, std::nullopt, "deleted",
+        {"completed from a block: that block left out",
+         TaskBlockPrompts::Kind::completed,
+         id("later"),
+         "completed",
+         {id("tomorrow")}},
+        {"deleted: the block under way too",
+         TaskBlockPrompts::Kind::deleted,
+         std::nullopt,
+         "deleted",
          {id("running"), id("later"), id("tomorrow")}},
     };
     for (const Case& c : cases) {
