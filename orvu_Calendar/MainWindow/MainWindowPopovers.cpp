@@ -74,13 +74,16 @@ void MainWindowPopovers::setTheme(const AppTheme& theme) {
 
 void MainWindowPopovers::watchPage(QWidget* page) {
     WeekTimedGridView* grid = nullptr;
+    // The page's own popovers are the window's too for the Escape key.
     if (auto* week = qobject_cast<WeekView*>(page)) {
         m_opener->watch(week->timedGrid());
         m_opener->watch(week->allDayRow());
+        week->popoverPresenter().setRegistry(m_registry);
         grid = week->timedGrid();
     } else if (auto* day = qobject_cast<DayView*>(page)) {
         m_opener->watch(day->timedGrid());
         m_opener->watch(day->allDayRow());
+        day->popoverPresenter().setRegistry(m_registry);
         grid = day->timedGrid();
     }
     if (!grid) return;

@@ -10,6 +10,7 @@
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuSync/TaskScheduleStore.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/Grids/GridPopoverPresenter.h"
 #include "orvu_Calendar/Grids/TaskBlockPrompts.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
@@ -80,6 +81,13 @@ protected:
         for (const TaskChip& chip : chips) out << chip.id;
         return out;
     }
+    // The week grid's block of the task, once the page shows it.
+    std::optional<GridElement> weekTaskBlock(const QString& id) {
+        const QString key = GridTaskInput::selectionID(id);
+        for (const GridElement& element : week()->timedGrid()->scene().elements)
+            if (element.kind == GridElementKind::taskBlock && element.id == key) return element;
+        return std::nullopt;
+    }
     QStringList weekChipIDs() {
         const auto found = week()->taskChipsByDay().find(today);
         return found == week()->taskChipsByDay().end() ? QStringList() : ids(found->second);
@@ -145,6 +153,21 @@ TEST_F(TimedGridDemoPages, TheDayPageShowsTheWeekPagesChipsOfTheSameDay) {
     EXPECT_EQ(dayChips, weekChips);
 }
 
+// The page's cards are the window's popovers, which the Escape key closes.
+TEST_F(TimedGridDemoPages, ATaskCardIsAmongTheWindowsPopovers) {
+    ASSERT_NE(week(), nullptr);
+    const auto brief = task("demo-task-brief");
+    ASSERT_NE(brief, nullptr);
+    TaskScheduleStore::setSchedule(*brief, today.addingSeconds(14 * 3600), 60, *shown->context,
+                                   shown->clock->now());
+    shown->center.post(QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification));
+    ASSERT_TRUE(test::spinUntil([&] { return weekTaskBlock(brief->id()).has_value(); }));
+    week()->timedGrid()->actions().open(*weekTaskBlock(brief->id()), 1);
+    PopoverHost* card = week()->popoverPresenter().popover();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(window().popovers()->registry().openPopovers(), std::vector<PopoverHost*>{card});
+}
+
 // Completing a placed task that has an upcoming focus block asks about the
 // block through the window's task operations; reopening it asks nothing.
 TEST_F(TimedGridDemoPages, CompletingATaskWithFocusBlocksPostsThePromptReopeningDoesNot) {
@@ -163,12 +186,7 @@ TEST_F(TimedGridDemoPages, CompletingATaskWithFocusBlocksPostsThePromptReopening
         shown->center.addObserver(QString::fromLatin1(TaskBlockPrompts::kNotification),
                                   [&prompts](const Notification& note) { prompts.push_back(note.userInfo); });
     WeekTimedGridView& grid = *week()->timedGrid();
-    const QString key = GridTaskInput::selectionID(brief->id());
-    auto blockTile = [&]() -> std::optional<GridElement> {
-        for (const GridElement& element : grid.scene().elements)
-            if (element.kind == GridElementKind::taskBlock && element.id == key) return element;
-        return std::nullopt;
-    };
+    auto blockTile = [&] { return weekTaskBlock(brief->id()); };
     ASSERT_TRUE(test::spinUntil([&] { return blockTile().has_value(); }));
 
     grid.actions().tick(*blockTile());
