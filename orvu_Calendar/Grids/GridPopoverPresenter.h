@@ -81,6 +81,9 @@ public:
     GridPopoverPresenter(std::shared_ptr<Clock> clock, PopoverRegistry* registry, QObject* parent = nullptr);
     ~GridPopoverPresenter() override;
 
+    // The registry later popovers are told of (null: none); it outlives them.
+    void setRegistry(PopoverRegistry* registry) { m_registry = registry; }
+
     void setContext(std::optional<Context> context) { m_context = std::move(context); }
     const std::optional<Context>& context() const { return m_context; }
     // The view popovers are positioned against when a request names none.

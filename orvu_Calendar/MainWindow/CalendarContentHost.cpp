@@ -12,6 +12,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/TaskCalendarQuery.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "orvu_Calendar/Grids/TaskBlockPrompts.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/Grids/TaskChipLoader.h"
@@ -43,6 +44,20 @@ CalendarContentHost::CalendarContentHost(Environment environment, MainWindowMode
         .notificationCenter = m_env.notifications,
         .defaults = m_env.defaults,
         .taskChanges = m_env.taskChanges,
+        .postBlockPrompt =
+            [self = QPointer<CalendarContentHost>(this)](TaskChipActions::BlockPromptKind kind,
+                                                         const TaskChip& chip,
+                                                         const std::optional<QString>& excludingEventID,
+                                                         ModelContext& context, Date now) {
+                if (!self) return;
+                NotificationCenter& center =
+                    self->m_env.notifications ? *self->m_env.notifications : NotificationCenter::defaultCenter();
+                TaskBlockPrompts::post(kind == TaskChipActions::BlockPromptKind::completed
+                                           ? TaskBlockPrompts::Kind::completed
+                                           : TaskBlockPrompts::Kind::deleted,
+                                       chip.googleID, chip.listGoogleID, chip.title, excludingEventID, context, now,
+                                       self->accountEmails(), center);
+            },
         // "Open in Google Tasks": only an https page on a Google host.
         .openUrl = openGoogleTasksPage});
 
@@ -123,6 +138,9 @@ QWidget* CalendarContentHost::makeDayPage() {
     deps.taskActions = m_taskActions.get();
     if (const auto& repository = m_model.repository()) deps.undoManager = &repository->undoManager();
     deps.goToToday = [this] { m_model.goToToday(); };
+    deps.demoMode = m_env.demoMode;
+    deps.openTaskEditor = m_env.openTaskEditor;
+    deps.loadTaskChipsAndMerge = chipLoads();
     const std::shared_ptr<ModelContext> context = m_env.modelContext;
     deps.resolveEvent = [context](const QString& id) -> std::shared_ptr<Event> {
         if (!context) return nullptr;
@@ -164,17 +182,13 @@ QWidget* CalendarContentHost::makeWeekPage() {
     environment.clipboard = m_env.clipboard;
     environment.modelContext = m_env.modelContext;
     environment.menuRegistry = m_env.menuRegistry;
-    if (m_chipLoader) {
-        TaskChipLoader* loader = m_chipLoader.get();
-        environment.loadTaskChips = [loader](TaskChipLoader::Request request,
-                                             std::function<void(TaskChipLoad)> done) {
-            loader->load(std::move(request), std::move(done));
-        };
-    }
+    environment.loadTaskChips = chipLoads();
     environment.taskActions = m_taskActions;
     if (const auto& repository = m_model.repository()) environment.undoManager = &repository->undoManager();
     environment.theme = m_theme;
     environment.displayScale = devicePixelRatioF();
+    environment.demoMode = m_env.demoMode;
+    environment.openTaskEditor = m_env.openTaskEditor;
     auto* page = new WeekView(std::move(environment), m_env.calendar, m_model.selectedDate(), this);
     page->setTodayFlashToken(m_model.todayFlashToken());
     connect(page, &WeekView::selectedDateChanged, this, [this](Date date) { m_model.setSelectedDate(date); });
@@ -193,6 +207,22 @@ QWidget* CalendarContentHost::makeMonthPage() {
     label->setPalette(palette);
     layout->addWidget(label);
     return page;
+}
+
+std::function<void(TaskChipLoader::Request, std::function<void(TaskChipLoad)>)> CalendarContentHost::chipLoads()
+    const {
+    if (!m_chipLoader) return {};
+    TaskChipLoader* loader = m_chipLoader.get();
+    return [loader](TaskChipLoader::Request request, std::function<void(TaskChipLoad)> done) {
+        loader->load(std::move(request), std::move(done));
+    };
+}
+
+QSet<QString> CalendarContentHost::accountEmails() const {
+    QSet<QString> accounts;
+    for (const auto& calendar : m_model.allCalendars())
+        if (calendar) accounts.insert(calendar->accountEmail());
+    return accounts;
 }
 
 bool CalendarContentHost::hasWorkspaceAccount() const {

@@ -8,6 +8,8 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/Grids/TaskChipLoader.h"
+#include "orvu_Calendar/Grids/TaskChipOpening.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 
 class QLabel;
@@ -23,7 +25,6 @@ class ModelContainer;
 class ModelContext;
 class PendingTaskChangeSender;
 class TaskChipActions;
-class TaskChipLoader;
 class UserDefaults;
 class WeekView;
 struct CalendarRenderData;
@@ -36,7 +37,9 @@ struct CalendarRenderData;
 // says the month grid is not part of this build yet.
 //
 // A change of the view mode replaces the page; new data or a new revision
-// updates the shown page in place. Everything the pages read beyond that
+// updates the shown page in place. Completing or deleting a task from a page
+// posts "orvu.taskBlockPrompt" about the task's upcoming focus blocks on the
+// calendars of the model's accounts. Everything the pages read beyond that
 // (hour height, visible hours, week length and start, time zones, time
 // format, the working-location and travel rows) they read themselves from
 // the preferences.
@@ -61,6 +64,10 @@ public:
         // Sends the task chips' recorded Google writes at once (absent: they
         // wait for the next sync cycle).
         std::weak_ptr<PendingTaskChangeSender> taskChanges;
+        // Demo mode: the clock stands still, so the grids keep no now timer.
+        bool demoMode = false;
+        // Opens a task's editor (absent: a double click on a task opens none).
+        TaskEditorOpener openTaskEditor;
     };
 
     CalendarContentHost(Environment environment, MainWindowModel& model, QWidget* parent = nullptr);
@@ -97,6 +104,10 @@ private:
     QWidget* makeMonthPage();
     void pushData();
     void selectedDateChanged();
+    // The accounts of the model's calendars.
+    QSet<QString> accountEmails() const;
+    // The pages' chip loads, through the one loader (none without a store).
+    std::function<void(TaskChipLoader::Request, std::function<void(TaskChipLoad)>)> chipLoads() const;
 
     Environment m_env;
     MainWindowModel& m_model;

@@ -22,17 +22,20 @@
 #include "OrvuUI/Grid/GridStyle.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
+#include "orvu_Calendar/Grids/GridPopoverPresenter.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/Grids/TaskListTint.h"
+#include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
+#include "orvu_Calendar/MainWindow/TimedGridFocusTasks.h"
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MagnificationBridge.h"
 #include "orvu_Calendar/MainWindow/ScrollWheelBridge.h"
 #include "orvu_Calendar/MainWindow/SelectedEventCommands.h"
-#include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 #include "orvu_Calendar/MainWindow/TimelineScrollerConfigurator.h"
 #include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
 
@@ -149,7 +152,11 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
         rebuild();
     });
     connect(&m_host, &DayWeekPageHost::taskChipsChanged, this, [this] { rebuild(); });
+    m_presenter = new GridPopoverPresenter(m_deps.clock, nullptr, this);
+    m_presenter->setContext(GridPopoverPresenter::Context{m_deps.actions, m_deps.modelContext});
+    m_presenter->setAnchorView(m_timedGrid);
     m_timedGrid->setClock(m_deps.clock);
+    m_timedGrid->keepOwnNow(!m_deps.demoMode);
     m_timedGrid->setActions(timedGridRoutes().actions());
     connect(m_timedGrid, &WeekTimedGridView::focusRequested, this, [this](const QString& eventID) {
         if (m_host.requestedFocusID() != eventID) return;
@@ -166,6 +173,8 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
     });
     observe(AppCommandNames::focusEventInCalendar.toLatin1().constData(),
             [this](const Notification& note) { m_host.handleFocusRequest(note.userInfo); });
+    observe(TaskChipOpening::kEditSelectedEventNotification,
+            [this](const Notification&) { timedGridRoutes().editPresentedTask(); });
     SelectedEventCommands commands;
     commands.selectedEvent = [this] { return selectedLiveEvent(); };
     commands.pasteTarget = [this] { return m_host.pasteTarget(m_selectedDate, m_selectedDate, now()); };
@@ -227,7 +236,10 @@ void DayView::setRenderData(std::shared_ptr<const CalendarRenderData> data) {
 }
 
 void DayView::setContent(DayWeekPageContent content) {
+    // The focus blocks the chips load with are those of the accounts.
+    const bool accountsChanged = content.accountEmails != m_pageContent.accountEmails;
     m_pageContent = std::move(content);
+    if (accountsChanged && m_deps.loadTaskChipsAndMerge) refreshTaskChips();
     refreshCalendarLooks();
     publishMenuContent();
     rebuild();
@@ -320,6 +332,9 @@ void DayView::scrollToRequestedFocus() {
 
 void DayView::setGridStyle(std::shared_ptr<const GridStyle> style) {
     m_style = std::move(style);
+    if (m_style)
+        m_presenter->setContext(
+            GridPopoverPresenter::Context{m_deps.actions, m_deps.modelContext, m_style->inputs().theme});
     rebuild();
 }
 
@@ -391,9 +406,29 @@ void DayView::scrollToHour(int hour) {
 
 void DayView::refreshTaskChips() {
     const quint64 generation = m_host.beginTaskChipReload();
-    if (!m_deps.loadTaskChips) return;
     const auto [from, to] = m_model.chipRange(m_selectedDate);
     QPointer<DayView> self(this);
+    if (m_deps.loadTaskChipsAndMerge) {
+        orvu::TaskChipLoader::Request request{
+            from, to, QSet<QString>(m_pageContent.accountEmails.begin(), m_pageContent.accountEmails.end()),
+            m_deps.calendar, now()};
+        m_deps.loadTaskChipsAndMerge(std::move(request), [self, generation](TaskChipLoad load) {
+            if (!self) return;
+            TaskChipsByDay chips;
+            for (const auto& [day, shown] : load.chipsByDay) {
+                QList<TaskCalendarChip>& into = chips[day];
+                for (const TaskChip& chip : shown) into.append(chip.calendarChip());
+            }
+            if (generation != self->m_host.taskChipsGeneration()) return;  // a later load counts
+            // New chips rebuild the page (with the new merge); a new merge alone too.
+            const bool mergeOnly = load.merge != self->m_focusTasks && chips == self->m_host.taskChipsByDay();
+            self->m_focusTasks = std::move(load.merge);
+            self->m_host.applyTaskChipLoad(generation, std::move(chips));
+            if (mergeOnly) self->rebuild();
+        });
+        return;
+    }
+    if (!m_deps.loadTaskChips) return;
     m_deps.loadTaskChips(from, to, [self, generation](TaskChipsByDay chips) {
         if (self) self->m_host.applyTaskChipLoad(generation, std::move(chips));
     });
@@ -441,11 +476,18 @@ TimedGridActionRoutes DayView::timedGridRoutes() {
         if (const auto found = chip(taskID)) return TaskChip::from(*found);
         return std::nullopt;
     };
+    routes.focusTask = [this](const QString& eventID) { return TimedGridFocusTasks::item(m_focusTasks, eventID); };
     routes.taskActions = m_deps.taskActions;
     routes.modelContext = m_deps.modelContext;
     routes.clock = m_deps.clock;
     routes.defaults = m_deps.defaults;
     routes.notifications = m_deps.center;
+    routes.presenter = [this] { return m_presenter; };
+    routes.select = [this](const QString& key) {
+        m_host.setSelectedSlot(std::nullopt, std::nullopt);
+        m_host.setSelectedEventID(key);
+    };
+    routes.openTaskEditor = m_deps.openTaskEditor;
     return routes;
 }
 
@@ -617,6 +659,7 @@ void DayView::rebuild() {
     timed.zoneLabels = m_zoneLabels;
     timed.showsNowIndicator = isToday;
     timed.selectedEventID = m_host.selectedEventID();
+    TimedGridFocusTasks::mark(timed, m_focusTasks, m_deps.defaults.get());
     WeekTimedGridData data;
     data.inputs = std::move(timed);
     data.pendingFocusEventID = m_host.requestedFocusID();

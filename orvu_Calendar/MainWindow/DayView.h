@@ -11,6 +11,9 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Grid/GridHeaderBuilder.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "orvu_Calendar/Grids/TaskChipLoad.h"
+#include "orvu_Calendar/Grids/TaskChipLoader.h"
+#include "orvu_Calendar/Grids/TaskChipOpening.h"
 #include "orvu_Calendar/Grids/WeekSceneInputs.h"
 #include "orvu_Calendar/MainWindow/DayPageModel.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageContent.h"
@@ -28,6 +31,7 @@ class DateStepControls;
 class EventClipboard;
 class Event;
 class EventActionHandler;
+class GridPopoverPresenter;
 struct TimedGridActionRoutes;
 class GridStyle;
 class ModelContext;
@@ -51,7 +55,11 @@ class WeekTimedGridView;
 // "orvu.editSelectedEvent", "orvu.pasteEvent", "orvu.focusEventInCalendar":
 // a requested event is scrolled to, then opened once the grid shows it)
 // and reloads its task chips on "orvu.tasksDidChange" and
-// "app.quillet.orvu.calendarDidMutate".
+// "app.quillet.orvu.calendarDidMutate". Loaded by the week page's road, the
+// chips come with the focus-task merge, and a focus block serving a task acts
+// as that task, as on the week page; cards and time pickers show through the
+// page's one GridPopoverPresenter, and outside demo mode the timed grid
+// refreshes its own now on the clock.
 //
 // The page owns no store data: the host hands it the render data of the
 // loaded range, the calendars and accounts, a way to find the live event of
@@ -85,6 +93,11 @@ public:
         EventActionHandler* actions = nullptr;
         EventResolver resolveEvent;
         TaskChipLoader loadTaskChips;
+        // The week page's road for the chips: the chips of the range with
+        // the focus-task merge (a task drawn by one of its focus blocks on a
+        // day is left out of that day's chips). Used in place of
+        // `loadTaskChips` when given.
+        std::function<void(orvu::TaskChipLoader::Request, std::function<void(TaskChipLoad)>)> loadTaskChipsAndMerge;
         // Chip edits: all three are needed for a chip to change; the undo
         // manager may be null (no undo step).
         TaskChipActions* taskActions = nullptr;
@@ -98,6 +111,10 @@ public:
         // "Today" on the page's header: the host's today (the demo reference
         // date in demo mode). Without it the page moves to now().
         std::function<void()> goToToday;
+        // Demo mode: the clock stands still, so the grid keeps no now timer.
+        bool demoMode = false;
+        // Opens a task's editor (a double click on its block).
+        TaskEditorOpener openTaskEditor;
     };
 
     static constexpr double kSlideDistance = 60;
@@ -135,6 +152,10 @@ public:
 
     DayWeekPageHost& host() { return m_host; }
     DayPageModel& model() { return m_model; }
+    // The focus blocks serving tasks of the last chip load.
+    const FocusTaskMerge& focusTasks() const { return m_focusTasks; }
+    // The page's one card or picker at a time (task cards, time pickers).
+    GridPopoverPresenter& popoverPresenter() const { return *m_presenter; }
     QScrollArea* timelineScrollArea() const { return m_scrollArea; }
     WeekTimedGridView* timedGrid() const { return m_timedGrid; }
     WeekAllDayView* allDayRow() const { return m_allDayRow; }
@@ -235,6 +256,8 @@ private:
     QVariantAnimation* m_slide = nullptr;
     SelectedEventMenuPublisher* m_menuPublisher = nullptr;
     double m_slideOffset = 0;
+    FocusTaskMerge m_focusTasks;
+    GridPopoverPresenter* m_presenter = nullptr;
     std::vector<NotificationCenter::Token> m_observers;
 };
 

@@ -404,6 +404,7 @@ void MainWindow::buildCalendar() {
     content.clipboard = m_env.clipboard;
     content.calendar = m_env.calendar;
     content.isWorkspaceAccount = m_env.isWorkspaceAccount;
+    content.demoMode = m_env.demoModeActive;
     if (const auto repository = m_model->repository()) content.taskChanges = repository->taskChanges();
 
     m_calendarPage = new QWidget(m_pages);

@@ -9,6 +9,7 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/EventDisplayHelpers.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
@@ -72,12 +73,36 @@ void MainWindowPopovers::setTheme(const AppTheme& theme) {
 }
 
 void MainWindowPopovers::watchPage(QWidget* page) {
+    WeekTimedGridView* grid = nullptr;
+    // The page's own popovers are the window's too for the Escape key.
     if (auto* week = qobject_cast<WeekView*>(page)) {
         m_opener->watch(week->timedGrid());
         m_opener->watch(week->allDayRow());
+        week->popoverPresenter().setRegistry(m_registry);
+        grid = week->timedGrid();
     } else if (auto* day = qobject_cast<DayView*>(page)) {
         m_opener->watch(day->timedGrid());
         m_opener->watch(day->allDayRow());
+        day->popoverPresenter().setRegistry(m_registry);
+        grid = day->timedGrid();
+    }
+    if (!grid) return;
+    disconnect(grid, &WeekTimedGridView::focusRequested, this, nullptr);
+    connect(grid, &WeekTimedGridView::focusRequested, this,
+            [this, view = QPointer<WeekTimedGridView>(grid)](const QString& eventID) {
+                if (view) openRevealedEvent(eventID, *view);
+            });
+}
+
+void MainWindowPopovers::openRevealedEvent(const QString& eventID, WeekTimedGridView& grid) {
+    if (m_env.defaults &&
+        m_env.defaults->boolean(QString::fromLatin1(DayWeekPageHost::kInspectorEditorKey)).value_or(false))
+        return;  // the page hands it to the inspector
+    for (const GridElement& element : grid.scene().elements) {
+        if (element.id != eventID || !GridEventClickOpener::isEventTile(element.kind)) continue;
+        const QRect frame = element.frame.toAlignedRect();
+        openEventCard(eventID, QRect(grid.mapToGlobal(frame.topLeft()), frame.size()), &grid);
+        return;
     }
 }
 

@@ -29,6 +29,7 @@ class MainWindowModel;
 class ModelContext;
 class UserDefaults;
 class WeekSceneView;
+class WeekTimedGridView;
 
 // The popovers of the main window's calendar. A click on an event tile of
 // the day or week grids (timed grid and all-day row) opens the event's card
@@ -89,7 +90,11 @@ public:
 
     void setTheme(const AppTheme& theme);
 
-    // Takes clicks on the grids of a day or week page (other pages: nothing).
+    // Takes clicks on the grids of a day or week page (other pages: nothing),
+    // lends the page's popover presenter the window's registry,
+    // and opens the card of an event the page's timed grid revealed on
+    // request, as a click would (with "rightSidebar.inspectorEditor" on the
+    // page hands it to the inspector instead).
     void watchPage(QWidget* page);
 
     // What a click on the tile of `eventID` at `anchor` (global) does.
@@ -107,6 +112,7 @@ public:
     QMenu* contextMenu() const { return m_menu; }
 
 private:
+    void openRevealedEvent(const QString& eventID, WeekTimedGridView& grid);
     std::shared_ptr<Event> resolve(const QString& eventID) const;
     // The event's calendar among the window's, or null.
     std::shared_ptr<Calendar> calendarOf(const Event& event) const;

@@ -1,19 +1,23 @@
 #include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTimeEdit>
 #include <cmath>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Grid/GridInputs.h"
 #include "OrvuUI/Grid/GridResizeTarget.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "orvu_Calendar/Grids/FocusTaskMenu.h"
+#include "orvu_Calendar/Grids/TaskChipActions.h"
+#include "orvu_Calendar/Grids/GridPopoverPresenter.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Grids/TaskChipMenu.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
-#include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Popovers/PopoverPlacement.h"
 #include "orvu_Calendar/Grids/WeekGridLogic.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
@@ -35,28 +39,29 @@ void clearUnless(const QPointer<WeekTimedGridView>& view, const Event& event, Da
     if (view && event.startDate() == oldStart && event.endDate() == oldEnd) view->clearPendingDrop();
 }
 
-// A transparent child of the view over a tile, for the popovers that point
-// at a widget; it goes with the popover.
-QWidget* tileAnchor(WeekTimedGridView& view, QRectF frame) {
-    auto* anchor = new QWidget(&view);
-    anchor->setObjectName(QStringLiteral("taskBlockAnchor"));
-    anchor->setAttribute(Qt::WA_TransparentForMouseEvents);
-    anchor->setGeometry(frame.toAlignedRect());
-    anchor->show();
-    return anchor;
+// What the inspector entries call: the routes' own, else the handler's as
+// it holds them when called.
+std::function<void(const QString&, bool)> taskInspector(const TimedGridActionRoutes& routes) {
+    if (routes.inspectTask) return routes.inspectTask;
+    return [handler = routes.handler](const QString& taskID, bool edit) {
+        if (handler && handler->inspectTask()) handler->inspectTask()(taskID, edit);
+    };
 }
 
-void keep(const std::shared_ptr<QPointer<PopoverHost>>& shown, PopoverHost* host, QWidget* anchor) {
-    if (!host) {
-        delete anchor;
-        return;
-    }
-    QObject::connect(host, &QObject::destroyed, anchor, &QObject::deleteLater);
-    *shown = host;
+std::function<void(Event&)> eventInspector(const TimedGridActionRoutes& routes) {
+    if (routes.inspectEvent) return routes.inspectEvent;
+    return [handler = routes.handler](Event& event) {
+        if (handler && handler->inspectEvent()) handler->inspectEvent()(event);
+    };
 }
 
-void closeShown(const std::shared_ptr<QPointer<PopoverHost>>& shown) {
-    if (shown && *shown) (*shown)->closeAs(PopoverCloseReason::program);
+// The times of the event `eventID` as the grid's data shows it.
+std::optional<std::pair<Date, Date>> shownTimes(const WeekTimedGridView& view, const QString& eventID) {
+    for (const GridTimedDay& day : view.data().inputs.days)
+        for (const GridEventInput& event : day.events)
+            if (event.presentation.id == eventID)
+                return std::pair(event.presentation.startDate, event.presentation.endDate);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -65,17 +70,53 @@ WeekTimedGridActions TimedGridActionRoutes::actions() const {
     const TimedGridActionRoutes routes = *this;
     WeekTimedGridActions actions;
     actions.open = [routes](const GridElement& tile, int clickCount) {
-        // A single click is the popover's (GridEventClickOpener); a double
-        // click edits the event.
         if (tile.kind == GridElementKind::taskBlock) {
             const auto taskID = taskIDOf(tile.id);
             const auto chip = taskID && routes.taskChip ? routes.taskChip(*taskID) : std::nullopt;
-            if (chip && clickCount == 1) routes.showTaskChip(*chip, tile.frame);
+            if (!chip) return;
+            if (routes.inspects())
+                taskInspector(routes)(chip->id, clickCount >= 2);
+            else if (clickCount < 2)
+                routes.showTaskChip(*chip, tile.frame);
+            else
+                routes.editTask(chip->id);
+            if (routes.select) routes.select(GridTaskInput::selectionID(chip->id));
             return;
         }
+        if (tile.kind == GridElementKind::focusTile) {
+            if (const auto item = routes.focusTask ? routes.focusTask(tile.id) : std::nullopt) {
+                if (routes.inspects())
+                    taskInspector(routes)(item->taskID, false);
+                else
+                    routes.showFocusTask(*item, tile);
+                if (routes.select) routes.select(GridTaskInput::selectionID(item->taskID));
+                return;
+            }
+        }
+        // A single click on an event is the popover's (GridEventClickOpener);
+        // a double click edits the event.
         if (clickCount < 2 || !routes.handler || !routes.resolveEvent) return;
         if (const auto event = routes.resolveEvent(tile.id); event && routes.handler->editEvent())
             routes.handler->editEvent()(*event);
+    };
+    actions.tick = [routes](const GridElement& tile) {
+        if (!routes.taskActions || !routes.modelContext) return;
+        if (tile.kind == GridElementKind::taskBlock) {
+            const auto taskID = taskIDOf(tile.id);
+            if (const auto chip = taskID && routes.taskChip ? routes.taskChip(*taskID) : std::nullopt)
+                routes.taskActions->toggleTaskChipCompletion(*chip, *routes.modelContext);
+        } else if (tile.kind == GridElementKind::focusTile) {
+            if (const auto item = routes.focusTask ? routes.focusTask(tile.id) : std::nullopt)
+                toggleFocusTask(*item, *routes.taskActions, *routes.modelContext);
+        }
+    };
+    // A revealed focus block serving a task shows its task's card. The page
+    // selects the block and consumes the request (handing the block's event
+    // to the inspector when clicks go there); the window opens an event's card.
+    actions.focusRequest = [routes](const GridElement& tile) {
+        if (tile.kind != GridElementKind::focusTile || routes.inspects()) return;
+        if (const auto item = routes.focusTask ? routes.focusTask(tile.id) : std::nullopt)
+            routes.showFocusTask(*item, tile);
     };
     actions.clickEmptySlot = [routes](Date day, int hour) {
         if (routes.selectSlot) routes.selectSlot(day, hour);
@@ -147,16 +188,18 @@ WeekTimedGridActions TimedGridActionRoutes::actions() const {
 }
 
 std::optional<QString> TimedGridActionRoutes::toolTip(const GridElement& tile, bool onTick) const {
-    std::optional<bool> completed;
-    if (tile.kind == GridElementKind::taskBlock) {
+    if (!onTick) {
+        if (tile.kind == GridElementKind::taskBlock) return tile.accessibilityLabel;
+        return std::nullopt;
+    }
+    bool completed = false;
+    if (tile.kind == GridElementKind::focusTile) {
+        if (const auto item = focusTask ? focusTask(tile.id) : std::nullopt) completed = item->isCompleted;
+    } else {
         const auto taskID = taskIDOf(tile.id);
         if (const auto chip = taskID && taskChip ? taskChip(*taskID) : std::nullopt) completed = chip->isCompleted;
-    } else if (tile.kind == GridElementKind::focusTile) {
-        if (const auto item = focusTask ? focusTask(tile.id) : std::nullopt) completed = item->isCompleted;
     }
-    if (onTick && completed) return *completed ? taskChipText("Mark as not done") : taskChipText("Mark completed");
-    if (tile.kind == GridElementKind::taskBlock) return tile.accessibilityLabel;
-    return std::nullopt;
+    return completed ? taskChipText("Mark as not done") : taskChipText("Mark completed");
 }
 
 QMenu* TimedGridActionRoutes::menu(const WeekTimedGridMenuTarget& target) const {
@@ -173,7 +216,8 @@ QMenu* TimedGridActionRoutes::menu(const WeekTimedGridMenuTarget& target) const 
     switch (tile.kind) {
     case GridElementKind::focusTile:
         if (const auto item = focusTask ? focusTask(tile.id) : std::nullopt) {
-            FocusTaskMenuContent content{*item, taskActions, modelContext, inspectTask, inspectEvent, {}};
+            FocusTaskMenuContent content{*item, taskActions, modelContext, taskInspector(*this),
+                                         eventInspector(*this), {}};
             QMenu* menu = buildMenu(content.entries(), parent);
             menu->setObjectName(QStringLiteral("focusTaskContextMenu"));
             return menu;
@@ -201,26 +245,55 @@ QMenu* TimedGridActionRoutes::menu(const WeekTimedGridMenuTarget& target) const 
     }
 }
 
-void TimedGridActionRoutes::showTaskChip(const TaskChip& chip, QRectF anchor) const {
-    if (!view) return;
-    closeShown(shownTaskPopover);
-    TaskChipPopover::Inputs inputs{chip, {}, {}, std::nullopt};
-    inputs.onSetTime = [routes = *this, chip, anchor] { routes.showTimePicker(chip, anchor); };
+bool TimedGridActionRoutes::inspects() const {
+    return defaults && defaults->boolean(QString::fromLatin1(TaskChipOpening::kInspectorEditorKey)).value_or(false);
+}
+
+namespace {
+
+// A task card in the presenter, in place of what it showed, pointing at
+// `anchor` in the view.
+void presentCard(const TimedGridActionRoutes& routes, GridPopoverPresenter& shown, TaskChipPopover::Inputs inputs,
+                 GridPopoverPresenter::Presented presented, QRectF anchor) {
+    if (routes.openTaskEditor)
+        inputs.onEdit = [open = routes.openTaskEditor, id = inputs.chip.id] { open(id); };
     TaskChipPopover::Dependencies dependencies;
-    dependencies.context = modelContext;
-    dependencies.actions = taskActions;
-    dependencies.calendar = view->calendar();
-    if (const auto& style = view->gridStyle()) {
+    dependencies.context = routes.modelContext;
+    dependencies.actions = routes.taskActions;
+    dependencies.calendar = routes.view->calendar();
+    if (const auto& style = routes.view->gridStyle()) {
         dependencies.theme = style->inputs().theme;
         dependencies.timeMode = style->timeMode();
+    } else if (shown.context()) {
+        dependencies.theme = shown.context()->theme;
     }
-    QWidget* const at = tileAnchor(*view, anchor);
-    keep(shownTaskPopover, TaskChipPopover::present(std::move(inputs), dependencies, at, PopoverEdge::leading), at);
+    auto* card = new TaskChipPopover(std::move(inputs), std::move(dependencies));
+    card->setCloser(shown.closer());
+    shown.present(card, std::move(presented), anchor.toAlignedRect(), routes.view, PopoverEdge::leading);
+}
+
+}  // namespace
+
+void TimedGridActionRoutes::showTaskChip(const TaskChip& chip, QRectF anchor) const {
+    GridPopoverPresenter* const shown = presenter ? presenter() : nullptr;
+    if (!view || !shown) return;
+    TaskChipPopover::Inputs inputs{chip, {}, {}, std::nullopt};
+    inputs.onSetTime = [routes = *this, chip, anchor] { routes.showTimePicker(chip, anchor); };
+    presentCard(*this, *shown, std::move(inputs), GridPopoverPresenter::Presented::task(chip.id), anchor);
+}
+
+void TimedGridActionRoutes::showFocusTask(const FocusTaskMerge::Item& item, const GridElement& tile) const {
+    GridPopoverPresenter* const shown = presenter ? presenter() : nullptr;
+    if (!view || !shown) return;
+    const auto block = shownTimes(*view, tile.id);
+    if (!block || block->second < block->first) return;
+    presentCard(*this, *shown, TaskChipPopover::Inputs{focusTaskChip(item), [] {}, {}, *block},
+                GridPopoverPresenter::Presented::focusTask(tile.id), tile.frame);
 }
 
 void TimedGridActionRoutes::showTimePicker(const TaskChip& chip, QRectF anchor) const {
-    if (!view) return;
-    closeShown(shownTaskPopover);
+    GridPopoverPresenter* const shown = presenter ? presenter() : nullptr;
+    if (!view || !shown) return;
     TaskTimePicker::Dependencies dependencies;
     dependencies.context = modelContext;
     dependencies.clock = clock;
@@ -228,9 +301,41 @@ void TimedGridActionRoutes::showTimePicker(const TaskChip& chip, QRectF anchor) 
     dependencies.notificationCenter = notifications ? notifications : &NotificationCenter::defaultCenter();
     dependencies.actions = taskActions;
     dependencies.calendar = view->calendar();
-    if (const auto& style = view->gridStyle()) dependencies.theme = style->inputs().theme;
-    QWidget* const at = tileAnchor(*view, anchor);
-    keep(shownTaskPopover, TaskTimePicker::present(chip, dependencies, at), at);
+    if (const auto& style = view->gridStyle())
+        dependencies.theme = style->inputs().theme;
+    else if (shown->context())
+        dependencies.theme = shown->context()->theme;
+    auto* picker = new TaskTimePicker(chip, std::move(dependencies));
+    picker->setCloser(shown->closer());
+    if (shown->present(picker, GridPopoverPresenter::Presented::other(), anchor.toAlignedRect(), view,
+                       PopoverEdge::leading))
+        picker->timeField()->setFocus();
+}
+
+void TimedGridActionRoutes::editPresentedTask() const {
+    GridPopoverPresenter* const shown = presenter ? presenter() : nullptr;
+    if (!shown || !shown->isShown() || !shown->presented() ||
+        shown->presented()->kind != GridPopoverPresenter::Presented::Kind::task)
+        return;
+    const QString taskID = shown->presented()->id;
+    if (inspects())
+        taskInspector(*this)(taskID, true);
+    else
+        editTask(taskID);
+}
+
+void TimedGridActionRoutes::editTask(const QString& taskID) const {
+    if (!openTaskEditor) return;
+    GridPopoverPresenter* const shown = presenter ? presenter() : nullptr;
+    if (!shown) {
+        openTaskEditor(taskID);
+        return;
+    }
+    // The editor follows the card's closing; by then the grid may be gone,
+    // and then nothing opens.
+    shown->dismiss([grid = view, open = openTaskEditor, taskID] {
+        if (grid) open(taskID);
+    });
 }
 
 }  // namespace orvu

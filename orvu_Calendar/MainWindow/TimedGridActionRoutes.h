@@ -11,6 +11,7 @@
 #include "orvu_Calendar/Grids/FocusTaskMerge.h"
 #include "orvu_Calendar/Grids/GridMenuFactory.h"
 #include "orvu_Calendar/Grids/TaskChip.h"
+#include "orvu_Calendar/Grids/TaskChipOpening.h"
 #include "orvu_Calendar/Grids/WeekGridLogic.h"
 #include "orvu_Calendar/Grids/WeekTimedGridActions.h"
 
@@ -19,8 +20,8 @@ namespace orvu {
 class Event;
 class Clock;
 class EventActionHandler;
+class GridPopoverPresenter;
 class NotificationCenter;
-class PopoverHost;
 class UserDefaults;
 class ModelContext;
 class TaskChipActions;
@@ -38,12 +39,21 @@ class WeekTimedGridView;
 // menu; over a focus block serving a task that task's menu, else the block's
 // event menu; over a task block the chip's menu; over empty time the slot's
 // menu at the start WeekGridLogic::emptySlotStart suggests for the day (the
-// selected slot's hour, the next full hour today, else 09:00). An item the page no longer knows has no menu.
-// Tooltips name a tick's command and a task block's label. A single click on
-// a task block shows the chip's card pointing at the block, one card at a
-// time; its "Set time…" (and the menu's, unless the page handles it) shows
-// the time picker there. Both take the grid style's theme (and the card its
-// clock format).
+// selected slot's hour, the next full hour today, else 09:00). An item the
+// page no longer knows has no menu.
+//
+// A task block and a focus block serving a task act as the task: a click
+// selects the task ("task:" and its id) and shows its card pointing at the
+// block (for a focus block the card of its task, with the block's times),
+// or, with "rightSidebar.inspectorEditor" on (read at each click), hands the
+// task to the inspector; a double click on a task block opens the task's
+// editor, 0.3 s after closing the open card when one was shown, else at
+// once; the tick completes or reopens the task. Every card and time picker
+// goes through the page's GridPopoverPresenter, one at a time. A focus
+// block's task card also opens when the page revealed the block on request.
+// Tooltips over a tick name the command it runs, over a task block its label.
+// Cards and pickers take the grid style's theme (and the card its clock
+// format).
 //
 // Main thread only. The view and the handler are held weakly.
 struct TimedGridActionRoutes {
@@ -77,25 +87,40 @@ struct TimedGridActionRoutes {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<UserDefaults> defaults;
     NotificationCenter* notifications = nullptr;  // the default centre when null
+    // The inspector's entries for a task and an event; absent: the
+    // handler's, read when used.
     std::function<void(const QString& taskID, bool edit)> inspectTask;
     std::function<void(Event&)> inspectEvent;
+    // The page's presenter of cards and pickers (none: nothing is shown).
+    std::function<GridPopoverPresenter*()> presenter;
+    // Selects an item of the page: an event id or a task's "task:" key.
+    std::function<void(const QString& key)> select;
+    // Opens the task editor for a task id.
+    TaskEditorOpener openTaskEditor;
 
     WeekTimedGridActions actions() const;
-    // The tooltip of a tile: over the tick of a task block or of a focus
-    // block serving a task, the command the tick runs ("Mark completed" or
-    // "Mark as not done"); elsewhere on a task block its spoken label; none
-    // for other tiles.
+    // The tooltip of a tile: over a tick the command it runs, "Mark as not
+    // done" for a task (or a focus block's task) that is done, else "Mark
+    // completed" (also for one the page no longer knows); elsewhere on a task
+    // block its spoken label; none for other tiles.
     std::optional<QString> toolTip(const GridElement& tile, bool onTick) const;
     // The menu of a context-click target, parented to the view; null for
     // none (no view, or an item the page does not know).
     QMenu* menu(const WeekTimedGridMenuTarget& target) const;
-    // The chip's card or time picker pointing at `anchor` in the view,
-    // closing the one these routes showed before; nothing without a view.
+    // The chip's card or time picker pointing at `anchor` in the view, in
+    // place of what the presenter showed; nothing without a view or presenter.
     void showTaskChip(const TaskChip& chip, QRectF anchor) const;
     void showTimePicker(const TaskChip& chip, QRectF anchor) const;
-
-    // The card or picker shown last, shared by every copy of these routes.
-    std::shared_ptr<QPointer<PopoverHost>> shownTaskPopover = std::make_shared<QPointer<PopoverHost>>();
+    // The card of the task a focus block serves, with the block's times,
+    // pointing at the block's tile.
+    void showFocusTask(const FocusTaskMerge::Item& item, const GridElement& tile) const;
+    // Opens the task's editor once the presenter's popover is gone.
+    void editTask(const QString& taskID) const;
+    // "orvu.editSelectedEvent": while a task's card shows, as a double click
+    // on its block; with any other popover, or none, nothing.
+    void editPresentedTask() const;
+    // Whether clicks go to the inspector now.
+    bool inspects() const;
 };
 
 }  // namespace orvu

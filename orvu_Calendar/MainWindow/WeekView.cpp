@@ -23,6 +23,8 @@
 #include "OrvuUI/Grid/GridStyle.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
+#include "orvu_Calendar/Grids/GridPopoverPresenter.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekDayHeader.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
@@ -30,13 +32,14 @@
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/Grids/TaskListTint.h"
+#include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
+#include "orvu_Calendar/MainWindow/TimedGridFocusTasks.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MagnificationBridge.h"
 #include "orvu_Calendar/MainWindow/ScrollWheelBridge.h"
 #include "orvu_Calendar/MainWindow/SelectedEventCommands.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
-#include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 #include "orvu_Calendar/MainWindow/TimelineScrollerConfigurator.h"
 #include "orvu_Calendar/MainWindow/TodayColumnFlash.h"
 #include "orvu_Calendar/MainWindow/WeekDayList.h"
@@ -163,7 +166,12 @@ WeekView::WeekView(Environment environment, GregorianCalendar calendar, Date sel
         rebuild();
         Q_EMIT selectedEventIDChanged();
     });
+    m_presenter = new GridPopoverPresenter(m_env.clock, nullptr, this);
+    m_presenter->setContext(
+        GridPopoverPresenter::Context{m_env.actions, m_env.modelContext.get(), m_env.theme});
+    m_presenter->setAnchorView(m_timed);
     m_timed->setClock(m_env.clock);
+    m_timed->keepOwnNow(!m_env.demoMode);
     m_timed->setActions(timedGridRoutes().actions());
     connect(m_timed, &WeekTimedGridView::focusRequested, this, [this](const QString& eventID) {
         if (requestedFocusID() != eventID) return;
@@ -210,11 +218,18 @@ TimedGridActionRoutes WeekView::timedGridRoutes() {
         if (const TaskChip* found = chip(taskID)) return *found;
         return std::nullopt;
     };
+    routes.focusTask = [this](const QString& eventID) { return TimedGridFocusTasks::item(m_focusTasks, eventID); };
     routes.taskActions = m_env.taskActions.get();
     routes.modelContext = m_env.modelContext.get();
     routes.clock = m_env.clock;
     routes.defaults = m_env.defaults;
     routes.notifications = m_env.notifications;
+    routes.presenter = [this] { return m_presenter; };
+    routes.select = [this](const QString& key) {
+        m_host.setSelectedSlot(std::nullopt, std::nullopt);
+        m_host.setSelectedEventID(key);
+    };
+    routes.openTaskEditor = m_env.openTaskEditor;
     return routes;
 }
 
@@ -267,10 +282,13 @@ void WeekView::setRenderData(std::shared_ptr<const CalendarRenderData> data) {
 }
 
 void WeekView::setContent(Content content) {
+    const bool accountsChanged = content.accountEmails != m_content.accountEmails;
     m_content = std::move(content);
     m_calendarLooks = WeekSceneInputs::calendarLooks(m_content.calendars);
     publishContent();
     rebuild();
+    // The focus blocks the chips load with are those of the accounts.
+    if (accountsChanged) reloadTaskChips();
 }
 
 void WeekView::publishContent() {
@@ -376,6 +394,7 @@ WeekTimedGridData WeekView::timedData(const WeekSceneInputs& week, Date selected
     timed.inputs = week.timed(width, gutter, m_host.effectiveHourHeight());
     timed.inputs.zoneLabels = zoneLabels(extraZones(), selected, m_calendar, style.timeMode());
     timed.editableEventIDs = m_renderedIDs;
+    TimedGridFocusTasks::mark(timed.inputs, m_focusTasks, m_env.defaults.get());
     return timed;
 }
 
@@ -542,6 +561,8 @@ void WeekView::observeCommands() {
     });
     observe(AppCommandNames::focusEventInCalendar,
             [this](const Notification& note) { m_host.handleFocusRequest(note.userInfo); });
+    observe(QString::fromLatin1(TaskChipOpening::kEditSelectedEventNotification),
+            [this](const Notification&) { timedGridRoutes().editPresentedTask(); });
     SelectedEventCommands commands;
     commands.selectedEvent = [this] { return resolveSelectedEvent(); };
     commands.pasteTarget = [this] { return pasteTarget(); };
@@ -581,6 +602,7 @@ void WeekView::reloadTaskChips() {
     const auto range = WeekPageModel::taskChipRange(weekDays(), m_calendar);
     if (!range) {
         m_taskChipsByDay.clear();
+        m_focusTasks = FocusTaskMerge::empty();
         rebuild();
         return;
     }
@@ -591,6 +613,7 @@ void WeekView::reloadTaskChips() {
     m_env.loadTaskChips(std::move(request), [self, generation](TaskChipLoad load) {
         if (!self || generation != self->m_taskChipsGeneration) return;
         self->m_taskChipsByDay = std::move(load.chipsByDay);
+        self->m_focusTasks = std::move(load.merge);
         self->rebuild();
     });
 }

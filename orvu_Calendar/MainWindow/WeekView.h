@@ -21,6 +21,7 @@
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/TaskChipLoad.h"
 #include "orvu_Calendar/Grids/TaskChipLoader.h"
+#include "orvu_Calendar/Grids/TaskChipOpening.h"
 #include "orvu_Calendar/Grids/WeekSceneInputs.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageContent.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
@@ -54,6 +55,7 @@ class WeekStaticSceneView;
 class WeekSwipePager;
 class WeekTimedGridView;
 class GridStyle;
+class GridPopoverPresenter;
 struct WeekTimedGridData;
 
 // The calendar page of the main window in week mode: several consecutive
@@ -74,6 +76,12 @@ struct WeekTimedGridData;
 // as the menu source "week". A command on the selected event acts on the
 // stored event looked up again in the model context; when it is gone,
 // nothing happens.
+//
+// Task chips load with the focus-task merge of the shown days: a focus
+// block serving a task is drawn and acts as that task (TimedGridActionRoutes),
+// and the task's cards and time pickers show through the page's one
+// GridPopoverPresenter. Outside demo mode the timed grid refreshes its own
+// now on the clock.
 //
 // Timing (the slide, the auto-scroll delay, the swipe pauses) runs on the
 // injected clock. Main thread only.
@@ -104,6 +112,10 @@ public:
         UndoManager* undoManager = nullptr;
         AppTheme theme = AppTheme::fallback();
         double displayScale = 1;
+        // Demo mode: the clock stands still, so the grid keeps no now timer.
+        bool demoMode = false;
+        // Opens a task's editor (a double click on its block).
+        TaskEditorOpener openTaskEditor;
     };
 
     // The calendars, accounts and store revision beside the render data.
@@ -149,8 +161,12 @@ public:
     // The horizontal offset of the page's content while a page slides in.
     double slideOffset() const { return m_slideOffset; }
 
-    // The task chips of the shown days, as last loaded, by day start.
+    // The task chips of the shown days, as last loaded, by day start, and
+    // the focus blocks serving tasks among them.
     const std::map<Date, QList<TaskChip>>& taskChipsByDay() const { return m_taskChipsByDay; }
+    const FocusTaskMerge& focusTasks() const { return m_focusTasks; }
+    // The page's one card or picker at a time (task cards, time pickers).
+    GridPopoverPresenter& popoverPresenter() const { return *m_presenter; }
     // Loads the chips of the shown days again; a load that finishes after a
     // later one started is dropped.
     void reloadTaskChips();
@@ -251,7 +267,9 @@ private:
     bool m_showsLocations = false;
 
     std::map<Date, QList<TaskChip>> m_taskChipsByDay;
+    FocusTaskMerge m_focusTasks;
     quint64 m_taskChipsGeneration = 0;
+    GridPopoverPresenter* m_presenter = nullptr;
     void applyGridTime(const TaskChip& chip, const TaskChipActions::GridTime& to,
                        const TaskChipActions::GridTime& from);
 

@@ -10,6 +10,8 @@
 
 #include "App/MainWindow/MainWindowStoreTest.h"
 #include "StripFixtures.h"
+#include "orvu_Calendar/Grids/GridPopoverPresenter.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
@@ -234,6 +236,8 @@ T* shownContent() {
 TEST_F(TimedGridMenus, ClickingATaskBlockShowsItsCardAndSetTimeItsPicker) {
     routes.setTaskTime = nullptr;
     routes.clock = clock;
+    GridPopoverPresenter presenter(clock, nullptr);
+    routes.presenter = [&presenter] { return &presenter; };
     view.hostUpdate(routes.actions(), style, view.data());
     const QRectF block = [&] {
         for (const GridElement& e : view.scene().elements)
@@ -260,10 +264,13 @@ TEST_F(TimedGridMenus, ClickingATaskBlockShowsItsCardAndSetTimeItsPicker) {
 
     click(block.center());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    int cards = 0;
+    // Popovers are windows of their own under the grid's window: each card once.
+    QSet<TaskChipPopover*> cards;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible()) cards += static_cast<int>(top->findChildren<TaskChipPopover*>().size());
-    EXPECT_EQ(cards, 1);
+        if (top->isVisible())
+            for (TaskChipPopover* card : top->findChildren<TaskChipPopover*>())
+                if (card->isVisible()) cards.insert(card);
+    EXPECT_EQ(cards.size(), 1);
 
     shownContent<TaskChipPopover>()->setTime();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -30,6 +30,7 @@
 #include "StripFixtures.h"
 #include "Support/Screenshots.h"
 #include "TaskChipViewFixture.h"
+#include "orvu_Calendar/Grids/GridPopoverPresenter.h"
 #include "orvu_Calendar/Grids/TaskChip.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
@@ -123,6 +124,7 @@ protected:
         WeekTimedGridView* view = nullptr;
         EventActionHandler handler;
         TimedGridActionRoutes routes;
+        std::unique_ptr<GridPopoverPresenter> presenter;
         std::shared_ptr<const GridStyle> style;
         WeekTimedGridData data;
         quint64 time = 100000;
@@ -196,6 +198,10 @@ protected:
         s->routes.taskActions = m_actions.get();
         s->routes.modelContext = &context();
         s->routes.clock = m_clock;
+        s->presenter = std::make_unique<GridPopoverPresenter>(m_clock, nullptr);
+        // The page's presenter, in the grid's theme as the pages keep it.
+        s->presenter->setContext(GridPopoverPresenter::Context{&s->handler, &context(), s->style->inputs().theme});
+        s->routes.presenter = [raw = s.get()] { return raw->presenter.get(); };
         s->routes.defaults = m_defaults;
         s->routes.notifications = &m_center;
         s->update();
