@@ -21,13 +21,11 @@
 //       --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include <QtGui/QImage>
-#include <QtGui/QPainter>
-
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "ShownGrid.h"
+#include "bench/Support/DragFrame.h"
 #include "bench/Support/Percentile.h"
 
 namespace orvu {
@@ -59,50 +57,8 @@ struct Effects {
 };
 
 void BM_DragFrameBaseline(benchmark::State& state) {
-    const auto style = denseWeekStyle(1);
-    const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_US"));
-    GridTimedInputs inputs = denseWeekTimedInputs(static_cast<int>(state.range(0)));
-    const QString moving =
-        GridTimedBuilder::column(inputs.days[kDragColumn], kDragColumn, inputs, *style, calendar).tiles.begin()->first;
-    inputs.movingEventID = moving;
-    GridScene scene = GridTimedBuilder::build(inputs, *style, calendar);
-    const GridColumnScene column =
-        GridTimedBuilder::column(inputs.days[kDragColumn], kDragColumn, inputs, *style, calendar);
-    qsizetype index = 0;
-    while (index < scene.elements.size() && scene.elements[index].id != moving) ++index;
-    if (index == scene.elements.size()) {
-        state.SkipWithError("the moving tile is not in the scene");
-        return;
-    }
-    GridPainter painter(style);
-    QImage image(QSize(1400, 1440), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        QPainter qp(&image);
-        painter.draw(scene, qp);
-    }
-    GridTileInput tile = column.tiles.at(moving);
-    const QRectF before = scene.elements[index].frame;
-    int step = 0;
-    for (auto _ : state) {
-        const double shift = 15.0 * 60 * (1 + step++ % 8);
-        tile.previewStart = tile.presentation.startDate.addingSeconds(shift);
-        tile.previewEnd = tile.presentation.endDate.addingSeconds(shift);
-        scene.elements[index] = GridTileBuilder::tile(tile, column.context, *style);
-        scene.elements[index].frame.translate(0, shift / 3600 * kHourHeight);
-        QPainter qp(&image);
-        for (const QRectF& dirty : {before, scene.elements[index].frame}) {
-            const QRectF area = dirty.adjusted(-GridElement::kDirtyOutset, -GridElement::kDirtyOutset,
-                                               GridElement::kDirtyOutset, GridElement::kDirtyOutset);
-            painter.prepareOnPool(scene, 1, area);
-            qp.save();
-            qp.setClipRect(area);
-            qp.fillRect(area, Qt::white);
-            painter.draw(scene, qp, area);
-            qp.restore();
-        }
-    }
-    benchmark::DoNotOptimize(image.constBits());
+    runDragFrames(state, denseWeekTimedInputs(static_cast<int>(state.range(0))), 1,
+                  GridPainter::kDefaultMaxTileBytes);
 }
 BENCHMARK(BM_DragFrameBaseline)->Apply(gridArgs);
 
