@@ -10,7 +10,8 @@
 //                                   linked blocks' links, events, calendars,
 //                                   the lists, the linked tasks, the lists
 //                                   again, the tasks due around the weeks
-//                                   (the chip columns, the same order and
+//                                   (the chip columns, the same order, with
+//                                   the store's collation of names, and
 //                                   limit) and the schedules
 //   BM_FocusMerge/500               FocusTaskMerge::load for six weeks with
 //                                   500 focus links
@@ -33,6 +34,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/EntitySchema.h"
+#include "OrvuPersistence/Internal/TextOrdering.h"
 #include "OrvuSync/TaskCalendarQuery.h"
 #include "bench/Support/Percentile.h"
 #include "orvu_Calendar/Grids/FocusTaskMerge.h"
@@ -126,7 +128,11 @@ public:
         if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
             sqlite3_close(m_db);
             m_db = nullptr;
+            return;
         }
+        // The store's order of names, so that a sorted read with a limit
+        // reads the rows the store reads.
+        sqlite3_create_collation_v2(m_db, "ORVU_STANDARD", SQLITE_UTF16_ALIGNED, nullptr, &standardOrder, nullptr);
     }
     ~PlainReader() {
         for (sqlite3_stmt* statement : m_statements) sqlite3_finalize(statement);
@@ -187,6 +193,11 @@ public:
     }
 
 private:
+    static int standardOrder(void*, int lengthA, const void* a, int lengthB, const void* b) {
+        return persistence::compareLocalizedStandard(QStringView(static_cast<const char16_t*>(a), lengthA / 2),
+                                                     QStringView(static_cast<const char16_t*>(b), lengthB / 2));
+    }
+
     sqlite3* m_db = nullptr;
     std::vector<sqlite3_stmt*> m_statements;
 };
@@ -288,7 +299,7 @@ void BM_LoadTaskChipsBaseline(benchmark::State& state) {
     sqlite3_stmt* tasks = reader.prepare(
         QStringLiteral("SELECT \"id\",\"googleID\",\"taskListGoogleID\",\"accountEmail\",\"title\",\"status\",\"due\","
                        "\"completedAt\" FROM \"TaskItem\" WHERE \"isDeleted\"=0 AND \"isHidden\"=0 AND \"due\">=?1 "
-                       "AND \"due\"<?2 ORDER BY \"due\" ASC,\"title\" COLLATE NOCASE ASC,\"_pk\" ASC LIMIT %1")
+                       "AND \"due\"<?2 ORDER BY \"due\" ASC,\"title\" COLLATE ORVU_STANDARD ASC,\"_pk\" ASC LIMIT %1")
             .arg(TaskCalendarQuery::kMaxTasksPerRead));
     sqlite3_stmt* schedules = reader.prepare(
         QStringLiteral("SELECT %1 FROM \"TaskSchedule\"").arg(PlainReader::columns(TaskSchedule::entitySchema())));
