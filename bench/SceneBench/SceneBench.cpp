@@ -21,6 +21,7 @@
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "OrvuUI/Grid/TextMeasurer.h"
 #include "bench/Support/DenseWeek.h"
+#include "bench/Support/DragFrame.h"
 #include "bench/Support/Percentile.h"
 
 std::unique_ptr<QCoreApplication> orvuBenchApplication(int& argc, char** argv) {
@@ -99,56 +100,10 @@ void BM_WeekFramePlain(benchmark::State& state) {
 }
 BENCHMARK(BM_WeekFramePlain)->Apply([](auto* b) { weekArgs(b, {{300, 2}, {2000, 1}, {2000, 2}}); });
 
-// A drag frame of a warm week: the moving tile rebuilt with preview times
-// from its column's tile input and context, then the tile's old and new
-// places painted as two dirty rectangles.
+// A drag frame of a warm week (bench/Support/DragFrame.h).
 void dragFrame(benchmark::State& state, std::size_t tileBytes) {
-    const double scale = static_cast<double>(state.range(1));
-    const auto style = denseWeekStyle(scale);
-    const GregorianCalendar& calendar = benchCalendar();
-    GridTimedInputs inputs = weekInputs(static_cast<int>(state.range(0)), 0);
-    const qsizetype day = 2;
-    const QString moving =
-        GridTimedBuilder::column(inputs.days[day], day, inputs, *style, calendar).tiles.begin()->first;
-    inputs.movingEventID = moving;
-    GridScene scene = GridTimedBuilder::build(inputs, *style, calendar);
-    const GridColumnScene column = GridTimedBuilder::column(inputs.days[day], day, inputs, *style, calendar);
-    qsizetype index = 0;
-    while (index < scene.elements.size() && scene.elements[index].id != moving) ++index;
-    if (index == scene.elements.size()) {
-        state.SkipWithError("the moving tile is not in the scene");
-        return;
-    }
-    GridPainter painter(style, GridPainter::kDefaultMaxTintedImages, tileBytes);
-    QImage image(QSize(1400, 1440) * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
-    {
-        QPainter qp(&image);
-        painter.draw(scene, qp);
-    }
-    GridTileInput tile = column.tiles.at(moving);
-    const QRectF before = scene.elements[index].frame;
-    int step = 0;
-    for (auto _ : state) {
-        const double shift = 15.0 * 60 * (1 + step++ % 8);
-        tile.previewStart = tile.presentation.startDate.addingSeconds(shift);
-        tile.previewEnd = tile.presentation.endDate.addingSeconds(shift);
-        scene.elements[index] = GridTileBuilder::tile(tile, column.context, *style);
-        scene.elements[index].frame.translate(0, shift / 3600 * kHourHeight);
-        QPainter qp(&image);
-        for (const QRectF& dirty : {before, scene.elements[index].frame}) {
-            const QRectF area = dirty.adjusted(-GridElement::kDirtyOutset, -GridElement::kDirtyOutset,
-                                               GridElement::kDirtyOutset, GridElement::kDirtyOutset);
-            painter.prepareOnPool(scene, scale, area);  // as the week grid's paint does
-            qp.save();
-            qp.setClipRect(area);
-            qp.fillRect(area, Qt::white);
-            painter.draw(scene, qp, area);
-            qp.restore();
-        }
-    }
-    benchmark::DoNotOptimize(image.constBits());
+    runDragFrames(state, weekInputs(static_cast<int>(state.range(0)), 0), static_cast<double>(state.range(1)),
+                  tileBytes);
 }
 
 void BM_DragFrame(benchmark::State& state) {

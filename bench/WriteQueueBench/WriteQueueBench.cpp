@@ -29,12 +29,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <chrono>
-#include <coroutine>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/ColorPaletteCache.h"
@@ -55,11 +52,11 @@
 #include "OrvuSync/PendingChangeQueue.h"
 #include "Support/Coro.h"
 #include "bench/Support/BenchRepository.h"
+#include "bench/Support/InstantGoogle.h"
 
 namespace orvu {
 namespace {
 
-using Json = nlohmann::ordered_json;
 using Clock_ = std::chrono::steady_clock;
 constexpr double kDay = 86400.0;
 constexpr const char* kOrigin = "https://www.googleapis.com";
@@ -74,76 +71,8 @@ public:
     QStringList accounts() const override { return {QStringLiteral("a@x")}; }
 };
 
-// Answers event writes the way Google does, at once: an insert or an edit
-// comes back as the event with an id, an etag and a stamp; a delete as 204;
-// a read as a plain confirmed event. Counts what it answered.
-// Resumes its awaiter on the next turn of the event loop, as an answer
-// from the network would.
-struct NextTurn {
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle) const {
-        QTimer::singleShot(0, [handle] { handle.resume(); });
-    }
-    void await_resume() const noexcept {}
-};
-
-class InstantGoogle : public HttpTransport {
-public:
-    QCoro::Task<HttpResponse> send(HttpRequest request, CancellationToken) override {
-        ++requests;
-        co_await NextTurn{};
-        const QStringList parts = request.url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        HttpResponse response;
-        response.status = 200;
-        response.headers = {{"Content-Type", "application/json"}};
-        if (request.method == "DELETE") {
-            response.status = 204;
-            co_return response;
-        }
-        // An edit's answer is the edited event as sent, with the server's
-        // fields after it (a repeated name reads as its last value), so the
-        // fake spends no time re-encoding what the client wrote; the row
-        // baseline's edits and the replayed ones are answered alike.
-        if (request.method == "PATCH" && request.body.startsWith('{') && request.body.endsWith('}')) {
-            const qsizetype events = parts.indexOf(QStringLiteral("events"));
-            if (events >= 0 && events + 1 < parts.size()) {
-                QByteArray body = request.body;
-                body.chop(1);
-                if (body.size() > 1) body += ',';
-                body += R"("id":")" + parts[events + 1].toUtf8() + R"(","etag":"\")" +
-                        QByteArray::number(requests) +
-                        R"(\"","status":"confirmed","updated":"2026-01-01T00:00:00.000Z")";
-                if (!body.contains(R"("eventType":)")) body += R"(,"eventType":"default")";
-                if (!body.contains(R"("start":)"))
-                    body +=
-                        R"(,"start":{"dateTime":"2026-01-05T09:00:00Z"},"end":{"dateTime":"2026-01-05T10:00:00Z"})";
-                body += '}';
-                response.body = std::move(body);
-                co_return response;
-            }
-        }
-        Json event = Json::object();
-        if (!request.body.isEmpty()) {
-            event = Json::parse(request.body.toStdString(), nullptr, false);
-            if (!event.is_object()) event = Json::object();
-        }
-        // .../calendars/<calendar>/events[/<id>[/move]]
-        const qsizetype events = parts.indexOf(QStringLiteral("events"));
-        if (events >= 0 && events + 1 < parts.size()) event["id"] = parts[events + 1].toStdString();
-        if (!event.contains("id")) event["id"] = "g" + std::to_string(requests);
-        event["etag"] = "\"" + std::to_string(requests) + "\"";
-        event["status"] = "confirmed";
-        if (!event.contains("eventType")) event["eventType"] = "default";
-        event["updated"] = "2026-01-01T00:00:00.000Z";
-        if (!event.contains("start")) {
-            event["start"] = {{"dateTime", "2026-01-05T09:00:00Z"}};
-            event["end"] = {{"dateTime", "2026-01-05T10:00:00Z"}};
-        }
-        response.body = QByteArray::fromStdString(event.dump());
-        co_return response;
-    }
-    qint64 requests = 0;
-};
+// Answers event writes the way Google does, at once, in process.
+using bench::InstantGoogle;
 
 // A repository over a fresh store in a temp dir, on the system clock, whose
 // Google is InstantGoogle behind a limiter that never waits.

@@ -1,6 +1,8 @@
 #include "orvu_Calendar/Grids/FocusTaskMerge.h"
 
 #include <exception>
+#include <optional>
+#include <utility>
 
 #include "OrvuCore/Preferences/TaskDisplayPreferences.h"
 #include "OrvuCore/Store/TaskItem.h"
@@ -36,6 +38,19 @@ FocusTaskMerge::FocusTaskMerge(const std::vector<TaskFocusBlock>& blocks,
     QHash<QString, std::shared_ptr<TaskItem>> tasksByID;
     for (const auto& task : tasks)
         if (!tasksByID.contains(task->id())) tasksByID.insert(task->id(), task);
+    // Blocks come in start order, many on one day: the span of the day last
+    // looked up answers for the instants inside it without the calendar.
+    std::optional<std::pair<Date, Date>> lastDay;  // [start of a day, start of the next)
+    const auto startOfDay = [&](Date instant) {
+        if (lastDay && !(instant < lastDay->first) && instant < lastDay->second) return lastDay->first;
+        const Date start = this->calendar.startOfDay(instant);
+        const auto next = this->calendar.adding(CalendarComponent::Day, 1, start);
+        if (next && start < this->calendar.startOfDay(*next))
+            lastDay = std::pair(start, this->calendar.startOfDay(*next));
+        else
+            lastDay.reset();
+        return start;
+    };
     for (const TaskFocusBlock& block : blocks) {
         const QString taskID =
             TaskItem::makeID(block.taskGoogleID, block.taskListGoogleID, block.accountEmail);
@@ -47,10 +62,12 @@ FocusTaskMerge::FocusTaskMerge(const std::vector<TaskFocusBlock>& blocks,
                                 task.accountEmail(), task.title(), task.isCompleted()});
         const Date lastInstant =
             block.end.addingSeconds(-1) < block.start ? block.start : block.end.addingSeconds(-1);
-        const Date lastDay = this->calendar.startOfDay(lastInstant);
+        const Date firstDay = startOfDay(block.start);
+        const Date finalDay = startOfDay(lastInstant);
         std::set<Date>& days = blockDays[task.id()];
-        for (std::optional<Date> day = this->calendar.startOfDay(block.start); day && *day <= lastDay;
-             day = this->calendar.adding(CalendarComponent::Day, 1, *day))
+        // Past the final day the walk stops without another addition.
+        for (std::optional<Date> day = firstDay; day && *day <= finalDay;
+             day = *day < finalDay ? this->calendar.adding(CalendarComponent::Day, 1, *day) : std::nullopt)
             days.insert(*day);
     }
 }
