@@ -21,6 +21,8 @@
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
 #include "orvu_Calendar/Popovers/CalendarEventSource.h"
+#include "orvu_Calendar/Popovers/EventPopoverController.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Shared/MenuEntry.h"
 
 namespace orvu {
@@ -65,6 +67,18 @@ AllDayBandRoutes::AllDayBandRoutes(Environment environment, WeekLocationView* lo
 AllDayBandRoutes::~AllDayBandRoutes() = default;
 
 // MARK: updates
+
+void AllDayBandRoutes::Inputs::addDay(Date day, const CalendarRenderData::Day* entry, const QList<TaskChip>* chips) {
+    days.append(day);
+    allDayByDay.append(entry ? QList<CalendarRenderEvent>(entry->allDay.begin(), entry->allDay.end())
+                             : QList<CalendarRenderEvent>());
+    locationsByDay.append(entry ? QList<CalendarRenderEvent>(entry->locations.begin(), entry->locations.end())
+                                : QList<CalendarRenderEvent>());
+    QList<TaskChip>& unplaced = tasksByDay.emplace_back();
+    if (chips)
+        for (const TaskChip& chip : *chips)
+            if (!chip.placement) unplaced.append(chip);
+}
 
 void AllDayBandRoutes::update(Inputs inputs) {
     m_inputs = std::move(inputs);

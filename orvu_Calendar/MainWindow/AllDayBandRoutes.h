@@ -15,22 +15,23 @@
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/Grids/AllDayOverflowList.h"
+#include "orvu_Calendar/Grids/CalendarRenderData.h"
 #include "orvu_Calendar/Grids/CalendarRenderEvent.h"
 #include "orvu_Calendar/Grids/TaskChip.h"
 #include "orvu_Calendar/Grids/WeekAllDayData.h"
 #include "orvu_Calendar/Grids/WeekLocationData.h"
-#include "orvu_Calendar/Popovers/EventPopoverController.h"
 
 class QMenu;
 
 namespace orvu {
 
-class AllDayOverflowList;
 class Calendar;
 class Clock;
 class Event;
 class EventActionHandler;
 class EventClipboard;
+struct EventPopoverContentInputs;
 class GridPopoverPresenter;
 class GridStyle;
 class ModelContext;
@@ -87,7 +88,7 @@ public:
         EventClipboard* clipboard = nullptr;
         PopoverRegistry* popovers = nullptr;
         // The event card's content; none: a small card with title and time.
-        EventPopoverController::ContentFactory eventCard;
+        std::function<QWidget*(const EventPopoverContentInputs&)> eventCard;
         // Opens a task's editor; none: the handler's inspectTask asked to edit.
         std::function<void(const QString& taskID)> openTaskEditor;
     };
@@ -105,6 +106,11 @@ public:
         std::shared_ptr<const GridStyle> style;
         bool showsLocationRow = false;
         GregorianCalendar calendar = GregorianCalendar::current();
+
+        // Appends a shown day: its all-day events and working locations from
+        // the render model's entry (none: an empty day) and its chips
+        // without a time.
+        void addDay(Date day, const CalendarRenderData::Day* entry, const QList<TaskChip>* chips);
     };
 
     AllDayBandRoutes(Environment environment, WeekLocationView* locationRow, WeekAllDayView* allDayRow,
