@@ -96,7 +96,6 @@ AllDayOverflowList::AllDayOverflowList(Inputs inputs, Hooks hooks, QWidget* pare
     if (m_inputs.style) m_painter = std::make_shared<GridPainter>(m_inputs.style);
 
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column->setSpacing(kSpacing);
@@ -110,8 +109,9 @@ AllDayOverflowList::AllDayOverflowList(Inputs inputs, Hooks hooks, QWidget* pare
     }
     column->addStretch(1);
     setWidget(content);
+    // The popover's card shows through (setWidget makes the content opaque).
+    content->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    content->setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(sizeHint());
 }
 

@@ -62,6 +62,7 @@ public:
     std::optional<GridElement> pill(qsizetype index) const;
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 private:
     Inputs m_inputs;
