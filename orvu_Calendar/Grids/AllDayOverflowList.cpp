@@ -7,8 +7,8 @@
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
-#include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Grid/GridAllDayBuilder.h"
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
@@ -35,7 +35,8 @@ public:
         setObjectName(QStringLiteral("allDayOverflowRow"));
         setAccessibleName(m_event.displayTitle + QCoreApplication::translate("Grids", ", all day"));
         const double height = m_pill.frame.height();
-        setFixedSize(kPillWidth, std::isfinite(height) && height > 0 ? static_cast<int>(std::ceil(height)) : 22);
+        setFixedSize(kPillWidth,
+                     std::isfinite(height) && height > 0 ? static_cast<int>(std::ceil(height)) : 22);
     }
 
 protected:
@@ -63,17 +64,19 @@ private:
 
 // The pill the all-day row would draw for the event in a column of the
 // list's width, moved to the origin.
-std::optional<GridElement> pillFor(const CalendarRenderEvent& event, const AllDayOverflowList::Inputs& inputs) {
+std::optional<GridElement> pillFor(const CalendarRenderEvent& event,
+                                   const AllDayOverflowList::Inputs& inputs) {
     if (!inputs.style) return std::nullopt;
     const auto known = WeekBandInputs::calendarOf(event.calendarID, inputs.calendars);
     GridAllDayDay day;
     day.day = event.startDate;
-    day.events.append(GridPillInput{event.tilePresentation(), WeekBandInputs::pillColor(event, inputs.calendars),
-                                    false, known && !known->canEdit(), std::nullopt, inputs.accountEmails,
+    day.events.append(GridPillInput{event.tilePresentation(),
+                                    WeekBandInputs::pillColor(event, inputs.calendars), false,
+                                    known && !known->canEdit(), std::nullopt, inputs.accountEmails,
                                     OrvuTileStateResolver::ownAddresses(inputs.accountEmails),
                                     event.displayTitle + QStringLiteral(", all day")});
-    const GridScene scene = GridAllDayBuilder::build(GridAllDayInputs{{day}, double(kPillWidth), 0}, *inputs.style,
-                                                     GregorianCalendar::current());
+    const GridScene scene = GridAllDayBuilder::build(GridAllDayInputs{{day}, double(kPillWidth), 0},
+                                                     *inputs.style, GregorianCalendar::current());
     for (const GridElement& element : scene.elements) {
         if (element.kind != GridElementKind::allDayPill) continue;
         GridElement pill = element;

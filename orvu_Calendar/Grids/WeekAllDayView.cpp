@@ -103,7 +103,8 @@ std::optional<int> WeekAllDayView::columnAt(double x) const {
 }
 
 QRectF WeekAllDayView::tickRect(const GridElement& taskPill) {
-    return QRectF(taskPill.frame.left() + kTickInset, taskPill.frame.top(), kTickWidth, taskPill.frame.height());
+    return QRectF(taskPill.frame.left() + kTickInset, taskPill.frame.top(), kTickWidth,
+                  taskPill.frame.height());
 }
 
 QSize WeekAllDayView::sizeHint() const {
@@ -172,7 +173,8 @@ void WeekAllDayView::settlePendingDrop() {
 
 // MARK: painting
 
-void WeekAllDayView::paint(const GridScene& scene, GridPainter& painter, QPainter& qpainter, const QRectF& dirty) {
+void WeekAllDayView::paint(const GridScene& scene, GridPainter& painter, QPainter& qpainter,
+                           const QRectF& dirty) {
     if (!m_moving && !m_pendingDrop) {
         WeekSceneView::paint(scene, painter, qpainter, dirty);
         return;
@@ -182,7 +184,8 @@ void WeekAllDayView::paint(const GridScene& scene, GridPainter& painter, QPainte
         if (m_moving && element.id == m_moving->element.id &&
             element.frame.left() == m_moving->element.frame.left())
             continue;
-        if (m_pendingDrop && element.id == m_pendingDrop->element.id && element.frame == m_pendingDrop->oldFrame)
+        if (m_pendingDrop && element.id == m_pendingDrop->element.id &&
+            element.frame == m_pendingDrop->oldFrame)
             continue;
         painter.draw(element, qpainter);
     }
@@ -279,8 +282,8 @@ void WeekAllDayView::mouseReleaseEvent(QMouseEvent* event) {
         const double shift = std::round(moving.dx / std::max(columnWidth(), 1.0));
         const auto days = m_data.inputs.days.size();
         if (!std::isfinite(shift) || shift == 0 || days == 0) return;
-        const int target = static_cast<int>(
-            std::clamp(moving.column + shift, 0.0, static_cast<double>(days - 1)));
+        const int target =
+            static_cast<int>(std::clamp(moving.column + shift, 0.0, static_cast<double>(days - 1)));
         // A drop onto the pill's own column (the last column dragged further
         // right) is no move: nothing is reported.
         if (target == moving.column) return;
@@ -294,21 +297,21 @@ void WeekAllDayView::mouseReleaseEvent(QMouseEvent* event) {
     const GridElement& element = *press.element;
     const int clickCount = std::max(releaseCount, press.clickCount);
     switch (element.kind) {
-    case GridElementKind::moreLabel:
-        if (m_actions.showOverflow) m_actions.showOverflow(press.column, element.frame);
-        break;
-    case GridElementKind::taskPill:
-        if (press.isTick) {
-            if (m_actions.tickTask) m_actions.tickTask(element);
-        } else if (m_actions.open) {
-            m_actions.open(element, clickCount);
-        }
-        break;
-    case GridElementKind::allDayPill:
-        if (m_actions.open) m_actions.open(element, clickCount);
-        break;
-    default:
-        break;
+        case GridElementKind::moreLabel:
+            if (m_actions.showOverflow) m_actions.showOverflow(press.column, element.frame);
+            break;
+        case GridElementKind::taskPill:
+            if (press.isTick) {
+                if (m_actions.tickTask) m_actions.tickTask(element);
+            } else if (m_actions.open) {
+                m_actions.open(element, clickCount);
+            }
+            break;
+        case GridElementKind::allDayPill:
+            if (m_actions.open) m_actions.open(element, clickCount);
+            break;
+        default:
+            break;
     }
 }
 
@@ -319,7 +322,8 @@ void WeekAllDayView::startTaskDrag(const GridElement& pill) {
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setPixmap(QPixmap::fromImage(pillImage(pill)));
-    drag->setHotSpot((m_press ? m_press->down : pill.frame.center()).toPoint() - pill.frame.topLeft().toPoint());
+    drag->setHotSpot((m_press ? m_press->down : pill.frame.center()).toPoint() -
+                     pill.frame.topLeft().toPoint());
     if (m_dragStarter) m_dragStarter(drag);
     drag->deleteLater();
 }

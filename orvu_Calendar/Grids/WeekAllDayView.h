@@ -123,7 +123,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
-    void paint(const GridScene& scene, GridPainter& painter, QPainter& qpainter, const QRectF& dirty) override;
+    void paint(const GridScene& scene, GridPainter& painter, QPainter& qpainter,
+               const QRectF& dirty) override;
 
 private:
     struct Press {

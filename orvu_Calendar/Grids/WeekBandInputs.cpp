@@ -2,9 +2,9 @@
 
 #include <QtCore/QCoreApplication>
 
-#include "OrvuCore/Store/GoogleEventColor.h"
 #include "OrvuCore/EventHelpers/WorkingLocationResolver.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuCore/Store/GoogleEventColor.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
 
 namespace orvu::WeekBandInputs {
@@ -27,7 +27,8 @@ struct LocationCandidate {
 std::shared_ptr<Calendar> calendarOf(const QString& calendarID,
                                      const std::vector<std::shared_ptr<Calendar>>& calendars) {
     for (const auto& calendar : calendars)
-        if (calendar && !calendar->googleID().isEmpty() && calendar->googleID() == calendarID) return calendar;
+        if (calendar && !calendar->googleID().isEmpty() && calendar->googleID() == calendarID)
+            return calendar;
     for (const auto& calendar : calendars)
         if (calendar && calendar->id() == calendarID) return calendar;
     return nullptr;
@@ -63,8 +64,9 @@ WeekAllDayData allDay(const AllDaySource& source, const GregorianCalendar& calen
         if (i < source.allDayByDay.size()) {
             for (const CalendarRenderEvent& event : source.allDayByDay[i]) {
                 const auto known = calendarOf(event.calendarID, source.calendars);
-                day.events.append(GridPillInput{event.tilePresentation(), pillColor(event, source.calendars), false,
-                                                known && !known->canEdit(), day.day, source.accountEmails, own,
+                day.events.append(GridPillInput{event.tilePresentation(), pillColor(event, source.calendars),
+                                                false, known && !known->canEdit(), day.day,
+                                                source.accountEmails, own,
                                                 event.displayTitle + QStringLiteral(", all day")});
                 if (canMoveEvent(event, source.calendars)) data.editableEventIDs.insert(event.id);
             }
@@ -95,7 +97,8 @@ std::optional<CalendarRenderEvent> primaryLocation(const QList<CalendarRenderEve
     return *primary->event;
 }
 
-QList<GridLocationDay> locationDays(const QList<Date>& days, const QList<QList<CalendarRenderEvent>>& locationsByDay,
+QList<GridLocationDay> locationDays(const QList<Date>& days,
+                                    const QList<QList<CalendarRenderEvent>>& locationsByDay,
                                     const std::vector<std::shared_ptr<Calendar>>& calendars) {
     QList<GridLocationDay> result;
     std::optional<CalendarRenderEvent> previous;

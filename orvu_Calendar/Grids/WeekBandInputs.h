@@ -71,7 +71,8 @@ std::optional<CalendarRenderEvent> primaryLocation(const QList<CalendarRenderEve
 // One location day per shown day (a day past `locationsByDay` is empty,
 // blue, not continuing); a chip continues the previous column's when both
 // have the same type and title.
-QList<GridLocationDay> locationDays(const QList<Date>& days, const QList<QList<CalendarRenderEvent>>& locationsByDay,
+QList<GridLocationDay> locationDays(const QList<Date>& days,
+                                    const QList<QList<CalendarRenderEvent>>& locationsByDay,
                                     const std::vector<std::shared_ptr<Calendar>>& calendars);
 
 }  // namespace WeekBandInputs

@@ -44,9 +44,10 @@ AllDayBandRoutes::AllDayBandRoutes(Environment environment, WeekLocationView* lo
     if (!m_env.notifications) m_env.notifications = &NotificationCenter::defaultCenter();
     m_presenter = new GridPopoverPresenter(m_env.clock, m_env.popovers, this);
     m_presenter->setAnchorView(allDayRow);
-    m_presenter->setEventDetailFactory(m_env.eventCard ? m_env.eventCard : [](const EventPopoverContentInputs& in) {
-        return MainWindowPopovers::defaultEventCard(in, {});
-    });
+    m_presenter->setEventDetailFactory(
+        m_env.eventCard ? m_env.eventCard : [](const EventPopoverContentInputs& in) {
+            return MainWindowPopovers::defaultEventCard(in, {});
+        });
     if (m_allDayRow) {
         m_allDayRow->setClock(m_env.clock);
         m_allDayRow->setNotificationCenter(m_env.notifications);
@@ -55,6 +56,11 @@ AllDayBandRoutes::AllDayBandRoutes(Environment environment, WeekLocationView* lo
         m_locationRow->setClock(m_env.clock);
         m_locationRow->setNotificationCenter(m_env.notifications);
     }
+    // A new all-day ghost adds its line at once.
+    if (m_env.handler)
+        connect(m_env.handler, &EventActionHandler::draftGhostChanged, this, [this] {
+            if (m_inputs.style) update(m_inputs);
+        });
     QPointer<AllDayBandRoutes> self(this);
     m_editObserver = m_env.notifications->addObserver(
         QString::fromLatin1(kEditSelectedEvent),
@@ -68,7 +74,8 @@ AllDayBandRoutes::~AllDayBandRoutes() = default;
 
 // MARK: updates
 
-void AllDayBandRoutes::Inputs::addDay(Date day, const CalendarRenderData::Day* entry, const QList<TaskChip>* chips) {
+void AllDayBandRoutes::Inputs::addDay(Date day, const CalendarRenderData::Day* entry,
+                                      const QList<TaskChip>* chips) {
     days.append(day);
     allDayByDay.append(entry ? QList<CalendarRenderEvent>(entry->allDay.begin(), entry->allDay.end())
                              : QList<CalendarRenderEvent>());
@@ -119,8 +126,9 @@ void AllDayBandRoutes::applyLocation() {
     const bool collapsed = isLocationCollapsed();
     m_locationRow->hostUpdate(
         locationActions(), m_inputs.style,
-        WeekLocationData{WeekBandInputs::locationDays(m_inputs.days, m_inputs.locationsByDay, m_inputs.calendars),
-                         m_inputs.timeColumnWidth, collapsed, true});
+        WeekLocationData{
+            WeekBandInputs::locationDays(m_inputs.days, m_inputs.locationsByDay, m_inputs.calendars),
+            m_inputs.timeColumnWidth, collapsed, true});
     const double full = m_inputs.style ? m_inputs.style->metrics().locationRowHeight : 24;
     m_locationRow->setFixedHeight(static_cast<int>(std::ceil(collapsed ? kCollapsedLocationHeight : full)));
 }
@@ -207,12 +215,14 @@ QColor AllDayBandRoutes::calendarColor(const QString& calendarID) const {
 void AllDayBandRoutes::open(const GridElement& element, int clickCount) {
     if (element.kind == GridElementKind::taskPill) {
         const auto taskID = taskIDOf(element.id);
-        if (const auto chip = taskID ? taskChip(*taskID) : std::nullopt) openTask(*chip, clickCount, element.frame);
+        if (const auto chip = taskID ? taskChip(*taskID) : std::nullopt)
+            openTask(*chip, clickCount, element.frame);
         return;
     }
     // A single click on an event pill is the window's event card (it
     // watches the row); a double click edits.
-    if (element.kind == GridElementKind::allDayPill && clickCount >= 2 && event(element.id)) editEvent(element.id);
+    if (element.kind == GridElementKind::allDayPill && clickCount >= 2 && event(element.id))
+        editEvent(element.id);
 }
 
 void AllDayBandRoutes::openTask(const TaskChip& chip, int clickCount, std::optional<QRectF> anchor) {
@@ -260,7 +270,8 @@ void AllDayBandRoutes::editEvent(const QString& eventID) {
     m_presenter->dismiss([self, eventID] {
         if (!self || !self->m_env.handler || !self->m_env.handler->editEvent()) return;
         // Looked up again: an event deleted while the popover closed does nothing.
-        if (const std::shared_ptr<Event> live = self->resolve(eventID)) self->m_env.handler->editEvent()(*live);
+        if (const std::shared_ptr<Event> live = self->resolve(eventID))
+            self->m_env.handler->editEvent()(*live);
     });
 }
 
@@ -293,8 +304,8 @@ void AllDayBandRoutes::showOverflow(int dayIndex, const QRectF& anchor) {
         return self ? self->eventMenu(event, row) : nullptr;
     };
     auto* list = new AllDayOverflowList(std::move(inputs), std::move(hooks));
-    if (m_presenter->present(list, GridPopoverPresenter::Presented::other(), anchor.toAlignedRect(), m_allDayRow,
-                             PopoverEdge::top))
+    if (m_presenter->present(list, GridPopoverPresenter::Presented::other(), anchor.toAlignedRect(),
+                             m_allDayRow, PopoverEdge::top))
         m_overflow = list;
 }
 
@@ -322,7 +333,8 @@ void AllDayBandRoutes::openEventCard(const CalendarRenderEvent& event, QWidget* 
         if (handler && handler->deleteEvent()) handler->deleteEvent()(live);
     };
     if (handler) options.repository = handler->repository();
-    new EventPopoverController(row, CalendarEventSource(event.id), std::move(environment), std::move(options));
+    new EventPopoverController(row, CalendarEventSource(event.id), std::move(environment),
+                               std::move(options));
 }
 
 QMenu* AllDayBandRoutes::eventMenu(const CalendarRenderEvent& event, QWidget* parent) const {
@@ -349,8 +361,8 @@ void AllDayBandRoutes::showTimePicker(const TaskChip& chip, const QRectF& anchor
     dependencies.theme = m_inputs.theme;
     auto* picker = new TaskTimePicker(chip, std::move(dependencies));
     picker->setCloser(m_presenter->closer());
-    m_presenter->present(picker, GridPopoverPresenter::Presented::other(), anchor.toAlignedRect(), m_allDayRow,
-                         PopoverEdge::top);
+    m_presenter->present(picker, GridPopoverPresenter::Presented::other(), anchor.toAlignedRect(),
+                         m_allDayRow, PopoverEdge::top);
 }
 
 void AllDayBandRoutes::createAllDay(const GridAllDayDay& day) {
@@ -378,32 +390,32 @@ void AllDayBandRoutes::moveEvent(const QString& eventID, int dayIndex) {
 QMenu* AllDayBandRoutes::menu(const WeekAllDayMenuTarget& target) {
     QWidget* parent = m_allDayRow;
     switch (target.kind) {
-    case WeekAllDayMenuTarget::Kind::event: {
-        const auto shown = event(target.id);
-        return shown ? eventMenu(*shown, parent) : nullptr;
-    }
-    case WeekAllDayMenuTarget::Kind::task: {
-        const auto chip = taskChip(target.id);
-        if (!chip) return nullptr;  // gone since the row was drawn
-        TaskChipMenuContent content{*chip, m_env.taskActions, m_env.modelContext, {}};
-        const QPointer<AllDayBandRoutes> self(this);
-        content.onSetTime = [self, taskID = chip->id, anchor = target.frame] {
-            if (!self) return;
-            if (const auto live = self->taskChip(taskID)) self->showTimePicker(*live, anchor);
-        };
-        QMenu* built = buildMenu(content.entries(), parent);
-        built->setObjectName(QStringLiteral("taskChipContextMenu"));
-        return built;
-    }
-    case WeekAllDayMenuTarget::Kind::empty: {
-        GridMenuFactory factory;
-        factory.actions = m_env.handler;
-        factory.modelContext = m_env.modelContext;
-        factory.appTheme = m_inputs.theme;
-        factory.clipboard = m_env.clipboard;
-        factory.defaults = m_env.defaults;
-        return factory.emptySlotMenu(target.day, true, parent);
-    }
+        case WeekAllDayMenuTarget::Kind::event: {
+            const auto shown = event(target.id);
+            return shown ? eventMenu(*shown, parent) : nullptr;
+        }
+        case WeekAllDayMenuTarget::Kind::task: {
+            const auto chip = taskChip(target.id);
+            if (!chip) return nullptr;  // gone since the row was drawn
+            TaskChipMenuContent content{*chip, m_env.taskActions, m_env.modelContext, {}};
+            const QPointer<AllDayBandRoutes> self(this);
+            content.onSetTime = [self, taskID = chip->id, anchor = target.frame] {
+                if (!self) return;
+                if (const auto live = self->taskChip(taskID)) self->showTimePicker(*live, anchor);
+            };
+            QMenu* built = buildMenu(content.entries(), parent);
+            built->setObjectName(QStringLiteral("taskChipContextMenu"));
+            return built;
+        }
+        case WeekAllDayMenuTarget::Kind::empty: {
+            GridMenuFactory factory;
+            factory.actions = m_env.handler;
+            factory.modelContext = m_env.modelContext;
+            factory.appTheme = m_inputs.theme;
+            factory.clipboard = m_env.clipboard;
+            factory.defaults = m_env.defaults;
+            return factory.emptySlotMenu(target.day, true, parent);
+        }
     }
     return nullptr;
 }
@@ -433,7 +445,8 @@ void AllDayBandRoutes::openLocation(const GridElement& element, int clickCount) 
 }
 
 void AllDayBandRoutes::addLocation(const GridLocationDay& day) {
-    if (m_env.handler && m_env.handler->createWorkingLocation()) m_env.handler->createWorkingLocation()(day.day);
+    if (m_env.handler && m_env.handler->createWorkingLocation())
+        m_env.handler->createWorkingLocation()(day.day);
 }
 
 void AllDayBandRoutes::setStripHovered(bool hovered) {

@@ -22,7 +22,8 @@ using test::stripDay;
 using test::stripStyle;
 
 GridPillInput pill(const QString& id, int dayOffset) {
-    return GridPillInput{presentation(id, id, stripDay(dayOffset), stripDay(dayOffset + 1)), QColor(30, 100, 200)};
+    return GridPillInput{presentation(id, id, stripDay(dayOffset), stripDay(dayOffset + 1)),
+                         QColor(30, 100, 200)};
 }
 
 // Three 100-point columns right of a 60-point time column. Day 0 holds five
@@ -33,7 +34,8 @@ WeekAllDayData threeDays() {
     for (int i = 0; i < 3; ++i) data.inputs.days.append(GridAllDayDay{stripDay(i), {}, {}, {}});
     for (const char* id : {"holiday", "f1", "f2", "f3", "f4"}) data.inputs.days[0].events.append(pill(id, 0));
     data.inputs.days[1].events = {pill("trip", 1)};
-    data.inputs.days[1].tasks = {GridTaskPillInput{"t1", "Pay rent", false, QColor(0, 160, 60), {}, "Pay rent"}};
+    data.inputs.days[1].tasks = {
+        GridTaskPillInput{"t1", "Pay rent", false, QColor(0, 160, 60), {}, "Pay rent"}};
     data.inputs.days[2].events = {pill("conf", 2)};
     data.inputs.timeColumnWidth = 60;
     data.editableEventIDs = {QStringLiteral("trip"), QStringLiteral("conf")};
@@ -93,7 +95,8 @@ protected:
         return element ? element->frame : QRectF();
     }
 
-    void send(QEvent::Type type, QPointF p, Qt::MouseButton button, Qt::MouseButtons buttons, quint64 gap = 5000) {
+    void send(QEvent::Type type, QPointF p, Qt::MouseButton button, Qt::MouseButtons buttons,
+              quint64 gap = 5000) {
         QMouseEvent e(type, p, view.mapToGlobal(p), button, buttons, Qt::NoModifier);
         e.setTimestamp(time += gap);
         QCoreApplication::sendEvent(&view, &e);
@@ -167,7 +170,8 @@ TEST_F(AllDayBandGestures, HalfAColumnMovesADayAndLessSnapsBack) {
         double columns;
         std::optional<int> target;
     };
-    const Case cases[] = {{0.49, std::nullopt}, {-0.49, std::nullopt}, {0.5, 2}, {-0.5, 0}, {1.6, 2}, {-3, 0}};
+    const Case cases[] = {
+        {0.49, std::nullopt}, {-0.49, std::nullopt}, {0.5, 2}, {-0.5, 0}, {1.6, 2}, {-3, 0}};
     for (const Case& c : cases) {
         rec.moved.clear();
         view.endPendingDrop();
@@ -298,7 +302,8 @@ TEST_F(AllDayBandGestures, MoreLabelsMenusTooltipsAndPointsLeftOfTheColumns) {
     const QRectF task = frameOf("task:t1");
     const Case cases[] = {
         {"more label", more.center(), WeekAllDayMenuTarget{Kind::empty, {}, {}, stripDay(0)}},
-        {"event pill", frameOf("trip").center(), WeekAllDayMenuTarget{Kind::event, "trip", frameOf("trip"), stripDay(1)}},
+        {"event pill", frameOf("trip").center(),
+         WeekAllDayMenuTarget{Kind::event, "trip", frameOf("trip"), stripDay(1)}},
         {"task pill", task.center(), WeekAllDayMenuTarget{Kind::task, "t1", task, stripDay(1)}},
         {"empty", QPointF(300, 100), WeekAllDayMenuTarget{Kind::empty, {}, {}, stripDay(2)}},
         {"left of the columns", QPointF(30, 10), std::nullopt},

@@ -9,11 +9,11 @@
 
 #include "App/MainWindow/EventActionsFixture.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/Grids/CalendarRenderData.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/EventActionWiring.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
-#include "orvu_Calendar/Grids/CalendarRenderData.h"
 
 namespace orvu::test {
 namespace {
@@ -89,8 +89,8 @@ protected:
         options.timeMode = TimeDisplayMode::twentyFourHour;
         options.accounts = {QStringLiteral("a@x")};
         options.calendar = calendar;
-        page->setRenderData(
-            std::make_shared<const CalendarRenderData>(CalendarRenderData::build(std::move(snapshots), options)));
+        page->setRenderData(std::make_shared<const CalendarRenderData>(
+            CalendarRenderData::build(std::move(snapshots), options)));
     }
     QRectF pillFrame() const {
         const auto pill = page->allDayRow()->scene().element(event->id());

@@ -34,8 +34,8 @@ std::shared_ptr<Calendar> calendarOf(const char* googleID, const char* role, con
 }
 
 CalendarRenderEvent allDayEvent(const QString& id, const char* calendarID, int day = 0) {
-    CalendarRenderEvent event = test::renderEvent(id, QString::fromLatin1(calendarID), id, stripDay(day),
-                                                  stripDay(day + 1));
+    CalendarRenderEvent event =
+        test::renderEvent(id, QString::fromLatin1(calendarID), id, stripDay(day), stripDay(day + 1));
     event.isAllDay = event.presentsAsAllDay = true;
     return event;
 }
@@ -64,9 +64,9 @@ TEST(BandRows, RowHeightsFollowTheFullestDay) {
         int tasks;
         double height;
     };
-    const Case cases[] = {{"an empty week", 0, 0, 30}, {"one line", 1, 0, 30},  {"three lines", 3, 0, 74},
-                          {"four lines", 4, 0, 96},    {"five events", 5, 0, 112},
-                          {"three events and two tasks", 3, 2, 118}};
+    const Case cases[] = {{"an empty week", 0, 0, 30}, {"one line", 1, 0, 30},
+                          {"three lines", 3, 0, 74},   {"four lines", 4, 0, 96},
+                          {"five events", 5, 0, 112},  {"three events and two tasks", 3, 2, 118}};
     for (const Case& c : cases) {
         WeekBandInputs::AllDaySource source;
         source.days = {stripDay(0), stripDay(1)};
@@ -92,8 +92,8 @@ TEST(BandRows, PillColourReadOnlyAndMovability) {
         bool movable;
     };
     const Case cases[] = {
-        {"a Google colour of its own", "work", QStringLiteral("5"), GoogleEventColor(GoogleEventColor::banana).color(),
-         false, true},
+        {"a Google colour of its own", "work", QStringLiteral("5"),
+         GoogleEventColor(GoogleEventColor::banana).color(), false, true},
         {"a colour id naming no Google colour", "work", QStringLiteral("12"), work, false, true},
         {"an empty colour id", "work", QString(), work, false, true},
         {"a reader's calendar", "shared", std::nullopt, kCalendars[1]->color(), true, false},
@@ -214,7 +214,8 @@ protected:
         window.show();
         handler.setEditEvent([this](Event& e) { edited.append(e.id()); });
         handler.setMoveEvent([this](Event& e, Date day) { moved.emplace_back(e.id(), day); });
-        handler.setInspectTask([this](const QString& id, bool edit) { inspectedTasks.emplace_back(id, edit); });
+        handler.setInspectTask(
+            [this](const QString& id, bool edit) { inspectedTasks.emplace_back(id, edit); });
         AllDayBandRoutes::Environment environment;
         environment.clock = clock;
         environment.defaults = m_defaults;
@@ -226,8 +227,8 @@ protected:
         for (int i = 0; i < 5; ++i)
             stored_.push_back(storeEvent(QStringLiteral("a%1").arg(i), QStringLiteral("work"),
                                          QStringLiteral("Day %1").arg(i), day(0), day(1), true));
-        office = storeEvent(QStringLiteral("wl"), QStringLiteral("work"), QStringLiteral("Office"), day(1), day(2),
-                            true);
+        office = storeEvent(QStringLiteral("wl"), QStringLiteral("work"), QStringLiteral("Office"), day(1),
+                            day(2), true);
         office->setEventType(QStringLiteral("workingLocation"));
         office->setWorkingLocationType(QStringLiteral("officeLocation"));
         mainContext->save();
@@ -238,7 +239,8 @@ protected:
         MainWindowStoreTest::TearDown();
     }
     Date day(int offset) const {
-        return *calendar.adding(CalendarComponent::Day, offset, calendar.startOfDay(at("2027-03-29T12:00:00+02:00")));
+        return *calendar.adding(CalendarComponent::Day, offset,
+                                calendar.startOfDay(at("2027-03-29T12:00:00+02:00")));
     }
     void update(std::shared_ptr<const GridStyle> style = test::stripStyle(), bool showsLocations = true) {
         AllDayBandRoutes::Inputs inputs;
@@ -345,8 +347,8 @@ TEST_F(BandRoutes, TaskPillsOpenTheirCardAndAStaleChipHasNoMenu) {
 }
 
 TEST_F(BandRoutes, AnEqualAppearanceKeepsTheStyleAndScenesAndAChangedOneRebuildsBoth) {
-    const AppTheme theme =
-        AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, AppTextScale::standard);
+    const AppTheme theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
+                                             AppTextScale::standard);
     const auto twelve = WeekGridStyle::style(theme, ColorScheme::light, QStringLiteral("12h"), 1);
     update(twelve);
     QSignalSpy allDayBuilt(allDay, &WeekSceneView::sceneAssigned);
@@ -364,6 +366,15 @@ TEST_F(BandRoutes, AnEqualAppearanceKeepsTheStyleAndScenesAndAChangedOneRebuilds
     // An unknown clock text is the system's choice, the very same style.
     EXPECT_EQ(WeekGridStyle::style(theme, ColorScheme::light, QStringLiteral("fortnightly"), 1),
               WeekGridStyle::style(theme, ColorScheme::light, QStringLiteral("system"), 1));
+}
+
+TEST_F(BandRoutes, ANewAllDayGhostAddsItsLineAtOnceOnItsStartDay) {
+    handler.setDraftGhost(DraftEventGhost{QUuid::createUuid(), day(2).addingSeconds(3600), day(3), true,
+                                          QStringLiteral("team")});
+    EXPECT_EQ(allDay->data().inputs.days[2].ghostColor, team->color());
+    EXPECT_FALSE(allDay->data().inputs.days[1].ghostColor);
+    handler.setDraftGhost(std::nullopt);
+    EXPECT_FALSE(allDay->data().inputs.days[2].ghostColor);
 }
 
 TEST_F(BandRoutes, AWeekWithoutLocationsShowsAThinRowThatGrowsWhileHovered) {

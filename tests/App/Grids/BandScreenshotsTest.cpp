@@ -68,7 +68,8 @@ struct DemoBand {
         : clock(std::make_shared<ManualClock>(demo::demoAnchor())),
           container(demo::makeContainer(*clock)),
           context(container->makeContext()),
-          theme(AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard)) {
+          theme(
+              AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard)) {
         band.resize(kWidth, 160);
         QPalette palette = band.palette();
         palette.setColor(QPalette::Window, theme.palette.canvas);
@@ -107,17 +108,19 @@ struct DemoBand {
         }
         inputs.locationsByDay[2].clear();
         // Thursday: more than the row has room for.
-        const QStringList extra = {"Offsite prep",  "Company holiday", "Visitors in office",
-                                   "Release freeze", "Quarter close",  "Team photo day",
-                                   "Hack week",      "Board visit"};
-        const auto firstCalendar = inputs.calendars.empty() ? QString() : inputs.calendars.front()->googleID();
+        const QStringList extra = {"Offsite prep",  "Company holiday", "Visitors in office", "Release freeze",
+                                   "Quarter close", "Team photo day",  "Hack week",          "Board visit"};
+        const auto firstCalendar =
+            inputs.calendars.empty() ? QString() : inputs.calendars.front()->googleID();
         for (qsizetype i = 0; i < extra.size(); ++i) {
             CalendarRenderEvent event;
             event.id = QStringLiteral("extra-%1").arg(i);
-            event.calendarID = i < qsizetype(inputs.calendars.size()) ? inputs.calendars[i]->googleID() : firstCalendar;
+            event.calendarID =
+                i < qsizetype(inputs.calendars.size()) ? inputs.calendars[i]->googleID() : firstCalendar;
             event.title = event.displayTitle = extra[i];
             event.startDate = inputs.days[3];
-            event.endDate = event.calendarSpanEndDate = *calendar.adding(CalendarComponent::Day, 1, inputs.days[3]);
+            event.endDate = event.calendarSpanEndDate =
+                *calendar.adding(CalendarComponent::Day, 1, inputs.days[3]);
             event.isAllDay = event.presentsAsAllDay = true;
             // Google colours of their own on some ("12" names none: the calendar's).
             const char* const colours[] = {"", "5", "", "11", "12", "7", "", "3"};
@@ -163,7 +166,8 @@ TEST_F(BandScreenshots, HoveredAddChipAndAPillMidMove) {
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         for (const int scale : {1, 2}) {
             DemoBand f(scheme, scale);
-            const QString name = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+            const QString name =
+                scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
 
             // The pointer rests on Wednesday's location column.
             const double columnWidth = (kWidth - kGutter) / 7;
@@ -179,14 +183,16 @@ TEST_F(BandScreenshots, HoveredAddChipAndAPillMidMove) {
             // An editable pill pressed and dragged 0.4 columns to the right.
             std::optional<GridElement> pill;
             for (const GridElement& e : f.allDay->scene().elements)
-                if (e.kind == GridElementKind::allDayPill && f.allDay->data().editableEventIDs.contains(e.id)) {
+                if (e.kind == GridElementKind::allDayPill &&
+                    f.allDay->data().editableEventIDs.contains(e.id)) {
                     pill = e;
                     break;
                 }
             ASSERT_TRUE(pill) << "the demo week has a movable all-day event";
             const QPointF from = pill->frame.center();
             send(*f.allDay, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-            send(*f.allDay, QEvent::MouseMove, from + QPointF(columnWidth * 0.4, 0), Qt::NoButton, Qt::LeftButton);
+            send(*f.allDay, QEvent::MouseMove, from + QPointF(columnWidth * 0.4, 0), Qt::NoButton,
+                 Qt::LeftButton);
             ASSERT_TRUE(f.allDay->moving());
 
             const QImage image = f.render(f.band, scale, f.theme.palette.canvas);
@@ -203,7 +209,8 @@ TEST_F(BandScreenshots, OverflowList) {
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         for (const int scale : {1, 2}) {
             DemoBand f(scheme, scale);
-            const QString name = scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+            const QString name =
+                scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
             std::optional<GridElement> more;
             for (const GridElement& e : f.allDay->scene().elements)
                 if (e.kind == GridElementKind::moreLabel) more = e;

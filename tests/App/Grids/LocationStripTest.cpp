@@ -24,9 +24,10 @@ using test::stripStyle;
 WeekLocationData fourDays() {
     WeekLocationData data;
     for (int i = 0; i < 4; ++i)
-        data.inputs.append(GridLocationDay{stripDay(i), std::nullopt, std::nullopt, std::nullopt, QColor(), false});
-    data.inputs[1] = GridLocationDay{stripDay(1), QStringLiteral("wl-office"), QStringLiteral("Office"),
-                                     std::nullopt, QColor(40, 120, 200), false};
+        data.inputs.append(
+            GridLocationDay{stripDay(i), std::nullopt, std::nullopt, std::nullopt, QColor(), false});
+    data.inputs[1] = GridLocationDay{stripDay(1),  QStringLiteral("wl-office"), QStringLiteral("Office"),
+                                     std::nullopt, QColor(40, 120, 200),        false};
     data.timeColumnWidth = 60;
     data.canAdd = true;
     return data;
@@ -65,7 +66,8 @@ protected:
     void click(QPointF p, Qt::MouseButton button = Qt::LeftButton) {
         QMouseEvent down(QEvent::MouseButtonPress, p, view.mapToGlobal(p), button, button, Qt::NoModifier);
         QCoreApplication::sendEvent(&view, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, p, view.mapToGlobal(p), button, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, p, view.mapToGlobal(p), button, Qt::NoButton,
+                       Qt::NoModifier);
         QCoreApplication::sendEvent(&view, &up);
     }
     void contextClick(QPointF p) {
@@ -163,9 +165,13 @@ TEST_F(LocationStrip, OnlyAnAddChipNamingAShownDayAdds) {
         const char* id;
         std::optional<int> column;
     };
-    const Case cases[] = {{"add-location-2", 2},       {"add-location-3", 3},   {"add-location-4", std::nullopt},
-                          {"add-location-", std::nullopt}, {"add-location-x", std::nullopt},
-                          {"add-location--1", std::nullopt}, {"wl-office", std::nullopt}};
+    const Case cases[] = {{"add-location-2", 2},
+                          {"add-location-3", 3},
+                          {"add-location-4", std::nullopt},
+                          {"add-location-", std::nullopt},
+                          {"add-location-x", std::nullopt},
+                          {"add-location--1", std::nullopt},
+                          {"wl-office", std::nullopt}};
     for (const Case& c : cases) {
         GridElement element;
         element.id = QString::fromLatin1(c.id);
