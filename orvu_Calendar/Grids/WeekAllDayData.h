@@ -54,6 +54,9 @@ struct WeekAllDayActions {
     // The menu of a target, null for none; the row deletes it once closed.
     std::function<QMenu*(const WeekAllDayMenuTarget& target)> menu;
     std::function<std::optional<QString>(const GridElement& element)> toolTip;
+    // "orvu.focusEventInCalendar" named a shown event pill; without it the
+    // pill is opened as a single click.
+    std::function<void(const GridElement& pill)> focusRequest;
 };
 
 }  // namespace orvu

@@ -382,12 +382,14 @@ bool WeekAllDayView::event(QEvent* event) {
 
 void WeekAllDayView::focusRequested(const Notification& note) {
     const QString id = note.userInfo.value(QStringLiteral("eventID")).toString();
-    if (id.isEmpty() || !m_actions.open) return;
+    if (id.isEmpty()) return;
     for (const GridElement& element : scene().elements) {
-        if (element.kind == GridElementKind::allDayPill && element.id == id) {
+        if (element.kind != GridElementKind::allDayPill || element.id != id) continue;
+        if (m_actions.focusRequest)
+            m_actions.focusRequest(element);
+        else if (m_actions.open)
             m_actions.open(element, 1);
-            return;
-        }
+        return;
     }
 }
 

@@ -155,6 +155,9 @@ WeekAllDayActions AllDayBandRoutes::allDayActions() {
     actions.toolTip = [self](const GridElement& element) {
         return self ? self->toolTip(element) : std::nullopt;
     };
+    actions.focusRequest = [self](const GridElement& pill) {
+        if (self) self->focusEvent(pill);
+    };
     return actions;
 }
 
@@ -273,6 +276,21 @@ void AllDayBandRoutes::editEvent(const QString& eventID) {
         if (const std::shared_ptr<Event> live = self->resolve(eventID))
             self->m_env.handler->editEvent()(*live);
     });
+}
+
+void AllDayBandRoutes::focusEvent(const GridElement& pill) {
+    const auto shown = event(pill.id);
+    const std::shared_ptr<Event> live = shown ? resolve(shown->id) : nullptr;
+    if (!live) return;
+    if (inspectorMode()) {
+        if (m_env.handler && m_env.handler->inspectEvent()) m_env.handler->inspectEvent()(*live);
+        return;
+    }
+    const QPointer<AllDayBandRoutes> self(this);
+    m_presenter->showEventDetail(shown->id, calendarColor(shown->calendarID), pill.frame.toAlignedRect(),
+                                 m_allDayRow, [self, id = shown->id](Event&) {
+                                     if (self) self->editEvent(id);
+                                 });
 }
 
 void AllDayBandRoutes::tickTask(const GridElement& element) {

@@ -60,7 +60,8 @@ class WeekLocationView;
 //   or the event may not be moved;
 // - a location chip: its card (or the inspector), a double click its
 //   editor; the add chip: the handler's new working location on its day.
-// A week without a working location shows a collapsed 8-point row that
+// A focus request ("orvu.focusEventInCalendar") for a shown all-day event
+// opens its card at the pill. A week without a working location shows a collapsed 8-point row that
 // grows to the full row while the pointer rests on it.
 //
 // Popovers go through one GridPopoverPresenter the band owns; closures keep
@@ -128,6 +129,9 @@ public:
     void open(const GridElement& element, int clickCount);
     void openTask(const TaskChip& chip, int clickCount, std::optional<QRectF> anchor);
     void editEvent(const QString& eventID);
+    // A focus request for a shown event: its card at the pill (or the
+    // inspector with "rightSidebar.inspectorEditor" on).
+    void focusEvent(const GridElement& pill);
     void tickTask(const GridElement& element);
     void showOverflow(int dayIndex, const QRectF& anchor);
     void showTimePicker(const TaskChip& chip, const QRectF& anchor);

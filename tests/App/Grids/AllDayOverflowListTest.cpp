@@ -368,6 +368,14 @@ TEST_F(BandRoutes, AnEqualAppearanceKeepsTheStyleAndScenesAndAChangedOneRebuilds
               WeekGridStyle::style(theme, ColorScheme::light, QStringLiteral("system"), 1));
 }
 
+TEST_F(BandRoutes, AFocusRequestShowsTheAllDayEventsCardAndTheEditCommandEditsIt) {
+    notes.post(QStringLiteral("orvu.focusEventInCalendar"), {{"eventID", stored_[1]->id()}});
+    EXPECT_EQ(routes->presenter().presented(), GridPopoverPresenter::Presented::event(stored_[1]->id()));
+    notes.post(QStringLiteral("orvu.editSelectedEvent"));
+    clock->advance(std::chrono::milliseconds(300));
+    EXPECT_EQ(edited, QStringList{stored_[1]->id()});
+}
+
 TEST_F(BandRoutes, ANewAllDayGhostAddsItsLineAtOnceOnItsStartDay) {
     handler.setDraftGhost(DraftEventGhost{QUuid::createUuid(), day(2).addingSeconds(3600), day(3), true,
                                           QStringLiteral("team")});
