@@ -1,7 +1,12 @@
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QResizeEvent>
+#include <QtWidgets/QMenu>
 #include <algorithm>
 #include <cmath>
 
@@ -34,7 +39,47 @@ QString addLabel(Date day) {
 
 }  // namespace
 
-WeekLocationView::WeekLocationView(QWidget* parent) : WeekSceneView(parent) {}
+WeekLocationView::WeekLocationView(QWidget* parent) : WeekSceneView(parent) {
+    setMouseTracking(true);
+    setNotificationCenter(&NotificationCenter::defaultCenter());
+    setOnActivate([this](const GridElement& element) {
+        if (m_data.isCollapsed) return;
+        if (const auto column = addChipColumn(element)) {
+            if (m_actions.addLocation) m_actions.addLocation(m_data.inputs[*column]);
+        } else if (m_actions.open) {
+            m_actions.open(element, 1);
+        }
+    });
+}
+
+WeekLocationView::~WeekLocationView() {
+    cancelHoverIntent();
+}
+
+void WeekLocationView::setNotificationCenter(NotificationCenter* center) {
+    m_focusObserver = {};
+    if (!center) return;
+    QPointer<WeekLocationView> self(this);
+    m_focusObserver = center->addObserver(
+        QString::fromLatin1(kFocusNotification),
+        [self](const Notification& note) {
+            if (self) self->focusRequested(note);
+        },
+        thread());
+}
+
+void WeekLocationView::setClock(std::shared_ptr<Clock> clock) {
+    cancelHoverIntent();
+    m_clock = std::move(clock);
+}
+
+void WeekLocationView::hostUpdate(WeekLocationActions actions, std::shared_ptr<const GridStyle> style,
+                                  WeekLocationData data) {
+    setActions(std::move(actions));
+    const bool force = setStyle(std::move(style));
+    setData(std::move(data));
+    refresh(force);
+}
 
 void WeekLocationView::setData(WeekLocationData data) {
     m_data = std::move(data);
@@ -55,6 +100,7 @@ void WeekLocationView::refresh(bool force) {
         m_built = GridLocationBuilder::build(m_data.inputs, width, m_data.timeColumnWidth, *gridStyle(),
                                              GregorianCalendar::current());
         m_builtKey = std::move(key);
+        ++m_baseBuilds;
     }
     assignScene(withAdditions());
 }
@@ -156,10 +202,106 @@ GridElement WeekLocationView::addChip(int column, const WeekLocationData& data, 
 
 std::optional<int> WeekLocationView::columnAt(double x) const {
     const auto count = m_data.inputs.size();
-    if (count == 0 || !(x >= m_data.timeColumnWidth)) return std::nullopt;
+    if (count == 0 || !std::isfinite(x) || !(x >= m_data.timeColumnWidth)) return std::nullopt;
     const double columnWidth = (width() - m_data.timeColumnWidth) / static_cast<double>(count);
     const double column = std::floor((x - m_data.timeColumnWidth) / std::max(columnWidth, 1.0));
+    if (!std::isfinite(column)) return std::nullopt;
     return static_cast<int>(std::min(column, static_cast<double>(count - 1)));
+}
+
+std::optional<int> WeekLocationView::addChipColumn(const GridElement& element) const {
+    const QString prefix = QString::fromLatin1(kAddChipPrefix);
+    if (!element.id.startsWith(prefix)) return std::nullopt;
+    const QString rest = element.id.mid(prefix.size());
+    bool ok = false;
+    const int column = rest.toInt(&ok);
+    // An index naming no shown day (the data changed under the chip) adds
+    // nothing.
+    if (rest.isEmpty() || !ok || column < 0 || column >= m_data.inputs.size()) return std::nullopt;
+    return column;
+}
+
+// MARK: hover
+
+void WeekLocationView::cancelHoverIntent() {
+    ++m_hoverGeneration;
+    if (m_clock && m_hoverTimer) m_clock->cancelTimer(*m_hoverTimer);
+    m_hoverTimer.reset();
+}
+
+void WeekLocationView::reportHoverIntent(bool hovered) {
+    cancelHoverIntent();
+    if (hovered == m_reportedHover) return;
+    const quint64 generation = m_hoverGeneration;
+    const auto delay = hovered ? kHoverInDelay : kHoverOutDelay;
+    QPointer<WeekLocationView> self(this);
+    auto report = [self, generation, hovered] {
+        if (!self || generation != self->m_hoverGeneration) return;
+        self->m_hoverTimer.reset();
+        self->m_reportedHover = hovered;
+        if (self->m_actions.stripHover) self->m_actions.stripHover(hovered);
+    };
+    if (m_clock)
+        m_hoverTimer = m_clock->startTimer(delay, false, std::move(report));
+    else
+        QTimer::singleShot(delay, this, std::move(report));
+}
+
+void WeekLocationView::enterEvent(QEnterEvent* event) {
+    WeekSceneView::enterEvent(event);
+    reportHoverIntent(true);
+}
+
+void WeekLocationView::leaveEvent(QEvent* event) {
+    WeekSceneView::leaveEvent(event);
+    reportHoverIntent(false);
+    setHoveredDay(std::nullopt);
+}
+
+void WeekLocationView::mouseMoveEvent(QMouseEvent* event) {
+    WeekSceneView::mouseMoveEvent(event);
+    setHoveredDay(columnAt(event->position().x()));
+}
+
+// MARK: clicks, menus, focus
+
+void WeekLocationView::mousePressEvent(QMouseEvent* event) {
+    if (m_data.isCollapsed || event->button() != Qt::LeftButton) return;
+    const auto element = hitAt(event->position());
+    if (!element) return;
+    if (const auto column = addChipColumn(*element)) {
+        if (m_actions.addLocation) m_actions.addLocation(m_data.inputs[*column]);
+        return;
+    }
+    if (element->id.startsWith(QString::fromLatin1(kAddChipPrefix))) return;  // a stale add chip
+    if (m_actions.open) m_actions.open(*element, event->type() == QEvent::MouseButtonDblClick ? 2 : 1);
+}
+
+void WeekLocationView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void WeekLocationView::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_data.isCollapsed || !m_actions.menu) return;
+    const auto element = hitAt(event->pos());
+    if (!element || element->id.startsWith(QString::fromLatin1(kAddChipPrefix))) return;
+    if (QMenu* menu = m_actions.menu(element->id)) {
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+        event->accept();
+    }
+}
+
+void WeekLocationView::focusRequested(const Notification& note) {
+    if (m_data.isCollapsed || !m_actions.open) return;
+    const QString id = note.userInfo.value(QStringLiteral("eventID")).toString();
+    if (id.isEmpty()) return;
+    for (const GridElement& element : scene().elements) {
+        if (element.kind == GridElementKind::workingLocation && element.id == id) {
+            m_actions.open(element, 1);
+            return;
+        }
+    }
 }
 
 QSize WeekLocationView::sizeHint() const {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
 #include <optional>
 
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "orvu_Calendar/Grids/WeekLocationData.h"
 #include "orvu_Calendar/Grids/WeekSceneView.h"
 
@@ -20,6 +24,15 @@ namespace orvu {
 // only when forced or when the days, the width or the time column width
 // changed.
 //
+// The pointer: the hovered column follows the pointer; entering the row
+// reports true through `stripHover` after kHoverInDelay, leaving it false
+// after kHoverOutDelay (on the clock), and a change back within the delay
+// reports nothing. A click on the add chip asks to add a location to its
+// day; a click on a chip opens it; a context click on a chip asks for its
+// menu. Collapsed, the row takes no clicks, menus or focus requests.
+// "orvu.focusEventInCalendar" (user info "eventID") opens that location's
+// chip once, as a click.
+//
 // Main thread only.
 class WeekLocationView : public WeekSceneView {
     Q_OBJECT
@@ -30,10 +43,37 @@ public:
     // The add chip's symbol size before the text scale's factor, in points.
     static constexpr double kAddChipSymbolBaseSize = 10;
 
+    static constexpr std::chrono::milliseconds kHoverInDelay{250};
+    static constexpr std::chrono::milliseconds kHoverOutDelay{150};
+    static constexpr const char* kFocusNotification = "orvu.focusEventInCalendar";
+
     explicit WeekLocationView(QWidget* parent = nullptr);
+    ~WeekLocationView() override;
 
     const WeekLocationData& data() const { return m_data; }
     void setData(WeekLocationData data);
+    const WeekLocationActions& actions() const { return m_actions; }
+    void setActions(WeekLocationActions actions) { m_actions = std::move(actions); }
+    // One host update: actions, style (a new instance forces the base
+    // build), data, refresh.
+    void hostUpdate(WeekLocationActions actions, std::shared_ptr<const GridStyle> style, WeekLocationData data);
+
+    // The clock of the hover delays (without one, Qt timers).
+    void setClock(std::shared_ptr<Clock> clock);
+    void setNotificationCenter(NotificationCenter* center);
+
+    // Reports the pointer's presence after its delay (see above).
+    void reportHoverIntent(bool hovered);
+    bool reportedHover() const { return m_reportedHover; }
+    // How many times the builder ran.
+    int baseBuilds() const { return m_baseBuilds; }
+
+    // The topmost interactive element under a point (right and bottom
+    // edges outside).
+    std::optional<GridElement> hitAt(QPointF point) const { return hitElement(point, false); }
+    // The column a click at a point asks to add a location to: the add chip's
+    // index, when it names a shown day.
+    std::optional<int> addChipColumn(const GridElement& element) const;
 
     void refresh(bool force);
 
@@ -57,6 +97,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     struct BuiltKey {
@@ -67,11 +113,20 @@ private:
     };
 
     GridScene withAdditions() const;
+    void cancelHoverIntent();
+    void focusRequested(const Notification& note);
 
     WeekLocationData m_data;
     std::optional<BuiltKey> m_builtKey;
     std::optional<int> m_hoveredDay;
     GridScene m_built;
+    WeekLocationActions m_actions;
+    std::shared_ptr<Clock> m_clock;
+    std::optional<Clock::TimerId> m_hoverTimer;
+    quint64 m_hoverGeneration = 0;
+    bool m_reportedHover = false;
+    int m_baseBuilds = 0;
+    NotificationCenter::Token m_focusObserver;
 };
 
 }  // namespace orvu

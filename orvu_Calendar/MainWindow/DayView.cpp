@@ -29,6 +29,7 @@
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/Grids/TaskListTint.h"
+#include "orvu_Calendar/MainWindow/AllDayBandRoutes.h"
 #include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 #include "orvu_Calendar/MainWindow/TimedGridFocusTasks.h"
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
@@ -158,6 +159,15 @@ DayView::DayView(Dependencies dependencies, QWidget* parent)
     m_timedGrid->setClock(m_deps.clock);
     m_timedGrid->keepOwnNow(!m_deps.demoMode);
     m_timedGrid->setActions(timedGridRoutes().actions());
+    AllDayBandRoutes::Environment bandEnv;
+    bandEnv.clock = m_deps.clock;
+    bandEnv.defaults = m_deps.defaults;
+    bandEnv.notifications = m_deps.center;
+    bandEnv.handler = m_deps.actions;
+    bandEnv.modelContext = m_deps.modelContext;
+    bandEnv.taskActions = m_deps.taskActions;
+    bandEnv.clipboard = m_deps.clipboard;
+    m_bandRoutes = new AllDayBandRoutes(std::move(bandEnv), m_locationRow, m_allDayRow, this);
     connect(m_timedGrid, &WeekTimedGridView::focusRequested, this, [this](const QString& eventID) {
         if (m_host.requestedFocusID() != eventID) return;
         m_host.openRequestedEvent(eventID, m_deps.resolveEvent ? m_deps.resolveEvent(eventID) : nullptr,
@@ -643,17 +653,17 @@ void DayView::rebuild() {
     source.fallbackColor = kFallbackCalendarColor;
     const WeekSceneInputs inputs = WeekSceneInputs::build(source, calendar);
 
-    m_locationRow->setVisible(
-        m_host.showsWorkingLocationRow(!m_dayCache.locations.empty(), m_pageContent.hasWorkspaceAccount));
-    const bool locationStyle = m_locationRow->setStyle(style);
-    m_locationRow->setData(WeekLocationData{inputs.locationDays, gutter, false, false});
-    m_locationRow->refresh(locationStyle);
-    m_locationRow->updateGeometry();
-
-    const bool allDayStyle = m_allDayRow->setStyle(style);
-    m_allDayRow->setData(WeekAllDayData{inputs.allDay(width, gutter), {}});
-    m_allDayRow->refresh(allDayStyle);
-    m_allDayRow->updateGeometry();
+    AllDayBandRoutes::Inputs band;
+    band.addDay(day, &shown, &chips);
+    band.calendars = m_pageContent.calendars;
+    band.accountEmails = m_pageContent.accountEmails;
+    band.timeColumnWidth = gutter;
+    band.theme = style->inputs().theme;
+    band.style = style;
+    band.showsLocationRow =
+        m_host.showsWorkingLocationRow(!m_dayCache.locations.empty(), m_pageContent.hasWorkspaceAccount);
+    band.calendar = calendar;
+    m_bandRoutes->update(std::move(band));
 
     GridTimedInputs timed = inputs.timed(width, gutter, hourHeight);
     timed.zoneLabels = m_zoneLabels;

@@ -39,6 +39,7 @@ class TaskChipActions;
 class TimeZoneGutterHeader;
 class UndoManager;
 class UserDefaults;
+class AllDayBandRoutes;
 class WeekAllDayView;
 class WeekLocationView;
 class WeekStaticSceneView;
@@ -160,6 +161,7 @@ public:
     WeekTimedGridView* timedGrid() const { return m_timedGrid; }
     WeekAllDayView* allDayRow() const { return m_allDayRow; }
     WeekLocationView* locationRow() const { return m_locationRow; }
+    AllDayBandRoutes* bandRoutes() const { return m_bandRoutes; }
     QWidget* pinnedBand() const { return m_band; }
     // The first row of the pinned band: the time gutter's head (extra
     // zones, local zone, week number) and its hairlines.
@@ -251,6 +253,7 @@ private:
     QWidget* m_bandRule = nullptr;
     WeekLocationView* m_locationRow = nullptr;
     WeekAllDayView* m_allDayRow = nullptr;
+    AllDayBandRoutes* m_bandRoutes = nullptr;
     QScrollArea* m_scrollArea = nullptr;
     WeekTimedGridView* m_timedGrid = nullptr;
     QVariantAnimation* m_slide = nullptr;

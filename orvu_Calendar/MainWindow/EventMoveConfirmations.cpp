@@ -8,6 +8,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/EventSnapshot.h"
 #include "OrvuSync/RecurringSeriesChange.h"
 #include "OrvuUI/Links/AttendeeMailtoBuilder.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
@@ -270,11 +271,13 @@ void EventMoveConfirmations::moveSingleEventToDay(const std::shared_ptr<Event>& 
             const auto repository = m_actions.repository();
             if (!m_actions.isDemoMode() && !repository) return finished(false);
             const double offset = dayOffset(GregorianCalendar::current(), event->startDate(), day);
+            // Taken before the shift: the edit's undo puts these days back.
+            const EventSnapshot before = EventSnapshot::capture(*event);
             shift(*event, offset, offset);
             if (m_actions.isDemoMode()) {
                 m_actions.markEventsModified({event});
             } else {
-                repository->updateEvent(event, sendUpdates);
+                repository->updateEvent(event, sendUpdates, before);
             }
             finished(true);
         },

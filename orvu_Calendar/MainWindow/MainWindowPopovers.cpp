@@ -13,6 +13,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "orvu_Calendar/MainWindow/AllDayBandRoutes.h"
 #include "orvu_Calendar/MainWindow/DayView.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/GridEventClickOpener.h"
@@ -79,11 +80,13 @@ void MainWindowPopovers::watchPage(QWidget* page) {
         m_opener->watch(week->timedGrid());
         m_opener->watch(week->allDayRow());
         week->popoverPresenter().setRegistry(m_registry);
+        if (week->bandRoutes()) week->bandRoutes()->presenter().setRegistry(m_registry);
         grid = week->timedGrid();
     } else if (auto* day = qobject_cast<DayView*>(page)) {
         m_opener->watch(day->timedGrid());
         m_opener->watch(day->allDayRow());
         day->popoverPresenter().setRegistry(m_registry);
+        if (day->bandRoutes()) day->bandRoutes()->presenter().setRegistry(m_registry);
         grid = day->timedGrid();
     }
     if (!grid) return;

@@ -32,6 +32,7 @@
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/Grids/TaskListTint.h"
+#include "orvu_Calendar/MainWindow/AllDayBandRoutes.h"
 #include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 #include "orvu_Calendar/MainWindow/TimedGridFocusTasks.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
@@ -173,6 +174,15 @@ WeekView::WeekView(Environment environment, GregorianCalendar calendar, Date sel
     m_timed->setClock(m_env.clock);
     m_timed->keepOwnNow(!m_env.demoMode);
     m_timed->setActions(timedGridRoutes().actions());
+    AllDayBandRoutes::Environment bandEnv;
+    bandEnv.clock = m_env.clock;
+    bandEnv.defaults = m_env.defaults;
+    bandEnv.notifications = m_notifications;
+    bandEnv.handler = m_env.actions;
+    bandEnv.modelContext = m_env.modelContext.get();
+    bandEnv.taskActions = m_env.taskActions.get();
+    bandEnv.clipboard = m_env.clipboard;
+    m_bandRoutes = new AllDayBandRoutes(std::move(bandEnv), m_location, m_allDay, this);
     connect(m_timed, &WeekTimedGridView::focusRequested, this, [this](const QString& eventID) {
         if (requestedFocusID() != eventID) return;
         m_host.openRequestedEvent(eventID, resolveEvent(eventID), m_env.actions);
@@ -470,20 +480,20 @@ void WeekView::rebuild() {
         std::any_of(shown.begin(), shown.end(),
                     [](const CalendarRenderData::Day& entry) { return !entry.locations.empty(); });
     m_showsLocations = m_host.showsWorkingLocationRow(hasLocations, m_content.hasWorkspaceAccount);
-    m_location->setVisible(m_showsLocations);
-    if (m_showsLocations) {
-        const bool force = m_location->setStyle(style);
-        m_location->setData(WeekLocationData{week.locationDays, gutter, false, true});
-        m_location->refresh(force);
-        m_location->setFixedHeight(m_location->sizeHint().height());
+    AllDayBandRoutes::Inputs band;
+    for (std::size_t i = 0; i < days.size() && i < shown.size(); ++i) {
+        const Date start = m_calendar.startOfDay(days[i]);
+        const auto chips = m_taskChipsByDay.find(start);
+        band.addDay(start, &shown[i], chips == m_taskChipsByDay.end() ? nullptr : &chips->second);
     }
-    const QSet<QString>& editable = m_renderedIDs;
-    {
-        const bool force = m_allDay->setStyle(style);
-        m_allDay->setData(WeekAllDayData{week.allDay(width, gutter), editable});
-        m_allDay->refresh(force);
-        m_allDay->setFixedHeight(m_allDay->sizeHint().height());
-    }
+    band.calendars = m_content.calendars;
+    band.accountEmails = m_content.accountEmails;
+    band.timeColumnWidth = gutter;
+    band.theme = m_env.theme;
+    band.style = style;
+    band.showsLocationRow = m_showsLocations;
+    band.calendar = m_calendar;
+    m_bandRoutes->update(std::move(band));
 
     // Timed grid.
     m_host.setPinnedHeaderHeight(m_band->sizeHint().height());

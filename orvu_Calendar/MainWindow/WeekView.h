@@ -34,6 +34,7 @@ class QVariantAnimation;
 
 namespace orvu {
 
+class AllDayBandRoutes;
 class Calendar;
 class CalendarSelectionMenuState;
 class Event;
@@ -190,6 +191,7 @@ public:
     TimeZoneGutterHeader* gutterHeader() const { return m_gutter; }
     WeekLocationView* locationRow() const { return m_location; }
     WeekAllDayView* allDayRow() const { return m_allDay; }
+    AllDayBandRoutes* bandRoutes() const { return m_bandRoutes; }
     QWidget* pinnedBand() const { return m_band; }
     QScrollArea* timelineScrollArea() const { return m_scrollArea; }
     WeekTimedGridView* timedGrid() const { return m_timed; }
@@ -250,6 +252,7 @@ private:
     QWidget* m_band = nullptr;
     WeekLocationView* m_location = nullptr;
     WeekAllDayView* m_allDay = nullptr;
+    AllDayBandRoutes* m_bandRoutes = nullptr;
     QScrollArea* m_scrollArea = nullptr;
     WeekTimedGridView* m_timed = nullptr;
     TodayColumnFlash* m_flash = nullptr;
