@@ -1,0 +1,124 @@
+#include "orvu_Calendar/Sidebars/Search/CalendarSearchEvent.h"
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuFoundation/Async/SerialQueue.h"
+#include "OrvuFoundation/Text/TextTransforms.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
+
+namespace orvu {
+namespace {
+
+bool opensTag(QChar next) {
+    return next.isLetter() || next == u'/' || next == u'!';
+}
+
+// The first `limit` UTF-16 units of `text`, not ending inside a surrogate pair.
+QString headOf(const QString& text, qsizetype limit) {
+    if (text.size() <= limit) return text;
+    qsizetype cut = limit;
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate()) --cut;
+    return text.left(cut);
+}
+
+}  // namespace
+
+CalendarSearchEvent CalendarSearchEvent::make(const Event& event) {
+    CalendarSearchEvent record;
+    record.eventID = event.id();
+    record.calendarID = event.calendarID();
+    record.title = event.title();
+    record.displayTitle = event.displayTitle();
+    record.location = event.location();
+    record.eventDescription = event.eventDescription();
+    record.startDate = event.startDate();
+    record.displayStartDate = event.displayStartDate();
+    record.displayEndDate = event.displayEndDate();
+    record.presentsAsAllDay = event.presentsAsAllDay();
+    record.conferenceLink = event.effectiveConferenceLink();
+    record.hasConferenceLink = record.conferenceLink.has_value();
+    record.colorID = event.colorID();
+    record.seriesID = event.routineSeriesID();
+    record.isFocusTime = event.isFocusTime();
+    for (const auto& attendee : event.attendees())
+        record.attendees.append(CalendarEventAttendeeSnapshot{
+            attendee.email(), std::nullopt, attendee.responseStatus, attendee.isOrganizer.value_or(false)});
+    record.foldedTitle = fold(record.displayTitle);
+    record.foldedLocation = record.location ? fold(*record.location) : QString();
+    record.foldedNotes =
+        record.eventDescription ? fold(plainNotes(headOf(*record.eventDescription, kNotesFoldLimit))) : QString();
+    return record;
+}
+
+std::vector<CalendarSearchEvent> CalendarSearchEvent::fetchSnapshot(ModelContainer& container, Date now,
+                                                                    const CancellationToken& cancellation) {
+    cancellation.throwIfCancelled();
+    const auto context = container.makeContext();
+    FetchDescriptor descriptor;
+    descriptor.predicate = Predicate::field(QStringLiteral("startDate")) >= now.addingSeconds(-kWindowSeconds) &&
+                           Predicate::field(QStringLiteral("startDate")) <= now.addingSeconds(kWindowSeconds);
+    descriptor.sortBy = {SortDescriptor::reverse(QStringLiteral("startDate"))};
+    const auto events = context->fetch<Event>(descriptor);
+    cancellation.throwIfCancelled();
+    std::vector<CalendarSearchEvent> snapshot;
+    snapshot.reserve(events.size());
+    for (const auto& event : events) snapshot.push_back(make(*event));
+    cancellation.throwIfCancelled();
+    return snapshot;
+}
+
+QCoro::Task<std::vector<CalendarSearchEvent>> CalendarSearchEvent::loadSnapshot(
+    std::shared_ptr<SerialQueue> reader, std::shared_ptr<ModelContainer> container, Date now,
+    CancellationToken cancellation) {
+    cancellation.throwIfCancelled();
+    auto job = reader->run(
+        [container, now, cancellation] { return fetchSnapshot(*container, now, cancellation); });
+    std::vector<CalendarSearchEvent> snapshot = co_await std::move(job);
+    cancellation.throwIfCancelled();
+    co_return snapshot;
+}
+
+QString CalendarSearchEvent::fold(const QString& text) {
+    return text::searchFold(text);
+}
+
+QString CalendarSearchEvent::foldCharacter(QStringView character) {
+    return text::searchFoldCharacter(character);
+}
+
+QString CalendarSearchEvent::plainNotes(const QString& description) {
+    if (!description.contains(u'<')) return description;
+    QString plain;
+    plain.reserve(description.size());
+    const qsizetype size = description.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = description.at(i);
+        if (c != u'<' || i + 1 == size || !opensTag(description.at(i + 1))) {
+            plain.append(c);
+            continue;
+        }
+        const qsizetype close = description.indexOf(u'>', i + 2);
+        if (close < 0) {
+            plain.append(QStringView(description).sliced(i));
+            break;
+        }
+        plain.append(u' ');
+        i = close;
+    }
+    return plain;
+}
+
+QString CalendarSearchEvent::normalizedQuery(const QString& query) {
+    return fold(text::trimmed(query));
+}
+
+std::optional<CalendarSearchMatch> CalendarSearchEvent::match(const QString& foldedQuery) const {
+    // Both sides are composed (NFC), so a plain search compares canonically.
+    if (foldedQuery.isEmpty()) return std::nullopt;
+    if (foldedTitle.contains(foldedQuery)) return CalendarSearchMatch::title;
+    if (foldedLocation.contains(foldedQuery)) return CalendarSearchMatch::location;
+    if (foldedNotes.contains(foldedQuery)) return CalendarSearchMatch::notes;
+    return std::nullopt;
+}
+
+}  // namespace orvu
