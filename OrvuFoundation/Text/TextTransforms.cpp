@@ -108,9 +108,9 @@ bool isAscii(char16_t unit) {
 }
 
 // Calls `visit(begin, end)` for every user-perceived character of `text`.
-// Two ASCII units in a row are two characters (CR LF aside, which every
-// caller treats like two), so only text around other characters goes through
-// the break iterator.
+// An ASCII unit followed by another (or by nothing) is a character of its own,
+// CR LF aside, so only text around other characters goes through the break
+// iterator.
 template <typename Visit>
 void forEachGrapheme(QStringView text, Visit&& visit) {
     const qsizetype size = text.size();
@@ -118,8 +118,9 @@ void forEachGrapheme(QStringView text, Visit&& visit) {
     icu::BreakIterator* iterator = nullptr;
     for (qsizetype i = 0; i < size;) {
         if (isAscii(text.at(i).unicode()) && (i + 1 == size || isAscii(text.at(i + 1).unicode()))) {
-            visit(i, i + 1);
-            ++i;
+            const qsizetype end = text.at(i) == u'\r' && i + 1 < size && text.at(i + 1) == u'\n' ? i + 2 : i + 1;
+            visit(i, end);
+            i = end;
             continue;
         }
         if (!iterator) {

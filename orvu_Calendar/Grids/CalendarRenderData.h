@@ -121,6 +121,9 @@ struct CalendarRenderData {
 struct BlockedEventFilter {
     template <typename E>
     static std::vector<E> filter(const std::vector<E>& events);
+    static std::vector<CalendarRenderEvent> filter(const std::vector<CalendarRenderEvent>& events) {
+        return filter<CalendarRenderEvent>(events);
+    }
 
 private:
     struct Key {
