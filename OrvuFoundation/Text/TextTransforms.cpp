@@ -340,9 +340,13 @@ QString searchFoldCharacter(QStringView character) {
 
 QString searchFold(const QString& text) {
     if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return isAscii(c.unicode()); })) {
-        QString out;
-        out.reserve(text.size());
-        for (const QChar c : text) appendFoldedAscii(out, c);
+        if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'A' && c <= u'Z'; })) return text;
+        QString out(text.size(), Qt::Uninitialized);
+        char16_t* units = reinterpret_cast<char16_t*>(out.data());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t unit = text.at(i).unicode();
+            units[i] = unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit;
+        }
         return out;
     }
     QString out;

@@ -98,6 +98,23 @@ void BM_SnapshotBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_SnapshotBaseline)->Unit(benchmark::kMillisecond);
 
+// The same rows through the store runtime, without the search's records.
+void BM_StoreFetch(benchmark::State& state) {
+    for (auto _ : state) {
+        auto context = store().container->makeContext();
+        FetchDescriptor descriptor;
+        descriptor.predicate =
+            Predicate::field(QStringLiteral("startDate")) >= kNow.addingSeconds(-CalendarSearchEvent::kWindowSeconds) &&
+            Predicate::field(QStringLiteral("startDate")) <= kNow.addingSeconds(CalendarSearchEvent::kWindowSeconds);
+        descriptor.sortBy = {SortDescriptor::reverse(QStringLiteral("startDate"))};
+        const auto events = context->fetch<Event>(descriptor);
+        qint64 size = 0;
+        for (const auto& event : events) size += event->eventDescription().value_or(QString()).size();
+        benchmark::DoNotOptimize(size);
+    }
+}
+BENCHMARK(BM_StoreFetch)->Unit(benchmark::kMillisecond);
+
 void BM_SearchSnapshot(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(CalendarSearchEvent::fetchSnapshot(*store().container, kNow));
     state.counters["events"] = double(snapshot().size());

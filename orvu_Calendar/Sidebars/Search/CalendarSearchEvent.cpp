@@ -1,6 +1,9 @@
 #include "orvu_Calendar/Sidebars/Search/CalendarSearchEvent.h"
 
 #include "OrvuCore/Event/Event.h"
+#include <algorithm>
+
+#include "OrvuFoundation/Async/PoolJobs.h"
 #include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuPersistence/ModelContainer.h"
@@ -24,6 +27,12 @@ QString headOf(const QString& text, qsizetype limit) {
 }  // namespace
 
 CalendarSearchEvent CalendarSearchEvent::make(const Event& event) {
+    CalendarSearchEvent record = unfolded(event);
+    record.foldTexts();
+    return record;
+}
+
+CalendarSearchEvent CalendarSearchEvent::unfolded(const Event& event) {
     CalendarSearchEvent record;
     record.eventID = event.id();
     record.calendarID = event.calendarID();
@@ -43,11 +52,13 @@ CalendarSearchEvent CalendarSearchEvent::make(const Event& event) {
     for (const auto& attendee : event.attendees())
         record.attendees.append(CalendarEventAttendeeSnapshot{
             attendee.email(), std::nullopt, attendee.responseStatus, attendee.isOrganizer.value_or(false)});
-    record.foldedTitle = fold(record.displayTitle);
-    record.foldedLocation = record.location ? fold(*record.location) : QString();
-    record.foldedNotes =
-        record.eventDescription ? fold(plainNotes(headOf(*record.eventDescription, kNotesFoldLimit))) : QString();
     return record;
+}
+
+void CalendarSearchEvent::foldTexts() {
+    foldedTitle = fold(displayTitle);
+    foldedLocation = location ? fold(*location) : QString();
+    foldedNotes = eventDescription ? fold(plainNotes(headOf(*eventDescription, kNotesFoldLimit))) : QString();
 }
 
 std::vector<CalendarSearchEvent> CalendarSearchEvent::fetchSnapshot(ModelContainer& container, Date now,
@@ -62,7 +73,14 @@ std::vector<CalendarSearchEvent> CalendarSearchEvent::fetchSnapshot(ModelContain
     cancellation.throwIfCancelled();
     std::vector<CalendarSearchEvent> snapshot;
     snapshot.reserve(events.size());
-    for (const auto& event : events) snapshot.push_back(make(*event));
+    // The records are read here, on the context's thread; their texts are
+    // folded in batches on the pool, each batch in place, so the order stays.
+    for (const auto& event : events) snapshot.push_back(unfolded(*event));
+    const std::size_t batches = (snapshot.size() + kFoldBatch - 1) / kFoldBatch;
+    PoolJobs::run(batches, [&snapshot](std::size_t batch) {
+        const std::size_t end = std::min(snapshot.size(), (batch + 1) * kFoldBatch);
+        for (std::size_t i = batch * kFoldBatch; i < end; ++i) snapshot[i].foldTexts();
+    });
     cancellation.throwIfCancelled();
     return snapshot;
 }
@@ -90,21 +108,19 @@ QString CalendarSearchEvent::plainNotes(const QString& description) {
     if (!description.contains(u'<')) return description;
     QString plain;
     plain.reserve(description.size());
-    const qsizetype size = description.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = description.at(i);
-        if (c != u'<' || i + 1 == size || !opensTag(description.at(i + 1))) {
-            plain.append(c);
-            continue;
-        }
-        const qsizetype close = description.indexOf(u'>', i + 2);
-        if (close < 0) {
-            plain.append(QStringView(description).sliced(i));
-            break;
-        }
+    const QStringView text(description);
+    const qsizetype size = text.size();
+    qsizetype copied = 0;  // text before this is in `plain` already
+    for (qsizetype open = text.indexOf(u'<'); open >= 0 && open < size; open = text.indexOf(u'<', open + 1)) {
+        if (open + 1 == size || !opensTag(text.at(open + 1))) continue;
+        const qsizetype close = text.indexOf(u'>', open + 2);
+        if (close < 0) break;  // an unclosed tag stays as written
+        plain.append(text.sliced(copied, open - copied));
         plain.append(u' ');
-        i = close;
+        copied = close + 1;
+        open = close;
     }
+    plain.append(text.sliced(copied));
     return plain;
 }
 

@@ -64,6 +64,12 @@ struct CalendarSearchEvent {
     // The snapshot record of a stored event (read on the event's thread).
     // Attendees keep address, reply and organiser flag; their names are left out.
     static CalendarSearchEvent make(const Event& event);
+    // The record without its folded texts, and the step that folds them:
+    // fetchSnapshot reads records on the context's thread and folds them in
+    // batches of kFoldBatch on Qt's thread pool.
+    static CalendarSearchEvent unfolded(const Event& event);
+    void foldTexts();
+    static constexpr std::size_t kFoldBatch = 256;
 
     // The events whose stored start lies within kWindowSeconds of `now` (both
     // ends included), latest start first, read on `reader`'s worker with a

@@ -59,6 +59,7 @@ TEST_F(SearchMatchingTest, NotesDropTagsButKeepTextThatOnlyLooksLikeOne) {
         {"a<b", "a<b"},  // the tag "<b" never closes
         {"<!-- c -->rest", " rest"},
         {"</p>done<p", " done<p"},
+        {"<<b>x > y<", "< x > y<"},
         {"no tags", "no tags"},
     };
     for (const auto& [description, expected] : cases)

@@ -66,6 +66,27 @@ TEST_F(SearchSnapshotTest, TheSnapshotHoldsTheStartsOfAYearEitherSideLatestFirst
     EXPECT_EQ(events[1].foldedTitle, QStringLiteral("today"));
 }
 
+TEST_F(SearchSnapshotTest, BatchesFoldedApartKeepTheLatestFirstOrder) {
+    const int count = int(CalendarSearchEvent::kFoldBatch) * 2 + 17;
+    {
+        auto context = container->makeContext();
+        for (int i = 0; i < count; ++i) {
+            const Date start = kNow.addingSeconds(60.0 * i);
+            context->insert(std::make_shared<Event>(test::eventInit(QStringLiteral("e%1").arg(i), QStringLiteral("A"),
+                                                                    QStringLiteral("Ł%1").arg(i), start,
+                                                                    start.addingSeconds(60))));
+        }
+        context->save();
+    }
+    const auto events = test::run(CalendarSearchEvent::loadSnapshot(reader, container, kNow));
+    ASSERT_EQ(int(events.size()), count);
+    for (int i = 0; i < count; ++i) {
+        const auto& event = events[size_t(i)];
+        EXPECT_EQ(event.eventID, QStringLiteral("e%1").arg(count - 1 - i));
+        EXPECT_EQ(event.foldedTitle, QStringLiteral("l%1").arg(count - 1 - i));
+    }
+}
+
 TEST_F(SearchSnapshotTest, TheStoreIsReadOnTheReaderAndNotOnTheCallersThread) {
     insert("today", kNow, kNow.addingSeconds(1800));
     std::promise<void> gate = blockReader();
