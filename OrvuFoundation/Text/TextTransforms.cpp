@@ -7,6 +7,7 @@
 #include <unicode/ustring.h>
 
 #include <QtCore/QHash>
+#include <QtCore/QScopeGuard>
 
 #include <algorithm>
 #include <memory>
@@ -107,6 +108,11 @@ bool isAscii(char16_t unit) {
     return unit < 0x80;
 }
 
+// Whether a walk of this thread holds the shared iterator: a visit may walk
+// another text (folding a character counts its characters), and the inner
+// walk then takes an iterator of its own.
+thread_local bool sharedInUse = false;
+
 // Calls `visit(begin, end)` for every user-perceived character of `text`.
 // An ASCII unit followed by another (or by nothing) is a character of its own,
 // CR LF aside, so only text around other characters goes through the break
@@ -116,6 +122,11 @@ void forEachGrapheme(QStringView text, Visit&& visit) {
     const qsizetype size = text.size();
     icu::UnicodeString source;
     icu::BreakIterator* iterator = nullptr;
+    std::unique_ptr<icu::BreakIterator> own;
+    bool claimed = false;
+    const auto release = qScopeGuard([&claimed] {
+        if (claimed) sharedInUse = false;
+    });
     for (qsizetype i = 0; i < size;) {
         if (isAscii(text.at(i).unicode()) && (i + 1 == size || isAscii(text.at(i + 1).unicode()))) {
             const qsizetype end = text.at(i) == u'\r' && i + 1 < size && text.at(i + 1) == u'\n' ? i + 2 : i + 1;
@@ -124,7 +135,13 @@ void forEachGrapheme(QStringView text, Visit&& visit) {
             continue;
         }
         if (!iterator) {
-            iterator = sharedGraphemeIterator();
+            if (sharedInUse) {
+                if (icu::BreakIterator* shared = sharedGraphemeIterator()) own.reset(shared->clone());
+                iterator = own.get();
+            } else {
+                iterator = sharedGraphemeIterator();
+                claimed = sharedInUse = iterator != nullptr;
+            }
             if (!iterator) {
                 visit(i, size);
                 return;
@@ -287,14 +304,8 @@ QString nfd(const QString& text) {
 }
 
 qsizetype graphemeCount(const QString& text) {
-    if (text.isEmpty()) return 0;
-    const icu::UnicodeString source = toIcu(text);
-    const auto iterator = graphemeIterator(source);
-    if (!iterator) return text.size();
     qsizetype count = 0;
-    for (int32_t position = iterator->next(); position != icu::BreakIterator::DONE;
-         position = iterator->next())
-        ++count;
+    forEachGrapheme(text, [&count](qsizetype, qsizetype) { ++count; });
     return count;
 }
 

@@ -51,15 +51,18 @@ std::optional<CalendarSearchEvent::Snippet> CalendarSearchEvent::snippet(const Q
     if (foldedQuery.isEmpty()) return std::nullopt;
     QString head = text.left(kNotesFoldLimit);
     if (!head.isEmpty() && head.size() < text.size() && head.back().isHighSurrogate()) head.chop(1);
-    const std::vector<qsizetype> original = text::graphemeBoundaries(head);
+    // A line break is a character of its own (CR LF one together), never
+    // part of another, so it is replaced unit by unit.
     QString flat;
     flat.reserve(head.size());
-    for (size_t i = 0; i + 1 < original.size(); ++i) {
-        const QStringView character = QStringView(head).sliced(original[i], original[i + 1] - original[i]);
-        if (isLineBreak(character.at(0).unicode()))
-            flat.append(u' ');
-        else
-            flat.append(character);
+    for (qsizetype i = 0; i < head.size(); ++i) {
+        const char16_t unit = head.at(i).unicode();
+        if (!isLineBreak(unit)) {
+            flat.append(QChar(unit));
+            continue;
+        }
+        if (unit == u'\r' && i + 1 < head.size() && head.at(i + 1) == u'\n') ++i;
+        flat.append(u' ');
     }
     const std::vector<Range> ranges = highlightRanges(foldedQuery, flat);
     if (ranges.empty()) return std::nullopt;
