@@ -3,6 +3,7 @@
 #include <QtCore/QHash>
 #include <algorithm>
 
+#include "OrvuFoundation/Async/PoolJobs.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
 
 namespace orvu {
@@ -18,6 +19,8 @@ struct Candidate {
 };
 
 using Match = std::pair<const CalendarSearchEvent*, CalendarSearchMatch>;
+
+constexpr std::size_t kMatchChunk = 2048;
 
 Candidate seriesRow(std::vector<Match> matches, bool upcoming, const GregorianCalendar& calendar) {
     std::stable_sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
@@ -106,15 +109,29 @@ CalendarSearchSections CalendarSearchSections::make(const QString& query, Date n
     const QString folded = CalendarSearchEvent::normalizedQuery(query);
     if (folded.isEmpty()) return sections;
 
-    std::vector<Match> upcomingMatches;
-    std::vector<Match> pastMatches;
-    for (const auto& event : events) {
-        if (calendarIDs && !calendarIDs->contains(event.calendarID)) continue;
-        const auto match = event.match(folded);
-        if (!match) continue;
-        const bool upcoming = event.displayEndDate > now || event.displayStartDate >= now;
-        (upcoming ? upcomingMatches : pastMatches).emplace_back(&event, *match);
-    }
+    // The snapshot is matched in chunks on the pool (notes make a scan long),
+    // each chunk's matches kept apart and joined in snapshot order.
+    const std::size_t chunks = (events.size() + kMatchChunk - 1) / kMatchChunk;
+    std::vector<std::vector<Match>> upcomingChunks(chunks);
+    std::vector<std::vector<Match>> pastChunks(chunks);
+    PoolJobs::run(chunks, [&](std::size_t chunk) {
+        const std::size_t end = std::min(events.size(), (chunk + 1) * kMatchChunk);
+        for (std::size_t i = chunk * kMatchChunk; i < end; ++i) {
+            const CalendarSearchEvent& event = events[i];
+            if (calendarIDs && !calendarIDs->contains(event.calendarID)) continue;
+            const auto match = event.match(folded);
+            if (!match) continue;
+            const bool upcoming = event.displayEndDate > now || event.displayStartDate >= now;
+            (upcoming ? upcomingChunks : pastChunks)[chunk].emplace_back(&event, *match);
+        }
+    });
+    const auto joined = [](std::vector<std::vector<Match>>& parts) {
+        std::vector<Match> all;
+        for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const std::vector<Match> upcomingMatches = joined(upcomingChunks);
+    const std::vector<Match> pastMatches = joined(pastChunks);
 
     const Date startOfToday = calendar.startOfDay(now);
     const auto key = [startOfToday](const Candidate& row) {

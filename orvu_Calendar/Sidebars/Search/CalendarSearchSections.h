@@ -47,7 +47,8 @@ struct CalendarSearchDay {
 // over, by day from today on; one that began earlier and still runs is under
 // today) and past rows (latest first), each cut to its limit, with the totals
 // before the cut (a collapsed series counts once). A pure function of its
-// arguments, for any thread; an empty or blank query gives empty sections.
+// arguments, for any thread (a large snapshot is matched in chunks on Qt's
+// thread pool); an empty or blank query gives empty sections.
 //
 //   const auto sections = CalendarSearchSections::make(typed, now, shownIDs, 30, 20, calendar, snapshot);
 //   const qint64 hidden = sections.upcomingTotal - CalendarSearchDay::rowCount(sections.upcoming);

@@ -179,10 +179,18 @@ TEST_F(SearchSectionsTest, LimitsCutTheRowsButNotTheTotals) {
         events.push_back(event);
     }
     events.push_back(item("p", "Review", "2027-03-01T09:00:00+01:00", "2027-03-01T10:00:00+01:00"));
+    // Enough non-matching events that the snapshot is matched in several chunks.
+    for (int i = 0; i < 5000; ++i)
+        events.insert(events.begin() + (i % int(events.size())),
+                      item(QStringLiteral("x%1").arg(i), "Lunch", "2027-03-18T12:00:00+01:00",
+                           "2027-03-18T13:00:00+01:00"));
     const auto result = sections(events, QStringLiteral("review"), 30, 0);
     EXPECT_EQ(result.upcomingTotal, 45);
     EXPECT_EQ(CalendarSearchDay::rowCount(result.upcoming), 30);
-    EXPECT_EQ(result.upcoming.back().rows.back().id(), QStringLiteral("u29"));
+    QStringList shown;
+    for (const auto* row : result.allRows()) shown.append(row->id());
+    ASSERT_EQ(shown.size(), 30);
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(shown[i], QStringLiteral("u%1").arg(i, 2, 10, QLatin1Char('0')));
     EXPECT_EQ(result.pastTotal, 1);
     EXPECT_TRUE(result.past.empty());
 }
