@@ -6,6 +6,9 @@
 #include <unicode/unistr.h>
 #include <unicode/ustring.h>
 
+#include <QtCore/QHash>
+#include <QtCore/QScopeGuard>
+
 #include <algorithm>
 #include <memory>
 
@@ -88,6 +91,116 @@ std::unique_ptr<icu::BreakIterator> graphemeIterator(const icu::UnicodeString& t
     if (U_FAILURE(status)) return nullptr;
     iterator->setText(text);
     return iterator;
+}
+
+// One iterator per thread, reused: making one costs far more than a fold.
+icu::BreakIterator* sharedGraphemeIterator() {
+    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    return iterator.get();
+}
+
+bool isAscii(char16_t unit) {
+    return unit < 0x80;
+}
+
+// Whether a walk of this thread holds the shared iterator: a visit may walk
+// another text (folding a character counts its characters), and the inner
+// walk then takes an iterator of its own.
+thread_local bool sharedInUse = false;
+
+// Calls `visit(begin, end)` for every user-perceived character of `text`.
+// An ASCII unit followed by another (or by nothing) is a character of its own,
+// CR LF aside, so only text around other characters goes through the break
+// iterator.
+template <typename Visit>
+void forEachGrapheme(QStringView text, Visit&& visit) {
+    const qsizetype size = text.size();
+    icu::UnicodeString source;
+    icu::BreakIterator* iterator = nullptr;
+    std::unique_ptr<icu::BreakIterator> own;
+    bool claimed = false;
+    const auto release = qScopeGuard([&claimed] {
+        if (claimed) sharedInUse = false;
+    });
+    for (qsizetype i = 0; i < size;) {
+        if (isAscii(text.at(i).unicode()) && (i + 1 == size || isAscii(text.at(i + 1).unicode()))) {
+            const qsizetype end = text.at(i) == u'\r' && i + 1 < size && text.at(i + 1) == u'\n' ? i + 2 : i + 1;
+            visit(i, end);
+            i = end;
+            continue;
+        }
+        if (!iterator) {
+            if (sharedInUse) {
+                if (icu::BreakIterator* shared = sharedGraphemeIterator()) own.reset(shared->clone());
+                iterator = own.get();
+            } else {
+                iterator = sharedGraphemeIterator();
+                claimed = sharedInUse = iterator != nullptr;
+            }
+            if (!iterator) {
+                visit(i, size);
+                return;
+            }
+            source.setTo(false, reinterpret_cast<const char16_t*>(text.data()), static_cast<int32_t>(size));
+            iterator->setText(source);
+        }
+        int32_t next = iterator->following(static_cast<int32_t>(i));
+        if (next == icu::BreakIterator::DONE || next <= i) next = static_cast<int32_t>(size);
+        visit(i, qsizetype(next));
+        i = next;
+    }
+}
+
+void appendFoldedAscii(QString& out, QChar c) {
+    const char16_t unit = c.unicode();
+    out.append(unit >= u'A' && unit <= u'Z' ? QChar(char16_t(unit + 32)) : c);
+}
+
+icu::UnicodeString withoutNonSpacingMarks(const icu::UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString decomposed = normalizer(false).normalize(text, status);
+    if (U_FAILURE(status)) return text;
+    icu::UnicodeString stripped;
+    for (int32_t i = 0; i < decomposed.length();) {
+        const UChar32 c = decomposed.char32At(i);
+        i += U16_LENGTH(c);
+        if (u_charType(c) != U_NON_SPACING_MARK) stripped.append(c);
+    }
+    return stripped;
+}
+
+QString foldOtherCharacter(QStringView character) {
+    const icu::UnicodeString source(false, reinterpret_cast<const char16_t*>(character.data()),
+                                    static_cast<int32_t>(character.size()));
+    icu::UnicodeString folded = withoutNonSpacingMarks(source);
+    folded.foldCase(U_FOLD_CASE_DEFAULT);
+    // Case folding can bring marks of its own ("ΐ" folds to ι with two marks).
+    folded = withoutNonSpacingMarks(folded);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString composed = normalizer(true).normalize(folded, status);
+    QString result = U_SUCCESS(status) ? fromIcu(composed) : fromIcu(folded);
+    if (result.isEmpty() || graphemeCount(result) != 1) {
+        const QString lower = lowercased(character.toString());
+        result = lower.isEmpty() ? character.toString() : leftGraphemes(lower, 1);
+    }
+    if (result.size() == 1) {
+        switch (result.at(0).unicode()) {
+            case 0x0142:
+                return QStringLiteral("l");
+            case 0x00F8:
+                return QStringLiteral("o");
+            case 0x0111:
+                return QStringLiteral("d");
+            default:
+                break;
+        }
+    }
+    return result;
 }
 
 }  // namespace
@@ -191,14 +304,8 @@ QString nfd(const QString& text) {
 }
 
 qsizetype graphemeCount(const QString& text) {
-    if (text.isEmpty()) return 0;
-    const icu::UnicodeString source = toIcu(text);
-    const auto iterator = graphemeIterator(source);
-    if (!iterator) return text.size();
     qsizetype count = 0;
-    for (int32_t position = iterator->next(); position != icu::BreakIterator::DONE;
-         position = iterator->next())
-        ++count;
+    forEachGrapheme(text, [&count](qsizetype, qsizetype) { ++count; });
     return count;
 }
 
@@ -214,6 +321,65 @@ QString leftGraphemes(const QString& text, qsizetype count) {
         position = next;
     }
     return text.left(position);
+}
+
+std::vector<qsizetype> graphemeBoundaries(QStringView text) {
+    std::vector<qsizetype> boundaries;
+    boundaries.reserve(size_t(text.size()) + 1);
+    forEachGrapheme(text, [&](qsizetype begin, qsizetype) { boundaries.push_back(begin); });
+    boundaries.push_back(text.size());
+    return boundaries;
+}
+
+QString searchFoldCharacter(QStringView character) {
+    if (character.isEmpty()) return QString();
+    if (character.size() == 1 && isAscii(character.at(0).unicode())) {
+        QString out;
+        appendFoldedAscii(out, character.at(0));
+        return out;
+    }
+    if (character == u"\r\n") return character.toString();
+    // Event texts repeat the same few letters; each thread keeps what it folded.
+    thread_local QHash<QString, QString> cache;
+    const QString key = character.toString();
+    if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+    if (cache.size() >= 8192) cache.clear();
+    QString folded = foldOtherCharacter(character);
+    cache.insert(key, folded);
+    return folded;
+}
+
+QString searchFold(const QString& text) {
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return isAscii(c.unicode()); })) {
+        if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'A' && c <= u'Z'; })) return text;
+        QString out(text.size(), Qt::Uninitialized);
+        char16_t* units = reinterpret_cast<char16_t*>(out.data());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t unit = text.at(i).unicode();
+            units[i] = unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit;
+        }
+        return out;
+    }
+    QString out;
+    out.reserve(text.size());
+    const QStringView view(text);
+    forEachGrapheme(view, [&](qsizetype begin, qsizetype end) {
+        if (end == begin + 1 && isAscii(view.at(begin).unicode()))
+            appendFoldedAscii(out, view.at(begin));
+        else
+            out.append(searchFoldCharacter(view.sliced(begin, end - begin)));
+    });
+    // Each piece is composed; a piece that starts with a mark could still
+    // compose with the one before it.
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString working = toIcu(out);
+    if (normalizer(true).isNormalized(working, status) || U_FAILURE(status)) return out;
+    return nfc(out);
+}
+
+bool containsCanonically(const QString& haystack, const QString& needle) {
+    if (needle.isEmpty()) return true;
+    return nfc(haystack).contains(nfc(needle));
 }
 
 }  // namespace orvu::text

@@ -3,6 +3,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QStringView>
+#include <vector>
 
 namespace orvu::text {
 
@@ -57,5 +58,27 @@ QString nfd(const QString& text);
 // the first `count` of them (the whole text when it has fewer).
 qsizetype graphemeCount(const QString& text);
 QString leftGraphemes(const QString& text, qsizetype count);
+// The UTF-16 offsets at which the user-perceived characters of `text` begin,
+// followed by the text's length (so `graphemeBoundaries("añb")` with a
+// decomposed ñ is {0, 1, 3, 4}).
+std::vector<qsizetype> graphemeBoundaries(QStringView text);
+
+// The folding a search query meets event text with: letter case and
+// diacritics removed, width and locale left alone ("Ａ" becomes "ａ", never
+// "a"). One user-perceived character at a time: CR LF stays; an ASCII
+// character only loses its capital; any other is decomposed (NFD), stripped
+// of its non-spacing marks (Mn) and fully case-folded, and when that gives
+// more than one character the first character of its lower-case form is
+// taken instead ("ẞ" gives "ß", not "ss"); then ł, ø and đ, which carry no
+// decomposable mark, become l, o and d. The result is in NFC.
+//
+//   text::searchFold("Łódź")  // "lodz"
+//   text::searchFold("Ærø")   // "æro"
+QString searchFoldCharacter(QStringView character);
+QString searchFold(const QString& text);
+// Whether `haystack` holds `needle` as one run of code points, canonically
+// equivalent sequences comparing equal (both are brought to NFC first); an
+// empty needle is contained in everything. Nothing else is relaxed.
+bool containsCanonically(const QString& haystack, const QString& needle);
 
 }  // namespace orvu::text

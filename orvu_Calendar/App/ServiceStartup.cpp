@@ -5,6 +5,7 @@
 #include "OrvuCore/Preferences/CalendarSidebarOrder.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Logging/Log.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/AccountProvider.h"
@@ -12,6 +13,7 @@
 #include "OrvuSync/RefreshSource.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/App/AppKeepAlive.h"
+#include "orvu_Calendar/App/RepositoryFactory.h"
 #include "orvu_Calendar/App/RunModes.h"
 
 namespace orvu {
@@ -80,12 +82,22 @@ void ServiceStartup::startServices(const std::shared_ptr<ModelContainer>& contai
     if (m_environment.makeRepository) {
         m_repository = m_environment.makeRepository(m_mainContext, container);
     } else {
-        CalendarRepository::Environment repositoryEnvironment;
-        repositoryEnvironment.clock = m_environment.clock;
-        repositoryEnvironment.defaults = m_environment.defaults;
-        m_repository = std::make_shared<CalendarRepository>(m_mainContext, container, m_environment.tokens,
-                                                            m_environment.accounts, nullptr, nullptr,
-                                                            repositoryEnvironment);
+        if (!m_environment.repositoryFactory) {
+            CalendarRepository::Environment repositoryEnvironment;
+            repositoryEnvironment.clock = m_environment.clock;
+            repositoryEnvironment.defaults = m_environment.defaults;
+            m_environment.repositoryFactory = std::make_shared<RepositoryFactory>(
+                m_environment.tokens, m_environment.accounts, repositoryEnvironment);
+        }
+        try {
+            m_repository = m_environment.repositoryFactory->makeRepository(m_mainContext, container);
+        } catch (const RepositoryFactoryError& error) {
+            qCWarning(log::category("ServiceStartup")) << error.what();
+            step("repository.refused");
+            m_mainContext.reset();
+            m_container.reset();
+            return;
+        }
     }
     if (m_environment.demoModeEnabled && m_environment.demoReferenceDate) {
         step("localCommitDate");

@@ -22,6 +22,7 @@ class Clock;
 class ModelContainer;
 class ModelContext;
 class PushChannel;
+class RepositoryFactory;
 class SyncDelegate;
 class SyncManager;
 class TokenProvider;
@@ -62,11 +63,14 @@ struct ServiceStartupEnvironment {
     SyncManager* syncManager = nullptr;  // required; outlives the start-up
     PushChannel* push = nullptr;         // absent: no push channel in this build
     std::weak_ptr<SyncDelegate> syncDelegate;
-    // The repository for a main context; absent: a CalendarRepository over
-    // `tokens` and `accounts` with `clock` and `defaults`.
+    // The repository for a main context; absent: `repositoryFactory`'s.
     std::function<std::shared_ptr<CalendarRepository>(std::shared_ptr<ModelContext>,
                                                       std::shared_ptr<ModelContainer>)>
         makeRepository;
+    // Builds the repository over the authentication it holds weakly; absent:
+    // a factory over `tokens` and `accounts` with `clock` and `defaults`.
+    // When it refuses (no authentication), the services do not start.
+    std::shared_ptr<const RepositoryFactory> repositoryFactory;
     std::shared_ptr<TokenProvider> tokens;
     std::shared_ptr<AccountProvider> accounts;
     // The run's modes: a quiet launch leaves the background services off.

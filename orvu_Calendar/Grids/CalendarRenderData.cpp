@@ -279,30 +279,10 @@ void sortForAgenda(std::vector<Ref>& refs, const QCollator& collator) {
 
 // The events less every blocked copy whose source event is among them.
 std::vector<Ref> withoutFoldedCopies(const Events& events) {
-    // Only events with the start and end of some copy can be its source.
-    std::unordered_set<TimeSpanKey, TimeSpanKeyHash> copySpans;
-    for (const auto& event : events)
-        if (event.isBlockedCopy())
-            copySpans.insert(
-                {event.startDate.secondsSinceReferenceDate(), event.endDate.secondsSinceReferenceDate()});
-    QSet<BlockKey> sources;
-    if (!copySpans.empty()) {
-        for (const auto& event : events) {
-            if (event.isBlockedCopy() || !copySpans.contains({event.startDate.secondsSinceReferenceDate(),
-                                                              event.endDate.secondsSinceReferenceDate()}))
-                continue;
-            sources.insert(BlockKey{event.calendarID, event.startDate, event.endDate});
-        }
-    }
-    std::vector<Ref> kept;
-    kept.reserve(events.size());
-    for (const auto& event : events) {
-        if (!sources.isEmpty() && event.isBlockedCopy() &&
-            sources.contains(BlockKey{*event.blockedFromCalendarID, event.startDate, event.endDate}))
-            continue;
-        kept.push_back(&event);
-    }
-    return kept;
+    std::vector<Ref> refs;
+    refs.reserve(events.size());
+    for (const auto& event : events) refs.push_back(&event);
+    return BlockedEventFilter::filter(refs);
 }
 
 }  // namespace
@@ -545,10 +525,6 @@ CalendarRenderData CalendarRenderData::build(Events input, const BuildOptions& o
         }
     }
     return data;
-}
-
-std::vector<CalendarRenderEvent> BlockedEventFilter::filter(const Events& events) {
-    return copies(withoutFoldedCopies(events));
 }
 
 }  // namespace orvu

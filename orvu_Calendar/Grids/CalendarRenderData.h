@@ -5,6 +5,9 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <map>
+#include <memory>
+#include <optional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -106,10 +109,83 @@ struct CalendarRenderData {
 };
 
 // Drops every blocked copy whose source event (the copy's
-// `blockedFromCalendarID` as calendar, same start and end) is in the list;
-// everything else stays, in order.
+// `blockedFromCalendarID` as calendar, same start and end, to the moment) is
+// in the list; everything else stays, in order, as the same elements. Only
+// events without `blockedFromCalendarID` are sources, so a copy of a copy
+// stays. One rule for every list of events: render snapshots (the grids'
+// render model), stored events (the tray menu's schedule, reminder planning)
+// and pointers to either; linear in the list. Pure, for any thread that may
+// read the events.
+//
+//   const auto shown = BlockedEventFilter::filter(context.fetch<Event>(descriptor));
 struct BlockedEventFilter {
-    static std::vector<CalendarRenderEvent> filter(const std::vector<CalendarRenderEvent>& events);
+    template <typename E>
+    static std::vector<E> filter(const std::vector<E>& events);
+    static std::vector<CalendarRenderEvent> filter(const std::vector<CalendarRenderEvent>& events) {
+        return filter<CalendarRenderEvent>(events);
+    }
+
+private:
+    struct Key {
+        QString calendar;
+        double start;
+        double end;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const noexcept { return qHashMulti(0, key.calendar, key.start, key.end); }
+    };
+    struct SpanHash {
+        size_t operator()(const std::pair<double, double>& span) const noexcept {
+            return qHashMulti(0, span.first, span.second);
+        }
+    };
+
+    static const CalendarRenderEvent& fields(const CalendarRenderEvent& event) { return event; }
+    static const CalendarRenderEvent& fields(const CalendarRenderEvent* event) { return *event; }
+    static const Event& fields(const std::shared_ptr<Event>& event) { return *event; }
+    static const Event& fields(const Event* event) { return *event; }
+
+    static Key keyOf(const CalendarRenderEvent& e, const QString& calendar) {
+        return {calendar, e.startDate.secondsSinceReferenceDate() + 0.0, e.endDate.secondsSinceReferenceDate() + 0.0};
+    }
+    static Key keyOf(const Event& e, const QString& calendar) {
+        return {calendar, e.startDate().secondsSinceReferenceDate() + 0.0,
+                e.endDate().secondsSinceReferenceDate() + 0.0};
+    }
+    static QString calendarOf(const CalendarRenderEvent& e) { return e.calendarID; }
+    static QString calendarOf(const Event& e) { return e.calendarID(); }
+    static std::optional<QString> blockedFrom(const CalendarRenderEvent& e) { return e.blockedFromCalendarID; }
+    static std::optional<QString> blockedFrom(const Event& e) { return e.blockedFromCalendarID(); }
 };
+
+template <typename E>
+std::vector<E> BlockedEventFilter::filter(const std::vector<E>& events) {
+    // Only events with the start and end of some copy can be its source.
+    std::unordered_set<std::pair<double, double>, SpanHash> copySpans;
+    for (const auto& event : events) {
+        const auto& e = fields(event);
+        if (blockedFrom(e)) {
+            const Key key = keyOf(e, QString());
+            copySpans.insert({key.start, key.end});
+        }
+    }
+    if (copySpans.empty()) return events;
+    std::unordered_set<Key, KeyHash> sources;
+    for (const auto& event : events) {
+        const auto& e = fields(event);
+        if (blockedFrom(e)) continue;
+        Key key = keyOf(e, calendarOf(e));
+        if (copySpans.contains({key.start, key.end})) sources.insert(std::move(key));
+    }
+    std::vector<E> kept;
+    kept.reserve(events.size());
+    for (const auto& event : events) {
+        const auto& e = fields(event);
+        if (const auto from = blockedFrom(e); from && sources.contains(keyOf(e, *from))) continue;
+        kept.push_back(event);
+    }
+    return kept;
+}
 
 }  // namespace orvu

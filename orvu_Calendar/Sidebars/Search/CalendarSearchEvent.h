@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "OrvuFoundation/Async/CancellationToken.h"
+#include "OrvuFoundation/Time/Date.h"
+#include "OrvuUI/Tiles/CalendarEventAttendeeSnapshot.h"
+
+namespace orvu {
+
+class Event;
+class ModelContainer;
+class SerialQueue;
+
+// The field through which a search query matched an event, in the order they
+// are tried.
+enum class CalendarSearchMatch { title, location, notes };
+
+// One stored event as the event search sees it: what a result row shows,
+// plus its display title, location and notes already folded for matching, so
+// that a keystroke folds only the query. A plain immutable value for any
+// thread. Descriptions are outside text of any size: only their first
+// kNotesFoldLimit UTF-16 units are reduced to notes and folded, and a notes
+// snippet reads no further.
+//
+//   const auto events = co_await CalendarSearchEvent::loadSnapshot(reader, container, now, token);
+//   const QString q = CalendarSearchEvent::normalizedQuery(typed);
+//   for (const auto& event : events)
+//       if (const auto match = event.match(q)) ...
+struct CalendarSearchEvent {
+    static constexpr qsizetype kNotesFoldLimit = 64 * 1024;
+    // The snapshot covers the stored starts this far either side of now.
+    static constexpr double kWindowSeconds = 31'536'000;
+
+    QString eventID;
+    QString calendarID;
+    QString title;
+    QString displayTitle;
+    std::optional<QString> location;
+    std::optional<QString> eventDescription;
+    Date startDate;
+    Date displayStartDate;
+    Date displayEndDate;
+    bool presentsAsAllDay = false;
+    bool hasConferenceLink = false;
+    std::optional<QString> colorID;
+    std::optional<QString> seriesID;
+    bool isFocusTime = false;
+    QList<CalendarEventAttendeeSnapshot> attendees;
+    std::optional<QString> conferenceLink;
+    QString foldedTitle;
+    QString foldedLocation;
+    QString foldedNotes;
+
+    const QString& id() const { return eventID; }
+    bool operator==(const CalendarSearchEvent&) const = default;
+
+    // The snapshot record of a stored event (read on the event's thread).
+    // Attendees keep address, reply and organiser flag; their names are left out.
+    static CalendarSearchEvent make(const Event& event);
+    // The record without its folded texts, and the step that folds them:
+    // fetchSnapshot reads records on the context's thread and folds them in
+    // batches of kFoldBatch on Qt's thread pool.
+    static CalendarSearchEvent unfolded(const Event& event);
+    void foldTexts();
+    static constexpr std::size_t kFoldBatch = 256;
+
+    // The events whose stored start lies within kWindowSeconds of `now` (both
+    // ends included), latest start first, read on `reader`'s worker with a
+    // context of its own. Throws CancelledError when `cancellation` is set
+    // before the read, before or after the conversion, or by the time the
+    // worker has delivered (a cancelled load never returns events), and the
+    // store's error unchanged when the read fails.
+    static QCoro::Task<std::vector<CalendarSearchEvent>> loadSnapshot(std::shared_ptr<SerialQueue> reader,
+                                                                      std::shared_ptr<ModelContainer> container,
+                                                                      Date now,
+                                                                      CancellationToken cancellation = {});
+    // The same read on the calling thread, with a context made for it.
+    static std::vector<CalendarSearchEvent> fetchSnapshot(ModelContainer& container, Date now,
+                                                          const CancellationToken& cancellation = {});
+
+    // The search folding (text::searchFold) of a text, and of one character.
+    static QString fold(const QString& text);
+    static QString foldCharacter(QStringView character);
+    // The description with every markup tag ("<" then a letter, "/" or "!",
+    // through the next ">") replaced by one space; a "<" that opens no tag,
+    // and an unclosed tag at the end, stay as written. Entities are left.
+    static QString plainNotes(const QString& description);
+    // A typed query as matching wants it: trimmed of white space and line
+    // breaks at both ends, then folded.
+    static QString normalizedQuery(const QString& query);
+
+    // title, else location, else notes, whichever folded field holds the
+    // normalised query as one run; nothing for an empty query.
+    std::optional<CalendarSearchMatch> match(const QString& foldedQuery) const;
+
+    // A range of user-perceived characters: [first, second).
+    using Range = std::pair<qsizetype, qsizetype>;
+    struct Snippet {
+        QString excerpt;
+        std::vector<Range> ranges;
+        bool operator==(const Snippet&) const = default;
+    };
+    // Every occurrence of the normalised query in `text` as shown, left to
+    // right and not overlapping, in characters of `text`. None when the query
+    // is empty or when folding changes the number of characters.
+    static std::vector<Range> highlightRanges(const QString& foldedQuery, const QString& text);
+    // `text` flattened to one line, cut to `context` characters either side
+    // of the first occurrence (an ellipsis marks each cut side, the cut piece
+    // trimmed of spaces), with every occurrence in it highlighted; nothing
+    // when the query does not occur. Reads at most kNotesFoldLimit units.
+    static std::optional<Snippet> snippet(const QString& text, const QString& foldedQuery, qsizetype context);
+};
+
+}  // namespace orvu

@@ -1,0 +1,143 @@
+#include "orvu_Calendar/Sidebars/Search/InspectorSearchState.h"
+
+#include <algorithm>
+
+#include "OrvuCore/Focus/FocusLink.h"
+#include "OrvuFoundation/Async/SerialQueue.h"
+#include "OrvuPersistence/ModelContainer.h"
+#include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "orvu_Calendar/Shared/RightSidebarState.h"
+
+namespace orvu {
+
+InspectorSearchState::InspectorSearchState(Environment environment, QObject* parent)
+    : QObject(parent),
+      m_env(std::move(environment)),
+      m_reader(m_env.reader ? m_env.reader
+                            : std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.InspectorSearch"))) {
+    NotificationCenter& center = m_env.notifications ? *m_env.notifications : NotificationCenter::defaultCenter();
+    m_mutations = center.addObserver(QString::fromLatin1(CalendarRepository::kCalendarDidMutate),
+                                     [this](const Notification&) { loadSnapshot(); });
+    if (m_env.search)
+        m_queryChanges = connect(m_env.search.get(), &InspectorSearchModel::queryChanged, this,
+                                 &InspectorSearchState::resetLimitsAndRefresh);
+    m_now = currentTime();
+}
+
+InspectorSearchState::~InspectorSearchState() {
+    disappear();
+    m_load.cancel();
+}
+
+Date InspectorSearchState::currentTime() const {
+    if (m_env.now) return m_env.now();
+    return m_env.clock ? m_env.clock->now() : Date();
+}
+
+void InspectorSearchState::appear() {
+    loadSnapshot();
+    if (!m_env.clock || m_skeletonTimer) return;
+    m_skeletonTimer = m_env.clock->startTimer(kSkeletonDelay, false, [this] {
+        m_skeletonTimer.reset();
+        if (m_isLoaded || m_showsSkeleton) return;
+        m_showsSkeleton = true;
+        Q_EMIT skeletonChanged();
+    });
+}
+
+void InspectorSearchState::disappear() {
+    if (m_skeletonTimer && m_env.clock) m_env.clock->cancelTimer(*m_skeletonTimer);
+    m_skeletonTimer.reset();
+}
+
+void InspectorSearchState::loadSnapshot() {
+    if (!m_env.container) return;
+    m_load.cancel();
+    m_load = CancellationToken::create();
+    runLoad(QPointer<InspectorSearchState>(this), m_reader, m_env.container, currentTime(), m_load);
+}
+
+QCoro::Task<void> InspectorSearchState::runLoad(QPointer<InspectorSearchState> self,
+                                                std::shared_ptr<SerialQueue> reader,
+                                                std::shared_ptr<ModelContainer> container, Date now,
+                                                CancellationToken cancellation) {
+    Loaded loaded;
+    try {
+        // Each awaited task is made in a statement of its own: temporaries
+        // inside a co_await expression are not safe with this compiler.
+        auto loading = CalendarSearchEvent::loadSnapshot(reader, container, now, cancellation);
+        loaded.events = co_await std::move(loading);
+        auto linking = reader->run([container] {
+            QSet<QString> ids;
+            try {
+                const auto context = container->makeContext();
+                for (const auto& link : context->fetch<FocusLink>()) ids.insert(link->eventID());
+            } catch (const std::exception&) {
+                // Without the links no result is marked as a focus block.
+            }
+            return ids;
+        });
+        loaded.focusEventIDs = co_await std::move(linking);
+    } catch (const std::exception&) {
+        // A failed or superseded load leaves what is shown.
+        co_return;
+    }
+    if (!self || cancellation.isCancelled()) co_return;
+    self->apply(std::move(loaded));
+}
+
+void InspectorSearchState::apply(Loaded loaded) {
+    m_allEvents = std::move(loaded.events);
+    m_focusEventIDs = std::move(loaded.focusEventIDs);
+    ++m_appliedLoads;
+    if (!m_isLoaded) {
+        m_isLoaded = true;
+        Q_EMIT loadedChanged();
+    }
+    refresh(false);
+}
+
+void InspectorSearchState::refresh(bool resetSelection) {
+    m_now = currentTime();
+    const QString query = m_env.search ? m_env.search->query() : QString();
+    m_sections = CalendarSearchSections::make(query, m_now, m_shownCalendarIDs, m_upcomingLimit, m_pastLimit,
+                                              m_env.calendar, m_allEvents);
+    if (m_env.search) {
+        const auto rows = m_sections.allRows();
+        const auto selected = m_env.search->selectedID();
+        const bool listed = selected && std::any_of(rows.begin(), rows.end(), [&](const CalendarSearchRow* row) {
+                                return row->event.eventID == *selected;
+                            });
+        if (resetSelection || !listed)
+            m_env.search->setSelectedID(rows.empty() ? std::nullopt
+                                                     : std::optional<QString>(rows.front()->event.eventID));
+    }
+    Q_EMIT sectionsChanged();
+}
+
+void InspectorSearchState::resetLimitsAndRefresh() {
+    m_upcomingLimit = kUpcomingLimit;
+    m_pastLimit = kPastLimit;
+    refresh(true);
+}
+
+void InspectorSearchState::setShownCalendarIDs(std::optional<QSet<QString>> ids) {
+    if (ids == m_shownCalendarIDs) return;
+    m_shownCalendarIDs = std::move(ids);
+    refresh(false);
+}
+
+void InspectorSearchState::setUpcomingLimit(qint64 limit) {
+    if (limit == m_upcomingLimit) return;
+    m_upcomingLimit = limit;
+    refresh(false);
+}
+
+void InspectorSearchState::setPastLimit(qint64 limit) {
+    if (limit == m_pastLimit) return;
+    m_pastLimit = limit;
+    refresh(false);
+}
+
+}  // namespace orvu

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "OrvuFoundation/Async/CancellationToken.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "orvu_Calendar/Sidebars/Search/CalendarSearchSections.h"
+
+namespace orvu {
+
+class InspectorSearchModel;
+class ModelContainer;
+class SerialQueue;
+
+// What the right sidebar's event search holds between keystrokes: the
+// snapshot of a year either side of now, read on a reader of its own when the
+// search appears and after every local change ("calendarDidMutate", a new
+// load cancelling the one before, whose events are never applied), and the
+// sections computed from it in memory on every change of the query, the shown
+// calendars or a limit. Keeps the selected row while it stays listed, else
+// selects the first; a new query always selects its first row. The
+// placeholder rows are asked for only when the first load takes longer than
+// kSkeletonDelay on the clock.
+//
+// Main thread only. A failed or cancelled load changes nothing.
+//
+//   InspectorSearchState state(environment);
+//   state.appear();                 // first load, placeholder timer
+//   search->setQuery("stand");      // sections from memory, first row selected
+class InspectorSearchState : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds kSkeletonDelay{150};
+    static constexpr qint64 kUpcomingLimit = 30;
+    static constexpr qint64 kPastLimit = 20;
+
+    struct Environment {
+        std::shared_ptr<ModelContainer> container;
+        std::shared_ptr<Clock> clock;
+        std::shared_ptr<InspectorSearchModel> search;
+        NotificationCenter* notifications = nullptr;  // the default centre when null
+        std::function<Date()> now;                    // the clock's time when empty
+        GregorianCalendar calendar = GregorianCalendar::current();
+        std::shared_ptr<SerialQueue> reader;  // one of its own when empty
+    };
+
+    explicit InspectorSearchState(Environment environment, QObject* parent = nullptr);
+    ~InspectorSearchState() override;
+
+    // Coming on screen: a load and the placeholder timer. Leaving it stops the
+    // timer; a load already running still lands.
+    void appear();
+    void disappear();
+
+    void loadSnapshot();
+    void refresh(bool resetSelection);
+    void resetLimitsAndRefresh();
+
+    // The shown calendars' ids; absent until the owner sets them (every calendar).
+    void setShownCalendarIDs(std::optional<QSet<QString>> ids);
+    void setUpcomingLimit(qint64 limit);
+    void setPastLimit(qint64 limit);
+
+    const std::vector<CalendarSearchEvent>& allEvents() const { return m_allEvents; }
+    const QSet<QString>& focusEventIDs() const { return m_focusEventIDs; }
+    const CalendarSearchSections& sections() const { return m_sections; }
+    bool isLoaded() const { return m_isLoaded; }
+    bool showsSkeleton() const { return m_showsSkeleton; }
+    Date now() const { return m_now; }
+    qint64 upcomingLimit() const { return m_upcomingLimit; }
+    qint64 pastLimit() const { return m_pastLimit; }
+    int appliedLoads() const { return m_appliedLoads; }
+
+Q_SIGNALS:
+    void sectionsChanged();
+    void loadedChanged();
+    void skeletonChanged();
+
+private:
+    struct Loaded {
+        std::vector<CalendarSearchEvent> events;
+        QSet<QString> focusEventIDs;
+    };
+    static QCoro::Task<void> runLoad(QPointer<InspectorSearchState> self, std::shared_ptr<SerialQueue> reader,
+                                     std::shared_ptr<ModelContainer> container, Date now,
+                                     CancellationToken cancellation);
+    void apply(Loaded loaded);
+    Date currentTime() const;
+
+    Environment m_env;
+    std::shared_ptr<SerialQueue> m_reader;
+    NotificationCenter::Token m_mutations;
+    QMetaObject::Connection m_queryChanges;
+    CancellationToken m_load;
+    std::optional<Clock::TimerId> m_skeletonTimer;
+    std::vector<CalendarSearchEvent> m_allEvents;
+    QSet<QString> m_focusEventIDs;
+    std::optional<QSet<QString>> m_shownCalendarIDs;
+    CalendarSearchSections m_sections;
+    bool m_isLoaded = false;
+    bool m_showsSkeleton = false;
+    Date m_now;
+    qint64 m_upcomingLimit = kUpcomingLimit;
+    qint64 m_pastLimit = kPastLimit;
+    int m_appliedLoads = 0;
+};
+
+}  // namespace orvu
