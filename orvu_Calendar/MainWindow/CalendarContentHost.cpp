@@ -205,7 +205,14 @@ QWidget* CalendarContentHost::makeMonthPage() {
     page->setTodayFlashToken(m_model.todayFlashToken());
     connect(page, &MonthView::selectedDateChanged, this, [this](Date date) { m_model.setSelectedDate(date); });
     // The window's month query follows the month in view.
-    connect(page, &MonthView::scrollMonthChanged, this, [this](Date month) { m_model.setMonthScrollDate(month); });
+    const QPointer<MainWindowModel> model(&m_model);
+    connect(page, &MonthView::scrollMonthChanged, this, [model](Date month) {
+        if (model) model->setMonthScrollDate(month);
+    });
+    // Once the grid is gone the other pages' queries follow the selected date again.
+    connect(page, &MonthView::scrollMonthCleared, this, [model] {
+        if (model) model->setMonthScrollDate(std::nullopt);
+    });
     connect(&m_model, &MainWindowModel::selectedDateChanged, page,
             [this, page] { page->setSelectedDate(m_model.selectedDate()); });
     connect(&m_model, &MainWindowModel::todayFlashTokenChanged, page,

@@ -84,6 +84,17 @@ void ContinuousMonthGrid::resizeEvent(QResizeEvent* event) {
     viewportHeightChanged(height);
 }
 
+void ContinuousMonthGrid::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Q_EMIT topWeekChanged(m_topWeek);
+    Q_EMIT scrollMonthChanged(m_headerMonth);
+}
+
+void ContinuousMonthGrid::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    Q_EMIT scrollMonthCleared();
+}
+
 void ContinuousMonthGrid::viewportHeightChanged(double height) {
     if (std::abs(height - m_anchoredHeight) < 0.5 && m_anchoredHeight > 0) return;
     stopAnimation();

@@ -80,11 +80,15 @@ public:
 
 Q_SIGNALS:
     void topWeekChanged(int week);
-    // The first day of the month in view.
+    // The first day of the month in view; reported again when the grid is shown.
     void scrollMonthChanged(Date month);
+    // The grid was hidden: no month is in view.
+    void scrollMonthCleared();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Pending {

@@ -270,11 +270,13 @@ void EventMoveConfirmations::moveSingleEventToDay(const std::shared_ptr<Event>& 
             const auto repository = m_actions.repository();
             if (!m_actions.isDemoMode() && !repository) return finished(false);
             const double offset = dayOffset(GregorianCalendar::current(), event->startDate(), day);
+            // The times before the move: what undo puts back.
+            const EventSnapshot previous = EventSnapshot::capture(*event);
             shift(*event, offset, offset);
             if (m_actions.isDemoMode()) {
                 m_actions.markEventsModified({event});
             } else {
-                repository->updateEvent(event, sendUpdates);
+                repository->updateEvent(event, sendUpdates, previous);
             }
             finished(true);
         },

@@ -89,6 +89,7 @@ public:
 Q_SIGNALS:
     void selectedDateChanged(Date date);
     void scrollMonthChanged(Date month);
+    void scrollMonthCleared();
 
 protected:
     void showEvent(QShowEvent* event) override;
