@@ -95,9 +95,11 @@ protected:
         x += 7;
         p.setFont(m_theme.typography.font(11, QFont::Normal));
         p.setPen(m_look.timeColor);
-        const QRectF timeBox(x, 0, 31, height());
+        // At least the empty placeholder's 31 points; a 12-hour time is wider.
+        const double timeWidth = std::max(31.0, p.fontMetrics().horizontalAdvance(m_look.time) + 1.0);
+        const QRectF timeBox(x, 0, timeWidth, height());
         if (!m_look.time.isEmpty()) p.drawText(timeBox, Qt::AlignVCenter | Qt::AlignLeft, m_look.time);
-        x += 35;
+        x += timeWidth + 4;
         p.setFont(titleFont);
         p.setPen(m_look.titleColor);
         p.drawText(
