@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
+#include <QtGui/QAccessible>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QDrag>
 #include <QtGui/QHelpEvent>
@@ -15,6 +16,7 @@
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "orvu_Calendar/Grids/MonthGridController.h"
+#include "orvu_Calendar/Grids/MonthRowAccessible.h"
 
 namespace orvu {
 
@@ -32,7 +34,12 @@ QString uiText(const char* text) {
 
 }  // namespace
 
+MonthAccessibleElement::~MonthAccessibleElement() {
+    if (accessibleID) QAccessible::deleteAccessibleInterface(accessibleID);
+}
+
 MonthWeekRowView::MonthWeekRowView(QWidget* parent) : QWidget(parent) {
+    MonthRowAccessible::install();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
     setMouseTracking(false);
@@ -313,9 +320,16 @@ void MonthWeekRowView::rebuildAccessibility() {
                 break;
         }
     }
-    if (order != m_axOrder) ++m_axLayoutChanges;
+    const bool changed = order != m_axOrder;
     m_axElements = std::move(elements);
     m_axOrder = std::move(order);
+    if (changed) {
+        ++m_axLayoutChanges;
+        if (QAccessible::isActive()) {
+            QAccessibleEvent event(this, QAccessible::ObjectReorder);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 void MonthWeekRowView::mousePressEvent(QMouseEvent* event) {

@@ -31,6 +31,12 @@ struct MonthAccessibleElement {
     QString label;
     QRectF localRect;
     MonthTarget target;
+    unsigned accessibleID = 0;  // its registered accessibility interface, once asked for
+
+    MonthAccessibleElement() = default;
+    MonthAccessibleElement(const MonthAccessibleElement&) = delete;
+    MonthAccessibleElement& operator=(const MonthAccessibleElement&) = delete;
+    ~MonthAccessibleElement();
 };
 
 // One week of the month grid: a retained scene of its seven day cells

@@ -136,7 +136,7 @@ void MonthView::makeGrid() {
     connect(grid, &ContinuousMonthGrid::scrollMonthChanged, this,
             [this](Date month) { Q_EMIT scrollMonthChanged(month); });
     if (m_grid) {
-        layout()->replaceWidget(m_grid, grid);
+        delete layout()->replaceWidget(m_grid, grid);  // the old grid's layout item
         m_grid->deleteLater();
     } else {
         layout()->addWidget(grid);
@@ -268,7 +268,10 @@ void MonthView::scrollToToday() {
 
 void MonthView::reloadTaskChips() {
     const quint64 generation = ++m_taskChipsGeneration;
-    if (!m_env.loadTaskChips) return;
+    if (!m_env.loadTaskChips) {
+        m_appliedGeneration = generation;
+        return;
+    }
     const Date anchor = m_topMonth.value_or(CalendarDates::startOfMonth(m_env.calendar, m_selectedDate));
     const auto window = QueryWindow::continuousMonthWindow(m_env.calendar, anchor);
     TaskChipLoader::Request request{window.lower, window.upper,
@@ -277,6 +280,7 @@ void MonthView::reloadTaskChips() {
     const QPointer<MonthView> self(this);
     m_env.loadTaskChips(std::move(request), [self, generation](TaskChipLoad load) {
         if (!self || generation != self->m_taskChipsGeneration) return;
+        self->m_appliedGeneration = generation;
         self->m_sources.taskChips = std::move(load.chipsByDay);
         if (!(load.merge.itemsByEventID == self->m_sources.focusMerge.itemsByEventID &&
               load.merge.blockDays == self->m_sources.focusMerge.blockDays))

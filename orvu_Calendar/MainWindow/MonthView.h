@@ -84,6 +84,8 @@ public:
     int weekStart() const;
     // How many chip loads have started; a load is applied only while it is the newest.
     quint64 taskChipsGeneration() const { return m_taskChipsGeneration; }
+    // The newest chip load has not answered yet.
+    bool isLoadingTaskChips() const { return m_appliedGeneration != m_taskChipsGeneration; }
     const MonthCellBuilder::Sources& sources() const { return m_sources; }
 
 Q_SIGNALS:
@@ -121,6 +123,7 @@ private:
     QStringList m_accountEmails;
     MonthCellBuilder::Sources m_sources;
     quint64 m_taskChipsGeneration = 0;
+    quint64 m_appliedGeneration = 0;
     std::optional<QString> m_selectedEventID;
     QUuid m_todayToken;
     std::vector<NotificationCenter::Token> m_commandTokens;

@@ -37,6 +37,8 @@ protected:
         ASSERT_TRUE(spinUntil([&] { return host->data() && host->data()->days.count(mayDay); }));
         for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
         month = qobject_cast<MonthView*>(host->page());
+        // The chip loads read the store on a worker; a move saves once they are done.
+        ASSERT_TRUE(month && spinUntil([this] { return !month->isLoadingTaskChips(); }));
     }
     void TearDown() override {
         window.reset();

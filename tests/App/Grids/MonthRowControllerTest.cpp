@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
+#include <QtGui/QAccessible>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QMenu>
 #include <cmath>
@@ -305,6 +306,24 @@ TEST_F(MonthRowControllerTest, EqualRebuildsKeepTheAccessibilityChildren) {
             EXPECT_EQ(element->target, MonthTarget::event(1, standup->id(), false));
         }
     EXPECT_TRUE(hasEvent);
+
+    // Assistive technology sees the same children, and a press is one click.
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(row.get());
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->childCount(), before.size());
+    int eventIndex = -1;
+    for (int i = 0; i < group->childCount(); ++i)
+        if (before[i]->target == MonthTarget::event(1, standup->id(), false)) eventIndex = i;
+    ASSERT_GE(eventIndex, 0);
+    QAccessibleInterface* child = group->child(eventIndex);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->role(), QAccessible::Button);
+    EXPECT_TRUE(child->text(QAccessible::Name).startsWith(QStringLiteral("Standup")));
+    EXPECT_EQ(group->indexOfChild(child), eventIndex);
+    fill();  // an equal update keeps the child
+    EXPECT_EQ(group->child(eventIndex), child);
+    child->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(selected, std::vector<QString>{standup->id()});
 }
 
 TEST_F(MonthRowControllerTest, DayClicksSelectAndDoubleClicksOutsideTheHeaderCreateAtNine) {
