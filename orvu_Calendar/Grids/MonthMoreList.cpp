@@ -150,6 +150,17 @@ bool MonthMoreList::fades(const CalendarRenderEvent& event, Date day, Date now, 
     return dimsPastEvents && calendar.isDateInSameDay(day, now) && event.endDate <= now;
 }
 
+TileState MonthMoreList::rowState(const CalendarRenderEvent& event, const QStringList& accountEmails,
+                                  const std::vector<std::shared_ptr<Calendar>>& calendars) {
+    const TileState state = event.tilePresentation().tileState(false, accountEmails, false);
+    const auto calendar = std::find_if(
+        calendars.begin(), calendars.end(),
+        [&](const std::shared_ptr<Calendar>& c) { return c && c->googleID() == event.calendarID; });
+    if (state == TileState::accepted && calendar != calendars.end() && !(*calendar)->canEdit())
+        return TileState::free;
+    return state;
+}
+
 MonthMoreList::MonthMoreList(Inputs inputs, Callbacks callbacks, QWidget* parent)
     : QWidget(parent), m_inputs(std::move(inputs)), m_callbacks(std::move(callbacks)) {
     setObjectName(QStringLiteral("monthMoreList"));
@@ -248,13 +259,7 @@ QWidget* MonthMoreList::makeRow(qsizetype index) {
             brand = m_inputs.calendarColors.value(event.calendarID, kFallbackBlue);
         }
     }
-    CalendarEventTilePresentation presentation = event.tilePresentation();
-    TileState state = presentation.tileState(false, m_inputs.accountEmails, false);
-    const auto calendar = std::find_if(
-        m_inputs.calendars.begin(), m_inputs.calendars.end(),
-        [&](const std::shared_ptr<Calendar>& c) { return c && c->googleID() == event.calendarID; });
-    if (state == TileState::accepted && calendar != m_inputs.calendars.end() && !(*calendar)->canEdit())
-        state = TileState::free;
+    const TileState state = rowState(event, m_inputs.accountEmails, m_inputs.calendars);
     EventRow::Look look;
     look.palette = EventTileColors::resolve(brand, theme.scheme, state);
     if (state == TileState::declined || state == TileState::cancelled) {

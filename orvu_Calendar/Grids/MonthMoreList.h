@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "OrvuCore/EventHelpers/TileState.h"
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
@@ -77,6 +78,11 @@ public:
     // Whether the row of `event` fades: today's list, "dimPastEvents" on, the event over.
     static bool fades(const CalendarRenderEvent& event, Date day, Date now, bool dimsPastEvents,
                       const GregorianCalendar& calendar);
+
+    // The state an event row is drawn in: an accepted event of a calendar
+    // the user cannot edit is drawn free.
+    static TileState rowState(const CalendarRenderEvent& event, const QStringList& accountEmails,
+                              const std::vector<std::shared_ptr<Calendar>>& calendars);
 
     QSize sizeHint() const override;
 

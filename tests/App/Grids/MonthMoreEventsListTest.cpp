@@ -119,5 +119,28 @@ TEST_F(MonthMoreEventsListTest, EventRowsOpenTheirEventAndAskForTheEventMenu) {
     EXPECT_EQ(opened, QStringList{QStringLiteral("e1")});
 }
 
+TEST_F(MonthMoreEventsListTest, AnAcceptedEventOfAReadOnlyCalendarIsDrawnFree) {
+    const auto calendarOf = [](const char* googleID, const char* role) {
+        return std::make_shared<Calendar>(
+            Calendar::compoundID(QString::fromLatin1(googleID), QStringLiteral("a@x")),
+            QString::fromLatin1(googleID), QStringLiteral("C"), QStringLiteral("#3366FF"), true, false,
+            QString::fromLatin1(role), 0, QStringLiteral("a@x"));
+    };
+    const std::vector<std::shared_ptr<Calendar>> calendars{calendarOf("holidays", "reader"),
+                                                           calendarOf("work", "owner")};
+    struct Case {
+        const char* calendarID;
+        TileState state;
+    };
+    for (const Case c : {Case{"holidays", TileState::free}, Case{"work", TileState::accepted},
+                         Case{"unknown", TileState::accepted}}) {
+        const CalendarRenderEvent event =
+            renderEvent(QStringLiteral("e"), QString::fromLatin1(c.calendarID), QStringLiteral("E"),
+                        at("2027-04-01T08:00:00Z"), at("2027-04-01T09:00:00Z"));
+        EXPECT_EQ(MonthMoreList::rowState(event, {QStringLiteral("a@x")}, calendars), c.state)
+            << c.calendarID;
+    }
+}
+
 }  // namespace
 }  // namespace orvu::test

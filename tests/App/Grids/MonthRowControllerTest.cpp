@@ -396,6 +396,32 @@ TEST_F(MonthRowControllerTest, TheOverflowLabelOpensTheListOnEveryClick) {
     delete menu;
 }
 
+TEST_F(MonthRowControllerTest, AFocusBlocksTickOpensNothingAndItsBodyShowsTheTaskCard) {
+    QList<MonthDayRefs> refs = row->refs();
+    FocusTaskMerge::Item item;
+    item.eventID = standup->id();
+    item.taskID = QStringLiteral("task-1");
+    item.title = QStringLiteral("Write the brief");
+    refs[1].focusTasks[standup->id()] = item;
+    row->setRefs(refs);
+    row->rebuildFocusIDs();
+
+    for (const int count : {1, 2, 3})
+        controller->handleClick(MonthTarget::event(1, standup->id(), true), *row, count);
+    EXPECT_EQ(controller->presenter().popover(), nullptr);
+    controller->handleClick(MonthTarget::event(1, standup->id(), false), *row, 2);  // a double click: nothing
+    EXPECT_EQ(controller->presenter().popover(), nullptr);
+    controller->handleClick(MonthTarget::event(1, standup->id(), false), *row, 1);
+    ASSERT_TRUE(controller->presenter().presented());
+    EXPECT_EQ(*controller->presenter().presented(),
+              GridPopoverPresenter::Presented::focusTask(standup->id()));
+    EXPECT_TRUE(selected.empty());  // a focus block is no event selection
+    // "orvu.editSelectedEvent" while the task card shows does nothing.
+    center.post(QString::fromLatin1(MonthGridController::kEditSelectedNotification));
+    clock->advance(std::chrono::seconds(1));
+    EXPECT_TRUE(edited.empty());
+}
+
 TEST(MonthCellRules, WeekStartRowBudgetAndColours) {
     GregorianCalendar system(TimeZone::utc(), QStringLiteral("en_US"));
     struct Start {
