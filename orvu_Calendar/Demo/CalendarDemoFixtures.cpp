@@ -1,5 +1,6 @@
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 
+#include <QtCore/QTemporaryDir>
 #include <exception>
 #include <stdexcept>
 
@@ -80,7 +81,19 @@ const QString& familyEmail() {
 // ---- Container ----
 
 std::shared_ptr<ModelContainer> makeContainer(const Clock& clock) {
-    return makeContainer(clock, StoreConfiguration::memory());
+    // The demo store is a file in a private temporary folder, removed with
+    // the container. An in-memory store shares one cache whose table locks
+    // made a save from the window fail while a worker was reading; a file
+    // in write-ahead logging lets readers and the writer go side by side.
+    auto folder = std::make_shared<QTemporaryDir>();
+    if (!folder->isValid()) return makeContainer(clock, StoreConfiguration::memory());
+    struct Owner {
+        std::shared_ptr<QTemporaryDir> folder;
+        std::shared_ptr<ModelContainer> container;  // closes before the folder goes
+    };
+    auto container = makeContainer(clock, StoreConfiguration::file(folder->filePath(QStringLiteral("demo.store"))));
+    auto owner = std::make_shared<Owner>(Owner{std::move(folder), std::move(container)});
+    return std::shared_ptr<ModelContainer>(owner, owner->container.get());
 }
 
 std::shared_ptr<ModelContainer> makeContainer(const Clock& clock, const StoreConfiguration& configuration) {

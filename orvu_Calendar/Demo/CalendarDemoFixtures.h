@@ -76,7 +76,9 @@ namespace CalendarDemoFixtures {
 
 // ---- Store: container, calendars, task lists, tasks, rooms ----
 
-// A new V5 in-memory container, filled and saved. Throws DemoContainerError
+// A new V5 container in a private temporary file (removed with the
+// container; in memory when no temporary folder can be made), filled and
+// saved. Throws DemoContainerError
 // when the container cannot be opened or the fill cannot be saved; no
 // half-filled container is ever returned.
 std::shared_ptr<ModelContainer> makeContainer(const Clock& clock);

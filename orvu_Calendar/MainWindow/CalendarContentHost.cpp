@@ -20,6 +20,7 @@
 #include "orvu_Calendar/MainWindow/DayView.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageContent.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
+#include "orvu_Calendar/MainWindow/MonthView.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
 
 namespace orvu {
@@ -196,16 +197,40 @@ QWidget* CalendarContentHost::makeWeekPage() {
 }
 
 QWidget* CalendarContentHost::makeMonthPage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("monthPlaceholder"));
-    auto* layout = new QVBoxLayout(page);
-    auto* label = new QLabel(monthPlaceholderText(), page);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, m_theme.palette.textSecondary);
-    label->setPalette(palette);
-    layout->addWidget(label);
+    MonthView::Environment environment;
+    environment.clock = m_env.clock;
+    environment.defaults = m_env.defaults;
+    environment.notifications = m_env.notifications;
+    environment.actions = &m_model.actions();
+    environment.clipboard = m_env.clipboard;
+    environment.modelContext = m_env.modelContext;
+    environment.taskActions = m_taskActions;
+    if (m_chipLoader) {
+        TaskChipLoader* loader = m_chipLoader.get();
+        environment.loadTaskChips = [loader](TaskChipLoader::Request request,
+                                             std::function<void(TaskChipLoad)> done) {
+            loader->load(std::move(request), std::move(done));
+        };
+    }
+    environment.theme = m_theme;
+    environment.displayScale = devicePixelRatioF();
+    environment.calendar = m_env.calendar;
+    auto* page = new MonthView(std::move(environment), m_model.selectedDate(), this);
+    page->setTodayFlashToken(m_model.todayFlashToken());
+    connect(page, &MonthView::selectedDateChanged, this, [this](Date date) { m_model.setSelectedDate(date); });
+    // The window's month query follows the month in view.
+    const QPointer<MainWindowModel> model(&m_model);
+    connect(page, &MonthView::scrollMonthChanged, this, [model](Date month) {
+        if (model) model->setMonthScrollDate(month);
+    });
+    // Once the grid is gone the other pages' queries follow the selected date again.
+    connect(page, &MonthView::scrollMonthCleared, this, [model] {
+        if (model) model->setMonthScrollDate(std::nullopt);
+    });
+    connect(&m_model, &MainWindowModel::selectedDateChanged, page,
+            [this, page] { page->setSelectedDate(m_model.selectedDate()); });
+    connect(&m_model, &MainWindowModel::todayFlashTokenChanged, page,
+            [this, page] { page->setTodayFlashToken(m_model.todayFlashToken()); });
     return page;
 }
 
@@ -246,6 +271,9 @@ void CalendarContentHost::pushData() {
     } else if (WeekView* week = weekView()) {
         week->setContent(std::move(content));
         if (m_data) week->setRenderData(m_data);
+    } else if (auto* month = qobject_cast<MonthView*>(m_page.data())) {
+        month->setCalendars(content.calendars, content.accountEmails);
+        if (m_data) month->setRenderData(m_data);
     }
 }
 

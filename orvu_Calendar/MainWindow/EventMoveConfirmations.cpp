@@ -330,10 +330,13 @@ void EventMoveConfirmations::moveEventToDay(const std::shared_ptr<Event>& event,
                 case RecurrentScope::allEvents:
                     shiftSeriesByDays(repository, event, offset, sendUpdates, m_state, std::move(finished));
                     return;
-                case RecurrentScope::thisEvent:
+                case RecurrentScope::thisEvent: {
+                    // Taken before the shift: the edit's undo puts these days back.
+                    const EventSnapshot before = EventSnapshot::capture(*event);
                     shift(*event, offset, offset);
-                    repository->updateEvent(event, sendUpdates);
+                    repository->updateEvent(event, sendUpdates, before);
                     return finished(true);
+                }
             }
         },
         std::move(done));

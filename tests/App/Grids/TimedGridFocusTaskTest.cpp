@@ -198,6 +198,28 @@ TEST_F(TimedGridFocusTask, AFocusBlockServingATaskActsAsThatTask) {
     EXPECT_EQ(inspected, QStringList{task->id() + " show"});
 }
 
+// "Remove Block" deletes the block through the handler's repository, and
+// does nothing while the handler has none.
+TEST_F(TimedGridFocusTask, RemoveBlockDeletesTheBlockOnlyThroughTheRepository) {
+    const auto removeBlock = [&] {
+        QMenu* menu = view.actions().menu(*view.menuTarget(focusTile().frame.center()));
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text() == QStringLiteral("Remove Block")) action->trigger();
+        delete menu;
+    };
+    removeBlock();
+    EXPECT_NE(stored(block->id()), nullptr) << "no repository, nothing removed";
+
+    actions.setRepository(sharedRepository());
+    removeBlock();
+    EXPECT_EQ(stored(block->id()), nullptr);
+    settleWrites();
+    const auto deletes = google.server().requests("DELETE", "/calendar/v3/calendars/work/events/f1");
+    ASSERT_EQ(deletes.size(), 1u) << "the Google delete went out";
+    EXPECT_EQ(deletes.front().queryItem("sendUpdates"), "none");
+}
+
 TEST_F(TimedGridFocusTask, ASecondCardClosesTheFirstWithoutItsDismissal) {
     view.actions().open(taskBlock(), 1);
     ASSERT_NE(shownCard(), nullptr);

@@ -111,6 +111,12 @@ TEST_F(EventMoveConfirmationsTest, ARecurringEventWithGuestsAsksScopeThenNotific
     settle();
     EXPECT_EQ(sentModes("o2"), std::vector<std::string>{"none"});
     EXPECT_EQ(other->startDate(), at("2027-04-02T08:00:00Z"));
+
+    // Undo puts the occurrence back on its own day.
+    ASSERT_TRUE(shared->undoManager().canUndo());
+    shared->undoManager().undo();
+    settle();
+    EXPECT_EQ(stored(other->id())->startDate(), kTen);
 }
 
 TEST_F(EventMoveConfirmationsTest, CancellingATimeQuestionPutsTheOldTimesBackOnceAndADayQuestionOnlyClears) {

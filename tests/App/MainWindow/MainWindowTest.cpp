@@ -131,8 +131,8 @@ TEST_F(MainWindowTest, OpensOnTheDemoWeekAndAViewModeSwitchSwapsThePageAndIsStor
         EXPECT_EQ(main.contentHost()->weekView() != nullptr, step.mode == CalendarViewMode::week)
             << step.stored;
         EXPECT_EQ(defaults->string(QStringLiteral("calendarViewMode")), QString::fromLatin1(step.stored));
-        // Month shows a plain page that says so until the month grid exists.
-        EXPECT_EQ(main.contentHost()->page()->objectName() == QStringLiteral("monthPlaceholder"),
+        // Month shows the month grid.
+        EXPECT_EQ(main.contentHost()->page()->objectName() == QStringLiteral("monthView"),
                   step.mode == CalendarViewMode::month)
             << step.stored;
     }

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <QtCore/QStringList>
+#include <QtGui/QColor>
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "OrvuCore/EventHelpers/TileState.h"
+#include "OrvuCore/Preferences/TimeDisplayMode.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+#include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/Grids/MonthDayRefs.h"
+
+class QMenu;
+class QScrollArea;
+
+namespace orvu {
+
+class Calendar;
+class UserDefaults;
+
+// Every event and task of one month day, the content of the popover the
+// overflow label opens: a header with the date over a scrolling list, the
+// day's events in their given order and then its tasks, nothing re-sorted.
+// The list is at most kMaxScrollHeight high, its height computed from the
+// counts; rows are built only as they scroll into view.
+//
+// An event row opens its event (`onOpenEvent`) and has the event menu; a
+// focus block with a task has a completion toggle instead; a task row is
+// the all-day task pill with its own toggle. A finished event of today
+// fades while "dimPastEvents" is on; an accepted event of a calendar the
+// user cannot edit is drawn free. Main thread only.
+class MonthMoreList : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr double kWidth = 240;
+    static constexpr double kPadding = 12;
+    static constexpr double kSpacing = 2;
+    static constexpr double kMaxScrollHeight = 400;
+    static constexpr double kPastOpacity = 0.55;
+
+    struct Inputs {
+        MonthDayRefs day;
+        TimeDisplayMode timeMode = TimeDisplayMode::twentyFourHour;
+        QStringList accountEmails;
+        QHash<QString, QColor> calendarColors;
+        std::vector<std::shared_ptr<Calendar>> calendars;
+        QSet<QString> blockedEventIDs;
+        double eventRowHeight = 20;
+        Date now;
+        AppTheme theme = AppTheme::fallback();
+        GregorianCalendar calendar = GregorianCalendar::current();
+    };
+    struct Callbacks {
+        std::function<void(const QString& eventID)> onOpenEvent;
+        std::function<QMenu*(const QString& eventID, QWidget* parent)> eventMenu;
+        std::function<void(const TaskChip& chip)> onToggleTaskChip;
+        std::function<void(const FocusTaskMerge::Item& item)> onToggleFocusTask;
+        std::shared_ptr<UserDefaults> defaults;  // "dimPastEvents", the task tints
+    };
+
+    MonthMoreList(Inputs inputs, Callbacks callbacks, QWidget* parent = nullptr);
+    ~MonthMoreList() override;
+
+    // The height of the scrolling part for that many rows.
+    static double scrollHeight(qsizetype rows, double eventRowHeight);
+    // How many rows exist so far.
+    int builtRows() const;
+    QScrollArea* scrollArea() const { return m_scroll; }
+    // The time text of an event row: empty for all-day rows and the middle days of a long event.
+    static QString timeText(const CalendarRenderEvent& event, Date day, const GregorianCalendar& calendar,
+                            TimeDisplayMode mode);
+    // Whether the row of `event` fades: today's list, "dimPastEvents" on, the event over.
+    static bool fades(const CalendarRenderEvent& event, Date day, Date now, bool dimsPastEvents,
+                      const GregorianCalendar& calendar);
+
+    // The state an event row is drawn in: an accepted event of a calendar
+    // the user cannot edit is drawn free.
+    static TileState rowState(const CalendarRenderEvent& event, const QStringList& accountEmails,
+                              const std::vector<std::shared_ptr<Calendar>>& calendars);
+
+    QSize sizeHint() const override;
+
+private:
+    void buildVisibleRows();
+    QWidget* makeRow(qsizetype index);
+
+    Inputs m_inputs;
+    Callbacks m_callbacks;
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_rowsHost = nullptr;
+    std::vector<QWidget*> m_rows;
+};
+
+}  // namespace orvu
