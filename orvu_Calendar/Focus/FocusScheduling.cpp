@@ -7,6 +7,7 @@
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "orvu_Calendar/MainWindow/EventActionHandler.h"
 
 namespace orvu {
 
@@ -25,6 +26,14 @@ void FocusScheduling::removeBlocks(const QStringList& eventIDs, ModelContext& co
         }
         if (block) repository.deleteEvent(block, QStringLiteral("none"));
     }
+}
+
+std::function<void(const QStringList&)> FocusScheduling::blockRemover(const QPointer<EventActionHandler>& handler,
+                                                                    ModelContext* context) {
+    if (!handler || !handler->repository() || !context) return {};
+    return [handler, context](const QStringList& eventIDs) {
+        if (handler && handler->repository()) removeBlocks(eventIDs, *context, *handler->repository());
+    };
 }
 
 }  // namespace orvu

@@ -1,3 +1,4 @@
+#include "orvu_Calendar/Focus/FocusScheduling.h"
 #include "orvu_Calendar/Grids/MonthGridController.h"
 
 #include <QtWidgets/QMenu>
@@ -365,6 +366,7 @@ QMenu* MonthGridController::menu(const std::optional<MonthTarget>& target, Month
                 content.inspectEvent = [actions](Event& event) {
                     if (actions && actions->inspectEvent()) actions->inspectEvent()(event);
                 };
+                content.removeBlocks = FocusScheduling::blockRemover(actions, m_context->modelContext);
                 QMenu* menu = buildMenu(content.entries(), &row);
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 return menu;

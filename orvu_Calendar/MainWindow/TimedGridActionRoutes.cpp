@@ -11,7 +11,6 @@
 #include "OrvuUI/Grid/GridInputs.h"
 #include "OrvuUI/Grid/GridResizeTarget.h"
 #include "OrvuUI/Grid/GridStyle.h"
-#include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/Focus/FocusScheduling.h"
 #include "orvu_Calendar/Grids/FocusTaskMenu.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
@@ -28,17 +27,6 @@
 namespace orvu {
 
 namespace {
-
-// "Remove Block" of a focus block serving a task: the blocks go through the
-// handler's repository; without one the entry does nothing.
-std::function<void(const QStringList&)> focusBlockRemover(const QPointer<EventActionHandler>& handler,
-                                                          ModelContext* context) {
-    if (!handler || !handler->repository() || !context) return {};
-    return [repository = std::weak_ptr<CalendarRepository>(handler->repository()),
-            context](const QStringList& eventIDs) {
-        if (const auto shared = repository.lock()) FocusScheduling::removeBlocks(eventIDs, *context, *shared);
-    };
-}
 
 const QString kTaskPrefix = QStringLiteral("task:");
 
@@ -229,8 +217,12 @@ QMenu* TimedGridActionRoutes::menu(const WeekTimedGridMenuTarget& target) const 
     switch (tile.kind) {
     case GridElementKind::focusTile:
         if (const auto item = focusTask ? focusTask(tile.id) : std::nullopt) {
-            FocusTaskMenuContent content{*item, taskActions, modelContext, taskInspector(*this),
-                                         eventInspector(*this), focusBlockRemover(handler, modelContext)};
+            FocusTaskMenuContent content{*item,
+                                         taskActions,
+                                         modelContext,
+                                         taskInspector(*this),
+                                         eventInspector(*this),
+                                         FocusScheduling::blockRemover(handler, modelContext)};
             QMenu* menu = buildMenu(content.entries(), parent);
             menu->setObjectName(QStringLiteral("focusTaskContextMenu"));
             return menu;
