@@ -135,13 +135,11 @@ TEST_F(MonthEndToEnd, AnEventDraggedToAnotherDayMovesByWholeDays) {
     EXPECT_EQ(asked.front().first, id);
     EXPECT_EQ(asked.front().second, row->refs()[target.column + 1].date);
     EXPECT_EQ(kindOf(window->window->model().pendingOp()), PendingOperationKind::none);  // nothing asked
-    // The in-memory demo store may refuse the save while a worker reads it
-    // (logged, not reported); then the event stays whole where it was. Either
-    // way it never lands anywhere but one whole day on.
+    // Stored one whole day on.
     const Date movedStart = *demo::demoCalendar().adding(CalendarComponent::Day, 1, start);
     const Date movedEnd = *demo::demoCalendar().adding(CalendarComponent::Day, 1, end);
-    EXPECT_TRUE((before->startDate() == movedStart && before->endDate() == movedEnd) ||
-                (before->startDate() == start && before->endDate() == end));
+    EXPECT_EQ(before->startDate(), movedStart);
+    EXPECT_EQ(before->endDate(), movedEnd);
     actions.setMoveEvent(handler);
 }
 
