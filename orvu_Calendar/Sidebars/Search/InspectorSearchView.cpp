@@ -134,13 +134,13 @@ InspectorSearchView::InspectorSearchView(Environment environment, Callbacks call
     barOuter->addWidget(m_bar);
     layout->addWidget(barHolder);
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setObjectName(QStringLiteral("searchDivider"));
+    m_divider = new QFrame(this);
+    m_divider->setObjectName(QStringLiteral("searchDivider"));
+    m_divider->setFixedHeight(1);
     auto* dividerHolder = new QWidget(this);
     auto* dividerLayout = new QHBoxLayout(dividerHolder);
     dividerLayout->setContentsMargins(12, 0, 12, 0);
-    dividerLayout->addWidget(divider);
+    dividerLayout->addWidget(m_divider);
     layout->addWidget(dividerHolder);
 
     m_panes = new QStackedWidget(this);
@@ -258,9 +258,12 @@ void InspectorSearchView::setTheme(const AppTheme& theme) {
     const double glyph = type.scaledBaseSize(13);
     m_glass->setPixmap(
         symbolIcon(u"magnifyingglass", glyph, colors.textSecondary).pixmap(int(glyph), int(glyph)));
-    m_clear->setIcon(
-        symbolIcon(u"xmark.circle.fill", type.scaledBaseSize(12), SidebarTints::tertiaryText(theme)));
+    m_clear->setIcon(symbolIcon(u"xmark", type.scaledBaseSize(12), SidebarTints::tertiaryText(theme)));
     m_field->setFont(type.fontForBaseSize(13, QFont::Normal));
+    m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; }")
+                               .arg(colors.textPrimary.name(QColor::HexArgb)));
+    m_divider->setStyleSheet(
+        QStringLiteral("background: %1; border: none;").arg(colors.border.name(QColor::HexArgb)));
     m_bar->setStyleSheet(QStringLiteral("#searchBar { background: %1; border-radius: 8px; }")
                              .arg(SidebarTints::faintFill(theme).name(QColor::HexArgb)));
     static_cast<SidebarSectionTitle*>(m_recentTitle)->setTheme(theme);
@@ -358,7 +361,7 @@ void InspectorSearchView::rebuildRecents() {
     const QStringList recents = recentQueries();
     m_recentTitle->setVisible(!recents.isEmpty());
     m_hint->setContentsMargins(12, recents.isEmpty() ? 14 : 10, 12, 0);
-    const QIcon clock = symbolIcon(u"clock.arrow.circlepath", m_env.theme.typography.scaledBaseSize(13),
+    const QIcon clock = symbolIcon(u"clock", m_env.theme.typography.scaledBaseSize(13),
                                    SidebarTints::tertiaryText(m_env.theme));
     for (const QString& query : recents) {
         auto* row = new QPushButton(clock, query, m_emptyPane);

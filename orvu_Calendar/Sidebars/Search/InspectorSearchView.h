@@ -14,6 +14,7 @@
 #include "orvu_Calendar/Sidebars/Kit/AgendaContext.h"
 
 class QClipboard;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -145,6 +146,7 @@ private:
     QProgressBar* m_progress = nullptr;
     QToolButton* m_clear = nullptr;
     QWidget* m_bar = nullptr;
+    QWidget* m_divider = nullptr;
     QStackedWidget* m_panes = nullptr;
     QWidget* m_emptyPane = nullptr;
     QVBoxLayout* m_recentsLayout = nullptr;
