@@ -11,7 +11,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
@@ -77,6 +76,54 @@ private:
     QColor m_fill;
 };
 
+// The field's small indeterminate progress indicator: an arc turning an
+// eighth of a turn on every tick of the clock while it is shown.
+class BusyArc : public QWidget {
+public:
+    BusyArc(std::shared_ptr<Clock> clock, QWidget* parent) : QWidget(parent), m_clock(std::move(clock)) {
+        setFixedSize(14, 14);
+        setAccessibleName(tr("Searching…"));
+    }
+    ~BusyArc() override { stop(); }
+    void setColor(QColor color) {
+        m_color = color;
+        update();
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        if (!m_clock || m_timer) return;
+        m_timer = m_clock->startTimer(std::chrono::milliseconds(100), true, [this] {
+            m_step = (m_step + 1) % 8;
+            update();
+        });
+    }
+    void hideEvent(QHideEvent* event) override {
+        stop();
+        QWidget::hideEvent(event);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // 70 % of the frame, about its centre.
+        const double side = width() * 0.7;
+        const QRectF box((width() - side) / 2 + 1, (height() - side) / 2 + 1, side - 2, side - 2);
+        painter.setPen(QPen(m_color, 1.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(box, -m_step * 45 * 16, 270 * 16);
+    }
+
+private:
+    void stop() {
+        if (m_timer && m_clock) m_clock->cancelTimer(*m_timer);
+        m_timer.reset();
+    }
+    std::shared_ptr<Clock> m_clock;
+    std::optional<Clock::TimerId> m_timer;
+    QColor m_color = Qt::gray;
+    int m_step = 0;
+};
+
 QLabel* plainLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -117,11 +164,8 @@ InspectorSearchView::InspectorSearchView(Environment environment, Callbacks call
     m_field->setPlaceholderText(tr("Search events..."));
     m_field->setFrame(false);
     m_field->installEventFilter(this);
-    m_progress = new QProgressBar(m_bar);
+    m_progress = new BusyArc(m_env.clock, m_bar);
     m_progress->setObjectName(QStringLiteral("searchProgress"));
-    m_progress->setRange(0, 0);
-    m_progress->setTextVisible(false);
-    m_progress->setFixedSize(14, 14);
     m_clear = new QToolButton(m_bar);
     m_clear->setObjectName(QStringLiteral("searchClear"));
     m_clear->setAutoRaise(true);
@@ -259,6 +303,7 @@ void InspectorSearchView::setTheme(const AppTheme& theme) {
     m_glass->setPixmap(
         symbolIcon(u"magnifyingglass", glyph, colors.textSecondary).pixmap(int(glyph), int(glyph)));
     m_clear->setIcon(symbolIcon(u"xmark", type.scaledBaseSize(12), SidebarTints::tertiaryText(theme)));
+    static_cast<BusyArc*>(m_progress)->setColor(colors.textSecondary);
     m_field->setFont(type.fontForBaseSize(13, QFont::Normal));
     m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; }")
                                .arg(colors.textPrimary.name(QColor::HexArgb)));

@@ -19,7 +19,6 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QMenu;
-class QProgressBar;
 class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -143,7 +142,7 @@ private:
     NotificationCenter::Token m_mutations;
     QLineEdit* m_field = nullptr;
     QLabel* m_glass = nullptr;
-    QProgressBar* m_progress = nullptr;
+    QWidget* m_progress = nullptr;
     QToolButton* m_clear = nullptr;
     QWidget* m_bar = nullptr;
     QWidget* m_divider = nullptr;

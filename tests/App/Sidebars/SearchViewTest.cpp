@@ -504,3 +504,48 @@ TEST(SearchDayHeading, TodayAndTomorrowGoByCalendarDays) {
 
 }  // namespace
 }  // namespace orvu
+
+namespace orvu {
+namespace {
+
+TEST(SearchResultRowInput, MatchesAreMarkedInTheTitleTheTrimmedLocationAndANotesSnippet) {
+    CalendarSearchRow row;
+    row.event.eventID = QStringLiteral("e");
+    row.event.calendarID = QStringLiteral("A");
+    row.event.displayTitle = QStringLiteral("Łódź trip");
+    row.event.location = QStringLiteral("  Hotel Łódź ");
+    row.event.eventDescription = QStringLiteral("<p>Bring the <b>lodz</b> map</p>");
+    row.event.seriesID = QStringLiteral("series");
+    row.match = CalendarSearchMatch::notes;
+    row.seriesRest = 3;
+    row.cadence = CalendarSearchCadence::biweekly;
+    const QString query = CalendarSearchEvent::normalizedQuery(QStringLiteral(" LODZ "));
+    const SearchResultRowInput input = searchResultRowInput(row, query, true, false, false, std::nullopt, {});
+    EXPECT_EQ(input.titleRanges, (QList<SearchTextRange>{{0, 4}}));
+    EXPECT_EQ(input.location, QStringLiteral("Hotel Łódź"));
+    EXPECT_EQ(input.locationRanges, (QList<SearchTextRange>{{6, 4}}));
+    ASSERT_TRUE(input.notesSnippet.has_value());
+    EXPECT_TRUE(input.notesSnippet->contains(QStringLiteral("Bring the lodz map")))
+        << input.notesSnippet->toStdString();
+    ASSERT_EQ(input.notesRanges.size(), 1);
+    EXPECT_EQ(input.notesSnippet->mid(input.notesRanges[0].start, input.notesRanges[0].length),
+              QStringLiteral("lodz"));
+    EXPECT_EQ(input.seriesRest, 3);
+    EXPECT_EQ(input.cadence, SearchRowCadence::biweekly);
+    EXPECT_TRUE(input.isRecurring);
+
+    // A title match shows no notes line; a location of spaces is left out.
+    row.match = CalendarSearchMatch::title;
+    row.event.location = QStringLiteral("   ");
+    const SearchResultRowInput plain =
+        searchResultRowInput(row, query, false, true, true, QStringLiteral("Work"), {});
+    EXPECT_EQ(plain.notesSnippet, std::nullopt);
+    EXPECT_EQ(plain.location, std::nullopt);
+    EXPECT_EQ(plain.calendarName, QStringLiteral("Work"));
+    EXPECT_FALSE(plain.isUpcoming);
+    EXPECT_TRUE(plain.isSelected);
+    EXPECT_TRUE(plain.isFocusBlock);
+}
+
+}  // namespace
+}  // namespace orvu
