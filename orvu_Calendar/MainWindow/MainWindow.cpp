@@ -465,7 +465,7 @@ void MainWindow::buildCalendar() {
             search.actions = &m_model->actions();
             search.accounts = m_env.accounts;
             search.hasMeetingApplication = hasMeetingApplication;
-            search.theme = m_theme->theme();
+            search.themes = m_theme;
             return search;
         },
         [this](const std::shared_ptr<Event>& event) {

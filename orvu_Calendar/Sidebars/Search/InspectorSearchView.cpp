@@ -23,6 +23,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuUI/Theme/ThemeEnvironment.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
 #include "orvu_Calendar/Shared/RightSidebarState.h"
@@ -287,6 +288,10 @@ InspectorSearchView::InspectorSearchView(Environment environment, Callbacks call
     m_mutations = center.addObserver(QString::fromLatin1(CalendarRepository::kCalendarDidMutate),
                                      [this](const Notification&) { readShownCalendars(); });
     readShownCalendars();
+    if (m_env.themes) {
+        m_env.theme = m_env.themes->theme();
+        connect(m_env.themes, &ThemeEnvironment::themeChanged, this, &InspectorSearchView::setTheme);
+    }
     setTheme(m_env.theme);
     rebuildRecents();
     updatePane();
@@ -611,7 +616,10 @@ QMenu* InspectorSearchView::makeResultMenu(int row, QWidget* parent) {
         if (link.isValid() && !link.scheme().isEmpty())
             menu->addAction(tr("Join"), this, [this, link, result] { joinConference(link, result); });
     }
-    if (!result.eventID.isEmpty())
+    // Offered for an event Google knows; one gone from the store keeps the
+    // item, which then copies nothing.
+    const auto stored = result.eventID.isEmpty() ? nullptr : fetchEvent(result);
+    if (!result.eventID.isEmpty() && (!stored || googleCalendarEventWebURL(*stored, std::nullopt)))
         menu->addAction(tr("Copy Link"), this, [this, result] { copyEventLink(result); });
     return menu;
 }

@@ -36,6 +36,7 @@ class PopoverRegistry;
 class SearchResultsDelegate;
 class SearchResultsListModel;
 class SerialQueue;
+class ThemeEnvironment;
 class UserDefaults;
 struct CalendarSearchEvent;
 
@@ -77,6 +78,7 @@ public:
         LinkOpener openLink = defaultLinkOpener();
         MeetingAppLookup hasMeetingApplication;
         AppTheme theme = AppTheme::fallback();
+        ThemeEnvironment* themes = nullptr;  // followed when given, in place of `theme`
     };
     struct Callbacks {
         std::shared_ptr<InspectorSearchModel> search;

@@ -259,6 +259,13 @@ TEST_F(SearchViewTest, ShowMoreListsFiftyMoreAndANewQueryResetsTheLimits) {
         search->activateRow(button);
     }
     EXPECT_EQ(search->resultsModel()->text(rowOfKind(Kind::pastHeader)), QStringLiteral("Past · 1"));
+    // The list follows the selection to a row far below.
+    QListView* list = search->resultsView();
+    const QModelIndex far =
+        search->resultsModel()->index(search->resultsModel()->rowOf(QStringLiteral("u110")));
+    ASSERT_FALSE(list->viewport()->rect().contains(list->visualRect(far)));
+    searchModel()->setSelectedID(QStringLiteral("u110"));
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(far)));
     EXPECT_EQ(rowOfKind(Kind::showMorePast), -1);
 
     searchModel()->setSelectedID(QStringLiteral("u100"));
@@ -429,6 +436,7 @@ TEST_F(SearchViewTest, ADeletedEventIsSelectedButOpensNothingRecordsNothingAndCo
 TEST_F(SearchViewTest, JoinIsOfferedForAValidLinkAndOpensItThroughTheLinkOpenerUnderTheAccount) {
     insert("meet", "A", "Review", 1, [](Event::Init&) {});
     insert("bad", "B", "Review", 2);
+    insert("orvu-temp-1", "B", "Review", 3);
     for (const auto& event : context->fetch<Event>()) {
         if (event->id() == QStringLiteral("meet"))
             event->setConferenceLink(QStringLiteral("https://meet.google.com/abc-defg-hij"));
@@ -446,6 +454,8 @@ TEST_F(SearchViewTest, JoinIsOfferedForAValidLinkAndOpensItThroughTheLinkOpenerU
         return items;
     };
     EXPECT_EQ(itemsOf(QStringLiteral("bad")), (QStringList{"Open", "Copy Link"}));
+    // An event Google has not yet given an id offers no link.
+    EXPECT_EQ(itemsOf(QStringLiteral("orvu-temp-1")), (QStringList{"Open"}));
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(itemsOf(QStringLiteral("meet")), (QStringList{"Open", "Join", "Copy Link"}));
     ASSERT_EQ(opened.size(), 1);
