@@ -7,7 +7,9 @@
 #include <QtCore/QUrlQuery>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
@@ -339,13 +341,26 @@ TEST_F(SearchViewTest, ReturnOpensCtrlReturnEditsAndTheQueryIsRecordedTrimmed) {
     QTest::keyClick(search->field(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(edited, (QList<QString>{"r1"}));
     EXPECT_EQ(selected.size(), 1);
+    // A double click edits (its first click has opened the result already).
+    QListView* list = search->resultsView();
+    const QRect row = list->visualRect(search->resultsModel()->index(search->resultsModel()->rowOf("r1")));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    const QPointF at = row.center();
+    const QPointF global = list->viewport()->mapToGlobal(at);
+    QMouseEvent second(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(list->viewport(), &second);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, {}, {});
+    QApplication::sendEvent(list->viewport(), &release);
+    EXPECT_EQ(edited, (QList<QString>{"r1", "r1"}));
+    EXPECT_GE(selected.size(), 2);
+    const qsizetype openedBefore = selected.size();
 
     // Six queries keep the last five, newest first.
     for (const char* query : {"s", "st", "sta", "stan", "stand", "standu"}) {
         type(QString::fromLatin1(query));
         QTest::keyClick(search->field(), Qt::Key_Return);
     }
-    EXPECT_EQ(selected.size(), 7);
+    EXPECT_EQ(selected.size(), openedBefore + 6);
     EXPECT_EQ(search->recentQueries(), (QStringList{"standu", "stand", "stan", "sta", "st"}));
 
     // Blank lines in the stored text add no rows; a recent row searches again.
