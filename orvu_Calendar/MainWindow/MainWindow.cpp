@@ -45,6 +45,8 @@
 #include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
 #include "orvu_Calendar/MainWindow/IntentEventCreation.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
+#include "orvu_Calendar/MainWindow/RightPaneController.h"
+#include "orvu_Calendar/Shared/ExternalLinks.h"
 #include "orvu_Calendar/MainWindow/MainWindowBlocking.h"
 #include "orvu_Calendar/MainWindow/MainWindowCommands.h"
 #include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
@@ -446,10 +448,30 @@ void MainWindow::buildCalendar() {
     };
     m_column = new CalendarColumn(std::move(column), *m_model, m_content);
 
-    // The calendar list (left) and the right sidebar's panes show their
-    // placeholders until their own views exist; without an account the
-    // calendar area offers to connect one.
-    m_split = new MainSplitView(*m_model, *m_env.defaults, RightSidebarPanes{}, m_calendarPage);
+    // The calendar list (left) and the right sidebar's other panes show
+    // their placeholders until their own views exist; without an account
+    // the calendar area offers to connect one.
+    RightSidebarPanes panes;
+    panes.search = searchPaneBuilder(
+        [this] {
+            InspectorSearchView::Environment search;
+            search.container = m_store.container;
+            search.modelContext = m_store.mainContext;
+            search.clock = m_env.clock;
+            search.defaults = m_env.defaults;
+            search.notifications = m_notifications;
+            search.calendar = m_env.calendar;
+            search.popovers = m_env.popovers;
+            search.actions = &m_model->actions();
+            search.accounts = m_env.accounts;
+            search.hasMeetingApplication = hasMeetingApplication;
+            search.themes = m_theme;
+            return search;
+        },
+        [this](const std::shared_ptr<Event>& event) {
+            if (m_commands) m_commands->chooseSidebarEvent(event);
+        });
+    m_split = new MainSplitView(*m_model, *m_env.defaults, std::move(panes), m_calendarPage);
     auto* calendarList = new QLabel(uiText("Calendars"));
     calendarList->setObjectName(QStringLiteral("calendarListPlaceholder"));
     calendarList->setAlignment(Qt::AlignTop | Qt::AlignLeft);

@@ -23,6 +23,20 @@ public:
 
 }  // namespace
 
+std::function<QWidget*(const RightSidebarSearchBinding&, QWidget*)> searchPaneBuilder(
+    std::function<InspectorSearchView::Environment()> environment,
+    std::function<void(const std::shared_ptr<Event>&)> onEventSelect) {
+    return [environment = std::move(environment), onEventSelect = std::move(onEventSelect)](
+               const RightSidebarSearchBinding& binding, QWidget* parent) -> QWidget* {
+        InspectorSearchView::Callbacks callbacks;
+        callbacks.search = binding.search;
+        callbacks.closeSearch = binding.closeSearch;
+        callbacks.onEventSelect = onEventSelect;
+        return new InspectorSearchView(environment ? environment() : InspectorSearchView::Environment{},
+                                       std::move(callbacks), parent);
+    };
+}
+
 RightPaneController::RightPaneController(MainWindowModel& model, UserDefaults& defaults,
                                          RightSidebarPanes panes, QWidget* parent)
     : QWidget(parent), m_model(model), m_defaults(defaults), m_panes(std::move(panes)) {

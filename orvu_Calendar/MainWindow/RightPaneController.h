@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "orvu_Calendar/Shared/RightSidebarState.h"
+#include "orvu_Calendar/Sidebars/Search/InspectorSearchView.h"
 
 namespace orvu {
 
@@ -39,6 +40,14 @@ struct RightSidebarPanes {
     // Whether the focus plan is waiting for confirmation; empty: never.
     std::function<bool()> isFocusPlanConfirming;
 };
+
+// The builder of the event search pane: an InspectorSearchView over the
+// binding's search model, leaving through `closeSearch`, handing the event
+// the user opens to `onEventSelect`. `environment` is read each time a
+// search pane is made.
+std::function<QWidget*(const RightSidebarSearchBinding&, QWidget*)> searchPaneBuilder(
+    std::function<InspectorSearchView::Environment()> environment,
+    std::function<void(const std::shared_ptr<Event>&)> onEventSelect);
 
 // The right pane of the main split view: shows the focus-plan form, the
 // widget stack, the event search or the inspector of one item, chosen afresh
