@@ -26,6 +26,21 @@ namespace {
 
 constexpr int kPillWidth = AllDayOverflowList::kWidth - 2 * AllDayOverflowList::kPadding;
 
+// How big the all-day row draws a pill in a column of the list's width
+// (none without a style).
+std::optional<QSizeF> shownPillSize(const AllDayOverflowList::Inputs& inputs) {
+    if (!inputs.style) return std::nullopt;
+    GridAllDayDay day;
+    day.tasks.append(GridTaskPillInput{QStringLiteral("task:width"), {}, false, {}, std::nullopt, std::nullopt});
+    const GridScene scene = GridAllDayBuilder::build(GridAllDayInputs{{day}, double(kPillWidth), 0},
+                                                     *inputs.style, GregorianCalendar::current());
+    for (const GridElement& element : scene.elements)
+        if (element.kind == GridElementKind::taskPill && std::isfinite(element.frame.width()) &&
+            std::isfinite(element.frame.height()) && element.frame.width() > 0 && element.frame.height() > 0)
+            return QSizeF(std::min(element.frame.width(), double(kPillWidth)), element.frame.height());
+    return std::nullopt;
+}
+
 void popUp(QMenu* menu, QContextMenuEvent* event) {
     if (!menu) return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -93,7 +108,10 @@ public:
         : AllDayTaskPill(std::move(inputs), list.defaults, list.theme, list.calendar, parent),
           m_menu(std::move(menu)) {
         setObjectName(QStringLiteral("allDayOverflowTaskRow"));
-        setFixedSize(kPillWidth, sizeHint().height());
+        // As big as the event rows' pills.
+        const QSizeF pill = shownPillSize(list).value_or(QSizeF(kPillWidth, 0));
+        setFixedSize(static_cast<int>(std::floor(pill.width())),
+                     std::max(sizeHint().height(), static_cast<int>(std::ceil(pill.height()))));
     }
     void setOpen(std::function<void()> open) { m_open = std::move(open); }
 
@@ -198,7 +216,8 @@ AllDayOverflowList::AllDayOverflowList(Inputs inputs, Hooks hooks, QWidget* pare
         if (m_hooks.taskMenu) menu = [hook = m_hooks.taskMenu, chip](QWidget* row) { return hook(chip, row); };
         auto* row = new OverflowTaskRow(std::move(pill), m_inputs, std::move(menu), content);
         if (m_hooks.openTask) row->setOpen([hook = m_hooks.openTask, chip, row] { hook(chip, row); });
-        column->addWidget(row, 0, Qt::AlignHCenter);
+        // Left-aligned, as the event rows draw their pills.
+        column->addWidget(row, 0, Qt::AlignLeft);
         m_rows.append(row);
     }
     column->addStretch(1);

@@ -229,5 +229,44 @@ TEST_F(BandScreenshots, OverflowList) {
     }
 }
 
+
+// The overflow list with the day's tasks after its events, one of the
+// hidden events a focus block drawn as the task it serves.
+TEST_F(BandScreenshots, OverflowListWithTasks) {
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        for (const int scale : {1, 2}) {
+            DemoBand f(scheme, scale);
+            const QString name =
+                scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+            TaskChip open;
+            open.id = QStringLiteral("t-open");
+            open.title = QStringLiteral("Book the venue");
+            TaskChip done = open;
+            done.id = QStringLiteral("t-done");
+            done.title = QStringLiteral("Send the agenda");
+            done.isCompleted = true;
+            f.inputs.tasksByDay[3] = {open, done};
+            f.inputs.focusTasks[QStringLiteral("extra-6")] = FocusTaskMerge::Item{
+                QStringLiteral("extra-6"), QStringLiteral("t-focus"), {}, {}, {}, QStringLiteral("Draft the roadmap"),
+                false};
+            f.routes->update(f.inputs);
+            std::optional<GridElement> more;
+            for (const GridElement& e : f.allDay->scene().elements)
+                if (e.kind == GridElementKind::moreLabel) more = e;
+            ASSERT_TRUE(more);
+            f.routes->showOverflow(3, more->frame);
+            ASSERT_TRUE(f.routes->overflowList());
+            EXPECT_EQ(f.routes->overflowList()->rowCount(), 6) << "four hidden events, then two tasks";
+            PopoverHost* host = f.routes->presenter().popover();
+            ASSERT_TRUE(host);
+            host->setTranslucencyCheck([] { return true; });
+            QCoreApplication::processEvents();
+            const QImage image = f.render(*host, scale, f.theme.palette.canvas);
+            save(image, QStringLiteral("band-overflow-tasks-%1@%2x.png").arg(name).arg(scale));
+            f.routes->presenter().closeSilently();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvu
