@@ -260,6 +260,11 @@ void AllDayBandRoutes::openTask(const TaskChip& chip, int clickCount, std::optio
         if (const auto live = self->taskChip(taskID)) self->showTimePicker(*live, at);
     };
     inputs.onEdit = openEditor;
+    presentTaskCard(std::move(inputs), GridPopoverPresenter::Presented::task(taskID), at);
+}
+
+void AllDayBandRoutes::presentTaskCard(TaskChipPopover::Inputs inputs, GridPopoverPresenter::Presented presented,
+                                       const QRectF& anchor) {
     TaskChipPopover::Dependencies dependencies;
     dependencies.context = m_env.modelContext;
     dependencies.actions = m_env.taskActions;
@@ -268,8 +273,7 @@ void AllDayBandRoutes::openTask(const TaskChip& chip, int clickCount, std::optio
     if (m_inputs.style) dependencies.timeMode = m_inputs.style->timeMode();
     auto* card = new TaskChipPopover(std::move(inputs), std::move(dependencies));
     card->setCloser(m_presenter->closer());
-    m_presenter->present(card, GridPopoverPresenter::Presented::task(taskID), at.toAlignedRect(), m_allDayRow,
-                         PopoverEdge::top);
+    m_presenter->present(card, std::move(presented), anchor.toAlignedRect(), m_allDayRow, PopoverEdge::top);
 }
 
 void AllDayBandRoutes::editEvent(const QString& eventID) {
@@ -386,16 +390,7 @@ void AllDayBandRoutes::openFocusTask(const FocusTaskMerge::Item& item, const Cal
         else if (handler && handler->inspectTask())
             handler->inspectTask()(taskID, true);
     };
-    TaskChipPopover::Dependencies dependencies;
-    dependencies.context = m_env.modelContext;
-    dependencies.actions = m_env.taskActions;
-    dependencies.calendar = m_inputs.calendar;
-    dependencies.theme = m_inputs.theme;
-    if (m_inputs.style) dependencies.timeMode = m_inputs.style->timeMode();
-    auto* card = new TaskChipPopover(std::move(inputs), std::move(dependencies));
-    card->setCloser(m_presenter->closer());
-    m_presenter->present(card, GridPopoverPresenter::Presented::focusTask(block.id), anchor.toAlignedRect(),
-                         m_allDayRow, PopoverEdge::top);
+    presentTaskCard(std::move(inputs), GridPopoverPresenter::Presented::focusTask(block.id), anchor);
 }
 
 QMenu* AllDayBandRoutes::focusMenu(const FocusTaskMerge::Item& item, QWidget* parent) const {

@@ -20,6 +20,8 @@
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
 #include "orvu_Calendar/Grids/CalendarRenderEvent.h"
 #include "orvu_Calendar/Grids/FocusTaskMerge.h"
+#include "orvu_Calendar/Grids/GridPopoverPresenter.h"
+#include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/Grids/TaskChip.h"
 #include "orvu_Calendar/Grids/WeekAllDayData.h"
 #include "orvu_Calendar/Grids/WeekLocationData.h"
@@ -176,6 +178,9 @@ private:
     void applyLocation();
     void openEventCard(const CalendarRenderEvent& event, QWidget* row);
     QMenu* eventMenu(const CalendarRenderEvent& event, QWidget* parent) const;
+    // A task's card at `anchor` in the all-day row, in place of what the band showed.
+    void presentTaskCard(TaskChipPopover::Inputs inputs, GridPopoverPresenter::Presented presented,
+                         const QRectF& anchor);
     QMenu* taskMenu(const TaskChip& chip, const QRectF& anchor, QWidget* parent);
     QMenu* focusMenu(const FocusTaskMerge::Item& item, QWidget* parent) const;
     // A row of the overflow list, in the all-day row's coordinates.
