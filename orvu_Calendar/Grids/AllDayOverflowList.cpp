@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QVBoxLayout>
@@ -10,9 +11,13 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Grid/GridAllDayBuilder.h"
+#include "OrvuUI/Grid/GridInputs.h"
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Tiles/OrvuTileStateResolver.h"
+#include "orvu_Calendar/Grids/AllDayTaskPill.h"
+#include "orvu_Calendar/Grids/TaskListTint.h"
+#include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekBandInputs.h"
 
 namespace orvu {
@@ -21,12 +26,36 @@ namespace {
 
 constexpr int kPillWidth = AllDayOverflowList::kWidth - 2 * AllDayOverflowList::kPadding;
 
+// How big the all-day row draws a pill in a column of the list's width
+// (none without a style).
+std::optional<QSizeF> shownPillSize(const AllDayOverflowList::Inputs& inputs) {
+    if (!inputs.style) return std::nullopt;
+    GridAllDayDay day;
+    day.tasks.append(GridTaskPillInput{QStringLiteral("task:width"), {}, false, {}, std::nullopt, std::nullopt});
+    const GridScene scene = GridAllDayBuilder::build(GridAllDayInputs{{day}, double(kPillWidth), 0},
+                                                     *inputs.style, GregorianCalendar::current());
+    for (const GridElement& element : scene.elements)
+        if (element.kind == GridElementKind::taskPill && std::isfinite(element.frame.width()) &&
+            std::isfinite(element.frame.height()) && element.frame.width() > 0 && element.frame.height() > 0)
+            return QSizeF(std::min(element.frame.width(), double(kPillWidth)), element.frame.height());
+    return std::nullopt;
+}
+
+void popUp(QMenu* menu, QContextMenuEvent* event) {
+    if (!menu) return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
 // One event's pill, drawn by the grid painter from the all-day builder's
-// element; a context click asks the list's hook for a menu.
+// element; a context click asks for a menu (`menu`). A focus block serving
+// a task draws as that task's pill: a press in its tick box runs `tick`,
+// any other left press `open`.
 class OverflowPillRow : public QWidget {
 public:
     OverflowPillRow(GridElement pill, std::shared_ptr<GridPainter> painter, CalendarRenderEvent event,
-                    std::function<QMenu*(const CalendarRenderEvent&, QWidget*)> menu, QWidget* parent)
+                    std::function<QMenu*(QWidget*)> menu, QWidget* parent)
         : QWidget(parent),
           m_pill(std::move(pill)),
           m_painter(std::move(painter)),
@@ -47,19 +76,62 @@ protected:
         m_painter->draw(m_pill, painter);
     }
     void contextMenuEvent(QContextMenuEvent* event) override {
-        if (!m_menu) return;
-        if (QMenu* menu = m_menu(m_event, this)) {
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            menu->popup(event->globalPos());
-            event->accept();
+        if (m_menu) popUp(m_menu(this), event);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton || (!tick && !open)) return QWidget::mousePressEvent(event);
+        event->accept();
+        if (WeekAllDayView::tickRect(m_pill).contains(event->position())) {
+            if (tick) tick();
+        } else if (open) {
+            open();
         }
     }
+
+public:
+    std::function<void()> tick;
+    std::function<void()> open;
 
 private:
     GridElement m_pill;
     std::shared_ptr<GridPainter> m_painter;
     CalendarRenderEvent m_event;
-    std::function<QMenu*(const CalendarRenderEvent&, QWidget*)> m_menu;
+    std::function<QMenu*(QWidget*)> m_menu;
+};
+
+// A task of the day: the all-day task pill, whose press outside its tick
+// opens the task and whose context click asks for its menu.
+class OverflowTaskRow : public AllDayTaskPill {
+public:
+    OverflowTaskRow(Inputs inputs, const AllDayOverflowList::Inputs& list, std::function<QMenu*(QWidget*)> menu,
+                    QWidget* parent)
+        : AllDayTaskPill(std::move(inputs), list.defaults, list.theme, list.calendar, parent),
+          m_menu(std::move(menu)) {
+        setObjectName(QStringLiteral("allDayOverflowTaskRow"));
+        // As big as the event rows' pills.
+        const QSizeF pill = shownPillSize(list).value_or(QSizeF(kPillWidth, 0));
+        setFixedSize(static_cast<int>(std::floor(pill.width())),
+                     std::max(sizeHint().height(), static_cast<int>(std::ceil(pill.height()))));
+    }
+    void setOpen(std::function<void()> open) { m_open = std::move(open); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && m_open &&
+            !checkRect().adjusted(-2, -2, 2, 2).contains(event->position())) {
+            event->accept();
+            m_open();
+            return;
+        }
+        AllDayTaskPill::mousePressEvent(event);
+    }
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (m_menu) popUp(m_menu(this), event);
+    }
+
+private:
+    std::function<void()> m_open;
+    std::function<QMenu*(QWidget*)> m_menu;
 };
 
 // The pill the all-day row would draw for the event in a column of the
@@ -70,15 +142,26 @@ std::optional<GridElement> pillFor(const CalendarRenderEvent& event,
     const auto known = WeekBandInputs::calendarOf(event.calendarID, inputs.calendars);
     GridAllDayDay day;
     day.day = event.startDate;
-    day.events.append(GridPillInput{event.tilePresentation(),
-                                    WeekBandInputs::pillColor(event, inputs.calendars), false,
-                                    known && !known->canEdit(), std::nullopt, inputs.accountEmails,
-                                    OrvuTileStateResolver::ownAddresses(inputs.accountEmails),
-                                    event.displayTitle + QStringLiteral(", all day")});
+    const auto focus = inputs.focusTasks.find(event.id);
+    const bool servesTask = focus != inputs.focusTasks.end();
+    if (servesTask) {
+        const FocusTaskMerge::Item& item = focus->second;
+        const QColor tint = inputs.defaults ? TaskListTint::brand(item.listGoogleID, *inputs.defaults)
+                                            : WeekBandInputs::pillColor(event, inputs.calendars);
+        day.tasks.append(GridTaskPillInput{GridTaskInput::selectionID(item.taskID), item.displayTitle(),
+                                           item.isCompleted, tint, std::nullopt, std::nullopt});
+    } else {
+        day.events.append(GridPillInput{event.tilePresentation(),
+                                        WeekBandInputs::pillColor(event, inputs.calendars), false,
+                                        known && !known->canEdit(), std::nullopt, inputs.accountEmails,
+                                        OrvuTileStateResolver::ownAddresses(inputs.accountEmails),
+                                        event.displayTitle + QStringLiteral(", all day")});
+    }
     const GridScene scene = GridAllDayBuilder::build(GridAllDayInputs{{day}, double(kPillWidth), 0},
                                                      *inputs.style, GregorianCalendar::current());
+    const GridElementKind wanted = servesTask ? GridElementKind::taskPill : GridElementKind::allDayPill;
     for (const GridElement& element : scene.elements) {
-        if (element.kind != GridElementKind::allDayPill) continue;
+        if (element.kind != wanted) continue;
         GridElement pill = element;
         pill.frame.moveTopLeft(QPointF(0, 0));
         return pill;
@@ -104,11 +187,38 @@ AllDayOverflowList::AllDayOverflowList(Inputs inputs, Hooks hooks, QWidget* pare
     column->setSpacing(kSpacing);
     for (const CalendarRenderEvent& event : std::as_const(m_inputs.events)) {
         GridElement pill = pillFor(event, m_inputs).value_or(GridElement{});
-        auto* row = new OverflowPillRow(pill, m_painter, event, m_hooks.menu, content);
+        const auto focus = m_inputs.focusTasks.find(event.id);
+        std::function<QMenu*(QWidget*)> menu;
+        if (focus == m_inputs.focusTasks.end()) {
+            if (m_hooks.menu) menu = [hook = m_hooks.menu, event](QWidget* row) { return hook(event, row); };
+        } else if (m_hooks.focusMenu) {
+            menu = [hook = m_hooks.focusMenu, item = focus->second](QWidget* row) { return hook(item, row); };
+        }
+        auto* row = new OverflowPillRow(pill, m_painter, event, std::move(menu), content);
         column->addWidget(row, 0, Qt::AlignHCenter);
         m_rows.append(row);
         m_pills.append(std::move(pill));
-        if (m_hooks.attachRow) m_hooks.attachRow(row, event);
+        if (focus == m_inputs.focusTasks.end()) {
+            if (m_hooks.attachRow) m_hooks.attachRow(row, event);
+            continue;
+        }
+        const FocusTaskMerge::Item item = focus->second;
+        row->setObjectName(QStringLiteral("allDayOverflowFocusRow"));
+        row->setAccessibleName(item.displayTitle());
+        if (m_hooks.toggleFocusTask) row->tick = [hook = m_hooks.toggleFocusTask, item] { hook(item); };
+        if (m_hooks.openFocusTask)
+            row->open = [hook = m_hooks.openFocusTask, item, event, row] { hook(item, event, row); };
+    }
+    for (const TaskChip& chip : std::as_const(m_inputs.taskChips)) {
+        AllDayTaskPill::Inputs pill{chip, m_inputs.timeMode, {}};
+        if (m_hooks.toggleTask) pill.onToggle = [hook = m_hooks.toggleTask, chip] { hook(chip); };
+        std::function<QMenu*(QWidget*)> menu;
+        if (m_hooks.taskMenu) menu = [hook = m_hooks.taskMenu, chip](QWidget* row) { return hook(chip, row); };
+        auto* row = new OverflowTaskRow(std::move(pill), m_inputs, std::move(menu), content);
+        if (m_hooks.openTask) row->setOpen([hook = m_hooks.openTask, chip, row] { hook(chip, row); });
+        // Left-aligned, as the event rows draw their pills.
+        column->addWidget(row, 0, Qt::AlignLeft);
+        m_rows.append(row);
     }
     column->addStretch(1);
     setWidget(content);

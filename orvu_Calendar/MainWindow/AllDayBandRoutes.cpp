@@ -7,7 +7,9 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Grid/GridStyle.h"
+#include "orvu_Calendar/Focus/FocusScheduling.h"
 #include "orvu_Calendar/Grids/AllDayOverflowList.h"
+#include "orvu_Calendar/Grids/FocusTaskMenu.h"
 #include "orvu_Calendar/Grids/GridMenuFactory.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
@@ -44,10 +46,7 @@ AllDayBandRoutes::AllDayBandRoutes(Environment environment, WeekLocationView* lo
     if (!m_env.notifications) m_env.notifications = &NotificationCenter::defaultCenter();
     m_presenter = new GridPopoverPresenter(m_env.clock, m_env.popovers, this);
     m_presenter->setAnchorView(allDayRow);
-    m_presenter->setEventDetailFactory(
-        m_env.eventCard ? m_env.eventCard : [](const EventPopoverContentInputs& in) {
-            return MainWindowPopovers::defaultEventCard(in, {});
-        });
+    setEventCardFactory(m_env.eventCard);
     if (m_allDayRow) {
         m_allDayRow->setClock(m_env.clock);
         m_allDayRow->setNotificationCenter(m_env.notifications);
@@ -71,6 +70,13 @@ AllDayBandRoutes::AllDayBandRoutes(Environment environment, WeekLocationView* lo
 }
 
 AllDayBandRoutes::~AllDayBandRoutes() = default;
+
+void AllDayBandRoutes::setEventCardFactory(std::function<QWidget*(const EventPopoverContentInputs&)> factory) {
+    if (!factory)
+        factory = [](const EventPopoverContentInputs& in) { return MainWindowPopovers::defaultEventCard(in, {}); };
+    m_env.eventCard = factory;
+    m_presenter->setEventDetailFactory(std::move(factory));
+}
 
 // MARK: updates
 
@@ -254,6 +260,11 @@ void AllDayBandRoutes::openTask(const TaskChip& chip, int clickCount, std::optio
         if (const auto live = self->taskChip(taskID)) self->showTimePicker(*live, at);
     };
     inputs.onEdit = openEditor;
+    presentTaskCard(std::move(inputs), GridPopoverPresenter::Presented::task(taskID), at);
+}
+
+void AllDayBandRoutes::presentTaskCard(TaskChipPopover::Inputs inputs, GridPopoverPresenter::Presented presented,
+                                       const QRectF& anchor) {
     TaskChipPopover::Dependencies dependencies;
     dependencies.context = m_env.modelContext;
     dependencies.actions = m_env.taskActions;
@@ -262,8 +273,7 @@ void AllDayBandRoutes::openTask(const TaskChip& chip, int clickCount, std::optio
     if (m_inputs.style) dependencies.timeMode = m_inputs.style->timeMode();
     auto* card = new TaskChipPopover(std::move(inputs), std::move(dependencies));
     card->setCloser(m_presenter->closer());
-    m_presenter->present(card, GridPopoverPresenter::Presented::task(taskID), at.toAlignedRect(), m_allDayRow,
-                         PopoverEdge::top);
+    m_presenter->present(card, std::move(presented), anchor.toAlignedRect(), m_allDayRow, PopoverEdge::top);
 }
 
 void AllDayBandRoutes::editEvent(const QString& eventID) {
@@ -313,6 +323,12 @@ void AllDayBandRoutes::showOverflow(int dayIndex, const QRectF& anchor) {
     inputs.calendars = m_inputs.calendars;
     inputs.accountEmails = m_inputs.accountEmails;
     inputs.style = m_inputs.style;
+    inputs.focusTasks = m_inputs.focusTasks;
+    if (dayIndex < m_inputs.tasksByDay.size()) inputs.taskChips = m_inputs.tasksByDay[dayIndex];
+    inputs.defaults = m_env.defaults;
+    inputs.theme = m_inputs.theme;
+    if (m_inputs.style) inputs.timeMode = m_inputs.style->timeMode();
+    inputs.calendar = m_inputs.calendar;
     const QPointer<AllDayBandRoutes> self(this);
     AllDayOverflowList::Hooks hooks;
     hooks.attachRow = [self](QWidget* row, const CalendarRenderEvent& event) {
@@ -321,10 +337,90 @@ void AllDayBandRoutes::showOverflow(int dayIndex, const QRectF& anchor) {
     hooks.menu = [self](const CalendarRenderEvent& event, QWidget* row) {
         return self ? self->eventMenu(event, row) : nullptr;
     };
+    // Task rows look their chip up again: one gone since the list opened does nothing.
+    hooks.toggleTask = [self](const TaskChip& chip) {
+        if (!self || !self->m_env.taskActions || !self->m_env.modelContext) return;
+        if (const auto live = self->taskChip(chip.id))
+            self->m_env.taskActions->toggleTaskChipCompletion(*live, *self->m_env.modelContext);
+    };
+    hooks.openTask = [self](const TaskChip& chip, QWidget* row) {
+        if (!self) return;
+        if (const auto live = self->taskChip(chip.id)) self->openTask(*live, 1, self->inAllDayRow(row));
+    };
+    hooks.taskMenu = [self](const TaskChip& chip, QWidget* row) -> QMenu* {
+        if (!self) return nullptr;
+        const auto live = self->taskChip(chip.id);
+        return live ? self->taskMenu(*live, self->inAllDayRow(row), row) : nullptr;
+    };
+    hooks.toggleFocusTask = [self](const FocusTaskMerge::Item& item) {
+        if (self && self->m_env.taskActions && self->m_env.modelContext)
+            toggleFocusTask(item, *self->m_env.taskActions, *self->m_env.modelContext);
+    };
+    hooks.openFocusTask = [self](const FocusTaskMerge::Item& item, const CalendarRenderEvent& block,
+                                 QWidget* row) {
+        if (self) self->openFocusTask(item, block, self->inAllDayRow(row));
+    };
+    hooks.focusMenu = [self](const FocusTaskMerge::Item& item, QWidget* row) {
+        return self ? self->focusMenu(item, row) : nullptr;
+    };
     auto* list = new AllDayOverflowList(std::move(inputs), std::move(hooks));
     if (m_presenter->present(list, GridPopoverPresenter::Presented::other(), anchor.toAlignedRect(),
                              m_allDayRow, PopoverEdge::top))
         m_overflow = list;
+}
+
+QRectF AllDayBandRoutes::inAllDayRow(const QWidget* row) const {
+    if (!row || !m_allDayRow) return {};
+    return QRectF(m_allDayRow->mapFromGlobal(row->mapToGlobal(QPoint(0, 0))), row->size());
+}
+
+void AllDayBandRoutes::openFocusTask(const FocusTaskMerge::Item& item, const CalendarRenderEvent& block,
+                                     const QRectF& anchor) {
+    const QPointer<EventActionHandler> handler = m_env.handler;
+    const QString taskID = item.taskID;
+    if (inspectorMode()) {
+        if (handler && handler->inspectTask()) handler->inspectTask()(taskID, false);
+        return;
+    }
+    TaskChipPopover::Inputs inputs{focusTaskChip(item), [] {}, {}, std::nullopt};
+    if (block.endDate >= block.startDate) inputs.focusBlock = std::pair(block.startDate, block.endDate);
+    inputs.onEdit = [open = m_env.openTaskEditor, handler, taskID] {
+        if (open)
+            open(taskID);
+        else if (handler && handler->inspectTask())
+            handler->inspectTask()(taskID, true);
+    };
+    presentTaskCard(std::move(inputs), GridPopoverPresenter::Presented::focusTask(block.id), anchor);
+}
+
+QMenu* AllDayBandRoutes::focusMenu(const FocusTaskMerge::Item& item, QWidget* parent) const {
+    const QPointer<EventActionHandler> handler = m_env.handler;
+    FocusTaskMenuContent content;
+    content.item = item;
+    content.actions = m_env.taskActions;
+    content.context = m_env.modelContext;
+    content.inspectTask = [handler](const QString& taskID, bool edit) {
+        if (handler && handler->inspectTask()) handler->inspectTask()(taskID, edit);
+    };
+    content.inspectEvent = [handler](Event& event) {
+        if (handler && handler->inspectEvent()) handler->inspectEvent()(event);
+    };
+    content.removeBlocks = FocusScheduling::blockRemover(handler, m_env.modelContext);
+    QMenu* built = buildMenu(content.entries(), parent);
+    built->setObjectName(QStringLiteral("focusTaskContextMenu"));
+    return built;
+}
+
+QMenu* AllDayBandRoutes::taskMenu(const TaskChip& chip, const QRectF& anchor, QWidget* parent) {
+    TaskChipMenuContent content{chip, m_env.taskActions, m_env.modelContext, {}};
+    const QPointer<AllDayBandRoutes> self(this);
+    content.onSetTime = [self, taskID = chip.id, anchor] {
+        if (!self) return;
+        if (const auto live = self->taskChip(taskID)) self->showTimePicker(*live, anchor);
+    };
+    QMenu* built = buildMenu(content.entries(), parent);
+    built->setObjectName(QStringLiteral("taskChipContextMenu"));
+    return built;
 }
 
 void AllDayBandRoutes::openEventCard(const CalendarRenderEvent& event, QWidget* row) {
@@ -336,9 +432,7 @@ void AllDayBandRoutes::openEventCard(const CalendarRenderEvent& event, QWidget* 
     environment.actions = m_env.handler;
     environment.popovers = m_env.popovers;
     environment.theme = m_inputs.theme;
-    environment.content = m_env.eventCard ? m_env.eventCard : [](const EventPopoverContentInputs& in) {
-        return MainWindowPopovers::defaultEventCard(in, {});
-    };
+    environment.content = m_env.eventCard;
     EventPopoverController::Options options;
     options.calendarColor = calendarColor(event.calendarID);
     options.arrowEdge = PopoverEdge::trailing;
@@ -415,15 +509,7 @@ QMenu* AllDayBandRoutes::menu(const WeekAllDayMenuTarget& target) {
         case WeekAllDayMenuTarget::Kind::task: {
             const auto chip = taskChip(target.id);
             if (!chip) return nullptr;  // gone since the row was drawn
-            TaskChipMenuContent content{*chip, m_env.taskActions, m_env.modelContext, {}};
-            const QPointer<AllDayBandRoutes> self(this);
-            content.onSetTime = [self, taskID = chip->id, anchor = target.frame] {
-                if (!self) return;
-                if (const auto live = self->taskChip(taskID)) self->showTimePicker(*live, anchor);
-            };
-            QMenu* built = buildMenu(content.entries(), parent);
-            built->setObjectName(QStringLiteral("taskChipContextMenu"));
-            return built;
+            return taskMenu(*chip, target.frame, parent);
         }
         case WeekAllDayMenuTarget::Kind::empty: {
             GridMenuFactory factory;

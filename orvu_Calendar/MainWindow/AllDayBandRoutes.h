@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,6 +19,9 @@
 #include "orvu_Calendar/Grids/AllDayOverflowList.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
 #include "orvu_Calendar/Grids/CalendarRenderEvent.h"
+#include "orvu_Calendar/Grids/FocusTaskMerge.h"
+#include "orvu_Calendar/Grids/GridPopoverPresenter.h"
+#include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/Grids/TaskChip.h"
 #include "orvu_Calendar/Grids/WeekAllDayData.h"
 #include "orvu_Calendar/Grids/WeekLocationData.h"
@@ -52,8 +56,11 @@ class WeekLocationView;
 // - a task pill: its card at the pill, or the inspector with
 //   "rightSidebar.inspectorEditor" on; a double click edits the task; the
 //   tick flips its completion; its menu's "Set time…" shows the time picker;
-// - a "more" label: the day's hidden events in an AllDayOverflowList, each
-//   row opening its event's card and offering its event menu;
+// - a "more" label: the day's hidden events, then its tasks, in an
+//   AllDayOverflowList: an event row opens its event's card and offers its
+//   event menu; a focus block serving a task acts as that task (its tick
+//   flips the task, a click shows the task's card with the block's times,
+//   its menu is the focus-task menu); a task row is the task pill;
 // - a double click on empty space: a new all-day event on that day;
 // - a pill dropped onto another day: the handler's move by days, unless the
 //   day is the event's own start day (nothing is written, nothing asked)
@@ -99,6 +106,8 @@ public:
         QList<QList<CalendarRenderEvent>> allDayByDay;
         QList<QList<CalendarRenderEvent>> locationsByDay;
         QList<QList<TaskChip>> tasksByDay;  // chips without a time
+        // The shown focus blocks serving a task, by event id.
+        std::map<QString, FocusTaskMerge::Item> focusTasks;
         std::vector<std::shared_ptr<Calendar>> calendars;
         QStringList accountEmails;
         QSet<QString> blockedEventIDs;
@@ -120,6 +129,9 @@ public:
 
     // Hands both rows their callbacks, style and data for these inputs.
     void update(Inputs inputs);
+    // The event card's content for the band's popovers (a location chip's
+    // card, the overflow list's event cards); none: the small default card.
+    void setEventCardFactory(std::function<QWidget*(const EventPopoverContentInputs&)> factory);
     const Inputs& inputs() const { return m_inputs; }
     GridPopoverPresenter& presenter() const { return *m_presenter; }
     WeekAllDayActions allDayActions();
@@ -135,6 +147,9 @@ public:
     void tickTask(const GridElement& element);
     void showOverflow(int dayIndex, const QRectF& anchor);
     void showTimePicker(const TaskChip& chip, const QRectF& anchor);
+    // A focus block's task card at `anchor` (in the all-day row), or the
+    // inspector with "rightSidebar.inspectorEditor" on.
+    void openFocusTask(const FocusTaskMerge::Item& item, const CalendarRenderEvent& block, const QRectF& anchor);
     void createAllDay(const GridAllDayDay& day);
     void moveEvent(const QString& eventID, int dayIndex);
     QMenu* menu(const WeekAllDayMenuTarget& target);
@@ -163,6 +178,13 @@ private:
     void applyLocation();
     void openEventCard(const CalendarRenderEvent& event, QWidget* row);
     QMenu* eventMenu(const CalendarRenderEvent& event, QWidget* parent) const;
+    // A task's card at `anchor` in the all-day row, in place of what the band showed.
+    void presentTaskCard(TaskChipPopover::Inputs inputs, GridPopoverPresenter::Presented presented,
+                         const QRectF& anchor);
+    QMenu* taskMenu(const TaskChip& chip, const QRectF& anchor, QWidget* parent);
+    QMenu* focusMenu(const FocusTaskMerge::Item& item, QWidget* parent) const;
+    // A row of the overflow list, in the all-day row's coordinates.
+    QRectF inAllDayRow(const QWidget* row) const;
 
     Environment m_env;
     QPointer<WeekLocationView> m_locationRow;

@@ -663,6 +663,7 @@ void DayView::rebuild() {
     band.showsLocationRow =
         m_host.showsWorkingLocationRow(!m_dayCache.locations.empty(), m_pageContent.hasWorkspaceAccount);
     band.calendar = calendar;
+    band.focusTasks = m_focusTasks.itemsByEventID;
     m_bandRoutes->update(std::move(band));
 
     GridTimedInputs timed = inputs.timed(width, gutter, hourHeight);

@@ -75,19 +75,30 @@ void MainWindowPopovers::setTheme(const AppTheme& theme) {
 
 void MainWindowPopovers::watchPage(QWidget* page) {
     WeekTimedGridView* grid = nullptr;
+    AllDayBandRoutes* band = nullptr;
     // The page's own popovers are the window's too for the Escape key.
     if (auto* week = qobject_cast<WeekView*>(page)) {
         m_opener->watch(week->timedGrid());
         m_opener->watch(week->allDayRow());
         week->popoverPresenter().setRegistry(m_registry);
-        if (week->bandRoutes()) week->bandRoutes()->presenter().setRegistry(m_registry);
+        band = week->bandRoutes();
         grid = week->timedGrid();
     } else if (auto* day = qobject_cast<DayView*>(page)) {
         m_opener->watch(day->timedGrid());
         m_opener->watch(day->allDayRow());
         day->popoverPresenter().setRegistry(m_registry);
-        if (day->bandRoutes()) day->bandRoutes()->presenter().setRegistry(m_registry);
+        band = day->bandRoutes();
         grid = day->timedGrid();
+    }
+    if (band) {
+        band->presenter().setRegistry(m_registry);
+        // The band's event cards (a location chip's, the overflow list's)
+        // are the window's card, with the factory in place when one opens.
+        const QPointer<MainWindowPopovers> self(this);
+        band->setEventCardFactory([self](const EventPopoverContentInputs& inputs) -> QWidget* {
+            if (self && self->m_cardFactory) return self->m_cardFactory(inputs);
+            return defaultEventCard(inputs, {});
+        });
     }
     if (!grid) return;
     disconnect(grid, &WeekTimedGridView::focusRequested, this, nullptr);

@@ -91,7 +91,8 @@ public:
     void setTheme(const AppTheme& theme);
 
     // Takes clicks on the grids of a day or week page (other pages: nothing),
-    // lends the page's popover presenter the window's registry,
+    // lends the page's popover presenters the window's registry and its band the
+    // window's event card,
     // and opens the card of an event the page's timed grid revealed on
     // request, as a click would (with "rightSidebar.inspectorEditor" on the
     // page hands it to the inspector instead).

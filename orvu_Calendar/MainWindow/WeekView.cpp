@@ -493,6 +493,7 @@ void WeekView::rebuild() {
     band.style = style;
     band.showsLocationRow = m_showsLocations;
     band.calendar = m_calendar;
+    band.focusTasks = m_focusTasks.itemsByEventID;
     m_bandRoutes->update(std::move(band));
 
     // Timed grid.

@@ -39,6 +39,8 @@ namespace demo = CalendarDemoFixtures;
 constexpr int kWidth = 1200;
 constexpr double kGutter = 172;  // the local column and three extra zones
 
+struct DemoBand;
+
 class BandScreenshots : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -55,6 +57,9 @@ protected:
         EXPECT_TRUE(image.save(path)) << path.toStdString();
         return path;
     }
+
+    // Thursday's overflow list, opened from its more label, with `rows` rows, into `file`.
+    void shootOverflow(DemoBand& f, int scale, qsizetype rows, const QString& file);
 
     QTemporaryDir m_temporary;
     QString m_folder;
@@ -157,6 +162,22 @@ struct DemoBand {
     std::unique_ptr<AllDayBandRoutes> routes;
 };
 
+void BandScreenshots::shootOverflow(DemoBand& f, int scale, qsizetype rows, const QString& file) {
+    std::optional<GridElement> more;
+    for (const GridElement& e : f.allDay->scene().elements)
+        if (e.kind == GridElementKind::moreLabel) more = e;
+    ASSERT_TRUE(more);
+    f.routes->showOverflow(3, more->frame);
+    ASSERT_TRUE(f.routes->overflowList());
+    EXPECT_EQ(f.routes->overflowList()->rowCount(), rows) << file.toStdString();
+    PopoverHost* host = f.routes->presenter().popover();
+    ASSERT_TRUE(host);
+    host->setTranslucencyCheck([] { return true; });
+    QCoreApplication::processEvents();
+    save(f.render(*host, scale, f.theme.palette.canvas), file);
+    f.routes->presenter().closeSilently();
+}
+
 void send(QWidget& widget, QEvent::Type type, QPointF p, Qt::MouseButton button, Qt::MouseButtons buttons) {
     QMouseEvent e(type, p, widget.mapToGlobal(p), button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(&widget, &e);
@@ -211,20 +232,35 @@ TEST_F(BandScreenshots, OverflowList) {
             DemoBand f(scheme, scale);
             const QString name =
                 scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
-            std::optional<GridElement> more;
-            for (const GridElement& e : f.allDay->scene().elements)
-                if (e.kind == GridElementKind::moreLabel) more = e;
-            ASSERT_TRUE(more);
-            f.routes->showOverflow(3, more->frame);
-            ASSERT_TRUE(f.routes->overflowList());
-            EXPECT_EQ(f.routes->overflowList()->rowCount(), 4) << "eight extras past the row's four";
-            PopoverHost* host = f.routes->presenter().popover();
-            ASSERT_TRUE(host);
-            host->setTranslucencyCheck([] { return true; });
-            QCoreApplication::processEvents();
-            const QImage image = f.render(*host, scale, f.theme.palette.canvas);
-            save(image, QStringLiteral("band-overflow-list-%1@%2x.png").arg(name).arg(scale));
-            f.routes->presenter().closeSilently();
+            // Eight extras past the row's four.
+            shootOverflow(f, scale, 4, QStringLiteral("band-overflow-list-%1@%2x.png").arg(name).arg(scale));
+        }
+    }
+}
+
+
+// The overflow list with the day's tasks after its events, one of the
+// hidden events a focus block drawn as the task it serves.
+TEST_F(BandScreenshots, OverflowListWithTasks) {
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        for (const int scale : {1, 2}) {
+            DemoBand f(scheme, scale);
+            const QString name =
+                scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+            TaskChip open;
+            open.id = QStringLiteral("t-open");
+            open.title = QStringLiteral("Book the venue");
+            TaskChip done = open;
+            done.id = QStringLiteral("t-done");
+            done.title = QStringLiteral("Send the agenda");
+            done.isCompleted = true;
+            f.inputs.tasksByDay[3] = {open, done};
+            f.inputs.focusTasks[QStringLiteral("extra-6")] = FocusTaskMerge::Item{
+                QStringLiteral("extra-6"), QStringLiteral("t-focus"), {}, {}, {}, QStringLiteral("Draft the roadmap"),
+                false};
+            f.routes->update(f.inputs);
+            // Four hidden events, then two tasks.
+            shootOverflow(f, scale, 6, QStringLiteral("band-overflow-tasks-%1@%2x.png").arg(name).arg(scale));
         }
     }
 }

@@ -20,6 +20,9 @@
 #include "Support/SyncDriver.h"
 #include "orvu_Calendar/App/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
+#include "orvu_Calendar/Grids/GridPopoverPresenter.h"
+#include "orvu_Calendar/Grids/WeekLocationView.h"
+#include "orvu_Calendar/MainWindow/AllDayBandRoutes.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/BlockEventSheet.h"
 #include "orvu_Calendar/MainWindow/BlockSheetPresenter.h"
@@ -252,6 +255,33 @@ TEST_F(MainWindowPopoversDemoTest, FindATimeOnTheStandInCardShowsTheDemoFreeBusy
 }
 
 // A connected window over the app's store, Google being the fake on loopback.
+// A working location's card is the window's card, not the band's small one.
+TEST_F(MainWindowPopoversDemoTest, ALocationChipsCardIsTheWindowsCard) {
+    MainWindow& main = window();
+    QStringList shownIDs;
+    main.setEventCardFactory([&](const EventPopoverContentInputs& inputs) -> QWidget* {
+        shownIDs << inputs.event->id();
+        auto* card = new QLabel(inputs.event->title());
+        card->setObjectName(QStringLiteral("windowsCard"));
+        return card;
+    });
+    WeekLocationView& row = *week().locationRow();
+    ASSERT_TRUE(row.isVisible());
+    std::optional<GridElement> chip;
+    for (const auto& day : week().bandRoutes()->inputs().locationsByDay)
+        for (const CalendarRenderEvent& event : day)
+            if (!chip) chip = row.scene().element(event.id);
+    ASSERT_TRUE(chip) << "the demo week shows a working location";
+
+    clickAt(row, chip->frame.center());
+    ASSERT_EQ(shownIDs, QStringList{chip->id});
+    PopoverHost* card = week().bandRoutes()->presenter().popover();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isOpen());
+    EXPECT_NE(card->findChild<QLabel*>(QStringLiteral("windowsCard")), nullptr);
+    EXPECT_EQ(card->findChild<QLabel*>(QStringLiteral("eventCardTitle")), nullptr) << "not the small card";
+}
+
 class MainWindowPopoversStoreTest : public test::MainWindowStoreTest {
 protected:
     void TearDown() override {
