@@ -1,8 +1,9 @@
 #pragma once
 
-// What the band's and the month grid's benchmarks share: a paint counter,
-// the style of the week page at scale 1, and the busy week of the all-day
-// and working-location rows, in UTC days from Monday 15 March 2027.
+// What the band's and the month grid's benchmarks share: posted events
+// delivered at once, the style of the week page at scale 1, and the busy
+// week of the all-day and working-location rows, in UTC days from Monday
+// 15 March 2027.
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -16,26 +17,12 @@
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "OrvuUI/Tiles/CalendarEventTilePresentation.h"
+#include "bench/Support/PaintCounter.h"
 #include "orvu_Calendar/Grids/WeekAllDayData.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
 #include "orvu_Calendar/Grids/WeekLocationData.h"
 
 namespace orvu::bench {
-
-// Counts the paint events of the widgets it is installed on and their area.
-class BandPaintCounter : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            const QRect r = static_cast<QPaintEvent*>(event)->rect();
-            area += double(r.width()) * r.height();
-        }
-        return false;
-    }
-    qint64 paints = 0;
-    double area = 0;
-};
 
 // Delivers every posted event (layouts, then the pending paints) at once,
 // as the event loop would at its next turn.

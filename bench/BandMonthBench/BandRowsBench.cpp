@@ -98,12 +98,12 @@ struct ShownAllDayRow {
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(bandDay(0));
     WeekAllDayData data;
     WeekAllDayView view;
-    BandPaintCounter counter;
+    PaintCounter counter;
     int builds = 0;
     quint64 time = 1'000'000;
 };
 
-void reportEffects(benchmark::State& state, int builds, const BandPaintCounter& counter, qint64 paints,
+void reportEffects(benchmark::State& state, int builds, const PaintCounter& counter, qint64 paints,
                    double area) {
     state.counters["builds"] = double(builds);
     state.counters["paints"] = double(counter.paints - paints);
@@ -197,7 +197,7 @@ struct ShownLocationRow {
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(bandDay(0));
     WeekLocationData data = locationWeek();
     WeekLocationView view;
-    BandPaintCounter counter;
+    PaintCounter counter;
     quint64 time = 1'000'000;
 };
 

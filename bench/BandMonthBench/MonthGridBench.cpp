@@ -207,7 +207,7 @@ struct ShownMonth {
     NotificationCenter center;
     EventActionHandler actions;
     std::unique_ptr<MonthView> view;
-    BandPaintCounter counter;
+    PaintCounter counter;
 };
 
 void BM_DropHoverColumnChange(benchmark::State& state) {
