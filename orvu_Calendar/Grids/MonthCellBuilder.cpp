@@ -115,7 +115,12 @@ std::pair<GridMonthDay, MonthDayRefs> MonthCellBuilder::makeDay(Date date, int c
             label += uiText(", all day");
         } else if (const auto shown =
                        GridMonthTime::date(event.startDate, event.endDate, false, date, calendar)) {
-            label += QStringLiteral(", ") + TimeFormat::clockTime(*shown, context.timeMode);
+            // The cell's own calendar reads the clock time (making the current
+            // calendar for every event was most of a month row's cost).
+            const DateComponents clock =
+                calendar.components(CalendarComponent::Hour | CalendarComponent::Minute, *shown);
+            label += QStringLiteral(", ") + TimeFormat::clockTime(clock.hour.value_or(0),
+                                                                  clock.minute.value_or(0), context.timeMode);
         }
         day.events.append(GridMonthRowInput(std::move(presentation), brand, event.presentsAsAllDay,
                                             owner && !owner->canEdit(), date, isCurrentMonth, rowNow,

@@ -100,6 +100,7 @@ void WeekLocationView::refresh(bool force) {
         m_built = GridLocationBuilder::build(m_data.inputs, width, m_data.timeColumnWidth, *gridStyle(),
                                              GregorianCalendar::current());
         m_builtKey = std::move(key);
+        m_addChips.clear();
         ++m_baseBuilds;
     }
     assignScene(withAdditions());
@@ -120,7 +121,14 @@ GridScene WeekLocationView::withAdditions() const {
     if (!m_data.canAdd || !m_hoveredDay || *m_hoveredDay < 0 || *m_hoveredDay >= m_data.inputs.size())
         return scene;
     if (m_data.inputs[*m_hoveredDay].title) return scene;
-    const GridElement chip = addChip(*m_hoveredDay, m_data, width(), *gridStyle());
+    if (m_addChipsStyle != gridStyle()) {
+        m_addChips.clear();
+        m_addChipsStyle = gridStyle();
+    }
+    auto cached = m_addChips.constFind(*m_hoveredDay);
+    if (cached == m_addChips.constEnd())
+        cached = m_addChips.insert(*m_hoveredDay, addChip(*m_hoveredDay, m_data, width(), *gridStyle()));
+    const GridElement& chip = *cached;
     const auto firstRule =
         std::find_if(scene.elements.begin(), scene.elements.end(),
                      [](const GridElement& e) { return e.kind == GridElementKind::columnRule; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QHash>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -56,7 +57,8 @@ public:
     void setActions(WeekLocationActions actions) { m_actions = std::move(actions); }
     // One host update: actions, style (a new instance forces the base
     // build), data, refresh.
-    void hostUpdate(WeekLocationActions actions, std::shared_ptr<const GridStyle> style, WeekLocationData data);
+    void hostUpdate(WeekLocationActions actions, std::shared_ptr<const GridStyle> style,
+                    WeekLocationData data);
 
     // The clock of the hover delays (without one, Qt timers).
     void setClock(std::shared_ptr<Clock> clock);
@@ -120,6 +122,10 @@ private:
     std::optional<BuiltKey> m_builtKey;
     std::optional<int> m_hoveredDay;
     GridScene m_built;
+    // The add chips made for the built row and the style, by column (making
+    // one formats its day's label), so a hover sweep only places them.
+    mutable QHash<int, GridElement> m_addChips;
+    mutable std::shared_ptr<const GridStyle> m_addChipsStyle;
     WeekLocationActions m_actions;
     std::shared_ptr<Clock> m_clock;
     std::optional<Clock::TimerId> m_hoverTimer;

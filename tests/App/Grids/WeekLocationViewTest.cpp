@@ -135,6 +135,30 @@ TEST(WeekLocationView, HoverChangesReuseTheBuiltRow) {
     EXPECT_EQ(view.scene(), built);
 }
 
+TEST(WeekLocationView, TheShownAddChipFollowsTheWidthAndTheStyle) {
+    WeekLocationView view;
+    view.resize(460, 30);
+    const auto data = fourDays();
+    update(view, data);
+    view.setHoveredDay(1);
+    const auto shownChip = [&] { return view.scene().element(QStringLiteral("add-location-1")); };
+    ASSERT_TRUE(shownChip());
+    EXPECT_EQ(*shownChip(), WeekLocationView::addChip(1, data, 460, *stripStyle()));
+
+    view.resize(860, 30);
+    view.refresh(false);  // hidden, the view hears of no resize
+    ASSERT_TRUE(shownChip());
+    EXPECT_EQ(*shownChip(), WeekLocationView::addChip(1, data, 860, *stripStyle())) << "a new width";
+
+    // A new style without a forced build still draws the chip in it.
+    const auto dark = stripStyle(ColorScheme::dark);
+    view.setStyle(dark);
+    view.setHoveredDay(std::nullopt);
+    view.setHoveredDay(1);
+    ASSERT_TRUE(shownChip());
+    EXPECT_EQ(*shownChip(), WeekLocationView::addChip(1, data, 860, *dark)) << "a new style";
+}
+
 GridElement chipFor(double width, AppTextScale scale) {
     const AppTheme theme =
         AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, scale);
