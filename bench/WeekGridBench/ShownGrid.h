@@ -7,9 +7,7 @@
 // pending ones at once, as the event loop would at its next turn.
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QEvent>
 #include <QtGui/QMouseEvent>
-#include <QtGui/QPaintEvent>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <memory>
@@ -18,24 +16,10 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "bench/Support/DenseWeek.h"
+#include "bench/Support/PaintCounter.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 
 namespace orvu::bench {
-
-// Counts the paint events of one widget and the area they covered.
-class PaintCounter : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            const QRect r = static_cast<QPaintEvent*>(event)->rect();
-            area += double(r.width()) * r.height();
-        }
-        return false;
-    }
-    qint64 paints = 0;
-    double area = 0;
-};
 
 // The process's zone is UTC (the dense week's) while a grid lives.
 class ShownGrid {
