@@ -2,6 +2,7 @@
 #include "orvu_Calendar/Grids/MonthGridController.h"
 
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTimeEdit>
 #include <QtWidgets/QWidget>
 #include <algorithm>
 
@@ -19,6 +20,7 @@
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/TaskChipMenu.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
+#include "orvu_Calendar/Grids/TaskTimePicker.h"
 #include "orvu_Calendar/Grids/WeekGridStyle.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/Shared/MenuEntry.h"
@@ -265,6 +267,7 @@ void MonthGridController::showTaskChip(const TaskChip& chip, bool doubleClick, M
     }
     TaskChipPopover::Inputs inputs;
     inputs.chip = chip;
+    inputs.onSetTime = timePickerOpener(chip, row, rect);
     const QPointer<MonthGridController> self(this);
     const QString taskID = chip.id;
     inputs.onEdit = [self, taskID] {
@@ -277,6 +280,31 @@ void MonthGridController::showTaskChip(const TaskChip& chip, bool doubleClick, M
     card->setCloser(m_presenter->closer());
     m_presenter->present(card, GridPopoverPresenter::Presented::task(chip.id), anchorRect(rect), &row,
                          PopoverEdge::bottom);
+}
+
+std::function<void()> MonthGridController::timePickerOpener(const TaskChip& chip, MonthWeekRowView& row,
+                                                            QRectF rect) {
+    const QPointer<MonthGridController> self(this);
+    const QPointer<MonthWeekRowView> anchor(&row);
+    return [self, anchor, chip, rect] {
+        if (self && anchor) self->showTimePicker(chip, *anchor, rect);
+    };
+}
+
+void MonthGridController::showTimePicker(const TaskChip& chip, MonthWeekRowView& row, QRectF rect) {
+    TaskTimePicker::Dependencies deps;
+    deps.context = m_context ? m_context->modelContext : nullptr;
+    deps.clock = m_deps.clock;
+    deps.defaults = m_deps.defaults;
+    deps.notificationCenter = m_deps.center;
+    deps.actions = m_deps.taskActions;
+    deps.calendar = m_deps.calendar;
+    if (const auto& shown = m_presenter->context()) deps.theme = shown->theme;
+    auto* picker = new TaskTimePicker(chip, std::move(deps));
+    picker->setCloser(m_presenter->closer());
+    if (m_presenter->present(picker, GridPopoverPresenter::Presented::other(), anchorRect(rect), &row,
+                             PopoverEdge::trailing))
+        picker->timeField()->setFocus();
 }
 
 void MonthGridController::toggleCompletion(const TaskChip& chip) {
@@ -381,6 +409,7 @@ QMenu* MonthGridController::menu(const std::optional<MonthTarget>& target, Month
             content.chip = *chip;
             content.actions = m_deps.taskActions;
             content.context = m_context->modelContext;
+            content.onSetTime = timePickerOpener(*chip, row, *row.rect(*target));
             QMenu* menu = buildMenu(content.entries(), &row);
             menu->setAttribute(Qt::WA_DeleteOnClose);
             return menu;

@@ -130,6 +130,10 @@ private:
     void showFocusTask(const FocusTaskMerge::Item& item, const CalendarRenderEvent& block,
                        MonthWeekRowView& row, QRectF rect);
     void showTaskChip(const TaskChip& chip, bool doubleClick, MonthWeekRowView& row, QRectF rect);
+    // The time picker of `chip`, at the chip's rectangle in `row`, in place of what was shown.
+    void showTimePicker(const TaskChip& chip, MonthWeekRowView& row, QRectF rect);
+    // What "Set time…" and "Change time…" run: the picker while row and controller live.
+    std::function<void()> timePickerOpener(const TaskChip& chip, MonthWeekRowView& row, QRectF rect);
     void toggleCompletion(const TaskChip& chip);
     void toggleFocus(const FocusTaskMerge::Item& item);
     void showMoreList(const MonthDayRefs& day, MonthWeekRowView& row, QRectF rect);

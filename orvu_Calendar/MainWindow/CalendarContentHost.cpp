@@ -205,6 +205,7 @@ QWidget* CalendarContentHost::makeMonthPage() {
     environment.clipboard = m_env.clipboard;
     environment.modelContext = m_env.modelContext;
     environment.taskActions = m_taskActions;
+    environment.menuRegistry = m_env.menuRegistry;
     if (m_chipLoader) {
         TaskChipLoader* loader = m_chipLoader.get();
         environment.loadTaskChips = [loader](TaskChipLoader::Request request,
@@ -273,7 +274,7 @@ void CalendarContentHost::pushData() {
         if (m_data) week->setRenderData(m_data);
     } else if (auto* month = qobject_cast<MonthView*>(m_page.data())) {
         month->setCalendars(content.calendars, content.accountEmails);
-        if (m_data) month->setRenderData(m_data);
+        if (m_data) month->setRenderData(m_data, m_revision);
     }
 }
 

@@ -33,8 +33,10 @@ struct CalendarRenderData;
 // loaded events for the model's view mode. Day mode shows a DayView, week
 // mode a WeekView, both over the render data the window's event query
 // publishes and bound two-way to the model's selected date; week mode also
-// follows the model's today-flash token. Month mode shows a plain page that
-// says the month grid is not part of this build yet.
+// follows the model's today-flash token. Month mode shows a MonthView over
+// the month query's data, following the selected date and the today-flash
+// token. Every page tells the main menu of its selected event through
+// `menuRegistry`.
 //
 // A change of the view mode replaces the page; new data or a new revision
 // updates the shown page in place. Completing or deleting a task from a page

@@ -19,6 +19,8 @@
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
 #include "orvu_Calendar/MainWindow/QueryWindow.h"
 #include "orvu_Calendar/MainWindow/SelectedEventCommands.h"
+#include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
+#include "orvu_Calendar/App/AppCommandNames.h"
 
 namespace orvu {
 
@@ -55,6 +57,9 @@ MonthView::MonthView(Environment environment, Date selectedDate, QWidget* parent
         return MainWindowPopovers::defaultEventCard(inputs, {});
     };
     m_controller = new MonthGridController(std::move(deps), this);
+    m_publisher = new SelectedEventMenuPublisher(
+        QStringLiteral("month"), this,
+        m_env.menuRegistry ? *m_env.menuRegistry : CalendarSelectionMenuState::shared());
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -181,7 +186,7 @@ MonthGridContext MonthView::gridContext() const {
         self->refresh();
     };
     context.onEventSelect = [self](const QString& eventID) {
-        if (self) self->m_selectedEventID = eventID;
+        if (self) self->setSelectedEventID(eventID);
     };
     return context;
 }
@@ -224,9 +229,28 @@ void MonthView::refresh() {
     if (m_grid) m_grid->refreshRows();
 }
 
-void MonthView::setRenderData(std::shared_ptr<const CalendarRenderData> data) {
+void MonthView::setRenderData(std::shared_ptr<const CalendarRenderData> data, quint64 revision) {
     m_sources.data = std::move(data);
+    m_revision = revision;
+    publishContent();
     refresh();
+}
+
+void MonthView::publishContent() {
+    std::vector<SelectableEvent> events;
+    if (m_sources.data) {
+        events.reserve(m_sources.data->events.size());
+        for (const CalendarRenderEvent& event : m_sources.data->events)
+            events.push_back({event.id, event.calendarID});
+    }
+    m_publisher->setContent(m_revision, std::move(events), m_calendars);
+}
+
+void MonthView::setSelectedEventID(std::optional<QString> eventID) {
+    if (eventID == m_selectedEventID) return;
+    m_selectedEventID = std::move(eventID);
+    m_publisher->setSelectedEventID(m_selectedEventID);
+    Q_EMIT selectedEventIDChanged();
 }
 
 void MonthView::setCalendars(std::vector<std::shared_ptr<Calendar>> calendars, QStringList accountEmails) {
@@ -235,6 +259,7 @@ void MonthView::setCalendars(std::vector<std::shared_ptr<Calendar>> calendars, Q
     m_sources.calendarColors = MonthCellBuilder::colorMap(m_calendars);
     m_sources.calendarsByGoogleID = MonthCellBuilder::calendarMap(m_calendars);
     m_sources.defaults = m_env.defaults;
+    publishContent();
     refresh();
 }
 
@@ -313,11 +338,34 @@ void MonthView::observeCommands() {
     SelectedEventCommands commands;
     commands.selectedEvent = [this] { return resolveSelectedEvent(); };
     commands.pasteTarget = [this] { return m_env.calendar.startOfDay(m_selectedDate); };
-    commands.clearSelection = [this] { m_selectedEventID.reset(); };
+    commands.clearSelection = [this] { setSelectedEventID(std::nullopt); };
     commands.actions = m_env.actions;
     commands.clipboard = m_env.clipboard;
     for (NotificationCenter::Token& token : commands.observe(*m_notifications))
         m_commandTokens.push_back(std::move(token));
+    const QPointer<MonthView> self(this);
+    m_commandTokens.push_back(m_notifications->addObserver(
+        AppCommandNames::focusEventInCalendar, [self](const Notification& notification) {
+            if (self) self->inspectFocusBlock(notification);
+        }));
+}
+
+void MonthView::inspectFocusBlock(const Notification& notification) {
+    const QVariant value = notification.userInfo.value(QStringLiteral("eventID"));
+    if (value.typeId() != QMetaType::QString) return;
+    const QString eventID = value.toString();
+    if (!m_sources.focusMerge.itemsByEventID.contains(eventID)) return;
+    if (!flag(m_env.defaults.get(), MonthGridController::kInspectorKey, false)) return;
+    if (!m_env.actions || !m_env.actions->inspectEvent() || !m_env.modelContext) return;
+    try {
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field(QStringLiteral("id")) == eventID;
+        descriptor.fetchLimit = 1;
+        const auto found = m_env.modelContext->fetch<Event>(descriptor);
+        if (!found.empty()) m_env.actions->inspectEvent()(*found.front());
+    } catch (const std::exception&) {
+        // A failed read inspects nothing.
+    }
 }
 
 }  // namespace orvu

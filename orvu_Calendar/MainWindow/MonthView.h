@@ -25,12 +25,14 @@ class Clock;
 class Event;
 class EventActionHandler;
 class EventClipboard;
+class CalendarSelectionMenuState;
 class ModelContext;
 class MonthGridController;
 struct MonthGridContext;
 class MonthWeekdayHeaderView;
 class MonthWeekRowView;
 class PopoverRegistry;
+class SelectedEventMenuPublisher;
 class TaskChipActions;
 class UserDefaults;
 
@@ -41,9 +43,11 @@ class UserDefaults;
 //
 // A click on a day selects it; an event shown, inspected or edited from the
 // grid becomes the selected event, which the window's selected-event
-// commands act on while the view is shown. Selecting a date outside the six
-// rows in view, or asking for today, scrolls to that month; the month in
-// view is reported so the window's query follows it. "weekStartDay" (0:
+// commands act on while the view is shown and the main menu is told of as
+// "month". "orvu.focusEventInCalendar" for a loaded focus block shows that
+// block in the inspector while the inspector edits. Selecting a date
+// outside the six rows in view, or asking for today, scrolls to that month;
+// the month in view is reported so the window's query follows it. "weekStartDay" (0:
 // the system's first weekday, else clamped to 1 ... 7) orders the columns;
 // "showWeekNumbers" and "dimPastEvents" are read at each build.
 //
@@ -62,6 +66,7 @@ public:
         std::shared_ptr<TaskChipActions> taskActions;
         std::function<void(TaskChipLoader::Request, std::function<void(TaskChipLoad)>)> loadTaskChips;
         PopoverRegistry* popovers = nullptr;
+        CalendarSelectionMenuState* menuRegistry = nullptr;  // the shared registry when null
         AppTheme theme = AppTheme::fallback();
         double displayScale = 1;
         GregorianCalendar calendar = GregorianCalendar::current();
@@ -70,7 +75,8 @@ public:
     MonthView(Environment environment, Date selectedDate, QWidget* parent = nullptr);
     ~MonthView() override;
 
-    void setRenderData(std::shared_ptr<const CalendarRenderData> data);
+    // The month query's result and the loader's revision.
+    void setRenderData(std::shared_ptr<const CalendarRenderData> data, quint64 revision = 0);
     void setCalendars(std::vector<std::shared_ptr<Calendar>> calendars, QStringList accountEmails);
     void setSelectedDate(Date date);
     Date selectedDate() const { return m_selectedDate; }
@@ -90,6 +96,7 @@ public:
 
 Q_SIGNALS:
     void selectedDateChanged(Date date);
+    void selectedEventIDChanged();
     void scrollMonthChanged(Date month);
     void scrollMonthCleared();
 
@@ -107,6 +114,9 @@ private:
     void revealSelectedDate();
     void observeCommands();
     std::shared_ptr<Event> resolveSelectedEvent() const;
+    void setSelectedEventID(std::optional<QString> eventID);
+    void publishContent();
+    void inspectFocusBlock(const Notification& notification);
     Date now() const;
     QStringList weekdaySymbols() const;
 
@@ -125,6 +135,8 @@ private:
     quint64 m_taskChipsGeneration = 0;
     quint64 m_appliedGeneration = 0;
     std::optional<QString> m_selectedEventID;
+    quint64 m_revision = 0;
+    SelectedEventMenuPublisher* m_publisher = nullptr;
     QUuid m_todayToken;
     std::vector<NotificationCenter::Token> m_commandTokens;
     std::vector<NotificationCenter::Token> m_observers;

@@ -16,6 +16,8 @@
 #include "orvu_Calendar/MainWindow/EventActionWiring.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/MonthView.h"
+#include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
+#include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
 
 namespace orvu::test {
@@ -156,6 +158,47 @@ TEST_F(MonthEndToEnd, AnOutsideDropOfAReadOnlyEventsIDMovesNothing) {
     deliverDrop(*row, QPointF((column + 1.5) * row->inputs().cellWidth(), row->height() - 10), id);
     for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
     EXPECT_EQ(stored(id)->startDate(), start);
+}
+
+// An event clicked in month mode is the one the main menu's event commands
+// know of and act on; leaving month mode takes it off the menu.
+TEST_F(MonthEndToEnd, TheMainMenuKnowsTheMonthsSelectedEventAndItsCommandsActOnIt) {
+    ASSERT_NE(month, nullptr);
+    const QString source = QStringLiteral("month");
+    CalendarSelectionMenuState& menu = CalendarSelectionMenuState::shared();
+    EXPECT_FALSE(menu.state(source));
+    const auto [row, id] = plainEvent();
+    ASSERT_NE(row, nullptr);
+    const auto select = [&, row = row, id = id] {
+        const QPointF point = row->rect(*row->target(id))->center();
+        for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                            std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+            QMouseEvent event(type, point, row->mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(row, &event);
+        }
+        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    };
+    select();
+    ASSERT_EQ(month->selectedEventID(), id);
+    ASSERT_TRUE(menu.state(source));
+    EXPECT_TRUE(menu.state(source)->canDelete);
+    EXPECT_EQ(menu.frontState(), menu.state(source));
+
+    EventActionHandler& actions = window->window->model().actions();
+    const auto handler = actions.deleteEvent();
+    std::vector<QString> deleted;
+    actions.setDeleteEvent([&](Event& event) { deleted.push_back(event.id()); });
+    window->center.post(AppCommandNames::deleteSelectedEvent);
+    actions.setDeleteEvent(handler);
+    EXPECT_EQ(deleted, std::vector<QString>{id});
+    EXPECT_FALSE(month->selectedEventID());
+    EXPECT_FALSE(menu.state(source)) << "a deleted selection leaves the menu";
+
+    select();
+    ASSERT_TRUE(menu.state(source));
+    window->window->model().setViewMode(CalendarViewMode::week);
+    for (int pass = 0; pass < 5; ++pass) QApplication::processEvents();
+    EXPECT_FALSE(menu.state(source));
 }
 
 // A month row in front of the window's real event actions: real store,

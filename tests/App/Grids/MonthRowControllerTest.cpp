@@ -13,12 +13,15 @@
 #include "OrvuCore/Store/GoogleEventColor.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Grid/GridMonthBuilder.h"
+#include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
 #include "orvu_Calendar/Grids/MonthCellBuilder.h"
 #include "orvu_Calendar/Grids/MonthGridController.h"
 #include "orvu_Calendar/Grids/MonthMoreList.h"
 #include "orvu_Calendar/Grids/MonthWeekIndex.h"
 #include "orvu_Calendar/Grids/MonthWeekRowView.h"
+#include "orvu_Calendar/Grids/TaskChipPopover.h"
+#include "orvu_Calendar/Grids/TaskTimePicker.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
 #include "tests/App/Grids/CalendarRenderTestSupport.h"
@@ -86,6 +89,7 @@ protected:
         sources.calendarColors = MonthCellBuilder::colorMap(calendars());
         sources.calendarsByGoogleID = MonthCellBuilder::calendarMap(calendars());
         sources.defaults = defaults;
+        sources.taskChips = chips;
         MonthCellBuilder::CellContext context;
         context.now = clock->now();
         context.today = calendar.startOfDay(context.now);
@@ -158,6 +162,7 @@ protected:
     std::unique_ptr<MonthGridController> controller;
     std::unique_ptr<MonthWeekRowView> row;
     std::optional<std::pair<Date, QString>> ghost;
+    std::map<Date, QList<TaskChip>> chips;
     std::vector<Date> created, tapped;
     std::vector<std::pair<QString, Date>> moved;
     std::vector<QString> edited, inspected, selected, dragged;
@@ -420,6 +425,145 @@ TEST_F(MonthRowControllerTest, AFocusBlocksTickOpensNothingAndItsBodyShowsTheTas
     center.post(QString::fromLatin1(MonthGridController::kEditSelectedNotification));
     clock->advance(std::chrono::seconds(1));
     EXPECT_TRUE(edited.empty());
+}
+
+// "orvu.focusEventInCalendar": the named event's card from the topmost shown
+// row that draws it; a focus block, an event no shown row draws and a
+// request without an "eventID" string open nothing.
+TEST_F(MonthRowControllerTest, AFocusRequestShowsTheEventFromTheTopmostShownRow) {
+    // The same week drawn again one row higher, lower on the screen.
+    MonthWeekRowView upper;
+    upper.resize(kWidth, static_cast<int>(kRowHeight));
+    upper.move(row->x(), row->y() + 400);
+    upper.show();
+    upper.setController(controller.get());
+    controller->addRow(&upper);
+    const auto pair = controller->gridStyle(AppTheme::fallback(), TimeDisplayMode::twentyFourHour, 1);
+    upper.setWeekIndex(row->weekIndex() - 1);
+    upper.setRefs(row->refs());
+    upper.rebuildFocusIDs();
+    upper.updateRow(row->inputs(), pair.style, pair.painter);
+    const auto focus = [this](const QVariantMap& info) {
+        controller->presenter().closeSilently();
+        center.post(QString::fromLatin1(MonthGridController::kFocusEventNotification), info);
+        return controller->presenter().presented();
+    };
+    const QVariantMap standupInfo{{QStringLiteral("eventID"), standup->id()}};
+
+    ASSERT_EQ(focus(standupInfo), GridPopoverPresenter::Presented::event(standup->id()));
+    const QRect card = controller->presenter().popover()->placement().frame;
+    const QRectF tile = *upper.rect(*upper.target(standup->id()));
+    const QRect shownTile(upper.mapToGlobal(tile.topLeft().toPoint()), tile.size().toSize());
+    EXPECT_TRUE(card.top() <= shownTile.center().y() && shownTile.center().y() <= card.bottom())
+        << "the card points at the higher row";
+    EXPECT_EQ(selected.back(), standup->id());
+
+    upper.hide();  // only rows on screen count
+    ASSERT_EQ(focus(standupInfo), GridPopoverPresenter::Presented::event(standup->id()));
+    const QRect lowerCard = controller->presenter().popover()->placement().frame;
+    const QRect lowerTile = QRect(row->mapToGlobal(QPoint(0, 0)), row->size());
+    EXPECT_TRUE(lowerCard.intersects(lowerTile.adjusted(-40, -40, 40, 40)));
+
+    struct Case {
+        const char* name;
+        QVariantMap info;
+    };
+    QList<MonthDayRefs> refs = row->refs();
+    FocusTaskMerge::Item item;
+    item.eventID = readOnly->id();
+    item.taskID = QStringLiteral("task-1");
+    refs[2].focusTasks[readOnly->id()] = item;
+    row->setRefs(refs);
+    row->rebuildFocusIDs();
+    for (const Case& c : {Case{"a focus block", {{QStringLiteral("eventID"), readOnly->id()}}},
+                          Case{"no such event", {{QStringLiteral("eventID"), QStringLiteral("gone")}}},
+                          Case{"no eventID", {}},
+                          Case{"not a string", {{QStringLiteral("eventID"), 7}}}})
+        EXPECT_FALSE(focus(c.info)) << c.name;
+}
+
+// "Set time…" of a task card and of a task menu shows the time picker at
+// the chip, in place of what the presenter showed.
+TEST_F(MonthRowControllerTest, SetTimeShowsTheTimePickerAtTheChipOnePopoverAtATime) {
+    TaskChip chip;
+    chip.id = QStringLiteral("task-9");
+    chip.title = QStringLiteral("Call the bank");
+    const Date thursday = warsawCalendar().startOfDay(at("2027-04-08T10:00:00Z"));
+    chips[thursday] = {chip};
+    fill();
+    const MonthTarget target = MonthTarget::task(3, chip.id, false);
+    const std::optional<QRectF> pill = row->rect(target);
+    ASSERT_TRUE(pill);
+    const QRect shownPill(row->mapToGlobal(pill->topLeft().toPoint()), pill->size().toSize());
+    const auto expectPickerAtChip = [&](const char* from) {
+        ASSERT_TRUE(controller->presenter().presented()) << from;
+        EXPECT_EQ(*controller->presenter().presented(), GridPopoverPresenter::Presented::other()) << from;
+        PopoverHost* shown = controller->presenter().popover();
+        ASSERT_NE(shown, nullptr) << from;
+        EXPECT_NE(shown->findChild<TaskTimePicker*>(), nullptr) << from;
+        EXPECT_EQ(shown->findChild<TaskChipPopover*>(), nullptr) << from;
+        EXPECT_EQ(registry.openPopovers().size(), 1u) << from;
+        const QRect frame = shown->placement().frame;
+        EXPECT_TRUE(frame.left() >= shownPill.right() || frame.right() <= shownPill.left()) << from;
+        EXPECT_TRUE(frame.top() <= shownPill.center().y() && shownPill.center().y() <= frame.bottom()) << from;
+    };
+
+    controller->handleClick(target, *row, 1);
+    QCoreApplication::processEvents();  // the card is up before the user picks from it
+    ASSERT_TRUE(controller->presenter().popover());
+    auto* card = controller->presenter().popover()->findChild<TaskChipPopover*>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->shown().setTimeLabel, QStringLiteral("Set time…"));
+    card->setTime();
+    QCoreApplication::processEvents();  // the card's host goes
+    expectPickerAtChip("the card");
+
+    QMenu* menu = controller->menu(target, *row);
+    ASSERT_NE(menu, nullptr);
+    QAction* setTime = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == QStringLiteral("Set time…")) setTime = action;
+    ASSERT_NE(setTime, nullptr);
+    setTime->trigger();
+    delete menu;
+    QCoreApplication::processEvents();
+    expectPickerAtChip("the menu");
+}
+
+// One style and painter per appearance: an equal theme, clock mode and scale
+// keep them, any change makes new ones.
+TEST_F(MonthRowControllerTest, TheStyleIsKeptForAnEqualAppearanceAndRemadeOnAChange) {
+    const AppTheme light =
+        AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, AppTextScale::standard);
+    const AppTheme dark =
+        AppTheme::resolve(AppThemeID::system, ColorScheme::dark, AppFontFamily::system, AppTextScale::standard);
+    const auto first = controller->gridStyle(light, TimeDisplayMode::twentyFourHour, 1);
+    const auto again = controller->gridStyle(light, TimeDisplayMode::twentyFourHour, 1);
+    EXPECT_EQ(again.style, first.style);
+    EXPECT_EQ(again.painter, first.painter);
+    struct Case {
+        const char* name;
+        AppTheme theme;
+        TimeDisplayMode mode;
+        double scale;
+    };
+    auto previous = first;
+    for (const Case& c : {Case{"12h", light, TimeDisplayMode::twelveHour, 1},
+                          Case{"back to 24h", light, TimeDisplayMode::twentyFourHour, 1},
+                          Case{"dark", dark, TimeDisplayMode::twentyFourHour, 1},
+                          Case{"scale 2", dark, TimeDisplayMode::twentyFourHour, 2}}) {
+        const auto next = controller->gridStyle(c.theme, c.mode, c.scale);
+        EXPECT_NE(next.style, previous.style) << c.name;
+        EXPECT_NE(next.painter, previous.painter) << c.name;
+        const auto kept = controller->gridStyle(c.theme, c.mode, c.scale);
+        EXPECT_EQ(kept.style, next.style) << c.name;
+        EXPECT_EQ(kept.painter, next.painter) << c.name;
+        previous = next;
+    }
+    // The system's choice is the locale's explicit mode: the same pair as that mode.
+    const TimeDisplayMode explicitMode = TimeDisplayModes::explicitMode(TimeDisplayMode::system);
+    const auto byLocale = controller->gridStyle(dark, explicitMode, 2);
+    EXPECT_EQ(controller->gridStyle(dark, TimeDisplayMode::system, 2).style, byLocale.style);
 }
 
 TEST(MonthCellRules, WeekStartRowBudgetAndColours) {
