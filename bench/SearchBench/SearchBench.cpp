@@ -359,14 +359,25 @@ void BM_MiniCalendarUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_MiniCalendarUnchanged)->Unit(benchmark::kMicrosecond);
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
 // The right pane's search view over the 20,000-event store, shown offscreen
-// with its first snapshot loaded; the clock stands still.
+// with its first snapshot loaded; the clock stands still. Its list paints
+// through the event loop into the window's backing store, as on screen.
 struct SearchPane {
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kNow);
     NotificationCenter center;
     std::shared_ptr<InspectorSearchModel> search = std::make_shared<InspectorSearchModel>();
     std::unique_ptr<InspectorSearchView> view;
-    QImage image;
+    PaintCounter listPaints;
 
     SearchPane() {
         InspectorSearchView::Environment environment;
@@ -379,7 +390,7 @@ struct SearchPane {
         view = std::make_unique<InspectorSearchView>(environment, InspectorSearchView::Callbacks{search, {}, {}});
         view->resize(320, 700);
         view->show();
-        image = QImage(view->size(), QImage::Format_ARGB32_Premultiplied);
+        view->resultsView()->viewport()->installEventFilter(&listPaints);
     }
     // Runs the event loop until `loads` snapshots have landed; false after 60 s.
     bool settle(int loads) const {
@@ -395,14 +406,22 @@ struct SearchPane {
         view->field()->setText(text);
         QCoreApplication::processEvents();
     }
-    // One key of the field, then the view painted into the image.
-    void typeAndPaint(QChar character) {
-        QKeyEvent press(QEvent::KeyPress, character.toUpper().unicode(), Qt::NoModifier, QString(character));
+    // One key of the field, then the event loop until the results list has
+    // painted; false when it has not within 5 s.
+    bool typeAndPaint(QChar character) {
+        const int before = listPaints.paints;
+        const int key = character.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
         QCoreApplication::sendEvent(view->field(), &press);
-        QKeyEvent release(QEvent::KeyRelease, character.toUpper().unicode(), Qt::NoModifier, QString(character));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
         QCoreApplication::sendEvent(view->field(), &release);
-        QCoreApplication::processEvents();
-        view->render(&image);
+        QElapsedTimer guard;
+        guard.start();
+        while (listPaints.paints == before) {
+            if (guard.elapsed() > 5'000) return false;
+            QCoreApplication::processEvents();
+        }
+        return true;
     }
 };
 
@@ -423,7 +442,10 @@ void BM_SearchKeystrokeToPaint(benchmark::State& state) {
         state.PauseTiming();
         pane.setText(typed);
         state.ResumeTiming();
-        pane.typeAndPaint(query.back());
+        if (!pane.typeAndPaint(query.back())) {
+            state.SkipWithError("the list was not painted");
+            break;
+        }
     }
     if (pane.view->field()->text() != query || pane.view->pane() != InspectorSearchView::Pane::results)
         state.SkipWithError("the keystroke did not list results");
@@ -454,8 +476,12 @@ void BM_SearchReloadWhileTyping(benchmark::State& state) {
             ++posts;
         }
         state.ResumeTiming();
-        pane.typeAndPaint(query.back());
+        const bool painted = pane.typeAndPaint(query.back());
         state.PauseTiming();
+        if (!painted) {
+            state.SkipWithError("the list was not painted");
+            break;
+        }
         if (pane.view->state().appliedLoads() > loads) ++landedDuringKeystroke;
         if (!pane.settle(loads + 1)) {
             state.SkipWithError("the reload never landed");
