@@ -378,6 +378,7 @@ struct SearchPane {
     std::shared_ptr<InspectorSearchModel> search = std::make_shared<InspectorSearchModel>();
     std::unique_ptr<InspectorSearchView> view;
     PaintCounter listPaints;
+    qint64 keyNanoseconds = 0;  // in the key events: the query, sections and list rows
 
     SearchPane() {
         InspectorSearchView::Environment environment;
@@ -411,12 +412,13 @@ struct SearchPane {
     bool typeAndPaint(QChar character) {
         const int before = listPaints.paints;
         const int key = character.toUpper().unicode();
+        QElapsedTimer guard;
+        guard.start();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
         QCoreApplication::sendEvent(view->field(), &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
         QCoreApplication::sendEvent(view->field(), &release);
-        QElapsedTimer guard;
-        guard.start();
+        keyNanoseconds += guard.nsecsElapsed();
         while (listPaints.paints == before) {
             if (guard.elapsed() > 5'000) return false;
             QCoreApplication::processEvents();
@@ -438,6 +440,7 @@ void BM_SearchKeystrokeToPaint(benchmark::State& state) {
     }
     const QString query = queryOf(int(state.range(0)));
     const QString typed = query.left(query.size() - 1);
+    pane.keyNanoseconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         pane.setText(typed);
@@ -450,6 +453,9 @@ void BM_SearchKeystrokeToPaint(benchmark::State& state) {
     if (pane.view->field()->text() != query || pane.view->pane() != InspectorSearchView::Pane::results)
         state.SkipWithError("the keystroke did not list results");
     state.counters["listRows"] = double(pane.view->resultsModel()->rowCount());
+    // The part of the time spent before the event loop lays the list out and paints it.
+    state.counters["keyEventsMs"] =
+        benchmark::Counter(double(pane.keyNanoseconds) / 1e6, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SearchKeystrokeToPaint)->Arg(1)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond);
 
@@ -465,6 +471,7 @@ void BM_SearchReloadWhileTyping(benchmark::State& state) {
     const QString query = queryOf(3);
     const QString typed = query.left(query.size() - 1);
     const int loadsBefore = pane.view->state().appliedLoads();
+    pane.keyNanoseconds = 0;
     qint64 posts = 0;
     qint64 landedDuringKeystroke = 0;
     for (auto _ : state) {
@@ -493,6 +500,8 @@ void BM_SearchReloadWhileTyping(benchmark::State& state) {
     state.counters["appliedLoads"] = double(pane.view->state().appliedLoads() - loadsBefore);
     state.counters["landedDuringKeystroke"] = double(landedDuringKeystroke);
     state.counters["listRows"] = double(pane.view->resultsModel()->rowCount());
+    state.counters["keyEventsMs"] =
+        benchmark::Counter(double(pane.keyNanoseconds) / 1e6, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SearchReloadWhileTyping)->Unit(benchmark::kMillisecond);
 
