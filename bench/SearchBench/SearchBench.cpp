@@ -2,11 +2,23 @@
 // of a 20,000-event store (30 % non-ASCII titles, 2 KB HTML notes) against the
 // same rows read by plain SQLite, the sections of a keystroke against one
 // plain folded-contains scan of the titles, a notes snippet against one
-// indexOf pass, and one day's agenda plan.
+// indexOf pass, and one day's agenda plan; then the painted parts: thirty
+// result rows through their delegate and the mini calendar, each against
+// plain QPainter text of the same rows or days, an equal update of the mini
+// calendar, and a keystroke in the search view until its list is painted,
+// alone and while a store change reloads the snapshot.
 //   build/release/bench/SearchBench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <array>
 #include <cmath>
@@ -14,14 +26,24 @@
 #include <vector>
 
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/OrvuMigrationPlan.h"
 #include "OrvuCore/Store/OrvuSchemaVersions.h"
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaPlanner.h"
+#include "OrvuSync/CalendarRepository.h"
+#include "orvu_Calendar/Shared/RightSidebarState.h"
+#include "orvu_Calendar/Sidebars/Kit/MiniCalendarView.h"
+#include "orvu_Calendar/Sidebars/Kit/SearchResultRowDelegate.h"
 #include "orvu_Calendar/Sidebars/Search/CalendarSearchSections.h"
+#include "orvu_Calendar/Sidebars/Search/InspectorSearchState.h"
+#include "orvu_Calendar/Sidebars/Search/InspectorSearchView.h"
+#include "orvu_Calendar/Sidebars/Search/SearchResultsList.h"
 
 namespace orvu {
 namespace {
@@ -55,6 +77,13 @@ Store& store() {
         s->container = ModelContainer::open(StoreConfiguration::file(s->path), OrvuSchemaV6::schema(),
                                             OrvuMigrationPlan::plan());
         auto context = s->container->makeContext();
+        // The eight calendars the events belong to, all shown in the search view.
+        for (int c = 0; c < 8; ++c) {
+            const QString id = QStringLiteral("cal%1").arg(c);
+            context->insert(std::make_shared<Calendar>(id, id, QStringLiteral("Calendar %1").arg(c),
+                                                       QStringLiteral("#3366cc"), true, c == 0,
+                                                       QStringLiteral("owner"), c, QStringLiteral("me@x")));
+        }
         for (int i = 0; i < 20000; ++i) {
             Event::Init init;
             init.id = QStringLiteral("evt%1").arg(i);
@@ -179,6 +208,302 @@ void BM_AgendaPlan(benchmark::State& state) {
         benchmark::DoNotOptimize(AgendaPlanner::makePlan(slots, std::nullopt, std::nullopt, now, calendar));
 }
 BENCHMARK(BM_AgendaPlan)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+// ---- Painted parts ---------------------------------------------------------
+
+const GregorianCalendar& utcCalendar() {
+    static const GregorianCalendar calendar(TimeZone::utc(), QStringLiteral("en_GB"));
+    return calendar;
+}
+
+// Thirty result rows of "rev" as the search lists them: their inputs under the
+// delegate's role, their heights at a 320-pixel width and their texts.
+struct ResultRows {
+    static constexpr int kWidth = 320;
+    AgendaContext context;
+    SearchResultRowDelegate delegate{AgendaContext{}, AppTheme::fallback()};
+    QStandardItemModel model;
+    std::vector<QRect> rects;
+    std::vector<SearchResultRowText> texts;
+    int height = 0;
+
+    explicit ResultRows(int count) {
+        context.now = kNow;
+        delegate.setContext(context);
+        const QString query = QStringLiteral("rev");
+        const auto sections = CalendarSearchSections::make(query, kNow, std::nullopt, count, count,
+                                                           utcCalendar(), snapshot());
+        const QString folded = CalendarSearchEvent::normalizedQuery(query);
+        const auto rows = sections.allRows();
+        const qint64 upcoming = CalendarSearchDay::rowCount(sections.upcoming);
+        for (int i = 0; i < count && i < int(rows.size()); ++i) {
+            const SearchResultRowInput input =
+                searchResultRowInput(*rows[size_t(i)], folded, i < upcoming, i == 0, false, std::nullopt, {});
+            auto* item = new QStandardItem;
+            item->setData(QVariant::fromValue(input), SearchResultRowDelegate::kInputRole);
+            model.appendRow(item);
+            texts.push_back(SearchResultRowText::make(input, context));
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, 0, kWidth, 0);
+            const int rowHeight = delegate.sizeHint(option, model.index(i, 0)).height();
+            rects.emplace_back(0, height, kWidth, rowHeight);
+            height += rowHeight;
+        }
+    }
+};
+
+void BM_SearchRowsPaint(benchmark::State& state) {
+    ResultRows rows(int(state.range(0)));
+    QImage image(ResultRows::kWidth, rows.height, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (size_t i = 0; i < rows.rects.size(); ++i) {
+            QStyleOptionViewItem option;
+            option.rect = rows.rects[i];
+            option.state = QStyle::State_Enabled;
+            rows.delegate.paint(&painter, option, rows.model.index(int(i), 0));
+        }
+    }
+    state.counters["rows"] = double(rows.rects.size());
+}
+BENCHMARK(BM_SearchRowsPaint)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+// The same rows' time, title, subtitle and notes as plain QPainter text in
+// the delegate's fonts, without the frame, highlights or symbols.
+void BM_SearchRowsPaintBaseline(benchmark::State& state) {
+    ResultRows rows(int(state.range(0)));
+    const AppTypography& type = AppTheme::fallback().typography;
+    const QFont small = type.paintFont(12, QFont::Normal);
+    const QFont title = type.paintFont(13, QFont::Medium);
+    QImage image(ResultRows::kWidth, rows.height, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::black);
+        for (size_t i = 0; i < rows.rects.size(); ++i) {
+            const SearchResultRowText& text = rows.texts[i];
+            const QRectF row = QRectF(rows.rects[i]).adjusted(12, 4, -12, -4);
+            const QRectF body = row.adjusted(56, 0, 0, 0);
+            painter.setFont(small);
+            painter.drawText(QRectF(row.left(), row.top(), 52, 18), Qt::AlignLeft | Qt::TextSingleLine,
+                             text.timeLabel);
+            painter.setFont(title);
+            QRectF used;
+            painter.drawText(body, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text.title, &used);
+            painter.setFont(small);
+            QRectF rest = body.adjusted(0, used.height(), 0, 0);
+            painter.drawText(rest, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text.subtitle, &used);
+            if (text.notesLine)
+                painter.drawText(rest.adjusted(0, used.height(), 0, 0),
+                                 Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, *text.notesLine);
+        }
+    }
+    state.counters["rows"] = double(rows.rects.size());
+}
+BENCHMARK(BM_SearchRowsPaintBaseline)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+struct MiniCalendar {
+    MiniCalendarView view{utcCalendar(), kNow};
+    MiniCalendar() {
+        view.setSelectedDate(kNow.addingSeconds(2 * 86400));
+        view.resize(260, view.sizeHint().height());
+    }
+};
+
+void BM_MiniCalendarRender(benchmark::State& state) {
+    MiniCalendar mini;
+    QImage image(mini.view.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        mini.view.render(&image);
+    }
+}
+BENCHMARK(BM_MiniCalendarRender)->Unit(benchmark::kMicrosecond);
+
+// The view's 42 day numbers in their cells and fonts, as plain QPainter text.
+void BM_MiniCalendarRenderBaseline(benchmark::State& state) {
+    MiniCalendar mini;
+    const MiniCalendarGeometry layout = mini.view.layoutGeometry();
+    const QFont medium = AppTheme::fallback().typography.paintFont(12, QFont::Medium);
+    std::vector<std::pair<QRectF, QString>> days;
+    for (int k = 0; k < int(mini.view.model().dates().size()); ++k)
+        days.emplace_back(layout.cellFrame(k), QString::number(mini.view.model().day(k).dayOfMonth));
+    QImage image(mini.view.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(medium);
+        painter.setPen(Qt::black);
+        for (const auto& [cell, number] : days) painter.drawText(cell, Qt::AlignCenter, number);
+    }
+    state.counters["days"] = double(days.size());
+}
+BENCHMARK(BM_MiniCalendarRenderBaseline)->Unit(benchmark::kMicrosecond);
+
+// The host setting the same day (an hour apart) and the same now: no render.
+void BM_MiniCalendarUnchanged(benchmark::State& state) {
+    MiniCalendar mini;
+    const Date selected = mini.view.selectedDate();
+    const int before = mini.view.model().renderCount();
+    bool later = false;
+    for (auto _ : state) {
+        later = !later;
+        mini.view.setSelectedDate(selected.addingSeconds(later ? 3600 : 0));
+        mini.view.setNow(kNow);
+    }
+    state.counters["renders"] = double(mini.view.model().renderCount() - before);
+}
+BENCHMARK(BM_MiniCalendarUnchanged)->Unit(benchmark::kMicrosecond);
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The right pane's search view over the 20,000-event store, shown offscreen
+// with its first snapshot loaded; the clock stands still. Its list paints
+// through the event loop into the window's backing store, as on screen.
+struct SearchPane {
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kNow);
+    NotificationCenter center;
+    std::shared_ptr<InspectorSearchModel> search = std::make_shared<InspectorSearchModel>();
+    std::unique_ptr<InspectorSearchView> view;
+    PaintCounter listPaints;
+    qint64 keyNanoseconds = 0;  // in the key events: the query, sections and list rows
+
+    SearchPane() {
+        InspectorSearchView::Environment environment;
+        environment.container = store().container;
+        environment.modelContext = store().container->makeContext();
+        environment.clock = clock;
+        environment.defaults = UserDefaults::inMemory();
+        environment.notifications = &center;
+        environment.calendar = utcCalendar();
+        view = std::make_unique<InspectorSearchView>(environment, InspectorSearchView::Callbacks{search, {}, {}});
+        view->resize(320, 700);
+        view->show();
+        view->resultsView()->viewport()->installEventFilter(&listPaints);
+    }
+    // Runs the event loop until `loads` snapshots have landed; false after 60 s.
+    bool settle(int loads) const {
+        QElapsedTimer guard;
+        guard.start();
+        while (view->state().appliedLoads() < loads) {
+            if (guard.elapsed() > 60'000) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+    void setText(const QString& text) {
+        view->field()->setText(text);
+        QCoreApplication::processEvents();
+    }
+    // One key of the field, then the event loop until the results list has
+    // painted; false when it has not within 5 s.
+    bool typeAndPaint(QChar character) {
+        const int before = listPaints.paints;
+        const int key = character.toUpper().unicode();
+        QElapsedTimer guard;
+        guard.start();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(view->field(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(view->field(), &release);
+        keyNanoseconds += guard.nsecsElapsed();
+        while (listPaints.paints == before) {
+            if (guard.elapsed() > 5'000) return false;
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
+};
+
+SearchPane& searchPane() {
+    static SearchPane* pane = new SearchPane;
+    return *pane;
+}
+
+void BM_SearchKeystrokeToPaint(benchmark::State& state) {
+    SearchPane& pane = searchPane();
+    if (!pane.settle(1)) {
+        state.SkipWithError("the first snapshot never landed");
+        return;
+    }
+    const QString query = queryOf(int(state.range(0)));
+    const QString typed = query.left(query.size() - 1);
+    pane.keyNanoseconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pane.setText(typed);
+        state.ResumeTiming();
+        if (!pane.typeAndPaint(query.back())) {
+            state.SkipWithError("the list was not painted");
+            break;
+        }
+    }
+    if (pane.view->field()->text() != query || pane.view->pane() != InspectorSearchView::Pane::results)
+        state.SkipWithError("the keystroke did not list results");
+    state.counters["listRows"] = double(pane.view->resultsModel()->rowCount());
+    // The part of the time spent before the event loop lays the list out and paints it.
+    state.counters["keyEventsMs"] =
+        benchmark::Counter(double(pane.keyNanoseconds) / 1e6, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SearchKeystrokeToPaint)->Arg(1)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// Two store-change posts arrive just before the keystroke: the second load
+// cancels the first, and the keystroke is timed while it reads on the reader
+// thread; the load is then let land, untimed, before the next round.
+void BM_SearchReloadWhileTyping(benchmark::State& state) {
+    SearchPane& pane = searchPane();
+    if (!pane.settle(1)) {
+        state.SkipWithError("the first snapshot never landed");
+        return;
+    }
+    const QString query = queryOf(3);
+    const QString typed = query.left(query.size() - 1);
+    const int loadsBefore = pane.view->state().appliedLoads();
+    pane.keyNanoseconds = 0;
+    qint64 posts = 0;
+    qint64 landedDuringKeystroke = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pane.setText(typed);
+        const int loads = pane.view->state().appliedLoads();
+        for (int i = 0; i < 2; ++i) {
+            pane.center.post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
+            ++posts;
+        }
+        state.ResumeTiming();
+        const bool painted = pane.typeAndPaint(query.back());
+        state.PauseTiming();
+        if (!painted) {
+            state.SkipWithError("the list was not painted");
+            break;
+        }
+        if (pane.view->state().appliedLoads() > loads) ++landedDuringKeystroke;
+        if (!pane.settle(loads + 1)) {
+            state.SkipWithError("the reload never landed");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["posts"] = double(posts);
+    state.counters["appliedLoads"] = double(pane.view->state().appliedLoads() - loadsBefore);
+    state.counters["landedDuringKeystroke"] = double(landedDuringKeystroke);
+    state.counters["listRows"] = double(pane.view->resultsModel()->rowCount());
+    state.counters["keyEventsMs"] =
+        benchmark::Counter(double(pane.keyNanoseconds) / 1e6, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SearchReloadWhileTyping)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvu

@@ -1,0 +1,2 @@
+// The search benchmarks paint widgets offscreen on a QApplication.
+#include "bench/Support/WidgetBenchApplication.h"
