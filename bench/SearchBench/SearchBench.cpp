@@ -41,8 +41,8 @@
 #include "orvu_Calendar/Sidebars/Kit/MiniCalendarView.h"
 #include "orvu_Calendar/Sidebars/Kit/SearchResultRowDelegate.h"
 #include "orvu_Calendar/Sidebars/Search/CalendarSearchSections.h"
-#include "orvu_Calendar/Sidebars/Search/InspectorSearchState.h"
-#include "orvu_Calendar/Sidebars/Search/InspectorSearchView.h"
+#include "orvu_Calendar/Sidebars/Search/SearchPaneState.h"
+#include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
 #include "orvu_Calendar/Sidebars/Search/SearchResultsList.h"
 
 namespace orvu {
@@ -376,19 +376,19 @@ struct SearchPane {
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kNow);
     NotificationCenter center;
     std::shared_ptr<InspectorSearchModel> search = std::make_shared<InspectorSearchModel>();
-    std::unique_ptr<InspectorSearchView> view;
+    std::unique_ptr<SearchPaneView> view;
     PaintCounter listPaints;
     qint64 keyNanoseconds = 0;  // in the key events: the query, sections and list rows
 
     SearchPane() {
-        InspectorSearchView::Environment environment;
+        SearchPaneView::Environment environment;
         environment.container = store().container;
         environment.modelContext = store().container->makeContext();
         environment.clock = clock;
         environment.defaults = UserDefaults::inMemory();
         environment.notifications = &center;
         environment.calendar = utcCalendar();
-        view = std::make_unique<InspectorSearchView>(environment, InspectorSearchView::Callbacks{search, {}, {}});
+        view = std::make_unique<SearchPaneView>(environment, SearchPaneView::Callbacks{search, {}, {}});
         view->resize(320, 700);
         view->show();
         view->resultsView()->viewport()->installEventFilter(&listPaints);
@@ -450,7 +450,7 @@ void BM_SearchKeystrokeToPaint(benchmark::State& state) {
             break;
         }
     }
-    if (pane.view->field()->text() != query || pane.view->pane() != InspectorSearchView::Pane::results)
+    if (pane.view->field()->text() != query || pane.view->pane() != SearchPaneView::Pane::results)
         state.SkipWithError("the keystroke did not list results");
     state.counters["listRows"] = double(pane.view->resultsModel()->rowCount());
     // The part of the time spent before the event loop lays the list out and paints it.

@@ -454,7 +454,7 @@ void MainWindow::buildCalendar() {
     RightSidebarPanes panes;
     panes.search = searchPaneBuilder(
         [this] {
-            InspectorSearchView::Environment search;
+            SearchPaneView::Environment search;
             search.container = m_store.container;
             search.modelContext = m_store.mainContext;
             search.clock = m_env.clock;

@@ -24,15 +24,15 @@ public:
 }  // namespace
 
 std::function<QWidget*(const RightSidebarSearchBinding&, QWidget*)> searchPaneBuilder(
-    std::function<InspectorSearchView::Environment()> environment,
+    std::function<SearchPaneView::Environment()> environment,
     std::function<void(const std::shared_ptr<Event>&)> onEventSelect) {
     return [environment = std::move(environment), onEventSelect = std::move(onEventSelect)](
                const RightSidebarSearchBinding& binding, QWidget* parent) -> QWidget* {
-        InspectorSearchView::Callbacks callbacks;
+        SearchPaneView::Callbacks callbacks;
         callbacks.search = binding.search;
         callbacks.closeSearch = binding.closeSearch;
         callbacks.onEventSelect = onEventSelect;
-        return new InspectorSearchView(environment ? environment() : InspectorSearchView::Environment{},
+        return new SearchPaneView(environment ? environment() : SearchPaneView::Environment{},
                                        std::move(callbacks), parent);
     };
 }

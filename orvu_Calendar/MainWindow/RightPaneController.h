@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "orvu_Calendar/Shared/RightSidebarState.h"
-#include "orvu_Calendar/Sidebars/Search/InspectorSearchView.h"
+#include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
 
 namespace orvu {
 
@@ -41,12 +41,12 @@ struct RightSidebarPanes {
     std::function<bool()> isFocusPlanConfirming;
 };
 
-// The builder of the event search pane: an InspectorSearchView over the
+// The builder of the event search pane: a SearchPaneView over the
 // binding's search model, leaving through `closeSearch`, handing the event
 // the user opens to `onEventSelect`. `environment` is read each time a
 // search pane is made.
 std::function<QWidget*(const RightSidebarSearchBinding&, QWidget*)> searchPaneBuilder(
-    std::function<InspectorSearchView::Environment()> environment,
+    std::function<SearchPaneView::Environment()> environment,
     std::function<void(const std::shared_ptr<Event>&)> onEventSelect);
 
 // The right pane of the main split view: shows the focus-plan form, the

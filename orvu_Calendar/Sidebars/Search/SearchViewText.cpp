@@ -11,7 +11,7 @@ namespace orvu {
 namespace {
 
 QString tr(const char* text) {
-    return QCoreApplication::translate("InspectorSearchView", text);
+    return QCoreApplication::translate("SearchPaneView", text);
 }
 
 }  // namespace

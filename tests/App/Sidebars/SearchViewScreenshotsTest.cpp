@@ -18,8 +18,8 @@
 #include "Support/Coro.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Shared/RightSidebarState.h"
-#include "orvu_Calendar/Sidebars/Search/InspectorSearchState.h"
-#include "orvu_Calendar/Sidebars/Search/InspectorSearchView.h"
+#include "orvu_Calendar/Sidebars/Search/SearchPaneState.h"
+#include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
 #include "orvu_Calendar/Sidebars/Search/SearchViewText.h"
 
 namespace orvu {
@@ -72,12 +72,12 @@ protected:
 
     struct Shown {
         std::shared_ptr<InspectorSearchModel> search = std::make_shared<InspectorSearchModel>();
-        std::unique_ptr<InspectorSearchView> view;
+        std::unique_ptr<SearchPaneView> view;
     };
     Shown make(const AppTheme& theme, const QString& query) {
         Shown shown;
         shown.search->setQuery(query);
-        InspectorSearchView::Environment environment;
+        SearchPaneView::Environment environment;
         environment.container = store.container;
         environment.modelContext = context;
         environment.clock = clock;
@@ -86,8 +86,8 @@ protected:
         environment.calendar = test::warsawCalendar();
         environment.reader = reader;
         environment.theme = theme;
-        shown.view = std::make_unique<InspectorSearchView>(
-            environment, InspectorSearchView::Callbacks{shown.search, {}, {}});
+        shown.view = std::make_unique<SearchPaneView>(
+            environment, SearchPaneView::Callbacks{shown.search, {}, {}});
         shown.view->setAutoFillBackground(true);
         shown.view->resize(300, 560);
         return shown;
@@ -113,7 +113,7 @@ TEST_F(SearchViewScreenshots, RecentsPlaceholdersNoMatchAndResults) {
             Shown recents = make(theme, QString());
             recents.view->show();
             ASSERT_TRUE(test::spinUntil([&] { return recents.view->state().isLoaded(); }));
-            ASSERT_EQ(recents.view->pane(), InspectorSearchView::Pane::empty);
+            ASSERT_EQ(recents.view->pane(), SearchPaneView::Pane::empty);
             save(*recents.view, QStringLiteral("search-recents-") + suffix);
         }
         {
@@ -121,7 +121,7 @@ TEST_F(SearchViewScreenshots, RecentsPlaceholdersNoMatchAndResults) {
             reader->post([opened = gate.get_future().share()] { opened.wait(); });
             Shown slow = make(theme, QStringLiteral("review"));
             slow.view->show();
-            clock->advance(InspectorSearchState::kSkeletonDelay);
+            clock->advance(SearchPaneState::kSkeletonDelay);
             ASSERT_TRUE(slow.view->showsPlaceholderRows());
             save(*slow.view, QStringLiteral("search-placeholders-") + suffix);
             gate.set_value();
@@ -131,14 +131,14 @@ TEST_F(SearchViewScreenshots, RecentsPlaceholdersNoMatchAndResults) {
             Shown none = make(theme, QStringLiteral("zebra"));
             none.view->show();
             ASSERT_TRUE(test::spinUntil([&] { return none.view->state().isLoaded(); }));
-            ASSERT_EQ(none.view->pane(), InspectorSearchView::Pane::noMatch);
+            ASSERT_EQ(none.view->pane(), SearchPaneView::Pane::noMatch);
             save(*none.view, QStringLiteral("search-no-match-") + suffix);
         }
         {
             Shown results = make(theme, QStringLiteral("review"));
             results.view->show();
             ASSERT_TRUE(test::spinUntil([&] { return results.view->state().isLoaded(); }));
-            ASSERT_EQ(results.view->pane(), InspectorSearchView::Pane::results);
+            ASSERT_EQ(results.view->pane(), SearchPaneView::Pane::results);
             results.view->field()->setFocus();
             save(*results.view, QStringLiteral("search-results-") + suffix);
         }

@@ -27,8 +27,8 @@
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
-#include "orvu_Calendar/Sidebars/Search/InspectorSearchState.h"
-#include "orvu_Calendar/Sidebars/Search/InspectorSearchView.h"
+#include "orvu_Calendar/Sidebars/Search/SearchPaneState.h"
+#include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
 #include "orvu_Calendar/Sidebars/Search/SearchResultsList.h"
 #include "orvu_Calendar/Sidebars/Search/SearchViewText.h"
 
@@ -36,7 +36,7 @@ namespace orvu {
 namespace {
 
 using namespace std::chrono_literals;
-using Pane = InspectorSearchView::Pane;
+using Pane = SearchPaneView::Pane;
 using Kind = SearchResultsListModel::Kind;
 
 // Wednesday 16 December 2026, 09:30 in Warsaw.
@@ -85,11 +85,11 @@ protected:
     }
 
     // The right pane with the search open; the view it shows.
-    InspectorSearchView* openSearch() {
+    SearchPaneView* openSearch() {
         RightSidebarPanes panes;
         panes.search = searchPaneBuilder(
             [this] {
-                InspectorSearchView::Environment environment;
+                SearchPaneView::Environment environment;
                 environment.container = store.container;
                 environment.modelContext = context;
                 environment.clock = clock;
@@ -113,7 +113,7 @@ protected:
         model->updateRightSidebar([](RightSidebarState& state) { state.openSearch(); });
         return view();
     }
-    InspectorSearchView* view() const { return qobject_cast<InspectorSearchView*>(pane->island()); }
+    SearchPaneView* view() const { return qobject_cast<SearchPaneView*>(pane->island()); }
     std::shared_ptr<InspectorSearchModel> searchModel() const { return model->rightSidebar().search; }
 
     void settle(int loads) {
@@ -149,7 +149,7 @@ TEST_F(SearchViewTest, TheRightPaneShowsTheSearchAndAQueryTypedBeforeTheFirstLoa
     insert("later", "A", "Review", 5);
     insert("sooner", "B", "Review", 1);
     std::promise<void> gate = blockReader();
-    InspectorSearchView* search = openSearch();
+    SearchPaneView* search = openSearch();
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(pane->islandKey(), QStringLiteral("search"));
     EXPECT_EQ(search->pane(), Pane::empty);
@@ -187,7 +187,7 @@ TEST_F(SearchViewTest, PlaceholderRowsShowOnlyOnceTheFirstLoadHasTakenLongerThan
         SCOPED_TRACE(each.loadTime.count());
         std::promise<void> gate = blockReader();
         searchModel()->setQuery(QStringLiteral("rev"));
-        InspectorSearchView* search = openSearch();
+        SearchPaneView* search = openSearch();
         const auto start = clock->now();
         if (each.loadTime < 149ms) {
             clock->advance(each.loadTime);
@@ -218,7 +218,7 @@ TEST_F(SearchViewTest, PlaceholderRowsShowOnlyOnceTheFirstLoadHasTakenLongerThan
 
 TEST_F(SearchViewTest, TwoQuickMutationPostsLeaveOnlyTheSecondLoadsEvents) {
     insert("first", "A", "Review", 1);
-    InspectorSearchView* search = openSearch();
+    SearchPaneView* search = openSearch();
     settle(1);
     type(QStringLiteral("review"));
     std::promise<void> gate = blockReader();
@@ -241,7 +241,7 @@ TEST_F(SearchViewTest, ShowMoreListsFiftyMoreAndANewQueryResetsTheLimits) {
     for (int i = 0; i < 5; ++i)
         insert(QStringLiteral("s%1").arg(i), "A", "Review standup", -24.0 * 7 * (i + 1),
                [](Event::Init& init) { init.recurringEventID = QStringLiteral("series"); });
-    InspectorSearchView* search = openSearch();
+    SearchPaneView* search = openSearch();
     settle(1);
     type(QStringLiteral("review"));
     EXPECT_EQ(search->state().sections().upcomingTotal, 120);
@@ -280,7 +280,7 @@ TEST_F(SearchViewTest, ShowMoreListsFiftyMoreAndANewQueryResetsTheLimits) {
 TEST_F(SearchViewTest, HidingTheSelectedResultsCalendarMovesTheSelectionToTheFirstRowOrNone) {
     insert("a1", "A", "Review", 1);
     insert("b1", "B", "Review", 2);
-    InspectorSearchView* search = openSearch();
+    SearchPaneView* search = openSearch();
     settle(1);
     type(QStringLiteral("review"));
     searchModel()->setSelectedID(QStringLiteral("b1"));
@@ -301,7 +301,7 @@ TEST_F(SearchViewTest, DownAndUpMoveTheSelectionOnlyWhileRowsAreListedAndStopAtT
     insert("r1", "A", "Review", 1);
     insert("r2", "A", "Review", 2);
     insert("r3", "A", "Review", -2);
-    InspectorSearchView* search = openSearch();
+    SearchPaneView* search = openSearch();
     settle(1);
     // No rows: the keys are not handled.
     EXPECT_FALSE(search->selectNextResult());
@@ -332,7 +332,7 @@ TEST_F(SearchViewTest, DownAndUpMoveTheSelectionOnlyWhileRowsAreListedAndStopAtT
 TEST_F(SearchViewTest, ReturnOpensCtrlReturnEditsAndTheQueryIsRecordedTrimmed) {
     insert("r1", "A", "Standup", 1);
     defaults->set(QString::fromLatin1(SearchRecentQueries::kKey), QStringLiteral("standup\nreview"));
-    InspectorSearchView* search = openSearch();
+    SearchPaneView* search = openSearch();
     settle(1);
     type(QStringLiteral(" Standup "));
     QTest::keyClick(search->field(), Qt::Key_Return);
@@ -378,7 +378,7 @@ TEST_F(SearchViewTest, ReturnOpensCtrlReturnEditsAndTheQueryIsRecordedTrimmed) {
 
 TEST_F(SearchViewTest, EscapeClosesAPopoverThenEmptiesTheQueryThenLeaves) {
     insert("r1", "A", "Review", 1);
-    InspectorSearchView* search = openSearch();
+    SearchPaneView* search = openSearch();
     settle(1);
     type(QStringLiteral("review"));
     auto* popover = new PopoverHost(&registry);
@@ -397,7 +397,7 @@ TEST_F(SearchViewTest, EscapeClosesAPopoverThenEmptiesTheQueryThenLeaves) {
     delete popover;
 
     // A query of spaces shows the clear button, no progress, and Escape leaves at once.
-    InspectorSearchView* again = openSearch();
+    SearchPaneView* again = openSearch();
     settle(1);
     type(QStringLiteral("   "));
     EXPECT_TRUE(again->showsClearButton());
@@ -410,7 +410,7 @@ TEST_F(SearchViewTest, EscapeClosesAPopoverThenEmptiesTheQueryThenLeaves) {
 TEST_F(SearchViewTest, ADeletedEventIsSelectedButOpensNothingRecordsNothingAndCopiesNothing) {
     insert("gone", "A", "Review", 1);
     insert("kept", "A", "Review", 2);
-    InspectorSearchView* search = openSearch();
+    SearchPaneView* search = openSearch();
     settle(1);
     type(QStringLiteral("review"));
     // Deleted after the snapshot, before any reload.
@@ -458,7 +458,7 @@ TEST_F(SearchViewTest, JoinIsOfferedForAValidLinkAndOpensItThroughTheLinkOpenerU
         if (event->id() == QStringLiteral("bad")) event->setConferenceLink(QStringLiteral("not a link"));
     }
     context->save();
-    InspectorSearchView* search = openSearch();
+    SearchPaneView* search = openSearch();
     settle(1);
     type(QStringLiteral("review"));
     const auto itemsOf = [&](const QString& id) {
@@ -483,7 +483,7 @@ TEST_F(SearchViewTest, JoinIsOfferedForAValidLinkAndOpensItThroughTheLinkOpenerU
 
 TEST_F(SearchViewTest, NoMatchNamesTheTrimmedQueryAndTheMonthsSearched) {
     insert("r1", "A", "Review", 1);
-    InspectorSearchView* search = openSearch();
+    SearchPaneView* search = openSearch();
     settle(1);
     type(QStringLiteral("  zebra "));
     EXPECT_EQ(search->pane(), Pane::noMatch);

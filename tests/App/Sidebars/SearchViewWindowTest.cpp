@@ -22,8 +22,8 @@
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
-#include "orvu_Calendar/Sidebars/Search/InspectorSearchState.h"
-#include "orvu_Calendar/Sidebars/Search/InspectorSearchView.h"
+#include "orvu_Calendar/Sidebars/Search/SearchPaneState.h"
+#include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
 
 namespace orvu {
 namespace {
@@ -71,12 +71,12 @@ TEST_F(SearchViewWindowTest, TheSearchCommandOpensTheSearchAndReturnTakesTheWind
     ASSERT_TRUE(window->model().rightSidebar().isSearching());
     RightPaneController* pane = window->splitView()->inspectorController();
     ASSERT_NE(pane, nullptr);
-    auto* search = qobject_cast<InspectorSearchView*>(pane->island());
+    auto* search = qobject_cast<SearchPaneView*>(pane->island());
     ASSERT_NE(search, nullptr);
     ASSERT_TRUE(test::spinUntil([search] { return search->state().isLoaded(); }));
 
     QTest::keyClicks(search->field(), QStringLiteral("zebra"));
-    ASSERT_EQ(search->pane(), InspectorSearchView::Pane::results);
+    ASSERT_EQ(search->pane(), SearchPaneView::Pane::results);
     EXPECT_EQ(window->model().rightSidebar().search->selectedID(), QStringLiteral("zebra"));
     QTest::keyClick(search->field(), Qt::Key_Return);
     ASSERT_EQ(announced.size(), 1);

@@ -34,10 +34,10 @@ class SerialQueue;
 //
 // Main thread only. A failed or cancelled load changes nothing.
 //
-//   InspectorSearchState state(environment);
+//   SearchPaneState state(environment);
 //   state.appear();                 // first load, placeholder timer
 //   search->setQuery("stand");      // sections from memory, first row selected
-class InspectorSearchState : public QObject {
+class SearchPaneState : public QObject {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kSkeletonDelay{150};
@@ -54,8 +54,8 @@ public:
         std::shared_ptr<SerialQueue> reader;  // one of its own when empty
     };
 
-    explicit InspectorSearchState(Environment environment, QObject* parent = nullptr);
-    ~InspectorSearchState() override;
+    explicit SearchPaneState(Environment environment, QObject* parent = nullptr);
+    ~SearchPaneState() override;
 
     // Coming on screen: a load and the placeholder timer. Leaving it stops the
     // timer; a load already running still lands.
@@ -91,7 +91,7 @@ private:
         std::vector<CalendarSearchEvent> events;
         QSet<QString> focusEventIDs;
     };
-    static QCoro::Task<void> runLoad(QPointer<InspectorSearchState> self, std::shared_ptr<SerialQueue> reader,
+    static QCoro::Task<void> runLoad(QPointer<SearchPaneState> self, std::shared_ptr<SerialQueue> reader,
                                      std::shared_ptr<ModelContainer> container, Date now,
                                      CancellationToken cancellation);
     void apply(Loaded loaded);

@@ -8,7 +8,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/Shared/RightSidebarState.h"
-#include "orvu_Calendar/Sidebars/Search/InspectorSearchState.h"
+#include "orvu_Calendar/Sidebars/Search/SearchPaneState.h"
 
 namespace orvu {
 namespace {
@@ -17,24 +17,24 @@ using namespace std::chrono_literals;
 
 const Date kNow = test::at("2027-03-16T09:30:00+01:00");
 
-class InspectorSearchStateTest : public ::testing::Test {
+class SearchPaneStateTest : public ::testing::Test {
 protected:
     test::RenderStore store;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kNow);
     std::shared_ptr<InspectorSearchModel> search = std::make_shared<InspectorSearchModel>();
     NotificationCenter center;
     std::shared_ptr<SerialQueue> reader = std::make_shared<SerialQueue>(QStringLiteral("search.reader"));
-    std::unique_ptr<InspectorSearchState> state;
+    std::unique_ptr<SearchPaneState> state;
 
     void SetUp() override {
-        InspectorSearchState::Environment environment;
+        SearchPaneState::Environment environment;
         environment.container = store.container;
         environment.clock = clock;
         environment.search = search;
         environment.notifications = &center;
         environment.calendar = test::warsawCalendar();
         environment.reader = reader;
-        state = std::make_unique<InspectorSearchState>(environment);
+        state = std::make_unique<SearchPaneState>(environment);
     }
 
     void insert(const QString& id, const QString& calendar, const QString& title, double hoursFromNow) {
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(InspectorSearchStateTest, AQueryTypedBeforeTheFirstLoadSelectsItsFirstRowOnceLoaded) {
+TEST_F(SearchPaneStateTest, AQueryTypedBeforeTheFirstLoadSelectsItsFirstRowOnceLoaded) {
     insert("later", "A", "Review", 5);
     insert("sooner", "A", "Review", 1);
     state->appear();
@@ -73,11 +73,11 @@ TEST_F(InspectorSearchStateTest, AQueryTypedBeforeTheFirstLoadSelectsItsFirstRow
     EXPECT_EQ(shownIDs(), (QStringList{"sooner", "later"}));
     EXPECT_EQ(search->selectedID(), QStringLiteral("sooner"));
     // A fast first load never shows the placeholder rows.
-    clock->advance(InspectorSearchState::kSkeletonDelay);
+    clock->advance(SearchPaneState::kSkeletonDelay);
     EXPECT_FALSE(state->showsSkeleton());
 }
 
-TEST_F(InspectorSearchStateTest, PlaceholdersShowOnlyWhileAFirstLoadOutlastsTheDelay) {
+TEST_F(SearchPaneStateTest, PlaceholdersShowOnlyWhileAFirstLoadOutlastsTheDelay) {
     insert("soon", "A", "Review", 1);
     {
         std::promise<void> gate = blockReader();
@@ -88,13 +88,13 @@ TEST_F(InspectorSearchStateTest, PlaceholdersShowOnlyWhileAFirstLoadOutlastsTheD
         clock->advance(50ms);
         EXPECT_FALSE(state->showsSkeleton());
     }
-    InspectorSearchState::Environment environment;
+    SearchPaneState::Environment environment;
     environment.container = store.container;
     environment.clock = clock;
     environment.search = search;
     environment.notifications = &center;
     environment.reader = reader;
-    InspectorSearchState slow(environment);
+    SearchPaneState slow(environment);
     std::promise<void> gate = blockReader();
     slow.appear();
     clock->advance(149ms);
@@ -106,7 +106,7 @@ TEST_F(InspectorSearchStateTest, PlaceholdersShowOnlyWhileAFirstLoadOutlastsTheD
     ASSERT_TRUE(test::spinUntil([&] { return slow.isLoaded(); }));
 }
 
-TEST_F(InspectorSearchStateTest, OnlyTheLatestOfTwoQuickReloadsIsApplied) {
+TEST_F(SearchPaneStateTest, OnlyTheLatestOfTwoQuickReloadsIsApplied) {
     insert("first", "A", "Review", 1);
     state->appear();
     settle(1);
@@ -123,7 +123,7 @@ TEST_F(InspectorSearchStateTest, OnlyTheLatestOfTwoQuickReloadsIsApplied) {
     EXPECT_EQ(state->allEvents().size(), 3u);
 }
 
-TEST_F(InspectorSearchStateTest, ANewQueryResetsTheLimitsAndHidingACalendarMovesTheSelection) {
+TEST_F(SearchPaneStateTest, ANewQueryResetsTheLimitsAndHidingACalendarMovesTheSelection) {
     for (int i = 0; i < 40; ++i) insert(QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0')), "A", "Review", 1 + i);
     insert("b", "B", "Review", 0.5);
     state->appear();

@@ -1,4 +1,4 @@
-#include "orvu_Calendar/Sidebars/Search/InspectorSearchView.h"
+#include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -31,7 +31,7 @@
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarSectionTitle.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarTints.h"
-#include "orvu_Calendar/Sidebars/Search/InspectorSearchState.h"
+#include "orvu_Calendar/Sidebars/Search/SearchPaneState.h"
 #include "orvu_Calendar/Sidebars/Search/SearchResultsList.h"
 #include "orvu_Calendar/Sidebars/Search/SearchViewText.h"
 
@@ -133,17 +133,17 @@ QLabel* plainLabel(QWidget* parent) {
 
 }  // namespace
 
-InspectorSearchView::InspectorSearchView(Environment environment, Callbacks callbacks, QWidget* parent)
+SearchPaneView::SearchPaneView(Environment environment, Callbacks callbacks, QWidget* parent)
     : QWidget(parent), m_env(std::move(environment)), m_callbacks(std::move(callbacks)) {
     setObjectName(QStringLiteral("inspectorSearchView"));
-    InspectorSearchState::Environment state;
+    SearchPaneState::Environment state;
     state.container = m_env.container;
     state.clock = m_env.clock;
     state.search = m_callbacks.search;
     state.notifications = m_env.notifications;
     state.calendar = m_env.calendar;
     state.reader = m_env.reader;
-    m_state = std::make_unique<InspectorSearchState>(std::move(state));
+    m_state = std::make_unique<SearchPaneState>(std::move(state));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -249,7 +249,7 @@ InspectorSearchView::InspectorSearchView(Environment environment, Callbacks call
     connect(m_field, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (m_callbacks.search) m_callbacks.search->setQuery(text);
     });
-    connect(m_clear, &QToolButton::clicked, this, &InspectorSearchView::clearQuery);
+    connect(m_clear, &QToolButton::clicked, this, &SearchPaneView::clearQuery);
     connect(m_list, &QListView::clicked, this,
             [this](const QModelIndex& index) { activateRow(index.row()); });
     connect(m_list, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -273,10 +273,10 @@ InspectorSearchView::InspectorSearchView(Environment environment, Callbacks call
         });
         m_field->setText(m_callbacks.search->query());
     }
-    connect(m_state.get(), &InspectorSearchState::sectionsChanged, this,
-            &InspectorSearchView::rebuildResults);
-    connect(m_state.get(), &InspectorSearchState::loadedChanged, this, &InspectorSearchView::updatePane);
-    connect(m_state.get(), &InspectorSearchState::skeletonChanged, this, &InspectorSearchView::updatePane);
+    connect(m_state.get(), &SearchPaneState::sectionsChanged, this,
+            &SearchPaneView::rebuildResults);
+    connect(m_state.get(), &SearchPaneState::loadedChanged, this, &SearchPaneView::updatePane);
+    connect(m_state.get(), &SearchPaneState::skeletonChanged, this, &SearchPaneView::updatePane);
     if (m_env.defaults)
         connect(m_env.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
             if (key == QLatin1String(SearchRecentQueries::kKey)) rebuildRecents();
@@ -290,16 +290,16 @@ InspectorSearchView::InspectorSearchView(Environment environment, Callbacks call
     readShownCalendars();
     if (m_env.themes) {
         m_env.theme = m_env.themes->theme();
-        connect(m_env.themes, &ThemeEnvironment::themeChanged, this, &InspectorSearchView::setTheme);
+        connect(m_env.themes, &ThemeEnvironment::themeChanged, this, &SearchPaneView::setTheme);
     }
     setTheme(m_env.theme);
     rebuildRecents();
     updatePane();
 }
 
-InspectorSearchView::~InspectorSearchView() = default;
+SearchPaneView::~SearchPaneView() = default;
 
-void InspectorSearchView::setTheme(const AppTheme& theme) {
+void SearchPaneView::setTheme(const AppTheme& theme) {
     m_env.theme = theme;
     const AppTypography& type = theme.typography;
     const AppThemePalette& colors = theme.palette;
@@ -331,7 +331,7 @@ void InspectorSearchView::setTheme(const AppTheme& theme) {
     rebuildResults();
 }
 
-void InspectorSearchView::readShownCalendars() {
+void SearchPaneView::readShownCalendars() {
     m_shownCalendars.clear();
     if (m_env.modelContext) {
         try {
@@ -348,7 +348,7 @@ void InspectorSearchView::readShownCalendars() {
     m_state->setShownCalendarIDs(ids);
 }
 
-AgendaContext InspectorSearchView::agendaContext() const {
+AgendaContext SearchPaneView::agendaContext() const {
     AgendaContext context;
     context.now = m_state->now();
     context.timeMode = TimeDisplayModes::explicitMode(
@@ -370,11 +370,11 @@ AgendaContext InspectorSearchView::agendaContext() const {
     return context;
 }
 
-bool InspectorSearchView::hasQuery() const {
+bool SearchPaneView::hasQuery() const {
     return m_callbacks.search && !m_callbacks.search->query().trimmed().isEmpty();
 }
 
-InspectorSearchView::Pane InspectorSearchView::pane() const {
+SearchPaneView::Pane SearchPaneView::pane() const {
     if (!hasQuery()) return Pane::empty;
     if (!m_state->isLoaded()) return Pane::searching;
     const CalendarSearchSections& sections = m_state->sections();
@@ -382,7 +382,7 @@ InspectorSearchView::Pane InspectorSearchView::pane() const {
     return Pane::results;
 }
 
-void InspectorSearchView::rebuildResults() {
+void SearchPaneView::rebuildResults() {
     if (!m_model) return;
     const AgendaContext context = agendaContext();
     m_delegate->setContext(context);
@@ -404,7 +404,7 @@ void InspectorSearchView::rebuildResults() {
     updatePane();
 }
 
-void InspectorSearchView::rebuildRecents() {
+void SearchPaneView::rebuildRecents() {
     for (const auto& row : m_recentRows)
         if (row) delete row.data();
     m_recentRows.clear();
@@ -427,7 +427,7 @@ void InspectorSearchView::rebuildRecents() {
     }
 }
 
-void InspectorSearchView::updatePane() {
+void SearchPaneView::updatePane() {
     if (!m_panes) return;
     const QString query = m_callbacks.search ? m_callbacks.search->query() : QString();
     m_clear->setVisible(!query.isEmpty());
@@ -455,7 +455,7 @@ void InspectorSearchView::updatePane() {
     m_wasShowingResults = showsResults;
 }
 
-void InspectorSearchView::scrollToSelection(bool centre) {
+void SearchPaneView::scrollToSelection(bool centre) {
     const auto selected = m_callbacks.search ? m_callbacks.search->selectedID() : std::nullopt;
     if (!selected) return;
     const int row = m_model->rowOf(*selected);
@@ -464,31 +464,31 @@ void InspectorSearchView::scrollToSelection(bool centre) {
                      centre ? QAbstractItemView::PositionAtCenter : QAbstractItemView::EnsureVisible);
 }
 
-QStringList InspectorSearchView::recentQueries() const {
+QStringList SearchPaneView::recentQueries() const {
     return m_env.defaults ? SearchRecentQueries::read(*m_env.defaults) : QStringList();
 }
 
-bool InspectorSearchView::showsProgress() const {
+bool SearchPaneView::showsProgress() const {
     return !m_progress->isHidden();
 }
 
-bool InspectorSearchView::showsClearButton() const {
+bool SearchPaneView::showsClearButton() const {
     return !m_clear->isHidden();
 }
 
-bool InspectorSearchView::showsPlaceholderRows() const {
+bool SearchPaneView::showsPlaceholderRows() const {
     return pane() == Pane::searching && static_cast<SearchingPane*>(m_searchingPane)->showsRows();
 }
 
-QString InspectorSearchView::noMatchText() const {
+QString SearchPaneView::noMatchText() const {
     return m_noMatchTitle->text();
 }
 
-QString InspectorSearchView::noMatchRangeText() const {
+QString SearchPaneView::noMatchRangeText() const {
     return m_noMatchRange->text();
 }
 
-int InspectorSearchView::selectedPosition() const {
+int SearchPaneView::selectedPosition() const {
     const auto selected = m_callbacks.search ? m_callbacks.search->selectedID() : std::nullopt;
     if (!selected) return -1;
     const auto rows = m_state->sections().allRows();
@@ -497,7 +497,7 @@ int InspectorSearchView::selectedPosition() const {
     return -1;
 }
 
-bool InspectorSearchView::selectNextResult() {
+bool SearchPaneView::selectNextResult() {
     const auto rows = m_state->sections().allRows();
     if (rows.empty() || !m_callbacks.search) return false;
     const int at = selectedPosition();
@@ -506,7 +506,7 @@ bool InspectorSearchView::selectNextResult() {
     return true;
 }
 
-bool InspectorSearchView::selectPreviousResult() {
+bool SearchPaneView::selectPreviousResult() {
     const auto rows = m_state->sections().allRows();
     if (rows.empty() || !m_callbacks.search) return false;
     const int at = selectedPosition();
@@ -515,24 +515,24 @@ bool InspectorSearchView::selectPreviousResult() {
     return true;
 }
 
-void InspectorSearchView::openSelectedResult() {
+void SearchPaneView::openSelectedResult() {
     const int at = selectedPosition();
     if (at < 0) return;
     openResult(m_state->sections().allRows()[std::size_t(at)]->event, false);
 }
 
-void InspectorSearchView::editSelectedResult() {
+void SearchPaneView::editSelectedResult() {
     const int at = selectedPosition();
     if (at < 0) return;
     openResult(m_state->sections().allRows()[std::size_t(at)]->event, true);
 }
 
-void InspectorSearchView::clearQuery() {
+void SearchPaneView::clearQuery() {
     if (m_callbacks.search) m_callbacks.search->setQuery(QString());
     m_field->setFocus(Qt::OtherFocusReason);
 }
 
-void InspectorSearchView::handleExitCommand() {
+void SearchPaneView::handleExitCommand() {
     if (m_env.popovers && m_env.popovers->dismissTopmost()) return;
     if (hasQuery()) {
         m_callbacks.search->setQuery(QString());
@@ -541,12 +541,12 @@ void InspectorSearchView::handleExitCommand() {
     if (m_callbacks.closeSearch) m_callbacks.closeSearch();
 }
 
-void InspectorSearchView::useRecentQuery(const QString& query) {
+void SearchPaneView::useRecentQuery(const QString& query) {
     if (m_callbacks.search) m_callbacks.search->setQuery(query);
     m_field->setFocus(Qt::OtherFocusReason);
 }
 
-void InspectorSearchView::activateRow(int row) {
+void SearchPaneView::activateRow(int row) {
     if (row < 0 || row >= m_model->rowCount()) return;
     switch (m_model->kind(row)) {
         case SearchResultsListModel::Kind::result: {
@@ -567,7 +567,7 @@ void InspectorSearchView::activateRow(int row) {
     }
 }
 
-std::shared_ptr<Event> InspectorSearchView::fetchEvent(const CalendarSearchEvent& result) const {
+std::shared_ptr<Event> SearchPaneView::fetchEvent(const CalendarSearchEvent& result) const {
     if (!m_env.modelContext) return nullptr;
     try {
         return m_env.modelContext->fetchFirst<Event>(Predicate::field(QStringLiteral("id")) ==
@@ -577,7 +577,7 @@ std::shared_ptr<Event> InspectorSearchView::fetchEvent(const CalendarSearchEvent
     }
 }
 
-void InspectorSearchView::openResult(const CalendarSearchEvent& result, bool editing) {
+void SearchPaneView::openResult(const CalendarSearchEvent& result, bool editing) {
     const auto event = fetchEvent(result);
     if (!event) return;
     if (m_env.defaults && m_callbacks.search)
@@ -589,12 +589,12 @@ void InspectorSearchView::openResult(const CalendarSearchEvent& result, bool edi
     }
 }
 
-void InspectorSearchView::joinConference(const QUrl& link, const CalendarSearchEvent& result) {
+void SearchPaneView::joinConference(const QUrl& link, const CalendarSearchEvent& result) {
     const QString account = agendaContext().accountByCalendar.value(result.calendarID);
     openMeetingLink(conferenceOpenURL(link, account, m_env.hasMeetingApplication), m_env.openLink);
 }
 
-void InspectorSearchView::copyEventLink(const CalendarSearchEvent& result) {
+void SearchPaneView::copyEventLink(const CalendarSearchEvent& result) {
     const auto event = fetchEvent(result);
     if (!event) return;
     const auto accounts = agendaContext().accountByCalendar;
@@ -605,7 +605,7 @@ void InspectorSearchView::copyEventLink(const CalendarSearchEvent& result) {
     if (clipboard) copyGoogleCalendarEventLink(*event, account, *clipboard);
 }
 
-QMenu* InspectorSearchView::makeResultMenu(int row, QWidget* parent) {
+QMenu* SearchPaneView::makeResultMenu(int row, QWidget* parent) {
     auto* menu = new QMenu(parent);
     const CalendarSearchEvent* found = m_model->event(row);
     if (!found) return menu;
@@ -624,7 +624,7 @@ QMenu* InspectorSearchView::makeResultMenu(int row, QWidget* parent) {
     return menu;
 }
 
-bool InspectorSearchView::eventFilter(QObject* watched, QEvent* event) {
+bool SearchPaneView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_field && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
@@ -649,7 +649,7 @@ bool InspectorSearchView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void InspectorSearchView::keyPressEvent(QKeyEvent* event) {
+void SearchPaneView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         handleExitCommand();
         return;
@@ -662,13 +662,13 @@ void InspectorSearchView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void InspectorSearchView::showEvent(QShowEvent* event) {
+void SearchPaneView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     m_field->setFocus(Qt::OtherFocusReason);
     m_state->appear();
 }
 
-void InspectorSearchView::hideEvent(QHideEvent* event) {
+void SearchPaneView::hideEvent(QHideEvent* event) {
     m_state->disappear();
     QWidget::hideEvent(event);
 }

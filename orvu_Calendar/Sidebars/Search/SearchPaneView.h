@@ -29,7 +29,7 @@ class Calendar;
 class Event;
 class EventActionHandler;
 class InspectorSearchModel;
-class InspectorSearchState;
+class SearchPaneState;
 class ModelContainer;
 class ModelContext;
 class PopoverRegistry;
@@ -60,7 +60,7 @@ struct CalendarSearchEvent;
 // The shown calendars (visible, showing events, by sort order) are read
 // from the store when the view is made and after every local change.
 // Main thread only.
-class InspectorSearchView : public QWidget {
+class SearchPaneView : public QWidget {
     Q_OBJECT
 public:
     struct Environment {
@@ -88,13 +88,13 @@ public:
 
     enum class Pane { empty, searching, noMatch, results };
 
-    InspectorSearchView(Environment environment, Callbacks callbacks, QWidget* parent = nullptr);
-    ~InspectorSearchView() override;
+    SearchPaneView(Environment environment, Callbacks callbacks, QWidget* parent = nullptr);
+    ~SearchPaneView() override;
 
     void setTheme(const AppTheme& theme);
 
     Pane pane() const;
-    InspectorSearchState& state() const { return *m_state; }
+    SearchPaneState& state() const { return *m_state; }
     QLineEdit* field() const { return m_field; }
     QListView* resultsView() const { return m_list; }
     SearchResultsListModel* resultsModel() const { return m_model; }
@@ -139,7 +139,7 @@ private:
 
     Environment m_env;
     Callbacks m_callbacks;
-    std::unique_ptr<InspectorSearchState> m_state;
+    std::unique_ptr<SearchPaneState> m_state;
     std::vector<std::shared_ptr<Calendar>> m_shownCalendars;
     NotificationCenter::Token m_mutations;
     QLineEdit* m_field = nullptr;

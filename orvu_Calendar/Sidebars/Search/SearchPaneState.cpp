@@ -1,4 +1,4 @@
-#include "orvu_Calendar/Sidebars/Search/InspectorSearchState.h"
+#include "orvu_Calendar/Sidebars/Search/SearchPaneState.h"
 
 #include <algorithm>
 
@@ -11,31 +11,31 @@
 
 namespace orvu {
 
-InspectorSearchState::InspectorSearchState(Environment environment, QObject* parent)
+SearchPaneState::SearchPaneState(Environment environment, QObject* parent)
     : QObject(parent),
       m_env(std::move(environment)),
       m_reader(m_env.reader ? m_env.reader
-                            : std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.InspectorSearch"))) {
+                            : std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.SearchPane"))) {
     NotificationCenter& center = m_env.notifications ? *m_env.notifications : NotificationCenter::defaultCenter();
     m_mutations = center.addObserver(QString::fromLatin1(CalendarRepository::kCalendarDidMutate),
                                      [this](const Notification&) { loadSnapshot(); });
     if (m_env.search)
         m_queryChanges = connect(m_env.search.get(), &InspectorSearchModel::queryChanged, this,
-                                 &InspectorSearchState::resetLimitsAndRefresh);
+                                 &SearchPaneState::resetLimitsAndRefresh);
     m_now = currentTime();
 }
 
-InspectorSearchState::~InspectorSearchState() {
+SearchPaneState::~SearchPaneState() {
     disappear();
     m_load.cancel();
 }
 
-Date InspectorSearchState::currentTime() const {
+Date SearchPaneState::currentTime() const {
     if (m_env.now) return m_env.now();
     return m_env.clock ? m_env.clock->now() : Date();
 }
 
-void InspectorSearchState::appear() {
+void SearchPaneState::appear() {
     loadSnapshot();
     if (!m_env.clock || m_skeletonTimer) return;
     m_skeletonTimer = m_env.clock->startTimer(kSkeletonDelay, false, [this] {
@@ -46,19 +46,19 @@ void InspectorSearchState::appear() {
     });
 }
 
-void InspectorSearchState::disappear() {
+void SearchPaneState::disappear() {
     if (m_skeletonTimer && m_env.clock) m_env.clock->cancelTimer(*m_skeletonTimer);
     m_skeletonTimer.reset();
 }
 
-void InspectorSearchState::loadSnapshot() {
+void SearchPaneState::loadSnapshot() {
     if (!m_env.container) return;
     m_load.cancel();
     m_load = CancellationToken::create();
-    runLoad(QPointer<InspectorSearchState>(this), m_reader, m_env.container, currentTime(), m_load);
+    runLoad(QPointer<SearchPaneState>(this), m_reader, m_env.container, currentTime(), m_load);
 }
 
-QCoro::Task<void> InspectorSearchState::runLoad(QPointer<InspectorSearchState> self,
+QCoro::Task<void> SearchPaneState::runLoad(QPointer<SearchPaneState> self,
                                                 std::shared_ptr<SerialQueue> reader,
                                                 std::shared_ptr<ModelContainer> container, Date now,
                                                 CancellationToken cancellation) {
@@ -87,7 +87,7 @@ QCoro::Task<void> InspectorSearchState::runLoad(QPointer<InspectorSearchState> s
     self->apply(std::move(loaded));
 }
 
-void InspectorSearchState::apply(Loaded loaded) {
+void SearchPaneState::apply(Loaded loaded) {
     m_allEvents = std::move(loaded.events);
     m_focusEventIDs = std::move(loaded.focusEventIDs);
     ++m_appliedLoads;
@@ -98,7 +98,7 @@ void InspectorSearchState::apply(Loaded loaded) {
     refresh(false);
 }
 
-void InspectorSearchState::refresh(bool resetSelection) {
+void SearchPaneState::refresh(bool resetSelection) {
     m_now = currentTime();
     const QString query = m_env.search ? m_env.search->query() : QString();
     m_sections = CalendarSearchSections::make(query, m_now, m_shownCalendarIDs, m_upcomingLimit, m_pastLimit,
@@ -116,25 +116,25 @@ void InspectorSearchState::refresh(bool resetSelection) {
     Q_EMIT sectionsChanged();
 }
 
-void InspectorSearchState::resetLimitsAndRefresh() {
+void SearchPaneState::resetLimitsAndRefresh() {
     m_upcomingLimit = kUpcomingLimit;
     m_pastLimit = kPastLimit;
     refresh(true);
 }
 
-void InspectorSearchState::setShownCalendarIDs(std::optional<QSet<QString>> ids) {
+void SearchPaneState::setShownCalendarIDs(std::optional<QSet<QString>> ids) {
     if (ids == m_shownCalendarIDs) return;
     m_shownCalendarIDs = std::move(ids);
     refresh(false);
 }
 
-void InspectorSearchState::setUpcomingLimit(qint64 limit) {
+void SearchPaneState::setUpcomingLimit(qint64 limit) {
     if (limit == m_upcomingLimit) return;
     m_upcomingLimit = limit;
     refresh(false);
 }
 
-void InspectorSearchState::setPastLimit(qint64 limit) {
+void SearchPaneState::setPastLimit(qint64 limit) {
     if (limit == m_pastLimit) return;
     m_pastLimit = limit;
     refresh(false);
