@@ -5,12 +5,10 @@
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QDrag>
-#include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -365,19 +363,6 @@ std::optional<QString> WeekAllDayView::toolTipAt(QPointF point) const {
     auto text = m_actions.toolTip(*element);
     if (text && text->isEmpty()) return std::nullopt;
     return text;
-}
-
-bool WeekAllDayView::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        if (const auto text = toolTipAt(help->pos()))
-            QToolTip::showText(help->globalPos(), *text, this);
-        else
-            QToolTip::hideText();
-        event->accept();
-        return true;
-    }
-    return WeekSceneView::event(event);
 }
 
 void WeekAllDayView::focusRequested(const Notification& note) {

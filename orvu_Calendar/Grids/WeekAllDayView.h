@@ -88,7 +88,7 @@ public:
     static QRectF tickRect(const GridElement& taskPill);
     // What a context click at a point is over; none outside every column.
     std::optional<WeekAllDayMenuTarget> menuTargetAt(QPointF point) const;
-    std::optional<QString> toolTipAt(QPointF point) const;
+    std::optional<QString> toolTipAt(QPointF point) const override;
 
     // The pill being dragged sideways, with its press column and offset.
     struct Moving {
@@ -122,7 +122,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    bool event(QEvent* event) override;
     void paint(const GridScene& scene, GridPainter& painter, QPainter& qpainter,
                const QRectF& dirty) override;
 

@@ -1,15 +1,34 @@
 #include "orvu_Calendar/Grids/WeekSceneView.h"
 
 #include <QtCore/QHash>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAccessibleWidget>
+#include <QtWidgets/QToolTip>
 #include <mutex>
 
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
 
 namespace orvu {
+
+std::optional<QString> WeekSceneView::toolTipAt(QPointF) const {
+    return std::nullopt;
+}
+
+bool WeekSceneView::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (const auto text = toolTipAt(help->pos()))
+            QToolTip::showText(help->globalPos(), *text, this);
+        else
+            QToolTip::hideText();
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
 
 namespace {
 

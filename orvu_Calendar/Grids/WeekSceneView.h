@@ -3,6 +3,7 @@
 #include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
+#include <QtCore/QString>
 #include <QtGui/QAccessibleInterface>
 #include <QtGui/QRegion>
 #include <QtWidgets/QWidget>
@@ -83,6 +84,9 @@ public:
     // The topmost interactive element under a point of the view (points on
     // the right and bottom edges are outside), for hosts that take clicks.
     std::optional<GridElement> elementAt(QPointF point) const { return hitElement(point, false); }
+    // The tooltip over a point, shown on the desktop's tooltip request;
+    // none by default (and then any shown one is hidden).
+    virtual std::optional<QString> toolTipAt(QPointF point) const;
 
 Q_SIGNALS:
     // The list of entry ids changed (entries added, removed or reordered);
@@ -92,6 +96,7 @@ Q_SIGNALS:
     void sceneAssigned();
 
 protected:
+    bool event(QEvent* event) override;
     // Draws the scene's elements that meet `dirty` (enlarged by the
     // elements' dirty outset).
     virtual void paint(const GridScene& scene, GridPainter& painter, QPainter& qpainter, const QRectF& dirty);

@@ -10,8 +10,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QToolTip>
-#include <QtGui/QHelpEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -547,19 +545,6 @@ void WeekTimedGridView::hover(QPointF p) {
             m_actions.focusHover(p, !m_actions.askCanStartFocus(*time));
     }
     if (const auto shape = cursorAt(p); shape && cursor().shape() != *shape) setCursor(*shape);
-}
-
-bool WeekTimedGridView::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        if (const auto text = toolTipAt(help->pos()))
-            QToolTip::showText(help->globalPos(), *text, this);
-        else
-            QToolTip::hideText();
-        event->accept();
-        return true;
-    }
-    return WeekSceneView::event(event);
 }
 
 void WeekTimedGridView::leaveEvent(QEvent* event) {

@@ -145,7 +145,7 @@ public:
     // The tooltip over a point: what the host's toolTip callback answers for
     // an event tile, focus tile or task block under it, told whether the
     // point is on the tile's tick; none elsewhere or when the host has none.
-    std::optional<QString> toolTipAt(QPointF point) const;
+    std::optional<QString> toolTipAt(QPointF point) const override;
     // The pointer's shape over a point outside focus-selection mode: the
     // up-down resize cursor in the top or bottom edge band of an editable
     // event or focus tile or of any task block, else the arrow. In
@@ -209,7 +209,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    bool event(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
