@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/qnamespace.h>
+#include <memory>
+
+#include "OrvuCore/Preferences/RightSidebarLayout.h"
+#include "OrvuUI/Theme/AppTheme.h"
+
+namespace orvu {
+
+class EventActionHandler;
+class ModelContext;
+class SyncManager;
+
+// What the right sidebar hands down to every view it hosts (the search, the
+// inspector, each widget of the stack): the window's actions, its main-thread
+// store context, the sync loop, the theme and the application state. The
+// objects compare by identity, theme and state by value, so a stack can tell
+// whether its widgets need the record again. Main thread only; copied freely.
+struct RightSidebarEnvironment {
+    EventActionHandler* actions = nullptr;
+    std::shared_ptr<ModelContext> modelContext;
+    SyncManager* syncManager = nullptr;
+    AppTheme theme = AppTheme::fallback();
+    Qt::ApplicationState scenePhase = Qt::ApplicationActive;
+
+    bool operator==(const RightSidebarEnvironment& other) const {
+        return actions == other.actions && modelContext.get() == other.modelContext.get() &&
+               syncManager == other.syncManager && theme == other.theme && scenePhase == other.scenePhase;
+    }
+};
+
+// A view the right sidebar hosts. The sidebar calls setEnvironment() when it
+// places the view and whenever the record changes; a view adopts the theme
+// and the application state from it (pausing work while inactive, say).
+class RightSidebarHostedView {
+public:
+    virtual ~RightSidebarHostedView() = default;
+    virtual void setEnvironment(const RightSidebarEnvironment& environment) = 0;
+};
+
+// The display title of a widget of the stack, also its slot's accessible name.
+QString rightSidebarWidgetTitle(RightSidebarWidget widget);
+
+}  // namespace orvu
