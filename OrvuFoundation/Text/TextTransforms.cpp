@@ -108,6 +108,14 @@ bool isAscii(char16_t unit) {
     return unit < 0x80;
 }
 
+// Below U+0300 no character extends, prepends to or joins another: two such
+// code units in a row always have a character boundary between them, except
+// CR LF. Text of Latin letters is segmented without ICU.
+constexpr char16_t kFirstJoiningUnit = 0x300;
+bool isSimple(char16_t unit) {
+    return unit < kFirstJoiningUnit;
+}
+
 // Whether a walk of this thread holds the shared iterator: a visit may walk
 // another text (folding a character counts its characters), and the inner
 // walk then takes an iterator of its own.
@@ -128,7 +136,7 @@ void forEachGrapheme(QStringView text, Visit&& visit) {
         if (claimed) sharedInUse = false;
     });
     for (qsizetype i = 0; i < size;) {
-        if (isAscii(text.at(i).unicode()) && (i + 1 == size || isAscii(text.at(i + 1).unicode()))) {
+        if (isSimple(text.at(i).unicode()) && (i + 1 == size || isSimple(text.at(i + 1).unicode()))) {
             const qsizetype end = text.at(i) == u'\r' && i + 1 < size && text.at(i + 1) == u'\n' ? i + 2 : i + 1;
             visit(i, end);
             i = end;
@@ -331,13 +339,31 @@ std::vector<qsizetype> graphemeBoundaries(QStringView text) {
     return boundaries;
 }
 
+namespace {
+
+// The folds of the single code units below U+0300 (Latin-1 and the Latin
+// extensions), made once.
+const QString& foldedSimpleUnit(char16_t unit) {
+    static const std::vector<QString> table = [] {
+        std::vector<QString> folds(kFirstJoiningUnit);
+        for (char16_t u = 0; u < kFirstJoiningUnit; ++u) {
+            const QChar c(u);
+            if (isAscii(u)) {
+                appendFoldedAscii(folds[u], c);
+            } else {
+                folds[u] = foldOtherCharacter(QStringView(&c, 1));
+            }
+        }
+        return folds;
+    }();
+    return table[unit];
+}
+
+}  // namespace
+
 QString searchFoldCharacter(QStringView character) {
     if (character.isEmpty()) return QString();
-    if (character.size() == 1 && isAscii(character.at(0).unicode())) {
-        QString out;
-        appendFoldedAscii(out, character.at(0));
-        return out;
-    }
+    if (character.size() == 1 && isSimple(character.at(0).unicode())) return foldedSimpleUnit(character.at(0).unicode());
     if (character == u"\r\n") return character.toString();
     // Event texts repeat the same few letters; each thread keeps what it folded.
     thread_local QHash<QString, QString> cache;
@@ -348,6 +374,34 @@ QString searchFoldCharacter(QStringView character) {
     cache.insert(key, folded);
     return folded;
 }
+
+namespace {
+
+// Folds `text` into `out` one character at a time, telling `record` where
+// each character begins in the source and in `out`. False when composing the
+// pieces afterwards joined some of them (those offsets are then stale).
+template <typename Record>
+bool foldPieces(QStringView text, QString& out, Record&& record) {
+    out.reserve(text.size());
+    forEachGrapheme(text, [&](qsizetype begin, qsizetype end) {
+        record(begin, out.size());
+        if (end == begin + 1 && isSimple(text.at(begin).unicode())) {
+            out.append(foldedSimpleUnit(text.at(begin).unicode()));
+        } else {
+            out.append(searchFoldCharacter(text.sliced(begin, end - begin)));
+        }
+    });
+    // Each piece is composed; a piece that starts with a mark could still
+    // compose with the one before it (never among units below U+0300).
+    if (std::all_of(out.cbegin(), out.cend(), [](QChar c) { return isSimple(c.unicode()); })) return true;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString working = toIcu(out);
+    if (normalizer(true).isNormalized(working, status) || U_FAILURE(status)) return true;
+    out = nfc(out);
+    return false;
+}
+
+}  // namespace
 
 QString searchFold(const QString& text) {
     if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return isAscii(c.unicode()); })) {
@@ -361,20 +415,21 @@ QString searchFold(const QString& text) {
         return out;
     }
     QString out;
-    out.reserve(text.size());
-    const QStringView view(text);
-    forEachGrapheme(view, [&](qsizetype begin, qsizetype end) {
-        if (end == begin + 1 && isAscii(view.at(begin).unicode()))
-            appendFoldedAscii(out, view.at(begin));
-        else
-            out.append(searchFoldCharacter(view.sliced(begin, end - begin)));
+    foldPieces(text, out, [](qsizetype, qsizetype) {});
+    return out;
+}
+
+SearchFolding searchFoldMapped(QStringView text) {
+    SearchFolding result;
+    result.sourceStarts.reserve(size_t(text.size()) + 1);
+    result.foldedStarts.reserve(size_t(text.size()) + 1);
+    result.aligned = foldPieces(text, result.folded, [&result](qsizetype source, qsizetype folded) {
+        result.sourceStarts.push_back(source);
+        result.foldedStarts.push_back(folded);
     });
-    // Each piece is composed; a piece that starts with a mark could still
-    // compose with the one before it.
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString working = toIcu(out);
-    if (normalizer(true).isNormalized(working, status) || U_FAILURE(status)) return out;
-    return nfc(out);
+    result.sourceStarts.push_back(text.size());
+    result.foldedStarts.push_back(result.folded.size());
+    return result;
 }
 
 bool containsCanonically(const QString& haystack, const QString& needle) {

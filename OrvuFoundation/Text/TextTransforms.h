@@ -76,6 +76,17 @@ std::vector<qsizetype> graphemeBoundaries(QStringView text);
 //   text::searchFold("Ærø")   // "æro"
 QString searchFoldCharacter(QStringView character);
 QString searchFold(const QString& text);
+// searchFold with the way back: the folded text, and where each character of
+// the source and its fold begin (both followed by their text's length).
+// `aligned` is false when composing the pieces joined some of them, and the
+// starts then no longer describe `folded`.
+struct SearchFolding {
+    QString folded;
+    std::vector<qsizetype> sourceStarts;
+    std::vector<qsizetype> foldedStarts;
+    bool aligned = true;
+};
+SearchFolding searchFoldMapped(QStringView text);
 // Whether `haystack` holds `needle` as one run of code points, canonically
 // equivalent sequences comparing equal (both are brought to NFC first); an
 // empty needle is contained in everything. Nothing else is relaxed.

@@ -28,6 +28,8 @@ struct AgendaContext {
     QHash<QString, QString> accountByCalendar;  // calendar id to the owning account's e-mail
     QHash<QString, bool> focusLinks;            // event id to whether its focus link names a task
 
+    bool operator==(const AgendaContext&) const = default;
+
     // The display colour of an event: a Google event colour "1" to "11"
     // whatever the calendar; else the calendar's colour; else the system blue.
     QColor color(const QString& calendarID, const std::optional<QString>& colorID) const;

@@ -143,4 +143,21 @@ SearchResultRowText SearchResultRowText::make(const SearchResultRowInput& input,
     return row;
 }
 
+size_t qHash(const SearchResultRowInput& input, size_t seed) {
+    const auto ranges = [](const QList<SearchTextRange>& list, size_t h) {
+        for (const SearchTextRange& range : list) h = qHashMulti(h, range.start, range.length);
+        return h;
+    };
+    const int flags = int(input.isAllDay) | int(input.isUpcoming) << 1 | int(input.isSelected) << 2 |
+                      int(input.isFocusBlock) << 3 | int(input.hasConferenceLink) << 4 |
+                      int(input.isRecurring) << 5;
+    size_t h = qHashMulti(seed, input.calendarID, input.colorID.value_or(QString()), input.title,
+                          input.start.unixSeconds(), input.end.unixSeconds(), input.location.value_or(QString()),
+                          input.calendarName.value_or(QString()), int(input.replyState), input.seriesRest,
+                          input.cadence ? int(*input.cadence) : -1, flags, input.notesSnippet.value_or(QString()));
+    h = ranges(input.titleRanges, h);
+    h = ranges(input.locationRanges, h);
+    return ranges(input.notesRanges, h);
+}
+
 }  // namespace orvu

@@ -55,7 +55,11 @@ struct SearchResultRowInput {
     // For a match in the notes: the snippet around it and the match ranges in it.
     std::optional<QString> notesSnippet;
     QList<SearchTextRange> notesRanges;
+
+    bool operator==(const SearchResultRowInput&) const = default;
 };
+
+size_t qHash(const SearchResultRowInput& input, size_t seed = 0);
 
 // The texts and styling of a result row, computed from its input and the
 // agenda context alone. Pure.

@@ -75,9 +75,46 @@ struct SearchResultRowDelegate::Blocks {
     double contentHeight = 0;
 };
 
+struct SearchResultRowDelegate::Prepared {
+    SearchResultRowInput input;
+    double width = 0;
+    SearchResultRowText text;
+    Blocks blocks;
+};
+
 SearchResultRowDelegate::SearchResultRowDelegate(AgendaContext context, const AppTheme& theme,
                                                  QObject* parent)
     : QStyledItemDelegate(parent), m_context(std::move(context)), m_theme(theme) {}
+
+void SearchResultRowDelegate::setContext(AgendaContext context) {
+    if (context == m_context) return;
+    m_context = std::move(context);
+    m_prepared.clear();
+}
+
+void SearchResultRowDelegate::setTheme(const AppTheme& theme) {
+    if (theme == m_theme) return;
+    m_theme = theme;
+    m_prepared.clear();
+}
+
+std::shared_ptr<const SearchResultRowDelegate::Prepared> SearchResultRowDelegate::prepared(
+    const SearchResultRowInput& input, double width) const {
+    // A list shows a few dozen rows; a bound keeps a long session's worth small.
+    constexpr qsizetype kKeptRows = 512;
+    const size_t key = qHashMulti(qHash(input), width);
+    if (const auto found = m_prepared.constFind(key); found != m_prepared.constEnd()) {
+        if ((*found)->width == width && (*found)->input == input) return *found;
+    }
+    auto made = std::make_shared<Prepared>();
+    made->input = input;
+    made->width = width;
+    made->text = SearchResultRowText::make(input, m_context);
+    made->blocks = layoutBlocks(made->text, width);
+    if (m_prepared.size() >= kKeptRows) m_prepared.clear();
+    m_prepared.insert(key, made);
+    return made;
+}
 
 SearchResultRowDelegate::Blocks SearchResultRowDelegate::layoutBlocks(const SearchResultRowText& text,
                                                                       double width) const {
@@ -119,10 +156,10 @@ double SearchResultRowDelegate::rowHeight(const SearchResultRowText& text, doubl
 QSize SearchResultRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QVariant value = index.data(kInputRole);
     if (!value.canConvert<SearchResultRowInput>()) return QStyledItemDelegate::sizeHint(option, index);
-    const SearchResultRowText text =
-        SearchResultRowText::make(value.value<SearchResultRowInput>(), m_context);
     const double width = option.rect.width() > 0 ? option.rect.width() : 280;
-    return {static_cast<int>(width), static_cast<int>(rowHeight(text, width))};
+    const auto row = prepared(value.value<SearchResultRowInput>(), width);
+    return {static_cast<int>(width),
+            static_cast<int>(std::ceil(row->blocks.contentHeight + 2 * kInnerVerticalPadding))};
 }
 
 void SearchResultRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -130,8 +167,9 @@ void SearchResultRowDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     const QVariant value = index.data(kInputRole);
     if (!value.canConvert<SearchResultRowInput>()) return QStyledItemDelegate::paint(painter, option, index);
     const SearchResultRowInput input = value.value<SearchResultRowInput>();
-    const SearchResultRowText text = SearchResultRowText::make(input, m_context);
-    const Blocks blocks = layoutBlocks(text, option.rect.width());
+    const auto row = prepared(input, option.rect.width());
+    const SearchResultRowText& text = row->text;
+    const Blocks& blocks = row->blocks;
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);

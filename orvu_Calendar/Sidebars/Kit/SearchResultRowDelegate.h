@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QtCore/QHash>
 #include <QtWidgets/QStyledItemDelegate>
+#include <memory>
 
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Sidebars/Kit/AgendaContext.h"
@@ -27,8 +29,9 @@ public:
 
     SearchResultRowDelegate(AgendaContext context, const AppTheme& theme, QObject* parent = nullptr);
 
-    void setContext(AgendaContext context) { m_context = std::move(context); }
-    void setTheme(const AppTheme& theme) { m_theme = theme; }
+    // A new context or theme lays the rows out anew; an equal one keeps them.
+    void setContext(AgendaContext context);
+    void setTheme(const AppTheme& theme);
 
     // The row's height at a width.
     double rowHeight(const SearchResultRowText& text, double width) const;
@@ -39,10 +42,16 @@ public:
 
 private:
     struct Blocks;
+    struct Prepared;
     Blocks layoutBlocks(const SearchResultRowText& text, double width) const;
+    // The texts and laid-out paragraphs of a row at a width, kept for the
+    // rows painted and measured again (scrolling, hovering, a repaint after
+    // the selection moved) until the context or the theme changes.
+    std::shared_ptr<const Prepared> prepared(const SearchResultRowInput& input, double width) const;
 
     AgendaContext m_context;
     AppTheme m_theme;
+    mutable QHash<size_t, std::shared_ptr<const Prepared>> m_prepared;
 };
 
 }  // namespace orvu

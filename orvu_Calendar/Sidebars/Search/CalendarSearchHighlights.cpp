@@ -18,31 +18,63 @@ bool isLineBreak(char32_t c) {
     return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
-}  // namespace
-
-std::vector<CalendarSearchEvent::Range> CalendarSearchEvent::highlightRanges(const QString& foldedQuery,
-                                                                             const QString& text) {
-    std::vector<Range> ranges;
-    if (foldedQuery.isEmpty() || text.isEmpty()) return ranges;
-    const QString folded = fold(text);
-    const std::vector<qsizetype> boundaries = text::graphemeBoundaries(folded);
-    if (qsizetype(boundaries.size()) - 1 != text::graphemeCount(text)) return ranges;
+// Where `foldedQuery` occurs in `folded`, as character positions: only runs
+// that begin and end where characters begin (`starts`, the folded text's
+// character starts followed by its length) count.
+std::vector<CalendarSearchEvent::Range> occurrences(const QString& foldedQuery, const QString& folded,
+                                                    const std::vector<qsizetype>& starts, bool firstOnly) {
+    std::vector<CalendarSearchEvent::Range> ranges;
     qsizetype position = 0;
     while (position < folded.size()) {
         const qsizetype found = folded.indexOf(foldedQuery, position);
         if (found < 0) break;
         const qsizetype end = found + foldedQuery.size();
-        const auto first = characterAt(boundaries, found);
-        const auto last = characterAt(boundaries, end);
+        const auto first = characterAt(starts, found);
+        const auto last = characterAt(starts, end);
         if (!first || !last) {
             // A run that starts or ends inside a character is no occurrence.
             position = found + 1;
             continue;
         }
         ranges.emplace_back(*first, *last);
+        if (firstOnly) break;
         position = end;
     }
     return ranges;
+}
+
+// The fold of `text` with its character starts. When composing the folded
+// pieces joined some of them, the folded text is segmented anew, and it is
+// of no use (empty starts) when that changed the number of characters.
+struct FoldedCharacters {
+    QString folded;
+    std::vector<qsizetype> foldedStarts;
+    std::vector<qsizetype> sourceStarts;
+};
+
+FoldedCharacters foldedCharacters(QStringView text) {
+    text::SearchFolding folding = text::searchFoldMapped(text);
+    FoldedCharacters result{std::move(folding.folded), std::move(folding.foldedStarts),
+                            std::move(folding.sourceStarts)};
+    if (!folding.aligned) {
+        std::vector<qsizetype> starts = text::graphemeBoundaries(result.folded);
+        if (starts.size() == result.sourceStarts.size()) {
+            result.foldedStarts = std::move(starts);
+        } else {
+            result.foldedStarts.clear();
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+std::vector<CalendarSearchEvent::Range> CalendarSearchEvent::highlightRanges(const QString& foldedQuery,
+                                                                             const QString& text) {
+    if (foldedQuery.isEmpty() || text.isEmpty()) return {};
+    const FoldedCharacters folded = foldedCharacters(text);
+    if (folded.foldedStarts.empty()) return {};
+    return occurrences(foldedQuery, folded.folded, folded.foldedStarts, false);
 }
 
 std::optional<CalendarSearchEvent::Snippet> CalendarSearchEvent::snippet(const QString& text,
@@ -64,10 +96,14 @@ std::optional<CalendarSearchEvent::Snippet> CalendarSearchEvent::snippet(const Q
         if (unit == u'\r' && i + 1 < head.size() && head.at(i + 1) == u'\n') ++i;
         flat.append(u' ');
     }
-    const std::vector<Range> ranges = highlightRanges(foldedQuery, flat);
+    // One fold of the flattened text finds the first occurrence and, through
+    // its character starts, the excerpt around it.
+    const FoldedCharacters folded = foldedCharacters(flat);
+    if (folded.foldedStarts.empty()) return std::nullopt;
+    const std::vector<Range> ranges = occurrences(foldedQuery, folded.folded, folded.foldedStarts, true);
     if (ranges.empty()) return std::nullopt;
 
-    const std::vector<qsizetype> boundaries = text::graphemeBoundaries(flat);
+    const std::vector<qsizetype>& boundaries = folded.sourceStarts;
     const qsizetype count = qsizetype(boundaries.size()) - 1;
     context = std::clamp<qsizetype>(context, 0, count);
     const qsizetype start = std::max<qsizetype>(ranges.front().first - context, 0);

@@ -222,5 +222,38 @@ TEST_F(SearchResultRowTest, DelegatePaintsTheSelectedFillAndGrowsForTheNotesLine
               static_cast<int>(delegate.rowHeight(SearchResultRowText::make(plain, context), 280)));
 }
 
+// The delegate keeps each row's layout: a row whose values, width or
+// context changed must still be measured afresh, never from what it kept.
+TEST_F(SearchResultRowTest, DelegateLaysARowOutAgainWhenItsValuesWidthOrContextChange) {
+    SearchResultRowDelegate delegate(context, AppTheme::fallback());
+    QStandardItemModel model;
+    auto* item = new QStandardItem();
+    SearchResultRowInput input = standup();
+    item->setData(QVariant::fromValue(input), SearchResultRowDelegate::kInputRole);
+    model.appendRow(item);
+    const auto heightAt = [&](int width) {
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, width, 0);
+        return delegate.sizeHint(option, model.index(0, 0)).height();
+    };
+    const int oneLine = heightAt(280);
+    EXPECT_EQ(heightAt(280), oneLine);
+
+    input.notesSnippet = QStringLiteral("budget review");
+    item->setData(QVariant::fromValue(input), SearchResultRowDelegate::kInputRole);
+    const int withNotes = heightAt(280);
+    EXPECT_GT(withNotes, oneLine);
+
+    input.title = QStringLiteral("A weekly stand-up of the whole platform team with a very long title");
+    item->setData(QVariant::fromValue(input), SearchResultRowDelegate::kInputRole);
+    EXPECT_GT(heightAt(160), heightAt(1000)) << "a narrower row wraps the title";
+
+    AgendaContext larger = context;
+    larger.timeMode = context.timeMode == TimeDisplayMode::twelveHour ? TimeDisplayMode::twentyFourHour
+                                                                       : TimeDisplayMode::twelveHour;
+    delegate.setContext(larger);
+    EXPECT_EQ(heightAt(160), static_cast<int>(delegate.rowHeight(SearchResultRowText::make(input, larger), 160)));
+}
+
 }  // namespace
 }  // namespace orvu
