@@ -10,6 +10,7 @@
 #include <QtCore/QScopeGuard>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace orvu::text {
@@ -343,7 +344,7 @@ namespace {
 
 // The folds of the single code units below U+0300 (Latin-1 and the Latin
 // extensions), made once.
-const QString& foldedSimpleUnit(char16_t unit) {
+const std::vector<QString>& simpleUnitFolds() {
     static const std::vector<QString> table = [] {
         std::vector<QString> folds(kFirstJoiningUnit);
         for (char16_t u = 0; u < kFirstJoiningUnit; ++u) {
@@ -356,8 +357,75 @@ const QString& foldedSimpleUnit(char16_t unit) {
         }
         return folds;
     }();
-    return table[unit];
+    return table;
 }
+
+const QString& foldedSimpleUnit(char16_t unit) {
+    return simpleUnitFolds()[unit];
+}
+
+// The one code unit each unit below U+0300 folds to, or kNoSingleFold.
+constexpr char16_t kNoSingleFold = 0xFFFF;
+const std::array<char16_t, kFirstJoiningUnit>& singleUnitFolds() {
+    static const std::array<char16_t, kFirstJoiningUnit> table = [] {
+        std::array<char16_t, kFirstJoiningUnit> folds{};
+        const std::vector<QString>& strings = simpleUnitFolds();
+        for (size_t u = 0; u < folds.size(); ++u)
+            folds[u] = strings[u].size() == 1 ? strings[u].at(0).unicode() : kNoSingleFold;
+        return folds;
+    }();
+    return table;
+}
+
+// The fold of a text whose every character is one code unit below U+0300
+// folding to one unit (most Latin text), unit for unit; false, leaving `out`
+// alone, for any other text.
+bool foldUnitForUnit(QStringView text, QString& out) {
+    const std::array<char16_t, kFirstJoiningUnit>& folds = singleUnitFolds();
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+    QString folded(size, Qt::Uninitialized);
+    char16_t* into = reinterpret_cast<char16_t*>(folded.data());
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = units[i];
+        if (unit >= kFirstJoiningUnit) return false;
+        const char16_t fold = folds[unit];
+        if (fold == kNoSingleFold || (unit == u'\r' && i + 1 < size && units[i + 1] == u'\n')) return false;
+        into[i] = fold;
+    }
+    out = std::move(folded);
+    return true;
+}
+
+// Appends code units to a string without QString's per-append checks; the
+// string takes its final length in finish().
+class FoldWriter {
+public:
+    explicit FoldWriter(QString& out, qsizetype expected) : m_out(out) {
+        m_out.resize(std::max<qsizetype>(expected, 16));
+        m_units = reinterpret_cast<char16_t*>(m_out.data());
+    }
+    qsizetype size() const { return m_size; }
+    void put(char16_t unit) {
+        if (m_size == m_out.size()) grow(1);
+        m_units[m_size++] = unit;
+    }
+    void put(QStringView units) {
+        if (m_size + units.size() > m_out.size()) grow(units.size());
+        std::copy(units.utf16(), units.utf16() + units.size(), m_units + m_size);
+        m_size += units.size();
+    }
+    void finish() { m_out.truncate(m_size); }
+
+private:
+    void grow(qsizetype more) {
+        m_out.resize(std::max(m_out.size() * 2, m_size + more));
+        m_units = reinterpret_cast<char16_t*>(m_out.data());
+    }
+    QString& m_out;
+    char16_t* m_units = nullptr;
+    qsizetype m_size = 0;
+};
 
 }  // namespace
 
@@ -382,15 +450,23 @@ namespace {
 // pieces afterwards joined some of them (those offsets are then stale).
 template <typename Record>
 bool foldPieces(QStringView text, QString& out, Record&& record) {
-    out.reserve(text.size());
+    const std::vector<QString>& simpleFolds = simpleUnitFolds();
+    FoldWriter writer(out, text.size());
     forEachGrapheme(text, [&](qsizetype begin, qsizetype end) {
-        record(begin, out.size());
-        if (end == begin + 1 && isSimple(text.at(begin).unicode())) {
-            out.append(foldedSimpleUnit(text.at(begin).unicode()));
+        record(begin, writer.size());
+        const char16_t unit = text.at(begin).unicode();
+        if (end == begin + 1 && isSimple(unit)) {
+            const QString& folded = simpleFolds[unit];
+            if (folded.size() == 1) {
+                writer.put(folded.at(0).unicode());
+            } else {
+                writer.put(folded);
+            }
         } else {
-            out.append(searchFoldCharacter(text.sliced(begin, end - begin)));
+            writer.put(searchFoldCharacter(text.sliced(begin, end - begin)));
         }
     });
+    writer.finish();
     // Each piece is composed; a piece that starts with a mark could still
     // compose with the one before it (never among units below U+0300).
     if (std::all_of(out.cbegin(), out.cend(), [](QChar c) { return isSimple(c.unicode()); })) return true;
@@ -404,23 +480,20 @@ bool foldPieces(QStringView text, QString& out, Record&& record) {
 }  // namespace
 
 QString searchFold(const QString& text) {
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return isAscii(c.unicode()); })) {
-        if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'A' && c <= u'Z'; })) return text;
-        QString out(text.size(), Qt::Uninitialized);
-        char16_t* units = reinterpret_cast<char16_t*>(out.data());
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t unit = text.at(i).unicode();
-            units[i] = unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit;
-        }
-        return out;
-    }
+    const auto foldsToItself = [](QChar c) { return isAscii(c.unicode()) && !(c >= u'A' && c <= u'Z'); };
+    if (std::all_of(text.cbegin(), text.cend(), foldsToItself)) return text;
     QString out;
+    if (foldUnitForUnit(text, out)) return out;
     foldPieces(text, out, [](qsizetype, qsizetype) {});
     return out;
 }
 
 SearchFolding searchFoldMapped(QStringView text) {
     SearchFolding result;
+    if (foldUnitForUnit(text, result.folded)) {
+        result.unitForUnit = true;
+        return result;
+    }
     result.sourceStarts.reserve(size_t(text.size()) + 1);
     result.foldedStarts.reserve(size_t(text.size()) + 1);
     result.aligned = foldPieces(text, result.folded, [&result](qsizetype source, qsizetype folded) {

@@ -78,12 +78,15 @@ QString searchFoldCharacter(QStringView character);
 QString searchFold(const QString& text);
 // searchFold with the way back: the folded text, and where each character of
 // the source and its fold begin (both followed by their text's length).
+// `unitForUnit` says every character was one code unit folding to one (the
+// starts are then left empty: character i begins at offset i in both).
 // `aligned` is false when composing the pieces joined some of them, and the
 // starts then no longer describe `folded`.
 struct SearchFolding {
     QString folded;
     std::vector<qsizetype> sourceStarts;
     std::vector<qsizetype> foldedStarts;
+    bool unitForUnit = false;
     bool aligned = true;
 };
 SearchFolding searchFoldMapped(QStringView text);

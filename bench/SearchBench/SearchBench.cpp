@@ -323,6 +323,21 @@ void BM_MiniCalendarRender(benchmark::State& state) {
 }
 BENCHMARK(BM_MiniCalendarRender)->Unit(benchmark::kMicrosecond);
 
+// A page to the next or previous month and the paint that shows it: the
+// month worked out and drawn anew, nothing reused.
+void BM_MiniCalendarRenderNewMonth(benchmark::State& state) {
+    MiniCalendar mini;
+    QImage image(mini.view.size(), QImage::Format_ARGB32_Premultiplied);
+    int step = 1;
+    for (auto _ : state) {
+        mini.view.moveMonth(step);
+        step = -step;
+        image.fill(Qt::white);
+        mini.view.render(&image);
+    }
+}
+BENCHMARK(BM_MiniCalendarRenderNewMonth)->Unit(benchmark::kMicrosecond);
+
 // The view's 42 day numbers in their cells and fonts, as plain QPainter text.
 void BM_MiniCalendarRenderBaseline(benchmark::State& state) {
     MiniCalendar mini;

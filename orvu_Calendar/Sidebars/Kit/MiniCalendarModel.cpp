@@ -118,38 +118,49 @@ bool MiniCalendarModel::update(const Inputs& inputs) {
                   ? CalendarDates::monthGridDates(m_calendar, m_displayedMonth, inputs.firstWeekday)
                   : std::vector<Date>();
     if (m_dates.size() > static_cast<size_t>(kCellCount)) m_dates.resize(kCellCount);
+    // What a paint shows is worked out here, once per render: the calendar
+    // arithmetic and the date formats cost far more than drawing the days.
+    m_days.clear();
+    m_days.reserve(m_dates.size());
+    for (const Date date : m_dates) {
+        Day day;
+        day.date = date;
+        day.dayOfMonth = m_calendar.component(CalendarComponent::Day, date);
+        day.isToday = sameDay(date, m_inputs.now);
+        day.isSelected = sameDay(date, m_inputs.selectedDate);
+        day.isInMonth = sameMonth(date, m_renderedMonth);
+        day.isWeekend = m_calendar.isDateInWeekend(date);
+        m_days.push_back(day);
+    }
+    m_weekNumbers.clear();
+    for (size_t first = 0; first < m_dates.size(); first += 7)
+        m_weekNumbers.push_back(m_calendar.component(CalendarComponent::WeekOfYear, m_dates[first]));
+    if (!m_titleFormat)
+        m_titleFormat = std::make_shared<DateFormat>(
+            DateFormat::fromTemplate(QStringLiteral("MMMMy"), m_calendar.locale(), m_calendar.timeZone()));
+    m_title = isFinite(m_renderedMonth) ? m_titleFormat->format(m_renderedMonth) : QString();
+    m_weekdayLetters = CalendarDates::veryShortWeekdaySymbols(m_calendar, m_inputs.firstWeekday);
+    for (QString& letter : m_weekdayLetters) letter = text::uppercased(letter);
     ++m_renderCount;
     return true;
 }
 
 MiniCalendarModel::Day MiniCalendarModel::day(int index) const {
-    Day day;
-    if (index < 0 || index >= static_cast<int>(m_dates.size())) return day;
-    day.date = m_dates[static_cast<size_t>(index)];
-    day.dayOfMonth = m_calendar.component(CalendarComponent::Day, day.date);
-    day.isToday = sameDay(day.date, m_inputs.now);
-    day.isSelected = sameDay(day.date, m_inputs.selectedDate);
-    day.isInMonth = sameMonth(day.date, m_renderedMonth);
-    day.isWeekend = m_calendar.isDateInWeekend(day.date);
-    return day;
+    if (index < 0 || index >= static_cast<int>(m_days.size())) return {};
+    return m_days[static_cast<size_t>(index)];
 }
 
 QString MiniCalendarModel::title() const {
-    if (!isFinite(m_renderedMonth)) return {};
-    return DateFormat::fromTemplate(QStringLiteral("MMMMy"), m_calendar.locale(), m_calendar.timeZone())
-        .format(m_renderedMonth);
+    return m_title;
 }
 
 QStringList MiniCalendarModel::weekdayLetters() const {
-    QStringList letters = CalendarDates::veryShortWeekdaySymbols(m_calendar, m_inputs.firstWeekday);
-    for (QString& letter : letters) letter = text::uppercased(letter);
-    return letters;
+    return m_weekdayLetters;
 }
 
 int MiniCalendarModel::weekNumber(int row) const {
-    const size_t first = static_cast<size_t>(row) * 7;
-    if (row < 0 || first >= m_dates.size()) return 0;
-    return m_calendar.component(CalendarComponent::WeekOfYear, m_dates[first]);
+    if (row < 0 || static_cast<size_t>(row) >= m_weekNumbers.size()) return 0;
+    return m_weekNumbers[static_cast<size_t>(row)];
 }
 
 }  // namespace orvu

@@ -2,9 +2,11 @@
 
 #include <QtCore/QRectF>
 #include <QtCore/QStringList>
+#include <memory>
 #include <vector>
 
 #include "OrvuFoundation/Time/Date.h"
+#include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
 
@@ -111,6 +113,11 @@ private:
     bool m_hasRendered = false;
     int m_renderCount = 0;
     std::vector<Date> m_dates;
+    std::vector<Day> m_days;
+    std::vector<int> m_weekNumbers;
+    QString m_title;
+    QStringList m_weekdayLetters;
+    std::shared_ptr<const DateFormat> m_titleFormat;  // made at the first render
 };
 
 }  // namespace orvu

@@ -273,7 +273,23 @@ QColor MiniCalendarView::dayNumberColor(const MiniCalendarModel::Day& day) const
 }
 
 void MiniCalendarView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+    // The month changes only when the model renders, or with the size, the
+    // theme or the pixel ratio: between those a paint copies the last one.
+    QPainter target(this);
+    const double ratio = target.device()->devicePixelRatioF();
+    const PaintKey key{m_model.renderCount(), size(), ratio, m_showWeekNumbers, m_theme};
+    if (m_painted.isNull() || !(key == m_paintedKey)) {
+        m_painted = QPixmap((QSizeF(size()) * ratio).toSize());
+        m_painted.setDevicePixelRatio(ratio);
+        m_painted.fill(Qt::transparent);
+        QPainter painter(&m_painted);
+        paintMonth(painter);
+        m_paintedKey = key;
+    }
+    target.drawPixmap(0, 0, m_painted);
+}
+
+void MiniCalendarView::paintMonth(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const MiniCalendarGeometry layout = layoutGeometry();
     const AppTypography& type = m_theme.typography;

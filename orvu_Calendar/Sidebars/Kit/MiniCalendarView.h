@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
 #include "orvu_Calendar/Sidebars/Kit/MiniCalendarModel.h"
@@ -62,7 +63,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct PaintKey {
+        int renderCount = -1;
+        QSize size;
+        double pixelRatio = 0;
+        bool showWeekNumbers = false;
+        AppTheme theme;
+        bool operator==(const PaintKey&) const = default;
+    };
+
     void refresh();
+    void paintMonth(QPainter& painter) const;
     QColor dayNumberColor(const MiniCalendarModel::Day& day) const;
 
     MiniCalendarModel m_model;
@@ -71,6 +82,8 @@ private:
     int m_firstWeekday;
     bool m_showWeekNumbers = true;
     AppTheme m_theme = AppTheme::fallback();
+    QPixmap m_painted;  // the last paint, reused while its key holds
+    PaintKey m_paintedKey;
 };
 
 }  // namespace orvu

@@ -69,6 +69,17 @@ std::vector<CalendarSearchEvent> CalendarSearchEvent::fetchSnapshot(ModelContain
     descriptor.predicate = Predicate::field(QStringLiteral("startDate")) >= now.addingSeconds(-kWindowSeconds) &&
                            Predicate::field(QStringLiteral("startDate")) <= now.addingSeconds(kWindowSeconds);
     descriptor.sortBy = {SortDescriptor::reverse(QStringLiteral("startDate"))};
+    // The fields a search record is made of (unfolded() below); the rest of
+    // an event's row (meeting keys, sync bookkeeping, summaries) stays unread.
+    descriptor.propertiesToFetch = {
+        QStringLiteral("id"), QStringLiteral("googleEventID"), QStringLiteral("calendarID"),
+        QStringLiteral("title"), QStringLiteral("eventType"), QStringLiteral("workingLocationType"),
+        QStringLiteral("workingLocationCustomLabel"), QStringLiteral("workingLocationOfficeLabel"),
+        QStringLiteral("startDate"), QStringLiteral("endDate"), QStringLiteral("isAllDay"),
+        QStringLiteral("timeZone"), QStringLiteral("location"), QStringLiteral("eventDescription"),
+        QStringLiteral("colorID"), QStringLiteral("recurrenceRule"), QStringLiteral("recurrenceLinesJSON"),
+        QStringLiteral("recurringEventID"), QStringLiteral("conferenceLink"), QStringLiteral("zoomJoinURL"),
+        QStringLiteral("teamsJoinURL"), QStringLiteral("attendeesJSON")};
     const auto events = context->fetch<Event>(descriptor);
     cancellation.throwIfCancelled();
     std::vector<CalendarSearchEvent> snapshot;

@@ -86,6 +86,13 @@ TEST(SearchFold, TheMappedFoldTellsWhereEachCharacterAndItsFoldBegin) {
     EXPECT_EQ(latin.foldedStarts, (std::vector<qsizetype>{0, 1, 2, 3, 4, 5, 7, 9}));
     EXPECT_EQ(searchFold(text), latin.folded);
 
+    // Latin letters that fold to one unit each keep no starts: offsets carry over.
+    const SearchFolding plain = searchFoldMapped(u"L\u00C9GAL \u0141\u00F3d\u017A"_qs);
+    EXPECT_TRUE(plain.unitForUnit);
+    EXPECT_EQ(plain.folded, QStringLiteral("legal lodz"));
+    EXPECT_TRUE(plain.sourceStarts.empty());
+    EXPECT_FALSE(latin.unitForUnit);
+
     // Dropping the mark lets the jamo compose into one syllable: the pieces no
     // longer line up with the folded text.
     const SearchFolding joined = searchFoldMapped(u"\u1100\u0301\u1161"_qs);
