@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
@@ -22,6 +23,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -73,6 +75,10 @@ Store& store() {
     static Store* made = [] {
         UserDefaults::setStandardForTesting(UserDefaults::inMemory());
         auto* s = new Store;
+        // The store lives to the end of the program (its container outlasts
+        // the application); its 160 MB folder goes when the program exits.
+        static const QString folder = s->dir.path();
+        std::atexit([] { QDir(folder).removeRecursively(); });
         s->path = s->dir.filePath(QStringLiteral("search.store"));
         s->container = ModelContainer::open(StoreConfiguration::file(s->path), OrvuSchemaV6::schema(),
                                             OrvuMigrationPlan::plan());
