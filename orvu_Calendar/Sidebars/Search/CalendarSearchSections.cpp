@@ -137,8 +137,15 @@ CalendarSearchSections CalendarSearchSections::make(const QString& query, Date n
     const auto key = [startOfToday](const Candidate& row) {
         return std::max(startOfToday, row.event->displayStartDate);
     };
+    // Only the rows within the limits are shown: those are put in order, the
+    // rest only counted. Ties end at the event id, unique in a snapshot, so
+    // the order is total and the rows shown are those a full sort would give.
+    const auto sortFirst = [](std::vector<Candidate>& rows, qint64 limit, const auto& before) {
+        const auto shown = rows.begin() + qsizetype(std::min(rows.size(), size_t(std::max<qint64>(limit, 0))));
+        std::partial_sort(rows.begin(), shown, rows.end(), before);
+    };
     std::vector<Candidate> upcoming = rowsFrom(upcomingMatches, true, calendar);
-    std::stable_sort(upcoming.begin(), upcoming.end(), [&key](const Candidate& a, const Candidate& b) {
+    sortFirst(upcoming, upcomingLimit, [&key](const Candidate& a, const Candidate& b) {
         const Date ka = key(a);
         const Date kb = key(b);
         if (ka != kb) return ka < kb;
@@ -147,7 +154,7 @@ CalendarSearchSections CalendarSearchSections::make(const QString& query, Date n
         return idPrecedes(*a.event, *b.event);
     });
     std::vector<Candidate> past = rowsFrom(pastMatches, false, calendar);
-    std::stable_sort(past.begin(), past.end(), [](const Candidate& a, const Candidate& b) {
+    sortFirst(past, pastLimit, [](const Candidate& a, const Candidate& b) {
         if (a.event->displayStartDate != b.event->displayStartDate)
             return a.event->displayStartDate > b.event->displayStartDate;
         return idPrecedes(*a.event, *b.event);
