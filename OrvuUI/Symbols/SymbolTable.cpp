@@ -28,6 +28,7 @@ constexpr Entry kEntries[] = {
     {u"car.fill", u"car-fill", false},
     {u"checklist", u"list-checks", false},
     {u"checkmark", u"check", false},
+    {u"checkmark.circle", u"check-circle", false},
     {u"checkmark.circle.fill", u"check-circle-fill", false},
     {u"chevron.down", u"caret-down", false},
     {u"chevron.left", u"caret-left", false},
