@@ -61,7 +61,8 @@ AgendaEventRow::AgendaEventRow(std::shared_ptr<const AgendaServices> services, c
 
     m_frame = new AgendaRowFrameView(AgendaRowFrame{}, context, theme, content, this);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(4, 3, 4, 3);
+    // Flush with the column, so times and titles line up with the card and the headings.
+    outer->setContentsMargins(0, 3, 0, 3);
     outer->addWidget(m_frame);
     m_interaction = new AgendaEventInteraction(this, m_services, theme);
     applyLook();

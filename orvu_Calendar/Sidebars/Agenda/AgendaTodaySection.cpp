@@ -31,8 +31,10 @@ AgendaTodaySection::AgendaTodaySection(AgendaRowItems rows, TimeDisplayMode time
     m_card = new AgendaPrimaryCard(m_rows.services, theme, this);
     column->addWidget(m_card);
     m_earlierRows = new AgendaRowColumn(AgendaRowColumn::Form::column, 2);
-    m_earlier = new SidebarDisclosure(QString(), earlierInset(timeMode, theme.typography.textScale), m_earlierRows,
-                                      theme, this);
+    // The header draws its chevron at the inset: the label's text starts where the rows' titles do.
+    const double inset = earlierInset(timeMode, theme.typography.textScale) - SidebarDisclosureHeader::kChevronSize -
+                         SidebarDisclosureHeader::kSpacing;
+    m_earlier = new SidebarDisclosure(QString(), inset, m_earlierRows, theme, this);
     column->addWidget(m_earlier);
     m_entries = new AgendaRowColumn(AgendaRowColumn::Form::column, 2, this);
     column->addWidget(m_entries);

@@ -55,7 +55,8 @@ protected:
 
     void save(QWidget& widget, const QString& name) {
         widget.show();
-        QApplication::processEvents();
+        // Nested layouts settle one level per pass.
+        for (int pass = 0; pass < 8; ++pass) QApplication::processEvents();
         for (const int scale : {1, 2}) {
             const QImage image = test::renderAtScale(widget, scale);
             ASSERT_FALSE(image.isNull());
@@ -116,7 +117,7 @@ TEST_F(AgendaScreenshots, GapRows) {
             for (const FocusTimeSlot& gap : {shortGap, longGap}) {
                 auto* row = new AgendaGapRow(services, theme);
                 row->setGap(gap, context);
-                row->setFixedWidth(width);
+                row->setFixedSize(width, row->heightForWidth(width));
                 column->addWidget(row, 0, Qt::AlignLeft);
             }
         }

@@ -4,7 +4,10 @@
 
 #include "../../Grids/CalendarRenderTestSupport.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "orvu_Calendar/Sidebars/Agenda/AgendaGapRow.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaTexts.h"
+#include "orvu_Calendar/Sidebars/Agenda/AgendaTodaySection.h"
+#include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
 
 namespace orvu {
 namespace {
@@ -69,6 +72,11 @@ TEST(AgendaLayoutChoice, FollowsTheHeightWithTheMediumThresholdOfTheTextScale) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(AgendaTexts::mediumThreshold(scales[i]), thresholds[i]);
 }
 
+TEST(AgendaEarlierLabel, StartsWhereTheRowTitlesStart) {
+    EXPECT_EQ(AgendaTodaySection::earlierInset(TimeDisplayMode::twelveHour, AppTextScale::standard), 77);
+    EXPECT_EQ(AgendaTodaySection::earlierInset(TimeDisplayMode::twentyFourHour, AppTextScale::comfortable), 57);
+}
+
 TEST_F(AgendaTextsTest, HalfAnHourAheadOffersFocusInTheFreeTimeAndLessNamesTheEvent) {
     const AgendaPlan thirty = planWith({AgendaPrimary::UpNext{slot("Standup", 30, 45)}});
     EXPECT_EQ(AgendaTexts::collapsedStatus(thirty, context), "Free until 10:30");
@@ -123,6 +131,47 @@ TEST_F(AgendaTextsTest, TwoHourGapReadsFreeUntilAndShorterOnesTheRange) {
     EXPECT_EQ(AgendaTexts::gapFullText(shorter, context),
               QStringLiteral("13:00–14:59 · ") + agendaDurationText(7199) + " free");
     EXPECT_EQ(AgendaTexts::gapShortText(shorter, context), QStringLiteral("13:00–14:59"));
+}
+
+TEST(AgendaGapArrangement, TakesTheFirstLineThatFitsTheWidth) {
+    // Padding 12 + 10, then text, 6 + 4 + 6, button 60: a line of 100 needs 198 points.
+    struct Case {
+        double width;
+        AgendaGapRow::Arrangement expected;
+    };
+    for (const Case& c : {Case{198, AgendaGapRow::Arrangement::wide}, Case{197.5, AgendaGapRow::Arrangement::brief},
+                          Case{158, AgendaGapRow::Arrangement::brief}, Case{157.5, AgendaGapRow::Arrangement::stacked}})
+        EXPECT_EQ(AgendaGapRow::arrangementFor(c.width, 100, 60, 60), c.expected) << c.width;
+}
+
+TEST_F(AgendaTextsTest, GapRowShowsTheTextOfItsArrangement) {
+    const FocusTimeSlot almostTwoHours{QUuid::createUuid(), {}, kNow.addingSeconds(3 * 3600),
+                                       kNow.addingSeconds(5 * 3600 - 1)};
+    FocusTimeSlot twoHours = almostTwoHours;
+    twoHours.endDate = twoHours.endDate.addingSeconds(1);
+    AgendaGapRow row(std::make_shared<AgendaServices>(), AppTheme::fallback());
+    row.show();
+    row.setGap(almostTwoHours, context);
+    const int wide = row.sizeHint().width();
+    row.resize(wide, 40);
+    EXPECT_EQ(row.arrangement(), AgendaGapRow::Arrangement::wide);
+    EXPECT_EQ(row.shownText(), AgendaTexts::gapFullText(almostTwoHours, context));
+    row.resize(wide - 20, 40);
+    EXPECT_EQ(row.arrangement(), AgendaGapRow::Arrangement::brief);
+    EXPECT_EQ(row.shownText(), QStringLiteral("13:00–14:59"));
+    row.resize(90, 80);
+    EXPECT_EQ(row.arrangement(), AgendaGapRow::Arrangement::stacked);
+    EXPECT_EQ(row.shownText(), AgendaTexts::gapFullText(almostTwoHours, context));
+    EXPECT_GT(row.heightForWidth(90), row.heightForWidth(wide));
+
+    row.setGap(twoHours, context);
+    for (const int width : {wide, wide - 20, 90}) {
+        row.resize(width, 80);
+        EXPECT_EQ(row.shownText(), "Free until 15:00") << width;
+    }
+    row.focusButton()->click();
+    ASSERT_TRUE(row.lastRequest());
+    EXPECT_EQ(row.lastRequest()->window, (FocusTimeRange{twoHours.startDate, twoHours.endDate}));
 }
 
 TEST_F(AgendaTextsTest, CardLabelsCountFromNowAndClampProgress) {

@@ -276,6 +276,55 @@ TEST_F(AgendaWidgetTest, ClickInspectsWithTheInspectorPreferenceElseShowsTheCard
     lunch->interaction()->controller()->popover()->closeAs(PopoverCloseReason::program);
 }
 
+class ScriptedPomodoro : public AgendaPomodoroSource {
+public:
+    AgendaPomodoroClock clock() const override { return current; }
+    void set(AgendaPomodoroClock value) {
+        current = value;
+        Q_EMIT clockChanged();
+    }
+    AgendaPomodoroClock current;
+};
+
+TEST_F(AgendaWidgetTest, APomodoroPhaseShowsAtOnceAsTheFocusSession) {
+    addEvent("standup", kMonday, 600, 630);
+    ScriptedPomodoro pomodoro;
+    AgendaWidget::Dependencies deps = dependencies();
+    deps.pomodoro = &pomodoro;
+    AgendaWidget& agenda = show(600, std::move(deps));
+    AgendaPrimaryCard* card = layoutOf<AgendaLargeLayout>(agenda)->today()->card();
+    EXPECT_EQ(card->titleText(), "standup");
+    // A standard phase started at 09:35 ends at 10:00.
+    pomodoro.set({AgendaPomodoroClock::Mode::standard, false, test::at("2026-03-23T09:00:00Z")});
+    EXPECT_EQ(card->titleText(), "Focus session");
+    EXPECT_EQ(card->detailText(), "Until 10:00 · next: standup 10:00");
+    EXPECT_EQ(card->accentColor(), focusAccentColor());
+    EXPECT_TRUE(card->showsProgress());
+    pomodoro.set({AgendaPomodoroClock::Mode::standard, true, test::at("2026-03-23T09:00:00Z")});
+    EXPECT_EQ(card->titleText(), "standup");
+}
+
+TEST_F(AgendaWidgetTest, HiddenCalendarsLeaveTheAgendaAndBlankLinesHideNothing) {
+    {
+        auto context = container->makeContext();
+        context->insert(std::make_shared<Calendar>(Calendar::compoundID("team", kAccount), QStringLiteral("team"),
+                                                   QStringLiteral("Team"), QStringLiteral("#33B679"), true, false,
+                                                   QStringLiteral("writer"), 1, QString::fromLatin1(kAccount)));
+        context->save();
+    }
+    addEvent("standup", kMonday, 600, 630);
+    addEvent("offsite", kMonday, 700, 760, [](Event::Init& init) { init.calendarID = QStringLiteral("team"); });
+    AgendaWidget& agenda = show(600);
+    EXPECT_TRUE(agenda.model().byID.contains("offsite"));
+    defaults->set(QString::fromLatin1(AgendaWidget::kHiddenCalendarsKey), QStringLiteral("\n\nteam\n\ngone\n"));
+    settle();
+    EXPECT_FALSE(agenda.model().byID.contains("offsite"));
+    EXPECT_TRUE(agenda.model().byID.contains("standup"));
+    defaults->set(QString::fromLatin1(AgendaWidget::kHiddenCalendarsKey), QStringLiteral("\n\n"));
+    settle();
+    EXPECT_TRUE(agenda.model().byID.contains("offsite"));
+}
+
 TEST_F(AgendaWidgetTest, MidnightOfTheShortDayMovesTodayOnce) {
     // Saturday 28 March 2026, 23:59 in Warsaw; the clocks go forward at 02:00.
     clock->setNow(test::at("2026-03-28T22:59:00Z"));
