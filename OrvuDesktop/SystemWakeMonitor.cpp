@@ -5,7 +5,8 @@
 
 namespace orvu {
 
-SystemWakeMonitor::SystemWakeMonitor(SessionPresenceSource& source, NotificationCenter* center, QObject* parent)
+SystemWakeMonitor::SystemWakeMonitor(SessionPresenceSource& source, NotificationCenter* center,
+                                     QObject* parent)
     : QObject(parent), m_source(source), m_center(center), m_asleep(source.state().systemAsleep) {
     connect(&source, &SessionPresenceSource::stateChanged, this, &SystemWakeMonitor::presenceChanged);
 }

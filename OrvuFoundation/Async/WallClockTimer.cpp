@@ -40,7 +40,8 @@ Clock::Duration WallClockTimer::untilNextMinute(Date now) {
     if (!std::isfinite(seconds)) return std::chrono::minutes(1);
     double intoMinute = std::fmod(seconds, kMinute);
     if (intoMinute < 0) intoMinute += kMinute;
-    const auto wait = std::chrono::duration_cast<Clock::Duration>(std::chrono::duration<double>(kMinute - intoMinute));
+    const auto wait =
+        std::chrono::duration_cast<Clock::Duration>(std::chrono::duration<double>(kMinute - intoMinute));
     return wait + kPastTheMinute;
 }
 

@@ -3,7 +3,8 @@
 // new texts, the layout painted), and a query result of a 2,000-event week
 // (the render data built, then the day model and the rows) against the
 // render data of that week alone.
-//   build/release/bench/RightSidebarBench --benchmark_filter=Agenda --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+//   build/release/bench/RightSidebarBench --benchmark_filter=Agenda --benchmark_repetitions=10
+//   --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <QtGui/QImage>
@@ -25,7 +26,8 @@ namespace {
 const Date kMonday = Date::fromUnixSeconds(1774220400.0);
 
 GregorianCalendar warsaw() {
-    static const GregorianCalendar calendar(*TimeZone::named(QStringLiteral("Europe/Warsaw")), QStringLiteral("en_GB"));
+    static const GregorianCalendar calendar(*TimeZone::named(QStringLiteral("Europe/Warsaw")),
+                                            QStringLiteral("en_GB"));
     return calendar;
 }
 
@@ -49,9 +51,9 @@ std::vector<std::shared_ptr<Calendar>> calendars() {
     std::vector<std::shared_ptr<Calendar>> list;
     for (int i = 0; i < 8; ++i) {
         const QString id = QStringLiteral("cal%1").arg(i);
-        list.push_back(std::make_shared<Calendar>(Calendar::compoundID(id, "me@example.com"), id, id,
-                                                  QStringLiteral("#3366CC"), true, i == 0, QStringLiteral("owner"),
-                                                  i, QStringLiteral("me@example.com")));
+        list.push_back(std::make_shared<Calendar>(
+            Calendar::compoundID(id, "me@example.com"), id, id, QStringLiteral("#3366CC"), true, i == 0,
+            QStringLiteral("owner"), i, QStringLiteral("me@example.com")));
     }
     return list;
 }

@@ -193,7 +193,8 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     std::unique_ptr<SystemWakeMonitor> wakeMonitor;
     if (SessionPresenceSource* presence = services.sessionPresence ? services.sessionPresence() : nullptr) {
         wakeMonitor = std::make_unique<SystemWakeMonitor>(*presence, &center);
-        QObject::connect(wakeMonitor.get(), &SystemWakeMonitor::woke, &syncManager, &SyncManager::systemDidWake);
+        QObject::connect(wakeMonitor.get(), &SystemWakeMonitor::woke, &syncManager,
+                         &SyncManager::systemDidWake);
     }
 
     AppBootstrap::Hooks bootstrapHooks;

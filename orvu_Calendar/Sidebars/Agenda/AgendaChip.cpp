@@ -21,7 +21,8 @@ AgendaChip::AgendaChip(std::shared_ptr<const AgendaServices> services, const App
 
 SidebarChip::Content AgendaChip::contentFor(const CalendarRenderEvent& event, const AgendaContext& context) {
     if (event.isWorkingLocation)
-        return {event.workingLocationDisplayTitle.value_or(event.displayTitle), QStringLiteral("mappin.and.ellipse")};
+        return {event.workingLocationDisplayTitle.value_or(event.displayTitle),
+                QStringLiteral("mappin.and.ellipse")};
     SidebarChip::Content content;
     content.text = event.displayTitle;
     content.dot = context.color(event.calendarID, event.colorID);

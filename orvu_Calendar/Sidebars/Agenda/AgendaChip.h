@@ -19,7 +19,8 @@ class AgendaEventInteraction;
 class AgendaChip : public QWidget {
     Q_OBJECT
 public:
-    AgendaChip(std::shared_ptr<const AgendaServices> services, const AppTheme& theme, QWidget* parent = nullptr);
+    AgendaChip(std::shared_ptr<const AgendaServices> services, const AppTheme& theme,
+               QWidget* parent = nullptr);
 
     // What the chip shows for `event`: pure.
     static SidebarChip::Content contentFor(const CalendarRenderEvent& event, const AgendaContext& context);

@@ -23,7 +23,8 @@ AgendaDayHeading::AgendaDayHeading(const QString& title, const AppTheme& theme, 
 }
 
 QString AgendaDayHeading::shortDate(Date date, const GregorianCalendar& calendar) {
-    return DateFormat::fromTemplate(QStringLiteral("EEEdMMM"), calendar.locale(), calendar.timeZone()).format(date);
+    return DateFormat::fromTemplate(QStringLiteral("EEEdMMM"), calendar.locale(), calendar.timeZone())
+        .format(date);
 }
 
 void AgendaDayHeading::setDate(Date date, const GregorianCalendar& calendar) {

@@ -10,7 +10,7 @@
 namespace orvu {
 
 AgendaDayModel::Day::Trimmed AgendaDayModel::Day::trimTimed(const std::vector<CalendarRenderEvent>& events,
-                                                             Date now, int limit) {
+                                                            Date now, int limit) {
     const int count = static_cast<int>(events.size());
     if (limit < 1) return {{}, count};
     if (limit >= count) return {events, 0};
@@ -47,7 +47,8 @@ AgendaDayModel::Day AgendaDayModel::Day::make(Date date, int limit, const Calend
     Trimmed trimmed = trimTimed(timed, now, limit);
     day.timed = std::move(trimmed.kept);
     day.hiddenCount = trimmed.hiddenCount;
-    if (const auto found = data.days.find(key); found != data.days.end()) day.locations = found->second.locations;
+    if (const auto found = data.days.find(key); found != data.days.end())
+        day.locations = found->second.locations;
     return day;
 }
 
@@ -82,15 +83,16 @@ AgendaDayModel AgendaDayModel::make(const Inputs& inputs, const GregorianCalenda
     for (const std::shared_ptr<Calendar>& each : inputs.calendars) {
         if (!each) continue;
         const QString googleID = each->googleID();
-        if (!colors.contains(googleID)) colors.insert(googleID, colorFromHex(each->colorHex()).value_or(AgendaContext::systemBlue()));
+        if (!colors.contains(googleID))
+            colors.insert(googleID, colorFromHex(each->colorHex()).value_or(AgendaContext::systemBlue()));
         const QString account = each->accountEmail();
         if (const auto owner = owners.constFind(googleID); owner != owners.constEnd() && *owner != account)
             ambiguous.insert(googleID);
         owners.insert(googleID, account);
     }
     for (const QString& id : ambiguous) owners.remove(id);
-    model.context = AgendaContext{inputs.now,          inputs.timeMode, inputs.accountEmails, std::move(colors),
-                                  std::move(owners), inputs.focusLinks};
+    model.context = AgendaContext{inputs.now,        inputs.timeMode,   inputs.accountEmails,
+                                  std::move(colors), std::move(owners), inputs.focusLinks};
 
     model.today = Day::make(inputs.today, kTodayLimit, data, calendar, inputs.now);
     model.tomorrow = Day::make(tomorrowDate, kTomorrowLimit, data, calendar, inputs.now);
@@ -116,8 +118,8 @@ AgendaDayModel AgendaDayModel::make(const Inputs& inputs, const GregorianCalenda
         tomorrowStart = event.startDate;
         break;
     }
-    model.plan = AgendaPlanner::makePlan(model.slots, focusSession(inputs.pomodoro), tomorrowStart, inputs.now,
-                                         calendar);
+    model.plan = AgendaPlanner::makePlan(model.slots, focusSession(inputs.pomodoro), tomorrowStart,
+                                         inputs.now, calendar);
     return model;
 }
 

@@ -41,8 +41,8 @@ struct AgendaDayModel {
         int hiddenCount = 0;
 
         // The day of `date` in `data` (day keys are starts of days in `calendar`).
-        static Day make(Date date, int limit, const CalendarRenderData& data, const GregorianCalendar& calendar,
-                        Date now);
+        static Day make(Date date, int limit, const CalendarRenderData& data,
+                        const GregorianCalendar& calendar, Date now);
 
         struct Trimmed {
             std::vector<CalendarRenderEvent> kept;

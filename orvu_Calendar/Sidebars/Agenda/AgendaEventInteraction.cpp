@@ -113,9 +113,9 @@ QMenu* AgendaEventInteraction::makeMenu(QWidget* parent) {
 void AgendaEventInteraction::open() {
     NotificationCenter& center =
         m_services->notifications ? *m_services->notifications : NotificationCenter::defaultCenter();
-    center.post(AppNotificationNames::openEventInApp, {{AppNotificationNames::eventIDKey, m_event.id},
-                                                       {AppNotificationNames::dateKey,
-                                                        QVariant::fromValue(m_event.startDate)}});
+    center.post(AppNotificationNames::openEventInApp,
+                {{AppNotificationNames::eventIDKey, m_event.id},
+                 {AppNotificationNames::dateKey, QVariant::fromValue(m_event.startDate)}});
 }
 
 bool AgendaEventInteraction::join() {

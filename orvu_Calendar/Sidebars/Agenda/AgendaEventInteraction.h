@@ -34,7 +34,8 @@ public:
     // How the popover controller draws a row that opens an event.
     static constexpr double kRowOpacity = 0.92;
 
-    AgendaEventInteraction(QWidget* row, std::shared_ptr<const AgendaServices> services, const AppTheme& theme);
+    AgendaEventInteraction(QWidget* row, std::shared_ptr<const AgendaServices> services,
+                           const AppTheme& theme);
     // Takes the popover controller (a child of the row) with it.
     ~AgendaEventInteraction() override;
 

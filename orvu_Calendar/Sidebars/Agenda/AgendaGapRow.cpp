@@ -20,8 +20,8 @@ constexpr double kStackedSpacing = 4;
 
 }  // namespace
 
-AgendaGapRow::Arrangement AgendaGapRow::arrangementFor(double width, double fullTextWidth, double shortTextWidth,
-                                                       double buttonWidth) {
+AgendaGapRow::Arrangement AgendaGapRow::arrangementFor(double width, double fullTextWidth,
+                                                       double shortTextWidth, double buttonWidth) {
     const double room = width - kLeadingPadding - kTrailingPadding;
     const double line = kSpacing + kMinimumGap + kSpacing + buttonWidth;
     if (fullTextWidth + line <= room) return Arrangement::wide;
@@ -29,7 +29,8 @@ AgendaGapRow::Arrangement AgendaGapRow::arrangementFor(double width, double full
     return Arrangement::stacked;
 }
 
-AgendaGapRow::AgendaGapRow(std::shared_ptr<const AgendaServices> services, const AppTheme& theme, QWidget* parent)
+AgendaGapRow::AgendaGapRow(std::shared_ptr<const AgendaServices> services, const AppTheme& theme,
+                           QWidget* parent)
     : QWidget(parent), m_services(std::move(services)), m_theme(theme) {
     setObjectName(QStringLiteral("agendaGapRow"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -37,7 +38,8 @@ AgendaGapRow::AgendaGapRow(std::shared_ptr<const AgendaServices> services, const
     setSizePolicy(policy);
     m_text = new QLabel(this);
     m_text->setTextFormat(Qt::PlainText);
-    m_focus = new SidebarActionButton(tr("Focus"), QStringLiteral("moon.fill"), focusAccentColor(), theme, this);
+    m_focus =
+        new SidebarActionButton(tr("Focus"), QStringLiteral("moon.fill"), focusAccentColor(), theme, this);
     m_focus->setObjectName(QStringLiteral("agendaGapFocus"));
     m_focus->setAccessibleName(tr("Schedule a focus block"));
     connect(m_focus, &QAbstractButton::clicked, this, &AgendaGapRow::requestFocus);
@@ -96,8 +98,9 @@ int AgendaGapRow::heightForWidth(int width) const {
 
 QSize AgendaGapRow::sizeHint() const {
     const QFontMetricsF metrics(textFont());
-    const int width = static_cast<int>(std::ceil(kLeadingPadding + kTrailingPadding + metrics.horizontalAdvance(m_full) +
-                                                 2 * kSpacing + kMinimumGap + m_focus->sizeHint().width()));
+    const int width =
+        static_cast<int>(std::ceil(kLeadingPadding + kTrailingPadding + metrics.horizontalAdvance(m_full) +
+                                   2 * kSpacing + kMinimumGap + m_focus->sizeHint().width()));
     return QSize(width, heightForWidth(width));
 }
 
@@ -119,8 +122,8 @@ void AgendaGapRow::place() {
         m_text->setText(m_full);
         const int textHeight = stackedTextHeight(width());
         m_text->setGeometry(kLeadingPadding, kTopBottomPadding, room, textHeight);
-        m_focus->setGeometry(kLeadingPadding, kTopBottomPadding + textHeight + int(kStackedSpacing), button.width(),
-                             button.height());
+        m_focus->setGeometry(kLeadingPadding, kTopBottomPadding + textHeight + int(kStackedSpacing),
+                             button.width(), button.height());
         return;
     }
     m_text->setWordWrap(false);
@@ -129,8 +132,8 @@ void AgendaGapRow::place() {
     const int textHeight = static_cast<int>(std::ceil(QFontMetricsF(textFont()).height()));
     m_text->setGeometry(kLeadingPadding, kTopBottomPadding + (line - textHeight) / 2,
                         std::max(0, room - button.width() - int(2 * kSpacing + kMinimumGap)), textHeight);
-    m_focus->setGeometry(width() - kTrailingPadding - button.width(), kTopBottomPadding + (line - button.height()) / 2,
-                         button.width(), button.height());
+    m_focus->setGeometry(width() - kTrailingPadding - button.width(),
+                         kTopBottomPadding + (line - button.height()) / 2, button.width(), button.height());
 }
 
 QString AgendaGapRow::shownText() const {

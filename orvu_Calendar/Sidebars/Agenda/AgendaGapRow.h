@@ -37,7 +37,8 @@ public:
     static Arrangement arrangementFor(double width, double fullTextWidth, double shortTextWidth,
                                       double buttonWidth);
 
-    AgendaGapRow(std::shared_ptr<const AgendaServices> services, const AppTheme& theme, QWidget* parent = nullptr);
+    AgendaGapRow(std::shared_ptr<const AgendaServices> services, const AppTheme& theme,
+                 QWidget* parent = nullptr);
 
     void setGap(const FocusTimeSlot& gap, const AgendaContext& context);
     void setTheme(const AppTheme& theme);

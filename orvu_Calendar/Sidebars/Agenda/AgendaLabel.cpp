@@ -57,7 +57,8 @@ QString AgendaLabel::shownText() const {
 QSize AgendaLabel::sizeHint() const {
     const QFontMetricsF metrics(m_font);
     const double symbol = symbolSide();
-    return QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(m_text) + (symbol > 0 ? symbol + kSymbolSpacing : 0))),
+    return QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(m_text) +
+                                            (symbol > 0 ? symbol + kSymbolSpacing : 0))),
                  static_cast<int>(std::ceil(metrics.height())));
 }
 
@@ -78,8 +79,8 @@ void AgendaLabel::paintEvent(QPaintEvent*) {
     }
     painter.setFont(m_font);
     painter.setPen(m_color);
-    painter.drawText(QRectF(left, 0, width() - left, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     shownText());
+    painter.drawText(QRectF(left, 0, width() - left, height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
 }
 
 }  // namespace orvu

@@ -49,7 +49,8 @@ AgendaLargeLayout::AgendaLargeLayout(AgendaRowItems rows, TimeDisplayMode timeMo
     m_tomorrow = new AgendaTomorrowSection(std::move(rows), content);
     inner->addWidget(m_tomorrow);
     inner->addStretch(1);
-    m_scroll = new SidebarOverflowScroll(content, theme, theme.palette.canvas, ReduceMotionSetting::off(), this);
+    m_scroll =
+        new SidebarOverflowScroll(content, theme, theme.palette.canvas, ReduceMotionSetting::off(), this);
     outer->addWidget(m_scroll, 1);
 }
 
@@ -95,7 +96,8 @@ AgendaCollapsedLayout::AgendaCollapsedLayout(AgendaRowItems rows, QWidget* paren
     m_status->setLook(m_rows.theme.typography.font(13, QFont::Medium), m_rows.theme.palette.textPrimary);
     line->addWidget(m_status, 1, Qt::AlignVCenter);
     line->addSpacing(4);
-    m_focus = new SidebarActionButton(tr("Focus"), QStringLiteral("moon.fill"), focusAccentColor(), m_rows.theme, this);
+    m_focus = new SidebarActionButton(tr("Focus"), QStringLiteral("moon.fill"), focusAccentColor(),
+                                      m_rows.theme, this);
     m_focus->setObjectName(QStringLiteral("agendaCollapsedFocus"));
     m_focus->setAccessibleName(tr("Schedule a focus block"));
     line->addWidget(m_focus, 0, Qt::AlignVCenter);
@@ -107,7 +109,8 @@ std::optional<QColor> AgendaCollapsedLayout::accentColor(const AgendaDayModel& m
     if (std::holds_alternative<AgendaPrimary::FocusSession>(primary) ||
         std::holds_alternative<AgendaPrimary::FocusBlock>(primary))
         return focusAccentColor();
-    if (std::holds_alternative<AgendaPrimary::Now>(primary) || std::holds_alternative<AgendaPrimary::UpNext>(primary)) {
+    if (std::holds_alternative<AgendaPrimary::Now>(primary) ||
+        std::holds_alternative<AgendaPrimary::UpNext>(primary)) {
         if (const CalendarRenderEvent* event = model.primaryEvent())
             return model.context.color(event->calendarID, event->colorID);
     }

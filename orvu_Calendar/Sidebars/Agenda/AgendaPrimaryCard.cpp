@@ -111,7 +111,8 @@ void AgendaPrimaryCard::applyLook() {
     m_title->setMaximumHeight(static_cast<int>(std::ceil(QFontMetricsF(m_title->font()).lineSpacing() * 2)));
     m_detail->setLook(type.font(11, QFont::Normal), m_theme.palette.textSecondary);
     m_overlap->setLook(type.font(12, QFont::Normal), SidebarTints::caution(m_theme.scheme));
-    m_overlap->setSymbol(QStringLiteral("exclamationmark.triangle.fill"), SidebarTints::caution(m_theme.scheme));
+    m_overlap->setSymbol(QStringLiteral("exclamationmark.triangle.fill"),
+                         SidebarTints::caution(m_theme.scheme));
 }
 
 void AgendaPrimaryCard::setJoin(const std::optional<QColor>& color) {
@@ -170,13 +171,15 @@ void AgendaPrimaryCard::setModel(const AgendaDayModel& model) {
                 title = primary.slot.title;
                 progress = AgendaTexts::progress(primary.slot.start, primary.slot.end, now);
                 joinFor(primary.slot);
-                m_accent = event ? context.color(event->calendarID, event->colorID) : m_theme.palette.textSecondary;
+                m_accent =
+                    event ? context.color(event->calendarID, event->colorID) : m_theme.palette.textSecondary;
             } else if constexpr (std::is_same_v<Case, AgendaPrimary::UpNext>) {
                 header = AgendaTexts::upNextHeader(primary.slot, now);
                 title = primary.slot.title;
                 detail = context.timeRange(primary.slot.start, primary.slot.end);
                 joinFor(primary.slot);
-                m_accent = event ? context.color(event->calendarID, event->colorID) : m_theme.palette.textSecondary;
+                m_accent =
+                    event ? context.color(event->calendarID, event->colorID) : m_theme.palette.textSecondary;
             } else {
                 title = AgendaTexts::clearText(primary.until, context);
                 m_accent = m_theme.palette.textSecondary;
@@ -264,7 +267,8 @@ bool AgendaPrimaryCard::joinMeeting(const CalendarRenderEvent& event, const Agen
     if (!url.isValid() || url.scheme().isEmpty()) return false;
     const QString account = context.accountByCalendar.value(event.calendarID);
     // openMeetingLink opens https and the meeting applications' own links only.
-    return openMeetingLink(conferenceOpenURL(url, account, services.hasMeetingApplication), services.openLink);
+    return openMeetingLink(conferenceOpenURL(url, account, services.hasMeetingApplication),
+                           services.openLink);
 }
 
 }  // namespace orvu

@@ -55,7 +55,8 @@ int AgendaRowColumn::arrange(int width, bool apply) const {
         QWidget* row = m_rows.value(key);
         if (!row) continue;
         if (m_form == Form::column) {
-            const int height = row->hasHeightForWidth() ? row->heightForWidth(width) : row->sizeHint().height();
+            const int height =
+                row->hasHeightForWidth() ? row->heightForWidth(width) : row->sizeHint().height();
             if (!first) y += m_spacing;
             if (apply) row->setGeometry(0, y, width, height);
             y += height;

@@ -9,7 +9,8 @@
 
 namespace orvu {
 
-AgendaRowColumn::Item AgendaRowItems::event(const CalendarRenderEvent& event, const std::optional<QString>& overlaps,
+AgendaRowColumn::Item AgendaRowItems::event(const CalendarRenderEvent& event,
+                                            const std::optional<QString>& overlaps,
                                             const AgendaContext& context) const {
     return {event.id,
             [services = services, theme = theme, context](QWidget* parent) -> QWidget* {
@@ -29,7 +30,8 @@ AgendaRowColumn::Item AgendaRowItems::gap(const QString& key, const FocusTimeSlo
             [gap, context](QWidget* row) { static_cast<AgendaGapRow*>(row)->setGap(gap, context); }};
 }
 
-AgendaRowColumn::Item AgendaRowItems::chip(const CalendarRenderEvent& event, const AgendaContext& context) const {
+AgendaRowColumn::Item AgendaRowItems::chip(const CalendarRenderEvent& event,
+                                           const AgendaContext& context) const {
     return {event.id,
             [services = services, theme = theme](QWidget* parent) -> QWidget* {
                 return new AgendaChip(services, theme, parent);
@@ -52,8 +54,8 @@ std::vector<AgendaRowColumn::Item> AgendaRowItems::entries(const AgendaDayModel&
             // Keyed by where the stretch ends: its start moves with now, its
             // end is the next busy item, so the row stays from tick to tick.
             const FocusTimeSlot& free = std::get<FocusTimeSlot>(entry.value);
-            const QString key =
-                QStringLiteral("gap-until-") + QString::number(free.endDate.secondsSinceReferenceDate(), 'f', 3);
+            const QString key = QStringLiteral("gap-until-") +
+                                QString::number(free.endDate.secondsSinceReferenceDate(), 'f', 3);
             items.push_back(gap(key, free, model.context));
         }
     }

@@ -23,7 +23,8 @@ struct AgendaRowItems {
 
     AgendaRowColumn::Item event(const CalendarRenderEvent& event, const std::optional<QString>& overlaps,
                                 const AgendaContext& context) const;
-    AgendaRowColumn::Item gap(const QString& key, const FocusTimeSlot& gap, const AgendaContext& context) const;
+    AgendaRowColumn::Item gap(const QString& key, const FocusTimeSlot& gap,
+                              const AgendaContext& context) const;
     AgendaRowColumn::Item chip(const CalendarRenderEvent& event, const AgendaContext& context) const;
 
     // The plan's timeline of today (at most `limit` entries when given):

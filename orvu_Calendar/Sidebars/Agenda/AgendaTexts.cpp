@@ -46,7 +46,8 @@ QString AgendaTexts::clock(Date date, const AgendaContext& context) {
 }
 
 bool AgendaTexts::offersJoin(const AgendaSlot& slot, bool hasEvent, Date now) {
-    return slot.hasMeetingLink && slot.end > now && slot.start.secondsSince(now) <= kJoinLeadSeconds && hasEvent;
+    return slot.hasMeetingLink && slot.end > now && slot.start.secondsSince(now) <= kJoinLeadSeconds &&
+           hasEvent;
 }
 
 bool AgendaTexts::offersFocus(const AgendaPlan& plan, Date now) {
@@ -65,11 +66,13 @@ QString AgendaTexts::collapsedStatus(const AgendaPlan& plan, const AgendaContext
                 return tr("%1 · until %2").arg(block.slot.title, clock(block.slot.end, context));
             },
             [&](const AgendaPrimary::Now& current) {
-                return tr("%1 · %2 left").arg(current.slot.title, duration(current.slot.end.secondsSince(now)));
+                return tr("%1 · %2 left")
+                    .arg(current.slot.title, duration(current.slot.end.secondsSince(now)));
             },
             [&](const AgendaPrimary::UpNext& next) {
                 const double ahead = next.slot.start.secondsSince(now);
-                if (ahead >= kFocusOfferSeconds) return tr("Free until %1").arg(clock(next.slot.start, context));
+                if (ahead >= kFocusOfferSeconds)
+                    return tr("Free until %1").arg(clock(next.slot.start, context));
                 return tr("%1 · in %2").arg(next.slot.title, duration(ahead));
             },
             [&](const AgendaPrimary::Clear& clear) { return clearText(clear.until, context); },
@@ -94,7 +97,8 @@ QString AgendaTexts::clearText(const std::optional<Date>& until, const AgendaCon
     return tr("Free until tomorrow %1").arg(clock(*until, context));
 }
 
-QString AgendaTexts::focusUntil(Date end, const std::optional<AgendaSlot>& next, const AgendaContext& context) {
+QString AgendaTexts::focusUntil(Date end, const std::optional<AgendaSlot>& next,
+                                const AgendaContext& context) {
     if (!next) return tr("Until %1").arg(clock(end, context));
     return tr("Until %1 · next: %2 %3").arg(clock(end, context), next->title, clock(next->start, context));
 }
@@ -136,7 +140,8 @@ bool AgendaTexts::isLinkedToTask(const CalendarRenderEvent& event, const AgendaC
     return context.focusLinks.value(event.id, false);
 }
 
-QString AgendaTexts::eventAccessibleName(const CalendarRenderEvent& event, const std::optional<QString>& overlaps,
+QString AgendaTexts::eventAccessibleName(const CalendarRenderEvent& event,
+                                         const std::optional<QString>& overlaps,
                                          const AgendaContext& context) {
     QStringList parts{event.displayTitle, context.timeRange(event.startDate, event.endDate)};
     if (isFocusBlock(event, context)) parts << tr("Focus block");

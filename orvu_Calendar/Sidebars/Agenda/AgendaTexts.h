@@ -66,8 +66,8 @@ struct AgendaTexts {
     // location when there is one.
     static QString eventCaption(const CalendarRenderEvent& event);
     static QString overlapLine(const QString& title);
-    static QString eventAccessibleName(const CalendarRenderEvent& event, const std::optional<QString>& overlaps,
-                                       const AgendaContext& context);
+    static QString eventAccessibleName(const CalendarRenderEvent& event,
+                                       const std::optional<QString>& overlaps, const AgendaContext& context);
     static bool isFocusBlock(const CalendarRenderEvent& event, const AgendaContext& context);
     static bool isLinkedToTask(const CalendarRenderEvent& event, const AgendaContext& context);
     static QString moreText(int count);

@@ -32,8 +32,8 @@ AgendaTodaySection::AgendaTodaySection(AgendaRowItems rows, TimeDisplayMode time
     column->addWidget(m_card);
     m_earlierRows = new AgendaRowColumn(AgendaRowColumn::Form::column, 2);
     // The header draws its chevron at the inset: the label's text starts where the rows' titles do.
-    const double inset = earlierInset(timeMode, theme.typography.textScale) - SidebarDisclosureHeader::kChevronSize -
-                         SidebarDisclosureHeader::kSpacing;
+    const double inset = earlierInset(timeMode, theme.typography.textScale) -
+                         SidebarDisclosureHeader::kChevronSize - SidebarDisclosureHeader::kSpacing;
     m_earlier = new SidebarDisclosure(QString(), inset, m_earlierRows, theme, this);
     column->addWidget(m_earlier);
     m_entries = new AgendaRowColumn(AgendaRowColumn::Form::column, 2, this);
@@ -56,7 +56,8 @@ void AgendaTodaySection::setModel(const AgendaDayModel& model, const GregorianCa
     std::vector<AgendaRowColumn::Item> earlierItems;
     for (const AgendaSlot& slot : earlier) {
         const auto found = model.byID.constFind(slot.id);
-        if (found != model.byID.constEnd()) earlierItems.push_back(m_rows.event(*found, std::nullopt, context));
+        if (found != model.byID.constEnd())
+            earlierItems.push_back(m_rows.event(*found, std::nullopt, context));
     }
     m_earlierRows->setItems(earlierItems);
 

@@ -41,7 +41,8 @@ void AgendaTomorrowSection::setModel(const AgendaDayModel& model, const Gregoria
     m_chips->setItems(m_rows.chips(chips, context));
     m_chips->setVisible(!chips.empty());
     std::vector<AgendaRowColumn::Item> events;
-    for (const CalendarRenderEvent& event : day.timed) events.push_back(m_rows.event(event, std::nullopt, context));
+    for (const CalendarRenderEvent& event : day.timed)
+        events.push_back(m_rows.event(event, std::nullopt, context));
     m_events->setItems(events);
     m_events->setVisible(!day.timed.empty());
     m_more->setVisible(!day.timed.empty() && day.hiddenCount > 0);

@@ -61,13 +61,13 @@ AgendaWidget::AgendaWidget(Dependencies dependencies, QWidget* parent)
     queryEnvironment.accounts = m_deps.accounts;
     queryEnvironment.isApplicationActive = m_deps.isApplicationActive;
     queryEnvironment.calendar = m_deps.calendar;
-    m_query = new EventQueryView(
-        std::move(queryEnvironment), QueryWindow::Shape::sidebarAgenda(hiddenCalendarIDs()), m_today,
-        [this](std::shared_ptr<const CalendarRenderData> data, quint64) {
-            m_data = std::move(data);
-            readFocusLinks();
-            refresh();
-        });
+    m_query = new EventQueryView(std::move(queryEnvironment),
+                                 QueryWindow::Shape::sidebarAgenda(hiddenCalendarIDs()), m_today,
+                                 [this](std::shared_ptr<const CalendarRenderData> data, quint64) {
+                                     m_data = std::move(data);
+                                     readFocusLinks();
+                                     refresh();
+                                 });
     m_snapshot->setContentWidget(m_query);
 
     m_host = new SidebarHeightReader([this](double height) { heightChanged(height); });
@@ -76,8 +76,9 @@ AgendaWidget::AgendaWidget(Dependencies dependencies, QWidget* parent)
     m_query->setContentWidget(m_host);
 
     m_minutes = std::make_unique<WallClockTimer>(m_deps.clock, m_deps.notifications, [this] { refresh(); });
-    m_observers.push_back(m_deps.notifications->addObserver(
-        QString::fromLatin1(CalendarDayChangeNotifier::kNotification), [this](const Notification&) { moveToToday(); }));
+    m_observers.push_back(
+        m_deps.notifications->addObserver(QString::fromLatin1(CalendarDayChangeNotifier::kNotification),
+                                          [this](const Notification&) { moveToToday(); }));
     connect(m_deps.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
         if (key == QLatin1String(kHiddenCalendarsKey))
             m_query->setShape(QueryWindow::Shape::sidebarAgenda(hiddenCalendarIDs()));
@@ -109,9 +110,8 @@ void AgendaWidget::makeServices() {
 }
 
 void AgendaWidget::setEnvironment(const RightSidebarEnvironment& environment) {
-    const bool servicesChange =
-        environment.actions != m_deps.actions ||
-        (environment.modelContext && environment.modelContext != m_deps.modelContext);
+    const bool servicesChange = environment.actions != m_deps.actions ||
+                                (environment.modelContext && environment.modelContext != m_deps.modelContext);
     const bool themeChanges = !(environment.theme == m_deps.theme);
     m_deps.actions = environment.actions;
     if (environment.modelContext) m_deps.modelContext = environment.modelContext;
@@ -134,7 +134,8 @@ Date AgendaWidget::present() const {
 
 QSet<QString> AgendaWidget::hiddenCalendarIDs() const {
     QSet<QString> ids;
-    const QString stored = m_deps.defaults->string(QString::fromLatin1(kHiddenCalendarsKey)).value_or(QString());
+    const QString stored =
+        m_deps.defaults->string(QString::fromLatin1(kHiddenCalendarsKey)).value_or(QString());
     for (const QString& id : stored.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) ids.insert(id);
     return ids;
 }
@@ -185,8 +186,8 @@ void AgendaWidget::placeLayout(AgendaLayoutKind kind) {
             m_layout = new AgendaCollapsedLayout(rows, m_host);
             break;
     }
-    static_cast<QVBoxLayout*>(m_host->layout())->addWidget(m_layout, kind == AgendaLayoutKind::collapsed ? 0 : 1,
-                                                           Qt::AlignTop);
+    static_cast<QVBoxLayout*>(m_host->layout())
+        ->addWidget(m_layout, kind == AgendaLayoutKind::collapsed ? 0 : 1, Qt::AlignTop);
     m_layout->show();
 }
 
@@ -196,7 +197,8 @@ void AgendaWidget::refresh() {
     const GregorianCalendar calendar = currentCalendar();
     const Date now = m_deps.demoReferenceDate ? *m_deps.demoReferenceDate
                                               : WallClockTimer::startOfMinute(m_deps.clock->now());
-    const TimeDisplayMode timeMode = TimeDisplayModes::explicitMode(TimeDisplayModes::current(*m_deps.defaults));
+    const TimeDisplayMode timeMode =
+        TimeDisplayModes::explicitMode(TimeDisplayModes::current(*m_deps.defaults));
     AgendaDayModel::Inputs inputs;
     inputs.data = m_data;
     inputs.calendars = m_calendars;

@@ -18,10 +18,11 @@ protected:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kStart);
     NotificationCenter center;
     std::vector<double> ticks;  // seconds into the minute at each tick
-    WallClockTimer timer{clock, &center, [this] {
-                             ticks.push_back(clock->now().secondsSinceReferenceDate() -
-                                             WallClockTimer::startOfMinute(clock->now()).secondsSinceReferenceDate());
-                         }};
+    WallClockTimer timer{
+        clock, &center, [this] {
+            ticks.push_back(clock->now().secondsSinceReferenceDate() -
+                            WallClockTimer::startOfMinute(clock->now()).secondsSinceReferenceDate());
+        }};
 };
 
 TEST_F(WallClockTimerTest, TicksJustPastEachWholeMinuteAndNotBetween) {
@@ -67,7 +68,8 @@ TEST(WallClockTimer, WaitsForTheNextWholeMinute) {
         double seconds;
         double expected;
     };
-    const Case cases[] = {{789296400.0, 60.005}, {789296459.5, 0.505}, {789296401.0, 59.005}, {-30.0, 30.005}};
+    const Case cases[] = {
+        {789296400.0, 60.005}, {789296459.5, 0.505}, {789296401.0, 59.005}, {-30.0, 30.005}};
     for (const Case& c : cases)
         EXPECT_NEAR(std::chrono::duration<double>(WallClockTimer::untilNextMinute(Date(c.seconds))).count(),
                     c.expected, 1e-6)

@@ -30,8 +30,8 @@ CalendarRenderEvent allDay(const QString& id, const QString& calendar = "work") 
 }
 
 std::shared_ptr<Calendar> calendar(const QString& googleID, const QString& hex, const QString& account) {
-    return std::make_shared<Calendar>(Calendar::compoundID(googleID, account), googleID, googleID, hex, true, false,
-                                      QStringLiteral("owner"), 0, account);
+    return std::make_shared<Calendar>(Calendar::compoundID(googleID, account), googleID, googleID, hex, true,
+                                      false, QStringLiteral("owner"), 0, account);
 }
 
 QStringList ids(const std::vector<CalendarRenderEvent>& events) {
@@ -73,7 +73,8 @@ protected:
 TEST_F(AgendaDayModelTest, TodayKeepsWhatIsLeftAndFillsWithTheLastEndedInListOrder) {
     // Fifteen half-hour events from 04:00; the first ten end by noon.
     std::vector<CalendarRenderEvent>& events = data.agenda[kToday];
-    for (int i = 0; i < 15; ++i) events.push_back(timed(QStringLiteral("e%1").arg(i), 7 + i * 0.5, 7.5 + i * 0.5));
+    for (int i = 0; i < 15; ++i)
+        events.push_back(timed(QStringLiteral("e%1").arg(i), 7 + i * 0.5, 7.5 + i * 0.5));
     const AgendaDayModel model = make();
     EXPECT_EQ(ids(model.today.timed),
               QStringList({"e3", "e4", "e5", "e6", "e7", "e8", "e9", "e10", "e11", "e12", "e13", "e14"}));
@@ -126,8 +127,9 @@ TEST_F(AgendaDayModelTest, ChipsAreNeverTrimmedAndTomorrowKeepsThree) {
 }
 
 TEST_F(AgendaDayModelTest, ASharedCalendarIdKeepsTheFirstColourAndLosesItsOwnerAcrossAccounts) {
-    calendars = {calendar("team", "#a1b2c3", "me@example.com"), calendar("team", "#000000", "other@example.com"),
-                 calendar("mine", "red", "me@example.com"), calendar("mine", "#123456", "me@example.com"),
+    calendars = {calendar("team", "#a1b2c3", "me@example.com"),
+                 calendar("team", "#000000", "other@example.com"), calendar("mine", "red", "me@example.com"),
+                 calendar("mine", "#123456", "me@example.com"),
                  calendar("wide", "#a1b2c3d4", "me@example.com")};
     const AgendaContext context = make().context;
     EXPECT_EQ(context.calendarColors.value("team"), QColor(0xa1, 0xb2, 0xc3));

@@ -29,9 +29,10 @@ protected:
         setCurrentLocaleForTesting(QStringLiteral("en_GB"));
         defaults->set(QStringLiteral("timeFormat"), QStringLiteral("24h"));
         auto context = container->makeContext();
-        context->insert(std::make_shared<Calendar>(Calendar::compoundID("work", kAccount), QStringLiteral("work"),
-                                                   QStringLiteral("Work"), QStringLiteral("#3366CC"), true, true,
-                                                   QStringLiteral("owner"), 0, QString::fromLatin1(kAccount)));
+        context->insert(
+            std::make_shared<Calendar>(Calendar::compoundID("work", kAccount), QStringLiteral("work"),
+                                       QStringLiteral("Work"), QStringLiteral("#3366CC"), true, true,
+                                       QStringLiteral("owner"), 0, QString::fromLatin1(kAccount)));
         context->save();
     }
     ~AgendaFixture() override {
@@ -68,7 +69,9 @@ protected:
             opened.push_back(url);
             return true;
         };
-        deps.scheduleFocus = [this](const AgendaFocusRequest& request, QWidget*) { requests.push_back(request); };
+        deps.scheduleFocus = [this](const AgendaFocusRequest& request, QWidget*) {
+            requests.push_back(request);
+        };
         return deps;
     }
 

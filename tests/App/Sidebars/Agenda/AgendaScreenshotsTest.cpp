@@ -34,13 +34,16 @@ class AgendaScreenshots : public test::AgendaFixture {
 protected:
     AgendaScreenshots() : AgendaFixture(kNow) {
         addEvent("gym", kMonday, 420, 480, [](Event::Init& init) { init.title = QStringLiteral("Gym"); });
-        addEvent("standup", kMonday, 570, 585, [](Event::Init& init) { init.title = QStringLiteral("Standup"); });
+        addEvent("standup", kMonday, 570, 585,
+                 [](Event::Init& init) { init.title = QStringLiteral("Standup"); });
         auto review = addEvent("review", kMonday, 600, 645, [](Event::Init& init) {
             init.title = QStringLiteral("Design review");
             init.location = QStringLiteral("Room 4");
         });
-        addEvent("sync", kMonday, 630, 660, [](Event::Init& init) { init.title = QStringLiteral("Vendor sync"); });
-        addEvent("lunch", kMonday, 780, 840, [](Event::Init& init) { init.title = QStringLiteral("Lunch with Ana"); });
+        addEvent("sync", kMonday, 630, 660,
+                 [](Event::Init& init) { init.title = QStringLiteral("Vendor sync"); });
+        addEvent("lunch", kMonday, 780, 840,
+                 [](Event::Init& init) { init.title = QStringLiteral("Lunch with Ana"); });
         addEvent("holiday", kMonday, 0, 1440, [](Event::Init& init) {
             init.title = QStringLiteral("Spring offsite");
             init.isAllDay = true;
@@ -48,7 +51,8 @@ protected:
         addEvent("planning", kMonday, 1440 + 540, 1440 + 600,
                  [](Event::Init& init) { init.title = QStringLiteral("Sprint planning"); });
         auto context = container->makeContext();
-        auto live = context->fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == QStringLiteral("review"));
+        auto live =
+            context->fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == QStringLiteral("review"));
         live->setConferenceLink(QStringLiteral("https://meet.google.com/abc-defg-hij"));
         context->save();
     }
@@ -100,10 +104,10 @@ TEST_F(AgendaScreenshots, Layouts) {
 
 TEST_F(AgendaScreenshots, GapRows) {
     const AgendaContext context{kNow, TimeDisplayMode::twentyFourHour, {}, {}, {}, {}};
-    const FocusTimeSlot shortGap{QUuid::createUuid(), {}, test::at("2026-03-23T12:00:00Z"),
-                                 test::at("2026-03-23T13:30:00Z")};
-    const FocusTimeSlot longGap{QUuid::createUuid(), {}, test::at("2026-03-23T12:00:00Z"),
-                                test::at("2026-03-23T15:00:00Z")};
+    const FocusTimeSlot shortGap{
+        QUuid::createUuid(), {}, test::at("2026-03-23T12:00:00Z"), test::at("2026-03-23T13:30:00Z")};
+    const FocusTimeSlot longGap{
+        QUuid::createUuid(), {}, test::at("2026-03-23T12:00:00Z"), test::at("2026-03-23T15:00:00Z")};
     auto services = std::make_shared<AgendaServices>();
     for (const Shot& shot : kShots) {
         const AppTheme theme = themeFor(shot.scheme);

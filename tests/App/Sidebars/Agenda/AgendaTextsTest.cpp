@@ -67,14 +67,15 @@ TEST(AgendaLayoutChoice, FollowsTheHeightWithTheMediumThresholdOfTheTextScale) {
     for (const Case& c : cases)
         EXPECT_EQ(AgendaTexts::layoutFor(c.height, c.scale), c.expected) << c.height << " " << int(c.scale);
     const double thresholds[] = {173, 190, 211, 232, 253, 274};
-    const AppTextScale scales[] = {AppTextScale::compact, AppTextScale::standard, AppTextScale::comfortable,
+    const AppTextScale scales[] = {AppTextScale::compact, AppTextScale::standard,   AppTextScale::comfortable,
                                    AppTextScale::large,   AppTextScale::extraLarge, AppTextScale::huge};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(AgendaTexts::mediumThreshold(scales[i]), thresholds[i]);
 }
 
 TEST(AgendaEarlierLabel, StartsWhereTheRowTitlesStart) {
     EXPECT_EQ(AgendaTodaySection::earlierInset(TimeDisplayMode::twelveHour, AppTextScale::standard), 77);
-    EXPECT_EQ(AgendaTodaySection::earlierInset(TimeDisplayMode::twentyFourHour, AppTextScale::comfortable), 57);
+    EXPECT_EQ(AgendaTodaySection::earlierInset(TimeDisplayMode::twentyFourHour, AppTextScale::comfortable),
+              57);
 }
 
 TEST_F(AgendaTextsTest, HalfAnHourAheadOffersFocusInTheFreeTimeAndLessNamesTheEvent) {
@@ -101,7 +102,8 @@ TEST_F(AgendaTextsTest, CollapsedLineNamesEachPrimary) {
         {{AgendaPrimary::Clear{}}, "Nothing else today"},
         {{AgendaPrimary::Clear{test::at("2026-03-24T08:00:00Z")}}, "Free until tomorrow 9:00"},
     };
-    for (const Case& c : cases) EXPECT_EQ(AgendaTexts::collapsedStatus(planWith(c.primary), context), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(AgendaTexts::collapsedStatus(planWith(c.primary), context), c.expected);
 }
 
 TEST_F(AgendaTextsTest, JoinFromTenMinutesAheadUntilTheMeetingEnds) {
@@ -113,17 +115,19 @@ TEST_F(AgendaTextsTest, JoinFromTenMinutesAheadUntilTheMeetingEnds) {
         bool expected;
     };
     const Case cases[] = {
-        {600, 1800, true, true, true},   {601, 1800, true, true, false}, {-3000, 60, true, true, true},
-        {-3000, 0, true, true, false},   {60, 1800, false, true, false}, {60, 1800, true, false, false},
+        {600, 1800, true, true, true}, {601, 1800, true, true, false}, {-3000, 60, true, true, true},
+        {-3000, 0, true, true, false}, {60, 1800, false, true, false}, {60, 1800, true, false, false},
     };
     for (const Case& c : cases) {
         const AgendaSlot s = slot("Call", c.startSeconds / 60, c.endSeconds / 60, c.meeting);
-        EXPECT_EQ(AgendaTexts::offersJoin(s, c.hasEvent, kNow), c.expected) << c.startSeconds << " " << c.endSeconds;
+        EXPECT_EQ(AgendaTexts::offersJoin(s, c.hasEvent, kNow), c.expected)
+            << c.startSeconds << " " << c.endSeconds;
     }
 }
 
 TEST_F(AgendaTextsTest, TwoHourGapReadsFreeUntilAndShorterOnesTheRange) {
-    const FocusTimeSlot twoHours{QUuid::createUuid(), {}, kNow.addingSeconds(3 * 3600), kNow.addingSeconds(5 * 3600)};
+    const FocusTimeSlot twoHours{
+        QUuid::createUuid(), {}, kNow.addingSeconds(3 * 3600), kNow.addingSeconds(5 * 3600)};
     EXPECT_EQ(AgendaTexts::gapFullText(twoHours, context), "Free until 15:00");
     EXPECT_EQ(AgendaTexts::gapShortText(twoHours, context), "Free until 15:00");
     FocusTimeSlot shorter = twoHours;
@@ -139,14 +143,15 @@ TEST(AgendaGapArrangement, TakesTheFirstLineThatFitsTheWidth) {
         double width;
         AgendaGapRow::Arrangement expected;
     };
-    for (const Case& c : {Case{198, AgendaGapRow::Arrangement::wide}, Case{197.5, AgendaGapRow::Arrangement::brief},
-                          Case{158, AgendaGapRow::Arrangement::brief}, Case{157.5, AgendaGapRow::Arrangement::stacked}})
+    for (const Case& c :
+         {Case{198, AgendaGapRow::Arrangement::wide}, Case{197.5, AgendaGapRow::Arrangement::brief},
+          Case{158, AgendaGapRow::Arrangement::brief}, Case{157.5, AgendaGapRow::Arrangement::stacked}})
         EXPECT_EQ(AgendaGapRow::arrangementFor(c.width, 100, 60, 60), c.expected) << c.width;
 }
 
 TEST_F(AgendaTextsTest, GapRowShowsTheTextOfItsArrangement) {
-    const FocusTimeSlot almostTwoHours{QUuid::createUuid(), {}, kNow.addingSeconds(3 * 3600),
-                                       kNow.addingSeconds(5 * 3600 - 1)};
+    const FocusTimeSlot almostTwoHours{
+        QUuid::createUuid(), {}, kNow.addingSeconds(3 * 3600), kNow.addingSeconds(5 * 3600 - 1)};
     FocusTimeSlot twoHours = almostTwoHours;
     twoHours.endDate = twoHours.endDate.addingSeconds(1);
     AgendaGapRow row(std::make_shared<AgendaServices>(), AppTheme::fallback());
@@ -179,15 +184,16 @@ TEST_F(AgendaTextsTest, CardLabelsCountFromNowAndClampProgress) {
     EXPECT_EQ(AgendaTexts::nowHeader(running, kNow), "Now · " + agendaDurationText(900) + " left");
     EXPECT_EQ(AgendaTexts::upNextHeader(slot("Lunch", 10, 70), kNow), "In " + agendaDurationText(600));
     // A session whose end has passed still reads one minute.
-    EXPECT_EQ(AgendaTexts::focusHeader(kNow.addingSeconds(-60), kNow), "Focus · " + agendaDurationText(0) + " left");
+    EXPECT_EQ(AgendaTexts::focusHeader(kNow.addingSeconds(-60), kNow),
+              "Focus · " + agendaDurationText(0) + " left");
     EXPECT_EQ(AgendaTexts::focusUntil(kNow.addingSeconds(1500), slot("Lunch", 60, 90), context),
               "Until 10:25 · next: Lunch 11:00");
     EXPECT_EQ(AgendaTexts::focusUntil(kNow.addingSeconds(1500), std::nullopt, context), "Until 10:25");
     struct Case {
         double startMinutes, endMinutes, expected;
     };
-    for (const Case& c : {Case{-15, 15, 0.5}, Case{0, 30, 0}, Case{-30, 0, 1}, Case{-60, -30, 1}, Case{10, 40, 0},
-                          Case{0, 0, 0}})
+    for (const Case& c : {Case{-15, 15, 0.5}, Case{0, 30, 0}, Case{-30, 0, 1}, Case{-60, -30, 1},
+                          Case{10, 40, 0}, Case{0, 0, 0}})
         EXPECT_DOUBLE_EQ(AgendaTexts::progress(kNow.addingSeconds(c.startMinutes * 60),
                                                kNow.addingSeconds(c.endMinutes * 60), kNow),
                          c.expected);

@@ -4,14 +4,14 @@
 #include <unistd.h>
 
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QUrlQuery>
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusObjectPath>
 #include <QtGui/QClipboard>
-#include <QtCore/QUrlQuery>
 #include <QtGui/QGuiApplication>
-#include <QtWidgets/QLabel>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <set>
 
@@ -106,7 +106,8 @@ TEST_F(AgendaWidgetTest, HeightChoosesTheLayoutAtTheTextScale) {
         RightSidebarEnvironment environment;
         environment.actions = &actions;
         environment.modelContext = mainContext;
-        environment.theme = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, c.scale);
+        environment.theme =
+            AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, c.scale);
         agenda.setEnvironment(environment);
         agenda.resize(320, c.height);
         QCoreApplication::processEvents();
@@ -139,7 +140,8 @@ TEST_F(AgendaWidgetTest, CollapsedLineOffersFocusFromHalfAnHourAheadWithAFreshRe
     QTest::mouseClick(collapsed->focusButton(), Qt::LeftButton);
     QTest::mouseClick(collapsed->focusButton(), Qt::LeftButton);
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].window, (FocusTimeRange{test::at("2026-03-23T08:30:00Z"), test::at("2026-03-23T09:00:00Z")}));
+    EXPECT_EQ(requests[0].window,
+              (FocusTimeRange{test::at("2026-03-23T08:30:00Z"), test::at("2026-03-23T09:00:00Z")}));
     EXPECT_NE(requests[0].id, requests[1].id);
 
     clock->advance(1min + WallClockTimer::kPastTheMinute + 1ms);  // 09:31: 29 minutes ahead
@@ -152,7 +154,8 @@ TEST_F(AgendaWidgetTest, JoinShowsFromTenMinutesAheadUntilTheMeetingEnds) {
     addEvent("call", kMonday, 600, 630);
     {
         auto context = container->makeContext();
-        auto call = context->fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == QStringLiteral("call"));
+        auto call =
+            context->fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == QStringLiteral("call"));
         ASSERT_TRUE(call);
         call->setConferenceLink(QStringLiteral("https://meet.google.com/abc-defg-hij"));
         context->save();
@@ -197,12 +200,20 @@ TEST_F(AgendaWidgetTest, JoinOpensOnlyHttpsMeetingLinksAndCopyLinkOnlyGoogleKnow
     deps.clipboard = QGuiApplication::clipboard();
     AgendaWidget& agenda = show(600, std::move(deps));
     const AgendaDayModel& model = agenda.model();
-    const AgendaServices services{mainContext, defaults, clock, &center, &actions, nullptr, {}, nullptr,
+    const AgendaServices services{mainContext,
+                                  defaults,
+                                  clock,
+                                  &center,
+                                  &actions,
+                                  nullptr,
+                                  {},
+                                  nullptr,
                                   [this](const QUrl& url) {
                                       opened.push_back(url);
                                       return true;
                                   },
-                                  {}, {}};
+                                  {},
+                                  {}};
     const auto join = [&](const QString& id) {
         return AgendaPrimaryCard::joinMeeting(model.byID.value(id), model.context, *mainContext, services);
     };
@@ -217,7 +228,8 @@ TEST_F(AgendaWidgetTest, JoinOpensOnlyHttpsMeetingLinksAndCopyLinkOnlyGoogleKnow
     // A deleted event joins nothing.
     {
         auto context = container->makeContext();
-        context->remove(context->fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == QStringLiteral("meet")));
+        context->remove(
+            context->fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == QStringLiteral("meet")));
         context->save();
     }
     EXPECT_FALSE(join("meet"));
@@ -234,7 +246,8 @@ TEST_F(AgendaWidgetTest, JoinOpensOnlyHttpsMeetingLinksAndCopyLinkOnlyGoogleKnow
     EXPECT_FALSE(draft->interaction()->copyLink());
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     EXPECT_TRUE(described->interaction()->copyLink());
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("https://calendar.google.com/calendar/event?eid="));
+    EXPECT_TRUE(
+        QGuiApplication::clipboard()->text().startsWith("https://calendar.google.com/calendar/event?eid="));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("authuser=me"));
 }
 
@@ -307,16 +320,19 @@ TEST_F(AgendaWidgetTest, APomodoroPhaseShowsAtOnceAsTheFocusSession) {
 TEST_F(AgendaWidgetTest, HiddenCalendarsLeaveTheAgendaAndBlankLinesHideNothing) {
     {
         auto context = container->makeContext();
-        context->insert(std::make_shared<Calendar>(Calendar::compoundID("team", kAccount), QStringLiteral("team"),
-                                                   QStringLiteral("Team"), QStringLiteral("#33B679"), true, false,
-                                                   QStringLiteral("writer"), 1, QString::fromLatin1(kAccount)));
+        context->insert(
+            std::make_shared<Calendar>(Calendar::compoundID("team", kAccount), QStringLiteral("team"),
+                                       QStringLiteral("Team"), QStringLiteral("#33B679"), true, false,
+                                       QStringLiteral("writer"), 1, QString::fromLatin1(kAccount)));
         context->save();
     }
     addEvent("standup", kMonday, 600, 630);
-    addEvent("offsite", kMonday, 700, 760, [](Event::Init& init) { init.calendarID = QStringLiteral("team"); });
+    addEvent("offsite", kMonday, 700, 760,
+             [](Event::Init& init) { init.calendarID = QStringLiteral("team"); });
     AgendaWidget& agenda = show(600);
     EXPECT_TRUE(agenda.model().byID.contains("offsite"));
-    defaults->set(QString::fromLatin1(AgendaWidget::kHiddenCalendarsKey), QStringLiteral("\n\nteam\n\ngone\n"));
+    defaults->set(QString::fromLatin1(AgendaWidget::kHiddenCalendarsKey),
+                  QStringLiteral("\n\nteam\n\ngone\n"));
     settle();
     EXPECT_FALSE(agenda.model().byID.contains("offsite"));
     EXPECT_TRUE(agenda.model().byID.contains("standup"));
@@ -393,7 +409,9 @@ class FakeLoginManager : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
 public Q_SLOTS:
-    QDBusObjectPath GetSessionByPID(uint) { return QDBusObjectPath(QStringLiteral("/org/freedesktop/login1/session/_1")); }
+    QDBusObjectPath GetSessionByPID(uint) {
+        return QDBusObjectPath(QStringLiteral("/org/freedesktop/login1/session/_1"));
+    }
 };
 
 class FakeLoginSession : public QObject {
@@ -426,7 +444,8 @@ TEST_F(AgendaWidgetTest, AThreeHourSuspendRebuildsAtWake) {
     FakeLoginSession session;
     const auto exports = QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties;
     ASSERT_TRUE(desktop.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager, exports));
-    ASSERT_TRUE(desktop.registerObject(QStringLiteral("/org/freedesktop/login1/session/_1"), &session, exports));
+    ASSERT_TRUE(
+        desktop.registerObject(QStringLiteral("/org/freedesktop/login1/session/_1"), &session, exports));
     ASSERT_TRUE(desktop.registerService(LogindPresenceSource::kLogindService));
     LogindPresenceSource presence(client, client);
     presence.start();
