@@ -126,6 +126,7 @@ ApplicationServices ProcessServices::applicationServices() {
     services.delegate.conferenceOpenURL = [](const QUrl& meeting, const QString& account) {
         return conferenceOpenURL(meeting, account, hasMeetingApplication);
     };
+    services.sessionPresence = [this] { return &presenceSource(); };
     services.delegate.updateKeepAlive = [this] { m_keepAlive->update(); };
     services.delegate.startDatedIcon = [this] { startDatedIcon(); };
     services.delegate.startSoftwareUpdate = [] { SoftwareUpdate().start(); };
@@ -147,7 +148,7 @@ void ProcessServices::startPresencePublisher() {
     m_presence->start();
 }
 
-// One logind watcher serves the presence publisher and the dated icon.
+// One logind watcher serves the presence publisher, the dated icon and the wake monitor.
 SessionPresenceSource& ProcessServices::presenceSource() {
     if (!m_presenceSource) {
         auto source = std::make_unique<LogindPresenceSource>();

@@ -13,6 +13,7 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuDesktop/StoreLock.h"
+#include "OrvuDesktop/SystemWakeMonitor.h"
 #include "OrvuDesktop/UnixSignalQuitter.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
@@ -188,6 +189,13 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     delegate.attach(instance);
 
     SyncManager syncManager(SyncManager::Environment{clock, defaults, {}});
+    // The end of a suspend: the views' minute timers tick and the sync loop checks its next cycle.
+    std::unique_ptr<SystemWakeMonitor> wakeMonitor;
+    if (SessionPresenceSource* presence = services.sessionPresence ? services.sessionPresence() : nullptr) {
+        wakeMonitor = std::make_unique<SystemWakeMonitor>(*presence, &center);
+        QObject::connect(wakeMonitor.get(), &SystemWakeMonitor::woke, &syncManager,
+                         &SyncManager::systemDidWake);
+    }
 
     AppBootstrap::Hooks bootstrapHooks;
     bootstrapHooks.containerDidLoad = services.containerDidLoad;

@@ -24,6 +24,7 @@ class NotificationCenter;
 class PopoverRegistry;
 class ProductAnalytics;
 class PushChannel;
+class SessionPresenceSource;
 class SyncDelegate;
 class SyncManager;
 class MeetingSignIns;
@@ -81,6 +82,10 @@ struct ApplicationServices {
     std::function<std::shared_ptr<MeetingSignIns>()> meetingSignIns;
     PushChannel* push = nullptr;
     std::weak_ptr<SyncDelegate> syncDelegate;
+    // The desktop's presence (logind), whose end of a suspend becomes the
+    // system-did-wake notification and a wake of the sync loop (absent: no
+    // wake is noticed); asked once, after the services exist.
+    std::function<SessionPresenceSource*()> sessionPresence;
     // The demo data set's container (absent: the demo fixtures on the demo clock).
     std::function<std::shared_ptr<ModelContainer>()> demoContainer;
     // The notification service receives the open store before it is ready.
