@@ -182,9 +182,10 @@ void TaskAddRow::setTheme(const AppTheme& theme) {
     const double side = theme.typography.scaled(11);
     plus->setPixmap(symbolIcon(u"plus", side, theme.palette.textSecondary).pixmap(QSize(side, side)));
     m_field->setFont(theme.typography.font(13, QFont::Normal));
+    m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; }")
+                               .arg(rgba(theme.palette.textPrimary)));
     QPalette palette = m_field->palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, theme.palette.textPrimary);
+    palette.setColor(QPalette::PlaceholderText, theme.palette.textSecondary);
     m_field->setPalette(palette);
     m_failure->setFont(theme.typography.font(11, QFont::Normal));
     QPalette failurePalette = m_failure->palette();

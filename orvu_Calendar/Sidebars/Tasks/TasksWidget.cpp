@@ -124,6 +124,8 @@ TasksWidget::TasksWidget(Dependencies dependencies, QWidget* parent)
         m_dependencies.reduceMotion ? *m_dependencies.reduceMotion : ReduceMotionSetting::off();
     m_scroll = new SidebarOverflowScroll(m_sections, m_environment.theme, m_environment.theme.palette.canvas,
                                          reduceMotion, m_body);
+    // "More below" and the fade tell of hidden rows; the wheel scrolls.
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_body->addWidget(m_scroll);
     m_compact = new QWidget(m_body);
     m_compact->setObjectName(QStringLiteral("taskCompactList"));
