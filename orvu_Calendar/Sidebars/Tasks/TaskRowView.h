@@ -20,7 +20,6 @@ class QLabel;
 namespace orvu {
 
 class SidebarActionButton;
-class TaskChipOpening;
 
 // One task of the tasks widget: a completion check, the title (plain text,
 // struck through when completed), a caption chip and the next focus block,
@@ -88,7 +87,8 @@ public:
 
     // The context menu's entries for the row as it is now.
     QList<MenuEntry> menuEntries();
-    // Runs the command of the hover row (the focus toggle or Schedule…/Move…).
+
+    // The parts of the row, for the widget and tests.
     QAbstractButton* checkButton() const { return m_check; }
     QWidget* hoverActions() const { return m_hoverActions; }
     SidebarActionButton* focusActionButton() const { return m_focusAction; }
@@ -100,7 +100,9 @@ public:
     QMessageBox* deleteConfirmation() const { return m_confirmation; }
     bool isHovering() const { return m_hovering; }
 
+    // Asks "Delete this task?"; only "Delete task" deletes.
     void confirmDelete();
+    // What the pointer's entering and leaving set: the fill and the hover actions.
     void setHovering(bool hovering);
 
 protected:

@@ -10,6 +10,7 @@
 
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
+#include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarDisclosure.h"
 #include "TasksFixture.h"
@@ -425,6 +426,48 @@ TEST_F(TasksRows, CaptionsTellSinceWhenAndWhichDayLater) {
         const auto caption = TaskRowView::caption(row, group, clock->now(), warsaw, QStringLiteral("en_GB"));
         EXPECT_EQ(caption ? caption->text : QString(), QString::fromLatin1(c.caption)) << c.due;
     }
+}
+
+}  // namespace
+}  // namespace orvu::test
+
+namespace orvu::test {
+namespace {
+
+using TasksEnvironment = TasksTest;
+
+TEST_F(TasksEnvironment, TheSidebarsEnvironmentBringsTheStoreTheActionsAndTheTasksClient) {
+    addTask(QStringLiteral("t1"), QStringLiteral("Stored"), dueDay("2026-03-02"));
+    mainContext->save();
+    TasksWidget::Dependencies dependencies = widgetDependencies();
+    dependencies.modelContext.reset();
+    dependencies.tasksService = {};
+    TasksWidget shown(std::move(dependencies));
+    shown.resize(300, 420);
+    shown.show();
+    EXPECT_TRUE(shown.shownRows().isEmpty()) << "no store yet";
+
+    EventActionHandler actions;
+    actions.setRepository(shared);
+    std::vector<std::pair<QString, bool>> inspected;
+    actions.setInspectTask([&](const QString& id, bool edit) { inspected.emplace_back(id, edit); });
+    RightSidebarEnvironment environment;
+    environment.actions = &actions;
+    environment.modelContext = mainContext;
+    shown.setEnvironment(environment);
+    ASSERT_EQ(shown.shownRows().size(), 1);
+
+    for (const MenuEntry& entry : shown.shownRows().front()->menuEntries())
+        if (entry.title == QStringLiteral("Edit")) entry.trigger();
+    ASSERT_EQ(inspected.size(), 1u);
+    EXPECT_EQ(inspected.front().first, TaskItem::makeID(QStringLiteral("t1"), QStringLiteral("L1"), QStringLiteral("a@x")));
+    EXPECT_TRUE(inspected.front().second);
+
+    shown.addRow()->field()->setText(QStringLiteral("Through the repository"));
+    shown.addRow()->submit();
+    settleCreations(shown);
+    ASSERT_EQ(googleTasks.tasks("L1").size(), 1u);
+    EXPECT_EQ(googleTasks.tasks("L1").front().value("title", ""), "Through the repository");
 }
 
 }  // namespace
