@@ -44,8 +44,9 @@ struct TasksStore {
     std::shared_ptr<ModelContainer> container;
 
     explicit TasksStore(int count) {
-        container = ModelContainer::open(StoreConfiguration::file(dir.filePath(QStringLiteral("bench.store"))),
-                                         OrvuSchemaV6::schema(), OrvuMigrationPlan::plan());
+        container =
+            ModelContainer::open(StoreConfiguration::file(dir.filePath(QStringLiteral("bench.store"))),
+                                 OrvuSchemaV6::schema(), OrvuMigrationPlan::plan());
         auto context = container->makeContext();
         const QString lists[] = {QStringLiteral("inbox"), QStringLiteral("work"), QStringLiteral("archive")};
         for (const QString& list : lists)
@@ -53,23 +54,24 @@ struct TasksStore {
                                                        list != QStringLiteral("archive")));
         auto calendar = std::make_shared<Calendar>(Calendar::compoundID(QStringLiteral("primary"), kAccount),
                                                    QStringLiteral("primary"), QStringLiteral("Me"),
-                                                   QStringLiteral("#3366FF"), true, true, QStringLiteral("owner"), 0,
-                                                   kAccount);
+                                                   QStringLiteral("#3366FF"), true, true,
+                                                   QStringLiteral("owner"), 0, kAccount);
         context->insert(calendar);
         std::vector<std::shared_ptr<TaskItem>> earliestShown;
         for (int i = 0; i < count; ++i) {
             const QString list = lists[i % 3];
             const bool dated = i % 5 != 4;
-            const std::optional<Date> due =
-                dated ? std::optional<Date>(Date::fromUnixSeconds(
-                            std::floor(kNow.unixSeconds() / 86400.0) * 86400.0 + 86400.0 * ((i * 7) % 121 - 60)))
-                      : std::nullopt;
+            const std::optional<Date> due = dated ? std::optional<Date>(Date::fromUnixSeconds(
+                                                        std::floor(kNow.unixSeconds() / 86400.0) * 86400.0 +
+                                                        86400.0 * ((i * 7) % 121 - 60)))
+                                                  : std::nullopt;
             const bool completed = i % 10 == 3;
             auto task = std::make_shared<TaskItem>(
                 QStringLiteral("task-%1").arg(i), list, kAccount, QStringLiteral("Task number %1").arg(i),
-                std::nullopt, QString::fromLatin1(completed ? TaskItem::kStatusCompleted : TaskItem::kStatusNeedsAction),
-                due, completed ? std::optional<Date>(kNow.addingSeconds(-86400.0 * (i % 12))) : std::nullopt, false,
-                false, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+                std::nullopt,
+                QString::fromLatin1(completed ? TaskItem::kStatusCompleted : TaskItem::kStatusNeedsAction),
+                due, completed ? std::optional<Date>(kNow.addingSeconds(-86400.0 * (i % 12))) : std::nullopt,
+                false, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
             context->insert(task);
             if (dated && list != QStringLiteral("archive")) earliestShown.push_back(task);
         }
@@ -88,11 +90,11 @@ struct TasksStore {
             event->setCalendar(calendar);
             context->insert(event);
             context->insert(std::make_shared<FocusLink>(init.id, kAccount, QStringLiteral("primary"),
-                                                        QString::fromLatin1(FocusLink::kFocusKind), task.googleID(),
-                                                        task.taskListGoogleID(), kNow));
+                                                        QString::fromLatin1(FocusLink::kFocusKind),
+                                                        task.googleID(), task.taskListGoogleID(), kNow));
             if (i % 5 == 0)
-                context->insert(std::make_shared<TaskSchedule>(kAccount, task.taskListGoogleID(), task.googleID(),
-                                                               kNow.addingSeconds(3600), 45, kNow));
+                context->insert(std::make_shared<TaskSchedule>(
+                    kAccount, task.taskListGoogleID(), task.googleID(), kNow.addingSeconds(3600), 45, kNow));
         }
         context->save();
     }
@@ -131,11 +133,12 @@ void BM_TasksReloadBaseline(benchmark::State& state) {
     sqlite3_open_v2(store.dir.filePath(QStringLiteral("bench.store")).toUtf8().constData(), &db,
                     SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* read = nullptr;
-    sqlite3_prepare_v3(db,
-                       R"(SELECT "id","googleID","taskListGoogleID","accountEmail","title","due","status",)"
-                       R"("completedAt" FROM "TaskItem" WHERE "isDeleted"=0 AND "isHidden"=0 AND )"
-                       R"("taskListGoogleID" NOT IN ('archive') ORDER BY "due" IS NULL, "due", "title" LIMIT 200)",
-                       -1, SQLITE_PREPARE_PERSISTENT, &read, nullptr);
+    sqlite3_prepare_v3(
+        db,
+        R"(SELECT "id","googleID","taskListGoogleID","accountEmail","title","due","status",)"
+        R"("completedAt" FROM "TaskItem" WHERE "isDeleted"=0 AND "isHidden"=0 AND )"
+        R"("taskListGoogleID" NOT IN ('archive') ORDER BY "due" IS NULL, "due", "title" LIMIT 200)",
+        -1, SQLITE_PREPARE_PERSISTENT, &read, nullptr);
     if (!read) {
         state.SkipWithError(sqlite3_errmsg(db));
         sqlite3_close(db);

@@ -32,7 +32,7 @@ struct FocusScheduleRequest {
 
     QUuid id;
     std::optional<FocusBlockTask> task;
-    std::optional<QString> accountEmail;  // absent: any account's calendars
+    std::optional<QString> accountEmail;   // absent: any account's calendars
     std::optional<FocusTimeRange> window;  // absent: the default windows
     std::optional<Existing> moving;
 

@@ -24,10 +24,14 @@ Date wholeMinute(Date date) {
 
 int FocusScheduling::preferredMinutes(PomodoroMode mode) {
     switch (mode) {
-        case PomodoroMode::quick: return 5;
-        case PomodoroMode::shortMode: return 15;
-        case PomodoroMode::standard: return 25;
-        case PomodoroMode::extended: return 45;
+        case PomodoroMode::quick:
+            return 5;
+        case PomodoroMode::shortMode:
+            return 15;
+        case PomodoroMode::standard:
+            return 25;
+        case PomodoroMode::extended:
+            return 45;
     }
     return 25;
 }
@@ -44,7 +48,8 @@ FocusScheduling::StartNowPlan FocusScheduling::startNowPlan(Date now, int sessio
     return plan;
 }
 
-std::optional<Date> FocusScheduling::nextBusyStart(Date after, const std::vector<FocusTimeCandidate>& candidates,
+std::optional<Date> FocusScheduling::nextBusyStart(Date after,
+                                                   const std::vector<FocusTimeCandidate>& candidates,
                                                    const QSet<QString>& visibleCalendarIDs) {
     std::optional<Date> earliest;
     for (const FocusTimeCandidate& candidate : candidates) {
@@ -56,7 +61,8 @@ std::optional<Date> FocusScheduling::nextBusyStart(Date after, const std::vector
     return earliest;
 }
 
-std::vector<FocusTimeCandidate> FocusScheduling::candidates(const std::vector<std::shared_ptr<Event>>& events) {
+std::vector<FocusTimeCandidate> FocusScheduling::candidates(
+    const std::vector<std::shared_ptr<Event>>& events) {
     std::vector<FocusTimeCandidate> result;
     result.reserve(events.size());
     for (const auto& event : events)
@@ -75,13 +81,15 @@ FocusScheduling::PlanningData FocusScheduling::planningData(ModelContext& contex
         qCWarning(log::category("FocusScheduling")) << "Calendars could not be read:" << error.what();
     }
     for (const auto& calendar : data.calendars)
-        if (calendar->isVisible() && calendar->showEvents()) data.visibleCalendarIDs.insert(calendar->googleID());
+        if (calendar->isVisible() && calendar->showEvents())
+            data.visibleCalendarIDs.insert(calendar->googleID());
     try {
         using P = Predicate;
         FetchDescriptor descriptor;
-        descriptor.predicate = P::field(QStringLiteral("endDate")) > now &&
-                               P::field(QStringLiteral("startDate")) < now.addingSeconds(kPlanningWindowSeconds) &&
-                               P::field(QStringLiteral("isAllDay")) == false;
+        descriptor.predicate =
+            P::field(QStringLiteral("endDate")) > now &&
+            P::field(QStringLiteral("startDate")) < now.addingSeconds(kPlanningWindowSeconds) &&
+            P::field(QStringLiteral("isAllDay")) == false;
         descriptor.fetchLimit = kPlanningEventLimit;
         for (auto& event : context.fetch<Event>(descriptor)) {
             if (excludingEventID && event->id() == *excludingEventID) continue;

@@ -31,8 +31,8 @@ std::optional<TaskGroup> taskGroup(int rawValue) {
 }
 
 qint64 localDayNumber(Date date, const GregorianCalendar& calendar) {
-    const DateComponents parts =
-        calendar.components(CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, date);
+    const DateComponents parts = calendar.components(
+        CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, date);
     return daysFromCivil(parts.year.value_or(1970), parts.month.value_or(1), parts.day.value_or(1));
 }
 

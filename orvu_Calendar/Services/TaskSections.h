@@ -15,9 +15,8 @@ namespace orvu {
 // today, tomorrow, two or more days ahead, and tasks without a due date.
 enum class TaskGroup : int { catchUp = 0, today = 1, tomorrow = 2, later = 3, noDate = 4 };
 
-inline constexpr std::array<TaskGroup, 5> kAllTaskGroups = {TaskGroup::catchUp, TaskGroup::today,
-                                                            TaskGroup::tomorrow, TaskGroup::later,
-                                                            TaskGroup::noDate};
+inline constexpr std::array<TaskGroup, 5> kAllTaskGroups = {
+    TaskGroup::catchUp, TaskGroup::today, TaskGroup::tomorrow, TaskGroup::later, TaskGroup::noDate};
 
 // The group of a raw value; none outside 0 to 4.
 std::optional<TaskGroup> taskGroup(int rawValue);
@@ -67,7 +66,8 @@ std::vector<TaskSection<Row>> taskSections(const std::vector<Row>& rows, Date no
     const qint64 today = localDayNumber(now, calendar);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::optional<Date>& due = rows[i].due;
-        const TaskGroup group = taskGroup(due ? std::optional<qint64>(dueDayNumber(*due) - today) : std::nullopt);
+        const TaskGroup group =
+            taskGroup(due ? std::optional<qint64>(dueDayNumber(*due) - today) : std::nullopt);
         grouped[static_cast<std::size_t>(group)].push_back({&rows[i], i});
     }
     std::vector<TaskSection<Row>> sections;

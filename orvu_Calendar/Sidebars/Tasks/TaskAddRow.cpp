@@ -63,9 +63,10 @@ void styleChip(QPushButton* chip, bool selected, const AppTheme& theme) {
     chip->setFont(theme.typography.font(12, QFont::Medium));
     const QColor fill = selected ? theme.palette.accent : SidebarTints::chipFill(theme);
     const QColor text = selected ? theme.palette.onAccent : theme.palette.textSecondary;
-    chip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 9px;"
-                                       " padding: 3px 7px; }")
-                            .arg(rgba(fill), rgba(text)));
+    chip->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 9px;"
+                       " padding: 3px 7px; }")
+            .arg(rgba(fill), rgba(text)));
     chip->setAccessibleDescription(selected ? tasksText("Selected") : QString());
 }
 
@@ -149,9 +150,8 @@ TaskAddRow::TaskAddRow(Dependencies dependencies, const AppTheme& theme, QWidget
         if (const auto start = m_dependencies.calendar.dateBySettingHour(time.hour(), time.minute(), 0, day))
             m_time = *start;
     });
-    connect(m_length, &QComboBox::activated, this, [this](int index) {
-        m_minutes = m_length->itemData(index).toLongLong();
-    });
+    connect(m_length, &QComboBox::activated, this,
+            [this](int index) { m_minutes = m_length->itemData(index).toLongLong(); });
 
     connect(m_field, &QLineEdit::textEdited, this, [this] {
         m_showsFailure = false;
@@ -294,17 +294,16 @@ QCoro::Task<void> TaskAddRow::create(QPointer<TaskAddRow> row, Submission submis
         if (submission.schedule && context) {
             // The task and its slot go into the store in one save, so the
             // calendar shows the placed task before the next sync.
-            auto item = std::make_shared<TaskItem>(created.id, submission.listGoogleID, submission.accountEmail,
-                                                   QString(), std::nullopt,
-                                                   QString::fromLatin1(TaskItem::kStatusNeedsAction), std::nullopt,
-                                                   std::nullopt, false, false, std::nullopt, std::nullopt,
-                                                   std::nullopt, std::nullopt);
+            auto item = std::make_shared<TaskItem>(
+                created.id, submission.listGoogleID, submission.accountEmail, QString(), std::nullopt,
+                QString::fromLatin1(TaskItem::kStatusNeedsAction), std::nullopt, std::nullopt, false, false,
+                std::nullopt, std::nullopt, std::nullopt, std::nullopt);
             context->insert(item);
             applyGoogleTask(created, *item);
-            TaskScheduleStore::setSchedule(*item, submission.schedule->first, submission.schedule->second, *context,
-                                           dependencies.clock ? dependencies.clock->now() : Date());
-            NotificationCenter& center =
-                dependencies.notifications ? *dependencies.notifications : NotificationCenter::defaultCenter();
+            TaskScheduleStore::setSchedule(*item, submission.schedule->first, submission.schedule->second,
+                                           *context, dependencies.clock ? dependencies.clock->now() : Date());
+            NotificationCenter& center = dependencies.notifications ? *dependencies.notifications
+                                                                    : NotificationCenter::defaultCenter();
             center.post(QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification));
             if (dependencies.showTaskTimeExplainerOnce) dependencies.showTaskTimeExplainerOnce();
         }

@@ -72,7 +72,11 @@ QString abbreviatedDay(Date day, int days, const GregorianCalendar& calendar, co
 
 TaskRowView::TaskRowView(TasksWidgetModel::TaskRow row, TaskGroup group, Date now, Look look,
                          std::shared_ptr<const Actions> actions, QWidget* parent)
-    : QWidget(parent), m_row(std::move(row)), m_group(group), m_now(now), m_look(std::move(look)),
+    : QWidget(parent),
+      m_row(std::move(row)),
+      m_group(group),
+      m_now(now),
+      m_look(std::move(look)),
       m_actions(std::move(actions)) {
     setObjectName(QStringLiteral("taskRow"));
     setAttribute(Qt::WA_Hover);
@@ -126,8 +130,9 @@ void TaskRowView::setLook(Look look) {
     rebuild();
 }
 
-std::optional<TaskRowView::Caption> TaskRowView::caption(const TasksWidgetModel::TaskRow& row, TaskGroup group,
-                                                         Date now, const GregorianCalendar& calendar,
+std::optional<TaskRowView::Caption> TaskRowView::caption(const TasksWidgetModel::TaskRow& row,
+                                                         TaskGroup group, Date now,
+                                                         const GregorianCalendar& calendar,
                                                          const QString& locale) {
     if (!row.due || row.isCompleted) return std::nullopt;
     switch (group) {
@@ -141,7 +146,8 @@ std::optional<TaskRowView::Caption> TaskRowView::caption(const TasksWidgetModel:
         }
         case TaskGroup::today:
         case TaskGroup::tomorrow:
-        case TaskGroup::noDate: return std::nullopt;
+        case TaskGroup::noDate:
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -157,8 +163,9 @@ QString TaskRowView::nextBlockText(const FocusScheduleRequest::Existing& block, 
     };
     QString text = clock(block.start) + QChar(0x2013) + clock(block.end);
     if (!calendar.isDateInSameDay(block.start, now))
-        text = DateFormat::fromTemplate(QStringLiteral("EEE"), locale, calendar.timeZone()).format(block.start) +
-               QLatin1Char(' ') + text;
+        text =
+            DateFormat::fromTemplate(QStringLiteral("EEE"), locale, calendar.timeZone()).format(block.start) +
+            QLatin1Char(' ') + text;
     return text;
 }
 
@@ -193,7 +200,8 @@ void TaskRowView::rebuild() {
     m_title->setFont(titleFont);
     m_title->setText(m_row.chip.displayTitle());
     QPalette titlePalette = m_title->palette();
-    titlePalette.setColor(QPalette::WindowText, open ? theme.palette.textPrimary : theme.palette.textSecondary);
+    titlePalette.setColor(QPalette::WindowText,
+                          open ? theme.palette.textPrimary : theme.palette.textSecondary);
     m_title->setPalette(titlePalette);
     m_title->setMaximumHeight(QFontMetrics(titleFont).lineSpacing() * 2 + 2);
 
@@ -203,16 +211,17 @@ void TaskRowView::rebuild() {
     }
     m_caption = caption(m_row, m_group, m_now, m_look.calendar, m_look.locale);
     if (m_caption) {
-        auto* chip = new SidebarChip({m_caption->text, m_caption->symbol, {}, {}, m_caption->tone}, theme, m_chips);
+        auto* chip =
+            new SidebarChip({m_caption->text, m_caption->symbol, {}, {}, m_caption->tone}, theme, m_chips);
         chip->setObjectName(QStringLiteral("captionChip"));
         m_chipLine->addWidget(chip);
     }
     if (m_row.nextBlock) {
-        const QString text = nextBlockText(*m_row.nextBlock, m_now, m_look.calendar, m_look.locale,
-                                           m_look.timeMode);
-        auto* chip = new SidebarChip({text, QStringLiteral("moon.fill"), focusAccentColor(), {},
-                                      SidebarChip::Tone::neutral},
-                                     theme, m_chips);
+        const QString text =
+            nextBlockText(*m_row.nextBlock, m_now, m_look.calendar, m_look.locale, m_look.timeMode);
+        auto* chip = new SidebarChip(
+            {text, QStringLiteral("moon.fill"), focusAccentColor(), {}, SidebarChip::Tone::neutral}, theme,
+            m_chips);
         chip->setObjectName(QStringLiteral("nextBlockChip"));
         chip->setAccessibleName(tasksText("Focus block ") + text);
         m_chipLine->addWidget(chip);
@@ -227,20 +236,20 @@ void TaskRowView::rebuild() {
     m_startNow = nullptr;
     m_focusAction = nullptr;
     if (open && m_look.canStartNow && m_actions->startNow) {
-        m_startNow = new SidebarActionButton(tasksText("Start Now"), QStringLiteral("play.fill"), focusAccentColor(), theme,
-                                             m_hoverActions);
+        m_startNow = new SidebarActionButton(tasksText("Start Now"), QStringLiteral("play.fill"),
+                                             focusAccentColor(), theme, m_hoverActions);
         connect(m_startNow, &QAbstractButton::clicked, this, [this] { m_actions->startNow(m_row); });
         m_hoverLine->addWidget(m_startNow);
     }
     if (open && m_row.chip.placement) {
-        m_focusAction = new SidebarActionButton(tasksText("Focus"), QStringLiteral("moon.fill"), focusAccentColor(), theme,
-                                                m_hoverActions);
+        m_focusAction = new SidebarActionButton(tasksText("Focus"), QStringLiteral("moon.fill"),
+                                                focusAccentColor(), theme, m_hoverActions);
         m_focusAction->setToolTip(focusLabel(m_row));
         m_focusAction->setEnabled(static_cast<bool>(m_actions->toggleFocusBlock));
     } else if (open && m_actions->schedule) {
-        m_focusAction = new SidebarActionButton(scheduleLabel(m_row),
-                                                m_row.nextBlock ? QStringLiteral("clock") : QStringLiteral("calendar"),
-                                                AgendaContext::systemBlue(), theme, m_hoverActions);
+        m_focusAction = new SidebarActionButton(
+            scheduleLabel(m_row), m_row.nextBlock ? QStringLiteral("clock") : QStringLiteral("calendar"),
+            AgendaContext::systemBlue(), theme, m_hoverActions);
     }
     if (m_focusAction) {
         m_focusAction->setObjectName(QStringLiteral("taskFocusAction"));
@@ -277,11 +286,13 @@ QList<MenuEntry> TaskRowView::menuEntries() {
     const TasksWidgetModel::TaskRow row = m_row;
     QPointer<TaskRowView> self(this);
     if (open && m_look.canStartNow && actions.startNow)
-        entries.append(MenuEntry::action(tasksText("Start Now"), QStringLiteral("play.fill"),
-                                         [self] { if (self) self->m_actions->startNow(self->m_row); }));
+        entries.append(MenuEntry::action(tasksText("Start Now"), QStringLiteral("play.fill"), [self] {
+            if (self) self->m_actions->startNow(self->m_row);
+        }));
     if (open && row.chip.placement && actions.toggleFocusBlock)
-        entries.append(MenuEntry::action(focusLabel(row), QStringLiteral("moon.fill"),
-                                         [self] { if (self) self->runFocusAction(); }));
+        entries.append(MenuEntry::action(focusLabel(row), QStringLiteral("moon.fill"), [self] {
+            if (self) self->runFocusAction();
+        }));
     if (open && !row.chip.placement && actions.schedule)
         entries.append(MenuEntry::action(scheduleLabel(row), QString(), [self] {
             if (self) self->runFocusAction();
@@ -290,23 +301,26 @@ QList<MenuEntry> TaskRowView::menuEntries() {
         entries.append(MenuEntry::action(tasksText("Open Block"), QString(), [self] {
             if (self && self->m_row.nextBlock) self->m_actions->openBlock(*self->m_row.nextBlock);
         }));
-    entries.append(MenuEntry::action(open ? tasksText("Mark Done") : tasksText("Mark as not done"), QString(), [self] {
-        if (self && self->m_actions->toggle) self->m_actions->toggle(self->m_row);
-    }));
+    entries.append(
+        MenuEntry::action(open ? tasksText("Mark Done") : tasksText("Mark as not done"), QString(), [self] {
+            if (self && self->m_actions->toggle) self->m_actions->toggle(self->m_row);
+        }));
     entries.append(MenuEntry::separator());
     if (actions.edit)
         entries.append(MenuEntry::action(tasksText("Edit"), QStringLiteral("pencil"), [self] {
             if (self) self->m_actions->edit(self->m_row);
         }));
     if (actions.setTime)
-        entries.append(MenuEntry::action(row.chip.placement ? tasksText("Change time…") : tasksText("Set time…"),
-                                         QStringLiteral("clock"), [self] {
-                                             if (self) self->m_actions->setTime(self->m_row, self);
-                                         }));
+        entries.append(
+            MenuEntry::action(row.chip.placement ? tasksText("Change time…") : tasksText("Set time…"),
+                              QStringLiteral("clock"), [self] {
+                                  if (self) self->m_actions->setTime(self->m_row, self);
+                              }));
     if (actions.openInGoogleTasks)
-        entries.append(MenuEntry::action(tasksText("Open in Google Tasks"), QStringLiteral("arrow.up.right"), [self] {
-            if (self) self->m_actions->openInGoogleTasks(self->m_row);
-        }));
+        entries.append(
+            MenuEntry::action(tasksText("Open in Google Tasks"), QStringLiteral("arrow.up.right"), [self] {
+                if (self) self->m_actions->openInGoogleTasks(self->m_row);
+            }));
     entries.append(MenuEntry::separator());
     MenuEntry remove = MenuEntry::action(tasksText("Delete task"), QStringLiteral("trash"), [self] {
         if (self) self->confirmDelete();
@@ -318,8 +332,8 @@ QList<MenuEntry> TaskRowView::menuEntries() {
 
 void TaskRowView::confirmDelete() {
     if (m_confirmation) return;
-    auto* box = new QMessageBox(QMessageBox::Warning, tasksText("Delete this task?"), tasksText("Delete this task?"),
-                                QMessageBox::NoButton, this);
+    auto* box = new QMessageBox(QMessageBox::Warning, tasksText("Delete this task?"),
+                                tasksText("Delete this task?"), QMessageBox::NoButton, this);
     box->setObjectName(QStringLiteral("deleteTaskConfirmation"));
     box->setTextFormat(Qt::PlainText);
     QPushButton* remove = box->addButton(tasksText("Delete task"), QMessageBox::DestructiveRole);

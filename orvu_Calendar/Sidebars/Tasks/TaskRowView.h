@@ -78,7 +78,8 @@ public:
     static std::optional<Caption> caption(const TasksWidgetModel::TaskRow& row, TaskGroup group, Date now,
                                           const GregorianCalendar& calendar, const QString& locale);
     static QString nextBlockText(const FocusScheduleRequest::Existing& block, Date now,
-                                 const GregorianCalendar& calendar, const QString& locale, TimeDisplayMode mode);
+                                 const GregorianCalendar& calendar, const QString& locale,
+                                 TimeDisplayMode mode);
     static QString scheduleLabel(const TasksWidgetModel::TaskRow& row);
     static QString focusLabel(const TasksWidgetModel::TaskRow& row);
     // The request "Schedule…" / "Move…" hands over: a fresh id, the task,

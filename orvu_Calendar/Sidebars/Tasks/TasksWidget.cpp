@@ -40,17 +40,23 @@ QString tasksText(const char* text) {
 
 QString sectionTitle(TaskGroup group) {
     switch (group) {
-        case TaskGroup::catchUp: return tasksText("Catch up");
-        case TaskGroup::today: return tasksText("Today");
-        case TaskGroup::tomorrow: return tasksText("Tomorrow");
-        case TaskGroup::later: return tasksText("Later");
-        case TaskGroup::noDate: return tasksText("No date");
+        case TaskGroup::catchUp:
+            return tasksText("Catch up");
+        case TaskGroup::today:
+            return tasksText("Today");
+        case TaskGroup::tomorrow:
+            return tasksText("Tomorrow");
+        case TaskGroup::later:
+            return tasksText("Later");
+        case TaskGroup::noDate:
+            return tasksText("No date");
     }
     return {};
 }
 
 int openCount(const std::vector<TasksWidgetModel::TaskRow>& rows) {
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const auto& row) { return !row.isCompleted; }));
+    return static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [](const auto& row) { return !row.isCompleted; }));
 }
 
 int openCount(const std::vector<TaskSection<TasksWidgetModel::TaskRow>>& sections, TaskGroup group) {
@@ -98,11 +104,12 @@ TasksWidget::TasksWidget(Dependencies dependencies, QWidget* parent)
                 TaskBlockPrompts::post(kind == TaskChipActions::BlockPromptKind::completed
                                            ? TaskBlockPrompts::Kind::completed
                                            : TaskBlockPrompts::Kind::deleted,
-                                       chip.googleID, chip.listGoogleID, chip.title, excludingEventID, context, now,
-                                       accounts ? accounts() : QSet<QString>(),
+                                       chip.googleID, chip.listGoogleID, chip.title, excludingEventID,
+                                       context, now, accounts ? accounts() : QSet<QString>(),
                                        center ? *center : NotificationCenter::defaultCenter());
             },
-        .openUrl = m_dependencies.openUrl ? m_dependencies.openUrl : std::function<bool(const QUrl&)>(openGoogleTasksPage)});
+        .openUrl = m_dependencies.openUrl ? m_dependencies.openUrl
+                                          : std::function<bool(const QUrl&)>(openGoogleTasksPage)});
     m_rowActions = makeActions();
 
     auto* column = new QVBoxLayout(this);
@@ -142,10 +149,9 @@ TasksWidget::TasksWidget(Dependencies dependencies, QWidget* parent)
         .calendar = m_dependencies.calendar,
         .tasksService = m_dependencies.tasksService,
         .requestSync = m_dependencies.requestSync,
-        .showTaskTimeExplainerOnce =
-            [actions = std::weak_ptr<TaskChipActions>(m_taskActions)] {
-                if (const auto held = actions.lock()) held->showTaskTimeExplainerOnce();
-            }};
+        .showTaskTimeExplainerOnce = [actions = std::weak_ptr<TaskChipActions>(m_taskActions)] {
+            if (const auto held = actions.lock()) held->showTaskTimeExplainerOnce();
+        }};
     m_addRow = new TaskAddRow(std::move(addDependencies), m_environment.theme, this);
     m_addRow->setContext(m_dependencies.modelContext);
     column->addWidget(m_addRow);
@@ -211,8 +217,10 @@ void TasksWidget::setEnvironment(const RightSidebarEnvironment& environment) {
         }
     }
     if (themeChanged) restyle();
-    if (contextChanged && isVisible()) reload();
-    else if (themeChanged) rebuildShown();
+    if (contextChanged && isVisible())
+        reload();
+    else if (themeChanged)
+        rebuildShown();
 }
 
 void TasksWidget::restyle() {
@@ -232,7 +240,8 @@ TaskRowView::Look TasksWidget::look() const {
     TaskRowView::Look look;
     look.theme = m_environment.theme;
     look.calendar = m_dependencies.calendar;
-    look.locale = m_dependencies.calendar.locale().isEmpty() ? QLocale().name() : m_dependencies.calendar.locale();
+    look.locale =
+        m_dependencies.calendar.locale().isEmpty() ? QLocale().name() : m_dependencies.calendar.locale();
     look.timeMode = m_dependencies.defaults ? TimeDisplayModes::current(*m_dependencies.defaults)
                                             : TimeDisplayMode::system;
     // Start Now waits for the pomodoro timer; until then it is not offered.
@@ -250,8 +259,8 @@ std::shared_ptr<TaskRowView::Actions> TasksWidget::makeActions() {
     if (m_dependencies.presentSchedule) actions->schedule = m_dependencies.presentSchedule;
     actions->openBlock = [self](const FocusScheduleRequest::Existing& block) {
         if (!self) return;
-        NotificationCenter& center =
-            self->m_dependencies.notifications ? *self->m_dependencies.notifications : NotificationCenter::defaultCenter();
+        NotificationCenter& center = self->m_dependencies.notifications ? *self->m_dependencies.notifications
+                                                                        : NotificationCenter::defaultCenter();
         center.post(AppNotificationNames::openEventInApp,
                     {{AppNotificationNames::eventIDKey, block.eventID},
                      {AppNotificationNames::dateKey, QVariant::fromValue(block.start)},
@@ -263,18 +272,20 @@ std::shared_ptr<TaskRowView::Actions> TasksWidget::makeActions() {
     };
     actions->setTime = [self](const TasksWidgetModel::TaskRow& row, QWidget* anchor) {
         if (!self || !self->m_model.context()) return;
-        TaskTimePicker::present(row.chip,
-                                {self->m_model.context().get(), self->m_dependencies.clock, self->m_dependencies.defaults,
-                                 self->m_dependencies.notifications, self->m_taskActions.get(),
-                                 self->m_dependencies.calendar, self->m_environment.theme},
-                                anchor, self->m_dependencies.popovers);
+        TaskTimePicker::present(
+            row.chip,
+            {self->m_model.context().get(), self->m_dependencies.clock, self->m_dependencies.defaults,
+             self->m_dependencies.notifications, self->m_taskActions.get(), self->m_dependencies.calendar,
+             self->m_environment.theme},
+            anchor, self->m_dependencies.popovers);
     };
     actions->openInGoogleTasks = [self](const TasksWidgetModel::TaskRow& row) {
         if (self && self->m_model.context())
             self->m_taskActions->openTaskChipInGoogleTasks(row.chip, *self->m_model.context());
     };
     actions->deleteTask = [self](const TasksWidgetModel::TaskRow& row) {
-        if (self && self->m_model.context()) self->m_taskActions->deleteTaskChip(row.chip, *self->m_model.context());
+        if (self && self->m_model.context())
+            self->m_taskActions->deleteTaskChip(row.chip, *self->m_model.context());
     };
     return actions;
 }
@@ -287,9 +298,14 @@ void TasksWidget::reload() {
 void TasksWidget::rebuildShown() {
     const auto sections = taskSections(m_model.rows(), m_model.now(), m_dependencies.calendar);
     switch (m_layout) {
-        case Layout::full: rebuildFull(sections); break;
-        case Layout::compact: rebuildCompact(sections); break;
-        case Layout::summary: break;
+        case Layout::full:
+            rebuildFull(sections);
+            break;
+        case Layout::compact:
+            rebuildCompact(sections);
+            break;
+        case Layout::summary:
+            break;
     }
     m_summary->setText(
         summaryText(openCount(sections, TaskGroup::today), openCount(sections, TaskGroup::catchUp)));
@@ -329,7 +345,8 @@ TaskRowView* TasksWidget::rowView(QHash<QString, QPointer<TaskRowView>>& pool, Q
                 }
                 if (self->m_environment.actions && self->m_environment.actions->inspectTask())
                     inputs.onEdit = [self, id = chip.id] {
-                        if (self && self->m_environment.actions) self->m_environment.actions->inspectTask()(id, true);
+                        if (self && self->m_environment.actions)
+                            self->m_environment.actions->inspectTask()(id, true);
                     };
                 return TaskChipPopover::present(
                     std::move(inputs),
@@ -399,8 +416,8 @@ void TasksWidget::rebuildFull(const std::vector<TaskSection<TasksWidgetModel::Ta
     m_shownOrder.clear();
     QSet<QString> used;
     if (sections.empty()) {
-        m_sectionsLayout->addWidget(
-            new WidgetEmptyState(QStringLiteral("checkmark.circle.fill"), tasksText("Nothing due"), m_environment.theme));
+        m_sectionsLayout->addWidget(new WidgetEmptyState(QStringLiteral("checkmark.circle.fill"),
+                                                         tasksText("Nothing due"), m_environment.theme));
     }
     for (const auto& section : sections) {
         auto* rowsHolder = new QWidget();
@@ -409,7 +426,8 @@ void TasksWidget::rebuildFull(const std::vector<TaskSection<TasksWidgetModel::Ta
         rowsLayout->setSpacing(2);
         const int shown = std::min<int>(static_cast<int>(section.rows.size()), kSectionRowLimit);
         for (int i = 0; i < shown; ++i) {
-            TaskRowView* view = rowView(m_fullRows, used, section.rows[static_cast<std::size_t>(i)], section.group);
+            TaskRowView* view =
+                rowView(m_fullRows, used, section.rows[static_cast<std::size_t>(i)], section.group);
             rowsLayout->addWidget(view);
             view->show();
             m_shownOrder.append(view);

@@ -70,11 +70,13 @@ void TasksWidgetModel::reload() {
             !defaults ||
             defaults->boolean(QString::fromLatin1(TaskDisplayPreferences::showsUndatedKey)).value_or(true);
 
-        Predicate live = P::field(QStringLiteral("isDeleted")) == false &&
-                         P::field(QStringLiteral("isHidden")) == false;
-        if (!hiddenLists.isEmpty()) live = live && !P::field(QStringLiteral("taskListGoogleID")).in(hiddenLists);
+        Predicate live =
+            P::field(QStringLiteral("isDeleted")) == false && P::field(QStringLiteral("isHidden")) == false;
+        if (!hiddenLists.isEmpty())
+            live = live && !P::field(QStringLiteral("taskListGoogleID")).in(hiddenLists);
         if (visibility == TaskDisplayPreferences::CompletedVisibility::hidden)
-            live = live && P::field(QStringLiteral("status")) != QString::fromLatin1(TaskItem::kStatusCompleted);
+            live =
+                live && P::field(QStringLiteral("status")) != QString::fromLatin1(TaskItem::kStatusCompleted);
         const SortDescriptor byTitle =
             SortDescriptor::forward(QStringLiteral("title"), SortDescriptor::Comparison::LocalizedStandard);
 
@@ -106,7 +108,8 @@ void TasksWidgetModel::reload() {
             const std::optional<Date> due = task->due();
             const std::optional<Date> dueDay =
                 due ? std::optional<Date>(TaskDueLabel::localDay(*due, calendar, utc)) : std::nullopt;
-            if (!TaskDisplayPreferences::includes(task->isCompleted(), task->completedAt(), dueDay, visibility, now))
+            if (!TaskDisplayPreferences::includes(task->isCompleted(), task->completedAt(), dueDay,
+                                                  visibility, now))
                 continue;
             listed.push_back({std::move(task), dueDay});
         }
@@ -123,7 +126,8 @@ void TasksWidgetModel::reload() {
             scheduleRead.predicate = P::field(QStringLiteral("scheduleID")).in(scheduleIDs);
             scheduleRead.fetchLimit.reset();
             for (auto& schedule : fetchOrNothing<TaskSchedule>(context, scheduleRead, "Task schedules"))
-                if (!schedules.contains(schedule->scheduleID())) schedules.insert(schedule->scheduleID(), schedule);
+                if (!schedules.contains(schedule->scheduleID()))
+                    schedules.insert(schedule->scheduleID(), schedule);
         }
 
         QSet<QString> linkedTasks;
@@ -185,7 +189,8 @@ void TasksWidgetModel::reload() {
                 if (!row.isCompleted) {
                     for (const TaskFocusBlock& block : *found) {
                         if (block.end > now) {
-                            row.nextBlock = FocusScheduleRequest::Existing{block.eventID, block.start, block.end};
+                            row.nextBlock =
+                                FocusScheduleRequest::Existing{block.eventID, block.start, block.end};
                             break;
                         }
                     }
@@ -194,7 +199,8 @@ void TasksWidgetModel::reload() {
                     const Date day = calendar.startOfDay(row.chip.placement->start);
                     const Date dayEnd = day.addingSeconds(kDaySeconds);
                     for (const TaskFocusBlock& block : *found)
-                        if (block.start < dayEnd && block.end > day) row.focusDayBlockIDs.append(block.eventID);
+                        if (block.start < dayEnd && block.end > day)
+                            row.focusDayBlockIDs.append(block.eventID);
                 }
             }
         }
@@ -207,7 +213,8 @@ void TasksWidgetModel::reload() {
         });
     }
     m_rows = std::move(dated);
-    m_rows.insert(m_rows.end(), std::make_move_iterator(undated.begin()), std::make_move_iterator(undated.end()));
+    m_rows.insert(m_rows.end(), std::make_move_iterator(undated.begin()),
+                  std::make_move_iterator(undated.end()));
     m_now = now;
 }
 

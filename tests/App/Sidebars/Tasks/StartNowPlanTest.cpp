@@ -16,7 +16,7 @@ TEST(StartNowPlan, StartsOnTheMinuteAndStopsAtTheNextBusyStart) {
     struct Case {
         const char* now;
         int minutes;
-        const char* busy;  // empty: nothing later
+        const char* busy;      // empty: nothing later
         const char* blockEnd;  // empty: no block
         int sessionMinutes;
     };
@@ -72,16 +72,17 @@ TEST_F(StartNowPlanning, OnlyTimedBusyAcceptedEventsOnShownCalendarsShortenTheSe
         auto event = std::make_shared<Event>(init);
         if (transparency) event->setTransparency(transparency);
         if (declined)
-            event->setAttendees({EventAttendee(QStringLiteral("a@x"), std::nullopt, std::nullopt,
-                                               QStringLiteral("declined"), std::nullopt, std::nullopt,
-                                               std::nullopt, true)});
+            event->setAttendees(
+                {EventAttendee(QStringLiteral("a@x"), std::nullopt, std::nullopt, QStringLiteral("declined"),
+                               std::nullopt, std::nullopt, std::nullopt, true)});
         mainContext->insert(event);
     };
     const Date now = warsaw("2026-03-02T10:07:30");
     const int preferred = FocusScheduling::preferredMinutes(PomodoroMode::standard);
     const auto plan = [&] {
         mainContext->save();
-        const auto data = FocusScheduling::planningData(*mainContext, now, std::nullopt, {QStringLiteral("a@x")});
+        const auto data =
+            FocusScheduling::planningData(*mainContext, now, std::nullopt, {QStringLiteral("a@x")});
         const auto next = FocusScheduling::nextBusyStart(now, FocusScheduling::candidates(data.events),
                                                          data.visibleCalendarIDs);
         return startNowPlan(now, preferred, next);

@@ -58,9 +58,11 @@ TEST(TaskDayOffset, MatchesTheCalendarsDayDifferenceOverAYear) {
     const Date today = warsaw.startOfDay(now);
     for (int day = -200; day <= 200; day += 7) {
         const Date due = utcDay("2026-03-29").addingSeconds(86400.0 * day);
-        const Date localDay = *warsaw.date(warsaw.components(
-            CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, due.addingSeconds(43200)));
-        EXPECT_EQ(taskDayOffset(due, now, warsaw), *warsaw.difference(CalendarComponent::Day, today, localDay))
+        const Date localDay = *warsaw.date(
+            warsaw.components(CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day,
+                              due.addingSeconds(43200)));
+        EXPECT_EQ(taskDayOffset(due, now, warsaw),
+                  *warsaw.difference(CalendarComponent::Day, today, localDay))
             << day;
     }
 }
@@ -73,11 +75,9 @@ TEST(OverdueSinceLabel, ReadsTodayYesterdayWeekdayOrDayAndMonth) {
         const char* expected;
     };
     const Case cases[] = {
-        {"2026-04-02", "since today"},     {"2026-03-31", "since today"},
-        {"2026-03-30", "since yesterday"}, {"2026-03-29", "since Sun"},
-        {"2026-03-28", "since Sat"},       {"2026-03-25", "since Wed"},
-        {"2026-03-24", "since 24 Mar"},    {"2026-03-21", "since 21 Mar"},
-        {"2026-02-28", "since 28 Feb"},
+        {"2026-04-02", "since today"},  {"2026-03-31", "since today"},  {"2026-03-30", "since yesterday"},
+        {"2026-03-29", "since Sun"},    {"2026-03-28", "since Sat"},    {"2026-03-25", "since Wed"},
+        {"2026-03-24", "since 24 Mar"}, {"2026-03-21", "since 21 Mar"}, {"2026-02-28", "since 28 Feb"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(overdueSinceLabel(utcDay(c.due), now, warsaw, QStringLiteral("en_GB")),

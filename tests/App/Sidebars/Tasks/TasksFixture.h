@@ -65,7 +65,8 @@ protected:
     static Date warsaw(const char* local) {
         const QString text = QString::fromLatin1(local);
         // Summer time from 29 March 2026 02:00.
-        const bool summer = text >= QStringLiteral("2026-03-29T03:00:00") && text < QStringLiteral("2026-10-25");
+        const bool summer =
+            text >= QStringLiteral("2026-03-29T03:00:00") && text < QStringLiteral("2026-10-25");
         return *Date::fromIso8601(text + (summer ? QStringLiteral("+02:00") : QStringLiteral("+01:00")));
     }
     // 00:00 UTC of a day, as Google gives due dates ("2026-03-02").
@@ -88,8 +89,8 @@ protected:
     }
 
     // A focus block of the task on "primary", linked to it.
-    std::shared_ptr<Event> addFocusBlock(const QString& eventGoogleID, const QString& taskGoogleID, Date start,
-                                         Date end, const QString& list = QStringLiteral("L1")) {
+    std::shared_ptr<Event> addFocusBlock(const QString& eventGoogleID, const QString& taskGoogleID,
+                                         Date start, Date end, const QString& list = QStringLiteral("L1")) {
         Event::Init init;
         init.googleEventID = eventGoogleID;
         init.id = Event::compoundID(QStringLiteral("primary"), eventGoogleID);
@@ -101,14 +102,15 @@ protected:
         auto event = std::make_shared<Event>(init);
         event->setCalendar(primary);
         mainContext->insert(event);
-        mainContext->insert(std::make_shared<FocusLink>(init.id, QStringLiteral("a@x"), QStringLiteral("primary"),
-                                                        QString::fromLatin1(FocusLink::kFocusKind), taskGoogleID,
-                                                        list, clock->now()));
+        mainContext->insert(std::make_shared<FocusLink>(
+            init.id, QStringLiteral("a@x"), QStringLiteral("primary"),
+            QString::fromLatin1(FocusLink::kFocusKind), taskGoogleID, list, clock->now()));
         return event;
     }
 
     TasksWidgetModel model(std::shared_ptr<ModelContext> context = nullptr) {
-        TasksWidgetModel result({clock, m_defaults, calendar(), [] { return QSet<QString>{QStringLiteral("a@x")}; }});
+        TasksWidgetModel result(
+            {clock, m_defaults, calendar(), [] { return QSet<QString>{QStringLiteral("a@x")}; }});
         result.setContext(context ? context : mainContext);
         return result;
     }

@@ -24,21 +24,26 @@ TEST_F(TasksReload, ListsFollowTheirListsUndatedAndCompletedPreferences) {
         QStringList expected;
     };
     addTask(QStringLiteral("t1"), QStringLiteral("Due in shown list"), dueDay("2026-03-02"));
-    addTask(QStringLiteral("t2"), QStringLiteral("Due in hidden list"), dueDay("2026-03-02"), QStringLiteral("L0"));
-    addTask(QStringLiteral("t3"), QStringLiteral("List not stored"), dueDay("2026-03-03"), QStringLiteral("L9"));
+    addTask(QStringLiteral("t2"), QStringLiteral("Due in hidden list"), dueDay("2026-03-02"),
+            QStringLiteral("L0"));
+    addTask(QStringLiteral("t3"), QStringLiteral("List not stored"), dueDay("2026-03-03"),
+            QStringLiteral("L9"));
     addTask(QStringLiteral("t4"), QStringLiteral("undated b"), std::nullopt);
     addTask(QStringLiteral("t5"), QStringLiteral("Undated A"), std::nullopt);
-    addTask(QStringLiteral("t6"), QStringLiteral("Done 7 days ago"), dueDay("2026-02-20"), QStringLiteral("L1"), true,
-            warsaw("2026-02-23T10:05:00"));
-    addTask(QStringLiteral("t7"), QStringLiteral("Done 8 days ago"), dueDay("2026-02-20"), QStringLiteral("L1"), true,
-            warsaw("2026-02-22T10:05:00"));
+    addTask(QStringLiteral("t6"), QStringLiteral("Done 7 days ago"), dueDay("2026-02-20"),
+            QStringLiteral("L1"), true, warsaw("2026-02-23T10:05:00"));
+    addTask(QStringLiteral("t7"), QStringLiteral("Done 8 days ago"), dueDay("2026-02-20"),
+            QStringLiteral("L1"), true, warsaw("2026-02-22T10:05:00"));
     auto deleted = addTask(QStringLiteral("t8"), QStringLiteral("Deleted"), dueDay("2026-03-02"));
     deleted->setIsDeleted(true);
     mainContext->save();
     const Case cases[] = {
-        {"undated unset", std::nullopt,
+        {"undated unset",
+         std::nullopt,
          {"Done 7 days ago", "Due in shown list", "List not stored", "Undated A", "undated b"}},
-        {"undated on", true, {"Done 7 days ago", "Due in shown list", "List not stored", "Undated A", "undated b"}},
+        {"undated on",
+         true,
+         {"Done 7 days ago", "Due in shown list", "List not stored", "Undated A", "undated b"}},
         {"undated off", false, {"Done 7 days ago", "Due in shown list", "List not stored"}},
     };
     for (const Case& c : cases) {
@@ -102,7 +107,8 @@ TEST_F(TasksReload, NextBlockIsTheFirstThatEndsAfterNowAndOnlyForOpenTasks) {
     const auto& open = rows.rows()[1].title == QStringLiteral("Write") ? rows.rows()[1] : rows.rows()[0];
     const auto& done = rows.rows()[1].title == QStringLiteral("Write") ? rows.rows()[0] : rows.rows()[1];
     ASSERT_TRUE(open.nextBlock);
-    EXPECT_EQ(open.nextBlock->eventID, Event::compoundID(QStringLiteral("primary"), QStringLiteral("running")))
+    EXPECT_EQ(open.nextBlock->eventID,
+              Event::compoundID(QStringLiteral("primary"), QStringLiteral("running")))
         << "a block that ended at now is not next; one under way is";
     EXPECT_EQ(open.nextBlock->start, warsaw("2026-03-02T10:00:00"));
     EXPECT_FALSE(done.nextBlock) << "a completed task has no next block";
@@ -120,7 +126,8 @@ TEST_F(TasksReload, APlacedTaskListsTheBlocksOfItsDayAndOneWithoutLinksQueriesNo
         std::mutex mutex;
         QStringList eventReads;
         setStoreStatementObserver([&](const QString& sql) {
-            if (!sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) || !sql.contains(QLatin1String("Event")))
+            if (!sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+                !sql.contains(QLatin1String("Event")))
                 return;
             const std::lock_guard lock(mutex);
             eventReads.append(sql);
@@ -170,8 +177,8 @@ TEST_F(TasksReload, EachTriggerReloads) {
     TasksWidget& shown = widget();
     EXPECT_TRUE(shown.shownRows().isEmpty());
     int added = 0;
-    for (const char* name : {TasksWidget::kTasksDidChange, TasksWidget::kCalendarDidMutate,
-                             TasksWidget::kCalendarDayChanged}) {
+    for (const char* name :
+         {TasksWidget::kTasksDidChange, TasksWidget::kCalendarDidMutate, TasksWidget::kCalendarDayChanged}) {
         addTask(QStringLiteral("t%1").arg(added), QStringLiteral("Task %1").arg(added), dueDay("2026-03-02"));
         mainContext->save();
         ++added;

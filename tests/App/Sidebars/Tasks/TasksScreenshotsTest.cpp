@@ -27,8 +27,8 @@ protected:
         addTask(QStringLiteral("o2"), QStringLiteral("Book the dentist"), dueDay("2026-02-20"));
         addTask(QStringLiteral("t1"), QStringLiteral("Review the quarterly plan with the team before Friday"),
                 dueDay("2026-03-02"));
-        addTask(QStringLiteral("t2"), QStringLiteral("Water the plants"), dueDay("2026-03-02"), QStringLiteral("L1"),
-                true, clock->now());
+        addTask(QStringLiteral("t2"), QStringLiteral("Water the plants"), dueDay("2026-03-02"),
+                QStringLiteral("L1"), true, clock->now());
         auto placed = addTask(QStringLiteral("m1"), QStringLiteral("Draft the talk"), dueDay("2026-03-03"));
         addTask(QStringLiteral("l1"), QStringLiteral("Renew the passport"), dueDay("2026-03-06"));
         addTask(QStringLiteral("l2"), QStringLiteral("Plan the summer trip"), dueDay("2026-03-14"));
@@ -37,7 +37,8 @@ protected:
         addFocusBlock(QStringLiteral("b1"), QStringLiteral("l1"), warsaw("2026-03-04T09:00:00"),
                       warsaw("2026-03-04T09:45:00"));
         mainContext->save();
-        TaskScheduleStore::setSchedule(*placed, warsaw("2026-03-03T14:00:00"), 45, *mainContext, clock->now());
+        TaskScheduleStore::setSchedule(*placed, warsaw("2026-03-03T14:00:00"), 45, *mainContext,
+                                       clock->now());
     }
     void TearDown() override {
         setCurrentLocaleForTesting(std::nullopt);
@@ -51,8 +52,8 @@ protected:
 
     void shoot(const char* layout, int height, const std::function<void(TasksWidget&)>& arrange) {
         for (const Shot shot : {Shot{"light", ColorScheme::light}, Shot{"dark", ColorScheme::dark}}) {
-            const AppTheme theme =
-                AppTheme::resolve(AppThemeID::system, shot.scheme, AppFontFamily::system, AppTextScale::standard);
+            const AppTheme theme = AppTheme::resolve(AppThemeID::system, shot.scheme, AppFontFamily::system,
+                                                     AppTextScale::standard);
             QWidget page;
             page.setPalette(themedPalette(page.palette(), theme, theme.palette.canvas));
             page.setAutoFillBackground(true);
@@ -71,9 +72,10 @@ protected:
             QApplication::processEvents();
             for (const int scale : {1, 2}) {
                 const QImage image = renderAtScale(page, scale);
-                const QString path = QStringLiteral("%1/tasks-widget-%2-%3@%4x.png")
-                                         .arg(folder, QString::fromLatin1(layout), QString::fromLatin1(shot.name))
-                                         .arg(scale);
+                const QString path =
+                    QStringLiteral("%1/tasks-widget-%2-%3@%4x.png")
+                        .arg(folder, QString::fromLatin1(layout), QString::fromLatin1(shot.name))
+                        .arg(scale);
                 ASSERT_TRUE(image.save(path)) << path.toStdString();
             }
         }

@@ -9,11 +9,11 @@
 #include <QtWidgets/QPushButton>
 
 #include "OrvuCore/Preferences/TimeFormat.h"
+#include "TasksFixture.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarDisclosure.h"
-#include "TasksFixture.h"
 
 namespace orvu::test {
 namespace {
@@ -40,11 +40,11 @@ TEST(TasksTiers, TheLayoutFollowsTheHeightAndTheTextScale) {
     };
     using L = TasksWidget::Layout;
     const Case cases[] = {
-        {260, AppTextScale::standard, L::full},   {259, AppTextScale::standard, L::compact},
-        {259, AppTextScale::huge, L::compact},    {260, AppTextScale::huge, L::full},
-        {170, AppTextScale::standard, L::compact}, {169, AppTextScale::standard, L::summary},
-        {155, AppTextScale::compact, L::compact}, {154, AppTextScale::compact, L::summary},
-        {246, AppTextScale::huge, L::compact},    {245, AppTextScale::huge, L::summary},
+        {260, AppTextScale::standard, L::full},       {259, AppTextScale::standard, L::compact},
+        {259, AppTextScale::huge, L::compact},        {260, AppTextScale::huge, L::full},
+        {170, AppTextScale::standard, L::compact},    {169, AppTextScale::standard, L::summary},
+        {155, AppTextScale::compact, L::compact},     {154, AppTextScale::compact, L::summary},
+        {246, AppTextScale::huge, L::compact},        {245, AppTextScale::huge, L::summary},
         {189, AppTextScale::comfortable, L::compact}, {188, AppTextScale::comfortable, L::summary},
     };
     for (const Case& c : cases)
@@ -65,8 +65,8 @@ TEST_F(TasksWidgetTiers, TheShownWidgetSwitchesLayoutsAsItIsResized) {
         addTask(QStringLiteral("o%1").arg(i), QStringLiteral("Overdue %1").arg(i), dueDay("2026-02-25"));
     addTask(QStringLiteral("t1"), QStringLiteral("Today 1"), dueDay("2026-03-02"));
     addTask(QStringLiteral("t2"), QStringLiteral("Today 2"), dueDay("2026-03-02"));
-    addTask(QStringLiteral("d1"), QStringLiteral("Done today"), dueDay("2026-03-02"), QStringLiteral("L1"), true,
-            clock->now());
+    addTask(QStringLiteral("d1"), QStringLiteral("Done today"), dueDay("2026-03-02"), QStringLiteral("L1"),
+            true, clock->now());
     mainContext->save();
     TasksWidget& shown = widget(260);
     EXPECT_EQ(shown.layout(), TasksWidget::Layout::full);
@@ -123,7 +123,8 @@ TEST_F(TasksWidgetTiers, NoDateStartsCollapsedAndStaysExpandedAcrossReloads) {
     mainContext->save();
     center.post(QString::fromLatin1(TasksWidget::kTasksDidChange));
     QApplication::processEvents();
-    TaskRowView* row = shown.shownRow(TaskItem::makeID(QStringLiteral("u2"), QStringLiteral("L1"), QStringLiteral("a@x")));
+    TaskRowView* row =
+        shown.shownRow(TaskItem::makeID(QStringLiteral("u2"), QStringLiteral("L1"), QStringLiteral("a@x")));
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->isVisibleTo(&shown)) << "the section is still expanded";
     EXPECT_TRUE(shown.showsNoDate());
@@ -174,8 +175,9 @@ TEST_F(TasksAddRow, TimeProposesTheNextHalfHourAndThePreferredLength) {
 
 TEST_F(TasksAddRow, ADueTaskWithASlotIsStoredWithItsScheduleAndExplainedOnce) {
     int explainers = 0;
-    const auto token = center.addObserver(QString::fromLatin1(TaskChipActions::kShowTaskTimeExplainerNotification),
-                                          [&](const Notification&) { ++explainers; });
+    const auto token =
+        center.addObserver(QString::fromLatin1(TaskChipActions::kShowTaskTimeExplainerNotification),
+                           [&](const Notification&) { ++explainers; });
     TasksWidget& shown = widget();
     TaskAddRow& row = *shown.addRow();
     for (const char* title : {"Write report", "Read paper"}) {
@@ -330,8 +332,9 @@ TEST_F(TasksRows, MoveCarriesTheNextBlockAndAPlacedTasksFocusToggleWaits) {
     EXPECT_FALSE(request.window);
     ASSERT_NE(withBlock->nextBlockChip(), nullptr);
     EXPECT_EQ(withBlock->nextBlockChip()->accessibleName(),
-              QStringLiteral("Focus block Tue ") + TimeFormat::clockTime(9, 0, TimeDisplayMode::twentyFourHour) +
-                  QChar(0x2013) + TimeFormat::clockTime(9, 45, TimeDisplayMode::twentyFourHour));
+              QStringLiteral("Focus block Tue ") +
+                  TimeFormat::clockTime(9, 0, TimeDisplayMode::twentyFourHour) + QChar(0x2013) +
+                  TimeFormat::clockTime(9, 45, TimeDisplayMode::twentyFourHour));
 
     TaskRowView* placedRow =
         shown.shownRow(TaskItem::makeID(QStringLiteral("t2"), QStringLiteral("L1"), QStringLiteral("a@x")));
@@ -414,15 +417,20 @@ TEST_F(TasksRows, CaptionsTellSinceWhenAndWhichDayLater) {
         const char* caption;  // empty: none
     };
     const Case cases[] = {
-        {"2026-03-01", "since yesterday"}, {"2026-02-27", "since Fri"}, {"2026-02-20", "since 20 Feb"},
-        {"2026-03-02", ""},                {"2026-03-03", ""},          {"2026-03-06", "Fri"},
+        {"2026-03-01", "since yesterday"},
+        {"2026-02-27", "since Fri"},
+        {"2026-02-20", "since 20 Feb"},
+        {"2026-03-02", ""},
+        {"2026-03-03", ""},
+        {"2026-03-06", "Fri"},
         {"2026-03-14", "14 Mar"},
     };
     const GregorianCalendar warsaw = calendar();
     for (const Case& c : cases) {
         TasksWidgetModel::TaskRow row;
         row.due = dueDay(c.due);
-        const TaskGroup group = taskGroup(std::optional<qint64>(taskDayOffset(*row.due, clock->now(), warsaw)));
+        const TaskGroup group =
+            taskGroup(std::optional<qint64>(taskDayOffset(*row.due, clock->now(), warsaw)));
         const auto caption = TaskRowView::caption(row, group, clock->now(), warsaw, QStringLiteral("en_GB"));
         EXPECT_EQ(caption ? caption->text : QString(), QString::fromLatin1(c.caption)) << c.due;
     }
@@ -460,7 +468,8 @@ TEST_F(TasksEnvironment, TheSidebarsEnvironmentBringsTheStoreTheActionsAndTheTas
     for (const MenuEntry& entry : shown.shownRows().front()->menuEntries())
         if (entry.title == QStringLiteral("Edit")) entry.trigger();
     ASSERT_EQ(inspected.size(), 1u);
-    EXPECT_EQ(inspected.front().first, TaskItem::makeID(QStringLiteral("t1"), QStringLiteral("L1"), QStringLiteral("a@x")));
+    EXPECT_EQ(inspected.front().first,
+              TaskItem::makeID(QStringLiteral("t1"), QStringLiteral("L1"), QStringLiteral("a@x")));
     EXPECT_TRUE(inspected.front().second);
 
     shown.addRow()->field()->setText(QStringLiteral("Through the repository"));
