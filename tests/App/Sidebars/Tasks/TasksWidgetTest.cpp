@@ -472,6 +472,15 @@ TEST_F(TasksEnvironment, TheSidebarsEnvironmentBringsTheStoreTheActionsAndTheTas
               TaskItem::makeID(QStringLiteral("t1"), QStringLiteral("L1"), QStringLiteral("a@x")));
     EXPECT_TRUE(inspected.front().second);
 
+    inspected.clear();
+    m_defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), true);
+    TaskRowView* row = shown.shownRows().front();
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 4, row->height() / 2));
+    QTest::mouseDClick(row, Qt::LeftButton, {}, QPoint(row->width() - 4, row->height() / 2));
+    ASSERT_GE(inspected.size(), 2u) << "a click inspects the task, a double click opens it for editing";
+    EXPECT_FALSE(inspected.front().second);
+    EXPECT_TRUE(inspected.back().second);
+
     shown.addRow()->field()->setText(QStringLiteral("Through the repository"));
     shown.addRow()->submit();
     settleCreations(shown);
