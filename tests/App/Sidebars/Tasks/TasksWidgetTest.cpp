@@ -11,6 +11,7 @@
 #include "OrvuCore/Preferences/TimeFormat.h"
 #include "TasksFixture.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
+#include "orvu_Calendar/Grids/TaskTimePicker.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarDisclosure.h"
@@ -396,6 +397,27 @@ TEST_F(TasksRows, OpenInGoogleTasksOpensOnlyAnHttpsLink) {
             if (entry.title == QStringLiteral("Open in Google Tasks")) entry.trigger();
         EXPECT_EQ(openedUrls.size(), c.opens ? 1u : 0u) << c.link;
     }
+}
+
+TEST_F(TasksRows, SetTimeOpensTheTimePickerAtTheRowAndItsSetPlacesTheTask) {
+    addTask(QStringLiteral("t1"), QStringLiteral("Unplaced"), dueDay("2026-03-02"));
+    mainContext->save();
+    TasksWidget& shown = widget();
+    ASSERT_EQ(shown.shownRows().size(), 1);
+    for (const MenuEntry& entry : shown.shownRows().front()->menuEntries())
+        if (entry.title == QStringLiteral("Set time…")) entry.trigger();
+    QApplication::processEvents();
+    TaskTimePicker* picker = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = top->findChild<TaskTimePicker*>(); found && top->isVisible()) picker = found;
+    ASSERT_NE(picker, nullptr);
+    picker->set();
+    QApplication::processEvents();
+    ASSERT_EQ(shown.shownRows().size(), 1);
+    EXPECT_TRUE(shown.shownRows().front()->row().chip.placement) << "the row reloaded with its new time";
+    QStringList menu;
+    for (const MenuEntry& entry : shown.shownRows().front()->menuEntries()) menu.append(entry.title);
+    EXPECT_TRUE(menu.contains(QStringLiteral("Change time…")));
 }
 
 TEST_F(TasksRows, TheCheckCompletesTheTaskAndTheRowStaysInPlace) {
