@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "OrvuFoundation/Time/Date.h"
+#include "orvu_Calendar/Sidebars/Agenda/FocusTimeSlot.h"
+
+namespace orvu {
+
+class Calendar;
+class Event;
+class ModelContext;
+
+// The pomodoro timer's session lengths, as the start-now action reads them.
+enum class PomodoroMode { quick, shortMode, standard, extended };
+
+namespace FocusScheduling {
+
+// Focusing on a task right now: the block to write (absent when less than
+// ten minutes are free) and the session's whole minutes (at least 1, also
+// without a block). Equal when both fields are.
+struct StartNowPlan {
+    std::optional<FocusTimeRange> range;
+    int sessionMinutes = 1;
+    bool operator==(const StartNowPlan&) const = default;
+};
+
+// What planning a block needs from the store, read once.
+struct PlanningData {
+    std::vector<std::shared_ptr<Calendar>> calendars;
+    // Timed events overlapping the eight days from `now` (at most 1000),
+    // without `excludingEventID` and without those the user declined.
+    std::vector<std::shared_ptr<Event>> events;
+    // Google ids of the calendars that are visible and show their events.
+    QSet<QString> visibleCalendarIDs;
+};
+
+inline constexpr double kPlanningWindowSeconds = 691200;  // eight days
+inline constexpr qint64 kPlanningEventLimit = 1000;
+inline constexpr double kShortestBlockSeconds = 600;
+
+// The focus length of a pomodoro mode: 5, 15, 25 or 45 minutes.
+int preferredMinutes(PomodoroMode mode);
+
+// Start at `now` cut to the whole minute, for `sessionMinutes` (at least 1),
+// ending earlier at `nextBusyStart` cut to the whole minute. Pure.
+StartNowPlan startNowPlan(Date now, int sessionMinutes, std::optional<Date> nextBusyStart);
+
+// The earliest start after `after` of a candidate that is timed, not
+// transparent and on a calendar of `visibleCalendarIDs` (an empty set admits
+// none). Events under way at `after` do not count. Pure.
+std::optional<Date> nextBusyStart(Date after, const std::vector<FocusTimeCandidate>& candidates,
+                                  const QSet<QString>& visibleCalendarIDs);
+
+// The stored events as planning candidates.
+std::vector<FocusTimeCandidate> candidates(const std::vector<std::shared_ptr<Event>>& events);
+
+// Reads calendars and events in `context` on its thread; a failed read
+// gives empty lists.
+PlanningData planningData(ModelContext& context, Date now, const std::optional<QString>& excludingEventID,
+                          const QStringList& myAccounts);
+
+}  // namespace FocusScheduling
+
+}  // namespace orvu
