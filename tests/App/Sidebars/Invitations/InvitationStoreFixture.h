@@ -14,6 +14,7 @@
 #include "OrvuSync/SyncActor.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/Sidebars/Invitations/ApplicationActivity.h"
+#include "orvu_Calendar/Sidebars/Invitations/InvitationsModel.h"
 
 namespace orvu::test {
 
@@ -42,6 +43,23 @@ protected:
     Date inDays(double days) const { return clock->now().addingSeconds(days * InvitationStoreSeeds::kDay); }
     std::function<SyncActor*()> actorSource() {
         return [this] { return actor.get(); };
+    }
+    // What a list over this store reads and writes through, for the user kMe;
+    // `main` is the list's main context.
+    InvitationsModel::Dependencies modelDependencies(std::shared_ptr<ModelContext> main) {
+        InvitationsModel::Dependencies deps;
+        deps.container = m_container;
+        deps.mainContext = std::move(main);
+        deps.clock = clock;
+        deps.center = &center;
+        deps.defaults = m_defaults;
+        deps.responded = responded;
+        deps.accounts = [] { return QStringList{QString::fromLatin1(kMe)}; };
+        deps.syncActor = actorSource();
+        deps.activity = &activity;
+        deps.reader = reader;
+        deps.readerJobHook = readerHook();
+        return deps;
     }
     std::function<void()> readerHook() {
         return [this] {

@@ -37,19 +37,8 @@ protected:
     }
 
     InvitationsModel& makeModel() {
-        InvitationsModel::Dependencies deps;
-        deps.container = m_container;
-        deps.mainContext = mainContext;
-        deps.clock = clock;
-        deps.center = &center;
-        deps.defaults = m_defaults;
-        deps.responded = responded;
-        deps.accounts = [] { return QStringList{QString::fromLatin1(kMe)}; };
-        deps.syncActor = actorSource();
+        InvitationsModel::Dependencies deps = modelDependencies(mainContext);
         deps.withdrawNotifications = [this](const QStringList& ids) { withdrawn << ids; };
-        deps.activity = &activity;
-        deps.reader = reader;
-        deps.readerJobHook = readerHook();
         model = std::make_unique<InvitationsModel>(std::move(deps));
         return *model;
     }

@@ -143,18 +143,10 @@ protected:
 
     InvitationsPane& makePane() {
         InvitationsPane::Environment environment;
-        environment.model.container = m_container;
-        environment.model.mainContext = mainContext;
-        environment.model.clock = clock;
-        environment.model.center = &center;
-        environment.model.defaults = m_defaults;
-        environment.model.responded = responded;
-        environment.model.accounts = [] { return QStringList{QString::fromLatin1(kMe)}; };
+        environment.model = modelDependencies(mainContext);
         environment.model.syncActor = [this] { return &repository->syncActor(); };
         environment.model.repository = [this] { return repository.get(); };
         environment.model.withdrawNotifications = [this](const QStringList& ids) { withdrawn << ids; };
-        environment.model.activity = &activity;
-        environment.model.reader = reader;
         environment.calendar = kUS;
         environment.makeDetailCard = [this](const EventPopoverContentInputs& inputs) -> QWidget* {
             cardEvents << inputs.event->id();

@@ -61,16 +61,7 @@ protected:
 
     std::unique_ptr<InvitationsPane> makePane(const AppTheme& theme) {
         InvitationsPane::Environment environment;
-        environment.model.container = m_container;
-        environment.model.mainContext = mainContext;
-        environment.model.clock = clock;
-        environment.model.center = &center;
-        environment.model.defaults = m_defaults;
-        environment.model.responded = responded;
-        environment.model.accounts = [] { return QStringList{QString::fromLatin1(kMe)}; };
-        environment.model.syncActor = actorSource();
-        environment.model.activity = &activity;
-        environment.model.reader = reader;
+        environment.model = modelDependencies(mainContext);
         environment.calendar = GregorianCalendar(TimeZone::utc(), QStringLiteral("en_US"));
         auto pane = std::make_unique<InvitationsPane>(std::move(environment));
         pane->setTheme(theme);
