@@ -274,6 +274,7 @@ void InvitationsPane::showDetails(const std::shared_ptr<Event>& event, QWidget* 
     if (!m_env.makeDetailCard || !event) return;
     if (m_detailHost) m_detailHost->closeAs(PopoverCloseReason::program);
     auto* host = new PopoverHost(m_env.popovers);
+    host->setDeleteOnClose(true);
     host->setTheme(m_theme);
     m_detailHost = host;
     const QPointer<PopoverHost> closing(host);
@@ -286,7 +287,12 @@ void InvitationsPane::showDetails(const std::shared_ptr<Event>& event, QWidget* 
     inputs.onEdit = close;
     inputs.onDelete = close;
     inputs.closer = host->closer();
-    host->setContent(m_env.makeDetailCard(inputs));
+    QWidget* card = m_env.makeDetailCard(inputs);
+    if (!card) {
+        delete host;
+        return;
+    }
+    host->setContent(card);
     const QRect anchorRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
     host->showFor(anchorRect, PopoverEdge::trailing, anchor->screen());
 }
