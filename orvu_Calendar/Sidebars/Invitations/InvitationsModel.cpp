@@ -303,7 +303,6 @@ void InvitationsModel::ignoreAll(const std::vector<std::shared_ptr<Event>>& even
 void InvitationsModel::unignore(const std::vector<std::shared_ptr<Event>>& events) {
     for (const auto& event : events) {
         m_ignoredKeys.remove(PendingInvitationRule::invitationKey(*event));
-        m_ignoredKeys.remove(event->id());
         storeIgnored();
         withdraw({});
     }

@@ -75,6 +75,17 @@ TEST(InvitationRows, DatesUseTheLocaleSkeletonsWithoutYearsAndAllDayHasNoTime) {
     EXPECT_EQ(static_cast<InvitationRowParts::PlainLabel*>(allDayRow.dateLabel())->fullText(), "Tue, Dec 15");
     // Without answer actions the row has no pills at all.
     EXPECT_EQ(timedRow.pills(), nullptr);
+
+    // Titles and senders from outside show as they are, never as markup.
+    const auto marked = looseEvent("f", "work", utc(2026, 12, 15, 9), false, std::nullopt, "<b>Pay</b> now");
+    marked->setCreatorDisplayName(QStringLiteral("<i>Mallory</i>"));
+    marked->setCreatorEmail(QStringLiteral("mallory@corp.com"));
+    InvitationRow markedRow(dates);
+    markedRow.setContent(marked, Qt::red, {}, {});
+    EXPECT_EQ(markedRow.titleLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(markedRow.senderLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(static_cast<InvitationRowParts::PlainLabel*>(markedRow.senderLabel())->fullText(),
+              "From: <i>Mallory</i>");
 }
 
 TEST(InvitationRows, AnUnsortedSeriesTakesTitleAndColourFromItsFirstAndItsSpanFromStartOrder) {
