@@ -79,4 +79,9 @@ OwnReplies::Of OwnReplies::of(const Event& event, const QList<Event::Attendee>& 
     return replies;
 }
 
+bool OwnReplies::awaitsReply(const QSet<QString>& needsActionAddresses, bool onOwnerCalendar) const {
+    if (needsActionAddresses.intersects(m_ownAddresses)) return true;
+    return onOwnerCalendar && needsActionAddresses.contains(QLatin1String(Event::selfNeedsActionMarker));
+}
+
 }  // namespace orvu

@@ -24,6 +24,11 @@ public:
     Of of(const Event& event) const;
     // The same from the event's guests as already read by attendees().
     Of of(const Event& event, const QList<Event::Attendee>& guests) const;
+    // Whether an event's index of guests still to answer (its
+    // needsActionAttendeeEmails) names the user: one of the user's
+    // addresses, or the "@self" marker on a calendar the user owns. Reads no
+    // guest list, so a list of many candidates costs one small decode each.
+    bool awaitsReply(const QSet<QString>& needsActionAddresses, bool onOwnerCalendar) const;
 
 private:
     QSet<QString> m_ownAddresses;

@@ -18,6 +18,7 @@
 #include "orvu_Calendar/App/SoftwareUpdate.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Onboarding/ProductAnalytics.h"
+#include "orvu_Calendar/Services/OrvuSyncDelegate.h"
 #include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
 #include "orvu_Calendar/Shared/ExternalLinks.h"
 
@@ -52,6 +53,7 @@ ProcessServices::ProcessServices(Environment environment, QObject* parent)
     consentServices.stopUsageCounts = [analytics] { analytics->stop(); };
     m_consents = std::make_unique<ConsentWriters>(m_environment.defaults, *m_diagnostics, consentServices);
     m_authentication = m_environment.authentication;
+    m_syncDelegate = std::make_shared<OrvuSyncDelegate>();
     m_terminationSwitch = std::make_unique<NoAutomaticTermination>();
     const bool demo = m_environment.demoModeEnabled;
     m_keepAlive = std::make_unique<AppKeepAlive>(*m_terminationSwitch, *m_environment.defaults, [demo] {
@@ -127,6 +129,7 @@ ApplicationServices ProcessServices::applicationServices() {
         return conferenceOpenURL(meeting, account, hasMeetingApplication);
     };
     services.sessionPresence = [this] { return &presenceSource(); };
+    services.syncDelegate = m_syncDelegate;
     services.delegate.updateKeepAlive = [this] { m_keepAlive->update(); };
     services.delegate.startDatedIcon = [this] { startDatedIcon(); };
     services.delegate.startSoftwareUpdate = [] { SoftwareUpdate().start(); };

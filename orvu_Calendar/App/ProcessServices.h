@@ -13,6 +13,7 @@ class ConsentWriters;
 class Diagnostics;
 class DockDateIcon;
 class MeetingSignIns;
+class OrvuSyncDelegate;
 class PresencePublisher;
 class ProductAnalytics;
 class PresenceSink;
@@ -27,8 +28,9 @@ class UserDefaults;
 // authentication step so its keychain restore starts before the store
 // opens), the Zoom and Microsoft sign-ins over the same pieces
 // (MeetingSignIns, made with the windows), the keep-alive guard, the dated
-// icon, the software-update check and, once a presence sink exists, the
-// presence publisher. Demo mode has no real
+// icon, the software-update check, the sync delegate that announces each
+// sync's start and end and, once a presence sink exists, the presence
+// publisher. Demo mode has no real
 // accounts: it gets no authentication service and its Google calls fail at
 // once as offline.
 //
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<ConsentWriters> m_consents;
     std::shared_ptr<AuthenticationService> m_authentication;
     std::shared_ptr<MeetingSignIns> m_meetingSignIns;
+    std::shared_ptr<OrvuSyncDelegate> m_syncDelegate;
     std::unique_ptr<NoAutomaticTermination> m_terminationSwitch;
     std::unique_ptr<AppKeepAlive> m_keepAlive;
     std::unique_ptr<SessionPresenceSource> m_presenceSource;

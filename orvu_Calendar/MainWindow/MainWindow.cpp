@@ -69,6 +69,8 @@
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
 #include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"
+#include "orvu_Calendar/Sidebars/Invitations/PendingInvitationCount.h"
+#include "OrvuCore/Preferences/RespondedInvitationsStore.h"
 
 namespace orvu {
 
@@ -522,6 +524,24 @@ void MainWindow::buildCalendar() {
                 [this] { refreshSyncState(); });
     }
     refreshSyncState();
+
+    // The toolbar's badge: the invitations still waiting for a reply, counted
+    // off the main thread after the repository's sync actor filled the index.
+    PendingInvitationCount::Dependencies count;
+    count.container = m_store.container;
+    count.clock = m_env.clock;
+    count.center = m_notifications;
+    count.defaults = m_env.defaults;
+    count.responded = RespondedInvitationsStore::over(m_env.defaults);
+    count.accounts = m_env.accounts;
+    count.syncActor = [self = QPointer<MainWindow>(this)]() -> SyncActor* {
+        const auto repository = self ? self->m_model->repository() : nullptr;
+        return repository ? &repository->syncActor() : nullptr;
+    };
+    auto* counter = new PendingInvitationCount(std::move(count), this);
+    connect(counter, &PendingInvitationCount::countChanged, m_toolbarBridge,
+            &MainWindowToolbarBridge::setInvitationCount);
+    counter->start();
 
     const MainWindowAvailability::Sources availability = availabilitySources();
     OverlayDialogs::Dependencies overlays{m_model.get(), m_notifications, m_env.calendar, {}};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <memory>
+#include <vector>
+
+#include "OrvuFoundation/Time/DateFormat.h"
+#include "OrvuFoundation/Time/GregorianCalendar.h"
+
+namespace orvu {
+
+class Event;
+
+// The dates of the invitation rows, in the calendar's locale and zone: the
+// day of one invitation by the skeleton "EEEdMMM" ("Tue, Dec 15" in en_US),
+// its time in the short time style (left out for an all-day one), and the
+// span of a series' starts by "MMMd", one date when first and last fall on
+// one day, else "Dec 29 – Jan 5" (never a year). Formatters are made once.
+class InvitationDateText {
+public:
+    explicit InvitationDateText(GregorianCalendar calendar = GregorianCalendar::current());
+
+    QString day(const Event& event) const;
+    // Empty for an all-day event.
+    QString time(const Event& event) const;
+    // `byStart`: the series' occurrences by start, ascending.
+    QString span(const std::vector<std::shared_ptr<Event>>& byStart) const;
+
+private:
+    GregorianCalendar m_calendar;
+    DateFormat m_day;
+    DateFormat m_time;
+    DateFormat m_monthDay;
+};
+
+}  // namespace orvu
