@@ -39,7 +39,7 @@ public:
     // The texts a reader sees from top to bottom, for the visible rows only:
     // the header, titles, row labels and the toggle label.
     QStringList visibleTexts() const;
-    // The keycap texts of the row with `label`, right to left as drawn.
+    // The keycap texts of the row with `label`, left to right.
     QStringList keycapsOf(const QString& label) const;
 
 protected:

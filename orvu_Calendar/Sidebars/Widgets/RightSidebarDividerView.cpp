@@ -51,8 +51,10 @@ void RightSidebarDividerView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void RightSidebarDividerView::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton) || !parentWidget()) return;
-    m_isDragging = true;
-    update();
+    if (!m_isDragging) {
+        m_isDragging = true;
+        update();
+    }
     if (onDrag) onDrag(mapToParent(event->position()).y());
 }
 

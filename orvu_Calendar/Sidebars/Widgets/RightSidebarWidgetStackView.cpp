@@ -282,10 +282,10 @@ void RightSidebarWidgetStackView::reorderEnded(RightSidebarWidget widget) {
 void RightSidebarWidgetStackView::dividerDragged(int index, double pointerY) {
     const std::vector<RightSidebarWidget> visible = m_layout.visibleWidgets();
     if (index < 0 || index + 1 >= static_cast<int>(visible.size())) return;
-    const auto heights =
-        WidgetStackGeometry::slotHeights(m_layout, visible, visible, height(), m_dragOffset, m_draggingIndex);
+    const double offset = WidgetStackGeometry::dividerDragOffset(m_layout, visible, height(), m_dragOffset,
+                                                                 m_draggingIndex, index, pointerY);
     m_draggingIndex = index;
-    m_dragOffset = WidgetStackGeometry::dividerDragOffset(m_layout, visible, heights, index, pointerY);
+    m_dragOffset = offset;
     relayout(false);
 }
 

@@ -7,11 +7,19 @@ namespace orvu {
 
 namespace {
 
+// The layout's share of each widget of `order`: its weight over the visible
+// weights, 0 when hidden. Plain scans of the three entries, no lookup table:
+// every divider drag event comes through here.
 std::vector<double> fractionsOf(const RightSidebarLayout& layout,
                                 const std::vector<RightSidebarWidget>& order) {
-    std::vector<double> fractions;
-    fractions.reserve(order.size());
-    for (const RightSidebarWidget widget : order) fractions.push_back(layout.heightFraction(widget));
+    double sum = 0;
+    for (const RightSidebarLayout::Entry& entry : layout.entries())
+        if (entry.isVisible()) sum += entry.heightWeight();
+    std::vector<double> fractions(order.size(), 0.0);
+    if (!(sum > 0)) return fractions;
+    for (size_t i = 0; i < order.size(); ++i)
+        for (const RightSidebarLayout::Entry& entry : layout.entries())
+            if (entry.widget() == order[i] && entry.isVisible()) fractions[i] = entry.heightWeight() / sum;
     return fractions;
 }
 
@@ -62,9 +70,17 @@ int WidgetStackGeometry::reorderTarget(const std::vector<double>& resting, doubl
 
 double WidgetStackGeometry::dividerDragOffset(const RightSidebarLayout& layout,
                                               const std::vector<RightSidebarWidget>& visible,
-                                              const Heights& heights, int index, double pointerY) {
-    const double above = sumBefore(heights.live, index) + kDividerHeight * index;
-    const double base = heights.available * layout.heightFraction(visible.at(static_cast<size_t>(index)));
+                                              double boundsHeight, double liveOffset,
+                                              std::optional<int> liveIndex, int index, double pointerY) {
+    const double available = availableHeight(boundsHeight, static_cast<int>(visible.size()));
+    double above = kDividerHeight * index;
+    // Only the slots above the divider count; the topmost divider has none.
+    if (index > 0) {
+        const auto live = RightSidebarHeights::heights(fractionsOf(layout, visible), available, liveOffset,
+                                                       liveIndex, kMinimumFraction);
+        above += sumBefore(live, index);
+    }
+    const double base = available * fractionsOf(layout, {visible.at(static_cast<size_t>(index))}).front();
     return RightSidebarHeights::boundaryOffset(pointerY, kTopInset, kDividerHeight, above, base);
 }
 
@@ -81,16 +97,24 @@ WidgetStackGeometry::Frames WidgetStackGeometry::frames(const RightSidebarLayout
         const int at = std::min(reorder->target, static_cast<int>(order.size()));
         order.insert(order.begin() + at, reorder->widget);
     }
-    const Heights heights = slotHeights(layout, order, visible, bounds.height(), dragOffset, draggingIndex);
-    const double width = contentWidth(bounds.width());
     const int count = static_cast<int>(order.size());
+    const double available = availableHeight(bounds.height(), count);
+    // The resting heights matter only to the slot being dragged.
+    const std::vector<double> live = RightSidebarHeights::heights(
+        fractionsOf(layout, order), available, dragOffset, draggingIndex, kMinimumFraction);
+    const std::vector<double> resting =
+        reordering ? RightSidebarHeights::heights(fractionsOf(layout, visible), available, 0, std::nullopt,
+                                                  kMinimumFraction)
+                   : std::vector<double>();
+    const double width = contentWidth(bounds.width());
+    frames.slots.reserve(order.size());
+    frames.dividers.reserve(order.size());
     double y = kTopInset;
     for (int i = 0; i < count; ++i) {
-        const double height = heights.live[static_cast<size_t>(i)];
+        const double height = live[static_cast<size_t>(i)];
         double top = y;
         if (reordering && order[static_cast<size_t>(i)] == reorder->widget) {
-            const double grabbedAt =
-                reorder->startY - slotTop(indexIn(visible, reorder->widget), heights.resting);
+            const double grabbedAt = reorder->startY - slotTop(indexIn(visible, reorder->widget), resting);
             top = reorder->pointerY - grabbedAt;
         }
         frames.slots.emplace_back(order[static_cast<size_t>(i)], QRectF(kLeadingInset, top, width, height));

@@ -62,10 +62,12 @@ struct WidgetStackGeometry {
     // How many divider-band centres of the resting layout lie at or above the pointer.
     static int reorderTarget(const std::vector<double>& resting, double pointerY);
     // The signed distance from the pointer to the resting centre of divider
-    // `index` (positive below it), measured over the live heights above it.
+    // `index` (positive below it), measured over the live heights above it
+    // (those of the drag so far, `liveOffset` at `liveIndex`).
     static double dividerDragOffset(const RightSidebarLayout& layout,
-                                    const std::vector<RightSidebarWidget>& visible, const Heights& heights,
-                                    int index, double pointerY);
+                                    const std::vector<RightSidebarWidget>& visible, double boundsHeight,
+                                    double liveOffset, std::optional<int> liveIndex, int index,
+                                    double pointerY);
 
     // Every frame of the visible widgets. During a reorder the dragged
     // widget's slot follows the pointer (keeping the offset it was grabbed

@@ -66,8 +66,8 @@ TEST(WidgetStackGeometry, ADividerDragMovesThePairToThePointerWithinTheMinimum) 
     const RightSidebarLayout layout = twoEqual();
     const std::vector<RightSidebarWidget> visible = layout.visibleWidgets();
     for (const Case& c : cases) {
-        const auto resting = WidgetStackGeometry::slotHeights(layout, visible, visible, 300, 0, std::nullopt);
-        const double offset = WidgetStackGeometry::dividerDragOffset(layout, visible, resting, 0, c.pointerY);
+        const double offset =
+            WidgetStackGeometry::dividerDragOffset(layout, visible, 300, 0, std::nullopt, 0, c.pointerY);
         const auto frames = WidgetStackGeometry::frames(layout, QSizeF(280, 300), offset, 0, std::nullopt);
         EXPECT_EQ(frames.slots[0].second.height(), c.upper) << c.pointerY;
         EXPECT_EQ(frames.slots[1].second.height(), c.lower) << c.pointerY;
