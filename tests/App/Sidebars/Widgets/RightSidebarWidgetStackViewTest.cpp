@@ -5,6 +5,7 @@
 
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QAccessible>
+#include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -262,6 +263,15 @@ TEST_F(WidgetStackTest, TheHeaderMenuAndTheAccessibleActionsMoveAndHide) {
     EXPECT_EQ(undo().undoActionName(), QStringLiteral("Move Widget"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(top)->actionInterface()->actionNames(),
               (QStringList{"Move Up", "Hide Widget"}));
+
+    // A secondary click in the header band opens it over the widget.
+    QContextMenuEvent secondary(QContextMenuEvent::Mouse, QPoint(40, 5), top->mapToGlobal(QPoint(40, 5)));
+    QApplication::sendEvent(bandOf(kTasks), &secondary);
+    auto* band = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->actions().first()->text(), QStringLiteral("Move Up"));
+    band->close();
+    QCoreApplication::processEvents();
 
     // The Menu key on the focused slot opens the same menu.
     stack->slotFor(kTasks)->setFocus();

@@ -9,10 +9,14 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 
+#include "../../MainWindow/DemoMainWindowSupport.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Badge/ReduceMotionSetting.h"
 #include "Support/Screenshots.h"
+#include "orvu_Calendar/MainWindow/MainSplitView.h"
+#include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarWidgetsView.h"
 #include "orvu_Calendar/Sidebars/Widgets/WidgetPlaceholderView.h"
@@ -87,6 +91,24 @@ TEST_F(RightSidebarWidgetsScreenshots, WidgetsColumn) {
     shoot(Scene::midDrag, QStringLiteral("right-sidebar-widgets-drag"));
     shoot(Scene::expandedCard, QStringLiteral("right-sidebar-shortcuts-expanded"));
     shoot(Scene::empty, QStringLiteral("right-sidebar-widgets-empty"));
+}
+
+TEST_F(RightSidebarWidgetsScreenshots, InTheDemoWindow) {
+    TimeZone::setCurrentForTesting(CalendarDemoFixtures::demoCalendar().timeZone());
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        test::DemoWindow shown(scheme);
+        QWidget* pane = shown.window->splitView()->inspectorController();
+        QApplication::processEvents();
+        for (const int scale : {1, 2}) {
+            const QImage image = test::renderAtScale(*pane, scale);
+            const QString path = QStringLiteral("%1/right-sidebar-in-window-%2@%3x.png")
+                                     .arg(folder, scheme == ColorScheme::dark ? QStringLiteral("dark")
+                                                                              : QStringLiteral("light"))
+                                     .arg(scale);
+            ASSERT_TRUE(image.save(path)) << path.toStdString();
+        }
+    }
+    TimeZone::setCurrentForTesting(std::nullopt);
 }
 
 }  // namespace
