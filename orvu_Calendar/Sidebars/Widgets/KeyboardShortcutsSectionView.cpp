@@ -2,9 +2,11 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
+#include <QtGui/QAccessible>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <cmath>
@@ -89,6 +91,16 @@ private:
     AppTheme m_theme = AppTheme::fallback();
 };
 
+// The title of a section of shortcuts, a heading for assistive technologies.
+class ShortcutSectionTitle : public QLabel {
+    Q_OBJECT
+public:
+    ShortcutSectionTitle(const QString& text, QWidget* parent) : QLabel(text, parent) {
+        setTextFormat(Qt::PlainText);
+        setAccessibleName(text);
+    }
+};
+
 // One shortcut: its label on the left, its keycaps right-aligned.
 class ShortcutRowView : public QWidget {
 public:
@@ -146,15 +158,36 @@ private:
     std::vector<KeycapView*> m_keycaps;
 };
 
+namespace {
+
+// Rows read as one static text (label and keys); section titles as headings.
+QAccessibleInterface* shortcutsAccessibleFactory(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (dynamic_cast<ShortcutRowView*>(widget)) return new QAccessibleWidget(widget, QAccessible::StaticText);
+    if (qobject_cast<ShortcutSectionTitle*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Heading);
+    return nullptr;
+}
+
+void installShortcutsAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(shortcutsAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace
+
 KeyboardShortcutsSectionView::KeyboardShortcutsSectionView(NotificationCenter& center, QWidget* parent)
     : QWidget(parent), m_center(center), m_header(new QLabel(this)) {
+    installShortcutsAccessibleFactory();
     setObjectName(QStringLiteral("keyboardShortcuts"));
     for (size_t i = 0; i < KeyboardShortcutCatalog::usefulItems().size(); ++i)
         m_usefulRows.push_back(new ShortcutRowView(this));
     for (const auto& section : KeyboardShortcutCatalog::moreSections()) {
-        auto* title = new QLabel(section.title, this);
-        title->setTextFormat(Qt::PlainText);
-        title->setAccessibleDescription(QStringLiteral("heading"));
+        auto* title = new ShortcutSectionTitle(section.title, this);
         m_moreItems.push_back({title, nullptr});
         for (size_t i = 0; i < section.items.size(); ++i)
             m_moreItems.push_back({nullptr, new ShortcutRowView(this)});
@@ -281,3 +314,5 @@ void KeyboardShortcutsSectionView::toggleShortcuts() {
 }
 
 }  // namespace orvu
+
+#include "KeyboardShortcutsSectionView.moc"

@@ -1,12 +1,30 @@
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarDividerView.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QAccessible>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QAccessibleWidget>
 
 namespace orvu {
 
+namespace {
+
+// The divider reads as a splitter between the two widgets it resizes.
+QAccessibleInterface* dividerAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("orvu::RightSidebarDividerView") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Splitter);
+    return nullptr;
+}
+
+}  // namespace
+
 RightSidebarDividerView::RightSidebarDividerView(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(dividerAccessibleFactory);
+        return true;
+    }();
+    (void)accessible;
     setToolTip(
         QCoreApplication::translate("RightSidebar", "Drag to resize \u00b7 double-click to even them out"));
     setCursor(Qt::SizeVerCursor);

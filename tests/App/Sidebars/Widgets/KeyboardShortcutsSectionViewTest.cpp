@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QtGui/QAccessible>
 #include <QtGui/QFontMetricsF>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -79,6 +80,22 @@ TEST_F(ShortcutsCardTest, TheHeightComesFromTheFontsAndGrowsWithTheTextScale) {
     const int expanded = card.preferredHeight();
     card.apply(true, themeAt(AppTextScale::huge));
     EXPECT_GT(card.preferredHeight(), expanded);
+}
+
+TEST_F(ShortcutsCardTest, ReadersHearEachRowAsOneTextAndTheTitlesAsHeadings) {
+    card.apply(true, AppTheme::fallback());
+    QStringList rows, headings;
+    for (QWidget* view : card.moreViews()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
+        ASSERT_NE(accessible, nullptr);
+        if (accessible->role() == QAccessible::Heading) headings << accessible->text(QAccessible::Name);
+        if (accessible->role() == QAccessible::StaticText) rows << accessible->text(QAccessible::Name);
+    }
+    EXPECT_EQ(headings, (QStringList{"Navigation", "Views", "Actions"}));
+    EXPECT_EQ(rows.size(), 11);
+    EXPECT_EQ(rows.front(), QStringLiteral("Today, T"));
+    EXPECT_EQ(rows.at(2), QStringLiteral("Previous range, K, P"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(card.header())->role(), QAccessible::StaticText);
 }
 
 TEST_F(ShortcutsCardTest, TheToggleAsksTheWindowAndIsReadAsAButtonWithItsKey) {

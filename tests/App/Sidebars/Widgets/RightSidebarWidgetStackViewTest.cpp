@@ -151,6 +151,11 @@ TEST_F(WidgetStackTest, ADividerDragResizesLiveAndStoresTheShareWithoutUndo) {
     EXPECT_EQ(frameOf(kTasks).height(), 82);
     EXPECT_FALSE(undo().canUndo());
 
+    QAccessibleInterface* splitter = QAccessible::queryAccessibleInterface(stack->dividers()[0]);
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(splitter->role(), QAccessible::Splitter);
+    EXPECT_EQ(splitter->text(QAccessible::Name), QStringLiteral("Resize widgets"));
+
     // A double click evens every weight out, still without undo.
     sendMouse(*stack->dividers()[0], QEvent::MouseButtonDblClick, QPointF(40, 8));
     for (const Entry& entry : stack->layoutValue().entries()) EXPECT_EQ(entry.heightWeight(), 1.0);
