@@ -47,6 +47,7 @@
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Sidebars/Widgets/WidgetPlaceholderView.h"
 #include "orvu_Calendar/MainWindow/MainWindowBlocking.h"
 #include "orvu_Calendar/MainWindow/MainWindowCommands.h"
 #include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
@@ -201,6 +202,7 @@ void MainWindow::setTheme(const AppTheme& theme) {
     if (m_toolbarBridge) m_toolbarBridge->setTypography(theme.typography);
     if (m_split) m_split->setTextScale(theme.typography.textScale);
     if (m_sidebarArea) m_sidebarArea->setTheme(theme);
+    if (m_split) m_split->inspectorController()->render();
 }
 
 void MainWindow::navigate(int steps) {
@@ -473,6 +475,26 @@ void MainWindow::buildCalendar() {
         [this](const std::shared_ptr<Event>& event) {
             if (m_commands) m_commands->chooseSidebarEvent(event);
         });
+    panes.environment = [this] {
+        RightSidebarEnvironment environment;
+        environment.actions = &m_model->actions();
+        environment.modelContext = m_store.mainContext;
+        environment.syncManager = m_env.syncManager;
+        environment.theme = m_theme->theme();
+        environment.scenePhase = QGuiApplication::applicationState();
+        return environment;
+    };
+    // The widgets column; the agenda and tasks slots hold placeholders until
+    // their widgets are plugged into `makeWidget`, the focus timer's stays empty.
+    RightSidebarWidgetsView::Dependencies widgets;
+    widgets.center = m_notifications;
+    widgets.stack.defaults = m_env.defaults;
+    widgets.stack.makeWidget = &WidgetPlaceholderView::make;
+    widgets.stack.openSettings = [this] {
+        m_env.defaults->set(QStringLiteral("selectedSettingsTab"), QStringLiteral("general"));
+        if (m_env.hooks.openSettingsWindow) m_env.hooks.openSettingsWindow();
+    };
+    installWidgetsPane(panes, std::move(widgets));
     m_split = new MainSplitView(*m_model, *m_env.defaults, std::move(panes), m_calendarPage);
     auto* calendarList = new QLabel(uiText("Calendars"));
     calendarList->setObjectName(QStringLiteral("calendarListPlaceholder"));

@@ -1,5 +1,6 @@
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
 
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
@@ -21,7 +22,20 @@ public:
     void place(QWidget* child) { layout()->addWidget(child); }
 };
 
+void handEnvironment(QWidget* view, const RightSidebarEnvironment& environment) {
+    if (auto* hosted = dynamic_cast<RightSidebarHostedView*>(view)) hosted->setEnvironment(environment);
+}
+
 }  // namespace
+
+void installWidgetsPane(RightSidebarPanes& panes, RightSidebarWidgetsView::Dependencies dependencies) {
+    panes.widgets = [dependencies = std::move(dependencies)](QWidget* parent) -> QWidget* {
+        return new RightSidebarWidgetsView(dependencies, parent);
+    };
+    panes.updateWidgets = [](QWidget* widgets, const RightSidebarEnvironment& environment, bool expanded) {
+        if (auto* view = qobject_cast<RightSidebarWidgetsView*>(widgets)) view->refresh(environment, expanded);
+    };
+}
 
 std::function<QWidget*(const RightSidebarSearchBinding&, QWidget*)> searchPaneBuilder(
     std::function<SearchPaneView::Environment()> environment,
@@ -45,15 +59,25 @@ RightPaneController::RightPaneController(MainWindowModel& model, UserDefaults& d
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     connect(&m_model, &MainWindowModel::rightSidebarChanged, this, &RightPaneController::render);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &RightPaneController::render);
     render();
 }
 
 RightPaneController::~RightPaneController() = default;
 
+RightSidebarEnvironment RightPaneController::environment() const {
+    if (m_panes.environment) return m_panes.environment();
+    RightSidebarEnvironment environment;
+    environment.scenePhase = QGuiApplication::applicationState();
+    return environment;
+}
+
 void RightPaneController::render() {
     const bool confirming = m_panes.isFocusPlanConfirming && m_panes.isFocusPlanConfirming();
+    const RightSidebarEnvironment env = environment();
     if (confirming && m_defaults.boolValue(QString::fromLatin1(kInspectorEditorKey))) {
         showFocusForm();
+        handEnvironment(m_focusForm, env);
         return;
     }
     if (m_focusForm) {
@@ -70,7 +94,10 @@ void RightPaneController::render() {
                     m_panes.widgets ? m_panes.widgets(m_container) : placeholder(tr("Widgets"), m_container);
                 static_cast<PaneContainer*>(m_container.data())->place(m_widgets);
             }
-            if (m_panes.updateWidgets) m_panes.updateWidgets(m_widgets, state.isShortcutsExpanded);
+            if (m_panes.updateWidgets)
+                m_panes.updateWidgets(m_widgets, env, state.isShortcutsExpanded);
+            else
+                handEnvironment(m_widgets, env);
             break;
         }
         case RightSidebarContent::Kind::search: {
@@ -86,6 +113,7 @@ void RightPaneController::render() {
                                                     : placeholder(tr("Search"), parent);
                           },
                           {});
+            handEnvironment(m_island, env);
             break;
         }
         case RightSidebarContent::Kind::inspector: {
@@ -100,6 +128,7 @@ void RightPaneController::render() {
                 [this, item](QWidget* existing) {
                     if (m_panes.updateInspector) m_panes.updateInspector(existing, item);
                 });
+            handEnvironment(m_island, env);
             break;
         }
     }

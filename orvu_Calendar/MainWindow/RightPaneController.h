@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 
+#include "orvu_Calendar/Shared/RightSidebarEnvironment.h"
 #include "orvu_Calendar/Shared/RightSidebarState.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
+#include "orvu_Calendar/Sidebars/Widgets/RightSidebarWidgetsView.h"
 
 namespace orvu {
 
@@ -25,11 +27,17 @@ struct RightSidebarSearchBinding {
 // The contents that other features put into the right pane. Each builder
 // makes a widget parented to the given pane; a builder left empty gets a
 // plain placeholder naming the pane, so the window works before the feature
-// exists.
+// exists. Every pane that is a RightSidebarHostedView gets the environment
+// on each render.
 struct RightSidebarPanes {
-    // The widget stack, built once per container and updated in place.
+    // The record handed to the hosted views, read at each render (empty: a
+    // default record).
+    std::function<RightSidebarEnvironment()> environment;
+    // The widgets column, built whenever the pane turns to the widgets and
+    // updated in place on every render after that.
     std::function<QWidget*(QWidget* parent)> widgets;
-    std::function<void(QWidget* widgets, bool isShortcutsExpanded)> updateWidgets;
+    std::function<void(QWidget* widgets, const RightSidebarEnvironment& environment, bool isShortcutsExpanded)>
+        updateWidgets;
     std::function<QWidget*(const RightSidebarSearchBinding& binding, QWidget* parent)> search;
     // The inspector of one item; `updateInspector` hands a re-inspected item
     // with the same identity (a new focus request) to the existing widget.
@@ -49,6 +57,12 @@ std::function<QWidget*(const RightSidebarSearchBinding&, QWidget*)> searchPaneBu
     std::function<SearchPaneView::Environment()> environment,
     std::function<void(const std::shared_ptr<Event>&)> onEventSelect);
 
+// The builders of the widgets column: a RightSidebarWidgetsView over
+// `dependencies` (its stack makes each widget through
+// `dependencies.stack.makeWidget`), refreshed with the environment and the
+// shortcuts card's expansion.
+void installWidgetsPane(RightSidebarPanes& panes, RightSidebarWidgetsView::Dependencies dependencies);
+
 // The right pane of the main split view: shows the focus-plan form, the
 // widget stack, the event search or the inspector of one item, chosen afresh
 // on every render from the model's right-sidebar state:
@@ -60,8 +74,10 @@ std::function<QWidget*(const RightSidebarSearchBinding&, QWidget*)> searchPaneBu
 // An island whose key is unchanged is kept with all its state; another key
 // replaces it. The widgets go when an island shows and the island when the
 // widgets show; the focus form takes the container away, and the next normal
-// render makes a new one. Renders follow the model's `rightSidebarChanged`;
-// call render() when the focus plan's confirmation changes. Main thread only.
+// render makes a new one. Renders follow the model's `rightSidebarChanged`
+// and the application's state; call render() when the focus plan's
+// confirmation or anything else of the environment (the theme) changes.
+// Main thread only.
 class RightPaneController : public QWidget {
     Q_OBJECT
 public:
@@ -89,6 +105,7 @@ private:
     void installIsland(const QString& key, const std::function<QWidget*(QWidget*)>& make,
                        const std::function<void(QWidget*)>& reuse);
     QWidget* placeholder(const QString& text, QWidget* parent) const;
+    RightSidebarEnvironment environment() const;
 
     MainWindowModel& m_model;
     UserDefaults& m_defaults;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
 
 #include "OrvuCore/Event/Event.h"
@@ -41,7 +42,7 @@ protected:
             ++widgetsBuilt;
             return new QLabel("widgets", parent);
         };
-        panes.updateWidgets = [this](QWidget*, bool expanded) { shortcutUpdates << expanded; };
+        panes.updateWidgets = [this](QWidget*, const RightSidebarEnvironment&, bool expanded) { shortcutUpdates << expanded; };
         panes.search = [this](const RightSidebarSearchBinding& binding, QWidget* parent) {
             ++islandsBuilt;
             searchBinding = binding;
@@ -135,6 +136,49 @@ TEST_F(RightPaneControllerTest, TheFocusFormReplacesThePaneOnlyWithTheInspectorE
     ASSERT_NE(pane->widgetsView(), nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(pane->container()->geometry().left(), RightPaneController::kContainerLeadingInset);
+}
+
+// A pane that keeps the environments it was handed.
+class HostedLabel : public QLabel, public RightSidebarHostedView {
+public:
+    HostedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+    void setEnvironment(const RightSidebarEnvironment& environment) override { themes << environment.theme; }
+    QList<AppTheme> themes;
+};
+
+TEST_F(RightPaneControllerTest, EveryHostedPaneGetsTheEnvironmentOnEachRender) {
+    AppTheme theme = AppTheme::fallback();
+    QPointer<HostedLabel> widgets, search, inspector;
+    RightSidebarPanes panes;
+    panes.environment = [&] {
+        RightSidebarEnvironment environment;
+        environment.theme = theme;
+        return environment;
+    };
+    panes.widgets = [&](QWidget* parent) { return widgets = new HostedLabel("widgets", parent); };
+    panes.search = [&](const RightSidebarSearchBinding&, QWidget* parent) {
+        return search = new HostedLabel("search", parent);
+    };
+    panes.inspector = [&](const InspectedItem&, QWidget* parent) {
+        return inspector = new HostedLabel("inspector", parent);
+    };
+    pane = std::make_unique<RightPaneController>(*model, *defaults, panes);
+    ASSERT_TRUE(widgets);
+    EXPECT_EQ(widgets->themes.size(), 1);
+
+    theme = AppTheme::resolve(AppThemeID::system, ColorScheme::dark, AppFontFamily::system, AppTextScale::large);
+    pane->render();
+    ASSERT_EQ(widgets->themes.size(), 2);
+    EXPECT_EQ(widgets->themes.last(), theme);
+
+    change([](RightSidebarState& s) { s.openSearch(); });
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->themes.last(), theme);
+    change([&](RightSidebarState& s) { s.inspectEvent(event("standup"), false); });
+    ASSERT_TRUE(inspector);
+    EXPECT_EQ(inspector->themes.size(), 1);
+    pane->render();
+    EXPECT_EQ(inspector->themes.size(), 2);
 }
 
 TEST_F(RightPaneControllerTest, TheWidgetsFollowTheShortcutsPanelInPlace) {
