@@ -48,6 +48,9 @@
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/Shared/ExternalLinks.h"
 #include "orvu_Calendar/Sidebars/Widgets/WidgetPlaceholderView.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
+#include "orvu_Calendar/Sidebars/Agenda/AgendaWidget.h"
+#include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
 #include "orvu_Calendar/MainWindow/MainWindowBlocking.h"
 #include "orvu_Calendar/MainWindow/MainWindowCommands.h"
 #include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
@@ -484,12 +487,22 @@ void MainWindow::buildCalendar() {
         environment.scenePhase = QGuiApplication::applicationState();
         return environment;
     };
-    // The widgets column; the agenda and tasks slots hold placeholders until
-    // their widgets are plugged into `makeWidget`, the focus timer's stays empty.
+    // The widgets column: the agenda and the tasks; the focus timer's slot
+    // stays empty until the timer has a widget of its own.
     RightSidebarWidgetsView::Dependencies widgets;
     widgets.center = m_notifications;
     widgets.stack.defaults = m_env.defaults;
-    widgets.stack.makeWidget = &WidgetPlaceholderView::make;
+    widgets.stack.makeWidget = [this](RightSidebarWidget widget, QWidget* parent) -> QWidget* {
+        switch (widget) {
+            case RightSidebarWidget::agenda:
+                return makeAgendaWidget(parent);
+            case RightSidebarWidget::tasks:
+                return makeTasksWidget(parent);
+            case RightSidebarWidget::pomodoro:
+                return WidgetPlaceholderView::make(widget, parent);
+        }
+        return nullptr;
+    };
     widgets.stack.openSettings = [this] {
         m_env.defaults->set(QStringLiteral("selectedSettingsTab"), QStringLiteral("general"));
         if (m_env.hooks.openSettingsWindow) m_env.hooks.openSettingsWindow();
@@ -628,6 +641,43 @@ EventDetailCardEnvironment MainWindow::detailCardEnvironment() {
                                            self->m_theme->theme(), parent);
     };
     return card;
+}
+
+QWidget* MainWindow::makeAgendaWidget(QWidget* parent) {
+    const QPointer<MainWindow> self(this);
+    AgendaWidget::Dependencies agenda;
+    agenda.container = m_store.container;
+    agenda.modelContext = m_store.mainContext;
+    agenda.clock = m_env.clock;
+    agenda.defaults = m_env.defaults;
+    agenda.notifications = m_notifications;
+    agenda.popovers = m_env.popovers;
+    agenda.actions = &m_model->actions();
+    agenda.eventCard = [self](const EventPopoverContentInputs& inputs) -> QWidget* {
+        return self && self->m_cardFactory ? self->m_cardFactory(inputs) : nullptr;
+    };
+    agenda.accounts = m_env.accounts;
+    agenda.calendar = [self] { return self ? self->m_env.calendar : GregorianCalendar::current(); };
+    if (m_env.demoModeActive) agenda.demoReferenceDate = DemoMode::referenceDate();
+    agenda.hasMeetingApplication = hasMeetingApplication;
+    agenda.theme = m_theme->theme();
+    return new AgendaWidget(std::move(agenda), parent);
+}
+
+QWidget* MainWindow::makeTasksWidget(QWidget* parent) {
+    TasksWidget::Dependencies tasks;
+    tasks.modelContext = m_store.mainContext;
+    tasks.clock = m_env.clock;
+    tasks.defaults = m_env.defaults;
+    tasks.notifications = m_notifications;
+    tasks.calendar = m_env.calendar;
+    tasks.connectedAccounts = [accounts = m_env.accounts] {
+        const QStringList list = accounts ? accounts() : QStringList();
+        return QSet<QString>(list.begin(), list.end());
+    };
+    if (const auto repository = m_model->repository()) tasks.taskChanges = repository->taskChanges();
+    tasks.popovers = m_env.popovers;
+    return new TasksWidget(std::move(tasks), parent);
 }
 
 void MainWindow::setEventCardFactory(EventCardFactory factory) {

@@ -234,6 +234,9 @@ public:
 
 private:
     void buildCalendar();
+    // The widgets of the right sidebar's stack, made when their slot is.
+    QWidget* makeAgendaWidget(QWidget* parent);
+    QWidget* makeTasksWidget(QWidget* parent);
     EventDetailCardEnvironment detailCardEnvironment();
     void makeStartup();
     void makeEventActions();

@@ -16,6 +16,7 @@
 #include "orvu_Calendar/Shared/ExternalLinks.h"
 #include "orvu_Calendar/Shared/RightSidebarEnvironment.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaDayModel.h"
+#include "orvu_Calendar/Sidebars/Agenda/AgendaLayouts.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaServices.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaTexts.h"
 
@@ -23,7 +24,6 @@ class QClipboard;
 
 namespace orvu {
 
-class AgendaLayout;
 class AgendaPomodoroSource;
 class Calendar;
 class CalendarSnapshotView;
@@ -92,6 +92,7 @@ public:
 
     // Adopts the theme, the actions and the store context of the sidebar.
     void setEnvironment(const RightSidebarEnvironment& environment) override;
+    const AppTheme& theme() const { return m_deps.theme; }
 
     Date today() const { return m_today; }
     const AgendaDayModel& model() const { return m_model; }

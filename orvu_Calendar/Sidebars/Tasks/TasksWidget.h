@@ -90,6 +90,7 @@ public:
     ~TasksWidget() override;
 
     void setEnvironment(const RightSidebarEnvironment& environment) override;
+    const AppTheme& theme() const { return m_environment.theme; }
 
     // The layout for an available height at a text size. Pure.
     static Layout layoutFor(double height, const AppTypography& typography);

@@ -16,7 +16,9 @@
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
+#include "orvu_Calendar/Sidebars/Agenda/AgendaWidget.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
+#include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
 #include "orvu_Calendar/Sidebars/Widgets/KeyboardShortcutsSectionView.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarWidgetsView.h"
 #include "orvu_Calendar/Sidebars/Widgets/WidgetPlaceholderView.h"
@@ -62,16 +64,19 @@ TEST_F(WidgetsWindowTest, TheWindowShowsItsWidgetsInTheStackWithTheWindowsTheme)
     RightSidebarWidgetStackView* stack = view->stack();
     ASSERT_EQ(stack->layoutValue().visibleWidgets(),
               (std::vector<RightSidebarWidget>{kAgenda, kTasks, kFocus}));
-    auto* agenda = qobject_cast<WidgetPlaceholderView*>(stack->slotFor(kAgenda)->content());
+    auto* agenda = qobject_cast<AgendaWidget*>(stack->slotFor(kAgenda)->content());
     ASSERT_NE(agenda, nullptr);
-    EXPECT_NE(qobject_cast<WidgetPlaceholderView*>(stack->slotFor(kTasks)->content()), nullptr);
+    auto* tasks = qobject_cast<TasksWidget*>(stack->slotFor(kTasks)->content());
+    ASSERT_NE(tasks, nullptr);
     EXPECT_EQ(stack->slotFor(kFocus)->content(), nullptr);  // until the focus timer's widget exists
     EXPECT_EQ(agenda->theme().scheme, ColorScheme::light);
+    EXPECT_EQ(tasks->theme().scheme, ColorScheme::light);
 
     // A new theme reaches the hosted widgets on the next render.
     window->setTheme(AppTheme::resolve(AppThemeID::system, ColorScheme::dark, AppFontFamily::system,
                                        AppTextScale::standard));
     EXPECT_EQ(agenda->theme().scheme, ColorScheme::dark);
+    EXPECT_EQ(tasks->theme().scheme, ColorScheme::dark);
     EXPECT_EQ(widgets(), view);
 }
 
