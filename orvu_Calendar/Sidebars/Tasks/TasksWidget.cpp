@@ -416,7 +416,7 @@ void TasksWidget::rebuildFull(const std::vector<TaskSection<TasksWidgetModel::Ta
     m_shownOrder.clear();
     QSet<QString> used;
     if (sections.empty()) {
-        m_sectionsLayout->addWidget(new WidgetEmptyState(QStringLiteral("checkmark.circle.fill"),
+        m_sectionsLayout->addWidget(new WidgetEmptyState(QStringLiteral("checkmark.circle"),
                                                          tasksText("Nothing due"), m_environment.theme));
     }
     for (const auto& section : sections) {
