@@ -69,6 +69,7 @@
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
 #include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"
+#include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
 
 namespace orvu {
 
@@ -198,7 +199,7 @@ void MainWindow::setTheme(const AppTheme& theme) {
     if (m_popovers) m_popovers->setTheme(theme);
     if (m_toolbarBridge) m_toolbarBridge->setTypography(theme.typography);
     if (m_split) m_split->setTextScale(theme.typography.textScale);
-    if (m_sidebarArea) m_sidebarArea->setTheme(theme);
+    if (m_calendarList) m_calendarList->setTheme(theme);
 }
 
 void MainWindow::navigate(int steps) {
@@ -396,6 +397,34 @@ void MainWindow::showOnboarding(QWidget* view) {
     if (m_toolbar) m_toolbar->hide();
 }
 
+CalendarListSidebar::Dependencies MainWindow::calendarListDependencies() {
+    CalendarListSidebar::Dependencies list;
+    list.model = m_model.get();
+    list.defaults = m_env.defaults;
+    list.clock = m_env.clock;
+    list.notifications = m_notifications;
+    list.container = m_store.container;
+    list.mainContext = m_store.mainContext;
+    list.calendar = m_env.calendar;
+    list.demoModeActive = m_env.demoModeActive;
+    list.accounts = m_env.accounts;
+    list.displayName = [defaults = m_env.defaults](const QString& account) {
+        const auto names = defaults ? defaults->dictionary(QStringLiteral("accountDisplayNames")) : std::nullopt;
+        return names ? names->value(account).toString() : QString();
+    };
+    list.connectAccount = [this] {
+        if (m_env.hooks.connectAccount) m_env.hooks.connectAccount();
+    };
+    list.onDropEventOnCalendar = [this](const QString& eventID, const std::shared_ptr<Calendar>& calendar) {
+        if (m_eventActions) m_eventActions->moveEventToCalendar(eventID, calendar);
+    };
+    if (m_env.syncManager && !m_env.quietLaunch)
+        list.forceSync = [sync = m_env.syncManager] { return sync->forceSync(); };
+    list.openLink = [](const QUrl& url) { return openExternalLink(url); };
+    list.recordAction = m_env.hooks.recordAction;
+    return list;
+}
+
 void MainWindow::buildCalendar() {
     CalendarContentHost::Environment content;
     content.clock = m_env.clock;
@@ -472,23 +501,10 @@ void MainWindow::buildCalendar() {
             if (m_commands) m_commands->chooseSidebarEvent(event);
         });
     m_split = new MainSplitView(*m_model, *m_env.defaults, std::move(panes), m_calendarPage);
-    auto* calendarList = new QLabel(uiText("Calendars"));
-    calendarList->setObjectName(QStringLiteral("calendarListPlaceholder"));
-    calendarList->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    calendarList->setContentsMargins(16, 12, 16, 12);
-    CalendarSidebarArea::Dependencies area;
-    area.defaults = m_env.defaults;
-    area.demoModeActive = m_env.demoModeActive;
-    area.accounts = m_env.accounts;
-    area.showsCalendars = [this] { return m_model->sidebarMode() == LeftSidebarMode::calendars; };
-    area.connectAccount = [this] {
-        if (m_env.hooks.connectAccount) m_env.hooks.connectAccount();
-    };
-    m_sidebarArea = new CalendarSidebarArea(std::move(area), calendarList);
-    m_sidebarArea->setTheme(m_theme->theme());
-    connect(m_model.get(), &MainWindowModel::sidebarModeChanged, m_sidebarArea,
-            &CalendarSidebarArea::refresh);
-    m_split->setSidebar(m_sidebarArea);
+    m_calendarList = new CalendarListSidebar(calendarListDependencies());
+    m_calendarList->setTheme(m_theme->theme());
+    m_sidebarArea = m_calendarList->calendarArea();
+    m_split->setSidebar(m_calendarList);
     m_split->setDetail(m_column);
     m_split->setTextScale(m_theme->theme().typography.textScale);
     layout->addWidget(m_split);

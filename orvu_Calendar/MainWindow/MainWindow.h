@@ -16,6 +16,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/MainWindow/MainWindowAvailability.h"
+#include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
 
 class QLabel;
 class QPushButton;
@@ -204,6 +205,8 @@ public:
     MainWindowToolbar* toolbar() const { return m_toolbar; }
     MainSplitView* splitView() const { return m_split; }
     CalendarSidebarArea* calendarSidebarArea() const { return m_sidebarArea; }
+    // The left sidebar; its invitations pane is given through setInvitationsPane().
+    CalendarListSidebar* calendarListSidebar() const { return m_calendarList; }
     CalendarStatusOverlay* statusOverlay() const { return m_statusOverlay; }
     EventConfirmationDialogs* confirmationDialogs() const { return m_dialogs; }
     MainWindowBlocking* blocking() const { return m_blocking.get(); }
@@ -234,6 +237,7 @@ public:
 
 private:
     void buildCalendar();
+    CalendarListSidebar::Dependencies calendarListDependencies();
     EventDetailCardEnvironment detailCardEnvironment();
     void makeStartup();
     void makeEventActions();
@@ -290,6 +294,7 @@ private:
     MainWindowToolbarBridge* m_toolbarBridge = nullptr;
     MainSplitView* m_split = nullptr;
     CalendarSidebarArea* m_sidebarArea = nullptr;
+    CalendarListSidebar* m_calendarList = nullptr;
     RightSidebarContentModifier* m_rightSidebar = nullptr;
     CalendarStatusOverlay* m_statusOverlay = nullptr;
     WindowCloseInterceptor* m_closeInterceptor = nullptr;
