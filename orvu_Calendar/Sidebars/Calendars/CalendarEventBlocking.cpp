@@ -1,5 +1,6 @@
 #include "orvu_Calendar/Sidebars/Calendars/CalendarEventBlocking.h"
 
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -50,15 +51,19 @@ QCoro::Task<int> CalendarEventBlocking::blockEvents(std::shared_ptr<SerialQueue>
     if (!reader || !container || !repository || !source || !target || !target->canEdit()) co_return 0;
     const QString sourceID = source->googleID();
     const QString targetID = target->googleID();
-    std::vector<QString> ids;
-    try {
-        ids = co_await reader->run([container, sourceID, targetID, now] {
+    // The call is made before it is awaited: g++ 12 mishandles temporaries
+    // (a lambda here) inside a co_await expression.
+    auto job = reader->run([container, sourceID, targetID, now]() -> std::optional<std::vector<QString>> {
+        try {
             const auto context = container->makeContext();
             return unblocked(fetch(*context, sourceID, targetID, now));
-        });
-    } catch (const std::exception&) {
-        co_return 0;  // nothing read, nothing made
-    }
+        } catch (const std::exception&) {
+            return std::nullopt;  // nothing read, nothing made
+        }
+    });
+    const std::optional<std::vector<QString>> found = co_await std::move(job);
+    if (!found) co_return 0;
+    const std::vector<QString>& ids = *found;
     if (ids.empty()) co_return 0;
     QList<Value> keys;
     for (const auto& id : ids) keys.push_back(id);

@@ -17,6 +17,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/App/CalendarSidebarOrderStore.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Shared/NewCalendarSheet.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarEventBlocking.h"
 
@@ -76,7 +77,8 @@ QCoro::Task<void> CalendarListContent::writeThrough(std::shared_ptr<CalendarRepo
         calendar->setShowEvents(shown);
         co_return;
     }
-    co_await repository->setCalendarVisibility(std::move(calendar), shown);
+    auto write = repository->setCalendarVisibility(std::move(calendar), shown);
+    co_await std::move(write);
 }
 
 void CalendarListContent::setRecords(Calendars calendars, TaskLists taskLists) {
@@ -390,11 +392,18 @@ void CalendarListContent::setTaskListColor(const std::optional<QString>& hex, co
 }
 
 QCoro::Task<int> CalendarListContent::blockEventsNow(std::shared_ptr<Calendar> source, std::shared_ptr<Calendar> target) {
-    const Date now = m_deps.now ? m_deps.now() : Date();
-    const Date modified = m_deps.wallNow ? m_deps.wallNow() : now;
-    co_return co_await CalendarEventBlocking::blockEvents(m_deps.reader, m_deps.container,
-                                                          m_deps.repository ? m_deps.repository() : nullptr,
-                                                          std::move(source), std::move(target), now, modified);
+    const Date modified = m_deps.clock ? m_deps.clock->now() : Date();
+    const Date now = m_deps.demoModeActive ? DemoMode::referenceDate() : modified;
+    // The call is made before it is awaited, from plain locals: g++ 12
+    // mishandles temporaries inside a co_await expression.
+    std::shared_ptr<CalendarRepository> repository;
+    if (m_deps.repository) repository = m_deps.repository();
+    std::shared_ptr<SerialQueue> reader = m_deps.reader;
+    std::shared_ptr<ModelContainer> container = m_deps.container;
+    auto run = CalendarEventBlocking::blockEvents(std::move(reader), std::move(container), std::move(repository),
+                                                  std::move(source), std::move(target), now, modified);
+    const int made = co_await std::move(run);
+    co_return made;
 }
 
 void CalendarListContent::blockEvents(const std::shared_ptr<Calendar>& source, const std::shared_ptr<Calendar>& target) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineList.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarVisibilityChanges.h"
@@ -51,8 +52,10 @@ public:
         // Event blocking reads here, with a context of its own.
         std::shared_ptr<ModelContainer> container;
         std::shared_ptr<SerialQueue> reader;
-        std::function<Date()> now;  // the demo clock's time in demo mode
-        std::function<Date()> wallNow;
+        std::shared_ptr<Clock> clock;
+        // Blocking picks the events that have not ended by demo mode's fixed
+        // date instead of the clock's.
+        bool demoModeActive = false;
         std::function<void(const QString& eventID, const std::shared_ptr<Calendar>&)> onDropEventOnCalendar;
         std::function<void(const QString& account)> onNewCalendar;
         std::function<void(const std::shared_ptr<Calendar>&)> confirmDelete;

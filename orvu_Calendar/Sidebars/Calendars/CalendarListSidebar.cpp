@@ -14,7 +14,6 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"
@@ -46,9 +45,8 @@ CalendarListSidebar::CalendarListSidebar(Dependencies dependencies, QWidget* par
     content.notifications = m_deps.notifications;
     content.container = m_deps.container;
     content.reader = m_reader;
-    const bool demo = m_deps.demoModeActive;
-    content.now = [clock = m_deps.clock, demo] { return demo || !clock ? DemoMode::referenceDate() : clock->now(); };
-    content.wallNow = [clock = m_deps.clock] { return clock ? clock->now() : Date(); };
+    content.clock = m_deps.clock;
+    content.demoModeActive = m_deps.demoModeActive;
     content.onDropEventOnCalendar = m_deps.onDropEventOnCalendar;
     content.onNewCalendar = [model = m_deps.model](const QString& account) {
         if (model) model->setNewCalendarAccount(account);

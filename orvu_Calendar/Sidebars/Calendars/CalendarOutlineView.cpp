@@ -144,8 +144,9 @@ void CalendarOutlineView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CalendarOutlineView::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The first click of the pair already toggled a header; the second does nothing.
-    m_pressedHeader = QPersistentModelIndex();
+    // The first click of the pair toggled a header at its release; the second
+    // does nothing. (A header still pressed, its release not seen yet, is the
+    // pair's first click and toggles when it is released.)
     const QModelIndex index = indexAt(event->position().toPoint());
     if (m_model->isGroup(index)) {
         event->accept();

@@ -109,18 +109,22 @@ QCoro::Task<void> CalendarVisibilityChanges::drain(std::shared_ptr<State> state)
         Job job = std::move(state->queue.front());
         state->queue.pop_front();
         bool turnsOn = false;
-        for (const auto& [calendar, shown] : job.changes) {
-            turnsOn = turnsOn || shown;
+        for (const Change& change : job.changes) {
+            turnsOn = turnsOn || change.second;
             // The repository restores the flag and records the error itself
             // when its write fails; the next change still runs.
+            auto write = state->dependencies.write(change.first, change.second);
             try {
-                co_await state->dependencies.write(calendar, shown);
+                co_await std::move(write);
             } catch (const std::exception&) {
                 // A writer that throws loses only its own change.
             }
         }
         if (state->dependencies.requestReschedule) state->dependencies.requestReschedule();
-        if (job.bulk && turnsOn && state->dependencies.forceSync) co_await state->dependencies.forceSync();
+        if (job.bulk && turnsOn && state->dependencies.forceSync) {
+            auto sync = state->dependencies.forceSync();
+            co_await std::move(sync);
+        }
     }
     state->running = false;
 }

@@ -5,6 +5,8 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QMenu>
 
+#include "orvu_Calendar/Shared/MenuEntry.h"
+
 namespace orvu {
 
 SidebarMenuEntry SidebarMenuEntry::action(QString title, std::function<void()> perform) {
@@ -47,13 +49,13 @@ void fill(QMenu* menu, const std::vector<SidebarMenuEntry>& entries,
             menu->addSeparator();
             break;
         case SidebarMenuEntry::Kind::submenu: {
-            QMenu* sub = menu->addMenu(entry.title);
+            QMenu* sub = menu->addMenu(menuTitle(entry.title));
             if (entry.swatch) sub->setIcon(sidebarSwatchIcon(*entry.swatch));
             fill(sub, entry.children, overrides);
             break;
         }
         case SidebarMenuEntry::Kind::action: {
-            QAction* action = menu->addAction(entry.title);
+            QAction* action = menu->addAction(menuTitle(entry.title));
             action->setObjectName(entry.identifier);
             if (entry.swatch) action->setIcon(sidebarSwatchIcon(*entry.swatch));
             if (entry.checked) {

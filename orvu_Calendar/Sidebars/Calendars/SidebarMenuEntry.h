@@ -35,7 +35,8 @@ struct SidebarMenuEntry {
     static const SidebarMenuEntry* findTitled(const std::vector<SidebarMenuEntry>& entries, const QString& title);
 };
 
-// A QMenu of `entries` owned by `parent`. An entry whose identifier has a
+// A QMenu of `entries` owned by `parent`, titles shown as written (an "&"
+// in a calendar's name stays an "&"). An entry whose identifier has a
 // function in `overrides` runs that function instead of its own. Each
 // action's function lives as long as the menu.
 QMenu* buildSidebarMenu(const std::vector<SidebarMenuEntry>& entries, QWidget* parent,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OrvuCore/Preferences/StoredIDSet.h"
+#include "OrvuCore/Store/ColorHex.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineDelegate.h"
 #include "CalendarListFixture.h"
 
@@ -103,7 +104,8 @@ TEST(CalendarListGroups, AccountsFollowTheSavedOrderThenTheService) {
     list.content->setRecords(calendars, {});
     list.content->moveAccount("b@x", QString("a@x"));
     EXPECT_EQ(list.defaults->string("calendarSidebarAccountOrder.v1"), QString("b@x\na@x"));
-    EXPECT_EQ(groupIDs(list.groups(calendars)), QStringList({"b@x#owned", "b@x#other", "a@x#owned", "a@x#other"}));
+    // The first account now is b@x: its other group holds the Birthdays row.
+    EXPECT_EQ(groupIDs(list.groups(calendars)), QStringList({"b@x#owned", "b@x#other", "a@x#owned"}));
 }
 
 TEST(CalendarListGroups, ReorderWithinAGroupStoresTheManualOrderAndRefusesStrangers) {
@@ -164,7 +166,8 @@ TEST(CalendarListMenus, ReadOnlyAndPrimaryCalendarsLoseRenameDeleteAndTargets) {
     EXPECT_FALSE(SidebarMenuEntry::findTitled(readerMenu, "Rename"));
     EXPECT_FALSE(SidebarMenuEntry::findTitled(readerMenu, "Delete Calendar\u2026"));
     // The reader calendar is no one's target.
-    const auto* blocking = SidebarMenuEntry::findTitled(list.content->calendarMenu(owned), "Event blocking");
+    const auto ownedMenu = list.content->calendarMenu(owned);
+    const auto* blocking = SidebarMenuEntry::findTitled(ownedMenu, "Event blocking");
     ASSERT_TRUE(blocking);
     EXPECT_EQ(titles(blocking->children), QStringList({"Me"}));
 }
@@ -197,7 +200,8 @@ TEST(CalendarListMenus, ColorItemsMarkOnlyAMatchingPaletteHex) {
     list.content->setRecords({peacock, odd}, {});
     auto marked = [&](const std::shared_ptr<Calendar>& calendar) {
         QStringList names;
-        for (const auto& item : SidebarMenuEntry::findTitled(list.content->calendarMenu(calendar), "Color")->children)
+        const auto menu = list.content->calendarMenu(calendar);
+        for (const auto& item : SidebarMenuEntry::findTitled(menu, "Color")->children)
             if (item.checked) names.append(item.title);
         return names;
     };
@@ -251,7 +255,8 @@ TEST(CalendarListMenus, TaskListColorsMarkOnlyAnOverride) {
     list.content->setRecords({}, {plain, tinted});
     auto marked = [&](const std::shared_ptr<TaskList>& taskList, const QString& hex) {
         QStringList names;
-        for (const auto& item : list.content->taskListMenu(taskList, hex).front().children)
+        const auto menu = list.content->taskListMenu(taskList, hex);
+        for (const auto& item : menu.front().children)
             if (item.checked) names.append(item.title);
         return names;
     };
