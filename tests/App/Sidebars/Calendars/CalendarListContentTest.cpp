@@ -2,6 +2,8 @@
 // calendar records and in-memory defaults.
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QMenu>
+
 #include "OrvuCore/Preferences/StoredIDSet.h"
 #include "OrvuCore/Store/ColorHex.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineDelegate.h"
@@ -170,6 +172,20 @@ TEST(CalendarListMenus, ReadOnlyAndPrimaryCalendarsLoseRenameDeleteAndTargets) {
     const auto* blocking = SidebarMenuEntry::findTitled(ownedMenu, "Event blocking");
     ASSERT_TRUE(blocking);
     EXPECT_EQ(titles(blocking->children), QStringList({"Me"}));
+}
+
+TEST(CalendarListMenus, NamesShowTheirAmpersands) {
+    ListHarness list;
+    auto source = calendarRecord("s", "a@x", "Source");
+    auto target = calendarRecord("t", "a@x", "R&D");
+    list.content->setRecords({source, target}, {});
+    std::unique_ptr<QMenu> menu(buildSidebarMenu(list.content->calendarMenu(source), nullptr));
+    QMenu* blocking = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->menu() && action->text() == "Event blocking") blocking = action->menu();
+    ASSERT_TRUE(blocking);
+    ASSERT_EQ(blocking->actions().size(), 1);
+    EXPECT_EQ(blocking->actions()[0]->text(), "R&&D") << "a single & would be read as a mnemonic";
 }
 
 TEST(CalendarListMenus, ShownItemsFollowTheCalendarsState) {

@@ -72,9 +72,13 @@ protected:
         m_defaults->set("defaultCalendarID", "work-ann");
         m_defaults->set("taskListColorHexes", "tl-2=#8E24AA");
         model = std::make_unique<MainWindowModel>(MainWindowModel::Dependencies{.defaults = m_defaults, .clock = clock});
+        // With a repository the account headers offer "+".
+        shared = std::shared_ptr<CalendarRepository>(std::move(repository));
+        model->setRepository(shared);
     }
     void TearDown() override {
         model.reset();
+        shared.reset();
         RepositoryTest::TearDown();
         TimeZone::setCurrentForTesting(std::nullopt);
     }
@@ -83,7 +87,7 @@ protected:
         auto page = std::make_unique<QWidget>();
         page->setPalette(themedPalette(page->palette(), theme, theme.palette.surface));
         page->setAutoFillBackground(true);
-        page->resize(260, 640);
+        page->resize(260, withStore ? 900 : 640);
         auto* layout = new QVBoxLayout(page.get());
         layout->setContentsMargins(0, 0, 0, 0);
         CalendarListSidebar::Dependencies dependencies;
@@ -120,6 +124,7 @@ protected:
         }
     }
 
+    std::shared_ptr<CalendarRepository> shared;
     std::unique_ptr<MainWindowModel> model;
     QTemporaryDir temporary;
     QString folder = screenshotFolder(temporary, QStringLiteral("calendar-list"));
@@ -163,6 +168,12 @@ TEST_F(CalendarListScreenshots, ContextMenuAndDeleteConfirmation) {
         menu->setPalette(themedPalette(menu->palette(), theme, theme.palette.surfaceElevated));
         menu->adjustSize();
         save(*menu, QStringLiteral("calendar-list-menu-%1").arg(shot.name));
+        QMenu* colors = menu->actions().front()->menu();
+        ASSERT_TRUE(colors);
+        colors->setPalette(menu->palette());
+        colors->adjustSize();
+        save(*colors, QStringLiteral("calendar-list-menu-colors-%1").arg(shot.name));
+        colors->close();
         menu->close();
 
         std::shared_ptr<Calendar> work;

@@ -141,5 +141,44 @@ TEST_F(CalendarVisibilityStore, AFailedWriteRestoresTheFlagAndSaysWhy) {
     mainContext.reset();
 }
 
+TEST_F(CalendarVisibilityStore, FailedSavesOfListEditsRestoreTheValuesAndSayWhy) {
+    auto one = insertCalendar("one", "a@x", "One");
+    auto two = insertCalendar("two", "a@x", "Two");
+    auto list = std::make_shared<TaskList>("tl", "a@x", "Errands", std::nullopt, true);
+    mainContext->insert(list);
+    mainContext->save();
+    std::shared_ptr<CalendarRepository> shared(std::move(repository));
+    executeOutside("CREATE TRIGGER refuse BEFORE UPDATE ON Calendar BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                   "CREATE TRIGGER refuseLists BEFORE UPDATE ON TaskList BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    CalendarListContent::Dependencies dependencies;
+    dependencies.repository = [shared] { return shared; };
+    dependencies.modelContext = mainContext.get();
+    ListHarness harness(std::move(dependencies));
+    harness.accounts = {"a@x"};
+    auto groups = harness.groups({one, two}, {list});
+    auto expectError = [&](const char* start) {
+        ASSERT_TRUE(shared->lastSyncError()) << start;
+        EXPECT_TRUE(shared->lastSyncError()->message().startsWith(QString::fromUtf8(start)))
+            << shared->lastSyncError()->message().toStdString();
+        shared->setLastSyncError(std::nullopt);
+    };
+
+    harness.content->toggleTaskList(list);
+    EXPECT_TRUE(list->showsTasks());
+    expectError("Couldn't update the task list: ");
+
+    ASSERT_EQ(rowTitles(groups[0]), QStringList({"One", "Two"}));
+    EXPECT_TRUE(groups[0].rows[0].moveBefore("two"));
+    EXPECT_EQ(one->sortOrder(), 0);
+    EXPECT_EQ(two->sortOrder(), 0);
+    EXPECT_FALSE(harness.defaults->contains("calendarSidebarOrder.v1.a@x|owned")) << "no order saved";
+    expectError("Couldn't save the calendar order: ");
+
+    harness.content->removeFromList(one);
+    EXPECT_TRUE(one->isVisible());
+    expectError("Couldn't remove the calendar from the list: ");
+    mainContext.reset();
+}
+
 }  // namespace
 }  // namespace orvu
