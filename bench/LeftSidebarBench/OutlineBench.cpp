@@ -2,6 +2,9 @@
 // handed again with the same ids and new titles and checkbox states, and
 // with one row inserted into one group, against a reset of the model with
 // the same number of rows (the groups' ids change, so nothing is reused).
+// Each update renames one row and flips one checkbox, as the list's own
+// updates do. Each iteration ends with the view's item layout done; the
+// lists are built outside the timed part.
 //   BM_OutlineUpdate/20x15          same ids            target <= 0.3x the reset
 //   BM_OutlineUpdateInsert/20x15    one row more/less   target <= 0.6x the reset
 //   BM_OutlineReset/20x15           the baseline
@@ -17,6 +20,8 @@ namespace {
 constexpr int kGroups = 20;
 constexpr int kRows = 15;
 
+// `generation` changes one row's title and one row's checkbox, as a rename
+// or a toggle does.
 CalendarOutlineList outline(int generation, const QString& groupPrefix, bool extraRow) {
     CalendarOutlineList list;
     for (int g = 0; g < kGroups; ++g) {
@@ -28,8 +33,10 @@ CalendarOutlineList outline(int generation, const QString& groupPrefix, bool ext
         for (int r = 0; r < rows; ++r) {
             CalendarOutlineRow row;
             row.id = QStringLiteral("calendar:%1:%2").arg(g).arg(r);
-            row.title = QStringLiteral("Calendar %1.%2 (%3)").arg(g).arg(r).arg(generation);
-            row.isOn = (r + generation) % 3 != 0;
+            const bool renamed = g == generation % kGroups && r == 3;
+            row.title = QStringLiteral("Calendar %1.%2").arg(g).arg(r) +
+                        (renamed ? QStringLiteral(" (%1)").arg(generation) : QString());
+            row.isOn = !(g == (generation * 7) % kGroups && r == 5);
             row.tint = QColor::fromHsv((g * 37 + r * 11) % 360, 180, 220);
             row.toggle = [] {};
             row.calendarID = row.id;
@@ -51,14 +58,25 @@ struct ShownOutline {
         view.show();
         QApplication::processEvents();
     }
+    // Runs the view's pending item layout (what the next paint would start
+    // with) without painting: painting the visible rows costs the same after
+    // every kind of update and is left out.
+    void layOut() {
+        auto* model = view.model();
+        const QModelIndex lastGroup = model->index(model->rowCount() - 1, 0);
+        benchmark::DoNotOptimize(view.visualRect(model->index(model->rowCount(lastGroup) - 1, 0, lastGroup)));
+    }
 };
 
 void BM_OutlineUpdate(benchmark::State& state) {
     ShownOutline shown;
     int generation = 0;
     for (auto _ : state) {
-        shown.view.setList(outline(++generation, QStringLiteral("g"), false));
-        QApplication::processEvents();
+        state.PauseTiming();
+        CalendarOutlineList next = outline(++generation, QStringLiteral("g"), false);
+        state.ResumeTiming();
+        shown.view.setList(std::move(next));
+        shown.layOut();
     }
 }
 BENCHMARK(BM_OutlineUpdate)->Name("BM_OutlineUpdate/20x15")->Unit(benchmark::kMicrosecond);
@@ -67,9 +85,12 @@ void BM_OutlineUpdateInsert(benchmark::State& state) {
     ShownOutline shown;
     int generation = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         ++generation;
-        shown.view.setList(outline(generation, QStringLiteral("g"), generation % 2 == 1));
-        QApplication::processEvents();
+        CalendarOutlineList next = outline(generation, QStringLiteral("g"), generation % 2 == 1);
+        state.ResumeTiming();
+        shown.view.setList(std::move(next));
+        shown.layOut();
     }
 }
 BENCHMARK(BM_OutlineUpdateInsert)->Name("BM_OutlineUpdateInsert/20x15")->Unit(benchmark::kMicrosecond);
@@ -78,10 +99,13 @@ void BM_OutlineReset(benchmark::State& state) {
     ShownOutline shown;
     int generation = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         ++generation;
         // New group ids every time: the list of groups changed, the model resets.
-        shown.view.setList(outline(generation, QStringLiteral("g%1-").arg(generation), false));
-        QApplication::processEvents();
+        CalendarOutlineList next = outline(generation, QStringLiteral("g%1-").arg(generation), false);
+        state.ResumeTiming();
+        shown.view.setList(std::move(next));
+        shown.layOut();
     }
 }
 BENCHMARK(BM_OutlineReset)->Name("BM_OutlineReset/20x15")->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,22 @@
 
 namespace orvu {
 
+namespace {
+
+// Whether a row or header would be drawn or offered differently: its texts,
+// checkbox, tint, and which actions it has (they decide its flags).
+bool looksDifferent(const CalendarOutlineRow& a, const CalendarOutlineRow& b) {
+    return a.title != b.title || a.isOn != b.isOn || a.tint != b.tint || bool(a.rename) != bool(b.rename) ||
+           a.calendarID != b.calendarID || a.scope != b.scope || bool(a.menu) != bool(b.menu) ||
+           bool(a.dropEvent) != bool(b.dropEvent);
+}
+
+bool looksDifferent(const CalendarOutlineGroup& a, const CalendarOutlineGroup& b) {
+    return a.title != b.title || a.accountID != b.accountID || bool(a.addAction) != bool(b.addAction);
+}
+
+}  // namespace
+
 CalendarOutlineModel::CalendarOutlineModel(QObject* parent) : QAbstractItemModel(parent) {}
 
 CalendarOutlineModel::~CalendarOutlineModel() = default;
@@ -32,10 +48,10 @@ void CalendarOutlineModel::update(CalendarOutlineList list) {
 
     m_list.onExpansionChange = std::move(list.onExpansionChange);
     m_list.onMoveAccount = std::move(list.onMoveAccount);
-    NodeMap previous = std::move(m_nodes);
-    NodeMap next;
 
     if (!sameGroups) {
+        NodeMap previous = std::move(m_nodes);
+        NodeMap next;
         beginResetModel();
         m_roots.clear();
         for (auto& group : list.groups) {
@@ -63,72 +79,90 @@ void CalendarOutlineModel::update(CalendarOutlineList list) {
         return;
     }
 
-    for (std::size_t g = 0; g < list.groups.size(); ++g) {
-        auto& group = list.groups[g];
-        Node* node = take(previous, groupNodeID(group.id));
-        std::vector<CalendarOutlineRow> rows = std::move(group.rows);
-        group.rows.clear();
-        node->group = std::move(group);
-        next.insert_or_assign(node->id, std::unique_ptr<Node>(node));
-        updateChildren(node, static_cast<int>(g), std::move(rows), previous, next);
-        const QModelIndex header = createIndex(static_cast<int>(g), 0, node);
-        Q_EMIT dataChanged(header, header);
-        if (!node->children.empty())
-            Q_EMIT dataChanged(createIndex(0, 0, node->children.front()),
-                               createIndex(static_cast<int>(node->children.size()) - 1, 0, node->children.back()));
-    }
-    m_nodes = std::move(next);
-    m_list.groups.clear();
-}
-
-void CalendarOutlineModel::updateChildren(Node* group, int groupRow, std::vector<CalendarOutlineRow> rows,
-                                          NodeMap& previous,
-                                          NodeMap& next) {
-    const QModelIndex parentIndex = createIndex(groupRow, 0, group);
-    auto& old = group->children;
-    const std::size_t oldCount = old.size();
-    const std::size_t newCount = rows.size();
-    // The rows that changed lie between a common head and a common tail.
-    std::size_t head = 0;
-    while (head < oldCount && head < newCount && old[head]->id == rows[head].id) ++head;
-    std::size_t tail = 0;
-    while (tail < oldCount - head && tail < newCount - head &&
-           old[oldCount - 1 - tail]->id == rows[newCount - 1 - tail].id)
-        ++tail;
-    const int removeCount = static_cast<int>(oldCount - head - tail);
-    const int insertCount = static_cast<int>(newCount - head - tail);
-
-    if (removeCount > 0) {
-        beginRemoveRows(parentIndex, static_cast<int>(head), static_cast<int>(head) + removeCount - 1);
+    // The same groups: a group whose row ids stayed touches neither the node
+    // map nor the view's structure. Changed row lists first lose the rows that
+    // went (into `pool`, so a row that moved keeps its node), then gain the
+    // new ones.
+    const std::size_t groupCount = list.groups.size();
+    std::vector<std::vector<CalendarOutlineRow>> rows(groupCount);
+    std::vector<std::size_t> heads(groupCount, 0);
+    NodeMap pool;
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        rows[g] = std::move(list.groups[g].rows);
+        list.groups[g].rows.clear();
+        Node* node = m_roots[g];
+        auto& old = node->children;
+        const auto& wanted = rows[g];
+        std::size_t head = 0;
+        while (head < old.size() && head < wanted.size() && old[head]->id == wanted[head].id) ++head;
+        std::size_t tail = 0;
+        while (tail < old.size() - head && tail < wanted.size() - head &&
+               old[old.size() - 1 - tail]->id == wanted[wanted.size() - 1 - tail].id)
+            ++tail;
+        heads[g] = head;
+        const std::size_t removeCount = old.size() - head - tail;
+        if (removeCount == 0) continue;
+        beginRemoveRows(createIndex(static_cast<int>(g), 0, node), static_cast<int>(head),
+                        static_cast<int>(head + removeCount) - 1);
+        for (std::size_t i = head; i < head + removeCount; ++i) {
+            auto owned = m_nodes.find(old[i]->id);
+            pool.insert_or_assign(old[i]->id, std::move(owned->second));
+            m_nodes.erase(owned);
+        }
         old.erase(old.begin() + static_cast<std::ptrdiff_t>(head),
-                  old.begin() + static_cast<std::ptrdiff_t>(head) + removeCount);
-        // The nodes stay owned by `previous`: a row that moved is reinserted
-        // below with its node, the others go with it.
+                  old.begin() + static_cast<std::ptrdiff_t>(head + removeCount));
         endRemoveRows();
     }
-    if (insertCount > 0) {
-        beginInsertRows(parentIndex, static_cast<int>(head), static_cast<int>(head) + insertCount - 1);
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        Node* node = m_roots[g];
+        auto& old = node->children;
+        const std::size_t insertCount = rows[g].size() - old.size();
+        if (insertCount == 0) continue;
+        const std::size_t head = heads[g];
+        beginInsertRows(createIndex(static_cast<int>(g), 0, node), static_cast<int>(head),
+                        static_cast<int>(head + insertCount) - 1);
         std::vector<Node*> inserted;
-        for (int i = 0; i < insertCount; ++i) {
-            const QString& id = rows[head + static_cast<std::size_t>(i)].id;
-            Node* child = take(previous, id);
+        inserted.reserve(insertCount);
+        for (std::size_t i = head; i < head + insertCount; ++i) {
+            Node* child = take(pool, rows[g][i].id);
             child->isGroup = false;
-            child->parent = group;
+            child->parent = node;
             child->children.clear();
             inserted.push_back(child);
-            next.insert_or_assign(id, std::unique_ptr<Node>(child));
+            m_nodes.insert_or_assign(child->id, std::unique_ptr<Node>(child));
         }
         old.insert(old.begin() + static_cast<std::ptrdiff_t>(head), inserted.begin(), inserted.end());
         endInsertRows();
     }
-    for (std::size_t i = 0; i < newCount; ++i) {
-        Node* child = old[i];
-        if (!next.contains(child->id)) {
-            previous[child->id].release();
-            next.insert_or_assign(child->id, std::unique_ptr<Node>(child));
+    // New values everywhere; only what shows differently is announced, so the
+    // view repaints just those rows.
+    int firstHeader = -1;
+    int lastHeader = -1;
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        Node* node = m_roots[g];
+        if (looksDifferent(node->group, list.groups[g])) {
+            if (firstHeader < 0) firstHeader = static_cast<int>(g);
+            lastHeader = static_cast<int>(g);
         }
-        child->row = std::move(rows[i]);
+        node->group = std::move(list.groups[g]);
+        int first = -1;
+        int last = -1;
+        for (std::size_t i = 0; i < rows[g].size(); ++i) {
+            CalendarOutlineRow& current = node->children[i]->row;
+            if (looksDifferent(current, rows[g][i])) {
+                if (first < 0) first = static_cast<int>(i);
+                last = static_cast<int>(i);
+            }
+            current = std::move(rows[g][i]);
+        }
+        if (first >= 0)
+            Q_EMIT dataChanged(createIndex(first, 0, node->children[static_cast<std::size_t>(first)]),
+                               createIndex(last, 0, node->children[static_cast<std::size_t>(last)]));
     }
+    if (firstHeader >= 0)
+        Q_EMIT dataChanged(createIndex(firstHeader, 0, m_roots[static_cast<std::size_t>(firstHeader)]),
+                           createIndex(lastHeader, 0, m_roots[static_cast<std::size_t>(lastHeader)]));
+    m_list.groups.clear();
 }
 
 CalendarOutlineModel::Node* CalendarOutlineModel::nodeOf(const QModelIndex& index) const {

@@ -68,9 +68,6 @@ private:
     using NodeMap = std::unordered_map<QString, std::unique_ptr<Node>>;
     Node* nodeOf(const QModelIndex& index) const;
     Node* take(NodeMap& previous, const QString& id);
-    void updateChildren(Node* group, int groupRow, std::vector<CalendarOutlineRow> rows,
-                        NodeMap& previous,
-                        NodeMap& next);
 
     CalendarOutlineList m_list;
     std::vector<Node*> m_roots;
