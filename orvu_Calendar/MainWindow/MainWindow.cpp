@@ -73,8 +73,10 @@
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
 #include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"
+#include "orvu_Calendar/Sidebars/Invitations/InvitationsPane.h"
 #include "orvu_Calendar/Sidebars/Invitations/PendingInvitationCount.h"
 #include "OrvuCore/Preferences/RespondedInvitationsStore.h"
+#include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
 
 namespace orvu {
 
@@ -204,7 +206,8 @@ void MainWindow::setTheme(const AppTheme& theme) {
     if (m_popovers) m_popovers->setTheme(theme);
     if (m_toolbarBridge) m_toolbarBridge->setTypography(theme.typography);
     if (m_split) m_split->setTextScale(theme.typography.textScale);
-    if (m_sidebarArea) m_sidebarArea->setTheme(theme);
+    if (m_calendarList) m_calendarList->setTheme(theme);
+    if (m_invitations) m_invitations->setTheme(theme);
     if (m_split) m_split->inspectorController()->render();
 }
 
@@ -403,6 +406,34 @@ void MainWindow::showOnboarding(QWidget* view) {
     if (m_toolbar) m_toolbar->hide();
 }
 
+CalendarListSidebar::Dependencies MainWindow::calendarListDependencies() {
+    CalendarListSidebar::Dependencies list;
+    list.model = m_model.get();
+    list.defaults = m_env.defaults;
+    list.clock = m_env.clock;
+    list.notifications = m_notifications;
+    list.container = m_store.container;
+    list.mainContext = m_store.mainContext;
+    list.calendar = m_env.calendar;
+    list.demoModeActive = m_env.demoModeActive;
+    list.accounts = m_env.accounts;
+    list.displayName = [defaults = m_env.defaults](const QString& account) {
+        const auto names = defaults ? defaults->dictionary(QStringLiteral("accountDisplayNames")) : std::nullopt;
+        return names ? names->value(account).toString() : QString();
+    };
+    list.connectAccount = [this] {
+        if (m_env.hooks.connectAccount) m_env.hooks.connectAccount();
+    };
+    list.onDropEventOnCalendar = [this](const QString& eventID, const std::shared_ptr<Calendar>& calendar) {
+        if (m_eventActions) m_eventActions->moveEventToCalendar(eventID, calendar);
+    };
+    if (m_env.syncManager && !m_env.quietLaunch)
+        list.forceSync = [sync = m_env.syncManager] { return sync->forceSync(); };
+    list.openLink = [](const QUrl& url) { return openExternalLink(url); };
+    list.recordAction = m_env.hooks.recordAction;
+    return list;
+}
+
 void MainWindow::buildCalendar() {
     CalendarContentHost::Environment content;
     content.clock = m_env.clock;
@@ -509,23 +540,12 @@ void MainWindow::buildCalendar() {
     };
     installWidgetsPane(panes, std::move(widgets));
     m_split = new MainSplitView(*m_model, *m_env.defaults, std::move(panes), m_calendarPage);
-    auto* calendarList = new QLabel(uiText("Calendars"));
-    calendarList->setObjectName(QStringLiteral("calendarListPlaceholder"));
-    calendarList->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    calendarList->setContentsMargins(16, 12, 16, 12);
-    CalendarSidebarArea::Dependencies area;
-    area.defaults = m_env.defaults;
-    area.demoModeActive = m_env.demoModeActive;
-    area.accounts = m_env.accounts;
-    area.showsCalendars = [this] { return m_model->sidebarMode() == LeftSidebarMode::calendars; };
-    area.connectAccount = [this] {
-        if (m_env.hooks.connectAccount) m_env.hooks.connectAccount();
-    };
-    m_sidebarArea = new CalendarSidebarArea(std::move(area), calendarList);
-    m_sidebarArea->setTheme(m_theme->theme());
-    connect(m_model.get(), &MainWindowModel::sidebarModeChanged, m_sidebarArea,
-            &CalendarSidebarArea::refresh);
-    m_split->setSidebar(m_sidebarArea);
+    m_calendarList = new CalendarListSidebar(calendarListDependencies());
+    m_calendarList->setTheme(m_theme->theme());
+    m_sidebarArea = m_calendarList->calendarArea();
+    m_invitations = makeInvitationsPane();
+    m_calendarList->setInvitationsPane(m_invitations);
+    m_split->setSidebar(m_calendarList);
     m_split->setDetail(m_column);
     m_split->setTextScale(m_theme->theme().typography.textScale);
     layout->addWidget(m_split);
@@ -641,6 +661,38 @@ EventDetailCardEnvironment MainWindow::detailCardEnvironment() {
                                            self->m_theme->theme(), parent);
     };
     return card;
+}
+
+InvitationsPane* MainWindow::makeInvitationsPane() {
+    const QPointer<MainWindow> self(this);
+    InvitationsPane::Environment invitations;
+    InvitationsModel::Dependencies& model = invitations.model;
+    model.container = m_store.container;
+    model.mainContext = m_store.mainContext;
+    model.clock = m_env.clock;
+    model.center = m_notifications;
+    model.defaults = m_env.defaults;
+    // The same answered set as the toolbar's count, so list and badge agree.
+    model.responded = RespondedInvitationsStore::over(m_env.defaults);
+    model.accounts = m_env.accounts;
+    model.syncActor = [self]() -> SyncActor* {
+        const auto repository = self ? self->m_model->repository() : nullptr;
+        return repository ? &repository->syncActor() : nullptr;
+    };
+    model.repository = [self]() -> CalendarRepository* {
+        return self ? self->m_model->repository().get() : nullptr;
+    };
+    invitations.calendar = m_env.calendar;
+    invitations.popovers = m_env.popovers;
+    invitations.makeDetailCard = [self](const EventPopoverContentInputs& inputs) -> QWidget* {
+        return self && self->m_cardFactory ? self->m_cardFactory(inputs) : nullptr;
+    };
+    invitations.onEventSelect = [self](const std::shared_ptr<Event>& event) {
+        if (self && self->m_commands) self->m_commands->chooseSidebarEvent(event);
+    };
+    auto* pane = new InvitationsPane(std::move(invitations));
+    pane->setTheme(m_theme->theme());
+    return pane;
 }
 
 QWidget* MainWindow::makeAgendaWidget(QWidget* parent) {

@@ -16,6 +16,7 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/MainWindow/MainWindowAvailability.h"
+#include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
 
 class QLabel;
 class QPushButton;
@@ -25,6 +26,7 @@ namespace orvu {
 
 class AppDelegate;
 class CalendarColumn;
+class InvitationsPane;
 class CalendarContentHost;
 class CalendarRepository;
 class CalendarSidebarArea;
@@ -204,6 +206,9 @@ public:
     MainWindowToolbar* toolbar() const { return m_toolbar; }
     MainSplitView* splitView() const { return m_split; }
     CalendarSidebarArea* calendarSidebarArea() const { return m_sidebarArea; }
+    // The left sidebar; its invitations pane is given through setInvitationsPane().
+    CalendarListSidebar* calendarListSidebar() const { return m_calendarList; }
+    InvitationsPane* invitationsPane() const { return m_invitations; }
     CalendarStatusOverlay* statusOverlay() const { return m_statusOverlay; }
     EventConfirmationDialogs* confirmationDialogs() const { return m_dialogs; }
     MainWindowBlocking* blocking() const { return m_blocking.get(); }
@@ -237,6 +242,8 @@ private:
     // The widgets of the right sidebar's stack, made when their slot is.
     QWidget* makeAgendaWidget(QWidget* parent);
     QWidget* makeTasksWidget(QWidget* parent);
+    CalendarListSidebar::Dependencies calendarListDependencies();
+    InvitationsPane* makeInvitationsPane();
     EventDetailCardEnvironment detailCardEnvironment();
     void makeStartup();
     void makeEventActions();
@@ -293,6 +300,8 @@ private:
     MainWindowToolbarBridge* m_toolbarBridge = nullptr;
     MainSplitView* m_split = nullptr;
     CalendarSidebarArea* m_sidebarArea = nullptr;
+    CalendarListSidebar* m_calendarList = nullptr;
+    InvitationsPane* m_invitations = nullptr;
     RightSidebarContentModifier* m_rightSidebar = nullptr;
     CalendarStatusOverlay* m_statusOverlay = nullptr;
     WindowCloseInterceptor* m_closeInterceptor = nullptr;

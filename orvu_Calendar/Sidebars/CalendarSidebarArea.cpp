@@ -35,7 +35,8 @@ void CalendarSidebarArea::setTheme(const AppTheme& theme) {
 void CalendarSidebarArea::refresh() {
     const QStringList accounts = m_dependencies.accounts ? m_dependencies.accounts() : QStringList();
     const bool calendars = !m_dependencies.showsCalendars || m_dependencies.showsCalendars();
-    setCurrentWidget(showsConnectState(m_dependencies.demoModeActive, calendars, accounts)
+    const bool hasContent = m_dependencies.hasContent && m_dependencies.hasContent();
+    setCurrentWidget(showsConnectState(m_dependencies.demoModeActive, calendars, accounts) && !hasContent
                          ? static_cast<QWidget*>(m_connectState)
                          : m_calendarList);
 }

@@ -13,7 +13,8 @@ class UserDefaults;
 
 // The calendar area at the top of the left sidebar: the connect-account
 // state while no Google account is connected (outside demo mode, in the
-// calendars mode), else the calendar list. It follows the stored accounts
+// calendars mode) and the list has nothing else to show, else the calendar
+// list. It follows the stored accounts
 // ("accounts") and is told of mode changes through refresh(). Main thread only.
 class CalendarSidebarArea : public QStackedWidget {
     Q_OBJECT
@@ -27,6 +28,9 @@ public:
         std::function<QStringList()> accounts;
         // Whether the sidebar is in its calendars mode (absent: always).
         std::function<bool()> showsCalendars;
+        // Whether the list has something to show without an account (task
+        // lists, calendars without an account); absent: nothing.
+        std::function<bool()> hasContent;
         // The connect button's action.
         std::function<void()> connectAccount;
     };
