@@ -12,6 +12,7 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/ColorHex.h"
 #include "OrvuCore/Store/TaskList.h"
+#include "OrvuFoundation/Async/SerialQueue.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContext.h"
@@ -398,6 +399,7 @@ QCoro::Task<int> CalendarListContent::blockEventsNow(std::shared_ptr<Calendar> s
     // mishandles temporaries inside a co_await expression.
     std::shared_ptr<CalendarRepository> repository;
     if (m_deps.repository) repository = m_deps.repository();
+    if (!m_deps.reader) m_deps.reader = std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.calendarList"));
     std::shared_ptr<SerialQueue> reader = m_deps.reader;
     std::shared_ptr<ModelContainer> container = m_deps.container;
     auto run = CalendarEventBlocking::blockEvents(std::move(reader), std::move(container), std::move(repository),

@@ -49,7 +49,8 @@ public:
         std::function<QStringList()> accounts;                             // the service's order
         std::function<QString(const QString& account)> displayName;       // empty: the e-mail
         NotificationCenter* notifications = nullptr;
-        // Event blocking reads here, with a context of its own.
+        // Event blocking reads here, with a context of its own, on `reader`
+        // (one of its own, made at the first blocking, when absent).
         std::shared_ptr<ModelContainer> container;
         std::shared_ptr<SerialQueue> reader;
         std::shared_ptr<Clock> clock;

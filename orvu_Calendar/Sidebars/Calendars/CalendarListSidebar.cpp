@@ -32,8 +32,7 @@ QString uiText(const char* text) {
 }  // namespace
 
 CalendarListSidebar::CalendarListSidebar(Dependencies dependencies, QWidget* parent)
-    : QWidget(parent), m_deps(std::move(dependencies)),
-      m_reader(std::make_shared<SerialQueue>(QStringLiteral("app.quillet.orvu.calendarList"))) {
+    : QWidget(parent), m_deps(std::move(dependencies)) {
     setObjectName(QStringLiteral("calendarListSidebar"));
 
     CalendarListContent::Dependencies content;
@@ -44,7 +43,6 @@ CalendarListSidebar::CalendarListSidebar(Dependencies dependencies, QWidget* par
     content.displayName = m_deps.displayName;
     content.notifications = m_deps.notifications;
     content.container = m_deps.container;
-    content.reader = m_reader;
     content.clock = m_deps.clock;
     content.demoModeActive = m_deps.demoModeActive;
     content.onDropEventOnCalendar = m_deps.onDropEventOnCalendar;
@@ -120,7 +118,6 @@ CalendarListSidebar::CalendarListSidebar(Dependencies dependencies, QWidget* par
 
 CalendarListSidebar::~CalendarListSidebar() {
     m_tokens.clear();
-    m_reader->drain();
 }
 
 QMessageBox* CalendarListSidebar::deleteConfirmation() const {

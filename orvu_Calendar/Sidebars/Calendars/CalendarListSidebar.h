@@ -84,7 +84,6 @@ private:
     void followMode();
 
     Dependencies m_deps;
-    std::shared_ptr<SerialQueue> m_reader;
     std::unique_ptr<CalendarListContent> m_content;
     CalendarOutlineView* m_outline = nullptr;
     CalendarSidebarArea* m_area = nullptr;
