@@ -1,9 +1,11 @@
 #include "orvu_Calendar/App/AppBootstrap.h"
 
 #include <QtCore/QCoreApplication>
+#include <chrono>
 #include <coroutine>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -87,6 +89,13 @@ QCoro::Task<void> AppBootstrap::resetAndRestart(std::function<void()> beforeOpen
     const ContainerFactory factory = m_makeContainer;
     const std::weak_ptr<ModelContainer> damaged = m_damagedContainer;
     m_makeContainer = [factory, damaged, beforeOpening] {
+        // Whatever still reads the damaged store when the user answers (a
+        // reader finishing its job, a view on its way out) lets go of it
+        // within moments. The worker waits for that a little before it asks
+        // the user to try again; the main thread goes on meanwhile.
+        const auto deadline = std::chrono::steady_clock::now() + kDamagedStoreCloseWait;
+        while (!damaged.expired() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         if (!damaged.expired()) throw std::runtime_error(stillClosingMessage().toStdString());
         if (beforeOpening) beforeOpening();
         return factory();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <QCoro/QCoroTask>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -94,6 +96,9 @@ public:
     // is the ready one.
     void storeFoundDamaged(const std::shared_ptr<ModelContainer>& container);
     static QString stillClosingMessage();
+    // How long a restart over a damaged store waits for the last reader of
+    // that store to let it go before it gives up with stillClosingMessage().
+    static constexpr std::chrono::seconds kDamagedStoreCloseWait{5};
 
     // The tags captured with a store-opening error: its "stage" and "kind";
     // empty for any other error.
