@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLabel>
 
 #include "../../MainWindow/DemoMainWindowSupport.h"
 #include "OrvuFoundation/Async/ManualClock.h"
@@ -23,6 +22,7 @@
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineModel.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineView.h"
+#include "orvu_Calendar/Sidebars/Invitations/InvitationsPane.h"
 #include "orvu_Calendar/Sidebars/Kit/MiniCalendarView.h"
 
 namespace orvu {
@@ -81,11 +81,11 @@ TEST_F(CalendarListInWindow, TheLeftPaneListsTheDemoCalendarsAndPicksTheWindowsD
     list->miniCalendar()->selectDay(24);
     EXPECT_EQ(main.model().selectedDate(), list->miniCalendar()->selectedDate());
 
+    // The invitations mode shows the window's invitations pane.
     main.model().setSidebarMode(LeftSidebarMode::invitations);
-    EXPECT_EQ(list->upperPane()->objectName(), "invitationsPlaceholder");
-    auto* pane = new QLabel("Invitations pane");
-    list->setInvitationsPane(pane);
-    EXPECT_TRUE(pane->isVisible());
+    ASSERT_NE(main.invitationsPane(), nullptr);
+    EXPECT_EQ(list->upperPane(), static_cast<QWidget*>(main.invitationsPane()));
+    EXPECT_TRUE(main.invitationsPane()->isVisible());
     main.model().setSidebarMode(LeftSidebarMode::calendars);
     EXPECT_EQ(list->upperPane(), list->calendarArea());
 }

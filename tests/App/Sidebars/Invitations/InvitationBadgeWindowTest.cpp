@@ -52,6 +52,8 @@ protected:
         window->resize(1440, 864);
         window->show();
         QApplication::setActiveWindow(window.get());
+        // The list and the count wait while the application is inactive.
+        ASSERT_TRUE(spinUntil([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }));
     }
     void TearDown() override {
         window.reset();
