@@ -47,7 +47,6 @@
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/Shared/ExternalLinks.h"
-#include "orvu_Calendar/Sidebars/Widgets/WidgetPlaceholderView.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaWidget.h"
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
@@ -530,7 +529,7 @@ void MainWindow::buildCalendar() {
             case RightSidebarWidget::tasks:
                 return makeTasksWidget(parent);
             case RightSidebarWidget::pomodoro:
-                return WidgetPlaceholderView::make(widget, parent);
+                return nullptr;  // an empty slot until the focus timer has its widget
         }
         return nullptr;
     };
