@@ -316,12 +316,12 @@ void EventInspectorController::prepareToQuit(std::function<void(bool mayQuit)> d
     // A second ask replaces the first (the guard asks once per quit).
     if (auto earlier = std::exchange(m_quitDone, {})) earlier(true);
     commitBeforeLeaving();
-    if (!m_isAskingScope && !m_isAskingGuestNotification) {
-        done(true);
+    m_quitDone = std::move(done);
+    if (m_isAskingScope || m_isAskingGuestNotification) {
+        Q_EMIT questionNeedsAttention();
         return;
     }
-    m_quitDone = std::move(done);
-    Q_EMIT questionNeedsAttention();
+    finishQuitIfAnswered(false);
 }
 
 void EventInspectorController::finishQuitIfAnswered(bool cancelled) {
@@ -333,6 +333,18 @@ void EventInspectorController::finishQuitIfAnswered(bool cancelled) {
     // The scope answer may lead to the guest question.
     if (m_isAskingScope || m_isAskingGuestNotification) {
         Q_EMIT questionNeedsAttention();
+        return;
+    }
+    // A save of the whole series first loads its master: the quit waits
+    // until that save has ended.
+    if (m_model->isResolvingRecurringMaster()) {
+        if (!m_quitWaitsForSeries)
+            m_quitWaitsForSeries = connect(m_model.get(), &EventEditorModel::changed, this, [this](EventEditorModel::Field field) {
+                if (field != EventEditorModel::Field::isResolvingRecurringMaster || m_model->isResolvingRecurringMaster())
+                    return;
+                disconnect(std::exchange(m_quitWaitsForSeries, {}));
+                finishQuitIfAnswered(false);
+            });
         return;
     }
     std::exchange(m_quitDone, {})(true);
