@@ -15,7 +15,6 @@
 //   build/release/bench/InspectorBench --benchmark_filter='Fields|Commit|Plain'
 //   --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
-
 #include <sqlite3.h>
 
 #include "InspectorBenchStore.h"
@@ -113,8 +112,14 @@ EventAttendee inspectorGuest(int i) {
 }
 
 PlainAttendee plainGuest(int i) {
-    return {guestEmail(i), QStringLiteral("profile%1").arg(i), QStringLiteral("Guest %1").arg(i),
-            QStringLiteral("accepted"), false, i % 3 == 0, false, false};
+    return {guestEmail(i),
+            QStringLiteral("profile%1").arg(i),
+            QStringLiteral("Guest %1").arg(i),
+            QStringLiteral("accepted"),
+            false,
+            i % 3 == 0,
+            false,
+            false};
 }
 
 // Two equal snapshots of `state.range(0)` guests compared whole each time.
@@ -148,8 +153,8 @@ void BM_CommitTitle(benchmark::State& state) {
         state.SkipWithError("no event");
         return;
     }
-    EventEditorModel::Environment editor{store.clock, store.defaults, [] { return QMap<QString, QString>(); },
-                                         &store.center, {}};
+    EventEditorModel::Environment editor{
+        store.clock, store.defaults, [] { return QMap<QString, QString>(); }, &store.center, {}};
     EventInspectorController controller(event, {store.calendar}, store.repository, {editor, {}});
     controller.prepare({store.calendar});
     qint64 n = 0;
@@ -164,7 +169,10 @@ void BM_CommitTitle(benchmark::State& state) {
     }
     if (controller.committed().title != controller.model().title()) state.SkipWithError("not saved");
 }
-BENCHMARK(BM_CommitTitle)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("p95", percentile95);
+BENCHMARK(BM_CommitTitle)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->ComputeStatistics("p95", percentile95);
 
 // For reading the ratio: the editor model's own save of the same change
 // (what commitNow() calls), without the inspector's snapshot and bookkeeping.
@@ -175,8 +183,8 @@ void BM_EditorSaveTitle(benchmark::State& state) {
         state.SkipWithError("no event");
         return;
     }
-    EventEditorModel::Environment editor{store.clock, store.defaults, [] { return QMap<QString, QString>(); },
-                                         &store.center, {}};
+    EventEditorModel::Environment editor{
+        store.clock, store.defaults, [] { return QMap<QString, QString>(); }, &store.center, {}};
     EventEditorModel model(event, event->startDate(), std::nullopt, false, EventEditorEventType::event, {},
                            {store.calendar}, store.repository, editor);
     model.setFinishesOnSave(false);
@@ -193,7 +201,10 @@ void BM_EditorSaveTitle(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_EditorSaveTitle)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("p95", percentile95);
+BENCHMARK(BM_EditorSaveTitle)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->ComputeStatistics("p95", percentile95);
 
 void BM_PlainUpdateBaseline(benchmark::State& state) {
     InspectorBenchStore& store = sharedInspectorBenchStore();

@@ -116,7 +116,8 @@ TEST_F(InspectorQuit, ASignalQuitSavesUnasked) {
     EXPECT_EQ(stored->title(), text("Terminated"));
     EXPECT_EQ(stored->startDate(), warsaw("2026-03-09T12:00:00"));
     EXPECT_EQ(controller->scope(), EventEditorModel::CommitScope::thisEvent) << "the narrowest reach";
-    EXPECT_EQ(onDisk(Event::compoundID(text("primary"), text("s1")))->title(), text("Review")) << "the series is untouched";
+    EXPECT_EQ(onDisk(Event::compoundID(text("primary"), text("s1")))->title(), text("Review"))
+        << "the series is untouched";
 }
 
 TEST_F(InspectorQuit, InspectorsThatGoAwayLeaveTheGuard) {
