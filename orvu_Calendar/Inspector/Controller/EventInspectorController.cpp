@@ -87,6 +87,10 @@ EventInspectorController::EventInspectorController(const Draft& draft,
 }
 
 EventInspectorController::~EventInspectorController() {
+    // The model and its repeat draft go before this object's base: nothing
+    // they announce on the way reaches the controller.
+    m_model->recurrenceState().disconnect(this);
+    m_model->disconnect(this);
     m_eventObservation.cancel();
     if (m_quitGuard) m_quitGuard->remove(this);
     // A quit waiting on this inspector goes on without it.
