@@ -204,6 +204,10 @@ InspectorDateTimeSection::InspectorDateTimeSection(ScheduleSectionContext contex
                 });
         connectDraft();
     }
+    if (InspectorFormState* form = m_context.form)
+        connect(form, &InspectorFormState::changed, this, [this](InspectorFormState::Key key) {
+            if (key == InspectorFormState::Key::splitsTimeZones) refreshRows();
+        });
     setTheme(m_context.theme);
 }
 
@@ -294,7 +298,6 @@ bool InspectorDateTimeSection::splitsTimeZones() const {
 void InspectorDateTimeSection::setSplitsTimeZones(bool splits) {
     if (!m_context.form || m_context.form->splitsTimeZones() == splits) return;
     m_context.form->setSplitsTimeZones(splits);
-    refreshRows();
 }
 
 void InspectorDateTimeSection::zonesMayHaveChanged() {
@@ -442,11 +445,10 @@ void InspectorDateTimeSection::openPicker() {
             }
         });
     }
-    refreshPickers();
-
     m_picker = new PopoverHost(m_context.popovers);
     m_picker->setTheme(m_context.theme);
     m_picker->setContent(content);
+    refreshPickers();
     connect(m_picker, &PopoverHost::closed, this, [this] {
         if (m_context.form) m_context.form->setShowsTimePicker(false);
         if (m_context.controller) m_context.controller->commitNow();
