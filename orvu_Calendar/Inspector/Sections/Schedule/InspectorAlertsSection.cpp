@@ -53,6 +53,7 @@ InspectorAlertsSection::InspectorAlertsSection(ScheduleSectionContext context, Q
     m_add->setAccessibleName(tr("Add alert"));
     m_add->setToolTip(tr("Add alert"));
     m_add->setPopupMode(QToolButton::InstantPopup);
+    m_add->setAutoRaise(true);
     m_add->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     m_menu = new QMenu(m_add);
     m_add->setMenu(m_menu);

@@ -59,7 +59,17 @@ InspectorAttendanceRow::InspectorAttendanceRow(ScheduleSectionContext context, Q
 void InspectorAttendanceRow::setTheme(const AppTheme& theme) {
     m_context.theme = theme;
     m_row->setTheme(theme);
-    for (QPushButton* segment : m_segments) segment->setFont(theme.typography.font(12, QFont::Normal));
+    // The chosen answer in the accent, the others plain.
+    const QString sheet = QStringLiteral(
+                              "QPushButton { border: 1px solid %1; background: %2; color: %3; padding: 2px 8px; }"
+                              "QPushButton:checked { background: %4; color: %5; border-color: %4; }")
+                              .arg(theme.palette.border.name(QColor::HexArgb), theme.palette.surface.name(QColor::HexArgb),
+                                   theme.palette.textPrimary.name(QColor::HexArgb),
+                                   theme.palette.accent.name(QColor::HexArgb), theme.palette.onAccent.name(QColor::HexArgb));
+    for (QPushButton* segment : m_segments) {
+        segment->setFont(theme.typography.font(12, QFont::Normal));
+        segment->setStyleSheet(sheet);
+    }
     refresh();
 }
 

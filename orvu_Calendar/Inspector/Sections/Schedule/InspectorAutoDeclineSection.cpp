@@ -7,6 +7,7 @@
 #include "orvu_Calendar/Editor/EditorAutoDeclineSection.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
+#include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 
 namespace orvu {
 
@@ -59,8 +60,7 @@ InspectorAutoDeclineSection::InspectorAutoDeclineSection(ScheduleSectionContext 
             controller->model().setOutOfOfficeAutoDeclineMode(value.toString());
         controller->commitNow();
     });
-    m_modeRow = new InspectorGridRow(tr("Which"), m_mode, Qt::AlignVCenter, std::nullopt,
-                                     InspectorGridRow::kLabelWidth, this);
+    m_modeRow = scheduleRow(tr("Which"), m_mode, this);
     addContent(m_modeRow);
 
     m_message = new QLineEdit(this);

@@ -16,6 +16,7 @@
 #include "orvu_Calendar/Editor/EditorOptionVocabularies.h"
 #include "orvu_Calendar/Editor/EditorStatusSection.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
+#include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
 #include "orvu_Calendar/Inspector/Form/InspectorSwatchTitle.h"
 #include "orvu_Calendar/Inspector/Form/InspectorValue.h"
@@ -27,10 +28,6 @@ namespace {
 
 using Field = EventEditorModel::Field;
 
-InspectorGridRow* makeRow(const QString& label, QWidget* control, QWidget* parent) {
-    return new InspectorGridRow(label, control, Qt::AlignVCenter, std::nullopt, InspectorGridRow::kLabelWidth,
-                                parent);
-}
 
 QString choiceLabel(const QList<std::pair<QString, QString>>& choices, const QString& value) {
     for (const auto& [label, stored] : choices)
@@ -59,7 +56,7 @@ InspectorCalendarSection::InspectorCalendarSection(ScheduleSectionContext contex
     connect(m_status, &InspectorPopup::chosen, this, [this](const QVariant& value) {
         if (m_context.controller) m_context.controller->model().setSelectedStatusCalendarID(value.toString());
     });
-    m_statusRow = makeRow(tr("Calendar"), m_status, this);
+    m_statusRow = scheduleRow(tr("Calendar"), m_status, this);
     addContent(m_statusRow);
 
     auto* calendarControl = new QWidget(this);
@@ -74,7 +71,7 @@ InspectorCalendarSection::InspectorCalendarSection(ScheduleSectionContext contex
     calendarLayout->addStretch(1);
     calendarLayout->addWidget(m_calendar);
     calendarLayout->addWidget(m_calendarText);
-    m_calendarRow = makeRow(tr("Calendar"), calendarControl, this);
+    m_calendarRow = scheduleRow(tr("Calendar"), calendarControl, this);
     addContent(m_calendarRow);
 
     m_showAs = new InspectorPopup(tr("Show as"), this);
@@ -86,18 +83,18 @@ InspectorCalendarSection::InspectorCalendarSection(ScheduleSectionContext contex
         m_context.controller->model().setTransparency(value.toString());
         m_context.controller->commitNow();
     });
-    m_showAsRow = makeRow(tr("Show as"), m_showAs, this);
+    m_showAsRow = scheduleRow(tr("Show as"), m_showAs, this);
     addContent(m_showAsRow);
     m_showAsValue = new InspectorValue(QString(), this);
     m_showAsValue->setObjectName(QStringLiteral("showAsValue"));
-    m_showAsValueRow = makeRow(tr("Show as"), m_showAsValue, this);
+    m_showAsValueRow = scheduleRow(tr("Show as"), m_showAsValue, this);
     addContent(m_showAsValueRow);
 
     m_routine = new QCheckBox(this);
     m_routine->setObjectName(QStringLiteral("routineToggle"));
     m_routine->setAccessibleName(tr("Routine"));
     connect(m_routine, &QCheckBox::clicked, this, &InspectorCalendarSection::toggleRoutine);
-    m_routineRow = makeRow(tr("Routine"), m_routine, this);
+    m_routineRow = scheduleRow(tr("Routine"), m_routine, this);
     addContent(m_routineRow);
 
     m_visibility = new InspectorPopup(tr("Visibility"), this);
@@ -109,11 +106,11 @@ InspectorCalendarSection::InspectorCalendarSection(ScheduleSectionContext contex
         m_context.controller->model().setVisibility(value.toString());
         m_context.controller->commitNow();
     });
-    m_visibilityRow = makeRow(tr("Visibility"), m_visibility, this);
+    m_visibilityRow = scheduleRow(tr("Visibility"), m_visibility, this);
     addContent(m_visibilityRow);
     m_visibilityValue = new InspectorValue(QString(), this);
     m_visibilityValue->setObjectName(QStringLiteral("visibilityValue"));
-    m_visibilityValueRow = makeRow(tr("Visibility"), m_visibilityValue, this);
+    m_visibilityValueRow = scheduleRow(tr("Visibility"), m_visibilityValue, this);
     addContent(m_visibilityValueRow);
 
     if (m_openInEditor) {

@@ -16,6 +16,7 @@
 #include "orvu_Calendar/Editor/EditorZoneOptions.h"
 #include "orvu_Calendar/Editor/EventTimeZonePicker.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
+#include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 #include "orvu_Calendar/Inspector/Form/InspectorValue.h"
 #include "orvu_Calendar/Inspector/Sections/Schedule/InspectorDateTimeText.h"
 #include "orvu_Calendar/Inspector/Sections/Schedule/InspectorRepeatRows.h"
@@ -27,40 +28,24 @@ namespace {
 
 using Field = EventEditorModel::Field;
 
-constexpr CalendarComponents kDayAndTime = CalendarComponent::Year | CalendarComponent::Month |
-                                           CalendarComponent::Day | CalendarComponent::Hour |
-                                           CalendarComponent::Minute | CalendarComponent::Second;
-
 TimeZone zoneOrDevice(const QString& identifier) {
     return TimeZone::named(identifier).value_or(TimeZone::current());
 }
 
 // The reading of `date` on a clock in `zone`, as a zone-less Qt value.
 QDateTime wallClock(Date date, const TimeZone& zone) {
-    const DateComponents parts = GregorianCalendar(zone).components(kDayAndTime, date);
-    return QDateTime(QDate(parts.year.value_or(2001), parts.month.value_or(1), parts.day.value_or(1)),
-                     QTime(parts.hour.value_or(0), parts.minute.value_or(0)), Qt::UTC);
+    const GregorianCalendar calendar(zone);
+    const DateComponents parts = calendar.components(CalendarComponent::Hour | CalendarComponent::Minute, date);
+    return QDateTime(scheduleDay(date, calendar), QTime(parts.hour.value_or(0), parts.minute.value_or(0)), Qt::UTC);
 }
 
 // `current` with the day (and, unless `dateOnly`, the clock time) that was
 // picked on a clock in `zone`; `current` when no such instant exists.
 Date fromWallClock(const QDateTime& picked, Date current, const TimeZone& zone, bool dateOnly) {
     const GregorianCalendar calendar(zone);
-    DateComponents parts = calendar.components(kDayAndTime, current);
-    parts.year = picked.date().year();
-    parts.month = picked.date().month();
-    parts.day = picked.date().day();
-    if (!dateOnly) {
-        parts.hour = picked.time().hour();
-        parts.minute = picked.time().minute();
-        parts.second = 0;
-    }
-    return calendar.date(parts).value_or(current);
-}
-
-InspectorGridRow* makeRow(const QString& label, QWidget* control, QWidget* parent) {
-    return new InspectorGridRow(label, control, Qt::AlignVCenter, std::nullopt, InspectorGridRow::kLabelWidth,
-                                parent);
+    const Date day = schedulePickedDay(current, picked.date(), calendar);
+    if (dateOnly) return day;
+    return calendar.dateBySettingHour(picked.time().hour(), picked.time().minute(), 0, day).value_or(day);
 }
 
 EventTimeZoneField* makeZoneField(const char* objectName, QWidget* parent) {
@@ -110,11 +95,11 @@ InspectorDateTimeSection::InspectorDateTimeSection(ScheduleSectionContext contex
         m_context.controller->setAllDay(on);
         m_context.controller->commitNow();
     });
-    m_allDayRow = makeRow(tr("All-day"), m_allDay, this);
+    m_allDayRow = scheduleRow(tr("All-day"), m_allDay, this);
     addContent(m_allDayRow);
     auto* yes = new InspectorValue(tr("Yes"), this);
     yes->setObjectName(QStringLiteral("allDayValue"));
-    m_allDayValueRow = makeRow(tr("All-day"), yes, this);
+    m_allDayValueRow = scheduleRow(tr("All-day"), yes, this);
     addContent(m_allDayValueRow);
     m_addTime = new QPushButton(tr("Add time"), this);
     m_addTime->setObjectName(QStringLiteral("addOutOfOfficeTime"));
@@ -124,12 +109,12 @@ InspectorDateTimeSection::InspectorDateTimeSection(ScheduleSectionContext contex
         m_context.controller->model().applyOutOfOfficeWorkingHours();
         m_context.controller->commitNow();
     });
-    m_addTimeRow = makeRow(tr("Time"), m_addTime, this);
+    m_addTimeRow = scheduleRow(tr("Time"), m_addTime, this);
     addContent(m_addTimeRow);
 
     m_zone = makeZoneField("timeZoneField", this);
     m_zone->setRegistry(m_context.popovers);
-    m_zoneRow = makeRow(tr("Time zone"), m_zone, this);
+    m_zoneRow = scheduleRow(tr("Time zone"), m_zone, this);
     addContent(m_zoneRow);
     connect(m_zone, &EventTimeZoneField::selectionChanged, this, [this](const QString& id) {
         EventInspectorController* controller = m_context.controller;
@@ -142,7 +127,7 @@ InspectorDateTimeSection::InspectorDateTimeSection(ScheduleSectionContext contex
     });
     m_startZone = makeZoneField("startZoneField", this);
     m_startZone->setRegistry(m_context.popovers);
-    m_startZoneRow = makeRow(tr("Starts in"), m_startZone, this);
+    m_startZoneRow = scheduleRow(tr("Starts in"), m_startZone, this);
     addContent(m_startZoneRow);
     connect(m_startZone, &EventTimeZoneField::selectionChanged, this, [this](const QString& id) {
         if (m_context.controller) m_context.controller->setStartTimeZone(id);
@@ -150,7 +135,7 @@ InspectorDateTimeSection::InspectorDateTimeSection(ScheduleSectionContext contex
     });
     m_endZone = makeZoneField("endZoneField", this);
     m_endZone->setRegistry(m_context.popovers);
-    m_endZoneRow = makeRow(tr("Ends in"), m_endZone, this);
+    m_endZoneRow = scheduleRow(tr("Ends in"), m_endZone, this);
     addContent(m_endZoneRow);
     connect(m_endZone, &EventTimeZoneField::selectionChanged, this, [this](const QString& id) {
         if (m_context.controller) m_context.controller->setEndTimeZone(id);
@@ -159,15 +144,15 @@ InspectorDateTimeSection::InspectorDateTimeSection(ScheduleSectionContext contex
 
     m_zoneValue = new InspectorValue(QString(), this);
     m_zoneValue->setObjectName(QStringLiteral("timeZoneValue"));
-    m_zoneValueRow = makeRow(tr("Time zone"), m_zoneValue, this);
+    m_zoneValueRow = scheduleRow(tr("Time zone"), m_zoneValue, this);
     addContent(m_zoneValueRow);
     m_startZoneValue = new InspectorValue(QString(), this);
     m_startZoneValue->setObjectName(QStringLiteral("startZoneValue"));
-    m_startZoneValueRow = makeRow(tr("Starts in"), m_startZoneValue, this);
+    m_startZoneValueRow = scheduleRow(tr("Starts in"), m_startZoneValue, this);
     addContent(m_startZoneValueRow);
     m_endZoneValue = new InspectorValue(QString(), this);
     m_endZoneValue->setObjectName(QStringLiteral("endZoneValue"));
-    m_endZoneValueRow = makeRow(tr("Ends in"), m_endZoneValue, this);
+    m_endZoneValueRow = scheduleRow(tr("Ends in"), m_endZoneValue, this);
     addContent(m_endZoneValueRow);
 
     m_repeat = new InspectorRepeatRows(m_context, this);
@@ -225,9 +210,6 @@ void InspectorDateTimeSection::setTheme(const AppTheme& theme) {
     if (auto* yes = findChild<InspectorValue*>(QStringLiteral("allDayValue"))) yes->setTheme(theme);
     for (EventTimeZoneField* field : {m_zone, m_startZone, m_endZone}) field->setTheme(theme);
     m_addTime->setFont(theme.typography.font(12, QFont::Normal));
-    QPalette secondary = m_duration->palette();
-    secondary.setColor(QPalette::WindowText, theme.palette.textSecondary);
-    m_duration->setPalette(secondary);
     m_duration->setFont(theme.typography.font(12.5, QFont::Normal));
     m_repeat->setTheme(theme);
     refresh();
@@ -325,9 +307,14 @@ void InspectorDateTimeSection::refreshSummary() {
     m_date->setText(summaryDateText());
     m_timeRange->setFont(theme.typography.font(17, QFont::DemiBold));
     m_date->setFont(allDay ? theme.typography.font(17, QFont::DemiBold) : theme.typography.font(13, QFont::Normal));
-    QPalette palette = m_date->palette();
-    palette.setColor(QPalette::WindowText, allDay ? theme.palette.textPrimary : theme.palette.textSecondary);
-    m_date->setPalette(palette);
+    // The button's style sheet would override a palette: the colours go in sheets too.
+    const auto colored = [](QLabel* label, const QColor& color) {
+        label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }")
+                                 .arg(color.name(QColor::HexArgb)));
+    };
+    colored(m_timeRange, theme.palette.textPrimary);
+    colored(m_duration, theme.palette.textSecondary);
+    colored(m_date, allDay ? theme.palette.textPrimary : theme.palette.textSecondary);
     const bool editable = canEditTimes();
     m_summary->setCursor(editable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     m_summary->setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);

@@ -15,6 +15,7 @@
 #include "OrvuUI/Editor/EventEditorWeekday.h"
 #include "orvu_Calendar/Editor/EditorOptionVocabularies.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
+#include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
 #include "orvu_Calendar/Inspector/Form/InspectorValue.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
@@ -27,9 +28,6 @@ using EndType = EventEditorRecurrenceEndType;
 using Field = EventEditorModel::Field;
 
 constexpr int kChipDiameter = 22;
-constexpr CalendarComponents kDayAndTime = CalendarComponent::Year | CalendarComponent::Month |
-                                           CalendarComponent::Day | CalendarComponent::Hour |
-                                           CalendarComponent::Minute | CalendarComponent::Second;
 
 QString endTypeLabel(EndType type) {
     switch (type) {
@@ -47,10 +45,6 @@ QString occurrencesText(qint64 count) {
     return InspectorRepeatRows::tr("%1 occurrences").arg(count);
 }
 
-InspectorGridRow* makeRow(const QString& label, QWidget* control, QWidget* parent) {
-    return new InspectorGridRow(label, control, Qt::AlignVCenter, std::nullopt, InspectorGridRow::kLabelWidth,
-                                parent);
-}
 
 }  // namespace
 
@@ -86,7 +80,7 @@ InspectorRepeatRows::InspectorRepeatRows(ScheduleSectionContext context, QWidget
         m_mode->addOption(modeLabel(mode), static_cast<int>(mode));
     connect(m_mode, &InspectorPopup::chosen, this,
             [this](const QVariant& value) { chooseMode(static_cast<EventEditorRecurrenceMode>(value.toInt())); });
-    m_modeRow = makeRow(tr("Repeat"), m_mode, this);
+    m_modeRow = scheduleRow(tr("Repeat"), m_mode, this);
     column->addWidget(m_modeRow);
 
     // Monday to Sunday, whatever the locale's first weekday.
@@ -108,7 +102,7 @@ InspectorRepeatRows::InspectorRepeatRows(ScheduleSectionContext context, QWidget
         chipRow->addWidget(chip);
         m_days.append(chip);
     }
-    m_daysRow = makeRow(tr("Repeat on"), chips, this);
+    m_daysRow = scheduleRow(tr("Repeat on"), chips, this);
     column->addWidget(m_daysRow);
 
     m_end = new InspectorPopup(tr("Ends"), this);
@@ -120,7 +114,7 @@ InspectorRepeatRows::InspectorRepeatRows(ScheduleSectionContext context, QWidget
         m_context.controller->model().recurrenceState().setEndType(static_cast<EndType>(value.toInt()));
         m_context.controller->commitNow();
     });
-    m_endRow = makeRow(tr("Ends"), m_end, this);
+    m_endRow = scheduleRow(tr("Ends"), m_end, this);
     column->addWidget(m_endRow);
 
     m_endDate = new QPushButton(this);
@@ -128,7 +122,7 @@ InspectorRepeatRows::InspectorRepeatRows(ScheduleSectionContext context, QWidget
     m_endDate->setFlat(true);
     m_endDate->setCursor(Qt::PointingHandCursor);
     connect(m_endDate, &QPushButton::clicked, this, &InspectorRepeatRows::openEndDatePicker);
-    m_endDateRow = makeRow(tr("End date"), m_endDate, this);
+    m_endDateRow = scheduleRow(tr("End date"), m_endDate, this);
     column->addWidget(m_endDateRow);
 
     m_count = new QSpinBox(this);
@@ -138,12 +132,12 @@ InspectorRepeatRows::InspectorRepeatRows(ScheduleSectionContext context, QWidget
     m_count->setSuffix(tr(" occurrences"));
     m_count->setAccessibleName(tr("Occurrences"));
     connect(m_count, &QSpinBox::valueChanged, this, &InspectorRepeatRows::countChanged);
-    m_countRow = makeRow(QString(), m_count, this);
+    m_countRow = scheduleRow(QString(), m_count, this);
     column->addWidget(m_countRow);
 
     m_summary = new InspectorValue(QString(), this);
     m_summary->setObjectName(QStringLiteral("repeatSummary"));
-    m_summaryRow = makeRow(tr("Repeat"), m_summary, this);
+    m_summaryRow = scheduleRow(tr("Repeat"), m_summary, this);
     column->addWidget(m_summaryRow);
     m_advancedNote = new QLabel(tr("Custom rule from Google is preserved"), this);
     m_advancedNote->setObjectName(QStringLiteral("repeatAdvancedNote"));
@@ -152,7 +146,7 @@ InspectorRepeatRows::InspectorRepeatRows(ScheduleSectionContext context, QWidget
     column->addWidget(m_advancedNote);
     m_endSummary = new InspectorValue(QString(), this);
     m_endSummary->setObjectName(QStringLiteral("repeatEndSummary"));
-    m_endSummaryRow = makeRow(tr("Ends"), m_endSummary, this);
+    m_endSummaryRow = scheduleRow(tr("Ends"), m_endSummary, this);
     column->addWidget(m_endSummaryRow);
 
     if (EventInspectorController* controller = m_context.controller) {
@@ -236,9 +230,7 @@ void InspectorRepeatRows::openEndDatePicker() {
     field->setAccessibleName(tr("End date"));
     field->setCalendarPopup(true);
     field->setFont(m_context.theme.typography.font(13, QFont::Normal));
-    const DateComponents parts = controller->model().editorCalendar().components(
-        kDayAndTime, controller->model().recurrenceState().endDate());
-    field->setDate(QDate(parts.year.value_or(2001), parts.month.value_or(1), parts.day.value_or(1)));
+    field->setDate(scheduleDay(controller->model().recurrenceState().endDate(), controller->model().editorCalendar()));
     layout->addWidget(field);
     connect(field, &QDateEdit::dateChanged, this, &InspectorRepeatRows::chooseEndDay);
     m_endDateField = field;
@@ -260,13 +252,8 @@ void InspectorRepeatRows::chooseEndDay(const QDate& day) {
     EventInspectorController* controller = m_context.controller;
     if (!controller || !day.isValid()) return;
     // The picked day at the end's time of day, read in the editor's zone.
-    EventEditorModel& model = controller->model();
-    const GregorianCalendar calendar = model.editorCalendar();
-    DateComponents parts = calendar.components(kDayAndTime, model.recurrenceState().endDate());
-    parts.year = day.year();
-    parts.month = day.month();
-    parts.day = day.day();
-    if (const std::optional<Date> date = calendar.date(parts)) model.recurrenceState().setEndDate(*date);
+    EventEditorRecurrenceDraft& draft = controller->model().recurrenceState();
+    draft.setEndDate(schedulePickedDay(draft.endDate(), day, controller->model().editorCalendar()));
 }
 
 void InspectorRepeatRows::countChanged(int count) {

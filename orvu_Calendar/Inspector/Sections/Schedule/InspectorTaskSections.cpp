@@ -12,6 +12,7 @@
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "orvu_Calendar/Grids/TaskListTint.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
+#include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
 #include "orvu_Calendar/Inspector/Form/InspectorRemoveButton.h"
 #include "orvu_Calendar/Inspector/Form/InspectorSection.h"
@@ -26,14 +27,7 @@ namespace {
 using Field = EventEditorModel::Field;
 
 constexpr int kNotesMaximumLines = 8;
-constexpr CalendarComponents kDayAndTime = CalendarComponent::Year | CalendarComponent::Month |
-                                           CalendarComponent::Day | CalendarComponent::Hour |
-                                           CalendarComponent::Minute | CalendarComponent::Second;
 
-InspectorGridRow* makeRow(const QString& label, QWidget* control, QWidget* parent) {
-    return new InspectorGridRow(label, control, Qt::AlignVCenter, std::nullopt, InspectorGridRow::kLabelWidth,
-                                parent);
-}
 
 }  // namespace
 
@@ -73,7 +67,7 @@ InspectorTaskSections::InspectorTaskSections(ScheduleSectionContext context, QWi
     buttons->addWidget(m_removeDate);
     dueLayout->addWidget(m_addDate);
     dueLayout->addWidget(m_dueButtons);
-    m_dueRow = makeRow(tr("Due"), dueControl, m_dueSection);
+    m_dueRow = scheduleRow(tr("Due"), dueControl, m_dueSection);
     m_dueSection->addContent(m_dueRow);
 
     TaskTimeRows::Actions actions;
@@ -97,7 +91,7 @@ InspectorTaskSections::InspectorTaskSections(ScheduleSectionContext context, QWi
     connect(m_list, &InspectorPopup::chosen, this, [this](const QVariant& value) {
         if (m_context.controller) m_context.controller->model().setTaskListID(value.toString());
     });
-    m_listRow = makeRow(tr("List"), m_list, m_listSection);
+    m_listRow = scheduleRow(tr("List"), m_list, m_listSection);
     m_listSection->addContent(m_listRow);
     column->addWidget(m_listSection);
 
@@ -169,8 +163,7 @@ void InspectorTaskSections::openDuePicker() {
     field->setAccessibleName(tr("Due"));
     field->setCalendarPopup(true);
     field->setFont(m_context.theme.typography.font(13, QFont::Normal));
-    const DateComponents parts = GregorianCalendar::current().components(kDayAndTime, controller->model().taskDue());
-    field->setDate(QDate(parts.year.value_or(2001), parts.month.value_or(1), parts.day.value_or(1)));
+    field->setDate(scheduleDay(controller->model().taskDue(), GregorianCalendar::current()));
     layout->addWidget(field);
     // Each pick goes to the model at once; the task is saved with the draft.
     connect(field, &QDateEdit::dateChanged, this, &InspectorTaskSections::chooseDueDay);
@@ -191,12 +184,7 @@ void InspectorTaskSections::chooseDueDay(const QDate& day) {
     EventInspectorController* controller = m_context.controller;
     if (!controller || !day.isValid()) return;
     EventEditorModel& model = controller->model();
-    const GregorianCalendar calendar = GregorianCalendar::current();
-    DateComponents parts = calendar.components(kDayAndTime, model.taskDue());
-    parts.year = day.year();
-    parts.month = day.month();
-    parts.day = day.day();
-    if (const std::optional<Date> due = calendar.date(parts)) model.setTaskDue(*due);
+    model.setTaskDue(schedulePickedDay(model.taskDue(), day, GregorianCalendar::current()));
 }
 
 void InspectorTaskSections::refresh() {

@@ -15,15 +15,10 @@
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
 #include "orvu_Calendar/Inspector/Form/InspectorRemoveButton.h"
 #include "orvu_Calendar/Inspector/Form/InspectorValue.h"
+#include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleRows.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 
 namespace orvu {
-
-namespace {
-
-constexpr CalendarComponents kHourAndMinute = CalendarComponent::Hour | CalendarComponent::Minute;
-
-}  // namespace
 
 TaskTimeRows::TaskTimeRows(std::shared_ptr<Clock> clock, Actions actions, QWidget* parent)
     : QWidget(parent), m_clock(std::move(clock)), m_actions(std::move(actions)) {
@@ -34,15 +29,13 @@ TaskTimeRows::TaskTimeRows(std::shared_ptr<Clock> clock, Actions actions, QWidge
 
     m_focusText = new QLabel(this);
     m_focusText->setObjectName(QStringLiteral("taskFocusBlockText"));
-    m_focusRow = new InspectorGridRow(tr("Time"), m_focusText, Qt::AlignVCenter, std::nullopt,
-                                      InspectorGridRow::kLabelWidth, this);
+    m_focusRow = scheduleRow(tr("Time"), m_focusText, this);
     column->addWidget(m_focusRow);
 
     m_add = new QPushButton(tr("Add time"), this);
     m_add->setObjectName(QStringLiteral("taskAddTime"));
     connect(m_add, &QPushButton::clicked, this, &TaskTimeRows::addTime);
-    m_addRow = new InspectorGridRow(tr("Time"), m_add, Qt::AlignVCenter, std::nullopt,
-                                    InspectorGridRow::kLabelWidth, this);
+    m_addRow = scheduleRow(tr("Time"), m_add, this);
     column->addWidget(m_addRow);
 
     auto* timeControl = new QWidget(this);
@@ -76,8 +69,7 @@ TaskTimeRows::TaskTimeRows(std::shared_ptr<Clock> clock, Actions actions, QWidge
     connect(m_length, &InspectorLengthPopup::minutesChosen, this, [this](int minutes) {
         if (m_canEdit && m_start && m_actions.set) m_actions.set(*m_start, minutes);
     });
-    m_lengthRow = new InspectorGridRow(tr("Length"), m_length, Qt::AlignVCenter, std::nullopt,
-                                       InspectorGridRow::kLabelWidth, this);
+    m_lengthRow = scheduleRow(tr("Length"), m_length, this);
     column->addWidget(m_lengthRow);
 
     setValues(std::nullopt, m_minutes, std::nullopt, false);
@@ -145,7 +137,8 @@ void TaskTimeRows::openPicker() {
     field->setObjectName(QStringLiteral("taskTimePickerField"));
     field->setAccessibleName(tr("Time"));
     field->setFont(m_theme.typography.font(13, QFont::Normal));
-    const DateComponents parts = GregorianCalendar::current().components(kHourAndMinute, *m_start);
+    const DateComponents parts =
+        GregorianCalendar::current().components(CalendarComponent::Hour | CalendarComponent::Minute, *m_start);
     field->setTime(QTime(parts.hour.value_or(0), parts.minute.value_or(0)));
     layout->addWidget(field);
     connect(field, &QTimeEdit::timeChanged, this, &TaskTimeRows::pickTime);

@@ -13,10 +13,6 @@ namespace {
 
 class InspectorCalendar : public ScheduleSectionTest {
 protected:
-    bool shown(const char* name) const {
-        QWidget* widget = child(name);
-        return widget && widget->isVisibleTo(window.get());
-    }
     InspectorCalendarSection* showSection() { return show<InspectorCalendarSection>(nullptr); }
 };
 
@@ -125,9 +121,7 @@ TEST_F(InspectorCalendar, KindsHideTheirOptionRows) {
         showSection();
         EXPECT_EQ(shown("showAsPopup") || shown("showAsValue"), c.showAs);
         EXPECT_EQ(shown("visibilityPopup") || shown("visibilityValue"), c.visibility);
-        window.reset();
-        form.reset();
-        controller.reset();
+        closeInspector();
     }
 }
 

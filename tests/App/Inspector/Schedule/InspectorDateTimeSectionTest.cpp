@@ -1,4 +1,5 @@
 #include <QtWidgets/QCheckBox>
+#include <cmath>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -46,6 +47,8 @@ TEST_F(InspectorSummaryText, SummaryJoinsTimesWithAnArrowAndDaysWithADash) {
         {"2026-03-02T00:00:00", "2026-03-05T00:00:00", true, "Monday, March 2 \u2013 Wednesday, March 4", nullptr,
          nullptr},
     };
+    // A date that is no number lasts nothing rather than converting out of range.
+    EXPECT_EQ(InspectorDateTimeText::duration(Date(std::nan("")), at("2026-03-02T10:00:00")), text("0m"));
     for (const Case& c : cases) {
         const Date start = at(c.start);
         const Date end = at(c.end);
@@ -65,15 +68,7 @@ class InspectorDateTime : public ScheduleSectionTest {
 protected:
     void SetUp() override {
         ScheduleSectionTest::SetUp();
-        setCurrentLocaleForTesting(QStringLiteral("en_GB"));
-    }
-    void TearDown() override {
-        ScheduleSectionTest::TearDown();
-        setCurrentLocaleForTesting(std::nullopt);
-    }
-    bool shown(const char* name) const {
-        QWidget* widget = child(name);
-        return widget && widget->isVisibleTo(window.get());
+        useLocale("en_GB");
     }
     bool rowShown(const char* label) const {
         for (auto* row : window->findChildren<InspectorGridRow*>())
@@ -163,9 +158,7 @@ TEST_F(InspectorDateTime, ZoneRowsFollowWhetherTheTimesMayChange) {
                 << child<InspectorValue>("timeZoneValue")->text().toStdString();
         }
         EXPECT_EQ(shown("allDayToggle"), c.editable);
-        window.reset();
-        form.reset();
-        controller.reset();
+        closeInspector();
     }
 }
 

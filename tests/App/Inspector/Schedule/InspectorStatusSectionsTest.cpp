@@ -13,10 +13,6 @@ namespace {
 
 class InspectorStatus : public ScheduleSectionTest {
 protected:
-    bool shown(const char* name) const {
-        QWidget* widget = child(name);
-        return widget && widget->isVisibleTo(window.get());
-    }
     std::shared_ptr<Event> statusEvent(const char* googleID, const char* type) {
         auto init = timed(googleID, warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"));
         init.eventType = QString::fromLatin1(type);
@@ -69,9 +65,7 @@ TEST_F(InspectorStatus, SwitchingDecliningOnStartsFromTheKindsOwnModeAndOffKeeps
         EXPECT_EQ(focus ? controller->model().focusTimeDeclineMessage()
                         : controller->model().outOfOfficeDeclineMessage(),
                   text("Heads down"));
-        window.reset();
-        form.reset();
-        controller.reset();
+        closeInspector();
     }
 }
 

@@ -15,15 +15,7 @@ class InspectorTaskForm : public ScheduleSectionTest {
 protected:
     void SetUp() override {
         ScheduleSectionTest::SetUp();
-        setCurrentLocaleForTesting(QStringLiteral("en_GB"));
-    }
-    void TearDown() override {
-        ScheduleSectionTest::TearDown();
-        setCurrentLocaleForTesting(std::nullopt);
-    }
-    bool shown(const char* name) const {
-        QWidget* widget = child(name);
-        return widget && widget->isVisibleTo(window.get());
+        useLocale("en_GB");
     }
     void taskDraft() {
         inspectDraft(warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"));

@@ -30,6 +30,26 @@ protected:
         form.reset();
         controller.reset();
         EditorModelTest::TearDown();
+        if (m_setsLocale) setCurrentLocaleForTesting(std::nullopt);
+    }
+
+    // Dates and times in this locale ("en_GB") until the test ends.
+    void useLocale(const char* locale) {
+        setCurrentLocaleForTesting(QString::fromLatin1(locale));
+        m_setsLocale = true;
+    }
+
+    // The child is on screen in the window (itself and its parents shown).
+    bool shown(const char* name) const {
+        QWidget* widget = child(name);
+        return widget && widget->isVisibleTo(window.get());
+    }
+
+    // Drops the inspector of one case of a table.
+    void closeInspector() {
+        window.reset();
+        form.reset();
+        controller.reset();
     }
 
     void inspect(const std::shared_ptr<Event>& event) {
@@ -99,6 +119,9 @@ protected:
     std::unique_ptr<EventInspectorController> controller;
     std::unique_ptr<InspectorFormState> form;
     std::unique_ptr<QWidget> window;
+
+private:
+    bool m_setsLocale = false;
 };
 
 }  // namespace orvu::test

@@ -3,34 +3,29 @@
 
 #include "ScheduleSectionFixture.h"
 #include "Support/Screenshots.h"
+#include "orvu_Calendar/Inspector/Form/EventInspectorForm.h"
 #include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleSections.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 
 namespace orvu::test {
 namespace {
 
-// The schedule sections of a stored event with guests, alerts and a weekly
-// rule, made through the section registry as the form makes them, drawn in
-// light and dark as "inspector-schedule-<scheme>@2x.png". Also the status
-// sections of a focus-time block.
+// The inspector form with the shell's and the schedule sections, made
+// through the section registry as the right pane makes them, drawn in light
+// and dark as "inspector-<item>-<scheme>@2x.png": an event of the user's own
+// with alerts and a weekly rule, an invitation, and a focus-time block.
 class InspectorScheduleScreenshots : public ScheduleSectionTest {
 protected:
     void SetUp() override {
         ScheduleSectionTest::SetUp();
-        setCurrentLocaleForTesting(QStringLiteral("en_US"));
-    }
-    void TearDown() override {
-        ScheduleSectionTest::TearDown();
-        setCurrentLocaleForTesting(std::nullopt);
+        useLocale("en_US");
     }
 
-    // The made sections of `ids` in one 320-point column, in the theme.
-    QImage shoot(const QList<InspectorSectionID>& ids, const AppTheme& theme) {
+    QImage shoot(const AppTheme& theme) {
         InspectorSectionMakers makers;
+        EventInspectorForm::addShellSections(makers);
         addScheduleSections(makers);
         InspectorSectionEnvironment environment;
-        environment.controller = controller.get();
-        environment.form = form.get();
         environment.clock = clock;
         environment.defaults = m_defaults;
         environment.onOpenInEditor = [] {};
@@ -38,65 +33,62 @@ protected:
         window->setPalette(themedPalette(window->palette(), theme, theme.palette.canvas));
         window->setAutoFillBackground(true);
         auto* column = new QVBoxLayout(window.get());
-        column->setContentsMargins(3, 12, 14, 14);
-        column->setSpacing(0);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* form = new EventInspectorForm(*controller, environment, makers, window.get());
         form->setTheme(theme);
-        for (const InspectorSectionID id : ids) {
-            EXPECT_TRUE(makers.contains(id)) << inspectorSectionName(id).toStdString();
-            if (QWidget* section = makers.value(id)(environment, window.get())) column->addWidget(section);
-        }
-        column->addStretch(1);
-        window->resize(320, window->sizeHint().height());
+        column->addWidget(form);
+        window->resize(340, 900);
         window->show();
-        QApplication::processEvents();
-        window->resize(320, window->sizeHint().height());
         QApplication::processEvents();
         return renderAtScale(*window, 2);
     }
+
+    std::shared_ptr<Event> event(const char* googleID, bool invited) {
+        auto init = timed(googleID, warsaw("2026-03-02T23:00:00"), warsaw("2026-03-03T01:00:00"));
+        init.title = invited ? QStringLiteral("Quarterly planning") : QStringLiteral("Release night");
+        init.recurrenceRule = QStringLiteral("RRULE:FREQ=WEEKLY;COUNT=10");
+        auto stored = storeEvent(init);
+        stored->setReminderMinutes(QList<int>{30, 10});
+        if (invited) {
+            stored->setAttendees({EventAttendee(text("boss@x"), {}, {}, text("accepted"), true, {}, {}, {}),
+                                  EventAttendee(text("a@x"), {}, {}, text("tentative"), {}, {}, {}, true)});
+            stored->setOrganizerEmail(text("boss@x"));
+        }
+        mainContext->save();
+        return stored;
+    }
+
+    std::shared_ptr<Event> focusBlock(const char* googleID) {
+        auto init = timed(googleID, warsaw("2026-03-02T09:00:00"), warsaw("2026-03-02T11:00:00"));
+        init.title = QStringLiteral("Deep work");
+        init.eventType = QStringLiteral("focusTime");
+        init.focusTimeAutoDeclineMode = QStringLiteral("declineOnlyNewConflictingInvitations");
+        init.focusTimeDeclineMessage = QStringLiteral("Heads down until 11");
+        init.googleStatusPropertiesHydrated = true;
+        return storeEvent(init);
+    }
 };
 
-TEST_F(InspectorScheduleScreenshots, EventAndFocusTimeInLightAndDark) {
+TEST_F(InspectorScheduleScreenshots, EventInvitationAndFocusTimeInLightAndDark) {
     QTemporaryDir temporary;
     const QString folder = screenshotFolder(temporary);
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         const AppTheme theme =
             AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard);
-        const QString name = scheme == ColorScheme::dark ? text("dark") : text("light");
-
-        auto init = timed(scheme == ColorScheme::dark ? "shot-d" : "shot-l", warsaw("2026-03-02T23:00:00"),
-                          warsaw("2026-03-03T01:00:00"));
-        init.recurrenceRule = QStringLiteral("RRULE:FREQ=WEEKLY;COUNT=10");
-        auto event = storeEvent(init);
-        event->setReminderMinutes(QList<int>{30, 10});
-        event->setAttendees({EventAttendee(text("boss@x"), {}, {}, text("accepted"), true, {}, {}, {}),
-                             EventAttendee(text("a@x"), {}, {}, text("tentative"), {}, {}, {}, true)});
-        mainContext->save();
-        inspect(event);
-        const QImage shot = shoot({InspectorSectionID::attendance, InspectorSectionID::dateTime,
-                                   InspectorSectionID::calendar, InspectorSectionID::alerts},
-                                  theme);
-        EXPECT_TRUE(shot.save(folder + QStringLiteral("/inspector-schedule-") + name + QStringLiteral("@2x.png")));
-        window.reset();
-        form.reset();
-        controller.reset();
-
-        auto focus = timed(scheme == ColorScheme::dark ? "focus-d" : "focus-l", warsaw("2026-03-02T09:00:00"),
-                           warsaw("2026-03-02T11:00:00"));
-        focus.eventType = QStringLiteral("focusTime");
-        focus.focusTimeAutoDeclineMode = QStringLiteral("declineOnlyNewConflictingInvitations");
-        focus.focusTimeDeclineMessage = QStringLiteral("Heads down until 11");
-        focus.googleStatusPropertiesHydrated = true;
-        inspect(storeEvent(focus));
-        const QImage status = shoot({InspectorSectionID::dateTime, InspectorSectionID::autoDecline,
-                                     InspectorSectionID::calendar},
-                                    theme);
-        EXPECT_TRUE(
-            status.save(folder + QStringLiteral("/inspector-focus-time-") + name + QStringLiteral("@2x.png")));
-        window.reset();
-        form.reset();
-        controller.reset();
+        const QString suffix = (scheme == ColorScheme::dark ? text("-dark") : text("-light")) + text("@2x.png");
+        const bool dark = scheme == ColorScheme::dark;
+        const std::pair<const char*, std::shared_ptr<Event>> items[] = {
+            {"event", event(dark ? "own-d" : "own-l", false)},
+            {"invitation", event(dark ? "inv-d" : "inv-l", true)},
+            {"focus-time", focusBlock(dark ? "focus-d" : "focus-l")},
+        };
+        for (const auto& [name, item] : items) {
+            inspect(item);
+            const QImage shot = shoot(theme);
+            EXPECT_TRUE(shot.save(folder + text("/inspector-") + text(name) + suffix)) << name;
+            closeInspector();
+        }
     }
-    if (qEnvironmentVariableIsEmpty("ORVU_SCREENSHOT_DIR")) temporary.setAutoRemove(true);
 }
 
 }  // namespace
