@@ -47,8 +47,9 @@ TEST_F(InspectorSummaryText, SummaryJoinsTimesWithAnArrowAndDaysWithADash) {
         {"2026-03-02T00:00:00", "2026-03-05T00:00:00", true, "Monday, March 2 \u2013 Wednesday, March 4", nullptr,
          nullptr},
     };
-    // A date that is no number lasts nothing rather than converting out of range.
+    // A date that is no number, or endless, lasts nothing rather than converting out of range.
     EXPECT_EQ(InspectorDateTimeText::duration(Date(std::nan("")), at("2026-03-02T10:00:00")), text("0m"));
+    EXPECT_EQ(InspectorDateTimeText::duration(at("2026-03-02T10:00:00"), Date(HUGE_VAL)), text("0m"));
     for (const Case& c : cases) {
         const Date start = at(c.start);
         const Date end = at(c.end);
