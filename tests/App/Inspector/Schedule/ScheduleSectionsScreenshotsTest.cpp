@@ -21,7 +21,8 @@ protected:
         useLocale("en_US");
     }
 
-    QImage shoot(const AppTheme& theme) {
+    // The form with the sections `shown` showing, drawn at scale 2.
+    QImage shoot(const AppTheme& theme, const QList<InspectorSectionID>& shown) {
         InspectorSectionMakers makers;
         EventInspectorForm::addShellSections(makers);
         addScheduleSections(makers);
@@ -40,6 +41,10 @@ protected:
         window->resize(340, 900);
         window->show();
         QApplication::processEvents();
+        for (const InspectorSectionID id : shown) {
+            EXPECT_NE(form->section(id), nullptr) << inspectorSectionName(id).toStdString();
+            EXPECT_TRUE(form->showsSection(id)) << inspectorSectionName(id).toStdString();
+        }
         return renderAtScale(*window, 2);
     }
 
@@ -77,14 +82,20 @@ TEST_F(InspectorScheduleScreenshots, EventInvitationAndFocusTimeInLightAndDark) 
             AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard);
         const QString suffix = (scheme == ColorScheme::dark ? text("-dark") : text("-light")) + text("@2x.png");
         const bool dark = scheme == ColorScheme::dark;
-        const std::pair<const char*, std::shared_ptr<Event>> items[] = {
-            {"event", event(dark ? "own-d" : "own-l", false)},
-            {"invitation", event(dark ? "inv-d" : "inv-l", true)},
-            {"focus-time", focusBlock(dark ? "focus-d" : "focus-l")},
+        using ID = InspectorSectionID;
+        const struct {
+            const char* name;
+            std::shared_ptr<Event> item;
+            QList<InspectorSectionID> shown;
+        } items[] = {
+            {"event", event(dark ? "own-d" : "own-l", false), {ID::dateTime, ID::calendar, ID::alerts}},
+            {"invitation", event(dark ? "inv-d" : "inv-l", true),
+             {ID::attendance, ID::dateTime, ID::calendar, ID::alerts}},
+            {"focus-time", focusBlock(dark ? "focus-d" : "focus-l"), {ID::dateTime, ID::autoDecline, ID::calendar}},
         };
-        for (const auto& [name, item] : items) {
+        for (const auto& [name, item, shown] : items) {
             inspect(item);
-            const QImage shot = shoot(theme);
+            const QImage shot = shoot(theme, shown);
             EXPECT_TRUE(shot.save(folder + text("/inspector-") + text(name) + suffix)) << name;
             closeInspector();
         }
