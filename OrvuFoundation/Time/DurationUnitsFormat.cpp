@@ -35,6 +35,8 @@ icu::MeasureUnit icuUnit(DurationUnitsFormat::Unit unit) {
             return icu::MeasureUnit::getHour();
         case DurationUnitsFormat::Unit::Minute:
             return icu::MeasureUnit::getMinute();
+        case DurationUnitsFormat::Unit::Day:
+            return icu::MeasureUnit::getDay();
         case DurationUnitsFormat::Unit::Second:
             break;
     }

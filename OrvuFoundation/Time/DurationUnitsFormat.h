@@ -19,7 +19,7 @@ class DurationUnitsFormat {
 public:
     DurationUnitsFormat() = delete;
 
-    enum class Unit { Hour, Minute, Second };
+    enum class Unit { Hour, Minute, Second, Day };
     enum class Width { Wide, Short, Narrow };
     struct Part {
         Unit unit;
