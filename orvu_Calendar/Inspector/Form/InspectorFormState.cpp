@@ -111,6 +111,11 @@ void InspectorFormState::scheduleSave() {
     if (m_hooks.scheduleDebouncedCommit) m_hooks.scheduleDebouncedCommit();
 }
 
+bool InspectorFormState::showsVideoRow() const {
+    if (m_showsVideoRow) return m_showsVideoRow();
+    return m_hooks.hasVideoLink && m_hooks.hasVideoLink();
+}
+
 void InspectorFormState::commitNow() {
     if (m_hooks.commitNow) m_hooks.commitNow();
 }

@@ -85,6 +85,8 @@ public:
         std::function<void()> scheduleDebouncedCommit;
         // The controller's commitNow(): drops a pending debounced save and saves.
         std::function<void()> commitNow;
+        // Whether the inspected event carries a meeting link of its own.
+        std::function<bool()> hasVideoLink;
     };
 
     explicit InspectorFormState(Hooks hooks, QObject* parent = nullptr);
@@ -155,6 +157,23 @@ public:
         if (commitsImmediately) commitNow();
     }
 
+    // The video row's link editor: what leaving the link field does (trim,
+    // apply or refuse the typed link, close the editor). Set by the section
+    // that shows the link field; none: leaving it does nothing.
+    void setLinkDraftCommitter(std::function<void()> commit) {
+        m_commitLinkDraft = std::move(commit);
+    }
+    void commitLinkDraft() {
+        if (m_commitLinkDraft) m_commitLinkDraft();
+    }
+    // Whether the "Location & Video" section has a video row to show (it then
+    // shows even for an item the user cannot change). Set by that section;
+    // none: when the editor model has a meeting option or the event a link.
+    void setVideoRowRule(std::function<bool()> showsVideoRow) {
+        m_showsVideoRow = std::move(showsVideoRow);
+    }
+    bool showsVideoRow() const;
+
 Q_SIGNALS:
     void changed(orvu::InspectorFormState::Key key);
     void focusChanged(std::optional<orvu::EventInspectorFormField> previous,
@@ -171,6 +190,8 @@ private:
     std::optional<Field> fieldOf(QWidget* widget) const;
 
     Hooks m_hooks;
+    std::function<void()> m_commitLinkDraft;
+    std::function<bool()> m_showsVideoRow;
     QHash<Field, QPointer<QWidget>> m_fields;
     std::optional<Field> m_focus;
     QMetaObject::Connection m_focusConnection;
