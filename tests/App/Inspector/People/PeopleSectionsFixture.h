@@ -71,7 +71,7 @@ protected:
     }
 
     // Opens the inspector's sections for `event` (a stored event of "primary").
-    void inspect(const std::shared_ptr<Event>& event) {
+    void inspect(const std::shared_ptr<Event>& event, const AppTheme& theme = AppTheme::fallback()) {
         EventInspectorController::Environment environment;
         environment.editor = EditorModelTest::environment();
         environment.editor.contacts = contacts;
@@ -85,6 +85,7 @@ protected:
         hooks.scheduleDebouncedCommit = [this] { controller->scheduleSave(); };
         hooks.commitNow = [this] { controller->commitNow(); };
         form = std::make_unique<InspectorFormState>(hooks);
+        form->setTheme(theme);
 
         sectionEnvironment.controller = controller.get();
         sectionEnvironment.form = form.get();
@@ -105,6 +106,15 @@ protected:
         InspectorSectionMakers makers;
         addPeopleAndPlaceSections(makers);
         window = std::make_unique<QWidget>();
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, theme.palette.canvas);
+        palette.setColor(QPalette::WindowText, theme.palette.textPrimary);
+        palette.setColor(QPalette::Text, theme.palette.textPrimary);
+        palette.setColor(QPalette::Base, theme.palette.surface);
+        palette.setColor(QPalette::Button, theme.palette.surface);
+        palette.setColor(QPalette::ButtonText, theme.palette.textPrimary);
+        window->setPalette(palette);
+        window->setAutoFillBackground(true);
         auto* column = new QVBoxLayout(window.get());
         guests = static_cast<InspectorGuestsSection*>(
             makers.value(InspectorSectionID::guests)(sectionEnvironment, window.get()));
