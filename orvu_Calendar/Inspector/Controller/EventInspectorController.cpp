@@ -95,7 +95,11 @@ EventInspectorController::~EventInspectorController() {
 void EventInspectorController::setUp() {
     m_model->setFinishesOnSave(false);
     m_committed = currentFields();
-    connect(m_model.get(), &EventEditorModel::changed, this, [this](EventEditorModel::Field) { refreshDerived(); });
+    connect(m_model.get(), &EventEditorModel::changed, this, [this](EventEditorModel::Field field) {
+        if (field == EventEditorModel::Field::recurrenceState) watchRecurrence();
+        refreshDerived();
+    });
+    watchRecurrence();
     connect(this, &EventInspectorController::changed, this, [this](Property property) {
         if (property == Property::isAskingScope || property == Property::isAskingGuestNotification ||
             property == Property::pendingRSVP)
@@ -105,6 +109,26 @@ void EventInspectorController::setUp() {
     m_lastCanEdit = canEdit();
     m_lastSaveStatus = saveStatus();
     m_lastDraftGhost = draftGhost();
+}
+
+void EventInspectorController::watchRecurrence() {
+    disconnect(m_recurrenceConnection);
+    m_recurrenceConnection = connect(&m_model->recurrenceState(), &EventEditorRecurrenceDraft::changed, this,
+                                     [this] { recurrenceDidLoadLate(); });
+}
+
+// An occurrence's rule arrives from its series master after the form loaded.
+// That is what is saved, not an edit: the snapshot takes it.
+void EventInspectorController::recurrenceDidLoadLate() {
+    if (!m_isLoaded || m_awaiting || m_model->recurrenceState().wasExplicitlyEdited()) return;
+    const Fields current = currentFields();
+    if (current.hasSameRecurrence(m_committed)) return;
+    m_committed.recurrenceMode = current.recurrenceMode;
+    m_committed.recurrenceCustomDays = current.recurrenceCustomDays;
+    m_committed.recurrenceEndType = current.recurrenceEndType;
+    m_committed.recurrenceEndDate = current.recurrenceEndDate;
+    m_committed.recurrenceEndCount = current.recurrenceEndCount;
+    Q_EMIT changed(Property::committed);
 }
 
 void EventInspectorController::setEvent(std::shared_ptr<Event> event) {
@@ -128,6 +152,7 @@ void EventInspectorController::eventRecordChanged(const RecordChange& change) {
         const QString id = m_event->id();
         auto again = m_repository->modelContext().fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == id);
         if (again && !again->isDeleted()) {
+            m_model->adoptCreatedEvent(again);
             setEvent(std::move(again));
             eventDidChange();
             return;

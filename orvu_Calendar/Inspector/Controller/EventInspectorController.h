@@ -251,7 +251,7 @@ public:
     // ---- Replies ----
     // "accepted", "tentative" or "declined"; a series asks its scope first.
     void respondToInvitation(const QString& status);
-    void respond(const QString& status, RecurrentScope scope);
+    void respond(QString status, RecurrentScope scope);
     // The reply question was dismissed: nothing is sent.
     void clearPendingRSVP();
 
@@ -311,6 +311,8 @@ private:
         Q_EMIT changed(property);
     }
     void setEvent(std::shared_ptr<Event> event);
+    void watchRecurrence();
+    void recurrenceDidLoadLate();
     void observeEvent();
     void eventRecordChanged(const RecordChange& change);
     void refreshDerived();
@@ -346,6 +348,7 @@ private:
     std::optional<Fields> m_awaiting;
 
     ObservationToken m_eventObservation;
+    QMetaObject::Connection m_recurrenceConnection;
     bool m_isGone = false;
     bool m_lastCanEdit = false;
     InspectorSaveStatus m_lastSaveStatus = InspectorSaveStatus::idle;

@@ -287,7 +287,7 @@ void EventInspectorController::respondToInvitation(const QString& status) {
     assign(m_pendingRSVP, std::optional<QString>(status), Property::pendingRSVP);
 }
 
-void EventInspectorController::respond(const QString& status, RecurrentScope scope) {
+void EventInspectorController::respond(QString status, RecurrentScope scope) {
     assign(m_pendingRSVP, std::optional<QString>(), Property::pendingRSVP);
     if (m_isDraft || m_isGone) return;
     commitBeforeLeaving();
