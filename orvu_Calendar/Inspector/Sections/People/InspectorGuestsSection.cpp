@@ -5,7 +5,6 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -240,9 +239,6 @@ void InspectorGuestsSection::formChanged(int key) {
             break;
         case K::contactsPermissionState:
             refreshHint();
-            break;
-        case K::showsContactsSettingsExplanation:
-            if (m_deps.form->showsContactsSettingsExplanation()) explainContactsSettings();
             break;
         case K::theme:
             break;
@@ -593,23 +589,6 @@ QCoro::Task<void> InspectorGuestsSection::runContactsRequest(QPointer<InspectorG
     if (!self || !self->m_controller) co_return;
     self->m_deps.form->setContactsPermissionState(editorPermissionState(contacts->authorizationStatus()));
     self->guestQueryDidChange(self->m_controller->model().attendeeEmail());
-}
-
-void InspectorGuestsSection::explainContactsSettings() {
-    const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
-    auto* box = new QMessageBox(QMessageBox::Information, texts.contactsAlertTitle,
-                                texts.contactsAlertMessage, QMessageBox::NoButton, window());
-    box->setObjectName(QStringLiteral("inspectorContactsAlert"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    box->addButton(texts.notNowButton, QMessageBox::RejectRole);
-    QPushButton* open = box->addButton(texts.openSettingsButton, QMessageBox::AcceptRole);
-    connect(open, &QPushButton::clicked, this, [this] {
-        if (m_deps.openSettings) m_deps.openSettings();
-    });
-    connect(box, &QMessageBox::finished, this,
-            [this] { m_deps.form->setShowsContactsSettingsExplanation(false); });
-    box->open();
 }
 
 bool InspectorGuestsSection::eventFilter(QObject* watched, QEvent* event) {

@@ -27,7 +27,8 @@ class PopoverHost;
 // The inspector's "Guests" section: the count and "Find a Time" beside the
 // title, the guest rows (organizer first), the field that adds people and
 // rooms with its suggestion list (at most three rooms, six entries) and the
-// Contacts hint, "Propose New Time…" for an invited guest, and the three
+// Contacts hint ("Review Settings" asks the form for its explanation of
+// Contacts access), "Propose New Time…" for an invited guest, and the three
 // "Guests can" checkboxes. Shown while the item may be edited or has
 // guests, never for an event from Gmail.
 //
@@ -91,7 +92,6 @@ private:
     void refreshPropose();
     void refreshPermissions();
     void setPermission(int which, bool on);
-    void explainContactsSettings();
     void formChanged(int key);
     void setCursor(std::optional<int> cursor);
     static QCoro::Task<void> runContactsRequest(QPointer<InspectorGuestsSection> self,

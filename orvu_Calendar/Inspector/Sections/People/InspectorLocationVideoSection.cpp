@@ -151,6 +151,12 @@ InspectorLocationVideoSection::InspectorLocationVideoSection(EventInspectorContr
     InspectorFormState& form = *m_deps.form;
     form.registerField(EventInspectorFormField::location, m_locationField);
     form.registerField(EventInspectorFormField::link, m_linkField);
+    // The form applies the typed link when the link field loses the focus.
+    form.setLinkDraftCommitter([self = QPointer<InspectorLocationVideoSection>(this)] {
+        if (self) self->commitLinkDraft();
+    });
+    form.setVideoRowRule(
+        [self = QPointer<InspectorLocationVideoSection>(this)] { return self && self->showsVideoRow(); });
     connect(&form, &InspectorFormState::focusChanged, this,
             [this](std::optional<EventInspectorFormField> previous,
                    std::optional<EventInspectorFormField> current) {
@@ -177,7 +183,6 @@ void InspectorLocationVideoSection::setLinkDraft(const QString& text) {
 }
 
 void InspectorLocationVideoSection::focusMoved(std::optional<EventInspectorFormField> previous) {
-    if (previous == EventInspectorFormField::link) commitLinkDraft();
     // A changed place is a finished edit once the field is left.
     if (previous == EventInspectorFormField::location && m_controller && m_locationAtFocus &&
         *m_locationAtFocus != m_controller->model().location()) {

@@ -31,7 +31,8 @@ class InspectorValue;
 //
 // Picking Zoom or Teams without a connected account, or "Custom Link…",
 // starts link entry and changes nothing until a valid link is applied
-// (Return, or leaving the field). The location saves on Return and when the
+// (Return, or leaving the field: the form calls the committer this section
+// gives it). The location saves on Return and when the
 // field is left with a changed text. Join opens the meeting only through the
 // dependencies' meeting opener. Hidden for an event from Gmail, and for one
 // that may not be edited and has no location and no video. Main thread only.

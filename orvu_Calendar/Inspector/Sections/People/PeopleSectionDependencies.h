@@ -58,8 +58,6 @@ struct PeopleSectionDependencies {
     // The shown calendar's account, else the first signed-in one, else "".
     std::function<QString()> accountEmail;
     std::function<bool(const QUrl&)> openLink;
-    // Orvu's own settings (the "Contacts access is off" alert's "Open Settings").
-    std::function<void()> openSettings;
     PeopleSectionExtras extras;
 
     // Read from the form's environment (and its "people" extension).

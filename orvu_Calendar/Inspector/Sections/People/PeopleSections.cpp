@@ -20,7 +20,6 @@ PeopleSectionDependencies PeopleSectionDependencies::from(InspectorSectionEnviro
     dependencies.clock = environment.clock;
     dependencies.accountEmail = environment.accountEmail;
     dependencies.openLink = environment.openExternalLink ? environment.openExternalLink : defaultLinkOpener();
-    dependencies.openSettings = environment.openSettings;
     const auto extras = environment.extensions.constFind(QString::fromLatin1(PeopleSectionExtras::kKey));
     if (extras != environment.extensions.cend())
         if (const auto* given = std::any_cast<PeopleSectionExtras>(&extras.value()))

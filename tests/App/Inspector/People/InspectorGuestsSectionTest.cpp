@@ -5,7 +5,6 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
 #include "PeopleSectionsFixture.h"
@@ -228,7 +227,7 @@ TEST_F(InspectorGuestsSectionTest, GuestsCanStartFromTheDefaultsAndSaveWhatIsCli
     EXPECT_EQ(googleWrites(), 2u) << "the guest, then the permission";
 }
 
-TEST_F(InspectorGuestsSectionTest, TheContactsHintAsksOnceThenExplainsOrvusOwnSettings) {
+TEST_F(InspectorGuestsSectionTest, TheContactsHintAsksOnceThenAsksForTheExplanation) {
     contacts->status = ContactsService::AuthorizationStatus::notDetermined;
     inspect(storedEvent());
     focus(child("inspectorLocationField"));
@@ -249,13 +248,7 @@ TEST_F(InspectorGuestsSectionTest, TheContactsHintAsksOnceThenExplainsOrvusOwnSe
     ASSERT_TRUE(isShown("inspectorContactsHint"));
     EXPECT_EQ(button->text(), text("Review Settings"));
     button->click();
-    QCoreApplication::processEvents();
-    auto* alert = window->findChild<QMessageBox*>(QStringLiteral("inspectorContactsAlert"));
-    ASSERT_TRUE(alert);
-    for (QAbstractButton* choice : alert->buttons())
-        if (choice->text() == text("Open Settings")) choice->click();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(settingsOpened, 1);
+    EXPECT_TRUE(form->showsContactsSettingsExplanation()) << "the form explains where access is turned on";
     EXPECT_TRUE(opened.isEmpty()) << "no outside settings page is opened";
     EXPECT_EQ(contacts->accessRequests, 1);
 }

@@ -100,7 +100,6 @@ protected:
             opened.append(url);
             return true;
         };
-        sectionEnvironment.openSettings = [this] { ++settingsOpened; };
         sectionEnvironment.extensions.insert(QString::fromLatin1(PeopleSectionExtras::kKey), extras);
 
         InspectorSectionMakers makers;
@@ -181,7 +180,6 @@ protected:
     InspectorLocationVideoSection* place = nullptr;
     InspectorDescriptionSection* notes = nullptr;
     QList<QUrl> opened;
-    int settingsOpened = 0;
 };
 
 }  // namespace orvu::test
