@@ -55,8 +55,8 @@ public:
     AuthorizationStatus authorizationStatus() const override { return AuthorizationStatus::authorized; }
 
 protected:
-    QCoro::Task<QList<Suggestion>> lookUp(QString query, std::optional<QString>) override {
-        QList<Suggestion> found;
+    QCoro::Task<QList<ContactSuggestion>> lookUp(QString query, std::optional<QString>) override {
+        QList<ContactSuggestion> found;
         for (const auto& person : m_people) {
             if (person.email.startsWith(query, Qt::CaseInsensitive)) {
                 found.append(person);
@@ -72,7 +72,7 @@ protected:
     }
 
 private:
-    QList<Suggestion> m_people;
+    QList<ContactSuggestion> m_people;
 };
 
 struct GuestFieldBench {
