@@ -10,6 +10,8 @@
 #include "PeopleSectionsFixture.h"
 #include "orvu_Calendar/Inspector/Sections/People/InspectorGuestRow.h"
 #include "orvu_Calendar/Inspector/Sections/People/InspectorSuggestionRow.h"
+#include "orvu_Calendar/Popovers/AvailabilityPopover.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 
 namespace orvu::test {
 namespace {
@@ -185,6 +187,41 @@ TEST_F(InspectorGuestsSectionTest, APickedTimeMovesTheEventAndSavesOnce) {
 
     controller->model().setIsAllDay(true);
     EXPECT_FALSE(isShown("inspectorFindATime")) << "never for an all-day event";
+}
+
+TEST_F(InspectorGuestsSectionTest, FindATimeOpensTheGuestsAvailabilityAndAChipSavesOnce) {
+    const auto event = storedEvent();
+    event->setAttendees({person("kim@x.com")});
+    mainContext->save();
+    QStringList asked;
+    extras.availabilityLoader =
+        [&asked](QString account, QStringList calendars, Date, Date,
+                 CancellationToken) -> QCoro::Task<std::vector<FreeBusyService::CalendarAvailability>> {
+        asked = calendars;
+        asked.prepend(account);
+        std::vector<FreeBusyService::CalendarAvailability> everyoneFree;
+        for (const QString& calendar : calendars) everyoneFree.push_back({calendar, {}, false});
+        co_return everyoneFree;
+    };
+    inspect(event);
+    child<QPushButton>("inspectorFindATime")->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(guests->availabilityHost());
+    EXPECT_TRUE(form->showsAvailability());
+    auto* popover = guests->availabilityHost()->findChild<AvailabilityPopover*>();
+    ASSERT_TRUE(popover);
+    for (int pass = 0; pass < 3 && popover->suggestionChips().isEmpty(); ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(asked.value(0), text("a@x"));
+    EXPECT_TRUE(asked.contains(text("kim@x.com")));
+    ASSERT_FALSE(popover->suggestionChips().isEmpty());
+    const Date picked = popover->suggestions().front().start;
+    popover->suggestionChips().front()->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->showsAvailability());
+    EXPECT_EQ(controller->model().startDate(), picked);
+    if (controller->isAskingGuestNotification()) controller->chooseGuestNotification(false);
+    EXPECT_EQ(googleWrites(), 1u);
 }
 
 TEST_F(InspectorGuestsSectionTest, ProposeNewTimeOnlyForAnInviteeAndOnlyThroughTheLinkOpener) {
