@@ -70,7 +70,6 @@
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
 #include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
-#include "orvu_Calendar/Inspector/Form/EventInspectorForm.h"
 #include "orvu_Calendar/Inspector/QuitGuard.h"
 #include "orvu_Calendar/Inspector/Shell/EventInspectorPane.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
@@ -571,11 +570,6 @@ void MainWindow::buildCalendar() {
         sections.openExternalLink = [](const QUrl& url) { return openExternalLink(url); };
         sections.openSettings = [this] { m_notifications->post(AppCommandNames::openSettings); };
         return sections;
-    };
-    inspector.makers = [] {
-        InspectorSectionMakers makers;
-        EventInspectorForm::addShellSections(makers);
-        return makers;
     };
     inspector.taskInspector = [this](const InspectedTask& task, QWidget* parent) -> QWidget* {
         return m_taskInspector ? m_taskInspector(task, parent) : new QWidget(parent);
