@@ -266,6 +266,9 @@ void EventInspectorForm::closeInspector() {
 }
 
 void EventInspectorForm::setTheme(const AppTheme& theme) {
+    // The sidebar hands its record on every render; only a new theme restyles.
+    if (m_hasTheme && theme == m_state->theme()) return;
+    m_hasTheme = true;
     m_state->setTheme(theme);
     m_header->setTheme(theme);
     for (QWidget* section : std::as_const(m_sections))

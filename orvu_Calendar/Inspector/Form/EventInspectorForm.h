@@ -89,6 +89,7 @@ private:
     QList<InspectorSectionID> m_visible;
     std::optional<InspectorLayoutInputs> m_lastInputs;
     std::optional<QUuid> m_focusTitleToken;
+    bool m_hasTheme = false;
 };
 
 }  // namespace orvu
