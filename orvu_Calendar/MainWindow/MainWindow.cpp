@@ -11,7 +11,9 @@
 #include <algorithm>
 
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
+#include "OrvuCore/EventHelpers/ConferenceOpenURL.h"
 #include "OrvuCore/Preferences/NetworkMonitor.h"
+#include "OrvuCore/Preferences/RespondedInvitationsStore.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
@@ -21,21 +23,26 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
 #include "OrvuUI/Theme/ThemeEnvironment.h"
+#include "orvu_Calendar/Accounts/MeetingAccountLinks.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
 #include "orvu_Calendar/Contacts/DirectoryRoomCache.h"
+#include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Editor/EditorRepeatSection.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
+#include "orvu_Calendar/Inspector/QuitGuard.h"
+#include "orvu_Calendar/Inspector/Sections/People/PeopleSectionDependencies.h"
+#include "orvu_Calendar/Inspector/Shell/EventInspectorPane.h"
 #include "orvu_Calendar/MainWindow/BlockSheetPresenter.h"
-#include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
-#include "orvu_Calendar/MainWindow/EditorSheetSections.h"
 #include "orvu_Calendar/MainWindow/CalendarColumn.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
 #include "orvu_Calendar/MainWindow/CalendarStatusOverlay.h"
 #include "orvu_Calendar/MainWindow/DebugPerformanceSignpostModifier.h"
 #include "orvu_Calendar/MainWindow/DraftGhostReveal.h"
+#include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
+#include "orvu_Calendar/MainWindow/EditorSheetSections.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/EventActionWiring.h"
 #include "orvu_Calendar/MainWindow/EventConfirmationDialogs.h"
@@ -45,39 +52,35 @@
 #include "orvu_Calendar/MainWindow/IntentEventBuffer.h"
 #include "orvu_Calendar/MainWindow/IntentEventCreation.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
-#include "orvu_Calendar/MainWindow/RightPaneController.h"
-#include "orvu_Calendar/Shared/ExternalLinks.h"
-#include "orvu_Calendar/Demo/DemoMode.h"
-#include "orvu_Calendar/Sidebars/Agenda/AgendaWidget.h"
-#include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
+#include "orvu_Calendar/MainWindow/MainWindowAvailability.h"
 #include "orvu_Calendar/MainWindow/MainWindowBlocking.h"
 #include "orvu_Calendar/MainWindow/MainWindowCommands.h"
 #include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
-#include "orvu_Calendar/MainWindow/MainWindowAvailability.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/MainWindowPaste.h"
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
-#include "orvu_Calendar/Notifications/LocationAccess.h"
-#include "orvu_Calendar/Notifications/NotificationService.h"
-#include "orvu_Calendar/Popovers/EventDetailPopover.h"
-#include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
-#include "orvu_Calendar/Services/PlaceSearch.h"
 #include "orvu_Calendar/MainWindow/MainWindowShortcuts.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbarBridge.h"
 #include "orvu_Calendar/MainWindow/NewCalendarSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
+#include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
-#include "orvu_Calendar/Inspector/QuitGuard.h"
-#include "orvu_Calendar/Inspector/Shell/EventInspectorPane.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
+#include "orvu_Calendar/Notifications/LocationAccess.h"
+#include "orvu_Calendar/Notifications/NotificationService.h"
+#include "orvu_Calendar/Popovers/EventDetailPopover.h"
+#include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
+#include "orvu_Calendar/Services/PlaceSearch.h"
+#include "orvu_Calendar/Shared/ExternalLinks.h"
+#include "orvu_Calendar/Sidebars/Agenda/AgendaWidget.h"
 #include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"
+#include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
 #include "orvu_Calendar/Sidebars/Invitations/InvitationsPane.h"
 #include "orvu_Calendar/Sidebars/Invitations/PendingInvitationCount.h"
-#include "OrvuCore/Preferences/RespondedInvitationsStore.h"
-#include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
+#include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
 
 namespace orvu {
 
@@ -427,7 +430,8 @@ CalendarListSidebar::Dependencies MainWindow::calendarListDependencies() {
     list.demoModeActive = m_env.demoModeActive;
     list.accounts = m_env.accounts;
     list.displayName = [defaults = m_env.defaults](const QString& account) {
-        const auto names = defaults ? defaults->dictionary(QStringLiteral("accountDisplayNames")) : std::nullopt;
+        const auto names =
+            defaults ? defaults->dictionary(QStringLiteral("accountDisplayNames")) : std::nullopt;
         return names ? names->value(account).toString() : QString();
     };
     list.connectAccount = [this] {
@@ -569,6 +573,7 @@ void MainWindow::buildCalendar() {
         sections.rooms = roomCache();
         sections.openExternalLink = [](const QUrl& url) { return openExternalLink(url); };
         sections.openSettings = [this] { m_notifications->post(AppCommandNames::openSettings); };
+        sections.extensions.insert(QString::fromLatin1(PeopleSectionExtras::kKey), peopleSectionExtras());
         return sections;
     };
     inspector.taskInspector = [this](const InspectedTask& task, QWidget* parent) -> QWidget* {
@@ -692,7 +697,8 @@ EventDetailCardEnvironment MainWindow::detailCardEnvironment() {
     card.makeMapPreview = [self = QPointer<MainWindow>(this)](const QString& location,
                                                               QWidget* parent) -> QWidget* {
         if (!self || !self->m_env.defaults) return nullptr;
-        if (!self->m_placeTransport) self->m_placeTransport = makeNetworkTransport(nullptr, self->m_env.clock);
+        if (!self->m_placeTransport)
+            self->m_placeTransport = makeNetworkTransport(nullptr, self->m_env.clock);
         auto search = PlaceSearch::fromDefaults(*self->m_env.defaults, self->m_placeTransport);
         if (!search->isAvailable()) return nullptr;
         return new EventLocationMapPreview(location, std::move(search),
@@ -774,6 +780,30 @@ QWidget* MainWindow::makeTasksWidget(QWidget* parent) {
 void MainWindow::setEventCardFactory(EventCardFactory factory) {
     m_cardFactory = std::move(factory);
     if (m_popovers) m_popovers->setEventCardFactory(m_cardFactory);
+}
+
+// What the inspector's guests and video rows need of the window: free/busy
+// for Find a Time, the meeting opener and the linked Zoom and Microsoft
+// accounts.
+PeopleSectionExtras MainWindow::peopleSectionExtras() {
+    PeopleSectionExtras extras;
+    extras.availabilityLoader = MainWindowAvailability::popoverLoader(availabilitySources());
+    extras.joinMeeting = [](const QUrl& meeting, const QString& account) {
+        openMeetingLink(conferenceOpenURL(meeting, account, {}));
+    };
+    if (m_env.defaults) {
+        auto maps = std::make_shared<MeetingAccountLinks::DefaultsMaps>(m_env.defaults);
+        extras.hasMeetingSession = [maps](EventEditorConferenceOption provider, const QString& account) {
+            if (provider != EventEditorConferenceOption::zoom &&
+                provider != EventEditorConferenceOption::teams)
+                return false;
+            const auto map = provider == EventEditorConferenceOption::zoom
+                                 ? MeetingAccountLinks::Map::zoomAccounts
+                                 : MeetingAccountLinks::Map::microsoftAccounts;
+            return maps->value(map, account).has_value();
+        };
+    }
+    return extras;
 }
 
 MainWindowAvailability::Sources MainWindow::availabilitySources() {

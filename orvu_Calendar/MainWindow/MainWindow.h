@@ -29,6 +29,7 @@ class AppDelegate;
 class CalendarColumn;
 class ContactsService;
 class QuitGuard;
+struct PeopleSectionExtras;
 struct InspectedTask;
 class InvitationsPane;
 class CalendarContentHost;
@@ -228,6 +229,7 @@ public:
     void setEventCardFactory(EventCardFactory factory);
     // The free/busy service for the current repository; null without one.
     std::shared_ptr<const FreeBusyService> freeBusyService();
+    PeopleSectionExtras peopleSectionExtras();
     CalendarContentHost* contentHost() const { return m_content; }
     WindowStartup* startup() const { return m_startup.get(); }
 

@@ -2,6 +2,8 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "orvu_Calendar/Inspector/Form/EventInspectorForm.h"
+#include "orvu_Calendar/Inspector/Sections/People/PeopleSections.h"
+#include "orvu_Calendar/Inspector/Sections/Schedule/ScheduleSections.h"
 #include "orvu_Calendar/Inspector/Shell/EventInspectorView.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
@@ -19,6 +21,8 @@ std::shared_ptr<Event> editedEvent(const QPointer<EventInspectorView>& view) {
 InspectorSectionMakers eventInspectorSectionMakers() {
     InspectorSectionMakers makers;
     EventInspectorForm::addShellSections(makers);
+    addScheduleSections(makers);
+    addPeopleAndPlaceSections(makers);
     return makers;
 }
 
