@@ -141,6 +141,9 @@ void TaskStore::applyTasks(ModelContext& context, const TaskListFetchResult& res
                 item->setCompletedAt(*write->status == status ? completedAt : std::nullopt);
             }
             if (write->due) item->setDue(*write->due);
+            if (write->newTitle) item->setTitle(*write->newTitle);
+            if (write->notes)
+                item->setNotes(write->notes->isEmpty() ? std::nullopt : std::optional<QString>(*write->notes));
         }
 
         if (!result.isFullRefresh || !result.isComplete) return;
