@@ -513,18 +513,22 @@ PendingTaskChangeSender::~PendingTaskChangeSender() {
     m_state->lifetime.cancel();
 }
 
-QCoro::Task<bool> PendingTaskChangeSender::send(QString rowID) {
+QCoro::Task<PendingTaskChangeSender::Outcome> PendingTaskChangeSender::send(QString rowID) {
     const std::shared_ptr<State> state = m_state;
     for (;;) {
         QCoro::Task<bool> once = sendOnce(state, rowID);
         if (!co_await std::move(once)) break;
     }
-    if (state->detached) co_return false;
+    if (state->detached) co_return Outcome::elsewhere;
     try {
-        co_return !PendingChangeQueue::find(*state->dependencies.context, rowID,
-                                            state->dependencies.claims.get());
+        const std::optional<PendingChange> row =
+            PendingChangeQueue::find(*state->dependencies.context, rowID, state->dependencies.claims.get());
+        if (!row) co_return Outcome::delivered;
+        if (row->state == QLatin1String(PendingTaskChanges::kFailed)) co_return Outcome::refused;
+        if (row->state == QLatin1String(PendingChangeQueue::kInFlight)) co_return Outcome::elsewhere;
+        co_return Outcome::waiting;
     } catch (const std::exception&) {
-        co_return false;
+        co_return Outcome::elsewhere;
     }
 }
 

@@ -169,11 +169,17 @@ public:
     PendingTaskChangeSender(const PendingTaskChangeSender&) = delete;
     PendingTaskChangeSender& operator=(const PendingTaskChangeSender&) = delete;
 
+    // How a send left its row.
+    enum class Outcome {
+        delivered,  // the row is gone: Google took it, or the task is gone
+        waiting,    // back in the queue for a replay (a passing failure, the account)
+        refused,    // marked failed; the notice was posted
+        elsewhere,  // another sender holds it, or this sender was dropped
+    };
+
     // Sends the row now, whatever its back-off or failed state; a row another
-    // sender holds is left to that sender. True when the row is gone at the
-    // end (Google took it, or the task is gone); false when it stays or
-    // another sender held it. Never throws.
-    QCoro::Task<bool> send(QString rowID);
+    // sender holds is left to that sender. Never throws.
+    QCoro::Task<Outcome> send(QString rowID);
 
     struct State;
 

@@ -21,6 +21,7 @@
 #include "OrvuSync/PendingTaskChanges.h"
 #include "orvu_Calendar/Grids/TaskChip.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
+#include "orvu_Calendar/TaskInspector/TaskEditCommit.h"
 
 namespace orvu {
 
@@ -215,25 +216,10 @@ void TaskInspectorController::flush() {
 }
 
 bool TaskInspectorController::write(const Fields& state) {
-    ModelContext& context = *m_deps.context;
-    TaskItem& item = *m_item;
-    std::shared_ptr<PendingSyncMutation> row;
+    QString rowID;
     try {
-        item.setTitle(state.title);
-        item.setNotes(state.notes.isEmpty() ? std::nullopt : std::optional<QString>(state.notes));
-        item.setDue(storedDue(state.due));
-        if (state.isCompleted && !item.isCompleted()) {
-            item.setStatus(statusText(true));
-            item.setCompletedAt(m_deps.clock ? std::optional<Date>(m_deps.clock->now()) : std::nullopt);
-        } else if (!state.isCompleted && item.isCompleted()) {
-            item.setStatus(statusText(false));
-            item.setCompletedAt(std::nullopt);
-        }
-        row = PendingTaskChanges::recordEdit(context, keyOf(item), stateOf(state), stateOf(m_synced),
-                                             *m_deps.clock);
-        context.save();
+        rowID = TaskEditCommit::write(*m_deps.context, *m_item, stateOf(state), stateOf(m_synced), *m_deps.clock);
     } catch (const std::exception& error) {
-        context.rollback();
         qCWarning(lcTaskInspector()) << "A task edit could not be saved:" << error.what();
         if (m_deps.notificationCenter) {
             const QString title = state.title;
@@ -249,14 +235,11 @@ bool TaskInspectorController::write(const Fields& state) {
     }
     if (m_deps.notificationCenter)
         m_deps.notificationCenter->post(QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification));
-    send(row->id());
-    return true;
-}
-
-void TaskInspectorController::send(const QString& rowID) const {
     // The send belongs to the sender (the repository's), so it runs to its
-    // end whatever becomes of this controller.
-    if (const auto sender = m_deps.sender.lock()) sender->send(rowID);
+    // end whatever becomes of this controller; its failures show in the
+    // header, not as notices.
+    TaskEditCommit::send(m_deps.sender, rowID, state.title, nullptr);
+    return true;
 }
 
 void TaskInspectorController::commit(bool recordsUndo) {

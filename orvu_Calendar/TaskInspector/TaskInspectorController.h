@@ -135,7 +135,6 @@ Q_SIGNALS:
 private:
     void cancelPendingCommit();
     bool write(const Fields& state);
-    void send(const QString& rowID) const;
     void followPendingRow();
     void noticeStoreChange();
     void setFieldsQuietly(const Fields& fields);
