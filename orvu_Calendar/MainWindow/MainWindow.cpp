@@ -76,6 +76,7 @@
 #include "orvu_Calendar/Sidebars/Invitations/PendingInvitationCount.h"
 #include "OrvuCore/Preferences/RespondedInvitationsStore.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
+#include "orvu_Calendar/TaskInspector/TaskEditorSheet.h"
 
 namespace orvu {
 
@@ -445,6 +446,7 @@ void MainWindow::buildCalendar() {
     content.isWorkspaceAccount = m_env.isWorkspaceAccount;
     content.demoMode = m_env.demoModeActive;
     if (const auto repository = m_model->repository()) content.taskChanges = repository->taskChanges();
+    content.openTaskEditor = taskEditorOpener();
 
     m_calendarPage = new QWidget(m_pages);
     m_calendarPage->setObjectName(QStringLiteral("calendarPage"));
@@ -715,6 +717,20 @@ QWidget* MainWindow::makeAgendaWidget(QWidget* parent) {
     return new AgendaWidget(std::move(agenda), parent);
 }
 
+std::function<void(const QString& taskID)> MainWindow::taskEditorOpener() {
+    return TaskEditorSheet::opener(
+        [this] {
+            TaskEditorSheet::Dependencies sheet;
+            sheet.context = m_store.mainContext.get();
+            sheet.clock = m_env.clock;
+            sheet.notificationCenter = m_notifications;
+            if (const auto repository = m_model->repository()) sheet.sender = repository->taskChanges();
+            sheet.theme = m_theme->theme();
+            return sheet;
+        },
+        this);
+}
+
 QWidget* MainWindow::makeTasksWidget(QWidget* parent) {
     TasksWidget::Dependencies tasks;
     tasks.modelContext = m_store.mainContext;
@@ -727,6 +743,7 @@ QWidget* MainWindow::makeTasksWidget(QWidget* parent) {
         return QSet<QString>(list.begin(), list.end());
     };
     if (const auto repository = m_model->repository()) tasks.taskChanges = repository->taskChanges();
+    tasks.openTaskEditor = taskEditorOpener();
     tasks.popovers = m_env.popovers;
     return new TasksWidget(std::move(tasks), parent);
 }

@@ -96,6 +96,11 @@ QSize TaskEditorSheet::sheetSize(AppTextScale scale) {
 
 TaskEditorSheet::TaskEditorSheet(QString taskID, Dependencies dependencies, QWidget* parent)
     : QDialog(parent), m_taskID(std::move(taskID)), m_deps(std::move(dependencies)) {
+    m_chipActions = std::make_unique<TaskChipActions>(TaskChipActions::Dependencies{
+        .clock = m_deps.clock,
+        .notificationCenter = m_deps.notificationCenter,
+        .taskChanges = m_deps.sender,
+    });
     setObjectName(QStringLiteral("taskEditorSheet"));
     setWindowTitle(tr("Task"));
     setWindowModality(Qt::WindowModal);
@@ -227,6 +232,8 @@ TaskEditorSheet::TaskEditorSheet(QString taskID, Dependencies dependencies, QWid
     m_title->setFocus();
 }
 
+TaskEditorSheet::~TaskEditorSheet() = default;
+
 std::shared_ptr<TaskItem> TaskEditorSheet::fetchTask() const {
     if (!m_deps.context) return nullptr;
     return TaskChipActions::fetchTaskItem(m_taskID, *m_deps.context);
@@ -310,10 +317,10 @@ void TaskEditorSheet::save() {
 
 void TaskEditorSheet::deleteTask() {
     const auto task = fetchTask();
-    if (!task || !m_deps.chipActions) return;
+    if (!task) return;
     const TaskChip chip = TaskChip::make(*task, *m_deps.context, GregorianCalendar(TimeZone::current()));
     accept();
-    m_deps.chipActions->deleteTaskChip(chip, *m_deps.context);
+    m_chipActions->deleteTaskChip(chip, *m_deps.context);
 }
 
 TaskEditorOpener TaskEditorSheet::opener(std::function<Dependencies()> dependencies, QWidget* parent) {

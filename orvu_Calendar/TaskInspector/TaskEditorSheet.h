@@ -46,11 +46,11 @@ public:
         std::shared_ptr<Clock> clock;
         NotificationCenter* notificationCenter = nullptr;
         std::weak_ptr<PendingTaskChangeSender> sender;
-        TaskChipActions* chipActions = nullptr;
         AppTheme theme;
     };
 
     TaskEditorSheet(QString taskID, Dependencies dependencies, QWidget* parent = nullptr);
+    ~TaskEditorSheet() override;
 
     // 420 by 460 at the standard text scale, following the text size.
     static QSize sheetSize(AppTextScale scale);
@@ -79,6 +79,7 @@ private:
 
     QString m_taskID;
     Dependencies m_deps;
+    std::unique_ptr<TaskChipActions> m_chipActions;
     bool m_isCompleted = false;
     bool m_isSaving = false;
     QToolButton* m_completion;

@@ -18,7 +18,7 @@ using test::FakeGoogleTasks;
 class TaskEditorSheetTest : public test::TaskInspectorFixture {
 protected:
     TaskEditorSheet::Dependencies dependencies() {
-        return {mainContext.get(), clock, &center, repository->taskChanges(), m_actions.get(), AppTheme{}};
+        return {mainContext.get(), clock, &center, repository->taskChanges(), AppTheme{}};
     }
     TaskEditorSheet& open() {
         m_window.show();
