@@ -70,6 +70,9 @@
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
 #include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
+#include "orvu_Calendar/Inspector/Form/EventInspectorForm.h"
+#include "orvu_Calendar/Inspector/QuitGuard.h"
+#include "orvu_Calendar/Inspector/Shell/EventInspectorPane.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
 #include "orvu_Calendar/Sidebars/CalendarSidebarArea.h"
 #include "orvu_Calendar/Sidebars/Invitations/InvitationsPane.h"
@@ -157,7 +160,13 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     m_signposts = new DebugPerformanceSignpostModifier(*m_model, std::move(recordAction), this);
     // Without a tray icon to bring it back, closing the window quits.
     std::function<bool()> trayShown = m_env.isTrayIconShown;
-    m_closeInterceptor = new WindowCloseInterceptor(this, [trayShown] { return trayShown && trayShown(); });
+    m_quitGuard = new QuitGuard(this);
+    m_closeInterceptor = new WindowCloseInterceptor(
+        this, [trayShown] { return trayShown && trayShown(); }, [this] { requestQuit(); },
+        WindowCloseInterceptor::CloseWithoutTray::quitFirst);
+    // Whatever ends the event loop (a termination signal too): the open
+    // inspectors save unasked before the store closes.
+    connect(qApp, &QCoreApplication::aboutToQuit, m_quitGuard, &QuitGuard::commitAllWithoutAsking);
 
     MainWindowShortcuts::Dependencies shortcuts;
     shortcuts.model = m_model.get();
@@ -314,12 +323,13 @@ void MainWindow::makeEventActions() {
     // while one is connected; this desktop has no location service.
     auto contacts = std::make_shared<ContactsService>();
     contacts->setAccountSource([accounts = m_env.accounts] { return accounts && !accounts().isEmpty(); });
+    m_contacts = contacts;
     auto location = std::make_shared<LocationAccess>();
     auto notificationService = std::make_shared<NotificationService>();
     editor.contacts = contacts;
     editor.location = location;
     editor.openSettings = [this] { m_notifications->post(AppCommandNames::openSettings); };
-    editor.modelEnvironment = [this, contacts, location, notificationService] {
+    m_editorModelEnvironment = [this, contacts, location, notificationService] {
         EventEditorModel::Environment model;
         model.contacts = contacts;
         model.location = location;
@@ -338,6 +348,7 @@ void MainWindow::makeEventActions() {
         };
         return model;
     };
+    editor.modelEnvironment = m_editorModelEnvironment;
     editor.theme = [this] { return m_theme->theme(); };
     EditorSheetSectionServices sections;
     sections.theme = editor.theme;
@@ -540,6 +551,41 @@ void MainWindow::buildCalendar() {
         if (m_env.hooks.openSettingsWindow) m_env.hooks.openSettingsWindow();
     };
     installWidgetsPane(panes, std::move(widgets));
+    EventInspectorPaneSources inspector;
+    inspector.model = m_model.get();
+    inspector.center = m_notifications;
+    inspector.quitGuard = m_quitGuard;
+    inspector.accounts = m_env.accounts;
+    inspector.controllerEnvironment = [this] {
+        EventInspectorController::Environment environment;
+        if (m_editorModelEnvironment) environment.editor = m_editorModelEnvironment();
+        return environment;
+    };
+    inspector.sections = [this] {
+        InspectorSectionEnvironment sections;
+        sections.modelContext = m_store.mainContext.get();
+        sections.actions = &m_model->actions();
+        sections.syncManager = m_env.syncManager;
+        sections.clock = m_env.clock;
+        sections.defaults = m_env.defaults;
+        sections.contacts = m_contacts;
+        sections.rooms = roomCache();
+        sections.openExternalLink = [](const QUrl& url) { return openExternalLink(url); };
+        sections.openSettings = [this] { m_notifications->post(AppCommandNames::openSettings); };
+        return sections;
+    };
+    inspector.makers = [] {
+        InspectorSectionMakers makers;
+        EventInspectorForm::addShellSections(makers);
+        return makers;
+    };
+    inspector.taskInspector = [this](const InspectedTask& task, QWidget* parent) -> QWidget* {
+        return m_taskInspector ? m_taskInspector(task, parent) : new QWidget(parent);
+    };
+    inspector.updateTaskInspector = [this](QWidget* view, const InspectedTask& task) {
+        if (m_updateTaskInspector) m_updateTaskInspector(view, task);
+    };
+    installEventInspectorPane(panes, std::move(inspector));
     m_split = new MainSplitView(*m_model, *m_env.defaults, std::move(panes), m_calendarPage);
     m_calendarList = new CalendarListSidebar(calendarListDependencies());
     m_calendarList->setTheme(m_theme->theme());
@@ -855,6 +901,16 @@ void MainWindow::showActionError(const QVariantMap& userInfo) {
 
 void MainWindow::dismissActionError() {
     m_model->setActionErrorMessage(std::nullopt);
+}
+
+void MainWindow::requestQuit() {
+    m_quitGuard->requestQuit([] { QCoreApplication::quit(); });
+}
+
+void MainWindow::setTaskInspectorFactory(TaskInspectorFactory factory,
+                                         std::function<void(QWidget*, const InspectedTask&)> update) {
+    m_taskInspector = std::move(factory);
+    m_updateTaskInspector = std::move(update);
 }
 
 void MainWindow::bringWindowToFront() {

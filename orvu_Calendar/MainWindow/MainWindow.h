@@ -15,6 +15,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/Editor/EventEditorModel.h"
 #include "orvu_Calendar/MainWindow/MainWindowAvailability.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
 
@@ -26,6 +27,9 @@ namespace orvu {
 
 class AppDelegate;
 class CalendarColumn;
+class ContactsService;
+class QuitGuard;
+struct InspectedTask;
 class InvitationsPane;
 class CalendarContentHost;
 class CalendarRepository;
@@ -237,6 +241,21 @@ public:
     void bringWindowToFront();
     void openEvent(const QVariantMap& userInfo);
 
+    // --- Quitting and the inspector --------------------------------------
+
+    // The gate of every quit that can wait (the window closing for good, the
+    // menu's and tray's Quit): open inspectors save first, a waiting question
+    // shows first, and Cancel keeps Orvu open. The application quitting by
+    // any other road (a termination signal) saves them unasked.
+    QuitGuard& quitGuard() const { return *m_quitGuard; }
+    // Quits through the guard.
+    void requestQuit();
+    // The task inspector of the right sidebar (none: an empty pane), and its
+    // update when the same task is inspected again; read when one is made.
+    using TaskInspectorFactory = std::function<QWidget*(const InspectedTask& task, QWidget* parent)>;
+    void setTaskInspectorFactory(TaskInspectorFactory factory,
+                                 std::function<void(QWidget*, const InspectedTask&)> update = {});
+
 private:
     void buildCalendar();
     // The widgets of the right sidebar's stack, made when their slot is.
@@ -307,6 +326,12 @@ private:
     RightSidebarContentModifier* m_rightSidebar = nullptr;
     CalendarStatusOverlay* m_statusOverlay = nullptr;
     WindowCloseInterceptor* m_closeInterceptor = nullptr;
+    QuitGuard* m_quitGuard = nullptr;
+    TaskInspectorFactory m_taskInspector;
+    std::function<void(QWidget*, const InspectedTask&)> m_updateTaskInspector;
+    // What the editor sheet's and the inspector's editor models are made with.
+    std::function<EventEditorModel::Environment()> m_editorModelEnvironment;
+    std::shared_ptr<ContactsService> m_contacts;
     // The event actions, their questions and the paste, over the model.
     std::unique_ptr<MainWindowEventActions> m_eventActions;
     std::unique_ptr<EventMoveConfirmations> m_moves;

@@ -10,11 +10,12 @@
 namespace orvu {
 
 WindowCloseInterceptor::WindowCloseInterceptor(QWidget* window, std::function<bool()> isTrayIconShown,
-                                               std::function<void()> quit)
+                                               std::function<void()> quit, CloseWithoutTray closeWithoutTray)
     : QObject(window),
       m_window(window),
       m_isTrayIconShown(std::move(isTrayIconShown)),
-      m_quit(std::move(quit)) {
+      m_quit(std::move(quit)),
+      m_closeWithoutTray(closeWithoutTray) {
     if (!m_quit) m_quit = [] { QCoreApplication::quit(); };
     // One filter on the application sees both the quit request and the
     // window's close (a filter on the window as well would see it twice).
@@ -47,10 +48,13 @@ bool WindowCloseInterceptor::eventFilter(QObject* watched, QEvent* event) {
         m_window->hide();
         return true;
     }
-    // The window closes as usual; with no way back to it the application ends.
+    // With no way back to the window the application ends: the window closes
+    // as usual first, or stays until the quit closes it.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [quit = m_quit] { quit(); }, Qt::QueuedConnection);
-    return false;
+    if (m_closeWithoutTray == CloseWithoutTray::closeThenQuit) return false;
+    event->ignore();
+    return true;
 }
 
 }  // namespace orvu

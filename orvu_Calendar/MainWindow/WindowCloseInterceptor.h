@@ -26,10 +26,17 @@ class StatusItemPolicy;
 class WindowCloseInterceptor : public QObject {
     Q_OBJECT
 public:
+    // What closing does without a tray icon: the window closes and then the
+    // application quits, or the window stays until the quit it asks for
+    // closes it (so a quit that asks the user something and is cancelled
+    // leaves the window where it was).
+    enum class CloseWithoutTray { closeThenQuit, quitFirst };
+
     // `isTrayIconShown` is asked at each close; `quit` ends the application
     // (default: QCoreApplication::quit).
     WindowCloseInterceptor(QWidget* window, std::function<bool()> isTrayIconShown,
-                           std::function<void()> quit = {});
+                           std::function<void()> quit = {},
+                           CloseWithoutTray closeWithoutTray = CloseWithoutTray::closeThenQuit);
     // The tray icon is shown exactly while the policy inserts the tray item.
     WindowCloseInterceptor(QWidget* window, const StatusItemPolicy& policy, std::function<void()> quit = {});
     ~WindowCloseInterceptor() override;
@@ -43,6 +50,7 @@ private:
     QPointer<QWidget> m_window;
     std::function<bool()> m_isTrayIconShown;
     std::function<void()> m_quit;
+    CloseWithoutTray m_closeWithoutTray = CloseWithoutTray::closeThenQuit;
     bool m_applicationQuitting = false;
 };
 

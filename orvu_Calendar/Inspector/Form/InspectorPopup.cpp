@@ -1,0 +1,156 @@
+#include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QActionGroup>
+#include <QtWidgets/QMenu>
+#include <array>
+
+namespace orvu {
+
+namespace {
+struct LengthChoice {
+    int minutes;
+    const char* text;
+};
+constexpr std::array<LengthChoice, 5> kLengthChoices = {{
+    {15, QT_TRANSLATE_NOOP("InspectorLengthPopup", "15 min")},
+    {30, QT_TRANSLATE_NOOP("InspectorLengthPopup", "30 min")},
+    {45, QT_TRANSLATE_NOOP("InspectorLengthPopup", "45 min")},
+    {60, QT_TRANSLATE_NOOP("InspectorLengthPopup", "1 hour")},
+    {120, QT_TRANSLATE_NOOP("InspectorLengthPopup", "2 hours")},
+}};
+}  // namespace
+
+InspectorPopup::InspectorPopup(const QString& label, QWidget* parent) : QToolButton(parent), m_label(label) {
+    setAutoRaise(true);
+    setPopupMode(QToolButton::InstantPopup);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setAccessibleName(label);
+    setFocusPolicy(Qt::StrongFocus);
+    m_menu = new QMenu(this);
+    m_menu->setAccessibleName(label);
+    m_group = new QActionGroup(m_menu);
+    m_group->setExclusive(true);
+    setMenu(m_menu);
+    setTheme(AppTheme::fallback());
+}
+
+QAction* InspectorPopup::addOption(const QString& text, const QVariant& value, bool enabled,
+                                   const QIcon& icon) {
+    auto* action = m_menu->addAction(icon, text);
+    action->setData(value);
+    action->setCheckable(true);
+    action->setChecked(value == m_selection && m_selection.isValid());
+    action->setEnabled(enabled);
+    m_group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, action] {
+        m_selection = action->data();
+        setSelection(m_selection);
+        Q_EMIT chosen(m_selection);
+    });
+    return action;
+}
+
+void InspectorPopup::addSeparator() {
+    m_menu->addSeparator();
+}
+
+void InspectorPopup::clearOptions() {
+    for (QAction* action : m_menu->actions()) {
+        m_group->removeAction(action);
+        m_menu->removeAction(action);
+        action->deleteLater();
+    }
+}
+
+void InspectorPopup::setSelection(const QVariant& value) {
+    m_selection = value;
+    for (QAction* action : m_group->actions()) action->setChecked(value.isValid() && action->data() == value);
+    // An exclusive group keeps its last check; no option matches, so none shows.
+    if (!option(value) && m_group->checkedAction()) {
+        m_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        m_group->checkedAction()->setChecked(false);
+        m_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    }
+}
+
+void InspectorPopup::setFace(const QString& text, const QIcon& icon) {
+    m_faceText = text;
+    setIcon(icon);
+    setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+    updateFaceText();
+    updateGeometry();
+}
+
+QAction* InspectorPopup::option(const QVariant& value) const {
+    if (!value.isValid()) return nullptr;
+    for (QAction* action : m_group->actions())
+        if (action->data() == value) return action;
+    return nullptr;
+}
+
+QList<QAction*> InspectorPopup::options() const {
+    return m_group->actions();
+}
+
+bool InspectorPopup::choose(const QVariant& value) {
+    QAction* action = option(value);
+    if (!action || !action->isEnabled()) return false;
+    action->trigger();
+    return true;
+}
+
+void InspectorPopup::setTheme(const AppTheme& theme) {
+    setFont(theme.typography.font(12, QFont::Normal));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::ButtonText, theme.palette.textPrimary);
+    setPalette(palette);
+}
+
+QSize InspectorPopup::sizeHint() const {
+    QSize hint = QToolButton::sizeHint();
+    const int full =
+        fontMetrics().horizontalAdvance(m_faceText) + (icon().isNull() ? 0 : iconSize().width() + 6) + 28;
+    hint.setWidth(std::max(hint.width(), full));
+    return hint;
+}
+
+void InspectorPopup::resizeEvent(QResizeEvent* event) {
+    QToolButton::resizeEvent(event);
+    updateFaceText();
+}
+
+void InspectorPopup::updateFaceText() {
+    // One line, cut at the tail when the row is narrower than the face.
+    const int room = width() - (icon().isNull() ? 0 : iconSize().width() + 6) - 28;
+    const QString shown =
+        room > 0 && width() > 0 ? fontMetrics().elidedText(m_faceText, Qt::ElideRight, room) : m_faceText;
+    if (text() != shown) setText(shown);
+    setToolTip(shown == m_faceText ? QString() : m_faceText);
+}
+
+InspectorLengthPopup::InspectorLengthPopup(int minutes, QWidget* parent)
+    : InspectorPopup(QCoreApplication::translate("InspectorLengthPopup", "Length"), parent) {
+    for (const LengthChoice& choice : kLengthChoices)
+        addOption(QCoreApplication::translate("InspectorLengthPopup", choice.text), choice.minutes);
+    connect(this, &InspectorPopup::chosen, this, [this](const QVariant& value) {
+        setMinutes(value.toInt());
+        Q_EMIT minutesChosen(m_minutes);
+    });
+    setMinutes(minutes);
+}
+
+void InspectorLengthPopup::setMinutes(int minutes) {
+    m_minutes = minutes;
+    setSelection(minutes);
+    setFace(faceText(minutes));
+}
+
+QString InspectorLengthPopup::faceText(int minutes) {
+    for (const LengthChoice& choice : kLengthChoices)
+        if (choice.minutes == minutes)
+            return QCoreApplication::translate("InspectorLengthPopup", choice.text);
+    return QString::number(minutes) + QStringLiteral(" min");
+}
+
+}  // namespace orvu
