@@ -80,6 +80,7 @@
 #include "OrvuCore/Preferences/RespondedInvitationsStore.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
 #include "orvu_Calendar/TaskInspector/TaskEditorSheet.h"
+#include "orvu_Calendar/TaskInspector/TaskInspectorView.h"
 
 namespace orvu {
 
@@ -579,6 +580,32 @@ void MainWindow::buildCalendar() {
         EventInspectorForm::addShellSections(makers);
         return makers;
     };
+    if (!m_taskInspector)
+        setTaskInspectorFactory(makeTaskInspector([this] {
+                                    TaskInspectorView::Dependencies task;
+                                    task.context = m_store.mainContext.get();
+                                    task.clock = m_env.clock;
+                                    task.notificationCenter = m_notifications;
+                                    task.defaults = m_env.defaults;
+                                    task.theme = m_theme->theme();
+                                    MainWindowModel* model = m_model.get();
+                                    if (const auto repository = model->repository())
+                                        task.sender = repository->taskChanges();
+                                    task.onClose = [model] {
+                                        model->updateRightSidebar(
+                                            [](RightSidebarState& state) { state.closeInspector(); });
+                                    };
+                                    task.onUndoFallback = [model] {
+                                        if (model->repository()) model->repository()->undoManager().undo();
+                                    };
+                                    task.onRetarget = [model](const QString& taskID) {
+                                        model->updateRightSidebar([&taskID](RightSidebarState& state) {
+                                            state.inspectTask(taskID, false);
+                                        });
+                                    };
+                                    return task;
+                                }),
+                                updateTaskInspector);
     inspector.taskInspector = [this](const InspectedTask& task, QWidget* parent) -> QWidget* {
         return m_taskInspector ? m_taskInspector(task, parent) : new QWidget(parent);
     };

@@ -82,7 +82,12 @@ QFrame* divider(const AppTheme& theme) {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(theme.palette.border.name()));
+    const QColor& colour = theme.palette.border;
+    line->setStyleSheet(QStringLiteral("background: rgba(%1, %2, %3, %4); border: none;")
+                            .arg(colour.red())
+                            .arg(colour.green())
+                            .arg(colour.blue())
+                            .arg(colour.alpha()));
     return line;
 }
 
@@ -121,6 +126,9 @@ TaskEditorSheet::TaskEditorSheet(QString taskID, Dependencies dependencies, QWid
     m_title->setPlaceholderText(tr("Title"));
     m_title->setFrame(false);
     m_title->setFont(theme.typography.font(16, QFont::DemiBold));
+    QPalette plain = m_title->palette();
+    plain.setColor(QPalette::Base, Qt::transparent);
+    m_title->setPalette(plain);
     auto* header = new QHBoxLayout;
     header->setContentsMargins(16, 16, 16, 16);
     header->setSpacing(10);

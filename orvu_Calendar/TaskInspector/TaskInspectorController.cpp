@@ -88,7 +88,10 @@ TaskInspectorController::Fields TaskInspectorController::Fields::trimmed() const
 
 TaskInspectorController::TaskInspectorController(std::shared_ptr<TaskItem> item, Dependencies dependencies,
                                                  QObject* parent)
-    : QObject(parent), m_item(std::move(item)), m_deps(std::move(dependencies)) {
+    : QObject(parent),
+      m_item(std::move(item)),
+      m_deps(std::move(dependencies)),
+      m_debouncer(m_deps.clock, kCommitDelay) {
     m_itemID = m_item->id();
     m_accountEmail = m_item->accountEmail();
     m_fields = Fields::of(*m_item, currentCalendar());
@@ -116,8 +119,7 @@ TaskInspectorController::TaskInspectorController(std::shared_ptr<TaskItem> item,
 }
 
 TaskInspectorController::~TaskInspectorController() {
-    if (m_commitTimer) flush();
-    cancelPendingCommit();
+    if (m_debouncer.isPending()) flush();
 }
 
 bool TaskInspectorController::isLive() const {
@@ -132,12 +134,12 @@ bool TaskInspectorController::needsTitle() const {
     return m_fields.title.trimmed().isEmpty() && !m_committed.title.isEmpty();
 }
 
-TaskInspectorController::SaveStatus TaskInspectorController::saveStatus() const {
-    if (isLive() && needsTitle()) return SaveStatus::needsTitle;
-    if (m_didFail) return SaveStatus::failed;
-    if (m_inFlight > 0) return SaveStatus::saving;
-    if (m_hasCommitted) return SaveStatus::saved;
-    return SaveStatus::idle;
+InspectorSaveStatus TaskInspectorController::saveStatus() const {
+    if (isLive() && needsTitle()) return InspectorSaveStatus::needsTitle;
+    if (m_didFail) return InspectorSaveStatus::failed;
+    if (m_inFlight > 0) return InspectorSaveStatus::saving;
+    if (m_hasCommitted) return InspectorSaveStatus::saved;
+    return InspectorSaveStatus::idle;
 }
 
 std::vector<std::shared_ptr<TaskList>> TaskInspectorController::availableLists() const {
@@ -195,19 +197,14 @@ void TaskInspectorController::setNotes(const QString& notes) {
 }
 
 void TaskInspectorController::cancelPendingCommit() {
-    if (m_commitTimer && m_deps.clock) m_deps.clock->cancelTimer(m_commitTimer);
-    m_commitTimer = 0;
+    m_debouncer.cancel();
 }
 
 void TaskInspectorController::scheduleCommit() {
-    if (!isLive() || !m_deps.clock) return;
-    cancelPendingCommit();
-    m_commitTimer = m_deps.clock->startTimer(kCommitDelay, false,
-                                             [self = QPointer<TaskInspectorController>(this)] {
-                                                 if (!self) return;
-                                                 self->m_commitTimer = 0;
-                                                 self->flush();
-                                             });
+    if (!isLive()) return;
+    m_debouncer.schedule([self = QPointer<TaskInspectorController>(this)] {
+        if (self) self->flush();
+    });
 }
 
 void TaskInspectorController::flush() {

@@ -11,6 +11,8 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuPersistence/ModelObservation.h"
+#include "orvu_Calendar/Inspector/Controller/InspectorDebouncer.h"
+#include "orvu_Calendar/Inspector/Controller/InspectorSaveStatus.h"
 #include "OrvuSync/TaskScheduleStore.h"
 
 namespace orvu {
@@ -47,9 +49,8 @@ class TaskInspectorController : public QObject {
     Q_OBJECT
 public:
     static constexpr int kUndoLimit = 100;
-    static constexpr std::chrono::seconds kCommitDelay{5};
+    static constexpr Clock::Duration kCommitDelay = InspectorDebouncer::kDefaultDelay;
 
-    enum class SaveStatus { idle, saving, saved, needsTitle, failed };
 
     struct Fields {
         QString title;
@@ -91,11 +92,11 @@ public:
     bool isDeleted() const { return m_isDeleted; }
     const std::optional<QString>& failedListID() const { return m_failedListID; }
     int undoDepth() const { return static_cast<int>(m_undoStack.size()); }
-    bool hasPendingCommit() const { return m_commitTimer != 0; }
+    bool hasPendingCommit() const { return m_debouncer.isPending(); }
 
     // Not deleted here, still stored and not marked deleted.
     bool isLive() const;
-    SaveStatus saveStatus() const;
+    InspectorSaveStatus saveStatus() const;
     bool isDirty() const;
     bool needsTitle() const;
 
@@ -152,7 +153,7 @@ private:
     int m_inFlight = 0;
     std::optional<QString> m_failedListID;
     std::vector<Fields> m_undoStack;
-    Clock::TimerId m_commitTimer = 0;
+    InspectorDebouncer m_debouncer;
     ObservationToken m_rowObservation;
     NotificationCenter::Token m_tasksObserver;
     QMetaObject::Connection m_quitConnection;

@@ -15,7 +15,7 @@ namespace {
 using test::at;
 using test::FakeGoogle;
 using test::FakeGoogleTasks;
-using SaveStatus = TaskInspectorController::SaveStatus;
+using SaveStatus = InspectorSaveStatus;
 
 class TaskInspectorControllerTest : public test::TaskInspectorFixture {
 protected:
