@@ -70,7 +70,6 @@
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
 #include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
-#include "orvu_Calendar/Inspector/Form/EventInspectorForm.h"
 #include "orvu_Calendar/Inspector/QuitGuard.h"
 #include "orvu_Calendar/Inspector/Shell/EventInspectorPane.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
@@ -574,11 +573,6 @@ void MainWindow::buildCalendar() {
         sections.openExternalLink = [](const QUrl& url) { return openExternalLink(url); };
         sections.openSettings = [this] { m_notifications->post(AppCommandNames::openSettings); };
         return sections;
-    };
-    inspector.makers = [] {
-        InspectorSectionMakers makers;
-        EventInspectorForm::addShellSections(makers);
-        return makers;
     };
     if (!m_taskInspector)
         setTaskInspectorFactory(makeTaskInspector([this] {

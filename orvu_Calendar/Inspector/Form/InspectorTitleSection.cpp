@@ -51,7 +51,8 @@ QString InspectorTitleEdit::text() const {
 void InspectorTitleEdit::setText(const QString& text) {
     if (toPlainText() == text) return;
     m_settingText = true;
-    const int caret = textCursor().position();
+    // While typing, the caret stays where it was; otherwise it waits at the end.
+    const int caret = hasFocus() ? textCursor().position() : int(text.size());
     setPlainText(text);
     QTextCursor cursor = textCursor();
     cursor.setPosition(std::min<int>(caret, int(text.size())));

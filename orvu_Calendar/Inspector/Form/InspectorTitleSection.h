@@ -23,7 +23,8 @@ public:
     static constexpr int kMaximumLines = 4;
     explicit InspectorTitleEdit(QWidget* parent = nullptr);
     QString text() const;
-    // Shows `text` unless the field already reads it (the caret stays).
+    // Shows `text` unless the field already reads it; the caret stays where
+    // it was while the field has the focus, else it goes to the end.
     void setText(const QString& text);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

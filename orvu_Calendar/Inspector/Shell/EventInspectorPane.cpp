@@ -1,6 +1,7 @@
 #include "orvu_Calendar/Inspector/Shell/EventInspectorPane.h"
 
 #include "OrvuCore/Event/Event.h"
+#include "orvu_Calendar/Inspector/Form/EventInspectorForm.h"
 #include "orvu_Calendar/Inspector/Shell/EventInspectorView.h"
 #include "orvu_Calendar/MainWindow/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
@@ -14,6 +15,12 @@ std::shared_ptr<Event> editedEvent(const QPointer<EventInspectorView>& view) {
     return view->controller()->event();
 }
 }  // namespace
+
+InspectorSectionMakers eventInspectorSectionMakers() {
+    InspectorSectionMakers makers;
+    EventInspectorForm::addShellSections(makers);
+    return makers;
+}
 
 void installEventInspectorPane(RightSidebarPanes& panes, EventInspectorPaneSources sources) {
     panes.inspector = [sources](const InspectedItem& item, QWidget* parent) -> QWidget* {
@@ -32,7 +39,7 @@ void installEventInspectorPane(RightSidebarPanes& panes, EventInspectorPaneSourc
         deps.repository = model->repository();
         if (sources.controllerEnvironment) deps.controller = sources.controllerEnvironment();
         if (sources.sections) deps.sections = sources.sections();
-        if (sources.makers) deps.makers = sources.makers();
+        deps.makers = sources.makers ? sources.makers() : eventInspectorSectionMakers();
         deps.center = sources.center;
         deps.quitGuard = sources.quitGuard;
         deps.actions = &model->actions();

@@ -21,7 +21,7 @@ struct EventInspectorPaneSources {
     // Read each time an inspector is made.
     std::function<EventInspectorController::Environment()> controllerEnvironment;
     std::function<InspectorSectionEnvironment()> sections;
-    // The sections' makers (the shell's own are added when these lack a title).
+    // The sections' makers (none: eventInspectorSectionMakers()).
     std::function<InspectorSectionMakers()> makers;
     std::function<QStringList()> accounts;
     // The inspector of a task (none: an empty pane), and its update when the
@@ -29,6 +29,11 @@ struct EventInspectorPaneSources {
     std::function<QWidget*(const InspectedTask& task, QWidget* parent)> taskInspector;
     std::function<void(QWidget* inspector, const InspectedTask& task)> updateTaskInspector;
 };
+
+// The sections of the running application's event inspector: the shell's
+// own (title, new event's header, delete footer) and those of the schedule
+// and the people and place sections.
+InspectorSectionMakers eventInspectorSectionMakers();
 
 // Fills `panes.inspector` and `panes.updateInspector`: an EventInspectorView
 // for an event or a new event (nothing while the window has no repository),

@@ -19,6 +19,13 @@ InspectorQuestionDialogs::InspectorQuestionDialogs(EventInspectorController& con
       m_openSettings(std::move(openSettings)) {
     connect(&controller, &EventInspectorController::questionChanged, this,
             &InspectorQuestionDialogs::followQuestion);
+    connect(&controller, &EventInspectorController::changed, this,
+            [this](EventInspectorController::Property p) {
+                using Property = EventInspectorController::Property;
+                if (p == Property::isAskingScope || p == Property::isAskingGuestNotification ||
+                    p == Property::pendingRSVP)
+                    followQuestion();
+            });
     connect(&controller, &EventInspectorController::questionNeedsAttention, this, [this] {
         followQuestion();
         if (m_question) {

@@ -250,6 +250,15 @@ TEST_F(InspectorCommit, ADraftBecomesTheStoredEventItKeepsEditing) {
     EXPECT_TRUE(controller->undoStack().isEmpty()) << "creating is no undo step of the inspector";
     EXPECT_EQ(controller->saveStatus(), InspectorSaveStatus::saving);
 
+    // Google's answer gives the event its own id: the same inspector goes on.
+    QSignalSpy gone(controller.get(), &EventInspectorController::eventGone);
+    settle();
+    pump();
+    EXPECT_EQ(gone.count(), 0);
+    EXPECT_FALSE(controller->isEventGone());
+    EXPECT_FALSE(controller->event()->id().startsWith(text("orvu-temp-")));
+    EXPECT_EQ(controller->saveStatus(), InspectorSaveStatus::saved);
+
     controller->model().setNotes(text("later"));
     controller->commitNow();
     EXPECT_EQ(storedEvents().size(), 1u);

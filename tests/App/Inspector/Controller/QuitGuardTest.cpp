@@ -16,6 +16,18 @@ protected:
         InspectorControllerTest::TearDown();
     }
 
+    // An occurrence with a guest, inspected under the guard, its start moved
+    // two hours later and not saved: both questions are still to come.
+    std::shared_ptr<Event> inspectMovedOccurrenceWithGuest() {
+        auto occurrence = storeWeeklyOccurrence();
+        occurrence->setAttendees({guest("ann@x")});
+        mainContext->save();
+        controller = inspect(occurrence);
+        controller->setQuitGuard(guard.get());
+        controller->setStartDate(warsaw("2026-03-09T12:00:00"));
+        return occurrence;
+    }
+
     void startQuit() {
         guard->requestQuit([this] { ++quits; });
     }
@@ -67,12 +79,7 @@ TEST_F(InspectorQuit, AQuitShowsTheWaitingQuestionFirstAndCancelKeepsTheAppOpen)
 }
 
 TEST_F(InspectorQuit, AScopeAnswerLeadingToTheGuestQuestionWaitsForBoth) {
-    auto occurrence = storeWeeklyOccurrence();
-    occurrence->setAttendees({guest("ann@x")});
-    mainContext->save();
-    controller = inspect(occurrence);
-    controller->setQuitGuard(guard.get());
-    controller->setStartDate(warsaw("2026-03-09T12:00:00"));
+    auto occurrence = inspectMovedOccurrenceWithGuest();
     startQuit();
     controller->answerQuestion(Answer::thisEvent);
     EXPECT_TRUE(controller->isAskingGuestNotification());
@@ -83,12 +90,7 @@ TEST_F(InspectorQuit, AScopeAnswerLeadingToTheGuestQuestionWaitsForBoth) {
 }
 
 TEST_F(InspectorQuit, ASignalQuitSavesUnasked) {
-    auto occurrence = storeWeeklyOccurrence();
-    occurrence->setAttendees({guest("ann@x")});
-    mainContext->save();
-    controller = inspect(occurrence);
-    controller->setQuitGuard(guard.get());
-    controller->setStartDate(warsaw("2026-03-09T12:00:00"));
+    auto occurrence = inspectMovedOccurrenceWithGuest();
     controller->model().setTitle(text("Terminated"));
     controller->scheduleSave();
     guard->commitAllWithoutAsking();

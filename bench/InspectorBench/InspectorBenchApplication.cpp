@@ -1,0 +1,2 @@
+// The inspector benchmarks build and paint widgets offscreen on a QApplication.
+#include "bench/Support/WidgetBenchApplication.h"
