@@ -98,8 +98,8 @@ TaskInspectorView::TaskInspectorView(const InspectedTask& task, Dependencies dep
     });
     const auto item = m_deps.context ? TaskChipActions::fetchTaskItem(task.taskID, *m_deps.context) : nullptr;
     if (!item) {
-        // Nothing to inspect: the host closes the pane once it is back in its loop.
-        QTimer::singleShot(0, this, [this] { close(); });
+        // Nothing to inspect: the host closes the pane.
+        close();
         return;
     }
     m_controller = std::make_unique<TaskInspectorController>(
@@ -153,7 +153,10 @@ void TaskInspectorView::close() {
     if (m_closed) return;
     m_closed = true;
     if (m_controller) m_controller->flush();
-    if (m_deps.onClose) m_deps.onClose();
+    // The host removes this view: not while the click or key that closes it is handled.
+    QTimer::singleShot(0, this, [this] {
+        if (m_deps.onClose) m_deps.onClose();
+    });
 }
 
 void TaskInspectorView::build() {
@@ -281,8 +284,7 @@ void TaskInspectorView::refreshFields() {
 void TaskInspectorView::refreshStatus() {
     if (!m_controller || !m_header) return;
     m_header->setStatus(m_controller->saveStatus());
-    if (!m_controller->item()->modelContext() || m_controller->item()->isDeleted())
-        QTimer::singleShot(0, this, [this] { close(); });
+    if (!m_controller->item()->modelContext() || m_controller->item()->isDeleted()) close();
 }
 
 void TaskInspectorView::rebuildDue() {

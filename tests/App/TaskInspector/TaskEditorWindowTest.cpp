@@ -20,6 +20,9 @@
 #include "orvu_Calendar/Sidebars/Tasks/TaskRowView.h"
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
 #include "orvu_Calendar/TaskInspector/TaskEditorSheet.h"
+#include "orvu_Calendar/TaskInspector/TaskInspectorController.h"
+#include "orvu_Calendar/TaskInspector/TaskInspectorView.h"
+#include "OrvuCore/Store/TaskItem.h"
 
 namespace orvu {
 namespace {
@@ -49,6 +52,33 @@ TEST(TaskEditorWindowTest, DoubleClickingATaskOfTheTasksWidgetOpensTheSheetOverT
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     EXPECT_FALSE(sheet->titleField()->text().isEmpty());
     sheet->reject();
+}
+
+// With the inspector preference on, the same double click inspects the task
+// in the right pane, and the inspector's edits reach the store.
+TEST(TaskEditorWindowTest, WithTheInspectorOnADoubleClickInspectsTheTaskInTheRightPane) {
+    test::DemoWindow shown(ColorScheme::light);
+    shown.defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), true);
+    MainWindow& window = *shown.window;
+    TasksWidget* tasks = nullptr;
+    ASSERT_TRUE(test::spinUntil([&] {
+        tasks = window.findChild<TasksWidget*>();
+        return tasks && !tasks->shownRows().isEmpty();
+    }));
+    TaskRowView* row = tasks->shownRows().front();
+    const QPoint middle(row->width() - 4, row->height() / 2);
+    QTest::mouseClick(row, Qt::LeftButton, {}, middle);
+    QTest::mouseDClick(row, Qt::LeftButton, {}, middle);
+    TaskInspectorView* inspector = nullptr;
+    ASSERT_TRUE(test::spinUntil([&] {
+        inspector = window.findChild<TaskInspectorView*>();
+        return inspector && inspector->isVisible();
+    }));
+    ASSERT_TRUE(inspector->controller());
+    EXPECT_FALSE(window.findChild<TaskEditorSheet*>());
+    inspector->controller()->setTitle(QStringLiteral("Renamed in the inspector"));
+    inspector->controller()->flush();
+    EXPECT_EQ(inspector->controller()->item()->title(), "Renamed in the inspector");
 }
 
 }  // namespace

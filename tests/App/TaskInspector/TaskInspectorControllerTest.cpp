@@ -305,6 +305,17 @@ TEST_F(TaskInspectorControllerTest, EachKindOfRefusalLeavesTheRowAsItsCauseAsks)
     }
 }
 
+TEST_F(TaskInspectorControllerTest, WhatWaitsForItsPauseIsOnDiskWhenTheApplicationQuits) {
+    inspect(false).setTitle(QStringLiteral("Typed just before quitting"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    ModelContext fresh(m_container);
+    const auto stored = TaskChipActions::fetchTaskItem(TaskItem::makeID("t1", kInbox, kAccount), fresh);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->title(), "Typed just before quitting");
+    ASSERT_TRUE(pendingRow());
+    EXPECT_EQ(PendingTaskChanges::Write::of(*pendingRow()).newTitle, "Typed just before quitting");
+}
+
 TEST_F(TaskInspectorControllerTest, OneHundredAndFiftyCommitsKeepTheNewestHundredUndoSteps) {
     TaskInspectorController& inspector = inspect(false);
     for (int i = 0; i < 150; ++i) {

@@ -76,6 +76,8 @@ TEST_F(TaskInspectorViewTest, EscapeCommitsWhatWasTypedAndCloses) {
     inspector.notesField()->selectAll();
     QTest::keyClicks(inspector.notesField(), QStringLiteral("Bring the handout"));
     QTest::keyClick(inspector.notesField(), Qt::Key_Escape);
+    EXPECT_EQ(storedItem()->notes(), "Bring the handout") << "the typed notes were not committed first";
+    QApplication::processEvents();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(storedItem()->notes(), "Bring the handout") << "closing lost the typed notes";
     settle();
