@@ -27,6 +27,7 @@
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
+#include "orvu_Calendar/TaskInspector/TaskDueDay.h"
 #include "orvu_Calendar/TaskInspector/TaskEditCommit.h"
 
 namespace orvu {
@@ -41,24 +42,12 @@ const QLoggingCategory& lcTaskEditor() {
 
 // The day a stored due date names: its year, month and day in UTC.
 QDate dueDay(Date due) {
-    const DateComponents day = GregorianCalendar(TimeZone::utc())
-                                   .components(CalendarComponent::Year | CalendarComponent::Month |
-                                                   CalendarComponent::Day,
-                                               due);
-    return QDate(static_cast<int>(day.year.value_or(2001)), static_cast<int>(day.month.value_or(1)),
-                 static_cast<int>(day.day.value_or(1)));
+    return taskDay(due, GregorianCalendar(TimeZone::utc()));
 }
 
 // The stored form of a picked day: 00:00 UTC of it.
 std::optional<Date> storedDue(const QDate& day) {
-    DateComponents midnight;
-    midnight.year = day.year();
-    midnight.month = day.month();
-    midnight.day = day.day();
-    midnight.hour = 0;
-    midnight.minute = 0;
-    midnight.second = 0;
-    return GregorianCalendar(TimeZone::utc()).date(midnight);
+    return startOfTaskDay(day, GregorianCalendar(TimeZone::utc()));
 }
 
 // A section's header: its symbol and its name.

@@ -34,6 +34,7 @@
 #include "orvu_Calendar/Inspector/Form/InspectorValue.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
+#include "orvu_Calendar/TaskInspector/TaskDueDay.h"
 #include "orvu_Calendar/TaskInspector/TaskInspectorController.h"
 
 namespace orvu {
@@ -45,21 +46,11 @@ GregorianCalendar currentCalendar() {
 }
 
 QDate localDate(Date day) {
-    const DateComponents parts = currentCalendar().components(
-        CalendarComponent::Year | CalendarComponent::Month | CalendarComponent::Day, day);
-    return QDate(static_cast<int>(parts.year.value_or(2001)), static_cast<int>(parts.month.value_or(1)),
-                 static_cast<int>(parts.day.value_or(1)));
+    return taskDay(day, currentCalendar());
 }
 
 std::optional<Date> localStart(const QDate& date) {
-    DateComponents parts;
-    parts.year = date.year();
-    parts.month = date.month();
-    parts.day = date.day();
-    parts.hour = 0;
-    parts.minute = 0;
-    parts.second = 0;
-    return currentCalendar().date(parts);
+    return startOfTaskDay(date, currentCalendar());
 }
 
 QString clockText(Date instant) {
