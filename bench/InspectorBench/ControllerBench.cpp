@@ -15,7 +15,6 @@
 //   build/release/bench/InspectorBench --benchmark_filter='Fields|Commit|Plain'
 //   --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
-
 #include <sqlite3.h>
 
 #include "InspectorBenchStore.h"
@@ -113,8 +112,14 @@ EventAttendee inspectorGuest(int i) {
 }
 
 PlainAttendee plainGuest(int i) {
-    return {guestEmail(i), QStringLiteral("profile%1").arg(i), QStringLiteral("Guest %1").arg(i),
-            QStringLiteral("accepted"), false, i % 3 == 0, false, false};
+    return {guestEmail(i),
+            QStringLiteral("profile%1").arg(i),
+            QStringLiteral("Guest %1").arg(i),
+            QStringLiteral("accepted"),
+            false,
+            i % 3 == 0,
+            false,
+            false};
 }
 
 // Two equal snapshots of `state.range(0)` guests compared whole each time.
@@ -141,6 +146,26 @@ BENCHMARK(BM_FieldsEqualBaseline)->Arg(50);
 
 constexpr int kEditedEvent = 54'321;
 
+EventEditorModel::Environment editorEnvironment(InspectorBenchStore& store) {
+    return {store.clock, store.defaults, [] { return QMap<QString, QString>(); }, &store.center, {}};
+}
+
+// Each iteration gives the event a new title (untimed), times its save and
+// lets Google's answer land (untimed).
+template <typename Retitle, typename Save>
+void timeTitleSaves(benchmark::State& state, InspectorBenchStore& store, Retitle retitle, Save save) {
+    qint64 n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        retitle(QStringLiteral("Planning %1").arg(++n));
+        state.ResumeTiming();
+        save();
+        state.PauseTiming();
+        store.drain();
+        state.ResumeTiming();
+    }
+}
+
 void BM_CommitTitle(benchmark::State& state) {
     InspectorBenchStore& store = sharedInspectorBenchStore();
     auto event = store.event(kEditedEvent);
@@ -148,23 +173,18 @@ void BM_CommitTitle(benchmark::State& state) {
         state.SkipWithError("no event");
         return;
     }
-    EventEditorModel::Environment editor{store.clock, store.defaults, [] { return QMap<QString, QString>(); },
-                                         &store.center, {}};
-    EventInspectorController controller(event, {store.calendar}, store.repository, {editor, {}});
+    EventInspectorController controller(event, {store.calendar}, store.repository,
+                                        {editorEnvironment(store), {}});
     controller.prepare({store.calendar});
-    qint64 n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        controller.model().setTitle(QStringLiteral("Planning %1").arg(++n));
-        state.ResumeTiming();
-        controller.commitNow();
-        state.PauseTiming();
-        store.drain();
-        state.ResumeTiming();
-    }
+    timeTitleSaves(
+        state, store, [&](const QString& title) { controller.model().setTitle(title); },
+        [&] { controller.commitNow(); });
     if (controller.committed().title != controller.model().title()) state.SkipWithError("not saved");
 }
-BENCHMARK(BM_CommitTitle)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("p95", percentile95);
+BENCHMARK(BM_CommitTitle)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->ComputeStatistics("p95", percentile95);
 
 // For reading the ratio: the editor model's own save of the same change
 // (what commitNow() calls), without the inspector's snapshot and bookkeeping.
@@ -175,25 +195,22 @@ void BM_EditorSaveTitle(benchmark::State& state) {
         state.SkipWithError("no event");
         return;
     }
-    EventEditorModel::Environment editor{store.clock, store.defaults, [] { return QMap<QString, QString>(); },
-                                         &store.center, {}};
     EventEditorModel model(event, event->startDate(), std::nullopt, false, EventEditorEventType::event, {},
-                           {store.calendar}, store.repository, editor);
+                           {store.calendar}, store.repository, editorEnvironment(store));
     model.setFinishesOnSave(false);
     model.load();
-    qint64 n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        model.setTitle(QStringLiteral("Saved %1").arg(++n));
-        model.setSendUpdatesOverride(QStringLiteral("none"));
-        state.ResumeTiming();
-        model.commit(std::nullopt);
-        state.PauseTiming();
-        store.drain();
-        state.ResumeTiming();
-    }
+    timeTitleSaves(
+        state, store,
+        [&](const QString& title) {
+            model.setTitle(title);
+            model.setSendUpdatesOverride(QStringLiteral("none"));
+        },
+        [&] { model.commit(std::nullopt); });
 }
-BENCHMARK(BM_EditorSaveTitle)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("p95", percentile95);
+BENCHMARK(BM_EditorSaveTitle)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->ComputeStatistics("p95", percentile95);
 
 void BM_PlainUpdateBaseline(benchmark::State& state) {
     InspectorBenchStore& store = sharedInspectorBenchStore();

@@ -8,11 +8,12 @@
 // plain SQL. Made once per process and shared by every benchmark of the
 // program (sharedInspectorBenchStore).
 
+#include <sqlite3.h>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 #include <memory>
-#include <sqlite3.h>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/ColorPaletteCache.h"
@@ -55,10 +56,9 @@ public:
             clock, defaults, center, google, QStringLiteral("https://www.googleapis.com"));
         environment.tasksService = {clock, std::make_shared<AccountRateLimiter>(1e9, 1e9, clock),
                                     QUrl(QStringLiteral("https://tasks.googleapis.com")), false};
-        repository = std::make_shared<CalendarRepository>(mainContext, calendarStore,
-                                                          std::make_shared<FixedTokens>(),
-                                                          std::make_shared<InspectorBenchAccount>(), nullptr,
-                                                          nullptr, environment);
+        repository = std::make_shared<CalendarRepository>(
+            mainContext, calendarStore, std::make_shared<FixedTokens>(),
+            std::make_shared<InspectorBenchAccount>(), nullptr, nullptr, environment);
         repository->isNetworkAvailable = [] { return true; };
         ColorPaletteCache::save({{}, {}, clock->now().addingSeconds(365 * 86400.0)}, *defaults);
         calendar = std::make_shared<Calendar>(Calendar::compoundID("primary", kAccount), "primary", "Me",

@@ -63,7 +63,8 @@ EventInspectorController::EventInspectorController(std::shared_ptr<Event> event,
     observeEvent();
 }
 
-EventInspectorController::EventInspectorController(const Draft& draft, QList<std::shared_ptr<Calendar>> calendars,
+EventInspectorController::EventInspectorController(const Draft& draft,
+                                                   QList<std::shared_ptr<Calendar>> calendars,
                                                    std::shared_ptr<CalendarRepository> repository,
                                                    Environment environment, QObject* parent)
     : QObject(parent),
@@ -86,6 +87,10 @@ EventInspectorController::EventInspectorController(const Draft& draft, QList<std
 }
 
 EventInspectorController::~EventInspectorController() {
+    // The model and its repeat draft go before this object's base: nothing
+    // they announce on the way reaches the controller.
+    m_model->recurrenceState().disconnect(this);
+    m_model->disconnect(this);
     m_eventObservation.cancel();
     if (m_quitGuard) m_quitGuard->remove(this);
     // A quit waiting on this inspector goes on without it.
@@ -150,7 +155,8 @@ void EventInspectorController::eventRecordChanged(const RecordChange& change) {
         // The row went away: a record of the same id may stand for it now
         // (stored again under another row); otherwise the event is gone.
         const QString id = m_event->id();
-        auto again = m_repository->modelContext().fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == id);
+        auto again =
+            m_repository->modelContext().fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == id);
         if (again && !again->isDeleted()) {
             m_model->adoptCreatedEvent(again);
             setEvent(std::move(again));
@@ -187,8 +193,8 @@ void EventInspectorController::prepare(QList<std::shared_ptr<Calendar>> calendar
     if (m_isDraft) {
         m_model->setTaskDue(m_model->startDate());
         const auto lists = m_model->taskLists();
-        const auto list = NewTaskList::forNewTasks(std::vector<std::shared_ptr<TaskList>>(lists.begin(), lists.end()),
-                                                   *m_repository->defaults());
+        const auto list = NewTaskList::forNewTasks(
+            std::vector<std::shared_ptr<TaskList>>(lists.begin(), lists.end()), *m_repository->defaults());
         m_model->setTaskListID(list ? list->id() : QString());
     }
     assign(m_committed, currentFields(), Property::committed);
@@ -309,7 +315,8 @@ bool EventInspectorController::canEditDetails() const {
 
 bool EventInspectorController::canEdit() const {
     if (m_isDraft) return true;
-    if (m_isGone || m_event->isFromGmail() || m_event->requiresGoogleEventTypeMetadataHydration()) return false;
+    if (m_isGone || m_event->isFromGmail() || m_event->requiresGoogleEventTypeMetadataHydration())
+        return false;
     return canEditDetails();
 }
 
@@ -326,12 +333,12 @@ InspectorSaveStatus EventInspectorController::saveStatus() const {
     if (canEdit() && m_model->isSaveDisabled()) return InspectorSaveStatus::needsTitle;
     if (!m_hasCommitted) return InspectorSaveStatus::idle;
     switch (m_event->syncState()) {
-    case SyncState::synced:
-        return InspectorSaveStatus::saved;
-    case SyncState::pending:
-        return InspectorSaveStatus::saving;
-    case SyncState::failed:
-        return InspectorSaveStatus::failed;
+        case SyncState::synced:
+            return InspectorSaveStatus::saved;
+        case SyncState::pending:
+            return InspectorSaveStatus::saving;
+        case SyncState::failed:
+            return InspectorSaveStatus::failed;
     }
     return InspectorSaveStatus::idle;
 }
@@ -341,18 +348,18 @@ std::optional<DraftEventGhost> EventInspectorController::draftGhost() const {
     const EventEditorModel& m = *m_model;
     DraftEventGhost ghost{m_draftID, m.startDate(), m.endDate(), m.isAllDay(), m.selectedCalendarID()};
     switch (m.selectedEventType()) {
-    case EventEditorEventType::event:
-        return ghost;
-    case EventEditorEventType::task:
-        if (const auto slot = m.taskSlot()) {
-            ghost.start = slot->start;
-            ghost.end = slot->end;
-            ghost.isAllDay = slot->isAllDay;
+        case EventEditorEventType::event:
             return ghost;
-        }
-        return std::nullopt;
-    default:
-        return std::nullopt;
+        case EventEditorEventType::task:
+            if (const auto slot = m.taskSlot()) {
+                ghost.start = slot->start;
+                ghost.end = slot->end;
+                ghost.isAllDay = slot->isAllDay;
+                return ghost;
+            }
+            return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -360,7 +367,8 @@ bool EventInspectorController::isEventGone() const {
     if (m_isDraft) return false;
     if (m_isGone) return true;
     if (m_event->modelContext() != &m_repository->modelContext()) return true;
-    return !m_repository->modelContext().fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == m_event->id());
+    return !m_repository->modelContext().fetchFirst<Event>(Predicate::field(QStringLiteral("id")) ==
+                                                           m_event->id());
 }
 
 QSet<QString> EventInspectorController::selfEmails() const {

@@ -355,6 +355,7 @@ private:
     std::optional<DraftEventGhost> m_lastDraftGhost;
     QPointer<QuitGuard> m_quitGuard;
     std::function<void(bool)> m_quitDone;
+    QMetaObject::Connection m_quitWaitsForSeries;
 };
 
 }  // namespace orvu

@@ -83,7 +83,8 @@ void EventInspectorController::commit(Fields fields, bool recordsUndo) {
         return;
     }
     const bool timesUnchanged = fields.startDate == m_committed.startDate &&
-                                fields.endDate == m_committed.endDate && fields.isAllDay == m_committed.isAllDay;
+                                fields.endDate == m_committed.endDate &&
+                                fields.isAllDay == m_committed.isAllDay;
     if (timesUnchanged) {
         save(fields, false, recordsUndo, false);
     } else if (fields.attendees.isEmpty() || m_notifiesGuestsOnTimeChange) {
@@ -94,11 +95,13 @@ void EventInspectorController::commit(Fields fields, bool recordsUndo) {
     }
 }
 
-void EventInspectorController::save(const Fields& fields, bool timeChanged, bool recordsUndo, bool recurrenceOnly) {
+void EventInspectorController::save(const Fields& fields, bool timeChanged, bool recordsUndo,
+                                    bool recurrenceOnly) {
     const bool guestsUnchanged = fields.guestEmails() == m_committed.guestEmails();
     QString sendUpdates;
     if (guestsUnchanged && timeChanged)
-        sendUpdates = m_notifiesGuestsOnTimeChange.value_or(false) ? QStringLiteral("all") : QStringLiteral("none");
+        sendUpdates =
+            m_notifiesGuestsOnTimeChange.value_or(false) ? QStringLiteral("all") : QStringLiteral("none");
     else
         sendUpdates = guestsUnchanged ? QStringLiteral("none") : QStringLiteral("all");
     m_model->setSendUpdatesOverride(sendUpdates);
@@ -249,30 +252,30 @@ void EventInspectorController::answerQuestion(InspectorQuestion::Answer answer) 
     const auto asked = question();
     if (!asked) return;
     switch (asked->kind) {
-    case InspectorQuestion::Kind::scope:
-        if (answer == A::thisEvent)
-            chooseScope(EventEditorModel::CommitScope::thisEvent);
-        else if (answer == A::allEvents)
-            chooseScope(EventEditorModel::CommitScope::allEvents);
-        else
-            cancelPrompt();
-        return;
-    case InspectorQuestion::Kind::guestNotification:
-        if (answer == A::sendUpdates)
-            chooseGuestNotification(true);
-        else if (answer == A::dontSend)
-            chooseGuestNotification(false);
-        else
-            cancelPrompt();
-        return;
-    case InspectorQuestion::Kind::recurringReply:
-        if (answer == A::thisEvent)
-            respond(*m_pendingRSVP, RecurrentScope::thisEvent);
-        else if (answer == A::allEvents)
-            respond(*m_pendingRSVP, RecurrentScope::allEvents);
-        else
-            clearPendingRSVP();
-        return;
+        case InspectorQuestion::Kind::scope:
+            if (answer == A::thisEvent)
+                chooseScope(EventEditorModel::CommitScope::thisEvent);
+            else if (answer == A::allEvents)
+                chooseScope(EventEditorModel::CommitScope::allEvents);
+            else
+                cancelPrompt();
+            return;
+        case InspectorQuestion::Kind::guestNotification:
+            if (answer == A::sendUpdates)
+                chooseGuestNotification(true);
+            else if (answer == A::dontSend)
+                chooseGuestNotification(false);
+            else
+                cancelPrompt();
+            return;
+        case InspectorQuestion::Kind::recurringReply:
+            if (answer == A::thisEvent)
+                respond(*m_pendingRSVP, RecurrentScope::thisEvent);
+            else if (answer == A::allEvents)
+                respond(*m_pendingRSVP, RecurrentScope::allEvents);
+            else
+                clearPendingRSVP();
+            return;
     }
 }
 
@@ -316,12 +319,12 @@ void EventInspectorController::prepareToQuit(std::function<void(bool mayQuit)> d
     // A second ask replaces the first (the guard asks once per quit).
     if (auto earlier = std::exchange(m_quitDone, {})) earlier(true);
     commitBeforeLeaving();
-    if (!m_isAskingScope && !m_isAskingGuestNotification) {
-        done(true);
+    m_quitDone = std::move(done);
+    if (m_isAskingScope || m_isAskingGuestNotification) {
+        Q_EMIT questionNeedsAttention();
         return;
     }
-    m_quitDone = std::move(done);
-    Q_EMIT questionNeedsAttention();
+    finishQuitIfAnswered(false);
 }
 
 void EventInspectorController::finishQuitIfAnswered(bool cancelled) {
@@ -333,6 +336,20 @@ void EventInspectorController::finishQuitIfAnswered(bool cancelled) {
     // The scope answer may lead to the guest question.
     if (m_isAskingScope || m_isAskingGuestNotification) {
         Q_EMIT questionNeedsAttention();
+        return;
+    }
+    // A save of the whole series first loads its master: the quit waits
+    // until that save has ended.
+    if (m_model->isResolvingRecurringMaster()) {
+        if (!m_quitWaitsForSeries)
+            m_quitWaitsForSeries = connect(
+                m_model.get(), &EventEditorModel::changed, this, [this](EventEditorModel::Field field) {
+                    if (field != EventEditorModel::Field::isResolvingRecurringMaster ||
+                        m_model->isResolvingRecurringMaster())
+                        return;
+                    disconnect(std::exchange(m_quitWaitsForSeries, {}));
+                    finishQuitIfAnswered(false);
+                });
         return;
     }
     std::exchange(m_quitDone, {})(true);

@@ -57,18 +57,21 @@ bool operator==(const Fields& a, const Fields& b) {
            a.recurrenceEndDate == b.recurrenceEndDate && a.recurrenceEndCount == b.recurrenceEndCount &&
            a.guestsCanModify == b.guestsCanModify && a.guestsCanInviteOthers == b.guestsCanInviteOthers &&
            a.guestsCanSeeOtherGuests == b.guestsCanSeeOtherGuests &&
-           a.focusTimeDoNotDisturb == b.focusTimeDoNotDisturb && a.outOfOfficeUsesTime == b.outOfOfficeUsesTime &&
-           a.workingLocationType == b.workingLocationType && a.title == b.title && a.location == b.location &&
-           a.notes == b.notes && a.calendarID == b.calendarID && a.manualConferenceLink == b.manualConferenceLink &&
+           a.focusTimeDoNotDisturb == b.focusTimeDoNotDisturb &&
+           a.outOfOfficeUsesTime == b.outOfOfficeUsesTime && a.workingLocationType == b.workingLocationType &&
+           a.title == b.title && a.location == b.location && a.notes == b.notes &&
+           a.calendarID == b.calendarID && a.manualConferenceLink == b.manualConferenceLink &&
            a.transparency == b.transparency && a.visibility == b.visibility &&
            a.startTimeZoneID == b.startTimeZoneID && a.endTimeZoneID == b.endTimeZoneID &&
-           a.sharedTimeZoneID == b.sharedTimeZoneID && a.focusTimeAutoDeclineMode == b.focusTimeAutoDeclineMode &&
+           a.sharedTimeZoneID == b.sharedTimeZoneID &&
+           a.focusTimeAutoDeclineMode == b.focusTimeAutoDeclineMode &&
            a.focusTimeDeclineMessage == b.focusTimeDeclineMessage &&
            a.outOfOfficeAutoDeclineMode == b.outOfOfficeAutoDeclineMode &&
            a.outOfOfficeDeclineMessage == b.outOfOfficeDeclineMessage &&
            a.workingLocationCustomLabel == b.workingLocationCustomLabel &&
-           a.workingLocationOfficeLabel == b.workingLocationOfficeLabel && a.reminderMinutes == b.reminderMinutes &&
-           a.recurrenceCustomDays == b.recurrenceCustomDays && sameAttendeeKeys(a.attendees, b.attendees);
+           a.workingLocationOfficeLabel == b.workingLocationOfficeLabel &&
+           a.reminderMinutes == b.reminderMinutes && a.recurrenceCustomDays == b.recurrenceCustomDays &&
+           sameAttendeeKeys(a.attendees, b.attendees);
 }
 
 QStringList Fields::attendeeKeys() const {
@@ -99,7 +102,8 @@ bool Fields::hasSameRecurrence(const Fields& other) const {
 
 void EventInspectorController::setEventType(EventEditorEventType type) {
     if (!m_isDraft || type == m_model->selectedEventType()) return;
-    const bool status = type == EventEditorEventType::focusTime || type == EventEditorEventType::outOfOffice ||
+    const bool status = type == EventEditorEventType::focusTime ||
+                        type == EventEditorEventType::outOfOffice ||
                         type == EventEditorEventType::workingLocation;
     if (status && m_model->statusCalendars().isEmpty()) return;
     const EventEditorEventType old = m_model->selectedEventType();
@@ -144,7 +148,8 @@ void EventInspectorController::setStartDate(Date date) {
             const GregorianCalendar calendar = m.editorCalendar();
             const Date start = calendar.startOfDay(m.startDate());
             m.setStartDate(start);
-            m.setEndDate(calendar.adding(CalendarComponent::Day, 1, start).value_or(start.addingSeconds(86400)));
+            m.setEndDate(
+                calendar.adding(CalendarComponent::Day, 1, start).value_or(start.addingSeconds(86400)));
             m.setPreviousStartDate(start);
         }
         return;
@@ -170,7 +175,8 @@ void EventInspectorController::setStartDate(Date date) {
     }
     m.setStartDate(date);
     if (length > 0) m.setEndDate(date.addingSeconds(length));
-    if (!m.isAllDay()) m.setPreviousTimedDuration(std::max(length, EventEditorModel::kRegularDurationFloorSeconds));
+    if (!m.isAllDay())
+        m.setPreviousTimedDuration(std::max(length, EventEditorModel::kRegularDurationFloorSeconds));
     m.setPreviousStartDate(date);
     r.updateStartDate(date);
 }
@@ -252,7 +258,8 @@ void EventInspectorController::setConferenceOption(EventEditorConferenceOption o
     commitNow();
 }
 
-bool EventInspectorController::applyManualConferenceLink(const QString& link, EventEditorConferenceOption option) {
+bool EventInspectorController::applyManualConferenceLink(const QString& link,
+                                                         EventEditorConferenceOption option) {
     const bool typedLink = option == EventEditorConferenceOption::zoom ||
                            option == EventEditorConferenceOption::teams ||
                            option == EventEditorConferenceOption::custom;
@@ -270,7 +277,8 @@ std::optional<QString> EventInspectorController::normalizedLink(const QString& t
     if (trimmed.isEmpty()) return std::nullopt;
     for (const QChar c : trimmed)
         if (c.isSpace()) return std::nullopt;
-    const QString candidate = trimmed.contains(QLatin1String("://")) ? trimmed : QStringLiteral("https://") + trimmed;
+    const QString candidate =
+        trimmed.contains(QLatin1String("://")) ? trimmed : QStringLiteral("https://") + trimmed;
     const QUrl url(candidate, QUrl::StrictMode);
     if (!url.isValid()) return std::nullopt;
     const QString scheme = url.scheme().toLower();
@@ -284,7 +292,8 @@ void EventInspectorController::addReminder(qint64 minutes) {
     if (minutes < 0 || minutes > ReminderPreferences::kMaximumMinutesBeforeEvent) return;
     if (!m_model->useDefaultReminder()) {
         const QList<int>& list = m_model->reminderMinutes();
-        if (list.contains(static_cast<int>(minutes)) || list.size() >= ReminderPreferences::kMaximumReminderCount)
+        if (list.contains(static_cast<int>(minutes)) ||
+            list.size() >= ReminderPreferences::kMaximumReminderCount)
             return;
     }
     m_model->addReminder(minutes);
@@ -316,7 +325,8 @@ void EventInspectorController::removeGuest(const QString& email) {
 void EventInspectorController::moveToCalendar(const std::shared_ptr<Calendar>& calendar) {
     if (!calendar || !canEdit()) return;
     const EventEditorModel& m = *m_model;
-    if (!m_isDraft && (m.isBirthday() || m.isFocusTime() || m.isOutOfOffice() || m.isWorkingLocation())) return;
+    if (!m_isDraft && (m.isBirthday() || m.isFocusTime() || m.isOutOfOffice() || m.isWorkingLocation()))
+        return;
     if (calendar->googleID() == m.selectedCalendarID()) return;
     m_model->setSelectedCalendarID(calendar->googleID());
     commitNow();

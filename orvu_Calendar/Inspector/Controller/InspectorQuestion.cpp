@@ -27,10 +27,11 @@ InspectorQuestion InspectorQuestion::scopeQuestion() {
 }
 
 InspectorQuestion InspectorQuestion::guestNotificationQuestion() {
-    return {Kind::guestNotification,
-            tr("Notify guests?"),
-            tr("Guests can get an email about the new time. This is asked once while this event is open."),
-            {{Answer::sendUpdates, tr("Send updates")}, {Answer::dontSend, tr("Don't send")}, cancelChoice()}};
+    return {
+        Kind::guestNotification,
+        tr("Notify guests?"),
+        tr("Guests can get an email about the new time. This is asked once while this event is open."),
+        {{Answer::sendUpdates, tr("Send updates")}, {Answer::dontSend, tr("Don't send")}, cancelChoice()}};
 }
 
 InspectorQuestion InspectorQuestion::recurringReplyQuestion() {

@@ -105,13 +105,20 @@ void InspectorPopup::setTheme(const AppTheme& theme) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::ButtonText, theme.palette.textPrimary);
     setPalette(palette);
+    // Borderless, the small arrow centred on the trailing side of the face.
+    setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; color: %1;"
+                                 " padding: 1px 14px 1px 2px; }"
+                                 "QToolButton::menu-indicator { subcontrol-origin: padding;"
+                                 " subcontrol-position: right center; }")
+                      .arg(theme.palette.textPrimary.name()));
+    updateGeometry();
+    updateFaceText();
 }
 
 QSize InspectorPopup::sizeHint() const {
+    // The button's own hint over the whole face, not the cut one it shows.
     QSize hint = QToolButton::sizeHint();
-    const int full =
-        fontMetrics().horizontalAdvance(m_faceText) + (icon().isNull() ? 0 : iconSize().width() + 6) + 28;
-    hint.setWidth(std::max(hint.width(), full));
+    hint.rwidth() += fontMetrics().horizontalAdvance(m_faceText) - fontMetrics().horizontalAdvance(text());
     return hint;
 }
 
@@ -121,10 +128,13 @@ void InspectorPopup::resizeEvent(QResizeEvent* event) {
 }
 
 void InspectorPopup::updateFaceText() {
-    // One line, cut at the tail when the row is narrower than the face.
-    const int room = width() - (icon().isNull() ? 0 : iconSize().width() + 6) - 28;
-    const QString shown =
-        room > 0 && width() > 0 ? fontMetrics().elidedText(m_faceText, Qt::ElideRight, room) : m_faceText;
+    // One line, cut at the tail only when the row is narrower than the face.
+    QString shown = m_faceText;
+    const int missing = sizeHint().width() - width();
+    if (isVisible() && missing > 0) {
+        const int room = fontMetrics().horizontalAdvance(m_faceText) - missing;
+        shown = fontMetrics().elidedText(m_faceText, Qt::ElideRight, std::max(room, 0));
+    }
     if (text() != shown) setText(shown);
     setToolTip(shown == m_faceText ? QString() : m_faceText);
 }

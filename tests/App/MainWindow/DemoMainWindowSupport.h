@@ -12,6 +12,7 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
@@ -64,6 +65,16 @@ inline MainWindow::Environment demoWindowEnvironment(std::shared_ptr<Clock> cloc
     return environment;
 }
 
+// A network that is not there: every request fails at once, so nothing a
+// test window starts (an event type check, say) reaches out or outlives it.
+class NoNetwork : public HttpTransport {
+public:
+    QCoro::Task<HttpResponse> send(HttpRequest, CancellationToken) override {
+        throw HttpTransportError(HttpTransportError::Kind::Other, QStringLiteral("no network in this test"));
+        co_return HttpResponse{};
+    }
+};
+
 // A repository over the store that reaches no Google account.
 inline std::shared_ptr<CalendarRepository> offlineRepository(std::shared_ptr<ModelContext> context,
                                                              std::shared_ptr<ModelContainer> container,
@@ -73,7 +84,8 @@ inline std::shared_ptr<CalendarRepository> offlineRepository(std::shared_ptr<Mod
     return std::make_shared<CalendarRepository>(
         std::move(context), std::move(container), std::make_shared<NoTokens>(),
         std::make_shared<NoAccounts>(), nullptr, nullptr,
-        CalendarRepository::Environment{std::move(clock), std::move(defaults), &center, {}, {}, {}});
+        CalendarRepository::Environment{std::move(clock), std::move(defaults), &center, std::make_shared<NoNetwork>(),
+                                        {}, {}});
 }
 
 // A still left click at `at` of `view`, as it reaches the widget.

@@ -269,8 +269,9 @@ TEST_F(InspectorCommit, AFailedCreateStaysADraftAndTriesAgain) {
     controller = draft(warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"));
     controller->model().setTitle(text("Planning"));
     // The store refuses the write once.
-    executeOutside(text("CREATE TRIGGER refuse_once BEFORE INSERT ON Event BEGIN "
-                        "SELECT RAISE(ABORT, 'disk full'); END;"));
+    executeOutside(
+        text("CREATE TRIGGER refuse_once BEFORE INSERT ON Event BEGIN "
+             "SELECT RAISE(ABORT, 'disk full'); END;"));
     controller->commitNow();
     EXPECT_TRUE(controller->isDraft());
     EXPECT_FALSE(controller->hasCommitted());

@@ -38,7 +38,8 @@ TEST_F(InspectorFields, MovingTheStartKeepsTheLengthByKind) {
 }
 
 TEST_F(InspectorFields, MovingAnEmptyRangeKeepsItsEndAndAnEndlessDateIsRefused) {
-    controller = inspect(storeEvent(timed("e1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T10:00:00"))));
+    controller =
+        inspect(storeEvent(timed("e1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T10:00:00"))));
     controller->setStartDate(warsaw("2026-03-02T09:00:00"));
     EXPECT_EQ(controller->model().endDate(), warsaw("2026-03-02T10:00:00"));
     for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
@@ -57,7 +58,8 @@ TEST_F(InspectorFields, RepeatingAnEventOfTwoZonesPutsItInTheStartZone) {
     const auto& m = controller->model();
     EXPECT_EQ(m.selectedEndTimeZoneID(), text("Europe/Warsaw"));
     EXPECT_EQ(m.selectedTimeZoneID(), text("Europe/Warsaw"));
-    EXPECT_EQ(m.endDate(), Event::datePreservingWallClock(end, text("America/New_York"), text("Europe/Warsaw")))
+    EXPECT_EQ(m.endDate(),
+              Event::datePreservingWallClock(end, text("America/New_York"), text("Europe/Warsaw")))
         << "the end keeps its clock time";
 
     // A focus block changes no zone when it starts to repeat.
@@ -103,7 +105,8 @@ TEST_F(InspectorFields, ZoneChangesAreRefusedForAllDayGmailAndFixedBirthdays) {
 }
 
 TEST_F(InspectorFields, BothZonesAlreadyChosenCommitNothing) {
-    controller = inspect(storeEvent(timed("z1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"))));
+    controller =
+        inspect(storeEvent(timed("z1", warsaw("2026-03-02T10:00:00"), warsaw("2026-03-02T11:00:00"))));
     controller->setBothTimeZones(text("Europe/Warsaw"));
     EXPECT_FALSE(controller->hasCommitted());
     controller->setStartTimeZone(text("Asia/Tokyo"));
@@ -121,7 +124,8 @@ TEST_F(InspectorFields, RemindersAreTidiedAndASixthAddsNothing) {
     for (qint64 minutes : {10, 60, 5, 1440, 30}) controller->addReminder(minutes);
     EXPECT_EQ(m.reminderMinutes(), (QList<int>{1440, 60, 30, 10, 5})) << "largest first";
     const auto saved = controller->committed();
-    for (qint64 refused : {qint64(0), qint64(10), qint64(-1), qint64(40321)}) controller->addReminder(refused);
+    for (qint64 refused : {qint64(0), qint64(10), qint64(-1), qint64(40321)})
+        controller->addReminder(refused);
     EXPECT_EQ(m.reminderMinutes(), saved.reminderMinutes) << "a sixth, a repeat or an impossible value";
     EXPECT_EQ(controller->committed(), saved);
 
@@ -165,9 +169,11 @@ TEST_F(InspectorFields, TypedMeetingLinksAreCheckedBeforeTheyAreSaved) {
     auto event = storeMeeting("v1");
     controller = inspect(event);
     EXPECT_FALSE(controller->applyManualConferenceLink(text("meeting"), EventEditorConferenceOption::zoom));
-    EXPECT_FALSE(controller->applyManualConferenceLink(text("zoom.us/j/1"), EventEditorConferenceOption::googleMeet));
+    EXPECT_FALSE(
+        controller->applyManualConferenceLink(text("zoom.us/j/1"), EventEditorConferenceOption::googleMeet));
     EXPECT_FALSE(controller->hasCommitted());
-    EXPECT_TRUE(controller->applyManualConferenceLink(text(" zoom.us/j/1 "), EventEditorConferenceOption::zoom));
+    EXPECT_TRUE(
+        controller->applyManualConferenceLink(text(" zoom.us/j/1 "), EventEditorConferenceOption::zoom));
     EXPECT_EQ(controller->model().manualConferenceLink(), text("https://zoom.us/j/1"));
     EXPECT_EQ(controller->committed().conferenceOption, EventEditorConferenceOption::zoom);
 }

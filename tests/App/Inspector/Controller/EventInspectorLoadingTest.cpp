@@ -17,7 +17,8 @@ protected:
     static int reloads(const QSignalSpy& spy) {
         int count = 0;
         for (const auto& arguments : spy)
-            if (arguments.at(0).value<EventEditorModel::Field>() == EventEditorModel::Field::attendees) ++count;
+            if (arguments.at(0).value<EventEditorModel::Field>() == EventEditorModel::Field::attendees)
+                ++count;
         return count;
     }
 };
@@ -25,7 +26,8 @@ protected:
 TEST(InspectorFieldsEquality, AttendeesCompareByAddressAndFlagsInOrder) {
     const auto person = [](const char* email, const char* name, const char* answer, bool optional, bool room,
                            bool organizer) {
-        return EventAttendee(text(email), std::nullopt, name ? std::optional<QString>(text(name)) : std::nullopt,
+        return EventAttendee(text(email), std::nullopt,
+                             name ? std::optional<QString>(text(name)) : std::nullopt,
                              answer ? std::optional<QString>(text(answer)) : std::nullopt, organizer,
                              optional ? std::optional<bool>(true) : std::nullopt, room, std::nullopt);
     };
@@ -39,14 +41,21 @@ TEST(InspectorFieldsEquality, AttendeesCompareByAddressAndFlagsInOrder) {
     };
     const Case cases[] = {
         {"a new answer", {person("ann@x", "Ann", "accepted", false, false, false), base.attendees[1]}, true},
-        {"another display name", {person("ann@x", "Annie", "needsAction", false, false, false), base.attendees[1]},
+        {"another display name",
+         {person("ann@x", "Annie", "needsAction", false, false, false), base.attendees[1]},
          true},
-        {"the organizer flag", {person("ann@x", "Ann", "needsAction", false, false, true), base.attendees[1]}, true},
+        {"the organizer flag",
+         {person("ann@x", "Ann", "needsAction", false, false, true), base.attendees[1]},
+         true},
         {"reordered", {base.attendees[1], base.attendees[0]}, false},
-        {"optional now", {person("ann@x", "Ann", "needsAction", true, false, false), base.attendees[1]}, false},
+        {"optional now",
+         {person("ann@x", "Ann", "needsAction", true, false, false), base.attendees[1]},
+         false},
         {"a room now", {person("ann@x", "Ann", "needsAction", false, true, false), base.attendees[1]}, false},
         {"one removed", {base.attendees[0]}, false},
-        {"address case", {person("Ann@x", "Ann", "needsAction", false, false, false), base.attendees[1]}, false},
+        {"address case",
+         {person("Ann@x", "Ann", "needsAction", false, false, false), base.attendees[1]},
+         false},
     };
     for (const auto& c : cases) {
         Fields other = base;
@@ -105,7 +114,8 @@ TEST(InspectorFieldsEquality, EveryFieldTakesPartInEquality) {
 
 TEST_F(InspectorLoading, StoredEventLoadsOnFirstPrepareOnly) {
     auto event = storeMeeting("m1");
-    controller = std::make_unique<EventInspectorController>(event, calendarList(), shared, inspectorEnvironment());
+    controller =
+        std::make_unique<EventInspectorController>(event, calendarList(), shared, inspectorEnvironment());
     EXPECT_FALSE(controller->isLoaded());
     EXPECT_TRUE(controller->committed().title.isEmpty()) << "nothing is read before the form appears";
     controller->prepare(calendarList());
@@ -117,7 +127,8 @@ TEST_F(InspectorLoading, StoredEventLoadsOnFirstPrepareOnly) {
     EXPECT_EQ(controller->model().title(), text("Edited")) << "a second appearance does not load again";
     EXPECT_EQ(controller->selectedCalendar(), primary);
     EXPECT_TRUE(controller->canEdit());
-    EXPECT_EQ(controller->saveStatus(), InspectorSaveStatus::idle) << "nothing saved through the inspector yet";
+    EXPECT_EQ(controller->saveStatus(), InspectorSaveStatus::idle)
+        << "nothing saved through the inspector yet";
 }
 
 TEST_F(InspectorLoading, ADraftStandsOnATransientEventAndCanBeEdited) {
@@ -125,7 +136,8 @@ TEST_F(InspectorLoading, ADraftStandsOnATransientEventAndCanBeEdited) {
     EXPECT_TRUE(controller->isDraft());
     EXPECT_TRUE(controller->canEdit());
     EXPECT_TRUE(controller->event()->id().startsWith(text("orvu-draft-")));
-    EXPECT_EQ(controller->event()->endDate(), warsaw("2026-03-02T10:00:00")) << "no end: it ends at its start";
+    EXPECT_EQ(controller->event()->endDate(), warsaw("2026-03-02T10:00:00"))
+        << "no end: it ends at its start";
     EXPECT_EQ(controller->event()->modelContext(), nullptr);
     EXPECT_FALSE(controller->isEventGone());
     EXPECT_EQ(controller->model().selectedCalendarID(), text("primary"));
@@ -197,7 +209,8 @@ TEST_F(InspectorLoading, ADraftIgnoresStoreChanges) {
     controller = draft(warsaw("2026-03-02T10:00:00"));
     controller->model().setTitle(text("Typed"));
     controller->eventDidChange();
-    writeBySync(other->id(), [](Event& stored) { stored.setLastModified(stored.lastModified().addingSeconds(5)); });
+    writeBySync(other->id(),
+                [](Event& stored) { stored.setLastModified(stored.lastModified().addingSeconds(5)); });
     EXPECT_EQ(controller->model().title(), text("Typed"));
     EXPECT_TRUE(controller->isDraft());
 }
@@ -265,8 +278,8 @@ TEST_F(InspectorLoading, AnEventStoredAgainUnderItsIDKeepsTheInspector) {
 TEST_F(InspectorLoading, AnOccurrencesRuleArrivingLateIsNoEdit) {
     // The series master is only on Google: its rule comes after the form loaded.
     auto occurrence = storeWeeklyOccurrence();
-    mainContext->remove(
-        mainContext->fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == Event::compoundID(text("primary"), text("s1"))));
+    mainContext->remove(mainContext->fetchFirst<Event>(Predicate::field(QStringLiteral("id")) ==
+                                                       Event::compoundID(text("primary"), text("s1"))));
     mainContext->save();
     controller = inspect(occurrence);
     ASSERT_EQ(controller->model().recurrenceState().mode(), EventEditorRecurrenceMode::never);

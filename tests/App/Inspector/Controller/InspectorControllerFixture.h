@@ -20,12 +20,14 @@ protected:
     }
 
     EventInspectorController::Environment inspectorEnvironment() {
-        return {environment(), [this](const QString& account) { return displayNames.value(account, account); }};
+        return {environment(),
+                [this](const QString& account) { return displayNames.value(account, account); }};
     }
 
     // A loaded controller of a stored event.
     std::unique_ptr<EventInspectorController> inspect(const std::shared_ptr<Event>& event) {
-        auto made = std::make_unique<EventInspectorController>(event, calendarList(), shared, inspectorEnvironment());
+        auto made =
+            std::make_unique<EventInspectorController>(event, calendarList(), shared, inspectorEnvironment());
         made->prepare(calendarList());
         return made;
     }
@@ -33,8 +35,9 @@ protected:
     // A loaded controller of a new draft.
     std::unique_ptr<EventInspectorController> draft(Date start, std::optional<Date> end = std::nullopt,
                                                     bool allDay = false) {
-        auto made = std::make_unique<EventInspectorController>(EventInspectorController::Draft{start, end, allDay},
-                                                               calendarList(), shared, inspectorEnvironment());
+        auto made =
+            std::make_unique<EventInspectorController>(EventInspectorController::Draft{start, end, allDay},
+                                                       calendarList(), shared, inspectorEnvironment());
         made->prepare(calendarList());
         return made;
     }

@@ -89,6 +89,23 @@ TEST_F(InspectorQuit, AScopeAnswerLeadingToTheGuestQuestionWaitsForBoth) {
     EXPECT_EQ(onDisk(occurrence->id())->startDate(), warsaw("2026-03-09T12:00:00"));
 }
 
+TEST_F(InspectorQuit, AQuitWaitsForASeriesSaveToEnd) {
+    auto occurrence = storeWeeklyOccurrence();
+    controller = inspect(occurrence);
+    controller->setQuitGuard(guard.get());
+    controller->model().setTitle(text("Whole series"));
+    controller->commitNow();
+    controller->answerQuestion(Answer::allEvents);
+    controller->model().setTitle(text("Whole series, renamed"));
+    startQuit();
+    ASSERT_TRUE(controller->model().isResolvingRecurringMaster()) << "the series save loads its master first";
+    EXPECT_EQ(quits, 0);
+    settleSeriesLoad(controller->model());
+    EXPECT_EQ(quits, 1);
+    const auto master = onDisk(Event::compoundID(text("primary"), text("s1")));
+    EXPECT_EQ(master->title(), text("Whole series, renamed"));
+}
+
 TEST_F(InspectorQuit, ASignalQuitSavesUnasked) {
     auto occurrence = inspectMovedOccurrenceWithGuest();
     controller->model().setTitle(text("Terminated"));
@@ -99,7 +116,8 @@ TEST_F(InspectorQuit, ASignalQuitSavesUnasked) {
     EXPECT_EQ(stored->title(), text("Terminated"));
     EXPECT_EQ(stored->startDate(), warsaw("2026-03-09T12:00:00"));
     EXPECT_EQ(controller->scope(), EventEditorModel::CommitScope::thisEvent) << "the narrowest reach";
-    EXPECT_EQ(onDisk(Event::compoundID(text("primary"), text("s1")))->title(), text("Review")) << "the series is untouched";
+    EXPECT_EQ(onDisk(Event::compoundID(text("primary"), text("s1")))->title(), text("Review"))
+        << "the series is untouched";
 }
 
 TEST_F(InspectorQuit, InspectorsThatGoAwayLeaveTheGuard) {

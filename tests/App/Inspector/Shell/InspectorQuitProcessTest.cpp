@@ -15,6 +15,7 @@
 #include <QtWidgets/QApplication>
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
+#include "InspectorWindowFixture.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/OrvuMigrationPlan.h"
@@ -79,16 +80,7 @@ TEST(InspectorQuitChild, TypesThenQuits) {
     UnixSignalQuitter quitter;
     ASSERT_TRUE(quitter.isInstalled());
     {
-        MainWindow::Environment environment;
-        environment.clock = clock;
-        environment.defaults = defaults;
-        environment.notifications = &center;
-        environment.delegate = &delegate;
-        environment.clipboard = &clipboard;
-        environment.quietLaunch = true;
-        environment.calendar = GregorianCalendar::current();
-        environment.accounts = [] { return QStringList{QStringLiteral("a@x")}; };
-        MainWindow window(std::move(environment));
+        MainWindow window(test::quietWindowEnvironment(clock, defaults, center, delegate, clipboard));
         MainWindow::Store store;
         store.container = container;
         store.mainContext = context;

@@ -21,6 +21,23 @@
 
 namespace orvu::test {
 
+// A quiet main window of the one account a@x (no sync work, no tray).
+inline MainWindow::Environment quietWindowEnvironment(std::shared_ptr<Clock> clock,
+                                                      std::shared_ptr<UserDefaults> defaults,
+                                                      NotificationCenter& center, AppDelegate& delegate,
+                                                      EventClipboard& clipboard) {
+    MainWindow::Environment environment;
+    environment.clock = std::move(clock);
+    environment.defaults = std::move(defaults);
+    environment.notifications = &center;
+    environment.delegate = &delegate;
+    environment.clipboard = &clipboard;
+    environment.quietLaunch = true;
+    environment.calendar = GregorianCalendar::current();
+    environment.accounts = [] { return QStringList{QStringLiteral("a@x")}; };
+    return environment;
+}
+
 // The real main window over the editor fixture's store, repository and fake
 // Google (127.0.0.1), under the manual clock, with its right pane showing
 // the inspector of what a test inspects. Everything is offscreen.
@@ -40,16 +57,8 @@ protected:
     }
 
     MainWindow& makeWindow() {
-        MainWindow::Environment environment;
-        environment.clock = clock;
-        environment.defaults = m_defaults;
-        environment.notifications = &center;
-        environment.delegate = &delegate;
-        environment.clipboard = &clipboard;
-        environment.quietLaunch = true;
-        environment.calendar = GregorianCalendar::current();
-        environment.accounts = [] { return QStringList{QStringLiteral("a@x")}; };
-        window = std::make_unique<MainWindow>(std::move(environment));
+        window = std::make_unique<MainWindow>(
+            quietWindowEnvironment(clock, m_defaults, center, delegate, clipboard));
         MainWindow::Store store;
         store.container = m_container;
         store.mainContext = mainContext;

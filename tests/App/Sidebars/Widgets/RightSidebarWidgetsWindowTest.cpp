@@ -102,13 +102,12 @@ TEST_F(WidgetsWindowTest, HidingFromTheHeaderMenuIsUndoneByTheWindowsUndo) {
 
 TEST_F(WidgetsWindowTest, TheContainerSwitchesItsContentByTheTransitionTable) {
     const QUuid shared = QUuid::createUuid();
+    // A stored event: the inspector of one that is not in the store closes itself.
+    const auto storedEvents = shown->context->fetch<Event>();
+    ASSERT_FALSE(storedEvents.empty());
+    const std::shared_ptr<Event> standup = storedEvents.front();
     const auto event = [&](const QUuid& viewID) {
-        Event::Init init;
-        init.id = QStringLiteral("standup");
-        init.calendarID = QStringLiteral("primary");
-        init.startDate = demo::demoAnchor();
-        init.endDate = demo::demoAnchor().addingSeconds(1800);
-        return RightSidebarContent::inspector(InspectedEvent{std::make_shared<Event>(init), {}, viewID});
+        return RightSidebarContent::inspector(InspectedEvent{standup, {}, viewID});
     };
     const auto task = [](const QUuid& viewID) {
         return RightSidebarContent::inspector(InspectedTask{QStringLiteral("task-1"), {}, viewID});

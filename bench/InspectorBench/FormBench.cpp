@@ -1,0 +1,152 @@
+// The event inspector's form as a person sees it, in the store of 100,000
+// events, offscreen, with the sections the application has:
+//
+//   BM_InspectSwitch     inspecting another event: the inspector of the one
+//                        before goes (saving nothing), the new one is made,
+//                        loaded and painted once
+//   BM_FormOpen          the inspector of an event with 20 guests, 5 alerts
+//                        and a 10 KB HTML description, to its first paint
+//   BM_FormFieldChange   one key typed into the title of an open inspector,
+//                        to the form's next paint
+//
+// Target: a median of 16 ms each (one frame at 60 Hz).
+//
+//   build/release/bench/InspectorBench --benchmark_filter='InspectSwitch|FormOpen|FormFieldChange'
+//   --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include "InspectorBenchStore.h"
+#include "OrvuCore/Event/EventAttendee.h"
+#include "orvu_Calendar/Inspector/Form/EventInspectorForm.h"
+#include "orvu_Calendar/Inspector/Form/InspectorFormState.h"
+#include "orvu_Calendar/Inspector/Form/InspectorTitleSection.h"
+#include "orvu_Calendar/Inspector/Shell/EventInspectorPane.h"
+#include "orvu_Calendar/Inspector/Shell/EventInspectorView.h"
+
+namespace orvu {
+namespace {
+
+using namespace bench;
+
+constexpr QSize kPaneSize{320, 900};
+
+EventInspectorView::Dependencies dependencies(InspectorBenchStore& store) {
+    EventInspectorView::Dependencies deps;
+    auto calendar = store.calendar;
+    deps.calendars = [calendar] { return QList<std::shared_ptr<Calendar>>{calendar}; };
+    deps.repository = store.repository;
+    deps.controller.editor.clock = store.clock;
+    deps.controller.editor.defaults = store.defaults;
+    deps.controller.editor.notificationCenter = &store.center;
+    deps.center = &store.center;
+    deps.makers = eventInspectorSectionMakers();
+    return deps;
+}
+
+// The view of `event`, shown and painted once.
+std::unique_ptr<EventInspectorView> openView(InspectorBenchStore& store, const std::shared_ptr<Event>& event,
+                                             QImage& canvas) {
+    auto view = std::make_unique<EventInspectorView>(InspectedEvent{event, std::nullopt, QUuid::createUuid()},
+                                                     dependencies(store));
+    view->resize(kPaneSize);
+    view->show();
+    QCoreApplication::processEvents();
+    view->render(&canvas);
+    return view;
+}
+
+// An event of many parts, stored once: 20 guests, 5 alerts, 10 KB of HTML.
+std::shared_ptr<Event> richEvent(InspectorBenchStore& store) {
+    static std::shared_ptr<Event> made;
+    if (made) return made;
+    Event::Init init;
+    init.id = Event::compoundID(QStringLiteral("primary"), QStringLiteral("rich"));
+    init.googleEventID = QStringLiteral("rich");
+    init.calendarID = QStringLiteral("primary");
+    init.title = QStringLiteral("Quarterly planning");
+    init.startDate = store.clock->now().addingSeconds(86400);
+    init.endDate = init.startDate.addingSeconds(3600);
+    init.timeZone = QStringLiteral("Europe/Warsaw");
+    init.eventType = QStringLiteral("default");
+    init.location = QStringLiteral("Main hall, 4th floor");
+    QString html;
+    for (int i = 0; html.size() < 10 * 1024; ++i)
+        html +=
+            QStringLiteral("<p>Item %1: <b>review</b> the <a href=\"https://example.com/%1\">notes</a>.</p>")
+                .arg(i);
+    init.eventDescription = html;
+    init.lastModified = store.clock->now();
+    made = std::make_shared<Event>(init);
+    made->setCalendar(store.calendar);
+    QList<EventAttendee> guests{EventAttendee(QStringLiteral("a@x"), std::nullopt, std::nullopt,
+                                              QStringLiteral("accepted"), true, std::nullopt, std::nullopt,
+                                              true)};
+    for (int i = 1; i < 20; ++i)
+        guests.append(EventAttendee(QStringLiteral("guest%1@example.com").arg(i), std::nullopt,
+                                    QStringLiteral("Guest %1").arg(i), QStringLiteral("needsAction"), false,
+                                    std::nullopt, std::nullopt, std::nullopt));
+    made->setAttendees(guests);
+    made->setReminderMinutes(QList<int>{5, 10, 30, 60, 1440});
+    store.mainContext->insert(made);
+    store.mainContext->save();
+    return made;
+}
+
+void BM_InspectSwitch(benchmark::State& state) {
+    InspectorBenchStore& store = sharedInspectorBenchStore();
+    QImage canvas(kPaneSize, QImage::Format_ARGB32_Premultiplied);
+    std::unique_ptr<EventInspectorView> view = openView(store, store.event(0), canvas);
+    int next = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto event = store.event(next++ % 1000);
+        state.ResumeTiming();
+        view.reset();
+        view = openView(store, event, canvas);
+    }
+    view.reset();
+    store.drain();
+}
+BENCHMARK(BM_InspectSwitch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FormOpen(benchmark::State& state) {
+    InspectorBenchStore& store = sharedInspectorBenchStore();
+    auto event = richEvent(store);
+    QImage canvas(kPaneSize, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        auto view = openView(store, event, canvas);
+        state.PauseTiming();
+        view.reset();
+        state.ResumeTiming();
+    }
+    store.drain();
+}
+BENCHMARK(BM_FormOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FormFieldChange(benchmark::State& state) {
+    InspectorBenchStore& store = sharedInspectorBenchStore();
+    QImage canvas(kPaneSize, QImage::Format_ARGB32_Premultiplied);
+    auto view = openView(store, richEvent(store), canvas);
+    auto* field = view->form()->findChild<InspectorTitleEdit*>(QStringLiteral("inspectorTitleField"));
+    view->form()->state().setFocus(EventInspectorFormField::title);
+    int typed = 0;
+    for (auto _ : state) {
+        // A key and its delete, so the title stays short.
+        QTest::keyClick(field, (typed++ % 2) ? Qt::Key_Backspace : Qt::Key_A);
+        QCoreApplication::processEvents();
+        view->render(&canvas);
+    }
+    // The delayed save is dropped with the inspector's pending edit.
+    view->controller()->debouncer().cancel();
+    view->controller()->discardDraft();
+    view.reset();
+    store.drain();
+}
+BENCHMARK(BM_FormFieldChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace orvu
