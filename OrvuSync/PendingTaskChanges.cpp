@@ -52,7 +52,8 @@ std::optional<std::optional<Date>> readDue(const json::Value& object) {
     if (due == object.end()) return std::nullopt;
     if (due->is_null()) return std::optional<Date>();
     if (due->is_string())
-        if (const auto instant = Date::fromIso8601(json::toQString(*due))) return std::optional<Date>(*instant);
+        if (const auto instant = Date::fromIso8601(json::toQString(*due)))
+            return std::optional<Date>(*instant);
     return std::nullopt;
 }
 
@@ -250,8 +251,8 @@ std::optional<QString> PendingTaskChanges::adoptMovedTask(ModelContext& context,
         if (newID != oldID) {
             for (const auto& duplicate : context.fetch<TaskItem>(FetchDescriptor{P::field("id") == newID}))
                 context.remove(duplicate);
-            for (const auto& duplicate : context.fetch<TaskSchedule>(
-                     FetchDescriptor{P::field("scheduleID") == newScheduleID}))
+            for (const auto& duplicate :
+                 context.fetch<TaskSchedule>(FetchDescriptor{P::field("scheduleID") == newScheduleID}))
                 if (duplicate != schedule) context.remove(duplicate);
             context.save();
         }
@@ -413,7 +414,8 @@ QCoro::Task<bool> sendOnce(std::shared_ptr<SenderState> state, QString rowID) {
             deps.tasksService ? deps.tasksService(change.accountEmail) : nullptr;
         if (!service) throw AppError::sync(QStringLiteral("No Google Tasks client for the account"));
         if (write.isDelete) {
-            QCoro::Task<void> removal = service->deleteTask(change.calendarID, change.eventID, state->lifetime);
+            QCoro::Task<void> removal =
+                service->deleteTask(change.calendarID, change.eventID, state->lifetime);
             co_await std::move(removal);
         } else {
             const PatchFields patch = patchOf(write);
@@ -438,8 +440,9 @@ QCoro::Task<bool> sendOnce(std::shared_ptr<SenderState> state, QString rowID) {
                         });
                     }
                 }
-                QCoro::Task<GoogleTask> call = service->moveTask(change.calendarID, change.eventID, std::nullopt,
-                                                                 std::nullopt, *destination, state->lifetime);
+                QCoro::Task<GoogleTask> call =
+                    service->moveTask(change.calendarID, change.eventID, std::nullopt, std::nullopt,
+                                      *destination, state->lifetime);
                 moved = co_await std::move(call);
             }
         }
@@ -467,22 +470,26 @@ QCoro::Task<bool> sendOnce(std::shared_ptr<SenderState> state, QString rowID) {
                 });
             }
             if (deps.notificationCenter)
-                deps.notificationCenter->post(QString::fromLatin1(PendingTaskChangeSender::kTasksDidChangeNotification));
+                deps.notificationCenter->post(
+                    QString::fromLatin1(PendingTaskChangeSender::kTasksDidChangeNotification));
         }
-        if (outcome == Outcome::passing || outcome == Outcome::waitsForAccount || outcome == Outcome::refused) {
+        if (outcome == Outcome::passing || outcome == Outcome::waitsForAccount ||
+            outcome == Outcome::refused) {
             const PendingChangeFailure failed = PendingChangeQueue::failIfUnchanged(
                 context, rowID, send->version, *deps.clock,
                 [&] {
                     const auto row = PendingChangeQueue::row(context, rowID, *deps.claims);
                     if (!row) return;
                     if (outcome == Outcome::waitsForAccount) row->setRetryCount(row->retryCount() - 1);
-                    if (outcome == Outcome::refused) row->setState(QString::fromLatin1(PendingTaskChanges::kFailed));
+                    if (outcome == Outcome::refused)
+                        row->setState(QString::fromLatin1(PendingTaskChanges::kFailed));
                 },
                 deps.claims.get());
             if (failed.requeued && outcome == Outcome::refused)
-                postNotice(deps.notificationCenter, write.title,
-                           QStringLiteral("Google did not accept the change of %1. Open the task to try again.")
-                               .arg(named(write.title)));
+                postNotice(
+                    deps.notificationCenter, write.title,
+                    QStringLiteral("Google did not accept the change of %1. Open the task to try again.")
+                        .arg(named(write.title)));
             else if (failed.noticeDue && outcome == Outcome::passing)
                 postNotice(deps.notificationCenter, write.title,
                            QStringLiteral("%1 could not be sent to Google after %2 attempts. "

@@ -15,7 +15,6 @@
 //   build/release/bench/InspectorBench --benchmark_filter='Task|Pending'
 //   --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
-
 #include <sqlite3.h>
 
 #include "InspectorBenchStore.h"
@@ -33,7 +32,8 @@ using namespace bench;
 const QString kList = QStringLiteral("list");
 const QString kRestoredList = QStringLiteral("restored");
 
-std::shared_ptr<TaskItem> benchTask(InspectorBenchStore& store, const QString& list, const QString& googleID) {
+std::shared_ptr<TaskItem> benchTask(InspectorBenchStore& store, const QString& list,
+                                    const QString& googleID) {
     const QString id = TaskItem::makeID(googleID, list, QString::fromLatin1(InspectorBenchStore::kAccount));
     if (auto found = store.mainContext->fetchFirst<TaskItem>(Predicate::field(QStringLiteral("id")) == id))
         return found;
@@ -55,12 +55,13 @@ void storePendingEdits(InspectorBenchStore& store, int count) {
     for (int i = 0; i < count; ++i) {
         const QString googleID = QStringLiteral("r%1").arg(i);
         const PendingTaskChanges::TaskState confirmed{QStringLiteral("Task %1").arg(i), QString(),
-                                                      QStringLiteral("needsAction"), std::nullopt, kRestoredList};
+                                                      QStringLiteral("needsAction"), std::nullopt,
+                                                      kRestoredList};
         PendingTaskChanges::TaskState wanted = confirmed;
         wanted.title = QStringLiteral("Renamed task %1").arg(i);
         wanted.notes = QStringLiteral("Notes of task %1").arg(i);
-        PendingTaskChanges::recordEdit(*store.mainContext, {account, kRestoredList, googleID}, wanted, confirmed,
-                                       *store.clock);
+        PendingTaskChanges::recordEdit(*store.mainContext, {account, kRestoredList, googleID}, wanted,
+                                       confirmed, *store.clock);
     }
     store.mainContext->save();
 }
@@ -75,7 +76,10 @@ void BM_TaskCommit(benchmark::State& state) {
         controller.flush();
     }
 }
-BENCHMARK(BM_TaskCommit)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("p95", percentile95);
+BENCHMARK(BM_TaskCommit)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->ComputeStatistics("p95", percentile95);
 
 void BM_TaskPlainUpdateBaseline(benchmark::State& state) {
     InspectorBenchStore& store = sharedInspectorBenchStore();
@@ -152,12 +156,13 @@ void BM_PendingRestoreBaseline(benchmark::State& state) {
         sqlite3* db = nullptr;
         sqlite3_open_v2(store.path().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT id, calendarID, accountEmail, eventID, operation, payloadJSON, baseETag, state, "
-                           "retryCount, createdAt, updatedAt, changedFieldsJSON FROM PendingSyncMutation "
-                           "WHERE accountEmail = 'a@x' AND calendarID = 'restored' "
-                           "AND operation IN ('taskPatch', 'taskDelete')",
-                           -1, &query, nullptr);
+        sqlite3_prepare_v2(
+            db,
+            "SELECT id, calendarID, accountEmail, eventID, operation, payloadJSON, baseETag, state, "
+            "retryCount, createdAt, updatedAt, changedFieldsJSON FROM PendingSyncMutation "
+            "WHERE accountEmail = 'a@x' AND calendarID = 'restored' "
+            "AND operation IN ('taskPatch', 'taskDelete')",
+            -1, &query, nullptr);
         int rows = 0;
         qint64 bytes = 0;
         while (query && sqlite3_step(query) == SQLITE_ROW) {

@@ -33,7 +33,8 @@ QCoro::Task<void> reportingFailure(QCoro::Task<PendingTaskChangeSender::Outcome>
 }  // namespace
 
 TaskEditCommit::TaskState TaskEditCommit::storedState(const TaskItem& item) {
-    return {item.title(), item.notes().value_or(QString()), item.status(), item.due(), item.taskListGoogleID()};
+    return {item.title(), item.notes().value_or(QString()), item.status(), item.due(),
+            item.taskListGoogleID()};
 }
 
 TaskEditCommit::TaskState TaskEditCommit::confirmedState(ModelContext& context, const TaskItem& item) {
@@ -64,7 +65,8 @@ QString TaskEditCommit::write(ModelContext& context, TaskItem& item, const TaskS
             item.setCompletedAt(std::nullopt);
         }
         const auto row = PendingTaskChanges::recordEdit(
-            context, {item.accountEmail(), item.taskListGoogleID(), item.googleID()}, wanted, confirmed, clock);
+            context, {item.accountEmail(), item.taskListGoogleID(), item.googleID()}, wanted, confirmed,
+            clock);
         context.save();
         return row->id();
     } catch (...) {

@@ -84,7 +84,8 @@ QFrame* divider(const AppTheme& theme) {
 
 QSize TaskEditorSheet::sheetSize(AppTextScale scale) {
     // The standard scale's multiplier is 0.9; the sheet grows with the text.
-    const double factor = AppTextScales::multiplier(scale) / AppTextScales::multiplier(AppTextScale::standard);
+    const double factor =
+        AppTextScales::multiplier(scale) / AppTextScales::multiplier(AppTextScale::standard);
     return {static_cast<int>(std::lround(420 * factor)), static_cast<int>(std::lround(460 * factor))};
 }
 
@@ -133,8 +134,9 @@ TaskEditorSheet::TaskEditorSheet(QString taskID, Dependencies dependencies, QWid
     m_due->setCalendarPopup(true);
     m_due->setDisplayFormat(QStringLiteral("d MMM yyyy"));
     m_due->setFont(body);
-    m_dueHint = new QLabel(tr("Google Tasks stores the date only. Give the task a time in orvu from its "
-                              "chip in the grid."));
+    m_dueHint =
+        new QLabel(tr("Google Tasks stores the date only. Give the task a time in orvu from its "
+                      "chip in the grid."));
     m_dueHint->setWordWrap(true);
     m_dueHint->setFont(theme.typography.fontForBaseSize(11, QFont::Normal));
     QPalette secondary = m_dueHint->palette();
@@ -253,8 +255,9 @@ void TaskEditorSheet::load() {
     m_dueHint->setVisible(m_hasDue->isChecked());
     m_isCompleted = task->isCompleted();
     try {
-        const auto lists = m_deps.context->fetch<TaskList>(FetchDescriptor{
-            P::field("googleID") == task->taskListGoogleID() && P::field("accountEmail") == task->accountEmail()});
+        const auto lists = m_deps.context->fetch<TaskList>(
+            FetchDescriptor{P::field("googleID") == task->taskListGoogleID() &&
+                            P::field("accountEmail") == task->accountEmail()});
         if (!lists.empty()) {
             m_list->setText(lists.front()->title());
             m_listRow->setVisible(true);
@@ -266,9 +269,9 @@ void TaskEditorSheet::load() {
 void TaskEditorSheet::refreshCompletion() {
     const AppTheme& theme = m_deps.theme;
     const int size = static_cast<int>(theme.typography.scaled(18));
-    m_completion->setIcon(m_isCompleted
-                              ? symbolIcon(QStringLiteral("checkmark.circle.fill"), size, theme.palette.accent)
-                              : symbolIcon(QStringLiteral("circle"), size, theme.palette.textSecondary));
+    m_completion->setIcon(
+        m_isCompleted ? symbolIcon(QStringLiteral("checkmark.circle.fill"), size, theme.palette.accent)
+                      : symbolIcon(QStringLiteral("circle"), size, theme.palette.textSecondary));
     m_completion->setIconSize(QSize(size, size));
     m_completion->setToolTip(m_isCompleted ? tr("Mark as not done") : tr("Mark completed"));
 }
@@ -287,7 +290,8 @@ void TaskEditorSheet::save() {
     TaskEditCommit::TaskState wanted = TaskEditCommit::storedState(*task);
     wanted.title = m_title->text().trimmed();
     wanted.notes = m_notes->toPlainText().trimmed();
-    wanted.status = QString::fromLatin1(m_isCompleted ? TaskItem::kStatusCompleted : TaskItem::kStatusNeedsAction);
+    wanted.status =
+        QString::fromLatin1(m_isCompleted ? TaskItem::kStatusCompleted : TaskItem::kStatusNeedsAction);
     wanted.due = m_hasDue->isChecked() ? storedDue(m_due->date()) : std::nullopt;
     QString rowID;
     try {
@@ -301,7 +305,8 @@ void TaskEditorSheet::save() {
                 QString::fromLatin1(TaskChipActions::kActionFailedNotification),
                 {{QStringLiteral("title"), wanted.title},
                  {QStringLiteral("message"),
-                  tr("\u201C%1\u201D could not be saved, so nothing was sent to Google.").arg(wanted.title)}});
+                  tr("\u201C%1\u201D could not be saved, so nothing was sent to Google.")
+                      .arg(wanted.title)}});
         return;
     }
     m_isSaving = true;
@@ -321,12 +326,13 @@ void TaskEditorSheet::deleteTask() {
 }
 
 TaskEditorOpener TaskEditorSheet::opener(std::function<Dependencies()> dependencies, QWidget* parent) {
-    return [dependencies = std::move(dependencies), window = QPointer<QWidget>(parent)](const QString& taskID) {
-        if (!window || !dependencies) return;
-        auto* sheet = new TaskEditorSheet(taskID, dependencies(), window);
-        sheet->setAttribute(Qt::WA_DeleteOnClose);
-        sheet->open();
-    };
+    return
+        [dependencies = std::move(dependencies), window = QPointer<QWidget>(parent)](const QString& taskID) {
+            if (!window || !dependencies) return;
+            auto* sheet = new TaskEditorSheet(taskID, dependencies(), window);
+            sheet->setAttribute(Qt::WA_DeleteOnClose);
+            sheet->open();
+        };
 }
 
 }  // namespace orvu

@@ -215,7 +215,8 @@ void TaskInspectorController::flush() {
 bool TaskInspectorController::write(const Fields& state) {
     QString rowID;
     try {
-        rowID = TaskEditCommit::write(*m_deps.context, *m_item, stateOf(state), stateOf(m_synced), *m_deps.clock);
+        rowID =
+            TaskEditCommit::write(*m_deps.context, *m_item, stateOf(state), stateOf(m_synced), *m_deps.clock);
     } catch (const std::exception& error) {
         qCWarning(lcTaskInspector()) << "A task edit could not be saved:" << error.what();
         if (m_deps.notificationCenter) {
@@ -224,8 +225,9 @@ bool TaskInspectorController::write(const Fields& state) {
                 QString::fromLatin1(TaskChipActions::kActionFailedNotification),
                 {{QStringLiteral("title"), title},
                  {QStringLiteral("message"),
-                  localized("TaskInspector",
-                            QStringLiteral("\u201C%1\u201D could not be saved, so nothing was sent to Google."))
+                  localized(
+                      "TaskInspector",
+                      QStringLiteral("\u201C%1\u201D could not be saved, so nothing was sent to Google."))
                       .arg(title)}});
         }
         return false;
@@ -400,8 +402,9 @@ void TaskInspectorController::followPendingRow() {
         const PendingTaskChanges::Write write = PendingTaskChanges::Write::of(*row);
         if (write.confirmed) m_synced = fieldsOf(*write.confirmed);
         m_synced.listID = row->calendarID();
-        const bool failed = row->state() == QLatin1String(PendingTaskChanges::kFailed) ||
-                            (row->state() == QLatin1String(PendingChangeQueue::kQueued) && row->retryCount() > 0);
+        const bool failed =
+            row->state() == QLatin1String(PendingTaskChanges::kFailed) ||
+            (row->state() == QLatin1String(PendingChangeQueue::kQueued) && row->retryCount() > 0);
         m_didFail = failed;
         m_inFlight = failed ? 0 : 1;
         // A move that did not go through is taken back in the form; retry()

@@ -11,9 +11,9 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuPersistence/ModelObservation.h"
+#include "OrvuSync/TaskScheduleStore.h"
 #include "orvu_Calendar/Inspector/Controller/InspectorDebouncer.h"
 #include "orvu_Calendar/Inspector/Controller/InspectorSaveStatus.h"
-#include "OrvuSync/TaskScheduleStore.h"
 
 namespace orvu {
 
@@ -51,13 +51,12 @@ public:
     static constexpr int kUndoLimit = 100;
     static constexpr Clock::Duration kCommitDelay = InspectorDebouncer::kDefaultDelay;
 
-
     struct Fields {
         QString title;
-        QString notes;              // empty when the task has none
-        std::optional<Date> due;    // the due day's local start in the current calendar
+        QString notes;            // empty when the task has none
+        std::optional<Date> due;  // the due day's local start in the current calendar
         bool isCompleted = false;
-        QString listID;             // Google id of the task's list
+        QString listID;  // Google id of the task's list
         bool operator==(const Fields&) const = default;
 
         // Title and notes trimmed, due as its local day in `calendar`.

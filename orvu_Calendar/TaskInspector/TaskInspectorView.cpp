@@ -93,15 +93,15 @@ TaskInspectorView::TaskInspectorView(const InspectedTask& task, Dependencies dep
         close();
         return;
     }
-    m_controller = std::make_unique<TaskInspectorController>(
-        item, TaskInspectorController::Dependencies{
-                  .context = m_deps.context,
-                  .clock = m_deps.clock,
-                  .notificationCenter = m_deps.notificationCenter,
-                  .sender = m_deps.sender,
-                  .chipActions = m_chipActions.get(),
-                  .defaults = m_deps.defaults,
-              });
+    m_controller =
+        std::make_unique<TaskInspectorController>(item, TaskInspectorController::Dependencies{
+                                                            .context = m_deps.context,
+                                                            .clock = m_deps.clock,
+                                                            .notificationCenter = m_deps.notificationCenter,
+                                                            .sender = m_deps.sender,
+                                                            .chipActions = m_chipActions.get(),
+                                                            .defaults = m_deps.defaults,
+                                                        });
     build();
     connect(m_controller.get(), &TaskInspectorController::fieldsChanged, this, [this] { refreshFields(); });
     connect(m_controller.get(), &TaskInspectorController::statusChanged, this, [this] { refreshStatus(); });
@@ -113,7 +113,8 @@ TaskInspectorView::TaskInspectorView(const InspectedTask& task, Dependencies dep
     });
     if (m_deps.notificationCenter)
         m_undoObserver = m_deps.notificationCenter->addObserver(
-            QString::fromLatin1(kUndoRequested), [self = QPointer<TaskInspectorView>(this)](const Notification&) {
+            QString::fromLatin1(kUndoRequested),
+            [self = QPointer<TaskInspectorView>(this)](const Notification&) {
                 if (!self || !self->m_controller) return;
                 if (!self->m_controller->undo() && self->m_deps.onUndoFallback) self->m_deps.onUndoFallback();
             });
@@ -122,7 +123,8 @@ TaskInspectorView::TaskInspectorView(const InspectedTask& task, Dependencies dep
         if (!m_controller || from == to) return;
         if ((from == m_title || from == m_notes) && m_controller->hasPendingCommit()) m_controller->flush();
     });
-    if (task.focusTitleToken && isEditable()) QTimer::singleShot(0, m_title, [title = m_title] { title->setFocus(); });
+    if (task.focusTitleToken && isEditable())
+        QTimer::singleShot(0, m_title, [title = m_title] { title->setFocus(); });
 }
 
 TaskInspectorView::~TaskInspectorView() {
@@ -161,8 +163,7 @@ void TaskInspectorView::build() {
     column->setSpacing(0);
 
     m_header = new InspectorHeader(
-        tr("Task"), m_controller->saveStatus(), [this] { m_controller->retry(); },
-        [this] { close(); });
+        tr("Task"), m_controller->saveStatus(), [this] { m_controller->retry(); }, [this] { close(); });
     m_header->setTheme(theme);
     column->addWidget(m_header);
     column->addSpacing(InspectorHeader::kInsetBelow);
@@ -189,7 +190,8 @@ void TaskInspectorView::build() {
     column->addWidget(titleRow);
     connect(m_completion, &QToolButton::clicked, this,
             [this] { m_controller->setCompleted(!m_controller->fields().isCompleted); });
-    connect(m_title, &QLineEdit::textEdited, this, [this](const QString& text) { m_controller->setTitle(text); });
+    connect(m_title, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_controller->setTitle(text); });
     connect(m_title, &QLineEdit::returnPressed, this, [this] {
         m_controller->flush();
         m_title->clearFocus();
@@ -221,7 +223,8 @@ void TaskInspectorView::build() {
     m_notesSection->addContent(m_notes);
     column->addWidget(m_notesSection);
     connect(m_notes, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_notes->toPlainText() != m_controller->fields().notes) m_controller->setNotes(m_notes->toPlainText());
+        if (m_notes->toPlainText() != m_controller->fields().notes)
+            m_controller->setNotes(m_notes->toPlainText());
     });
 
     m_delete = new InspectorDeleteFooter(tr("Delete Task…"), [this] { confirmDelete(); });
@@ -253,9 +256,9 @@ void TaskInspectorView::refreshFields() {
     m_title->setFont(titleFont);
     const AppTheme& theme = m_deps.theme;
     const int size = static_cast<int>(theme.typography.scaled(16));
-    m_completion->setIcon(fields.isCompleted
-                              ? symbolIcon(QStringLiteral("checkmark.circle.fill"), size, theme.palette.accent)
-                              : symbolIcon(QStringLiteral("circle"), size, theme.palette.textSecondary));
+    m_completion->setIcon(
+        fields.isCompleted ? symbolIcon(QStringLiteral("checkmark.circle.fill"), size, theme.palette.accent)
+                           : symbolIcon(QStringLiteral("circle"), size, theme.palette.textSecondary));
     m_completion->setIconSize(QSize(size, size));
     const QString completionText = fields.isCompleted ? tr("Mark as not done") : tr("Mark completed");
     m_completion->setToolTip(completionText);
@@ -292,9 +295,8 @@ void TaskInspectorView::rebuildDue() {
         if (editable) {
             auto* add = new QPushButton(tr("Add a date"));
             add->setObjectName(QStringLiteral("taskInspectorAddDate"));
-            connect(add, &QPushButton::clicked, this, [this] {
-                m_controller->setDue(m_deps.clock ? m_deps.clock->now() : Date());
-            });
+            connect(add, &QPushButton::clicked, this,
+                    [this] { m_controller->setDue(m_deps.clock ? m_deps.clock->now() : Date()); });
             control = add;
         } else {
             control = new InspectorValue(tr("None"));
@@ -326,7 +328,8 @@ void TaskInspectorView::rebuildDue() {
                 popup->show();
             });
             row->addWidget(date);
-            auto* remove = new InspectorRemoveButton(tr("Remove date"), [this] { m_controller->setDue(std::nullopt); });
+            auto* remove =
+                new InspectorRemoveButton(tr("Remove date"), [this] { m_controller->setDue(std::nullopt); });
             remove->setTheme(theme);
             row->addWidget(remove);
         } else {
@@ -348,11 +351,13 @@ void TaskInspectorView::rebuildDue() {
     timeLayout->setSpacing(6);
     timeLayout->addStretch();
     if (const auto placed = m_controller->placement()) {
-        auto* value = new QLabel(QStringLiteral("%1 \u2013 %2").arg(clockText(placed->start), clockText(placed->end)));
+        auto* value =
+            new QLabel(QStringLiteral("%1 \u2013 %2").arg(clockText(placed->start), clockText(placed->end)));
         applyInspectorRowValueStyle(value, theme);
         timeLayout->addWidget(value);
         if (editable) {
-            auto* remove = new InspectorRemoveButton(tr("Remove time"), [this] { m_controller->clearTime(); });
+            auto* remove =
+                new InspectorRemoveButton(tr("Remove time"), [this] { m_controller->clearTime(); });
             remove->setTheme(theme);
             timeLayout->addWidget(remove);
         }
@@ -392,7 +397,8 @@ void TaskInspectorView::rebuildList() {
         popup->setObjectName(QStringLiteral("taskInspectorList"));
         popup->setTheme(theme);
         for (const auto& list : lists)
-            popup->addOption(list->title(), list->googleID(), true, listDot(list->googleID(), m_deps.defaults.get()));
+            popup->addOption(list->title(), list->googleID(), true,
+                             listDot(list->googleID(), m_deps.defaults.get()));
         popup->setSelection(listID);
         QString face = *current;
         for (const auto& list : lists)
@@ -414,8 +420,8 @@ void TaskInspectorView::rebuildList() {
     row->setTheme(theme);
     // The face shows the whole title: the row has room for it.
     if (auto* popup = qobject_cast<InspectorPopup*>(control)) {
-        popup->setMinimumWidth(popup->fontMetrics().horizontalAdvance(popup->face()) + popup->iconSize().width() +
-                               40);
+        popup->setMinimumWidth(popup->fontMetrics().horizontalAdvance(popup->face()) +
+                               popup->iconSize().width() + 40);
         popup->setFace(popup->face(), popup->icon());
     }
     m_listSection->addContent(row);
@@ -425,8 +431,8 @@ void TaskInspectorView::rebuildList() {
 
 void TaskInspectorView::confirmDelete() {
     if (!isEditable()) return;
-    auto* question = new QMessageBox(QMessageBox::Warning, tr("Delete this task?"), m_controller->fields().title,
-                                     QMessageBox::NoButton, this);
+    auto* question = new QMessageBox(QMessageBox::Warning, tr("Delete this task?"),
+                                     m_controller->fields().title, QMessageBox::NoButton, this);
     question->setWindowModality(Qt::WindowModal);
     question->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* remove = question->addButton(tr("Delete task"), QMessageBox::DestructiveRole);

@@ -49,7 +49,8 @@ TEST_F(TaskEditorSheetTest, SaveWaitsForATitleThatIsMoreThanSpacesAndTabs) {
 }
 
 TEST_F(TaskEditorSheetTest, ASaveGoogleRefusesIsStoredToldWithItsTitleAndSentByTheReplay) {
-    refuse("PATCH", FakeGoogleTasks::kTaskPattern, FakeGoogle::googleError(500, "backendError", "Backend Error"));
+    refuse("PATCH", FakeGoogleTasks::kTaskPattern,
+           FakeGoogle::googleError(500, "backendError", "Backend Error"));
     TaskEditorSheet& sheet = open();
     sheet.titleField()->setText(QStringLiteral("  Final slides "));
     sheet.notesField()->setPlainText(QStringLiteral(" \n"));
@@ -92,11 +93,12 @@ TEST_F(TaskEditorSheetTest, TheSheetFollowsTheTextSize) {
         AppTextScale scale;
         QSize size;
     };
-    const Case cases[] = {{AppTextScale::compact, {383, 419}},   {AppTextScale::standard, {420, 460}},
+    const Case cases[] = {{AppTextScale::compact, {383, 419}},     {AppTextScale::standard, {420, 460}},
                           {AppTextScale::comfortable, {467, 511}}, {AppTextScale::large, {513, 562}},
                           {AppTextScale::extraLarge, {560, 613}},  {AppTextScale::huge, {607, 664}}};
     for (const Case& c : cases)
-        EXPECT_EQ(TaskEditorSheet::sheetSize(c.scale), c.size) << AppTextScales::rawValue(c.scale).toStdString();
+        EXPECT_EQ(TaskEditorSheet::sheetSize(c.scale), c.size)
+            << AppTextScales::rawValue(c.scale).toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
+#include "OrvuCore/Store/TaskItem.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -22,7 +23,6 @@
 #include "orvu_Calendar/TaskInspector/TaskEditorSheet.h"
 #include "orvu_Calendar/TaskInspector/TaskInspectorController.h"
 #include "orvu_Calendar/TaskInspector/TaskInspectorView.h"
-#include "OrvuCore/Store/TaskItem.h"
 
 namespace orvu {
 namespace {

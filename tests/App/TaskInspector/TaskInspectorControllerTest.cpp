@@ -2,12 +2,12 @@
 
 #include <csignal>
 
+#include "App/TaskInspector/TaskInspectorFixture.h"
 #include "OrvuCore/Store/TaskSchedule.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuSync/TaskScheduleStore.h"
 #include "Support/ChildProcess.h"
 #include "Support/HeldRoute.h"
-#include "App/TaskInspector/TaskInspectorFixture.h"
 
 namespace orvu {
 namespace {
@@ -25,7 +25,8 @@ protected:
 TEST_F(TaskInspectorControllerTest, ATitleAndAFiveSecondPauseWriteTheStoreOnceAndPatchOnlyTheTrimmedTitle) {
     TaskInspectorController& inspector = inspect();
     const int changesBefore = tasksDidChangeCount();
-    for (const QString& typed : {QStringLiteral("B"), QStringLiteral("  Buy"), QStringLiteral("  Buy oat milk  ")}) {
+    for (const QString& typed :
+         {QStringLiteral("B"), QStringLiteral("  Buy"), QStringLiteral("  Buy oat milk  ")}) {
         inspector.setTitle(typed);
         clock->advance(std::chrono::seconds(1));
     }
@@ -70,7 +71,11 @@ TEST_F(TaskInspectorControllerTest, EmptiedNotesAndARemovedDueDayGoAsNull) {
         nlohmann::json sent;
     };
     const Case cases[] = {
-        {"notes emptied", [](TaskInspectorController& c) { c.setNotes(QStringLiteral(" \n")); c.flush(); },
+        {"notes emptied",
+         [](TaskInspectorController& c) {
+             c.setNotes(QStringLiteral(" \n"));
+             c.flush();
+         },
          {{"notes", nullptr}}},
         {"due removed", [](TaskInspectorController& c) { c.setDue(std::nullopt); }, {{"due", nullptr}}},
     };
@@ -122,8 +127,8 @@ TEST_F(TaskInspectorControllerTest, TitleAndListInOneCommitPatchTheOldListThenMo
     mainContext->insert(std::make_shared<TaskItem>("t1", kWork, kAccount, "Stale copy", std::nullopt,
                                                    "needsAction", std::nullopt, std::nullopt, false, false,
                                                    std::nullopt, std::nullopt, std::nullopt, std::nullopt));
-    mainContext->insert(std::make_shared<TaskSchedule>(kAccount, kWork, "t1", at("2026-03-09T08:00:00Z"), 15,
-                                                       clock->now()));
+    mainContext->insert(
+        std::make_shared<TaskSchedule>(kAccount, kWork, "t1", at("2026-03-09T08:00:00Z"), 15, clock->now()));
     mainContext->save();
     TaskInspectorController& inspector = inspect();
     std::vector<QString> retargets;
@@ -133,7 +138,8 @@ TEST_F(TaskInspectorControllerTest, TitleAndListInOneCommitPatchTheOldListThenMo
     inspector.setTitle(QStringLiteral("Final slides"));
     inspector.moveToList(kWork);
     EXPECT_EQ(inspector.fields().listID, kWork) << "the form shows the new list at once";
-    EXPECT_EQ(storedItem()->taskListGoogleID(), kInbox) << "the store keeps the old list until Google moved it";
+    EXPECT_EQ(storedItem()->taskListGoogleID(), kInbox)
+        << "the store keeps the old list until Google moved it";
     settle();
 
     const auto writes = taskWrites();
@@ -164,7 +170,8 @@ TEST_F(TaskInspectorControllerTest, TitleAndListInOneCommitPatchTheOldListThenMo
 }
 
 TEST_F(TaskInspectorControllerTest, AFailedMoveTakesTheFormBackAndRetryMovesAgain) {
-    refuse("POST", FakeGoogleTasks::kMovePattern, FakeGoogle::googleError(503, "backendError", "Backend Error"));
+    refuse("POST", FakeGoogleTasks::kMovePattern,
+           FakeGoogle::googleError(503, "backendError", "Backend Error"));
     TaskInspectorController& inspector = inspect();
     inspector.setTitle(QStringLiteral("Final slides"));
     inspector.moveToList(kWork);
@@ -233,7 +240,8 @@ TEST_F(TaskInspectorControllerTest, AnEditWhoseProcessIsKilledBeforeItsSendIsSen
 }
 
 TEST_F(TaskInspectorControllerTest, APollWhileTheEditIsPendingKeepsItsTitleAndNotes) {
-    refuse("PATCH", FakeGoogleTasks::kTaskPattern, FakeGoogle::googleError(503, "backendError", "Backend Error"));
+    refuse("PATCH", FakeGoogleTasks::kTaskPattern,
+           FakeGoogle::googleError(503, "backendError", "Backend Error"));
     TaskInspectorController& inspector = inspect();
     inspector.setTitle(QStringLiteral("Final slides"));
     inspector.setNotes(QString());
@@ -268,8 +276,10 @@ TEST_F(TaskInspectorControllerTest, EachKindOfRefusalLeavesTheRowAsItsCauseAsks)
         bool noticed;
     };
     const Case cases[] = {
-        {"server error", FakeGoogle::googleError(503, "backendError", "Backend Error"), true, "queued", 1, false},
-        {"signed out", FakeGoogle::googleError(401, "authError", "Invalid Credentials"), true, "queued", 0, false},
+        {"server error", FakeGoogle::googleError(503, "backendError", "Backend Error"), true, "queued", 1,
+         false},
+        {"signed out", FakeGoogle::googleError(401, "authError", "Invalid Credentials"), true, "queued", 0,
+         false},
         {"bad request", FakeGoogle::googleError(400, "invalid", "Invalid value"), true, "failed", 1, true},
         {"deleted elsewhere", std::nullopt, false, "", 0, false},
     };

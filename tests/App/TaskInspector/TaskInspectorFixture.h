@@ -49,19 +49,22 @@ protected:
         GrantedScopeStore(m_defaults, &center)
             .save(QStringLiteral("email profile ") + QString::fromLatin1(TaskSyncCoordinator::kTasksScope),
                   kAccount);
-        m_notices = center.addObserver(QString::fromLatin1(TaskChipActions::kActionFailedNotification),
-                                       [this](const Notification& notice) { m_notices_seen << notice.userInfo; });
+        m_notices =
+            center.addObserver(QString::fromLatin1(TaskChipActions::kActionFailedNotification),
+                               [this](const Notification& notice) { m_notices_seen << notice.userInfo; });
         m_tasks.addList("L1", "Inbox");
         m_tasks.addList("L2", "Work");
-        m_tasks.addTask("L1", {{"id", "t1"}, {"title", "Draft slides"}, {"notes", "For Monday"},
+        m_tasks.addTask("L1", {{"id", "t1"},
+                               {"title", "Draft slides"},
+                               {"notes", "For Monday"},
                                {"due", "2026-03-02T00:00:00.000Z"}});
         useRepository();
         mainContext->insert(std::make_shared<TaskList>(kInbox, kAccount, "Inbox", std::nullopt, true));
         mainContext->insert(std::make_shared<TaskList>(kWork, kAccount, "Work", std::nullopt, true));
-        mainContext->insert(std::make_shared<TaskItem>(
-            "t1", kInbox, kAccount, "Draft slides", QStringLiteral("For Monday"), "needsAction",
-            at("2026-03-02T00:00:00Z"), std::nullopt, false, false, std::nullopt, std::nullopt, std::nullopt,
-            std::nullopt));
+        mainContext->insert(
+            std::make_shared<TaskItem>("t1", kInbox, kAccount, "Draft slides", QStringLiteral("For Monday"),
+                                       "needsAction", at("2026-03-02T00:00:00Z"), std::nullopt, false, false,
+                                       std::nullopt, std::nullopt, std::nullopt, std::nullopt));
         mainContext->save();
     }
     void TearDown() override {
@@ -138,9 +141,11 @@ protected:
     nlohmann::json remote(const char* list = "L1") { return m_tasks.task(list, "t1").value_or(nullptr); }
     // Makes every request of `method` to the task (or its move) answer `reply`; none: as Google does.
     void refuse(const char* method, const char* pattern, std::optional<Reply> reply) {
-        google.server().route(method, pattern).guard(
-            reply ? RequestGuard([reply](const RecordedRequest&) -> std::optional<Reply> { return *reply; })
-                  : RequestGuard{});
+        google.server()
+            .route(method, pattern)
+            .guard(reply ? RequestGuard(
+                               [reply](const RecordedRequest&) -> std::optional<Reply> { return *reply; })
+                         : RequestGuard{});
     }
     std::vector<RecordedRequest> taskWrites() {
         std::vector<RecordedRequest> writes;
@@ -158,9 +163,9 @@ protected:
     NotificationCenter::Token m_notices;
     QList<QVariantMap> m_notices_seen;
     int m_tasksChanged = 0;
-    NotificationCenter::Token m_tasksChangedToken = center.addObserver(
-        QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification),
-        [this](const Notification&) { ++m_tasksChanged; });
+    NotificationCenter::Token m_tasksChangedToken =
+        center.addObserver(QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification),
+                           [this](const Notification&) { ++m_tasksChanged; });
 };
 
 }  // namespace orvu::test

@@ -52,7 +52,8 @@ protected:
 };
 
 TEST_F(TaskInspectorViewTest, TypingSavesAfterThePauseAndAFailedSendOffersRetryInTheHeader) {
-    refuse("PATCH", FakeGoogleTasks::kTaskPattern, FakeGoogle::googleError(503, "backendError", "Backend Error"));
+    refuse("PATCH", FakeGoogleTasks::kTaskPattern,
+           FakeGoogle::googleError(503, "backendError", "Backend Error"));
     TaskInspectorView& inspector = show();
     inspector.titleField()->setFocus();
     inspector.titleField()->selectAll();
@@ -120,11 +121,13 @@ TEST_F(TaskInspectorViewTest, ChoosingAnotherListMovesTheTaskAndInspectsItUnderI
 TEST_F(TaskInspectorViewTest, Screenshots) {
     QTemporaryDir temporary;
     const QString folder = test::screenshotFolder(temporary, QStringLiteral("task-inspector"));
-    refuse("PATCH", FakeGoogleTasks::kTaskPattern, FakeGoogle::googleError(503, "backendError", "Backend Error"));
+    refuse("PATCH", FakeGoogleTasks::kTaskPattern,
+           FakeGoogle::googleError(503, "backendError", "Backend Error"));
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         const AppTheme theme =
             AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard);
-        const QString suffix = scheme == ColorScheme::light ? QStringLiteral("light") : QStringLiteral("dark");
+        const QString suffix =
+            scheme == ColorScheme::light ? QStringLiteral("light") : QStringLiteral("dark");
         view.reset();
         TaskInspectorView& inspector = show(TaskItem::makeID("t1", "L1", "a@x"), theme);
         inspector.controller()->setTitle(QStringLiteral("Draft slides for the %1 review").arg(suffix));
@@ -132,7 +135,8 @@ TEST_F(TaskInspectorViewTest, Screenshots) {
         settle();
         ASSERT_EQ(inspector.header()->status(), InspectorSaveStatus::failed);
         QApplication::processEvents();
-        EXPECT_TRUE(test::renderAtScale(inspector, 2).save(folder + QStringLiteral("/inspector-retry-%1.png").arg(suffix)));
+        EXPECT_TRUE(test::renderAtScale(inspector, 2)
+                        .save(folder + QStringLiteral("/inspector-retry-%1.png").arg(suffix)));
 
         QWidget window;
         window.resize(700, 600);
@@ -143,7 +147,8 @@ TEST_F(TaskInspectorViewTest, Screenshots) {
         sheet.titleField()->deselect();
         sheet.titleField()->clearFocus();
         QApplication::processEvents();
-        EXPECT_TRUE(test::renderAtScale(sheet, 2).save(folder + QStringLiteral("/editor-sheet-%1.png").arg(suffix)));
+        EXPECT_TRUE(
+            test::renderAtScale(sheet, 2).save(folder + QStringLiteral("/editor-sheet-%1.png").arg(suffix)));
         sheet.reject();
     }
 }
