@@ -201,7 +201,9 @@ std::shared_ptr<PendingSyncMutation> PendingTaskChanges::recordEdit(ModelContext
             write.status = wanted.status;
             write.due = wanted.due;
             write.listID = wanted.listID;
-            write.confirmed = earlier && earlier->confirmed ? earlier->confirmed : confirmed;
+            // A row whose fields were recorded without what Google held
+            // keeps sending them all: `confirmed` may already hold them.
+            write.confirmed = earlier ? earlier->confirmed : std::optional<TaskState>(confirmed);
             return write;
         },
         clock);

@@ -98,8 +98,10 @@ public:
                                                             std::optional<std::optional<Date>> due,
                                                             const Clock& clock);
     // Records an edit of the task: it is to become `wanted`. `confirmed` is
-    // what Google last confirmed of it, unless the row already knows that
-    // better (an earlier unsent edit's, or what a partly sent one left).
+    // what Google last confirmed of it, unless the task has an unsent row
+    // already: its record of that (an earlier edit's, or what a partly sent
+    // one left) stays, and a row recorded without one (a completion from a
+    // chip) goes on sending every field it holds.
     static std::shared_ptr<PendingSyncMutation> recordEdit(ModelContext& context, const Key& key,
                                                            const TaskState& wanted,
                                                            const TaskState& confirmed, const Clock& clock);

@@ -249,6 +249,21 @@ TEST_F(PendingTaskChangesTest, RowsOfEitherFormReadBackAsTheWriteTheyRecord) {
     EXPECT_EQ(edit.listID, "work");
     EXPECT_EQ(edit.confirmed, confirmed);
     EXPECT_EQ(edit.appliedTo(confirmed), wanted);
+
+    // A completion from a chip waits; the stored task, which the edit takes
+    // as confirmed, already shows it: the edit still sends the completion.
+    context().removeAll<PendingSyncMutation>();
+    context().save();
+    PendingTaskChanges::recordPatch(context(), kT1, "Milk", QStringLiteral("completed"), std::nullopt, m_clock);
+    const PendingTaskChanges::TaskState stored{"Milk", "", "completed", std::nullopt, kInbox};
+    PendingTaskChanges::TaskState renamed = stored;
+    renamed.title = QStringLiteral("Oat milk");
+    PendingTaskChanges::recordEdit(context(), kT1, renamed, stored, m_clock);
+    context().save();
+    const Write joined = Write::of(*rows().front());
+    EXPECT_FALSE(joined.confirmed) << "the completion would be taken for what Google holds";
+    EXPECT_EQ(joined.status, "completed");
+    EXPECT_EQ(joined.newTitle, "Oat milk");
 }
 
 TEST_F(PendingTaskChangesTest, QueuedTaskWritesGoWithTheirAccountButNotWithTheEventCache) {
