@@ -6,6 +6,8 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuCore/Store/TaskDueLabel.h"
+#include "OrvuCore/Store/TaskItem.h"
+#include "OrvuCore/Store/TaskSchedule.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
@@ -20,6 +22,7 @@
 #include "OrvuSync/PendingChangeQueue.h"
 #include "OrvuSync/PendingChangeQueueClaims.h"
 #include "OrvuSync/RollingBack.h"
+#include "OrvuSync/TaskStore.h"
 
 namespace orvu {
 
@@ -38,13 +41,53 @@ Predicate ofTask(const PendingTaskChanges::Key& key) {
            P::field("eventID") == key.taskGoogleID && PendingTaskChanges::isTaskRow();
 }
 
+json::Value dueValue(const std::optional<Date>& due) {
+    return due ? json::fromString(due->iso8601()) : json::Value(nullptr);
+}
+
+// A "due" member: absent, null (no due day) or an instant. Unreadable text
+// reads as absent.
+std::optional<std::optional<Date>> readDue(const json::Value& object) {
+    const auto due = object.find("due");
+    if (due == object.end()) return std::nullopt;
+    if (due->is_null()) return std::optional<Date>();
+    if (due->is_string())
+        if (const auto instant = Date::fromIso8601(json::toQString(*due)))
+            return std::optional<Date>(*instant);
+    return std::nullopt;
+}
+
+json::Value stateObject(const PendingTaskChanges::TaskState& state) {
+    json::Value object = json::Value::object();
+    object["title"] = json::fromString(state.title);
+    object["notes"] = json::fromString(state.notes);
+    object["status"] = json::fromString(state.status);
+    object["due"] = dueValue(state.due);
+    object["list"] = json::fromString(state.listID);
+    return object;
+}
+
+std::optional<PendingTaskChanges::TaskState> readState(const json::Value& object) {
+    if (!object.is_object()) return std::nullopt;
+    PendingTaskChanges::TaskState state;
+    state.title = json::lenientString(object, "title").value_or(QString());
+    state.notes = json::lenientString(object, "notes").value_or(QString());
+    state.status = json::lenientString(object, "status").value_or(QString());
+    if (const auto due = readDue(object)) state.due = *due;
+    state.listID = json::lenientString(object, "list").value_or(QString());
+    return state;
+}
+
 QString payloadText(const PendingTaskChanges::Write& write) {
     json::Value object = json::Value::object();
     object["title"] = json::fromString(write.title);
     if (!write.isDelete) {
         if (write.status) object["status"] = json::fromString(*write.status);
-        if (write.due)
-            object["due"] = *write.due ? json::fromString((*write.due)->iso8601()) : json::Value(nullptr);
+        if (write.due) object["due"] = dueValue(*write.due);
+        if (write.newTitle) object["newTitle"] = json::fromString(*write.newTitle);
+        if (write.notes) object["notes"] = json::fromString(*write.notes);
+        if (write.listID) object["list"] = json::fromString(*write.listID);
+        if (write.confirmed) object["confirmed"] = stateObject(*write.confirmed);
     }
     return QString::fromUtf8(json::encode(object));
 }
@@ -57,14 +100,12 @@ PendingTaskChanges::Write writeOf(const QString& operation, const QString& paylo
     write.title = json::lenientString(*object, "title").value_or(QString());
     if (write.isDelete) return write;
     write.status = json::lenientString(*object, "status");
-    if (const auto due = object->find("due"); due != object->end()) {
-        if (due->is_null()) {
-            write.due = std::optional<Date>();
-        } else if (due->is_string()) {
-            if (const auto instant = Date::fromIso8601(json::toQString(*due)))
-                write.due = std::optional<Date>(*instant);
-        }
-    }
+    write.due = readDue(*object);
+    write.newTitle = json::lenientString(*object, "newTitle");
+    write.notes = json::lenientString(*object, "notes");
+    write.listID = json::lenientString(*object, "list");
+    if (const auto confirmed = object->find("confirmed"); confirmed != object->end())
+        write.confirmed = readState(*confirmed);
     return write;
 }
 
@@ -109,6 +150,15 @@ PendingTaskChanges::Write PendingTaskChanges::Write::of(const PendingSyncMutatio
     return writeOf(row.operation(), row.payloadJSON());
 }
 
+PendingTaskChanges::TaskState PendingTaskChanges::Write::appliedTo(TaskState state) const {
+    if (newTitle) state.title = *newTitle;
+    if (notes) state.notes = *notes;
+    if (status) state.status = *status;
+    if (due) state.due = *due;
+    if (listID) state.listID = *listID;
+    return state;
+}
+
 Predicate PendingTaskChanges::isTaskRow() {
     return P::field("operation")
         .in({Value(QString::fromLatin1(kPatch)), Value(QString::fromLatin1(kDelete))});
@@ -136,6 +186,29 @@ std::shared_ptr<PendingSyncMutation> PendingTaskChanges::recordPatch(ModelContex
         clock);
 }
 
+std::shared_ptr<PendingSyncMutation> PendingTaskChanges::recordEdit(ModelContext& context, const Key& key,
+                                                                    const TaskState& wanted,
+                                                                    const TaskState& confirmed,
+                                                                    const Clock& clock) {
+    return record(
+        context, key,
+        [&](const std::optional<Write>& earlier) {
+            if (earlier && earlier->isDelete) return *earlier;
+            Write write;
+            write.title = wanted.title;
+            write.newTitle = wanted.title;
+            write.notes = wanted.notes;
+            write.status = wanted.status;
+            write.due = wanted.due;
+            write.listID = wanted.listID;
+            // A row whose fields were recorded without what Google held
+            // keeps sending them all: `confirmed` may already hold them.
+            write.confirmed = earlier ? earlier->confirmed : std::optional<TaskState>(confirmed);
+            return write;
+        },
+        clock);
+}
+
 std::shared_ptr<PendingSyncMutation> PendingTaskChanges::recordDelete(ModelContext& context, const Key& key,
                                                                       const QString& title,
                                                                       const Clock& clock) {
@@ -158,6 +231,52 @@ QHash<QString, PendingTaskChanges::Write> PendingTaskChanges::pendingWrites(Mode
     return writes;
 }
 
+std::shared_ptr<PendingSyncMutation> PendingTaskChanges::pendingRow(ModelContext& context, const Key& key) {
+    const auto rows = context.fetch<PendingSyncMutation>(FetchDescriptor{ofTask(key)});
+    return rows.empty() ? nullptr : rows.front();
+}
+
+std::optional<QString> PendingTaskChanges::adoptMovedTask(ModelContext& context, const Key& from,
+                                                          const GoogleTask& moved, const QString& toListID) {
+    return rollingBackOnFailure(context, [&]() -> std::optional<QString> {
+        const QString& account = from.accountEmail;
+        const QString oldID = TaskItem::makeID(from.taskGoogleID, from.listGoogleID, account);
+        const QString newID = TaskItem::makeID(moved.id, toListID, account);
+        const QString newScheduleID = TaskSchedule::makeID(moved.id, toListID, account);
+        const auto items = context.fetch<TaskItem>(FetchDescriptor{P::field("id") == oldID});
+        const auto schedules = context.fetch<TaskSchedule>(TaskSchedule::lookupDescriptor(
+            TaskSchedule::makeID(from.taskGoogleID, from.listGoogleID, account)));
+        const std::shared_ptr<TaskSchedule> schedule = schedules.empty() ? nullptr : schedules.front();
+
+        // What already stands under the new identifiers (an earlier poll of
+        // the destination list) is the same task: it goes.
+        if (newID != oldID) {
+            for (const auto& duplicate : context.fetch<TaskItem>(FetchDescriptor{P::field("id") == newID}))
+                context.remove(duplicate);
+            for (const auto& duplicate :
+                 context.fetch<TaskSchedule>(FetchDescriptor{P::field("scheduleID") == newScheduleID}))
+                if (duplicate != schedule) context.remove(duplicate);
+            context.save();
+        }
+        if (schedule) {
+            schedule->setTaskListGoogleID(toListID);
+            schedule->setTaskGoogleID(moved.id);
+            schedule->setScheduleID(newScheduleID);
+        }
+        for (const auto& row : context.fetch<PendingSyncMutation>(FetchDescriptor{ofTask(from)})) {
+            row->setCalendarID(toListID);
+            row->setEventID(moved.id);
+        }
+        if (items.empty()) return std::nullopt;
+        const std::shared_ptr<TaskItem>& item = items.front();
+        item->setTaskListGoogleID(toListID);
+        item->setGoogleID(moved.id);
+        item->setId(newID);
+        applyGoogleTask(moved, *item);
+        return newID;
+    });
+}
+
 // ---- Sending ----
 
 struct PendingTaskChangeSender::State {
@@ -171,7 +290,7 @@ namespace {
 
 using SenderState = PendingTaskChangeSender::State;
 
-enum class Outcome { accepted, refusedForGood, retry, abandoned };
+enum class Outcome { accepted, gone, passing, waitsForAccount, refused, abandoned };
 
 Outcome outcomeOf(const std::exception_ptr& failure) {
     try {
@@ -179,15 +298,18 @@ Outcome outcomeOf(const std::exception_ptr& failure) {
     } catch (const CancelledError&) {
         return Outcome::abandoned;
     } catch (const HttpTransportError& error) {
-        return error.kind() == HttpTransportError::Kind::Cancelled ? Outcome::abandoned : Outcome::retry;
+        return error.kind() == HttpTransportError::Kind::Cancelled ? Outcome::abandoned : Outcome::passing;
     } catch (const AppError& error) {
-        if (error.kind() == AppError::Case::api) {
-            const qint64 status = error.statusCode();
-            if (status == 400 || status == 404 || status == 410) return Outcome::refusedForGood;
-        }
-        return Outcome::retry;
+        if (error.kind() == AppError::Case::authentication || error.needsReauthorization())
+            return Outcome::waitsForAccount;
+        if (error.kind() != AppError::Case::api) return Outcome::passing;
+        const qint64 status = error.statusCode();
+        if (status == 404 || status == 410) return Outcome::gone;
+        if (status == 401) return Outcome::waitsForAccount;
+        if (status == 403 || status == 408 || status == 429 || status >= 500) return Outcome::passing;
+        return Outcome::refused;
     } catch (...) {
-        return Outcome::retry;
+        return Outcome::passing;
     }
 }
 
@@ -198,25 +320,67 @@ struct HeldClaim {
     ~HeldClaim() { claims->release(rowID); }
 };
 
-QCoro::Task<void> callGoogle(std::shared_ptr<GoogleTasksService> service, PendingChange change,
-                             PendingTaskChanges::Write write, CancellationToken cancellation) {
-    if (write.isDelete) {
-        QCoro::Task<void> removal = service->deleteTask(change.calendarID, change.eventID, cancellation);
-        co_await std::move(removal);
-        co_return;
+// The fields of a patch: those the write gives that differ from what Google
+// confirmed (all it gives, without a confirmed state).
+struct PatchFields {
+    std::optional<QString> title;
+    GoogleTasksService::FieldChange<QString> notes = GoogleTasksService::FieldChange<QString>::unchanged();
+    std::optional<QString> status;
+    GoogleTasksService::FieldChange<Date> due = GoogleTasksService::FieldChange<Date>::unchanged();
+
+    bool isEmpty() const {
+        using Kind = GoogleTasksService::FieldChange<Date>::Kind;
+        return !title && notes.kind == GoogleTasksService::FieldChange<QString>::Kind::unchanged && !status &&
+               due.kind == Kind::unchanged;
     }
-    auto due = GoogleTasksService::FieldChange<Date>::unchanged();
-    if (write.due) {
+};
+
+PatchFields patchOf(const PendingTaskChanges::Write& write) {
+    const auto& confirmed = write.confirmed;
+    PatchFields patch;
+    if (write.newTitle && (!confirmed || *write.newTitle != confirmed->title)) patch.title = write.newTitle;
+    if (write.notes && (!confirmed || *write.notes != confirmed->notes))
+        patch.notes = write.notes->isEmpty() ? GoogleTasksService::FieldChange<QString>::clear()
+                                             : GoogleTasksService::FieldChange<QString>::to(*write.notes);
+    if (write.status && (!confirmed || *write.status != confirmed->status)) patch.status = write.status;
+    if (write.due && (!confirmed || *write.due != confirmed->due)) {
         // The stored due date is the day at midnight UTC; the client writes
         // the local day of the instant it is given.
-        due = *write.due ? GoogleTasksService::FieldChange<Date>::to(
-                               TaskDueLabel::localDay(**write.due, GregorianCalendar(TimeZone::current())))
-                         : GoogleTasksService::FieldChange<Date>::clear();
+        patch.due = *write.due ? GoogleTasksService::FieldChange<Date>::to(TaskDueLabel::localDay(
+                                     **write.due, GregorianCalendar(TimeZone::current())))
+                               : GoogleTasksService::FieldChange<Date>::clear();
     }
-    QCoro::Task<GoogleTask> patch = service->patchTask(change.calendarID, change.eventID, std::nullopt,
-                                                       GoogleTasksService::FieldChange<QString>::unchanged(),
-                                                       write.status, due, cancellation);
-    co_await std::move(patch);
+    return patch;
+}
+
+// The list a write still moves the task to, when it is another than the
+// row's own.
+std::optional<QString> moveOf(const PendingTaskChanges::Write& write, const PendingChange& change) {
+    if (write.isDelete || !write.listID || write.listID->isEmpty() || *write.listID == change.calendarID)
+        return std::nullopt;
+    return write.listID;
+}
+
+// What Google now holds after the patch of `write` went through.
+PendingTaskChanges::TaskState confirmedAfterPatch(const PendingTaskChanges::Write& write,
+                                                  const PendingChange& change) {
+    PendingTaskChanges::TaskState state = write.confirmed.value_or(PendingTaskChanges::TaskState{});
+    if (write.newTitle) state.title = *write.newTitle;
+    if (write.notes) state.notes = *write.notes;
+    if (write.status) state.status = *write.status;
+    if (write.due) state.due = *write.due;
+    state.listID = change.calendarID;
+    return state;
+}
+
+void postNotice(NotificationCenter* center, const QString& title, const QString& message) {
+    if (!center) return;
+    center->post(QString::fromLatin1(PendingTaskChangeSender::kActionFailedNotification),
+                 {{QStringLiteral("title"), title}, {QStringLiteral("message"), message}});
+}
+
+QString named(const QString& title) {
+    return title.isEmpty() ? QStringLiteral("A task change") : QStringLiteral("\u201C%1\u201D").arg(title);
 }
 
 // One claimed send; true when the row was recorded again meanwhile and is
@@ -240,14 +404,50 @@ QCoro::Task<bool> sendOnce(std::shared_ptr<SenderState> state, QString rowID) {
     }
     if (!send) co_return false;
     const HeldClaim held{deps.claims, rowID};
+    const PendingChange& change = send->change;
+    const PendingTaskChanges::Key key{change.accountEmail, change.calendarID, change.eventID};
 
     std::exception_ptr failure;
+    bool patched = false;
+    std::optional<GoogleTask> moved;
+    const std::optional<QString> destination = moveOf(write, change);
     try {
         const std::shared_ptr<GoogleTasksService> service =
-            deps.tasksService ? deps.tasksService(send->change.accountEmail) : nullptr;
+            deps.tasksService ? deps.tasksService(change.accountEmail) : nullptr;
         if (!service) throw AppError::sync(QStringLiteral("No Google Tasks client for the account"));
-        QCoro::Task<void> call = callGoogle(service, send->change, write, state->lifetime);
-        co_await std::move(call);
+        if (write.isDelete) {
+            QCoro::Task<void> removal =
+                service->deleteTask(change.calendarID, change.eventID, state->lifetime);
+            co_await std::move(removal);
+        } else {
+            const PatchFields patch = patchOf(write);
+            if (!patch.isEmpty()) {
+                QCoro::Task<GoogleTask> call =
+                    service->patchTask(change.calendarID, change.eventID, patch.title, patch.notes,
+                                       patch.status, patch.due, state->lifetime);
+                co_await std::move(call);
+                patched = true;
+            }
+            if (destination) {
+                if (patched && !state->detached) {
+                    // Google holds the patch now: a failed move is tried
+                    // again alone.
+                    const auto row = PendingChangeQueue::row(context, rowID, *deps.claims);
+                    if (row) {
+                        PendingTaskChanges::Write kept = PendingTaskChanges::Write::of(*row);
+                        kept.confirmed = confirmedAfterPatch(write, change);
+                        rollingBackOnFailure(context, [&] {
+                            row->setPayloadJSON(payloadText(kept));
+                            context.save();
+                        });
+                    }
+                }
+                QCoro::Task<GoogleTask> call =
+                    service->moveTask(change.calendarID, change.eventID, std::nullopt, std::nullopt,
+                                      *destination, state->lifetime);
+                moved = co_await std::move(call);
+            }
+        }
     } catch (...) {
         failure = std::current_exception();
     }
@@ -256,26 +456,53 @@ QCoro::Task<bool> sendOnce(std::shared_ptr<SenderState> state, QString rowID) {
     const Outcome outcome = failure ? outcomeOf(failure) : Outcome::accepted;
     if (outcome == Outcome::abandoned) co_return false;
     try {
-        if (outcome == Outcome::retry) {
-            const PendingChangeFailure failed = PendingChangeQueue::failIfUnchanged(
-                context, rowID, send->version, *deps.clock, {}, deps.claims.get());
-            if (failed.noticeDue && deps.notificationCenter) {
-                const QString& title = write.title;
-                deps.notificationCenter->post(
-                    QString::fromLatin1(PendingTaskChangeSender::kActionFailedNotification),
-                    {{QStringLiteral("title"), title},
-                     {QStringLiteral("message"),
-                      QStringLiteral("%1 could not be sent to Google after %2 attempts. "
-                                     "orvu Calendar keeps trying.")
-                          .arg(title.isEmpty() ? QStringLiteral("A task change")
-                                               : QStringLiteral("\u201C%1\u201D").arg(title))
-                          .arg(failed.retryCount)}});
+        if (moved) {
+            // The task lives in the other list now, under the id Google gave
+            // it there: the store follows whatever the row holds meanwhile.
+            PendingTaskChanges::adoptMovedTask(context, key, *moved, *destination);
+            context.save();
+            if (auto row = PendingChangeQueue::row(context, rowID, *deps.claims)) {
+                PendingTaskChanges::Write kept = PendingTaskChanges::Write::of(*row);
+                PendingTaskChanges::TaskState confirmed = confirmedAfterPatch(write, change);
+                confirmed.listID = *destination;
+                kept.confirmed = confirmed;
+                rollingBackOnFailure(context, [&] {
+                    row->setPayloadJSON(payloadText(kept));
+                    context.save();
+                });
             }
+            if (deps.notificationCenter)
+                deps.notificationCenter->post(
+                    QString::fromLatin1(PendingTaskChangeSender::kTasksDidChangeNotification));
+        }
+        if (outcome == Outcome::passing || outcome == Outcome::waitsForAccount ||
+            outcome == Outcome::refused) {
+            const PendingChangeFailure failed = PendingChangeQueue::failIfUnchanged(
+                context, rowID, send->version, *deps.clock,
+                [&] {
+                    const auto row = PendingChangeQueue::row(context, rowID, *deps.claims);
+                    if (!row) return;
+                    if (outcome == Outcome::waitsForAccount) row->setRetryCount(row->retryCount() - 1);
+                    if (outcome == Outcome::refused)
+                        row->setState(QString::fromLatin1(PendingTaskChanges::kFailed));
+                },
+                deps.claims.get());
+            if (failed.requeued && outcome == Outcome::refused)
+                postNotice(
+                    deps.notificationCenter, write.title,
+                    QStringLiteral("Google did not accept the change of %1. Open the task to try again.")
+                        .arg(named(write.title)));
+            else if (failed.noticeDue && outcome == Outcome::passing)
+                postNotice(deps.notificationCenter, write.title,
+                           QStringLiteral("%1 could not be sent to Google after %2 attempts. "
+                                          "orvu Calendar keeps trying.")
+                               .arg(named(write.title))
+                               .arg(failed.retryCount));
             // A newer write recorded meanwhile goes out now.
             co_return !failed.requeued && PendingChangeQueue::find(context, rowID, deps.claims.get());
         }
-        if (outcome == Outcome::refusedForGood)
-            qCInfo(taskWritesLog()) << "Google refused a task change for good; it is dropped";
+        if (outcome == Outcome::gone)
+            qCInfo(taskWritesLog()) << "The task is gone on Google; its change is dropped";
         const bool completed =
             PendingChangeQueue::completeIfUnchanged(context, rowID, send->version, {}, deps.claims.get());
         co_return !completed && PendingChangeQueue::find(context, rowID, deps.claims.get());
@@ -295,11 +522,22 @@ PendingTaskChangeSender::~PendingTaskChangeSender() {
     m_state->lifetime.cancel();
 }
 
-QCoro::Task<void> PendingTaskChangeSender::send(QString rowID) {
+QCoro::Task<PendingTaskChangeSender::Outcome> PendingTaskChangeSender::send(QString rowID) {
     const std::shared_ptr<State> state = m_state;
     for (;;) {
         QCoro::Task<bool> once = sendOnce(state, rowID);
-        if (!co_await std::move(once)) co_return;
+        if (!co_await std::move(once)) break;
+    }
+    if (state->detached) co_return Outcome::elsewhere;
+    try {
+        const std::optional<PendingChange> row =
+            PendingChangeQueue::find(*state->dependencies.context, rowID, state->dependencies.claims.get());
+        if (!row) co_return Outcome::delivered;
+        if (row->state == QLatin1String(PendingTaskChanges::kFailed)) co_return Outcome::refused;
+        if (row->state == QLatin1String(PendingChangeQueue::kInFlight)) co_return Outcome::elsewhere;
+        co_return Outcome::waiting;
+    } catch (const std::exception&) {
+        co_return Outcome::elsewhere;
     }
 }
 

@@ -18,27 +18,38 @@ class ModelContext;
 class NotificationCenter;
 class PendingChangeQueueClaims;
 class PendingSyncMutation;
+struct GoogleTask;
 
 // The Google Tasks writes waiting for Google, kept in the pending-change table
 // beside the event changes: one row per task (account, list, task), with the
-// operation "taskPatch" (status and/or due date) or "taskDelete". The row's
-// `calendarID` holds the task list's Google id, `eventID` the task's Google
-// id; its payload is a JSON object of the fields to send ("status", "due" as
-// the stored UTC-midnight instant or null to clear it) and the task's "title"
-// for the notices.
+// operation "taskPatch" or "taskDelete". The row's `calendarID` holds the
+// task list's Google id (the list Google holds the task in), `eventID` the
+// task's Google id; its payload is a JSON object of what the task is to
+// become on Google: "status", "due" (the stored UTC-midnight instant, or null
+// to clear it), "newTitle", "notes" ("" clears them), "list" (the list to
+// move it to), and "confirmed", the task as Google last confirmed it, against
+// which an edit sends only what differs. "title" names the task in notices.
+// Rows written before edits carried titles, notes and lists read as a patch
+// of their status and due date alone.
 //
 // Recording again replaces an unsent write: a patch joins the fields of the
 // row's earlier patch (the newer value wins), a delete replaces a patch, and
 // a patch after a delete leaves the delete. Each recording gives the row a new
-// version, so the answer to a send of an older version does not remove it.
-// Nothing here saves: the caller saves the row with the local change it
-// belongs to. On the thread of the given context.
+// version, so the answer to a send of an older version does not remove it,
+// and puts a row that had failed back in the queue. Nothing here saves: the
+// caller saves the row with the local change it belongs to. On the thread of
+// the given context.
 class PendingTaskChanges {
 public:
     PendingTaskChanges() = delete;
 
     static constexpr const char* kPatch = "taskPatch";
     static constexpr const char* kDelete = "taskDelete";
+    // The state of a row Google refused for a reason other than a passing
+    // one: kept (the store keeps the edit, and polls leave it alone), never
+    // replayed on its own; a send on request, or recording the task again,
+    // tries it once more.
+    static constexpr const char* kFailed = "failed";
 
     struct Key {
         QString accountEmail;
@@ -46,14 +57,34 @@ public:
         QString taskGoogleID;
     };
 
-    // What a row asks of Google. `due`: absent leaves it, an absent date clears it.
+    // A task's fields as Google holds them (or as an edit wants them): the
+    // title, the notes ("" for none), the status text, the due day as the
+    // stored UTC-midnight instant, and the list.
+    struct TaskState {
+        QString title;
+        QString notes;
+        QString status;
+        std::optional<Date> due;
+        QString listID;
+        bool operator==(const TaskState&) const = default;
+    };
+
+    // What a row asks of Google. Each field: absent leaves it alone. `due`:
+    // an absent date clears it; `notes`: "" clears them; `listID`: the list
+    // to move the task to. With `confirmed`, a field equal to it is not sent.
     struct Write {
         bool isDelete = false;
         QString title;
         std::optional<QString> status;
         std::optional<std::optional<Date>> due;
+        std::optional<QString> newTitle;
+        std::optional<QString> notes;
+        std::optional<QString> listID;
+        std::optional<TaskState> confirmed;
 
         static Write of(const PendingSyncMutation& row);
+        // The row's write as Google would then hold the task, from `state`.
+        TaskState appliedTo(TaskState state) const;
     };
 
     static bool isTaskOperation(const QString& operation);
@@ -66,6 +97,14 @@ public:
                                                             std::optional<QString> status,
                                                             std::optional<std::optional<Date>> due,
                                                             const Clock& clock);
+    // Records an edit of the task: it is to become `wanted`. `confirmed` is
+    // what Google last confirmed of it, unless the task has an unsent row
+    // already: its record of that (an earlier edit's, or what a partly sent
+    // one left) stays, and a row recorded without one (a completion from a
+    // chip) goes on sending every field it holds.
+    static std::shared_ptr<PendingSyncMutation> recordEdit(ModelContext& context, const Key& key,
+                                                           const TaskState& wanted,
+                                                           const TaskState& confirmed, const Clock& clock);
     // Records the task's deletion on Google.
     static std::shared_ptr<PendingSyncMutation> recordDelete(ModelContext& context, const Key& key,
                                                              const QString& title, const Clock& clock);
@@ -73,6 +112,17 @@ public:
     // The unsent writes of one list, by task Google id.
     static QHash<QString, Write> pendingWrites(ModelContext& context, const QString& accountEmail,
                                                const QString& listGoogleID);
+    // The task's pending row, or null.
+    static std::shared_ptr<PendingSyncMutation> pendingRow(ModelContext& context, const Key& key);
+
+    // After Google moved the task `from` into `toListID`, where it is now
+    // `moved`: the stored task takes the new list, Google id and the id
+    // derived from them, and Google's fields; its schedule row follows it;
+    // any other task or schedule row already under the new identifiers goes;
+    // the task's pending rows follow it too. Not saved. Returns the task's
+    // new store id, or nullopt when the task is not stored.
+    static std::optional<QString> adoptMovedTask(ModelContext& context, const Key& from,
+                                                 const GoogleTask& moved, const QString& toListID);
 };
 
 // Sends the pending task writes to Google over one context (the main one),
@@ -80,13 +130,22 @@ public:
 // so a row is never sent twice at once and one task's writes go out in the
 // order they were recorded.
 //
-// A send claims the row, calls Google and removes the row once Google took
-// the write, or refused it for good (400, or 404/410: the task is gone, which
-// is what a deletion wanted). Any other failure puts the row back in the queue
-// with one more attempt (the queue's back-off decides when a replay tries it
-// again); its kFailureNoticeAttempt-th failure posts one
-// "app.quillet.orvu.eventActionFailed". When the row was recorded again while
-// Google answered, the send goes on with the newest write.
+// A send claims the row and calls Google: a patch of the fields that differ
+// from what Google confirmed (to the list the task is in), then, when the
+// list changed, the move, after which the stored task, its schedule and the
+// row are re-keyed to the new list and "orvu.tasksDidChange" is posted. A
+// patch that went through is remembered in the row as confirmed, so a move
+// that failed is tried again alone. The row goes once Google took all of it,
+// or answered 404/410 (the task is gone: a deletion wanted that, and an edit
+// must not bring it back). A passing failure (the network, 408, 429, 403
+// rate limits, 5xx) puts the row back in the queue with one more attempt
+// (the queue's back-off decides when a replay tries it again); its
+// kFailureNoticeAttempt-th failure posts one
+// "app.quillet.orvu.eventActionFailed". An authentication failure puts it
+// back without counting an attempt: it waits for the account to be
+// reconnected. Any other refusal marks it kFailed and posts the notice at
+// once. When the row was recorded again while Google answered, the send goes
+// on with the newest write.
 //
 // Main thread only. The sender may be destroyed while a send waits for
 // Google: the send then ends without touching the context; the row stays and
@@ -97,6 +156,7 @@ public:
         std::function<std::shared_ptr<GoogleTasksService>(const QString& accountEmail)>;
 
     static constexpr const char* kActionFailedNotification = "app.quillet.orvu.eventActionFailed";
+    static constexpr const char* kTasksDidChangeNotification = "orvu.tasksDidChange";
 
     struct Dependencies {
         ModelContext* context = nullptr;
@@ -111,9 +171,17 @@ public:
     PendingTaskChangeSender(const PendingTaskChangeSender&) = delete;
     PendingTaskChangeSender& operator=(const PendingTaskChangeSender&) = delete;
 
-    // Sends the row now, whatever its back-off; a row another sender holds
-    // is left to that sender. Never throws.
-    QCoro::Task<void> send(QString rowID);
+    // How a send left its row.
+    enum class Outcome {
+        delivered,  // the row is gone: Google took it, or the task is gone
+        waiting,    // back in the queue for a replay (a passing failure, the account)
+        refused,    // marked failed; the notice was posted
+        elsewhere,  // another sender holds it, or this sender was dropped
+    };
+
+    // Sends the row now, whatever its back-off or failed state; a row another
+    // sender holds is left to that sender. Never throws.
+    QCoro::Task<Outcome> send(QString rowID);
 
     struct State;
 

@@ -136,11 +136,18 @@ void TaskStore::applyTasks(ModelContext& context, const TaskListFetchResult& res
             const std::optional<Date> completedAt = item->completedAt();
             applyGoogleTask(task, *item);
             if (!isPending) continue;
-            if (write->status) {
+            // An edit keeps what it changes from what Google confirmed;
+            // the rest is Google's.
+            const auto& confirmed = write->confirmed;
+            if (write->status && (!confirmed || *write->status != confirmed->status)) {
                 item->setStatus(*write->status);
                 item->setCompletedAt(*write->status == status ? completedAt : std::nullopt);
             }
-            if (write->due) item->setDue(*write->due);
+            if (write->due && (!confirmed || *write->due != confirmed->due)) item->setDue(*write->due);
+            if (write->newTitle && (!confirmed || *write->newTitle != confirmed->title))
+                item->setTitle(*write->newTitle);
+            if (write->notes && (!confirmed || *write->notes != confirmed->notes))
+                item->setNotes(write->notes->isEmpty() ? std::nullopt : std::optional<QString>(*write->notes));
         }
 
         if (!result.isFullRefresh || !result.isComplete) return;

@@ -81,6 +81,8 @@
 #include "orvu_Calendar/Sidebars/Invitations/InvitationsPane.h"
 #include "orvu_Calendar/Sidebars/Invitations/PendingInvitationCount.h"
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
+#include "orvu_Calendar/TaskInspector/TaskEditorSheet.h"
+#include "orvu_Calendar/TaskInspector/TaskInspectorView.h"
 
 namespace orvu {
 
@@ -459,6 +461,7 @@ void MainWindow::buildCalendar() {
     content.isWorkspaceAccount = m_env.isWorkspaceAccount;
     content.demoMode = m_env.demoModeActive;
     if (const auto repository = m_model->repository()) content.taskChanges = repository->taskChanges();
+    content.openTaskEditor = taskEditorOpener();
 
     m_calendarPage = new QWidget(m_pages);
     m_calendarPage->setObjectName(QStringLiteral("calendarPage"));
@@ -576,6 +579,30 @@ void MainWindow::buildCalendar() {
         sections.extensions.insert(QString::fromLatin1(PeopleSectionExtras::kKey), peopleSectionExtras());
         return sections;
     };
+    if (!m_taskInspector)
+        setTaskInspectorFactory(
+            makeTaskInspector([this] {
+                TaskInspectorView::Dependencies task;
+                task.context = m_store.mainContext.get();
+                task.clock = m_env.clock;
+                task.notificationCenter = m_notifications;
+                task.defaults = m_env.defaults;
+                task.theme = m_theme->theme();
+                MainWindowModel* model = m_model.get();
+                if (const auto repository = model->repository()) task.sender = repository->taskChanges();
+                task.onClose = [model] {
+                    model->updateRightSidebar([](RightSidebarState& state) { state.closeInspector(); });
+                };
+                task.onUndoFallback = [model] {
+                    if (model->repository()) model->repository()->undoManager().undo();
+                };
+                task.onRetarget = [model](const QString& taskID) {
+                    model->updateRightSidebar(
+                        [&taskID](RightSidebarState& state) { state.inspectTask(taskID, false); });
+                };
+                return task;
+            }),
+            updateTaskInspector);
     inspector.taskInspector = [this](const InspectedTask& task, QWidget* parent) -> QWidget* {
         return m_taskInspector ? m_taskInspector(task, parent) : new QWidget(parent);
     };
@@ -761,6 +788,20 @@ QWidget* MainWindow::makeAgendaWidget(QWidget* parent) {
     return new AgendaWidget(std::move(agenda), parent);
 }
 
+std::function<void(const QString& taskID)> MainWindow::taskEditorOpener() {
+    return TaskEditorSheet::opener(
+        [this] {
+            TaskEditorSheet::Dependencies sheet;
+            sheet.context = m_store.mainContext.get();
+            sheet.clock = m_env.clock;
+            sheet.notificationCenter = m_notifications;
+            if (const auto repository = m_model->repository()) sheet.sender = repository->taskChanges();
+            sheet.theme = m_theme->theme();
+            return sheet;
+        },
+        this);
+}
+
 QWidget* MainWindow::makeTasksWidget(QWidget* parent) {
     TasksWidget::Dependencies tasks;
     tasks.modelContext = m_store.mainContext;
@@ -773,6 +814,7 @@ QWidget* MainWindow::makeTasksWidget(QWidget* parent) {
         return QSet<QString>(list.begin(), list.end());
     };
     if (const auto repository = m_model->repository()) tasks.taskChanges = repository->taskChanges();
+    tasks.openTaskEditor = taskEditorOpener();
     tasks.popovers = m_env.popovers;
     return new TasksWidget(std::move(tasks), parent);
 }

@@ -263,6 +263,8 @@ private:
     // The widgets of the right sidebar's stack, made when their slot is.
     QWidget* makeAgendaWidget(QWidget* parent);
     QWidget* makeTasksWidget(QWidget* parent);
+    // Opens the task editor sheet over this window.
+    std::function<void(const QString& taskID)> taskEditorOpener();
     CalendarListSidebar::Dependencies calendarListDependencies();
     InvitationsPane* makeInvitationsPane();
     EventDetailCardEnvironment detailCardEnvironment();

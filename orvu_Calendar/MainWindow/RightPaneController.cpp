@@ -165,7 +165,12 @@ void RightPaneController::removeIsland() {
 }
 
 void RightPaneController::removeWidgets() {
-    if (m_widgets) delete m_widgets.data();
+    // A click inside the widgets (a task row that opens the inspector) is
+    // often what removes them: they go once that event has been handled.
+    if (m_widgets) {
+        m_widgets->hide();
+        m_widgets->deleteLater();
+    }
     m_widgets = nullptr;
 }
 

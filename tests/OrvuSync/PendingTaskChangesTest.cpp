@@ -191,6 +191,81 @@ TEST_F(PendingTaskChangesTest, ThePollLeavesWhatAQueuedWriteChangesAlone) {
     }
 }
 
+// An unsent edit of the title and notes: the poll takes Google's other
+// fields and leaves those two as the user left them.
+TEST_F(PendingTaskChangesTest, ThePollLeavesAnUnsentEditsTitleAndNotesAlone) {
+    auto item = std::make_shared<TaskItem>("t1", kInbox, kAda, "Oat milk", std::nullopt, "needsAction",
+                                           std::nullopt, std::nullopt, false, false, std::nullopt, std::nullopt,
+                                           std::nullopt, std::nullopt);
+    context().insert(item);
+    const PendingTaskChanges::TaskState confirmed{"Milk", "2 litres", "needsAction", std::nullopt, kInbox};
+    PendingTaskChanges::TaskState wanted = confirmed;
+    wanted.title = QStringLiteral("Oat milk");
+    wanted.notes = QString();
+    PendingTaskChanges::recordEdit(context(), kT1, wanted, confirmed, m_clock);
+    context().save();
+
+    TaskListFetchResult listing;
+    listing.listGoogleID = kInbox;
+    listing.accountEmail = kAda;
+    GoogleTask remote;
+    remote.id = QStringLiteral("t1");
+    remote.title = QStringLiteral("Milk");
+    remote.notes = QStringLiteral("2 litres");
+    remote.status = QStringLiteral("completed");
+    listing.tasks = {remote};
+    TaskStore::applyTaskListFetchResults(context(), {listing}, m_clock.now());
+
+    ModelContext fresh(m_container);
+    const auto stored = fresh.fetch<TaskItem>(FetchDescriptor{P::field("googleID") == QStringLiteral("t1")});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front()->title(), "Oat milk");
+    EXPECT_FALSE(stored.front()->notes());
+    EXPECT_EQ(stored.front()->status(), "completed") << "the fields the edit leaves alone are Google's";
+}
+
+// Rows written before edits carried titles, notes and lists still read as
+// the patch of status and due date they were; an edit's row reads back whole.
+TEST_F(PendingTaskChangesTest, RowsOfEitherFormReadBackAsTheWriteTheyRecord) {
+    PendingSyncMutation legacy("row", kInbox, kAda, "t1", "taskPatch",
+                               R"({"title":"Milk","status":"completed","due":null})", std::nullopt, "queued", 0,
+                               m_clock.now(), m_clock.now());
+    const Write old = Write::of(legacy);
+    EXPECT_EQ(describe(old), "patch status=completed due=cleared");
+    EXPECT_FALSE(old.newTitle) << "the notice's title became a rename";
+    EXPECT_FALSE(old.notes);
+    EXPECT_FALSE(old.listID);
+    EXPECT_FALSE(old.confirmed);
+
+    const PendingTaskChanges::TaskState confirmed{"Milk", "", "needsAction", instant("2026-03-05T00:00:00Z"),
+                                                  kInbox};
+    const PendingTaskChanges::TaskState wanted{"Oat milk", "2 litres", "completed", std::nullopt, "work"};
+    PendingTaskChanges::recordEdit(context(), kT1, wanted, confirmed, m_clock);
+    context().save();
+    const Write edit = Write::of(*rows().front());
+    EXPECT_EQ(edit.newTitle, "Oat milk");
+    EXPECT_EQ(edit.notes, "2 litres");
+    EXPECT_EQ(describe(edit), "patch status=completed due=cleared");
+    EXPECT_EQ(edit.listID, "work");
+    EXPECT_EQ(edit.confirmed, confirmed);
+    EXPECT_EQ(edit.appliedTo(confirmed), wanted);
+
+    // A completion from a chip waits; the stored task, which the edit takes
+    // as confirmed, already shows it: the edit still sends the completion.
+    context().removeAll<PendingSyncMutation>();
+    context().save();
+    PendingTaskChanges::recordPatch(context(), kT1, "Milk", QStringLiteral("completed"), std::nullopt, m_clock);
+    const PendingTaskChanges::TaskState stored{"Milk", "", "completed", std::nullopt, kInbox};
+    PendingTaskChanges::TaskState renamed = stored;
+    renamed.title = QStringLiteral("Oat milk");
+    PendingTaskChanges::recordEdit(context(), kT1, renamed, stored, m_clock);
+    context().save();
+    const Write joined = Write::of(*rows().front());
+    EXPECT_FALSE(joined.confirmed) << "the completion would be taken for what Google holds";
+    EXPECT_EQ(joined.status, "completed");
+    EXPECT_EQ(joined.newTitle, "Oat milk");
+}
+
 TEST_F(PendingTaskChangesTest, QueuedTaskWritesGoWithTheirAccountButNotWithTheEventCache) {
     PendingTaskChanges::recordDelete(context(), kT1, "Milk", m_clock);
     PendingTaskChanges::recordDelete(

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <memory>
+
+#include "OrvuSync/PendingTaskChanges.h"
+
+namespace orvu {
+
+class Clock;
+class ModelContext;
+class NotificationCenter;
+class TaskItem;
+
+// The one way the task inspector and the task editor sheet commit an edit:
+// the stored task takes the wanted fields (all but the list, which changes
+// once Google moved the task) and the task's pending change records them, in
+// one save. Main thread, over the main context.
+class TaskEditCommit {
+public:
+    TaskEditCommit() = delete;
+
+    using TaskState = PendingTaskChanges::TaskState;
+
+    // The task's fields as stored.
+    static TaskState storedState(const TaskItem& item);
+    // What Google last confirmed of the task: the pending change's record of
+    // it, else the task as stored. A failed read counts as no pending change.
+    static TaskState confirmedState(ModelContext& context, const TaskItem& item);
+
+    // Writes `wanted` and its pending change in one save; returns the change's
+    // row id. A completion stamps `completedAt` with the clock's time. On
+    // failure the context is rolled back (nothing of the edit stays) and the
+    // error is thrown.
+    static QString write(ModelContext& context, TaskItem& item, const TaskState& wanted,
+                         const TaskState& confirmed, const Clock& clock);
+
+    // Hands the row to the sender, which nobody awaits. When the send leaves
+    // the row waiting for a replay, posts "app.quillet.orvu.eventActionFailed"
+    // naming `title` (the sender tells of refusals itself). Holds neither the
+    // caller nor the sender: the send runs to its end when both are gone.
+    static void send(const std::weak_ptr<PendingTaskChangeSender>& sender, const QString& rowID,
+                     const QString& title, NotificationCenter* reportTo);
+};
+
+}  // namespace orvu

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <memory>
+
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuUI/Theme/AppTheme.h"
+#include "orvu_Calendar/Shared/RightSidebarState.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+
+namespace orvu {
+
+class Clock;
+class InspectorDeleteFooter;
+class InspectorHeader;
+class InspectorSection;
+class ModelContext;
+class PendingTaskChangeSender;
+class TaskChipActions;
+class TaskInspectorController;
+class UserDefaults;
+
+// The inspector of one Google task in the right sidebar: a header with the
+// save status (and Retry after a failed send), the title with its
+// completion button, the due day with the task's local time, an empty slot
+// for the task's focus blocks, its list, its notes and "Delete Task…".
+//
+// Every edit goes through a TaskInspectorController made once for the task:
+// text is committed five seconds after the last key, when its field loses
+// focus, on Return in the title, when the inspector closes and when the
+// application quits; the rest at once. "orvu.inspectorUndoRequested" undoes
+// the inspector's last commit, or calls `onUndoFallback` when it has none.
+// Escape and the header's close button call `onClose`, as does a task that
+// is not (or no longer) stored. A task moved to another list is inspected
+// under its new id through `onRetarget`.
+//
+// Main thread only, over the main context.
+class TaskInspectorView : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Dependencies {
+        ModelContext* context = nullptr;
+        std::shared_ptr<Clock> clock;
+        NotificationCenter* notificationCenter = nullptr;
+        std::weak_ptr<PendingTaskChangeSender> sender;
+        std::shared_ptr<UserDefaults> defaults;
+        AppTheme theme = AppTheme::fallback();
+        std::function<void()> onClose;
+        std::function<void()> onUndoFallback;
+        std::function<void(const QString& taskID)> onRetarget;
+    };
+
+    static constexpr const char* kUndoRequested = "orvu.inspectorUndoRequested";
+
+    TaskInspectorView(const InspectedTask& task, Dependencies dependencies, QWidget* parent = nullptr);
+    ~TaskInspectorView() override;
+
+    // The same task inspected again: a new focus token puts the keyboard focus into the title.
+    void setInspected(const InspectedTask& task);
+
+    // Null when the task was not found.
+    TaskInspectorController* controller() const { return m_controller.get(); }
+    InspectorHeader* header() const { return m_header; }
+    QLineEdit* titleField() const { return m_title; }
+    QToolButton* completionButton() const { return m_completion; }
+    QPlainTextEdit* notesField() const { return m_notes; }
+    QWidget* dueControl() const { return m_dueRow; }
+    QWidget* listControl() const { return m_listControl; }
+    QWidget* focusSlot() const { return m_focusSlot; }
+    InspectorDeleteFooter* deleteFooter() const { return m_delete; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void build();
+    void refreshFields();
+    void refreshStatus();
+    void rebuildDue();
+    void rebuildList();
+    void confirmDelete();
+    void close();
+    bool isEditable() const;
+
+    Dependencies m_deps;
+    InspectedTask m_task;
+    std::unique_ptr<TaskChipActions> m_chipActions;
+    std::unique_ptr<TaskInspectorController> m_controller;
+    bool m_closed = false;
+    QScrollArea* m_scroll = nullptr;
+    InspectorHeader* m_header = nullptr;
+    QToolButton* m_completion = nullptr;
+    QLineEdit* m_title = nullptr;
+    InspectorSection* m_dueSection = nullptr;
+    QWidget* m_dueRow = nullptr;
+    QWidget* m_timeRow = nullptr;
+    QWidget* m_focusSlot = nullptr;
+    InspectorSection* m_listSection = nullptr;
+    QWidget* m_listRow = nullptr;
+    QWidget* m_listControl = nullptr;
+    InspectorSection* m_notesSection = nullptr;
+    QPlainTextEdit* m_notes = nullptr;
+    InspectorDeleteFooter* m_delete = nullptr;
+    NotificationCenter::Token m_undoObserver;
+    QMetaObject::Connection m_focusConnection;
+};
+
+// The task inspector maker of the window's right pane, and its update for a
+// task inspected again. `dependencies` is read each time one is made; its
+// callbacks are the window's.
+std::function<QWidget*(const InspectedTask& task, QWidget* parent)> makeTaskInspector(
+    std::function<TaskInspectorView::Dependencies()> dependencies);
+void updateTaskInspector(QWidget* inspector, const InspectedTask& task);
+
+}  // namespace orvu

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+
+#include "App/TaskInspector/TaskInspectorFixture.h"
+#include "Support/Screenshots.h"
+#include "orvu_Calendar/Inspector/Form/InspectorHeader.h"
+#include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
+#include "orvu_Calendar/TaskInspector/TaskEditorSheet.h"
+#include "orvu_Calendar/TaskInspector/TaskInspectorView.h"
+
+namespace orvu {
+namespace {
+
+using test::FakeGoogle;
+using test::FakeGoogleTasks;
+
+// The task inspector in a real offscreen window over the fixture's task.
+class TaskInspectorViewTest : public test::TaskInspectorFixture {
+protected:
+    TaskInspectorView& show(const QString& taskID = TaskItem::makeID("t1", "L1", "a@x"),
+                            const AppTheme& theme = AppTheme::fallback()) {
+        TaskInspectorView::Dependencies deps;
+        deps.context = mainContext.get();
+        deps.clock = clock;
+        deps.notificationCenter = &center;
+        deps.sender = repository->taskChanges();
+        deps.defaults = m_defaults;
+        deps.theme = theme;
+        deps.onClose = [this] { ++closes; };
+        deps.onUndoFallback = [this] { ++fallbacks; };
+        deps.onRetarget = [this](const QString& id) { retargets << id; };
+        view = std::make_unique<TaskInspectorView>(InspectedTask{taskID, std::nullopt, {}}, std::move(deps));
+        view->resize(320, 560);
+        view->show();
+        return *view;
+    }
+    void TearDown() override {
+        view.reset();
+        TaskInspectorFixture::TearDown();
+    }
+
+    std::unique_ptr<TaskInspectorView> view;
+    int closes = 0;
+    int fallbacks = 0;
+    QStringList retargets;
+};
+
+TEST_F(TaskInspectorViewTest, TypingSavesAfterThePauseAndAFailedSendOffersRetryInTheHeader) {
+    refuse("PATCH", FakeGoogleTasks::kTaskPattern,
+           FakeGoogle::googleError(503, "backendError", "Backend Error"));
+    TaskInspectorView& inspector = show();
+    inspector.titleField()->setFocus();
+    inspector.titleField()->selectAll();
+    QTest::keyClicks(inspector.titleField(), QStringLiteral("Final slides"));
+    clock->advance(TaskInspectorController::kCommitDelay);
+    settle();
+    EXPECT_EQ(storedItem()->title(), "Final slides");
+    EXPECT_EQ(inspector.header()->status(), InspectorSaveStatus::failed);
+    ASSERT_TRUE(inspector.header()->retryButton()->isVisibleTo(&inspector));
+
+    refuse("PATCH", FakeGoogleTasks::kTaskPattern, std::nullopt);
+    inspector.header()->retryButton()->click();
+    settle();
+    EXPECT_EQ(remote()["title"], "Final slides");
+    EXPECT_EQ(inspector.header()->status(), InspectorSaveStatus::saved);
+}
+
+TEST_F(TaskInspectorViewTest, EscapeCommitsWhatWasTypedAndCloses) {
+    TaskInspectorView& inspector = show();
+    inspector.notesField()->setFocus();
+    inspector.notesField()->selectAll();
+    QTest::keyClicks(inspector.notesField(), QStringLiteral("Bring the handout"));
+    QTest::keyClick(inspector.notesField(), Qt::Key_Escape);
+    EXPECT_EQ(storedItem()->notes(), "Bring the handout") << "the typed notes were not committed first";
+    QApplication::processEvents();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(storedItem()->notes(), "Bring the handout") << "closing lost the typed notes";
+    settle();
+    EXPECT_EQ(remote()["notes"], "Bring the handout");
+}
+
+TEST_F(TaskInspectorViewTest, ATaskThatIsNotStoredClosesTheInspectorOnce) {
+    show(QStringLiteral("tasks.item.missing"));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(view->controller());
+}
+
+TEST_F(TaskInspectorViewTest, UndoRequestsUndoTheInspectorsCommitsThenFallBackToTheWindow) {
+    TaskInspectorView& inspector = show();
+    inspector.completionButton()->click();
+    EXPECT_TRUE(storedItem()->isCompleted());
+    center.post(QString::fromLatin1(TaskInspectorView::kUndoRequested));
+    EXPECT_FALSE(storedItem()->isCompleted());
+    EXPECT_EQ(fallbacks, 0);
+    center.post(QString::fromLatin1(TaskInspectorView::kUndoRequested));
+    EXPECT_EQ(fallbacks, 1);
+}
+
+TEST_F(TaskInspectorViewTest, ChoosingAnotherListMovesTheTaskAndInspectsItUnderItsNewId) {
+    TaskInspectorView& inspector = show();
+    auto* lists = qobject_cast<InspectorPopup*>(inspector.listControl());
+    ASSERT_TRUE(lists) << "two lists are offered as a popup";
+    EXPECT_EQ(lists->options().size(), 2);
+    ASSERT_TRUE(lists->choose(QStringLiteral("L2")));
+    settle();
+    EXPECT_EQ(retargets, QStringList{TaskItem::makeID("t1", "L2", "a@x")});
+    EXPECT_TRUE(m_tasks.task("L2", "t1"));
+    EXPECT_FALSE(inspector.focusSlot()->isVisible()) << "the focus section stays an empty slot";
+}
+
+// docs/screenshots/task-inspector/: the inspector after a failed send (Retry
+// in the header) and the task editor sheet, light and dark.
+TEST_F(TaskInspectorViewTest, Screenshots) {
+    QTemporaryDir temporary;
+    const QString folder = test::screenshotFolder(temporary, QStringLiteral("task-inspector"));
+    refuse("PATCH", FakeGoogleTasks::kTaskPattern,
+           FakeGoogle::googleError(503, "backendError", "Backend Error"));
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        const AppTheme theme =
+            AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard);
+        const QString suffix =
+            scheme == ColorScheme::light ? QStringLiteral("light") : QStringLiteral("dark");
+        view.reset();
+        TaskInspectorView& inspector = show(TaskItem::makeID("t1", "L1", "a@x"), theme);
+        inspector.controller()->setTitle(QStringLiteral("Draft slides for the %1 review").arg(suffix));
+        inspector.controller()->flush();
+        settle();
+        ASSERT_EQ(inspector.header()->status(), InspectorSaveStatus::failed);
+        QApplication::processEvents();
+        EXPECT_TRUE(test::renderAtScale(inspector, 2)
+                        .save(folder + QStringLiteral("/inspector-retry-%1.png").arg(suffix)));
+
+        QWidget window;
+        window.resize(700, 600);
+        window.show();
+        TaskEditorSheet sheet(TaskItem::makeID("t1", "L1", "a@x"),
+                              {mainContext.get(), clock, &center, repository->taskChanges(), theme}, &window);
+        sheet.show();
+        sheet.titleField()->deselect();
+        sheet.titleField()->clearFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(
+            test::renderAtScale(sheet, 2).save(folder + QStringLiteral("/editor-sheet-%1.png").arg(suffix)));
+        sheet.reject();
+    }
+}
+
+}  // namespace
+}  // namespace orvu
