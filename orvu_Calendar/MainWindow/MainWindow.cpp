@@ -567,6 +567,7 @@ void MainWindow::buildCalendar() {
     };
     inspector.sections = [this] {
         InspectorSectionEnvironment sections;
+        sections.theme = m_theme->theme();
         sections.modelContext = m_store.mainContext.get();
         sections.actions = &m_model->actions();
         sections.syncManager = m_env.syncManager;

@@ -58,6 +58,7 @@ EventInspectorForm::EventInspectorForm(EventInspectorController& controller,
     m_state = new InspectorFormState(formHooks(controller), this);
     m_environment.controller = &controller;
     m_environment.form = m_state;
+    if (m_environment.theme) m_state->setTheme(*m_environment.theme);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

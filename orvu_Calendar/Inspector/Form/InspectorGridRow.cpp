@@ -3,6 +3,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 #include "orvu_Calendar/Shared/SettingsRows.h"
 
@@ -12,7 +13,6 @@ InspectorGridRow::InspectorGridRow(const QString& label, QWidget* control, Qt::A
                                    std::optional<QString> help, std::optional<int> labelWidth,
                                    QWidget* parent)
     : QWidget(parent), m_control(control) {
-    setMinimumHeight(kMinimumHeight);
     const Qt::Alignment vertical =
         alignment & Qt::AlignVertical_Mask ? alignment & Qt::AlignVertical_Mask : Qt::AlignVCenter;
     auto* row = new QHBoxLayout(this);
@@ -48,6 +48,18 @@ InspectorGridRow::InspectorGridRow(const QString& label, QWidget* control, Qt::A
         row->addStretch(1);
     }
     setTheme(AppTheme::fallback());
+}
+
+QSize InspectorGridRow::minimumSizeHint() const {
+    QSize size = QWidget::minimumSizeHint();
+    size.setHeight(std::max(size.height(), kMinimumHeight));
+    return size;
+}
+
+QSize InspectorGridRow::sizeHint() const {
+    QSize size = QWidget::sizeHint();
+    size.setHeight(std::max(size.height(), kMinimumHeight));
+    return size;
 }
 
 void InspectorGridRow::setTheme(const AppTheme& theme) {

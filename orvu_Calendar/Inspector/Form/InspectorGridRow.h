@@ -33,6 +33,10 @@ public:
                      QWidget* parent = nullptr);
 
     void setTheme(const AppTheme& theme);
+    // At least kMinimumHeight, and never less than the control needs: a
+    // fixed minimum would let a scroll area squeeze a taller control.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
     QWidget* control() const { return m_control; }
     QLabel* label() const { return m_label; }
     QWidget* labelBlock() const { return m_labelBlock; }

@@ -8,7 +8,9 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Shared/ExternalLinks.h"
 
 class QWidget;
@@ -65,6 +67,8 @@ QString inspectorSectionName(InspectorSectionID id);
 struct InspectorSectionEnvironment {
     EventInspectorController* controller = nullptr;
     InspectorFormState* form = nullptr;
+    // The theme the form starts in, so that its sections are made in it.
+    std::optional<AppTheme> theme;
 
     // All calendars of all accounts, read when a section needs them.
     std::function<QList<std::shared_ptr<Calendar>>()> calendars;

@@ -25,11 +25,9 @@ InspectorDescriptionSection::InspectorDescriptionSection(EventInspectorControlle
                                                          QWidget* parent)
     : QWidget(parent), m_controller(&controller), m_deps(std::move(dependencies)) {
     setObjectName(QStringLiteral("inspectorDescriptionSection"));
-    const AppTheme& theme = m_deps.theme;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_section = new InspectorSection(tr("Notes"), this);
-    m_section->setTheme(theme);
     outer->addWidget(m_section);
 
     m_summarySlot = new QWidget(m_section);
@@ -37,18 +35,8 @@ InspectorDescriptionSection::InspectorDescriptionSection(EventInspectorControlle
     summaryLayout->setContentsMargins(0, 0, 0, 0);
     m_section->addContent(m_summarySlot);
 
-    const QFont font = theme.typography.font(13, QFont::Normal);
     m_rendered = new EventDescriptionTextView(m_section);
     m_rendered->setObjectName(QStringLiteral("inspectorNotesRendered"));
-    m_rendered->setFont(font);
-    m_rendered->document()->setDefaultFont(font);
-    m_rendered->document()->setDefaultStyleSheet(
-        QStringLiteral("a { color: %1; }").arg(theme.palette.accent.name(QColor::HexRgb)));
-    QPalette palette = m_rendered->palette();
-    palette.setColor(QPalette::Text, theme.palette.textPrimary);
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Link, theme.palette.accent);
-    m_rendered->setPalette(palette);
     m_rendered->viewport()->installEventFilter(this);
     m_section->addContent(m_rendered);
 
@@ -56,7 +44,6 @@ InspectorDescriptionSection::InspectorDescriptionSection(EventInspectorControlle
     m_editor->setObjectName(QStringLiteral("inspectorNotesEditor"));
     m_editor->setPlaceholderText(tr("Add description"));
     m_editor->setAccessibleName(m_editor->placeholderText());
-    m_editor->setFont(theme.typography.font(12, QFont::Normal));
     m_editor->setTabChangesFocus(true);
     m_section->addContent(m_editor);
 
@@ -64,8 +51,6 @@ InspectorDescriptionSection::InspectorDescriptionSection(EventInspectorControlle
     m_toggle->setObjectName(QStringLiteral("inspectorNotesToggle"));
     m_toggle->setFlat(true);
     m_toggle->setFocusPolicy(Qt::NoFocus);
-    m_toggle->setFont(theme.typography.font(12, QFont::Medium));
-    m_toggle->setStyleSheet(QStringLiteral("color: %1; text-align: left;").arg(theme.palette.accent.name()));
     m_section->addContent(m_toggle);
 
     connect(m_rendered, &EventDescriptionTextView::linkActivated, this, [this](const QUrl& url) {
@@ -99,6 +84,12 @@ InspectorDescriptionSection::InspectorDescriptionSection(EventInspectorControlle
     InspectorFormState& form = *m_deps.form;
     form.registerField(EventInspectorFormField::notes, m_editor);
     connect(&form, &InspectorFormState::changed, this, [this](InspectorFormState::Key key) {
+        if (key == InspectorFormState::Key::theme) {
+            m_deps.theme = m_deps.form->theme();
+            applyTheme();
+            refreshSummary();
+            refreshAll();
+        }
         if (key == InspectorFormState::Key::editsRawNotes ||
             key == InspectorFormState::Key::descriptionIsExpanded)
             refreshAll();
@@ -111,8 +102,27 @@ InspectorDescriptionSection::InspectorDescriptionSection(EventInspectorControlle
                 m_summarySlot->setVisible(m_summary && current != EventInspectorFormField::notes);
             });
     m_editor->setPlainText(controller.model().notes());
+    applyTheme();
     refreshSummary();
     refreshAll();
+}
+
+void InspectorDescriptionSection::applyTheme() {
+    const AppTheme& theme = m_deps.theme;
+    m_section->setTheme(theme);
+    const QFont font = theme.typography.font(13, QFont::Normal);
+    m_rendered->setFont(font);
+    m_rendered->document()->setDefaultFont(font);
+    m_rendered->document()->setDefaultStyleSheet(
+        QStringLiteral("a { color: %1; }").arg(theme.palette.accent.name(QColor::HexRgb)));
+    QPalette palette = m_rendered->palette();
+    palette.setColor(QPalette::Text, theme.palette.textPrimary);
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Link, theme.palette.accent);
+    m_rendered->setPalette(palette);
+    m_editor->setFont(theme.typography.font(12, QFont::Normal));
+    m_toggle->setFont(theme.typography.font(12, QFont::Medium));
+    m_toggle->setStyleSheet(QStringLiteral("color: %1; text-align: left;").arg(theme.palette.accent.name()));
 }
 
 bool InspectorDescriptionSection::isShown() const {

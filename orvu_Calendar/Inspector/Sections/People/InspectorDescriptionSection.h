@@ -65,6 +65,7 @@ protected:
 
 private:
     void refreshAll();
+    void applyTheme();
     void refreshMode();
     void refreshRendered();
     void refreshEditorHeight();

@@ -4,6 +4,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 #include "orvu_Calendar/Shared/AttendeeAvatar.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
@@ -26,12 +27,17 @@ QIcon glyphIcon(InspectorGuest::Glyph glyph, const AppTheme& theme) {
 
 }  // namespace
 
+QSize InspectorGuestRow::minimumSizeHint() const {
+    QSize size = QWidget::minimumSizeHint();
+    size.setHeight(std::max(size.height(), kMinimumHeight));
+    return size;
+}
+
 InspectorGuestRow::InspectorGuestRow(InspectorGuest guest, std::function<void()> onRemove,
                                      const AppTheme& theme, std::shared_ptr<AttendeePhotoSources> photos,
                                      QWidget* parent)
     : QWidget(parent), m_guest(std::move(guest)), m_onRemove(std::move(onRemove)) {
     setObjectName(QStringLiteral("inspectorGuestRow"));
-    setMinimumHeight(30);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);

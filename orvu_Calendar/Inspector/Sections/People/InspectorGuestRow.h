@@ -26,6 +26,7 @@ class InspectorGuestRow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kAvatarSize = 22;
+    static constexpr int kMinimumHeight = 30;
 
     // No `onRemove`: the row offers no removal.
     InspectorGuestRow(InspectorGuest guest, std::function<void()> onRemove, const AppTheme& theme,
@@ -35,6 +36,8 @@ public:
     bool canRemove() const { return static_cast<bool>(m_onRemove); }
     // The pointer is over the row: the remove button replaces the glyph.
     void setHovered(bool hovered);
+    // At least kMinimumHeight, and never less than the two lines need.
+    QSize minimumSizeHint() const override;
 
 protected:
     void enterEvent(QEnterEvent* event) override;

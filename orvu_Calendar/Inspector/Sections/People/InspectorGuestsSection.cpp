@@ -83,7 +83,6 @@ InspectorGuestsSection::InspectorGuestsSection(EventInspectorController& control
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_section = new InspectorSection(tr("Guests"), this);
-    m_section->setTheme(theme);
     outer->addWidget(m_section);
 
     auto* accessory = new QWidget(m_section);
@@ -93,10 +92,8 @@ InspectorGuestsSection::InspectorGuestsSection(EventInspectorController& control
     m_count = secondaryLabel(QString(), 12, theme, accessory);
     m_count->setObjectName(QStringLiteral("inspectorGuestCount"));
     accessoryRow->addWidget(m_count);
-    m_findTime = new QPushButton(symbolIcon(u"apple.intelligence", 11, theme.palette.textPrimary),
-                                 tr("Find a Time"), accessory);
+    m_findTime = new QPushButton(tr("Find a Time"), accessory);
     m_findTime->setObjectName(QStringLiteral("inspectorFindATime"));
-    m_findTime->setFont(theme.typography.font(11, QFont::Normal));
     accessoryRow->addWidget(m_findTime);
     accessoryRow->addStretch(1);
     m_section->setAccessory(accessory);
@@ -111,7 +108,6 @@ InspectorGuestsSection::InspectorGuestsSection(EventInspectorController& control
     m_field->setObjectName(QStringLiteral("inspectorGuestField"));
     m_field->setPlaceholderText(tr("Add people or rooms"));
     m_field->setAccessibleName(m_field->placeholderText());
-    m_field->setFont(theme.typography.font(12, QFont::Normal));
     m_field->installEventFilter(this);
     m_section->addContent(m_field);
 
@@ -128,20 +124,18 @@ InspectorGuestsSection::InspectorGuestsSection(EventInspectorController& control
     hintRow->setContentsMargins(0, 2, 0, 2);
     hintRow->setSpacing(8);
     const EditorPermissionTexts& texts = EditorPermissionTexts::shared();
-    hintRow->addWidget(secondaryLabel(texts.contactsRowTitle, 12, theme, m_hint));
+    m_hintLabel = secondaryLabel(texts.contactsRowTitle, 12, theme, m_hint);
+    hintRow->addWidget(m_hintLabel);
     hintRow->addStretch(1);
     m_hintButton = new QPushButton(m_hint);
     m_hintButton->setObjectName(QStringLiteral("inspectorContactsHintButton"));
     m_hintButton->setFlat(true);
     m_hintButton->setFocusPolicy(Qt::NoFocus);
-    m_hintButton->setFont(theme.typography.font(12, QFont::Normal));
-    m_hintButton->setStyleSheet(QStringLiteral("color: %1;").arg(theme.palette.accent.name()));
     hintRow->addWidget(m_hintButton);
     m_section->addContent(m_hint);
 
     m_propose = new QPushButton(tr("Propose New Time…"), m_section);
     m_propose->setObjectName(QStringLiteral("inspectorProposeNewTime"));
-    m_propose->setFont(theme.typography.font(12, QFont::Normal));
     m_section->addContent(m_propose);
 
     auto* toggles = new QWidget(m_section);
@@ -151,7 +145,6 @@ InspectorGuestsSection::InspectorGuestsSection(EventInspectorController& control
     const auto makeToggle = [&](const char* name, const QString& label) {
         auto* box = new QCheckBox(label, toggles);
         box->setObjectName(QString::fromLatin1(name));
-        box->setFont(theme.typography.font(12, QFont::Normal));
         toggleColumn->addWidget(box);
         return box;
     };
@@ -160,7 +153,6 @@ InspectorGuestsSection::InspectorGuestsSection(EventInspectorController& control
     m_seeGuests = makeToggle("inspectorGuestsCanSeeGuestList", tr("See guest list"));
     auto* permissions = new InspectorGridRow(tr("Guests can"), toggles, Qt::AlignTop, std::nullopt,
                                              InspectorGridRow::kLabelWidth, m_section);
-    permissions->setTheme(theme);
     permissions->setObjectName(QStringLiteral("inspectorGuestsCan"));
     m_permissionsRow = permissions;
     m_section->addContent(permissions);
@@ -198,7 +190,28 @@ InspectorGuestsSection::InspectorGuestsSection(EventInspectorController& control
     });
     if (m_deps.contacts)
         form.setContactsPermissionState(editorPermissionState(m_deps.contacts->authorizationStatus()));
+    applyTheme();
     refreshAll();
+}
+
+// Fonts and colours of the rows made once; the guest and suggestion rows are
+// made afresh in the section's theme.
+void InspectorGuestsSection::applyTheme() {
+    const AppTheme& theme = m_deps.theme;
+    m_section->setTheme(theme);
+    for (QLabel* label : {m_count, m_hintLabel}) {
+        label->setFont(theme.typography.font(12, QFont::Normal));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, theme.palette.textSecondary);
+        label->setPalette(palette);
+    }
+    m_findTime->setIcon(symbolIcon(u"apple.intelligence", 11, theme.palette.textPrimary));
+    m_findTime->setFont(theme.typography.font(11, QFont::Normal));
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_field, m_hintButton, m_propose, m_modify, m_invite, m_seeGuests})
+        widget->setFont(theme.typography.font(12, QFont::Normal));
+    m_hintButton->setStyleSheet(QStringLiteral("color: %1;").arg(theme.palette.accent.name()));
+    m_permissionsRow->setTheme(theme);
 }
 
 InspectorGuestsSection::~InspectorGuestsSection() {
@@ -241,6 +254,10 @@ void InspectorGuestsSection::formChanged(int key) {
             refreshHint();
             break;
         case K::theme:
+            m_deps.theme = m_deps.form->theme();
+            applyTheme();
+            rebuildGuests();
+            rebuildSuggestions();
             break;
         default:
             break;

@@ -20,6 +20,7 @@ namespace orvu {
 
 class EventInspectorController;
 class InspectorFormState;
+class InspectorGridRow;
 class InspectorSection;
 class InspectorSuggestionRow;
 class PopoverHost;
@@ -93,6 +94,7 @@ private:
     void refreshPermissions();
     void setPermission(int which, bool on);
     void formChanged(int key);
+    void applyTheme();
     void setCursor(std::optional<int> cursor);
     static QCoro::Task<void> runContactsRequest(QPointer<InspectorGuestsSection> self,
                                                 std::shared_ptr<ContactsService> contacts);
@@ -112,9 +114,10 @@ private:
     QWidget* m_suggestions;
     QVBoxLayout* m_suggestionsLayout;
     QWidget* m_hint;
+    QLabel* m_hintLabel = nullptr;
     QPushButton* m_hintButton;
     QPushButton* m_propose;
-    QWidget* m_permissionsRow;
+    InspectorGridRow* m_permissionsRow;
     QCheckBox* m_modify;
     QCheckBox* m_invite;
     QCheckBox* m_seeGuests;

@@ -60,7 +60,6 @@ InspectorLocationVideoSection::InspectorLocationVideoSection(EventInspectorContr
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_section = new InspectorSection(tr("Location & Video"), this);
-    m_section->setTheme(theme);
     outer->addWidget(m_section);
 
     auto* accessory = new QWidget(m_section);
@@ -68,9 +67,8 @@ InspectorLocationVideoSection::InspectorLocationVideoSection(EventInspectorContr
     accessoryRow->setContentsMargins(0, 0, 0, 0);
     accessoryRow->addSpacing(8);
     accessoryRow->addStretch(1);
-    m_join = new QPushButton(symbolIcon(u"video.fill", 11, theme.palette.textPrimary), tr("Join"), accessory);
+    m_join = new QPushButton(tr("Join"), accessory);
     m_join->setObjectName(QStringLiteral("inspectorJoin"));
-    m_join->setFont(theme.typography.font(11, QFont::Normal));
     accessoryRow->addWidget(m_join);
     m_section->setAccessory(accessory);
 
@@ -80,18 +78,15 @@ InspectorLocationVideoSection::InspectorLocationVideoSection(EventInspectorContr
     m_videoMenuButton->setPopupMode(QToolButton::InstantPopup);
     m_videoMenuButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_videoMenuButton->setAutoRaise(true);
-    m_videoMenuButton->setFont(theme.typography.font(13, QFont::Normal));
     m_videoMenu = new QMenu(m_videoMenuButton);
     m_videoMenuButton->setMenu(m_videoMenu);
     m_videoControl->addWidget(m_videoMenuButton);
     m_videoValue = new InspectorValue(QString(), m_videoControl);
     m_videoValue->setObjectName(QStringLiteral("inspectorVideoValue"));
-    m_videoValue->setTheme(theme);
     m_videoControl->addWidget(m_videoValue);
     m_videoRow = new InspectorGridRow(tr("Video"), m_videoControl, Qt::AlignVCenter, std::nullopt,
                                       InspectorGridRow::kLabelWidth, m_section);
     m_videoRow->setObjectName(QStringLiteral("inspectorVideoRow"));
-    m_videoRow->setTheme(theme);
     m_section->addContent(m_videoRow);
 
     m_linkEditor = new QWidget(m_section);
@@ -100,15 +95,10 @@ InspectorLocationVideoSection::InspectorLocationVideoSection(EventInspectorContr
     linkColumn->setSpacing(2);
     m_linkField = new QLineEdit(m_linkEditor);
     m_linkField->setObjectName(QStringLiteral("inspectorLinkField"));
-    m_linkField->setFont(theme.typography.font(12, QFont::Normal));
     m_linkField->installEventFilter(this);
     linkColumn->addWidget(m_linkField);
     m_linkError = new QLabel(tr("Enter a valid link"), m_linkEditor);
     m_linkError->setObjectName(QStringLiteral("inspectorLinkError"));
-    m_linkError->setFont(theme.typography.font(12, QFont::Normal));
-    QPalette errorPalette = m_linkError->palette();
-    errorPalette.setColor(QPalette::WindowText, theme.palette.danger);
-    m_linkError->setPalette(errorPalette);
     linkColumn->addWidget(m_linkError);
     m_section->addContent(m_linkEditor);
 
@@ -116,7 +106,6 @@ InspectorLocationVideoSection::InspectorLocationVideoSection(EventInspectorContr
     m_locationField->setObjectName(QStringLiteral("inspectorLocationField"));
     m_locationField->setPlaceholderText(tr("Add location"));
     m_locationField->setAccessibleName(m_locationField->placeholderText());
-    m_locationField->setFont(theme.typography.font(12, QFont::Normal));
     m_locationField->installEventFilter(this);
     m_section->addContent(m_locationField);
     m_locationText = new QLabel(m_section);
@@ -124,7 +113,6 @@ InspectorLocationVideoSection::InspectorLocationVideoSection(EventInspectorContr
     m_locationText->setTextFormat(Qt::PlainText);
     m_locationText->setWordWrap(true);
     m_locationText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_locationText->setFont(theme.typography.font(13, QFont::Normal));
     m_section->addContent(m_locationText);
 
     m_placeCard = new EventLocationMapPreview(QString(), m_deps.extras.placeSearch, m_deps.extras.mapSettings,
@@ -164,9 +152,32 @@ InspectorLocationVideoSection::InspectorLocationVideoSection(EventInspectorContr
                     m_locationAtFocus = m_controller->model().location();
                 focusMoved(previous);
             });
+    connect(&form, &InspectorFormState::changed, this, [this](InspectorFormState::Key key) {
+        if (key != InspectorFormState::Key::theme) return;
+        m_deps.theme = m_deps.form->theme();
+        applyTheme();
+    });
     setLinkDraft(controller.model().manualConferenceLink());
+    applyTheme();
     refreshAll();
     refreshPlaceCard();
+}
+
+void InspectorLocationVideoSection::applyTheme() {
+    const AppTheme& theme = m_deps.theme;
+    m_section->setTheme(theme);
+    m_join->setIcon(symbolIcon(u"video.fill", 11, theme.palette.textPrimary));
+    m_join->setFont(theme.typography.font(11, QFont::Normal));
+    m_videoMenuButton->setFont(theme.typography.font(13, QFont::Normal));
+    m_videoValue->setTheme(theme);
+    m_videoRow->setTheme(theme);
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_linkField, m_linkError, m_locationField})
+        widget->setFont(theme.typography.font(12, QFont::Normal));
+    QPalette errorPalette = m_linkError->palette();
+    errorPalette.setColor(QPalette::WindowText, theme.palette.danger);
+    m_linkError->setPalette(errorPalette);
+    m_locationText->setFont(theme.typography.font(13, QFont::Normal));
+    m_placeCard->setTheme(theme);
 }
 
 bool InspectorLocationVideoSection::isAddingLink() const {

@@ -64,6 +64,7 @@ public:
     bool join();
 
 private:
+    void applyTheme();
     void modelChanged(int field);
     void refreshAll();
     void refreshVisibility();

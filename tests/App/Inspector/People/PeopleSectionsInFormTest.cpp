@@ -3,9 +3,13 @@
 // Location & Video and Notes sections in their slots and shows or hides
 // them by the kind of item.
 
+#include <QtWidgets/QLabel>
+
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "PeopleSectionsFixture.h"
 #include "orvu_Calendar/Inspector/Form/EventInspectorForm.h"
+#include "orvu_Calendar/Inspector/Form/InspectorFormState.h"
+#include "orvu_Calendar/Inspector/Form/InspectorSection.h"
 #include "orvu_Calendar/Inspector/Shell/EventInspectorView.h"
 
 namespace orvu::test {
@@ -66,6 +70,45 @@ TEST_F(PeopleSectionsInFormTest, TheFormShowsThePeopleSectionsForAnEventAndNoneF
         view.reset();
         QCoreApplication::processEvents();
     }
+}
+
+// The sections are made once, so a later theme (dark mode switched on while
+// the inspector is open, or the sidebar's first render) must restyle them,
+// and the form's scroll area must not squeeze a row taller than its minimum.
+TEST_F(PeopleSectionsInFormTest, ALaterThemeRestylesThePeopleSectionsAndNoRowIsSqueezed) {
+    const auto event = storedEvent("e1", [&](Event::Init& init) { init.location = text("Room 4.2"); });
+    event->setOrganizerEmail(text("a@x"));
+    event->setAttendees({EventAttendee(text("a@x"), std::nullopt, std::nullopt, text("accepted"), true,
+                                       std::nullopt, std::nullopt, true),
+                         EventAttendee(text("kim@y.example"), std::nullopt, std::nullopt, text("accepted"),
+                                       false, std::nullopt, std::nullopt, std::nullopt)});
+    mainContext->save();
+    auto view = open(event);
+    ASSERT_TRUE(view->form());
+    view->resize(320, 400);
+    const AppTheme dark =
+        AppTheme::resolve(AppThemeID::system, ColorScheme::dark, AppFontFamily::system, AppTextScale::standard);
+    ASSERT_NE(dark.palette.textPrimary, AppTheme::fallback().palette.textPrimary);
+    view->form()->state().setTheme(dark);
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();  // nested layouts settle
+
+    for (const char* name :
+         {"inspectorGuestsSection", "inspectorLocationVideoSection", "inspectorDescriptionSection"}) {
+        auto* section = view->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(section, nullptr) << name;
+        auto* frame = section->findChild<InspectorSection*>();
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_EQ(frame->titleLabel()->palette().color(QPalette::WindowText), dark.palette.textPrimary) << name;
+    }
+    auto* error = view->findChild<QWidget*>(text("inspectorLinkError"));
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->palette().color(QPalette::WindowText), dark.palette.danger);
+
+    auto* permissions = view->findChild<QWidget*>(text("inspectorGuestsCan"));
+    ASSERT_NE(permissions, nullptr);
+    ASSERT_TRUE(permissions->isVisibleTo(view.get()));
+    EXPECT_GE(permissions->height(), permissions->minimumSizeHint().height());
+    EXPECT_GT(permissions->minimumSizeHint().height(), 26);  // three check boxes
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QScrollArea>
 
@@ -77,10 +78,12 @@ protected:
 TEST_F(InspectorScheduleScreenshots, EventInvitationAndFocusTimeInLightAndDark) {
     QTemporaryDir temporary;
     const QString folder = screenshotFolder(temporary);
+    ASSERT_TRUE(QDir(folder).mkpath(text("inspector")));
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         const AppTheme theme =
             AppTheme::resolve(AppThemeID::system, scheme, AppFontFamily::system, AppTextScale::standard);
-        const QString suffix = (scheme == ColorScheme::dark ? text("-dark") : text("-light")) + text("@2x.png");
+        const QString suffix =
+            (scheme == ColorScheme::dark ? text("-dark") : text("-light")) + text("@2x.png");
         const bool dark = scheme == ColorScheme::dark;
         using ID = InspectorSectionID;
         const struct {
@@ -89,14 +92,17 @@ TEST_F(InspectorScheduleScreenshots, EventInvitationAndFocusTimeInLightAndDark) 
             QList<InspectorSectionID> shown;
         } items[] = {
             {"event", event(dark ? "own-d" : "own-l", false), {ID::dateTime, ID::calendar, ID::alerts}},
-            {"invitation", event(dark ? "inv-d" : "inv-l", true),
+            {"invitation",
+             event(dark ? "inv-d" : "inv-l", true),
              {ID::attendance, ID::dateTime, ID::calendar, ID::alerts}},
-            {"focus-time", focusBlock(dark ? "focus-d" : "focus-l"), {ID::dateTime, ID::autoDecline, ID::calendar}},
+            {"focus-time",
+             focusBlock(dark ? "focus-d" : "focus-l"),
+             {ID::dateTime, ID::autoDecline, ID::calendar}},
         };
         for (const auto& [name, item, shown] : items) {
             inspect(item);
             const QImage shot = shoot(theme, shown);
-            EXPECT_TRUE(shot.save(folder + text("/inspector-") + text(name) + suffix)) << name;
+            EXPECT_TRUE(shot.save(folder + text("/inspector/schedule-") + text(name) + suffix)) << name;
             closeInspector();
         }
     }

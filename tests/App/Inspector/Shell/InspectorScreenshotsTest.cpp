@@ -53,6 +53,7 @@ protected:
         deps.controller.editor = environment();
         deps.center = &center;
         deps.makers = eventInspectorSectionMakers();
+        deps.sections.theme = theme;
         auto view = std::make_unique<EventInspectorView>(item, std::move(deps));
         paint(*view, theme);
         RightSidebarEnvironment sidebar;
@@ -168,6 +169,9 @@ TEST_F(InspectorScreenshots, TheLayoutsOfEachKindOfItem) {
         for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
             auto view = makeView(item, themeFor(scheme));
             ASSERT_NE(view->form(), nullptr) << c.name;
+            // Rows shown once the event is loaded settle their layout first.
+            settle();
+            pump();
             save(QString::fromLatin1(c.name), scheme, *view);
         }
     }
