@@ -29,6 +29,7 @@
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/TaskInspector/TaskDueDay.h"
 #include "orvu_Calendar/TaskInspector/TaskEditCommit.h"
+#include "orvu_Calendar/TaskInspector/TaskTitleControls.h"
 
 namespace orvu {
 
@@ -107,18 +108,9 @@ TaskEditorSheet::TaskEditorSheet(QString taskID, Dependencies dependencies, QWid
     const QFont body = theme.typography.fontForBaseSize(13, QFont::Normal);
 
     // Header: completion and title.
-    m_completion = new QToolButton;
-    m_completion->setObjectName(QStringLiteral("taskEditorCompletion"));
-    m_completion->setAutoRaise(true);
-    m_completion->setCursor(Qt::PointingHandCursor);
-    m_title = new QLineEdit;
-    m_title->setObjectName(QStringLiteral("taskEditorTitle"));
-    m_title->setPlaceholderText(tr("Title"));
-    m_title->setFrame(false);
-    m_title->setFont(theme.typography.font(16, QFont::DemiBold));
-    QPalette plain = m_title->palette();
-    plain.setColor(QPalette::Base, Qt::transparent);
-    m_title->setPalette(plain);
+    const TaskTitleControls titleControls = TaskTitleControls::make(QStringLiteral("taskEditor"), theme);
+    m_completion = titleControls.completion;
+    m_title = titleControls.title;
     auto* header = new QHBoxLayout;
     header->setContentsMargins(16, 16, 16, 16);
     header->setSpacing(10);

@@ -36,6 +36,7 @@
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/TaskInspector/TaskDueDay.h"
 #include "orvu_Calendar/TaskInspector/TaskInspectorController.h"
+#include "orvu_Calendar/TaskInspector/TaskTitleControls.h"
 
 namespace orvu {
 
@@ -173,18 +174,9 @@ void TaskInspectorView::build() {
     auto* titleLayout = new QHBoxLayout(titleRow);
     titleLayout->setContentsMargins(0, 4, 0, 4);
     titleLayout->setSpacing(8);
-    m_completion = new QToolButton;
-    m_completion->setObjectName(QStringLiteral("taskInspectorCompletion"));
-    m_completion->setAutoRaise(true);
-    m_completion->setCursor(Qt::PointingHandCursor);
-    m_title = new QLineEdit;
-    m_title->setObjectName(QStringLiteral("taskInspectorTitle"));
-    m_title->setPlaceholderText(tr("Title"));
-    m_title->setFrame(false);
-    m_title->setFont(theme.typography.font(16, QFont::DemiBold));
-    QPalette plain = m_title->palette();
-    plain.setColor(QPalette::Base, Qt::transparent);
-    m_title->setPalette(plain);
+    const TaskTitleControls titleControls = TaskTitleControls::make(QStringLiteral("taskInspector"), theme);
+    m_completion = titleControls.completion;
+    m_title = titleControls.title;
     titleLayout->addWidget(m_completion, 0, Qt::AlignTop);
     titleLayout->addWidget(m_title, 1);
     column->addWidget(titleRow);

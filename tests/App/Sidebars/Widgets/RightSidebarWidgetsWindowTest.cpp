@@ -11,6 +11,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "../../MainWindow/DemoMainWindowSupport.h"
+#include "OrvuCore/Store/TaskItem.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
@@ -50,6 +51,8 @@ protected:
     void show(RightSidebarContent content) {
         window->model().updateRightSidebar([&](RightSidebarState& s) { s.content = content; });
         QApplication::processEvents();
+        // A replaced pane goes away once the event loop is back from its handler.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     std::unique_ptr<test::DemoWindow> shown;
@@ -109,8 +112,12 @@ TEST_F(WidgetsWindowTest, TheContainerSwitchesItsContentByTheTransitionTable) {
     const auto event = [&](const QUuid& viewID) {
         return RightSidebarContent::inspector(InspectedEvent{standup, {}, viewID});
     };
-    const auto task = [](const QUuid& viewID) {
-        return RightSidebarContent::inspector(InspectedTask{QStringLiteral("task-1"), {}, viewID});
+    // A stored task too: the task inspector of a missing task closes itself.
+    const auto storedTasks = shown->context->fetch<TaskItem>();
+    ASSERT_FALSE(storedTasks.empty());
+    const QString taskID = storedTasks.front()->id();
+    const auto task = [&](const QUuid& viewID) {
+        return RightSidebarContent::inspector(InspectedTask{taskID, {}, viewID});
     };
     const auto draft = [&](const QUuid& viewID) {
         return RightSidebarContent::inspector(InspectedDraft{demo::demoAnchor(), {}, false, {}, viewID});
