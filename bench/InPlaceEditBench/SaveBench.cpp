@@ -12,12 +12,12 @@
 //                              in a copy of the same store; target: CommitTitle
 //                              at most 3x
 //
-//   build/release/bench/InspectorBench --benchmark_filter='Fields|Commit|Plain'
+//   build/release/bench/InPlaceEditBench --benchmark_filter='Fields|Commit|Plain'
 //   --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include "InspectorBenchStore.h"
+#include "EditBenchStore.h"
 #include "bench/Support/Percentile.h"
 #include "orvu_Calendar/Inspector/Controller/EventInspectorController.h"
 
@@ -146,14 +146,14 @@ BENCHMARK(BM_FieldsEqualBaseline)->Arg(50);
 
 constexpr int kEditedEvent = 54'321;
 
-EventEditorModel::Environment editorEnvironment(InspectorBenchStore& store) {
+EventEditorModel::Environment editorEnvironment(EditBenchStore& store) {
     return {store.clock, store.defaults, [] { return QMap<QString, QString>(); }, &store.center, {}};
 }
 
 // Each iteration gives the event a new title (untimed), times its save and
 // lets Google's answer land (untimed).
 template <typename Retitle, typename Save>
-void timeTitleSaves(benchmark::State& state, InspectorBenchStore& store, Retitle retitle, Save save) {
+void timeTitleSaves(benchmark::State& state, EditBenchStore& store, Retitle retitle, Save save) {
     qint64 n = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -167,7 +167,7 @@ void timeTitleSaves(benchmark::State& state, InspectorBenchStore& store, Retitle
 }
 
 void BM_CommitTitle(benchmark::State& state) {
-    InspectorBenchStore& store = sharedInspectorBenchStore();
+    EditBenchStore& store = sharedEditBenchStore();
     auto event = store.event(kEditedEvent);
     if (!event) {
         state.SkipWithError("no event");
@@ -189,7 +189,7 @@ BENCHMARK(BM_CommitTitle)
 // For reading the ratio: the editor model's own save of the same change
 // (what commitNow() calls), without the inspector's snapshot and bookkeeping.
 void BM_EditorSaveTitle(benchmark::State& state) {
-    InspectorBenchStore& store = sharedInspectorBenchStore();
+    EditBenchStore& store = sharedEditBenchStore();
     auto event = store.event(kEditedEvent);
     if (!event) {
         state.SkipWithError("no event");
@@ -213,7 +213,7 @@ BENCHMARK(BM_EditorSaveTitle)
     ->ComputeStatistics("p95", percentile95);
 
 void BM_PlainUpdateBaseline(benchmark::State& state) {
-    InspectorBenchStore& store = sharedInspectorBenchStore();
+    EditBenchStore& store = sharedEditBenchStore();
     sqlite3* db = nullptr;
     sqlite3_open_v2(store.baselinePath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
@@ -232,7 +232,7 @@ void BM_PlainUpdateBaseline(benchmark::State& state) {
         sqlite3_close(db);
         return;
     }
-    const QByteArray id = InspectorBenchStore::eventID(kEditedEvent).toUtf8();
+    const QByteArray id = EditBenchStore::eventID(kEditedEvent).toUtf8();
     static qint64 n = 0;  // row ids stay unique over the repetitions
     for (auto _ : state) {
         ++n;

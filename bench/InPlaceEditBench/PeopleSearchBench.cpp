@@ -1,5 +1,5 @@
 // One keystroke in the inspector's guest field, seen by a person:
-//   build/release/bench/InspectorBench --benchmark_filter=GuestSuggest --benchmark_repetitions=10
+//   build/release/bench/InPlaceEditBench --benchmark_filter=GuestSuggest --benchmark_repetitions=10
 //       --benchmark_report_aggregates_only=true
 // BM_GuestSuggestKeystroke/500 types the next text of a round of queries
 // into the Guests section of an inspector open on a stored meeting (500

@@ -11,7 +11,7 @@
 //
 // Target: a median of 16 ms each (one frame at 60 Hz).
 //
-//   build/release/bench/InspectorBench --benchmark_filter='InspectSwitch|FormOpen|FormFieldChange'
+//   build/release/bench/InPlaceEditBench --benchmark_filter='InspectSwitch|FormOpen|FormFieldChange'
 //   --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
@@ -19,7 +19,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
-#include "InspectorBenchStore.h"
+#include "EditBenchStore.h"
 #include "OrvuCore/Event/EventAttendee.h"
 #include "orvu_Calendar/Inspector/Form/EventInspectorForm.h"
 #include "orvu_Calendar/Inspector/Form/InspectorFormState.h"
@@ -34,7 +34,7 @@ using namespace bench;
 
 constexpr QSize kPaneSize{320, 900};
 
-EventInspectorView::Dependencies dependencies(InspectorBenchStore& store) {
+EventInspectorView::Dependencies dependencies(EditBenchStore& store) {
     EventInspectorView::Dependencies deps;
     auto calendar = store.calendar;
     deps.calendars = [calendar] { return QList<std::shared_ptr<Calendar>>{calendar}; };
@@ -48,7 +48,7 @@ EventInspectorView::Dependencies dependencies(InspectorBenchStore& store) {
 }
 
 // The view of `event`, shown and painted once.
-std::unique_ptr<EventInspectorView> openView(InspectorBenchStore& store, const std::shared_ptr<Event>& event,
+std::unique_ptr<EventInspectorView> openView(EditBenchStore& store, const std::shared_ptr<Event>& event,
                                              QImage& canvas) {
     auto view = std::make_unique<EventInspectorView>(InspectedEvent{event, std::nullopt, QUuid::createUuid()},
                                                      dependencies(store));
@@ -60,7 +60,7 @@ std::unique_ptr<EventInspectorView> openView(InspectorBenchStore& store, const s
 }
 
 // An event of many parts, stored once: 20 guests, 5 alerts, 10 KB of HTML.
-std::shared_ptr<Event> richEvent(InspectorBenchStore& store) {
+std::shared_ptr<Event> richEvent(EditBenchStore& store) {
     static std::shared_ptr<Event> made;
     if (made) return made;
     Event::Init init;
@@ -97,7 +97,7 @@ std::shared_ptr<Event> richEvent(InspectorBenchStore& store) {
 }
 
 void BM_InspectSwitch(benchmark::State& state) {
-    InspectorBenchStore& store = sharedInspectorBenchStore();
+    EditBenchStore& store = sharedEditBenchStore();
     QImage canvas(kPaneSize, QImage::Format_ARGB32_Premultiplied);
     std::unique_ptr<EventInspectorView> view = openView(store, store.event(0), canvas);
     int next = 1;
@@ -114,7 +114,7 @@ void BM_InspectSwitch(benchmark::State& state) {
 BENCHMARK(BM_InspectSwitch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FormOpen(benchmark::State& state) {
-    InspectorBenchStore& store = sharedInspectorBenchStore();
+    EditBenchStore& store = sharedEditBenchStore();
     auto event = richEvent(store);
     QImage canvas(kPaneSize, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -128,7 +128,7 @@ void BM_FormOpen(benchmark::State& state) {
 BENCHMARK(BM_FormOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FormFieldChange(benchmark::State& state) {
-    InspectorBenchStore& store = sharedInspectorBenchStore();
+    EditBenchStore& store = sharedEditBenchStore();
     QImage canvas(kPaneSize, QImage::Format_ARGB32_Premultiplied);
     auto view = openView(store, richEvent(store), canvas);
     auto* field = view->form()->findChild<InspectorTitleEdit*>(QStringLiteral("inspectorTitleField"));

@@ -12,12 +12,12 @@
 //   BM_PendingRestoreBaseline/1000  one plain query of those rows, every
 //                                 column read; target: PendingRestore at most 3x
 //
-//   build/release/bench/InspectorBench --benchmark_filter='Task|Pending'
+//   build/release/bench/InPlaceEditBench --benchmark_filter='Task|Pending'
 //   --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include "InspectorBenchStore.h"
+#include "EditBenchStore.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuSync/PendingTaskChanges.h"
@@ -32,12 +32,11 @@ using namespace bench;
 const QString kList = QStringLiteral("list");
 const QString kRestoredList = QStringLiteral("restored");
 
-std::shared_ptr<TaskItem> benchTask(InspectorBenchStore& store, const QString& list,
-                                    const QString& googleID) {
-    const QString id = TaskItem::makeID(googleID, list, QString::fromLatin1(InspectorBenchStore::kAccount));
+std::shared_ptr<TaskItem> benchTask(EditBenchStore& store, const QString& list, const QString& googleID) {
+    const QString id = TaskItem::makeID(googleID, list, QString::fromLatin1(EditBenchStore::kAccount));
     if (auto found = store.mainContext->fetchFirst<TaskItem>(Predicate::field(QStringLiteral("id")) == id))
         return found;
-    auto task = std::make_shared<TaskItem>(googleID, list, QString::fromLatin1(InspectorBenchStore::kAccount),
+    auto task = std::make_shared<TaskItem>(googleID, list, QString::fromLatin1(EditBenchStore::kAccount),
                                            QStringLiteral("Draft slides"), QStringLiteral("For Monday"),
                                            QStringLiteral("needsAction"), std::nullopt, std::nullopt, false,
                                            false, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
@@ -47,11 +46,11 @@ std::shared_ptr<TaskItem> benchTask(InspectorBenchStore& store, const QString& l
 }
 
 // 1,000 tasks of one list, each with an unsent edit (made once).
-void storePendingEdits(InspectorBenchStore& store, int count) {
+void storePendingEdits(EditBenchStore& store, int count) {
     static bool stored = false;
     if (stored) return;
     stored = true;
-    const QString account = QString::fromLatin1(InspectorBenchStore::kAccount);
+    const QString account = QString::fromLatin1(EditBenchStore::kAccount);
     for (int i = 0; i < count; ++i) {
         const QString googleID = QStringLiteral("r%1").arg(i);
         const PendingTaskChanges::TaskState confirmed{QStringLiteral("Task %1").arg(i), QString(),
@@ -67,7 +66,7 @@ void storePendingEdits(InspectorBenchStore& store, int count) {
 }
 
 void BM_TaskCommit(benchmark::State& state) {
-    InspectorBenchStore& store = sharedInspectorBenchStore();
+    EditBenchStore& store = sharedEditBenchStore();
     TaskInspectorController controller(benchTask(store, kList, QStringLiteral("t1")),
                                        {.context = store.mainContext.get(), .clock = store.clock});
     qint64 n = 0;
@@ -82,7 +81,7 @@ BENCHMARK(BM_TaskCommit)
     ->ComputeStatistics("p95", percentile95);
 
 void BM_TaskPlainUpdateBaseline(benchmark::State& state) {
-    InspectorBenchStore& store = sharedInspectorBenchStore();
+    EditBenchStore& store = sharedEditBenchStore();
     const QByteArray id = benchTask(store, kList, QStringLiteral("t2"))->id().toUtf8();
     sqlite3* db = nullptr;
     sqlite3_open_v2(store.path().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -131,10 +130,10 @@ BENCHMARK(BM_TaskPlainUpdateBaseline)
     ->ComputeStatistics("p95", percentile95);
 
 void BM_PendingRestore(benchmark::State& state) {
-    InspectorBenchStore& store = sharedInspectorBenchStore();
+    EditBenchStore& store = sharedEditBenchStore();
     const int count = static_cast<int>(state.range(0));
     storePendingEdits(store, count);
-    const QString account = QString::fromLatin1(InspectorBenchStore::kAccount);
+    const QString account = QString::fromLatin1(EditBenchStore::kAccount);
     for (auto _ : state) {
         ModelContext fresh(store.container);
         const auto writes = PendingTaskChanges::pendingWrites(fresh, account, kRestoredList);
@@ -149,7 +148,7 @@ BENCHMARK(BM_PendingRestore)
     ->ComputeStatistics("p95", percentile95);
 
 void BM_PendingRestoreBaseline(benchmark::State& state) {
-    InspectorBenchStore& store = sharedInspectorBenchStore();
+    EditBenchStore& store = sharedEditBenchStore();
     const int count = static_cast<int>(state.range(0));
     storePendingEdits(store, count);
     for (auto _ : state) {
