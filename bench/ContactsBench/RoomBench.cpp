@@ -28,6 +28,7 @@
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "bench/Support/RawSqliteRow.h"
 #include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 
 namespace orvu {
@@ -135,67 +136,33 @@ std::vector<std::shared_ptr<DirectoryRoom>> roomRows(const QList<GoogleCalendarR
     return rows;
 }
 
-void bindRow(SQLite::Statement& insert, const DirectoryRoom& room) {
-    const EntitySchema& schema = DirectoryRoom::entitySchema();
-    int column = 1;
-    for (size_t i = 0; i < schema.fields.size(); ++i) {
-        if (schema.fields[i].isRelationship()) continue;
-        const Value& value = room.value(int(i));
-        switch (value.kind()) {
-            case Value::Kind::Null:
-                insert.bind(column, nullptr);
-                break;
-            case Value::Kind::Bool:
-                insert.bind(column, value.toBool() ? 1 : 0);
-                break;
-            case Value::Kind::Integer:
-                insert.bind(column, static_cast<int64_t>(value.toInteger()));
-                break;
-            case Value::Kind::Double:
-            case Value::Kind::Date:
-                insert.bind(column, value.toDouble());
-                break;
-            case Value::Kind::Text:
-                insert.bind(column, value.toText().toStdString());
-                break;
-            case Value::Kind::Data: {
-                const QByteArray data = value.toData();
-                insert.bind(column, data.constData(), int(data.size()));
-                break;
-            }
-        }
-        ++column;
-    }
-}
-
 void BM_RawSqliteInsert(benchmark::State& state) {
     const auto rows = roomRows(directoryAnswer(int(state.range(0))));
-    const EntitySchema& schema = DirectoryRoom::entitySchema();
-    QStringList columns, placeholders;
-    for (const FieldSpec& field : schema.fields) {
-        if (field.isRelationship()) continue;
-        columns << '"' + field.name + '"';
-        placeholders << QStringLiteral("?");
-    }
-    const std::string sql = QString("INSERT INTO \"" + schema.name + "\"(" + columns.join(',') + ") VALUES(" +
-                                    placeholders.join(',') + ")")
-                                .toStdString();
+    const std::string sql = bench::rawInsertStatement(DirectoryRoom::entitySchema());
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("rooms.store"));
+        auto dir = std::make_unique<QTemporaryDir>();
+        const QString path = dir->filePath(QStringLiteral("rooms.store"));
         openStore(path).reset();  // the store's own tables and indexes
-        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
-        db.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+        auto db = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE);
+        // The store's own connection settings.
+        db->exec("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL; "
+                 "PRAGMA cache_size=-32768;");
         state.ResumeTiming();
-        SQLite::Transaction transaction(db);
-        SQLite::Statement insert(db, sql);
-        for (const auto& row : rows) {
-            bindRow(insert, *row);
-            insert.exec();
-            insert.reset();
+        {
+            SQLite::Transaction transaction(*db);
+            SQLite::Statement insert(*db, sql);
+            for (const auto& row : rows) {
+                bench::bindStoredFields(insert, *row, DirectoryRoom::entitySchema());
+                insert.exec();
+                insert.reset();
+            }
+            transaction.commit();
         }
-        transaction.commit();
+        state.PauseTiming();  // closing checkpoints the log, as closing the store does untimed
+        db.reset();
+        dir.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
