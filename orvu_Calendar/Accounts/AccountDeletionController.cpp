@@ -5,26 +5,14 @@
 #include <exception>
 #include <utility>
 
-#include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "orvu_Calendar/Accounts/AccountRemovalController.h"
 
 namespace orvu {
 namespace {
 
 const QLoggingCategory& deletionLog() {
     return log::category("AccountDeletion");
-}
-
-QString errorText(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& appError) {
-        return appError.errorDescription();
-    } catch (const std::exception& other) {
-        return QString::fromUtf8(other.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 }  // namespace
@@ -42,7 +30,7 @@ struct AccountDeletionRun {
             }
             if (revokeFailure)
                 qCCritical(deletionLog()).noquote()
-                    << "Google revoke failed:" << log::privateValue(errorText(revokeFailure));
+                    << "Google revoke failed:" << log::privateValue(AccountRemovalController::describe(revokeFailure));
             if (!self) co_return;
 
             std::optional<QString> failure;

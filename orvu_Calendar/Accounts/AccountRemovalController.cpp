@@ -10,19 +10,6 @@
 namespace orvu {
 namespace {
 
-// What a failed step says to the user.
-QString describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& appError) {
-        return appError.errorDescription();
-    } catch (const std::exception& other) {
-        return QString::fromUtf8(other.what());
-    } catch (...) {
-        return localized("OrvuAccounts", QStringLiteral("An unknown error occurred."));
-    }
-}
-
 QCoro::Task<void> runRemoval(QPointer<AccountRemovalController> self, AccountRemovalController::Steps steps,
                              QString account) {
     const auto stop = [&self](QString message) {
@@ -37,7 +24,7 @@ QCoro::Task<void> runRemoval(QPointer<AccountRemovalController> self, AccountRem
         failure = std::current_exception();
     }
     if (failure) {
-        stop(AccountRemovalController::signOutFailureMessage(account, describe(failure)));
+        stop(AccountRemovalController::signOutFailureMessage(account, AccountRemovalController::describe(failure)));
         co_return;
     }
     try {
@@ -46,7 +33,7 @@ QCoro::Task<void> runRemoval(QPointer<AccountRemovalController> self, AccountRem
         failure = std::current_exception();
     }
     if (failure) {
-        stop(AccountRemovalController::localDataFailureMessage(account, describe(failure)));
+        stop(AccountRemovalController::localDataFailureMessage(account, AccountRemovalController::describe(failure)));
         co_return;
     }
     if (steps.finished) steps.finished(account);
@@ -111,6 +98,18 @@ QCoro::Task<void> AccountRemovalController::removeAccount(QString account) {
 
 QCoro::Task<std::optional<QString>> AccountRemovalController::removeAccountTakingError(QString account) {
     return takeError(QPointer(this), removeAccount(std::move(account)));
+}
+
+QString AccountRemovalController::describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        return appError.errorDescription();
+    } catch (const std::exception& other) {
+        return QString::fromUtf8(other.what());
+    } catch (...) {
+        return localized("OrvuAccounts", QStringLiteral("An unknown error occurred."));
+    }
 }
 
 QString AccountRemovalController::signOutFailureMessage(const QString& account, const QString& description) {

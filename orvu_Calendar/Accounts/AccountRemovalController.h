@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -68,6 +69,8 @@ public:
     // clears the message here (the deletion shows it instead).
     QCoro::Task<std::optional<QString>> removeAccountTakingError(QString account);
 
+    // What a failure says of itself: an AppError's description, another error's text.
+    static QString describe(std::exception_ptr error);
     // The failure texts, also for the settings' own checks.
     static QString signOutFailureMessage(const QString& account, const QString& description);
     static QString localDataFailureMessage(const QString& account, const QString& description);
