@@ -71,6 +71,13 @@ protected:
         for (const auto& r : m_cache->storedRooms(kAccount, fresh)) names << r->name();
         return names;
     }
+    // A directory client of the fake, outside the cache's own refresh.
+    std::shared_ptr<GoogleDirectoryService> directoryService(const QString& account) {
+        return std::make_shared<GoogleDirectoryService>(
+            account, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
+            GoogleRestRequester::Environment{m_clock, std::make_shared<GoogleDirectoryRateLimiter>(m_clock),
+                                             m_google.origin(), true});
+    }
     void advanceDays(double seconds) { m_clock->setNow(m_clock->now().addingSeconds(seconds)); }
 
     FakeGoogleDirectory m_directory;
@@ -295,10 +302,7 @@ TEST_F(DirectoryRoomCacheTest, BuildingAddressesKeepOnlyNonEmptyOnesFirstWins) {
     m_directory.addBuilding({{"buildingId", "hq"}, {"address", {{"addressLines", {"2 Later St"}}}}});
     m_directory.addBuilding({{"buildingId", "blank"}});
     m_directory.addBuilding({{"buildingId", ""}, {"address", {{"addressLines", {"3 No Id St"}}}}});
-    auto service = std::make_shared<GoogleDirectoryService>(
-        kAccount, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
-        GoogleRestRequester::Environment{m_clock, std::make_shared<GoogleDirectoryRateLimiter>(m_clock),
-                                         m_google.origin(), true});
+    auto service = directoryService(kAccount);
     {
         test::LogCapture log;
         finish(m_cache->refreshBuildings(service, kAccount));
@@ -325,10 +329,7 @@ TEST_F(DirectoryRoomCacheTest, BuildingAddressesKeepOnlyNonEmptyOnesFirstWins) {
 TEST_F(DirectoryRoomCacheTest, AnEmptyBuildingListStoresAnEmptyObject) {
     m_defaults->set("directory.buildings." + kKey, QByteArray(R"({"old":"1 Gone St"})"));
     m_directory.addBuilding({{"buildingId", "blank"}, {"address", {{"addressLines", {"  "}}}}});
-    auto service = std::make_shared<GoogleDirectoryService>(
-        "ADA@EXAMPLE.COM", m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
-        GoogleRestRequester::Environment{m_clock, std::make_shared<GoogleDirectoryRateLimiter>(m_clock),
-                                         m_google.origin(), true});
+    auto service = directoryService("ADA@EXAMPLE.COM");
     finish(m_cache->refreshBuildings(service, "ADA@EXAMPLE.COM"));
     EXPECT_EQ(m_defaults->data("directory.buildings." + kKey), QByteArray("{}"));
     EXPECT_EQ(m_cache->address(kAccount, QString("old")), std::nullopt);
