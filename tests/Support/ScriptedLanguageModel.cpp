@@ -58,17 +58,20 @@ QCoro::Task<LanguageModel::Answer> ScriptedLanguageModel::respond(QString instru
         throw LanguageModelError(LanguageModelError::Kind::failed);
     case Step::Kind::awaitCancellation:
     case Step::Kind::held:
+    case Step::Kind::heldIgnoringCancellation:
         break;
     }
     auto waiting = std::make_shared<Waiting>();
-    waiting->releasable = step.kind == Step::Kind::held;
+    waiting->releasable = step.kind != Step::Kind::awaitCancellation;
     waiting->answer = std::move(step.answer);
     m_waiting.push_back(waiting);
-    const quint64 handler = cancellation.onCancel([waiting] { waiting->end(true); });
+    const quint64 handler = step.kind == Step::Kind::heldIgnoringCancellation
+                                ? 0
+                                : cancellation.onCancel([waiting] { waiting->end(true); });
     // Only `waiting` is touched from here on: the model may be gone when the wait ends.
     OneShotCompletion::Awaiter ended{waiting->completion};  // named: g++ 12 frees a temporary awaiter twice
     co_await ended;
-    cancellation.removeHandler(handler);
+    if (handler) cancellation.removeHandler(handler);
     if (waiting->cancelled) throw CancelledError();
     co_return std::move(waiting->answer);
 }

@@ -11,9 +11,9 @@ namespace orvu::test {
 // A language model that plays a script, for the helpers that ask one. Each
 // respond() records its request and takes the next step of the script: an
 // answer (text or structured content), a failure (LanguageModelError), a wait
-// that ends only in cancellation (CancelledError), or a held answer that
-// comes when the test calls release() (or CancelledError if cancelled
-// first). A request beyond the script fails. Available unless told otherwise.
+// that ends only in cancellation (CancelledError), a held answer that comes
+// when the test calls release() (or CancelledError if cancelled first), or a
+// held answer that ignores cancellation, as a backend that answers late. A request beyond the script fails. Available unless told otherwise.
 // Main thread only; destroying it ends every waiting request with
 // CancelledError.
 //
@@ -31,7 +31,7 @@ public:
     };
 
     struct Step {
-        enum class Kind { answer, fail, awaitCancellation, held };
+        enum class Kind { answer, fail, awaitCancellation, held, heldIgnoringCancellation };
         Kind kind = Kind::fail;
         Answer answer;
     };
@@ -40,6 +40,9 @@ public:
     static Step fail() { return {Step::Kind::fail, QString()}; }
     static Step awaitCancellation() { return {Step::Kind::awaitCancellation, QString()}; }
     static Step held(Answer answer) { return {Step::Kind::held, std::move(answer)}; }
+    static Step heldIgnoringCancellation(Answer answer) {
+        return {Step::Kind::heldIgnoringCancellation, std::move(answer)};
+    }
 
     explicit ScriptedLanguageModel(std::vector<Step> script = {});
     ~ScriptedLanguageModel() override;
