@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "OrvuCore/Event/PartialDraft.h"
@@ -72,110 +70,6 @@ private:
     PartialDraft m_partial = PartialDraft::empty();
     std::optional<QString> m_lastError;
     bool m_isRefining = false;
-};
-
-// A place found for a location text.
-struct QuickAddPlace {
-    QString name;
-    QString address;
-    double latitude = 0;
-    double longitude = 0;
-    bool operator==(const QuickAddPlace&) const = default;
-};
-
-// One chip under the quick-add field and how to take its effect back.
-struct QuickAddChip {
-    enum class Symbol { place, calendar, guest, conflict };
-    struct LocationUndo {
-        QString previous;
-        QString applied;
-        bool operator==(const LocationUndo&) const = default;
-    };
-    struct CalendarUndo {
-        QString previous;
-        QString applied;
-        bool operator==(const CalendarUndo&) const = default;
-    };
-    struct GuestUndo {
-        QString email;
-        bool operator==(const GuestUndo&) const = default;
-    };
-    using Undo = std::variant<LocationUndo, CalendarUndo, GuestUndo>;
-
-    QString id;
-    Symbol symbol = Symbol::conflict;
-    QString text;
-    bool isAI = false;
-    std::optional<Undo> undo;
-    bool operator==(const QuickAddChip&) const = default;
-};
-
-// What the editor and the facts engine exchange: the location text, the
-// selected Google calendar identifier and the attendees' e-mails in order.
-struct QuickAddFacts {
-    QString location;
-    QString calendarID;
-    QStringList attendeeEmails;
-    bool operator==(const QuickAddFacts&) const = default;
-};
-
-// The editor as the facts engine sees it. Main thread only.
-class QuickAddFactsHost {
-public:
-    virtual ~QuickAddFactsHost() = default;
-    virtual QuickAddFacts currentQuickAddFacts() const = 0;
-    virtual QStringList editableCalendarIDs() const = 0;
-    virtual std::optional<QString> calendarName(const QString& calendarID) const = 0;
-    // `displayNames` maps an e-mail to the name to show for it.
-    virtual void applyQuickAddFacts(const QuickAddFacts& facts, const std::optional<QuickAddPlace>& place,
-                                    const QHash<QString, QString>& displayNames) = 0;
-};
-
-// Derives the chips of an applied sentence and takes them back one by one.
-// This build looks up no places and no overlaps (no place search, no
-// language model): `begin` makes the calendar chip and one chip per guest
-// e-mail of the patch, at once. The host is held weakly: it must outlive
-// the engine or call setHost(nullptr) first (the editor model owns its
-// engine, so it does). Main thread only.
-class QuickAddFactsEngine : public QObject {
-    Q_OBJECT
-public:
-    explicit QuickAddFactsEngine(QObject* parent = nullptr);
-
-    void setHost(QuickAddFactsHost* host) { m_host = host; }
-    QuickAddFactsHost* host() const { return m_host; }
-
-    const QList<QuickAddChip>& chips() const { return m_chips; }
-    bool isWorking() const { return m_isWorking; }
-    const std::optional<QString>& input() const { return m_input; }
-
-    // Empties the chips, records `text` and derives the chips of `patch`:
-    // "calendar" ("Calendar: " and the calendar's name) when the patch names
-    // another editable calendar than the host's current one, and "guest:" +
-    // e-mail for each of its e-mails. Without a host it only records the text.
-    void begin(const EventDraft& draft, const EventEditorSmartInputPatch& patch, const QString& text);
-    // Reverts the chip's effect on the host's current facts, writes them
-    // back (no place, no names) and removes the chip. An unknown chip or no
-    // host changes nothing.
-    void undo(const QString& chipID);
-    // Adds (or replaces) a conflict chip without undo and writes the host's
-    // facts back unchanged. Nothing without a host.
-    void setConflictChip(const QString& id, const QString& text);
-    // No chips, no input, not working.
-    void reset();
-
-Q_SIGNALS:
-    void chipsChanged();
-    void isWorkingChanged();
-
-private:
-    void setChips(QList<QuickAddChip> chips);
-    void setWorking(bool working);
-
-    QuickAddFactsHost* m_host = nullptr;
-    QList<QuickAddChip> m_chips;
-    bool m_isWorking = false;
-    std::optional<QString> m_input;
 };
 
 }  // namespace orvu

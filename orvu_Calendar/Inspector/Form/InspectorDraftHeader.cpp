@@ -51,7 +51,7 @@ InspectorDraftHeader::InspectorDraftHeader(InspectorSectionEnvironment& environm
     connect(m_hint, &EventEditorSmartInputHint::undoRequested, this,
             [this] { m_environment.controller->model().undoSmartInput(); });
     connect(m_hint, &EventEditorSmartInputHint::chipUndoRequested, this,
-            [this](const QString& chip) { m_environment.controller->model().smartInputFacts().undo(chip); });
+            [this](const QString& chip) { m_environment.controller->model().smartInputFacts().undoChip(chip); });
     connect(&model, &EventEditorModel::changed, this, [this](EventEditorModel::Field field) {
         using Field = EventEditorModel::Field;
         switch (field) {

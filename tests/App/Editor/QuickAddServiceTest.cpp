@@ -6,7 +6,6 @@
 #include "OrvuCore/Event/EventDraft.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "orvu_Calendar/Editor/QuickAddService.h"
-#include "orvu_Calendar/Editor/SmartInputPatch.h"
 #include "orvu_Calendar/QuickAdd/SentenceParser.h"
 
 namespace orvu {
@@ -82,68 +81,6 @@ TEST(QuickAddService, PublishesAParseItIsHandedWithoutReadingTheTextAgain) {
     // A blank text publishes the empty draft whatever it is handed.
     service.refine(" ", kNow, TimeZone::utc(), {}, std::nullopt, made);
     EXPECT_EQ(service.partial(), PartialDraft::empty());
-}
-
-// The editor's side of the facts, recorded.
-class RecordingHost : public QuickAddFactsHost {
-public:
-    QuickAddFacts facts{"Office", "work", {"ada@example.com", "Bo@Example.com"}};
-    QList<QuickAddFacts> applied;
-    QuickAddFacts currentQuickAddFacts() const override { return facts; }
-    QStringList editableCalendarIDs() const override { return {"work", "family"}; }
-    std::optional<QString> calendarName(const QString& id) const override {
-        return id == u"family" ? std::optional<QString>("Family") : std::optional<QString>("Work");
-    }
-    void applyQuickAddFacts(const QuickAddFacts& f, const std::optional<QuickAddPlace>& place,
-                            const QHash<QString, QString>& names) override {
-        EXPECT_FALSE(place.has_value());
-        EXPECT_TRUE(names.isEmpty());
-        applied << f;
-        facts = f;
-    }
-};
-
-TEST(QuickAddFactsEngine, MakesCalendarAndGuestChipsAndUndoesEachOnTheHost) {
-    RecordingHost host;
-    QuickAddFactsEngine engine;
-    engine.setHost(&host);
-    EventEditorSmartInputPatch patch;
-    patch.calendarID = QStringLiteral("family");
-    patch.attendeeEmails = {"Bo@Example.com"};
-    host.facts.calendarID = "family";  // the model applied the patch before the chips
-    engine.begin(draftTitled("Lunch"), patch, "lunch with bo@example.com #family");
-    EXPECT_EQ(engine.input(), QString("lunch with bo@example.com #family"));
-    EXPECT_FALSE(engine.isWorking());
-    ASSERT_EQ(engine.chips().size(), 1) << "the calendar already shown makes no chip";
-    EXPECT_EQ(engine.chips().at(0).id, "guest:bo@example.com");
-
-    host.facts.calendarID = "work";
-    engine.begin(draftTitled("Lunch"), patch, "again");
-    ASSERT_EQ(engine.chips().size(), 2);
-    EXPECT_EQ(engine.chips().at(0).text, "Calendar: Family");
-    EXPECT_EQ(engine.chips().at(0).symbol, QuickAddChip::Symbol::calendar);
-
-    host.facts.calendarID = "family";
-    engine.undo("calendar");
-    EXPECT_EQ(host.facts.calendarID, "work") << "back to the calendar before the sentence";
-    engine.undo("guest:bo@example.com");
-    EXPECT_EQ(host.facts.attendeeEmails, QStringList({"ada@example.com"}));
-    EXPECT_TRUE(engine.chips().isEmpty());
-    engine.undo("nothing-like-it");
-    EXPECT_EQ(host.applied.size(), 2);
-
-    engine.setConflictChip("busy", "Kim busy then");
-    engine.setConflictChip("busy", "Kim and Bo busy then");
-    ASSERT_EQ(engine.chips().size(), 1);
-    EXPECT_EQ(engine.chips().at(0).text, "Kim and Bo busy then");
-    EXPECT_EQ(host.applied.size(), 4);
-    engine.reset();
-    EXPECT_TRUE(engine.chips().isEmpty());
-    EXPECT_EQ(engine.input(), std::nullopt);
-
-    engine.setHost(nullptr);
-    engine.setConflictChip("busy", "x");
-    EXPECT_TRUE(engine.chips().isEmpty()) << "no host, no chips";
 }
 
 }  // namespace
