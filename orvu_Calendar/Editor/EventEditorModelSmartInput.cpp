@@ -13,7 +13,7 @@
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 #include "orvu_Calendar/Editor/EventEditorModelText.h"
-#include "orvu_Calendar/Editor/QuickAddService.h"
+#include "orvu_Calendar/QuickAdd/QuickAddService.h"
 #include "orvu_Calendar/Editor/SmartInputPatch.h"
 #include "orvu_Calendar/QuickAdd/DateDetector/IcuDateDetector.h"
 #include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
