@@ -148,6 +148,12 @@ TEST(QuickAddService, AUsableModelsTitleIsPublishedAgainAsFinal) {
     scripted.parse(QStringLiteral("lunch"));
     EXPECT_EQ(scripted.service.partial(), finalDraft("lunch"));
     EXPECT_FALSE(scripted.service.isRefining());
+
+    // A reading without a draft is published and not refined.
+    scripted.parse(QStringLiteral("nothing"));
+    EXPECT_EQ(scripted.service.partial(), PartialDraft(std::nullopt, {}, true));
+    EXPECT_EQ(scripted.model->calls().size(), 2u);
+    EXPECT_EQ(scripted.refining, (QList<bool>{true, false, true, false}));
 }
 
 TEST(QuickAddService, ANewParseDropsTheRefinementAtOnceAndItsTitleNeverAppears) {
