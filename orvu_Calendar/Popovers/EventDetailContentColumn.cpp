@@ -461,11 +461,12 @@ void EventDetailContentColumn::rebuild(Sections sections) {
             // The refresh's copy only while it has the description shown here.
             const Event& summarised =
                 m_summaryEvent && m_summaryEvent->eventDescription() == description ? *m_summaryEvent : event;
-            QWidget* summary = m_inputs.context ? new EventDescriptionTLDRSection(
-                                                      summarised, m_inputs.isLoadingDescriptionSummary,
-                                                      gutter, false, theme, m_inputs.clock, this)
-                                                : nullptr;
-            if (summary && summary->isHidden()) {
+            auto* summary = m_inputs.context ? new EventDescriptionTLDRSection(
+                                                   summarised, m_inputs.isLoadingDescriptionSummary,
+                                                   gutter, false, theme, m_inputs.clock, this)
+                                             : nullptr;
+            // By its state: a section made while the card shows is not shown yet either.
+            if (summary && summary->state() == EventDescriptionTLDRSection::State::hidden) {
                 delete summary;
                 summary = nullptr;
             }
