@@ -6,6 +6,8 @@
 #include "OrvuCore/Event/EventDraft.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "orvu_Calendar/QuickAdd/QuickAddService.h"
+#include "Contacts/Local/FixedLocalContacts.h"
+#include "Support/Coro.h"
 #include "Support/ScriptedLanguageModel.h"
 #include "orvu_Calendar/QuickAdd/SentenceParser.h"
 
@@ -207,6 +209,33 @@ TEST(QuickAddService, AFailedParseSetsTheMessageAndKeepsTheDraft) {
     scripted.parse(QStringLiteral("  "));
     EXPECT_EQ(scripted.service.lastError(), std::nullopt);
     EXPECT_EQ(scripted.service.partial(), PartialDraft::empty());
+}
+
+TEST(QuickAddService, TheParserGetsTheOwnCardsNameReadOffTheMainThread) {
+    auto contacts = std::make_shared<test::FixedLocalContacts>(QList<LocalContact>{
+        test::card(QStringLiteral("u1"), QStringLiteral(" Ola "), QString(), {QStringLiteral("ola@x.example")})});
+    contacts->setAccountAddresses({QStringLiteral("ola@x.example")});
+    QStringList names;
+    QuickAddService service(QuickAddService::Dependencies{
+        [&](const QString& text, const SentenceParseContext& context) {
+            names << context.userFirstName;
+            return PartialDraft(draftTitled(text), {}, true);
+        },
+        {},
+        contacts,
+        {}});
+    const std::vector<std::shared_ptr<Calendar>> calendars{std::make_shared<Calendar>(
+        "w__kim@x.example", "w", "Work", "#039BE5", true, true, "owner", 0, "kim@x.example")};
+    service.parse("Standup", kNow, TimeZone::utc(), calendars, std::nullopt);
+    EXPECT_EQ(service.partial(), PartialDraft::empty()) << "published once the card is read";
+    ASSERT_TRUE(test::spinUntil([&] { return service.partial().draft.has_value(); }));
+    EXPECT_EQ(names, QStringList{"Ola"});
+
+    // A parse that a newer one replaced while the card was read publishes nothing.
+    service.parse("Old", kNow, TimeZone::utc(), calendars, std::nullopt);
+    service.parse("New", kNow, TimeZone::utc(), calendars, std::nullopt);
+    ASSERT_TRUE(test::spinUntil([&] { return service.partial().draft->title == u"New"; }));
+    EXPECT_EQ(names, (QStringList{"Ola", "Ola"}));
 }
 
 }  // namespace
