@@ -56,6 +56,7 @@ EventEditorModel::~EventEditorModel() {
     if (m_recurringMasterTask) m_recurringMasterTask->cancel();
     if (m_smartInputAttendeeTask) m_smartInputAttendeeTask->cancel();
     if (m_smartInputFacts) m_smartInputFacts->setHost(nullptr);
+    finishGuestWait();
 }
 
 void EventEditorModel::setAttendees(QList<EventAttendee> value) {

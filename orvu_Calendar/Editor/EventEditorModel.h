@@ -13,6 +13,7 @@
 
 #include "OrvuCore/Event/EventAttendee.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
+#include "OrvuFoundation/Async/OneShotCompletion.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Editor/EventEditorConferenceOption.h"
@@ -21,8 +22,9 @@
 #include "OrvuUI/Editor/EventEditorWorkingLocationType.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
 #include "orvu_Calendar/Editor/EventEditorSmartInputUndoSnapshot.h"
-#include "orvu_Calendar/Editor/QuickAddService.h"
+#include "orvu_Calendar/QuickAdd/QuickAddService.h"
 #include "orvu_Calendar/Editor/SmartInputPatch.h"
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsEngine.h"
 
 namespace orvu {
 
@@ -459,6 +461,11 @@ public:
     std::optional<QString> calendarName(const QString& calendarID) const override;
     void applyQuickAddFacts(const QuickAddFacts& facts, const std::optional<QuickAddPlace>& place,
                             const QHash<QString, QString>& displayNames) override;
+    ModelContext* factsModelContext() const override;
+    std::optional<QString> editingEventID() const override;
+    bool canUseOnDeviceModel() const override;
+    QCoro::Task<void> waitForGuestResolution() override;
+    void revealGuestPermissions() override;
 
     // ---- Tasks (EventEditorModelTask.cpp) ----
 
@@ -562,6 +569,8 @@ private:
     TimeZone selectedZone() const;
     void tellRecurrenceTheCalendar();
     void stopSmartInputWork();
+    // Lets a facts run waiting for the guest match go on.
+    void finishGuestWait();
     void writeGuestMatch(const QList<ResolvedAttendee>& resolved);
     static QCoro::Task<void> runGuestMatch(QPointer<EventEditorModel> model, EventDraft draft, QString text,
                                            std::shared_ptr<ContactsService> contacts,
@@ -667,6 +676,7 @@ private:
     std::optional<QString> m_smartInputGuestMessage;
     bool m_smartInputIsResolvingGuests = false;
     std::optional<CancellationToken> m_smartInputAttendeeTask;
+    std::shared_ptr<OneShotCompletion> m_smartInputAttendeeDone;  // the running guest match's end
     std::unique_ptr<QuickAddService> m_smartInputService;
     std::unique_ptr<QuickAddFactsEngine> m_smartInputFacts;
     mutable std::unique_ptr<DateDetector> m_sentenceDetector;

@@ -258,6 +258,7 @@ void EventEditorModel::cancelBackgroundWork() {
         m_smartInputAttendeeTask->cancel();
         m_smartInputAttendeeTask.reset();
     }
+    finishGuestWait();
 }
 
 }  // namespace orvu

@@ -9,10 +9,11 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuSync/CalendarRepository.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 #include "orvu_Calendar/Editor/EventEditorModelText.h"
-#include "orvu_Calendar/Editor/QuickAddService.h"
+#include "orvu_Calendar/QuickAdd/QuickAddService.h"
 #include "orvu_Calendar/Editor/SmartInputPatch.h"
 #include "orvu_Calendar/QuickAdd/DateDetector/IcuDateDetector.h"
 #include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
@@ -48,7 +49,9 @@ QuickAddService& EventEditorModel::smartInputService() {
 
 QuickAddFactsEngine& EventEditorModel::smartInputFacts() {
     if (!m_smartInputFacts) {
-        m_smartInputFacts = std::make_unique<QuickAddFactsEngine>();
+        QuickAddFactsEngine::Services services;
+        services.clock = m_environment.clock;
+        m_smartInputFacts = std::make_unique<QuickAddFactsEngine>(std::move(services));
         m_smartInputFacts->setHost(this);
     }
     return *m_smartInputFacts;
@@ -202,7 +205,10 @@ void EventEditorModel::applySmartInputPatch(const EventEditorSmartInputPatch& pa
     } else {
         setSmartInputGuestMessage(std::nullopt);
     }
-    smartInputFacts().begin(draft, patch, text);
+    smartInputFacts().update(draft,
+                             QuickAddPatch{patch.startDate, patch.endDate, patch.isAllDay, patch.location,
+                                           patch.calendarID, patch.attendeeEmails, patch.attendeeNames},
+                             text);
 
     QuickAddService& service = smartInputService();
     service.cancel();
@@ -232,6 +238,7 @@ void EventEditorModel::applyRefinedTitle(const PartialDraft& partial) {
 
 void EventEditorModel::resolveSmartInputGuests(const EventDraft& draft, const QString& text) {
     if (m_smartInputAttendeeTask) m_smartInputAttendeeTask->cancel();
+    finishGuestWait();
     setSmartInputIsResolvingGuests(true);
     const CancellationToken token = CancellationToken::create();
     m_smartInputAttendeeTask = token;
@@ -253,6 +260,7 @@ QCoro::Task<void> EventEditorModel::runGuestMatch(QPointer<EventEditorModel> mod
     }
     if (!model || token.isCancelled()) co_return;
     model->setSmartInputIsResolvingGuests(false);
+    model->finishGuestWait();
     if (model->m_smartInputRawPhrase != text || !model->m_smartInputUndoSnapshot) co_return;
     model->writeGuestMatch(resolved);
 }
@@ -302,7 +310,7 @@ void EventEditorModel::reportBusyGuests(const QList<ResolvedAttendee>& resolved)
     for (const ResolvedAttendee& person : resolved)
         if (person.busy == ResolvedAttendee::Busy::busy) busy.append(person.name);
     if (busy.isEmpty()) return;
-    smartInputFacts().setConflictChip(
+    smartInputFacts().addNotice(
         QStringLiteral("busy"),
         QCoreApplication::translate("EventEditorModel", "%1 busy then").arg(joinedNames(busy)));
 }
@@ -318,6 +326,7 @@ void EventEditorModel::stopSmartInputWork() {
         m_smartInputAttendeeTask.reset();
     }
     setSmartInputIsResolvingGuests(false);
+    finishGuestWait();
     smartInputFacts().reset();
 }
 
@@ -371,6 +380,33 @@ void EventEditorModel::clearSmartInput(bool restoringValues) {
 }
 
 // ---- The facts engine's host ----
+
+ModelContext* EventEditorModel::factsModelContext() const {
+    return m_repository ? &m_repository->modelContext() : nullptr;
+}
+
+std::optional<QString> EventEditorModel::editingEventID() const {
+    if (!m_event) return std::nullopt;
+    return m_event->id();
+}
+
+bool EventEditorModel::canUseOnDeviceModel() const {
+    return m_smartInputService && m_smartInputService->fmAvailable();
+}
+
+QCoro::Task<void> EventEditorModel::waitForGuestResolution() {
+    if (!m_smartInputIsResolvingGuests) co_return;
+    if (!m_smartInputAttendeeDone) m_smartInputAttendeeDone = std::make_shared<OneShotCompletion>();
+    co_await OneShotCompletion::Awaiter{m_smartInputAttendeeDone};
+}
+
+void EventEditorModel::finishGuestWait() {
+    if (auto done = std::exchange(m_smartInputAttendeeDone, nullptr)) done->finish();
+}
+
+void EventEditorModel::revealGuestPermissions() {
+    setShowPermissions(true);
+}
 
 QuickAddFacts EventEditorModel::currentQuickAddFacts() const {
     QuickAddFacts facts{m_location, m_selectedCalendarID, {}};

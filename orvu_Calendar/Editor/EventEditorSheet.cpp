@@ -359,7 +359,7 @@ void EventEditorSheet::buildHead(QVBoxLayout* layout) {
     connect(m_smartInput, &EventEditorSmartInputField::undoRequested, this,
             [this] { m_model->undoSmartInput(); });
     connect(m_smartInput, &EventEditorSmartInputField::chipUndoRequested, this,
-            [this](const QString& chipID) { m_model->smartInputFacts().undo(chipID); });
+            [this](const QString& chipID) { m_model->smartInputFacts().undoChip(chipID); });
     bind(m_title, {Field::title, Field::selectedEventType, Field::workingLocationType}, [this] {
         m_smartInput->setText(m_model->isWorkingLocation() ? m_model->workingLocationTitle()
                                                            : m_model->title());

@@ -5,7 +5,7 @@
 #include <QtWidgets/QWidget>
 
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/Editor/QuickAddService.h"
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddFacts.h"
 
 namespace orvu {
 

@@ -5,8 +5,8 @@
 #include <QtWidgets/QWidget>
 
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/Editor/QuickAddService.h"
 #include "orvu_Calendar/Editor/SmartInputPatch.h"
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddFacts.h"
 
 class QPushButton;
 class QTimer;

@@ -3,7 +3,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "orvu_Calendar/Editor/EventEditorSmartInputHint.h"
-#include "orvu_Calendar/Editor/QuickAddService.h"
+#include "orvu_Calendar/QuickAdd/QuickAddService.h"
 #include "orvu_Calendar/Inspector/Controller/EventInspectorController.h"
 #include "orvu_Calendar/Inspector/Form/InspectorFormState.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
@@ -51,7 +51,7 @@ InspectorDraftHeader::InspectorDraftHeader(InspectorSectionEnvironment& environm
     connect(m_hint, &EventEditorSmartInputHint::undoRequested, this,
             [this] { m_environment.controller->model().undoSmartInput(); });
     connect(m_hint, &EventEditorSmartInputHint::chipUndoRequested, this,
-            [this](const QString& chip) { m_environment.controller->model().smartInputFacts().undo(chip); });
+            [this](const QString& chip) { m_environment.controller->model().smartInputFacts().undoChip(chip); });
     connect(&model, &EventEditorModel::changed, this, [this](EventEditorModel::Field field) {
         using Field = EventEditorModel::Field;
         switch (field) {

@@ -186,7 +186,7 @@ TEST_F(EditorSheetScreenshots, AnAppliedSentenceWithItsStatusAndChips) {
         title->setFocus();
         QTest::keyClicks(title, text("Lunch with kim@y.example tomorrow at noon at Cafe Luna"));
         QTest::keyClick(title, Qt::Key_Return);
-        sheet.model().smartInputFacts().setConflictChip(text("busy"), text("Kim busy then"));
+        sheet.model().smartInputFacts().addNotice(text("busy"), text("Kim busy then"));
         QApplication::processEvents();
         ASSERT_TRUE(sheet.model().smartInputUndoSnapshot());
         EXPECT_TRUE(shown<QWidget>(sheet, "smartInputStatus"));

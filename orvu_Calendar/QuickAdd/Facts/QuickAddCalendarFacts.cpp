@@ -1,0 +1,153 @@
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddCalendarFacts.h"
+
+#include <QtCore/QCoreApplication>
+
+#include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/Calendar.h"
+#include "OrvuFoundation/Text/TextTransforms.h"
+#include "OrvuPersistence/ModelContext.h"
+
+namespace orvu::quickAddCalendarFacts {
+namespace {
+
+bool isAlphanumeric(QChar c) {
+    return c.isLetterOrNumber() || c.isMark();
+}
+
+// A fetch that fails reads as no events: the facts are a hint, never an error.
+template <typename T>
+std::vector<std::shared_ptr<Event>> fetchOrNothing(ModelContext& context, const FetchDescriptor& descriptor) {
+    try {
+        return context.fetch<T>(descriptor);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+QList<QuickAddHistoryEvent> historyEvents(ModelContext& context, Date now) {
+    FetchDescriptor descriptor;
+    const PredicateField start = Predicate::field(QStringLiteral("startDate"));
+    descriptor.predicate = start >= now.addingSeconds(-kHistorySeconds) && start < now &&
+                           Predicate::field(QStringLiteral("isAllDay")) == false;
+    // Newest first, so that past the cap the recent events are the ones that vote.
+    descriptor.sortBy = {SortDescriptor::reverse(QStringLiteral("startDate"))};
+    descriptor.fetchLimit = kHistoryLimit;
+    descriptor.propertiesToFetch = {QStringLiteral("title"), QStringLiteral("attendeesJSON"),
+                                    QStringLiteral("calendarID")};
+    QList<QuickAddHistoryEvent> history;
+    for (const auto& event : fetchOrNothing<Event>(context, descriptor)) {
+        QuickAddHistoryEvent past{event->title(), {}, event->calendarID()};
+        for (const auto& attendee : event->attendees()) past.attendeeEmails.append(attendee.email());
+        history.append(std::move(past));
+    }
+    return history;
+}
+
+QSet<QString> titleTokens(const QString& text) {
+    QSet<QString> tokens;
+    const QString folded = text::fold(text);
+    qsizetype begin = -1;
+    for (qsizetype i = 0; i <= folded.size(); ++i) {
+        const bool inside = i < folded.size() && isAlphanumeric(folded.at(i));
+        if (inside && begin < 0) begin = i;
+        if (!inside && begin >= 0) {
+            if (i - begin >= 3) tokens.insert(folded.mid(begin, i - begin));
+            begin = -1;
+        }
+    }
+    return tokens;
+}
+
+Votes calendarVotes(const QSet<QString>& tokens, const QSet<QString>& guestEmails,
+                    const QList<QuickAddHistoryEvent>& history, const QSet<QString>& allowedCalendarIDs) {
+    Votes votes;
+    if (allowedCalendarIDs.isEmpty()) return votes;
+    for (const QuickAddHistoryEvent& past : history) {
+        if (!allowedCalendarIDs.contains(past.calendarID)) continue;
+        bool similar = false;
+        for (const QString& email : past.attendeeEmails)
+            if (guestEmails.contains(text::lowercased(email))) {
+                similar = true;
+                break;
+            }
+        if (!similar && !tokens.isEmpty()) similar = titleTokens(past.title).intersects(tokens);
+        if (!similar) continue;
+        ++votes.perCalendar[past.calendarID];
+        ++votes.total;
+    }
+    return votes;
+}
+
+std::optional<QString> suggestionFromVotes(const Votes& votes) {
+    std::optional<QString> best;
+    int bestCount = 0;
+    bool tie = false;
+    for (auto it = votes.perCalendar.cbegin(); it != votes.perCalendar.cend(); ++it) {
+        if (it.value() > bestCount) {
+            best = it.key();
+            bestCount = it.value();
+            tie = false;
+        } else if (it.value() == bestCount) {
+            tie = true;
+        }
+    }
+    if (!best || tie || bestCount < 3 || bestCount * 2 <= votes.total) return std::nullopt;
+    return best;
+}
+
+std::optional<QString> suggestCalendar(const QString& title, const QSet<QString>& guestEmails,
+                                       const QSet<QString>& allowedCalendarIDs, ModelContext& context,
+                                       Date now) {
+    const QSet<QString> tokens = titleTokens(title);
+    if (tokens.isEmpty() && guestEmails.isEmpty()) return std::nullopt;
+    if (allowedCalendarIDs.isEmpty()) return std::nullopt;
+    return suggestionFromVotes(calendarVotes(tokens, guestEmails, historyEvents(context, now), allowedCalendarIDs));
+}
+
+QList<QuickAddScheduleEvent> scheduleEvents(Date start, Date end, ModelContext& context) {
+    FetchDescriptor descriptor;
+    descriptor.predicate = Predicate::field(QStringLiteral("endDate")) > start &&
+                           Predicate::field(QStringLiteral("startDate")) < end &&
+                           Predicate::field(QStringLiteral("isAllDay")) == false;
+    // By start, so that past the cap the earliest overlaps are the ones kept;
+    // the end-then-start index answers both ranges without reading rows.
+    descriptor.sortBy = {SortDescriptor::forward(QStringLiteral("startDate"))};
+    descriptor.indexedBy = {QStringLiteral("endDate"), QStringLiteral("startDate")};
+    descriptor.fetchLimit = kScheduleLimit;
+    QList<QuickAddScheduleEvent> events;
+    for (const auto& event : fetchOrNothing<Event>(context, descriptor)) {
+        if (const auto calendar = event->calendar(); calendar && !(calendar->isVisible() && calendar->showEvents()))
+            continue;
+        bool declined = false;
+        for (const auto& attendee : event->attendees())
+            if (attendee.isSelf.value_or(false) && attendee.responseStatus == QLatin1String("declined")) declined = true;
+        events.append({event->id(), event->title(), event->startDate(), event->endDate(), event->isAllDay(),
+                       event->transparency() == QLatin1String("transparent"), declined});
+    }
+    return events;
+}
+
+QList<QuickAddScheduleEvent> conflicts(Date start, Date end, const std::optional<QString>& editingEventID,
+                                       ModelContext& context) {
+    if (!(start < end)) return {};
+    QList<QuickAddScheduleEvent> found;
+    for (const QuickAddScheduleEvent& event : scheduleEvents(start, end, context)) {
+        if (event.isAllDay || event.isFree || event.isDeclined) continue;
+        if (editingEventID && event.id == *editingEventID) continue;
+        if (event.start < end && start < event.end) found.append(event);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+    return found;
+}
+
+std::optional<QString> conflictText(const QList<QuickAddScheduleEvent>& conflicts) {
+    if (conflicts.isEmpty()) return std::nullopt;
+    QString title = conflicts.first().title.trimmed();
+    if (title.isEmpty()) title = QCoreApplication::translate("QuickAddFactsEngine", "Untitled");
+    if (conflicts.size() == 1) return QCoreApplication::translate("QuickAddFactsEngine", "Overlaps %1").arg(title);
+    return QCoreApplication::translate("QuickAddFactsEngine", "Overlaps %1 +%2").arg(title).arg(conflicts.size() - 1);
+}
+
+}  // namespace orvu::quickAddCalendarFacts
