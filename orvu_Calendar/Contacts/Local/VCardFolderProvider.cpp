@@ -1,41 +1,153 @@
 #include "orvu_Calendar/Contacts/Local/VCardFolderProvider.h"
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QFileSystemWatcher>
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QPointer>
+
+#include "OrvuFoundation/Async/SerialQueue.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Logging/Log.h"
+#include "orvu_Calendar/Contacts/Local/LocalContactsAccess.h"
+#include "orvu_Calendar/Contacts/Local/LocalContactsFolderRead.h"
+
 namespace orvu {
+
+namespace {
+
+const QLoggingCategory& lc() {
+    return log::category("LocalContacts");
+}
+
+}  // namespace
 
 struct VCardFolderProvider::State {
     QString folder;
+    std::function<QCoro::Task<bool>()> askUser;
+    std::optional<bool> answer;  // when there are no settings to keep it
+    SerialQueue queue{QStringLiteral("vcard-folder")};
+    QFileSystemWatcher* watcher = nullptr;
+    bool reading = false;
+    bool readAgain = false;
+
+    mutable std::mutex mutex;
+    std::shared_ptr<const LocalContactsSnapshot> snapshot;
+    quint64 generation = 0;
 };
 
 VCardFolderProvider::VCardFolderProvider(QString folder, std::shared_ptr<UserDefaults> settings,
                                          std::function<QCoro::Task<bool>()> askUser, QObject* parent)
     : LocalContactsProvider(parent), m_state(std::make_shared<State>()) {
-    Q_UNUSED(askUser);
     m_state->folder = std::move(folder);
+    m_state->askUser = std::move(askUser);
+    m_state->watcher = new QFileSystemWatcher(this);
+    connect(m_state->watcher, &QFileSystemWatcher::directoryChanged, this, [this] { reload(); });
+    connect(m_state->watcher, &QFileSystemWatcher::fileChanged, this, [this] { reload(); });
+    if (settings) {
+        connect(settings.get(), &UserDefaults::changed, this, [this](const QString& key) {
+            if (key == kAccessKey) accessChanged();
+        });
+    }
     setSettings(std::move(settings));
+    if (status() == LocalContactsStatus::authorized) reload();
 }
 
 VCardFolderProvider::~VCardFolderProvider() = default;
 
 LocalContactsStatus VCardFolderProvider::status() const {
-    return LocalContactsStatus::notDetermined;
+    const QFileInfo folder(m_state->folder);
+    return localContactsStatus(recordedLocalContactsAnswer(settings().get(), m_state->answer),
+                               folder.isDir() && folder.isReadable());
 }
 
 QCoro::Task<LocalContactsStatus> VCardFolderProvider::requestAccess() {
-    co_return status();
+    if (status() != LocalContactsStatus::notDetermined || !m_state->askUser) co_return status();
+    QPointer<VCardFolderProvider> self(this);
+    const std::shared_ptr<State> state = m_state;
+    const std::optional<bool> agreed = co_await askLocalContactsQuestion(state->askUser);
+    if (!self) co_return LocalContactsStatus::notDetermined;
+    if (agreed) {
+        qCInfo(lc) << "Local contacts" << (*agreed ? "granted" : "denied");
+        if (const auto defaults = self->settings()) {
+            recordLocalContactsAnswer(*defaults, *agreed);  // accessChanged follows the settings' signal
+        } else {
+            state->answer = agreed;
+            self->accessChanged();
+        }
+    }
+    co_return self->status();
 }
 
 std::shared_ptr<const LocalContactsSnapshot> VCardFolderProvider::snapshot() const {
-    return nullptr;
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->snapshot;
 }
 
 QString VCardFolderProvider::folder() const {
     return m_state->folder;
 }
 
-void VCardFolderProvider::reload() {}
-
 quint64 VCardFolderProvider::generation() const {
-    return 0;
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->generation;
+}
+
+void VCardFolderProvider::accessChanged() {
+    if (status() == LocalContactsStatus::authorized) {
+        reload();
+    } else {
+        // Withdrawn: forget what was read, watch nothing.
+        bool hadContacts = false;
+        {
+            const std::lock_guard lock(m_state->mutex);
+            hadContacts = m_state->snapshot != nullptr;
+            m_state->snapshot.reset();
+            if (hadContacts) ++m_state->generation;
+        }
+        const QStringList watched = m_state->watcher->files() + m_state->watcher->directories();
+        if (!watched.isEmpty()) m_state->watcher->removePaths(watched);
+        if (hadContacts) Q_EMIT contactsChanged();
+    }
+    Q_EMIT statusChanged();
+}
+
+void VCardFolderProvider::reload() {
+    if (m_state->reading) {
+        m_state->readAgain = true;
+        return;
+    }
+    if (status() == LocalContactsStatus::denied || status() == LocalContactsStatus::notDetermined) return;
+    m_state->reading = true;
+    readLoop(QPointer<VCardFolderProvider>(this), m_state);
+}
+
+QCoro::Task<void> VCardFolderProvider::readLoop(QPointer<VCardFolderProvider> self, std::shared_ptr<State> state) {
+    do {
+        state->readAgain = false;
+        VCardFolderRead read = co_await state->queue.run([folder = state->folder] {
+            return readVCardFolder(folder, kMaximumFileBytes, kMaximumCards);
+        });
+        if (!self) co_return;
+        if (read.oversizedFiles > 0)
+            qCWarning(lc) << "vCard files over the size limit, read in part:" << read.oversizedFiles;
+        if (read.reachedCardLimit) qCWarning(lc) << "vCard folder holds more cards than the limit of" << kMaximumCards;
+        if (read.skippedCards > 0) qCInfo(lc) << "Malformed vCards skipped:" << read.skippedCards;
+        const LocalContactsStatus before = self->status();
+        // A read that raced a withdrawal of access is dropped.
+        if (before != LocalContactsStatus::authorized && before != LocalContactsStatus::restricted) break;
+        {
+            const std::lock_guard lock(state->mutex);
+            state->snapshot = std::move(read.snapshot);
+            ++state->generation;
+        }
+        QFileSystemWatcher& watcher = *state->watcher;
+        const QStringList watched = watcher.files() + watcher.directories();
+        if (!watched.isEmpty()) watcher.removePaths(watched);
+        if (!read.watchedPaths.isEmpty()) watcher.addPaths(read.watchedPaths);
+        qCDebug(lc) << "vCard folder read:" << read.files << "files";
+        Q_EMIT self->contactsChanged();
+    } while (state->readAgain);
+    state->reading = false;
 }
 
 }  // namespace orvu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ public:
 
 private:
     struct State;
+    void accessChanged();
+    static QCoro::Task<void> readLoop(QPointer<VCardFolderProvider> self, std::shared_ptr<State> state);
     std::shared_ptr<State> m_state;
 };
 
