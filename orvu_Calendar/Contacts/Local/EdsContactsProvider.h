@@ -29,11 +29,20 @@ public:
 
     // Reads the address books again now.
     void reload();
+    // How many reads have finished, for callers that wait for a change.
     quint64 generation() const;
 
-private:
+    // What the worker and this object share (defined with the worker).
     struct State;
+
+private:
+    void start();
+    void stop();
+    void accessChanged();
+    void readFinished();
+
     std::shared_ptr<State> m_state;
+    bool m_lastReadable = false;
 };
 
 }  // namespace orvu

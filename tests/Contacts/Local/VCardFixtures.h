@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <ostream>
 #include <stdexcept>
 #include <QtCore/QString>
 
@@ -71,3 +72,23 @@ inline QByteArray vcard(const QString& uid, const QString& name, const QString& 
 }
 
 }  // namespace orvu::test
+
+namespace orvu {
+
+// Readable failures for cards and groups.
+inline void PrintTo(const LocalContact& c, std::ostream* out) {
+    QStringList relations;
+    for (const LocalContactRelation& r : c.relations) relations << r.label + "=" + r.name + "/" + r.uid;
+    *out << QStringLiteral("{%1 | FN %2 | N %3;%4 | nick %5 | %6 | rel %7 | cat %8 | photo %9}")
+                .arg(c.uid, c.formattedName, c.familyName, c.givenName, c.nicknames.join(" / "), c.emails.join(" / "),
+                     relations.join(" / "), "[" + c.categories.join("] [") + "]", c.hasPhoto ? "yes" : "no")
+                .toStdString();
+}
+
+inline void PrintTo(const LocalContactGroup& g, std::ostream* out) {
+    *out << QStringLiteral("{%1 | %2 | %3 | %4}")
+                .arg(g.id, g.name, g.memberUids.join(','), g.memberEmails.join(','))
+                .toStdString();
+}
+
+}  // namespace orvu
