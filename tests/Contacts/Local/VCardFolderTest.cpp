@@ -8,6 +8,9 @@
 #include "Support/Coro.h"
 #include "orvu_Calendar/Contacts/Local/LocalContactQueries.h"
 #include "orvu_Calendar/Contacts/Local/LocalContactsFolderRead.h"
+#include "orvu_Calendar/Contacts/Local/EdsContactsProvider.h"
+#include "orvu_Calendar/Contacts/Local/LocalContactsSource.h"
+#include "orvu_Calendar/Contacts/Local/NoLocalContacts.h"
 #include "orvu_Calendar/Contacts/Local/VCardFolderProvider.h"
 #include "orvu_Calendar/Contacts/Local/VCardReader.h"
 
@@ -178,6 +181,34 @@ TEST_F(VCardFolderProviderTest, AMissingFolderIsRestricted) {
     auto book = provider(m_dir.filePath("missing"));
     EXPECT_EQ(book->status(), LocalContactsStatus::restricted);
     EXPECT_EQ(book->snapshot(), nullptr);
+}
+
+TEST_F(VCardFolderProviderTest, TheChosenSourceGivesItsProvider) {
+    struct Case {
+        QString source;
+        QString folder;
+        const QMetaObject* expected;
+    };
+    const Case cases[] = {
+        {"", "", &NoLocalContacts::staticMetaObject},
+        {"carrier pigeon", m_dir.path(), &NoLocalContacts::staticMetaObject},
+        {LocalContactsSource::kVCardFolder, "  ", &NoLocalContacts::staticMetaObject},
+        {LocalContactsSource::kVCardFolder, m_dir.path(), &VCardFolderProvider::staticMetaObject},
+        // Unanswered, so the desktop books are not even opened.
+        {LocalContactsSource::kDesktop, "", &EdsContactsProvider::staticMetaObject},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source.toStdString());
+        settings->set(LocalContactsSource::kSourceKey, c.source);
+        settings->set(LocalContactsSource::kFolderKey, c.folder);
+        const auto made = LocalContactsSource::make(settings);
+        EXPECT_EQ(made->metaObject(), c.expected);
+        EXPECT_EQ(made->snapshot(), nullptr);
+        if (c.expected == &NoLocalContacts::staticMetaObject)
+            EXPECT_EQ(made->status(), LocalContactsStatus::restricted);
+        else
+            EXPECT_EQ(made->status(), LocalContactsStatus::notDetermined);
+    }
 }
 
 }  // namespace
