@@ -35,9 +35,10 @@ std::optional<QByteArray> readPlainFile(const QString& path, qint64 limit, bool&
         ::close(fd);
         return std::nullopt;
     }
-    QByteArray data = file.read(limit);
-    oversized = !file.read(1).isEmpty();
-    return data;
+    // The size the file has now bounds the buffer (a 1 MiB buffer for every
+    // small card would cost more than reading it).
+    oversized = info.st_size > limit;
+    return file.read(std::min<qint64>(info.st_size, limit));
 }
 
 }  // namespace

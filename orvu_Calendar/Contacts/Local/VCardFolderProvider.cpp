@@ -19,16 +19,24 @@ const QLoggingCategory& lc() {
     return log::category("LocalContacts");
 }
 
+// One worker for every folder's reads. It outlives the providers: a read
+// still running when its provider goes ends on it, and the provider's state
+// is let go in that read's resumption, which must not end its own queue.
+SerialQueue& readQueue() {
+    static SerialQueue queue(QStringLiteral("vcard-folder"));
+    return queue;
+}
+
 }  // namespace
 
 struct VCardFolderProvider::State {
     QString folder;
     std::function<QCoro::Task<bool>()> askUser;
     std::optional<bool> answer;  // when there are no settings to keep it
-    SerialQueue queue{QStringLiteral("vcard-folder")};
     QFileSystemWatcher* watcher = nullptr;
     bool reading = false;
     bool readAgain = false;
+    LocalContactsStatus lastStatus = LocalContactsStatus::notDetermined;  // as last signalled
 
     mutable std::mutex mutex;
     std::shared_ptr<const LocalContactsSnapshot> snapshot;
@@ -49,7 +57,8 @@ VCardFolderProvider::VCardFolderProvider(QString folder, std::shared_ptr<UserDef
         });
     }
     setSettings(std::move(settings));
-    if (status() == LocalContactsStatus::authorized) reload();
+    m_state->lastStatus = status();
+    if (m_state->lastStatus == LocalContactsStatus::authorized) reload();
 }
 
 VCardFolderProvider::~VCardFolderProvider() = default;
@@ -124,9 +133,10 @@ void VCardFolderProvider::reload() {
 QCoro::Task<void> VCardFolderProvider::readLoop(QPointer<VCardFolderProvider> self, std::shared_ptr<State> state) {
     do {
         state->readAgain = false;
-        VCardFolderRead read = co_await state->queue.run([folder = state->folder] {
-            return readVCardFolder(folder, kMaximumFileBytes, kMaximumCards);
-        });
+        // A named job: the compiler mishandles a capturing lambda temporary
+        // inside a co_await expression.
+        auto job = [folder = state->folder] { return readVCardFolder(folder, kMaximumFileBytes, kMaximumCards); };
+        VCardFolderRead read = co_await readQueue().run(std::move(job));
         if (!self) co_return;
         if (read.oversizedFiles > 0)
             qCWarning(lc) << "vCard files over the size limit, read in part:" << read.oversizedFiles;
@@ -146,6 +156,11 @@ QCoro::Task<void> VCardFolderProvider::readLoop(QPointer<VCardFolderProvider> se
         if (!read.watchedPaths.isEmpty()) watcher.addPaths(read.watchedPaths);
         qCDebug(lc) << "vCard folder read:" << read.files << "files";
         Q_EMIT self->contactsChanged();
+        // The folder may have gone or come back.
+        if (self && self->status() != state->lastStatus) {
+            state->lastStatus = self->status();
+            Q_EMIT self->statusChanged();
+        }
     } while (state->readAgain);
     state->reading = false;
 }

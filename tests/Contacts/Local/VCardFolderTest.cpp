@@ -162,6 +162,15 @@ TEST_F(VCardFolderProviderTest, AgreeingReadsTheFolderAndAChangedFileIsSeen) {
     test::writeFile(m_dir.filePath("more.vcf"), test::vcard("b", "Bo Kim", "bo@example.com"));
     waitForRead(*book, second);
     EXPECT_EQ(book->allContacts()->size(), 2);
+
+    // The folder goes: nothing left to read, and the status says so.
+    QSignalSpy statusAfter(book.get(), &LocalContactsProvider::statusChanged);
+    const quint64 third = book->generation();
+    ASSERT_TRUE(QDir(m_dir.path()).removeRecursively());
+    waitForRead(*book, third);
+    EXPECT_EQ(book->status(), LocalContactsStatus::restricted);
+    EXPECT_FALSE(book->allContacts().has_value());
+    EXPECT_GE(statusAfter.size(), 1);
 }
 
 TEST_F(VCardFolderProviderTest, ARecordedAnswerReadsAtStartAndWithdrawingForgets) {
