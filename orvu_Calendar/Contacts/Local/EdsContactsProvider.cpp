@@ -3,10 +3,6 @@
 // GLib names a struct member "signals"; Qt's keywords are off in this build.
 #include <libebook/libebook.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QtCore/QFile>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QPointer>
@@ -17,6 +13,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "orvu_Calendar/Contacts/Local/LocalContactsAccess.h"
+#include "orvu_Calendar/Contacts/Local/LocalContactsFolderRead.h"
 #include "orvu_Calendar/Contacts/Local/VCardFolderProvider.h"
 #include "orvu_Calendar/Contacts/Local/VCardReader.h"
 
@@ -40,19 +37,10 @@ std::optional<QByteArray> photoFile(const char* uri) {
     const QString path = url.toLocalFile();
     const QString root = QFile::decodeName(e_get_user_data_dir()) + QLatin1Char('/');
     if (!path.startsWith(root) || path.contains(QLatin1String("/../"))) return std::nullopt;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > VCardFolderProvider::kMaximumFileBytes) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    return file.read(VCardFolderProvider::kMaximumFileBytes);
+    bool oversized = false;
+    std::optional<QByteArray> bytes = readPlainFile(path, VCardFolderProvider::kMaximumFileBytes, oversized);
+    if (oversized) return std::nullopt;
+    return bytes;
 }
 
 // The card's text as vCard 3.0, with a photo kept in a file embedded.

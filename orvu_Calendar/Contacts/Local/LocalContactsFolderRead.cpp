@@ -20,8 +20,8 @@ namespace {
 // beyond this count are seen at the next change of their folder.
 constexpr qsizetype kWatchedFileLimit = 4096;
 
-// The first `limit` bytes of a regular file, opened without following a
-// link; `oversized` when more followed. None when it cannot be read.
+}  // namespace
+
 std::optional<QByteArray> readPlainFile(const QString& path, qint64 limit, bool& oversized) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
@@ -40,8 +40,6 @@ std::optional<QByteArray> readPlainFile(const QString& path, qint64 limit, bool&
     oversized = info.st_size > limit;
     return file.read(std::min<qint64>(info.st_size, limit));
 }
-
-}  // namespace
 
 VCardFolderRead readVCardFolder(const QString& folder, qint64 maximumFileBytes, qsizetype maximumCards) {
     VCardFolderRead read;

@@ -3,6 +3,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <memory>
+#include <optional>
 
 #include "orvu_Calendar/Contacts/Local/LocalContact.h"
 
@@ -18,6 +19,11 @@ struct VCardFolderRead {
     bool reachedCardLimit = false;
     QStringList watchedPaths;  // the folder, its subfolders, then files
 };
+
+// The first `limit` bytes of a regular file, opened without following a
+// symbolic link; `oversized` when the file is longer. None when it is not a
+// plain file or cannot be read.
+std::optional<QByteArray> readPlainFile(const QString& path, qint64 limit, bool& oversized);
 
 // Reads every .vcf / .vcard file under `folder` (subfolders too, in path
 // order), following no symbolic link, each file up to `maximumFileBytes`,
