@@ -263,8 +263,17 @@ struct VCardReader::Card {
             if (name.isEmpty()) continue;
             contact.relations << LocalContactRelation{relationLabel(itemLabels.value(key)), name, QString()};
         }
-        if (isGroup && group.memberUids.isEmpty() && group.memberEmails.isEmpty())
-            group.memberEmails = contact.emails;  // a desktop address book's contact list
+        // A desktop address book's contact list: its members are its EMAIL
+        // lines, written "Name <address>".
+        if (isGroup && group.memberUids.isEmpty() && group.memberEmails.isEmpty()) {
+            for (const QString& email : contact.emails) {
+                const qsizetype open = email.lastIndexOf(QLatin1Char('<'));
+                const qsizetype close = email.lastIndexOf(QLatin1Char('>'));
+                const QString address = open >= 0 && close > open ? email.mid(open + 1, close - open - 1).trimmed()
+                                                                  : email;
+                if (!address.isEmpty()) group.memberEmails << address;
+            }
+        }
     }
 
     bool valid() const {

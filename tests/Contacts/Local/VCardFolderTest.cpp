@@ -59,6 +59,19 @@ TEST(VCardReader, MalformedCardsAreSkippedAndTheRestRead) {
     EXPECT_FALSE(snapshot.photoData(good.uid).has_value());
 }
 
+TEST(VCardReader, ADesktopContactListIsAGroupOfItsAddresses) {
+    VCardReader reader(VCardFolderProvider::kMaximumCards);
+    reader.read("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:list-1\r\nFN:Choir\r\nN:Choir;;;;\r\nX-EVOLUTION-LIST:TRUE\r\n"
+                "EMAIL;X-EVOLUTION-DEST-CONTACT-UID=a:\"Ann Lee\" <ann@example.com>\r\n"
+                "EMAIL:bo@example.com\r\nEND:VCARD\r\n",
+                "lists.vcf");
+    const LocalContactsSnapshot snapshot = reader.snapshot();
+    EXPECT_TRUE(snapshot.contacts().isEmpty());
+    ASSERT_EQ(snapshot.groups().size(), 1);
+    EXPECT_EQ(snapshot.groups().front(),
+              (LocalContactGroup{"list-1", "Choir", {}, {"ann@example.com", "bo@example.com"}}));
+}
+
 TEST(VCardFolder, ReadsLargeFilesUpToTheLimitAndFollowsNoLinks) {
     QTemporaryDir outside;
     QTemporaryDir dir;
