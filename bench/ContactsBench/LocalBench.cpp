@@ -116,6 +116,16 @@ void BM_LocalNameSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_LocalNameSearch)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
+// An address being typed: the name pass, then every address.
+void BM_LocalAddressSearch(benchmark::State& state) {
+    const BenchContacts& contacts = book(int(state.range(0)));
+    for (auto _ : state) {
+        const auto found = LocalContactQueries::searchLocalContacts(contacts, QStringLiteral("marta.moreau1@"), true);
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_LocalAddressSearch)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
 // A group of a name: 50 teams over 5,000 cards.
 void BM_GroupSearch(benchmark::State& state) {
     const BenchContacts& contacts = book(int(state.range(0)));

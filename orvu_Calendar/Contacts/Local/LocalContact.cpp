@@ -71,8 +71,12 @@ LocalContactsSnapshot::LocalContactsSnapshot(QList<LocalContact> contacts, QList
                                              QHash<QString, QByteArray> photos)
     : m_contacts(std::move(contacts)), m_groups(std::move(groups)), m_photos(std::move(photos)) {
     m_nameWords.reserve(size_t(m_contacts.size()));
+    m_foldedEmails.reserve(size_t(m_contacts.size()));
     for (qsizetype i = 0; i < m_contacts.size(); ++i) {
         m_nameWords.push_back(nameWords(m_contacts[i]));
+        QStringList folded;
+        for (const QString& email : m_contacts[i].emails) folded << text::fold(email);
+        m_foldedEmails.push_back(std::move(folded));
         if (!m_contacts[i].uid.isEmpty() && !m_indexByUid.contains(m_contacts[i].uid))
             m_indexByUid.insert(m_contacts[i].uid, i);
     }
@@ -115,6 +119,17 @@ const LocalContact* LocalContactsSnapshot::firstCardWithAddress(const QString& a
     for (const LocalContact& contact : m_contacts)
         if (contact.hasAddress(address)) return &contact;
     return nullptr;
+}
+
+QList<std::pair<const LocalContact*, QString>> LocalContactsSnapshot::addressesContaining(const QString& text) const {
+    const QString needle = text::fold(text);
+    QList<std::pair<const LocalContact*, QString>> found;
+    for (qsizetype i = 0; i < m_contacts.size(); ++i) {
+        const QStringList& folded = m_foldedEmails[size_t(i)];
+        for (qsizetype j = 0; j < folded.size(); ++j)
+            if (folded[j].contains(needle)) found.append({&m_contacts[i], m_contacts[i].emails[j]});
+    }
+    return found;
 }
 
 }  // namespace orvu

@@ -53,12 +53,10 @@ QList<Suggestion> LocalContactQueries::searchLocalContacts(const LocalContactsPr
     if (!query.contains(QLatin1Char('@')) && !found.isEmpty()) return found;
     QSet<QString> seen;
     for (const Suggestion& earlier : found) seen.insert(earlier.email);
-    for (const LocalContact& contact : snapshot->contacts()) {
-        for (const QString& email : contact.emails) {
-            if (seen.contains(email) || !text::containsFolded(email, query)) continue;
-            seen.insert(email);
-            found.append(suggestion(contact.displayName(), email));
-        }
+    for (const auto& [contact, email] : snapshot->addressesContaining(query)) {
+        if (seen.contains(email)) continue;
+        seen.insert(email);
+        found.append(suggestion(contact->displayName(), email));
     }
     return found;
 }
