@@ -71,9 +71,6 @@ QByteArray cardText(EContact* contact) {
 // Everything the worker and the main thread share. The worker owns the
 // GLib objects and touches them only on its own thread and context.
 struct EdsContactsProvider::State {
-    std::function<QCoro::Task<bool>()> askUser;
-    std::optional<bool> answer;
-
     GMainContext* context = nullptr;
     GMainLoop* loop = nullptr;
     bool started = false;  // main thread
@@ -293,15 +290,9 @@ gboolean readSoon(gpointer data) {
 
 EdsContactsProvider::EdsContactsProvider(std::shared_ptr<UserDefaults> settings,
                                          std::function<QCoro::Task<bool>()> askUser, QObject* parent)
-    : LocalContactsProvider(parent), m_state(std::make_shared<State>()) {
-    m_state->askUser = std::move(askUser);
-    if (settings) {
-        connect(settings.get(), &UserDefaults::changed, this, [this](const QString& key) {
-            if (key == kAccessKey) accessChanged();
-        });
-    }
-    setSettings(std::move(settings));
-    if (recordedLocalContactsAnswer(this->settings().get(), std::nullopt) == true) start();
+    : ConsentedLocalContactsProvider(std::move(settings), std::move(askUser), parent),
+      m_state(std::make_shared<State>()) {
+    if (recordedAnswer() == true) start();
 }
 
 EdsContactsProvider::~EdsContactsProvider() {
@@ -335,8 +326,6 @@ void EdsContactsProvider::stop() {
     g_main_context_invoke(m_state->context, quitLoop, m_state->loop);
     // A later start gets a state of its own; the old worker ends with this one.
     auto fresh = std::make_shared<State>();
-    fresh->askUser = m_state->askUser;
-    fresh->answer = m_state->answer;
     {
         const std::lock_guard lock(m_state->mutex);
         m_state->notify = nullptr;
@@ -365,29 +354,11 @@ LocalContactsStatus EdsContactsProvider::status() const {
         const std::lock_guard lock(m_state->mutex);
         readable = m_state->readable;
     }
-    return localContactsStatus(recordedLocalContactsAnswer(settings().get(), m_state->answer), readable);
-}
-
-QCoro::Task<LocalContactsStatus> EdsContactsProvider::requestAccess() {
-    if (status() != LocalContactsStatus::notDetermined || !m_state->askUser) co_return status();
-    QPointer<EdsContactsProvider> self(this);
-    const auto askUser = m_state->askUser;
-    const std::optional<bool> agreed = co_await askLocalContactsQuestion(askUser);
-    if (!self) co_return LocalContactsStatus::notDetermined;
-    if (agreed) {
-        qCInfo(lc) << "Local contacts" << (*agreed ? "granted" : "denied");
-        if (const auto defaults = self->settings()) {
-            recordLocalContactsAnswer(*defaults, *agreed);
-        } else {
-            self->m_state->answer = agreed;
-            self->accessChanged();
-        }
-    }
-    co_return self->status();
+    return localContactsStatus(recordedAnswer(), readable);
 }
 
 void EdsContactsProvider::accessChanged() {
-    const bool granted = recordedLocalContactsAnswer(settings().get(), m_state->answer) == true;
+    const bool granted = recordedAnswer() == true;
     if (granted) {
         start();
     } else if (m_state->started) {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <memory>
 #include <functional>
 #include <optional>
 
-#include "orvu_Calendar/Contacts/Local/LocalContact.h"
+#include "orvu_Calendar/Contacts/Local/LocalContactsProvider.h"
 
 namespace orvu {
 
@@ -23,5 +24,27 @@ LocalContactsStatus localContactsStatus(std::optional<bool> answer, bool sourceR
 // Puts the question; a question that fails or is dismissed (throws) leaves
 // the answer open.
 QCoro::Task<std::optional<bool>> askLocalContactsQuestion(std::function<QCoro::Task<bool>()> askUser);
+
+// A real address book: read only once the user agreed to Orvu's question,
+// the answer kept in the settings (kAccessKey; in memory without settings).
+// requestAccess asks while unanswered; every change of the answer, through
+// the settings or not, reaches accessChanged on the main thread.
+class ConsentedLocalContactsProvider : public LocalContactsProvider {
+    Q_OBJECT
+public:
+    QCoro::Task<LocalContactsStatus> requestAccess() final;
+
+protected:
+    // `askUser` puts the question; without one requestAccess asks nothing.
+    ConsentedLocalContactsProvider(std::shared_ptr<UserDefaults> settings,
+                                   std::function<QCoro::Task<bool>()> askUser, QObject* parent);
+
+    std::optional<bool> recordedAnswer() const;
+    virtual void accessChanged() = 0;
+
+private:
+    std::function<QCoro::Task<bool>()> m_askUser;
+    std::optional<bool> m_answer;
+};
 
 }  // namespace orvu

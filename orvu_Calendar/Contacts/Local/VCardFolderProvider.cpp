@@ -31,8 +31,6 @@ SerialQueue& readQueue() {
 
 struct VCardFolderProvider::State {
     QString folder;
-    std::function<QCoro::Task<bool>()> askUser;
-    std::optional<bool> answer;  // when there are no settings to keep it
     QFileSystemWatcher* watcher = nullptr;
     bool reading = false;
     bool readAgain = false;
@@ -45,18 +43,12 @@ struct VCardFolderProvider::State {
 
 VCardFolderProvider::VCardFolderProvider(QString folder, std::shared_ptr<UserDefaults> settings,
                                          std::function<QCoro::Task<bool>()> askUser, QObject* parent)
-    : LocalContactsProvider(parent), m_state(std::make_shared<State>()) {
+    : ConsentedLocalContactsProvider(std::move(settings), std::move(askUser), parent),
+      m_state(std::make_shared<State>()) {
     m_state->folder = std::move(folder);
-    m_state->askUser = std::move(askUser);
     m_state->watcher = new QFileSystemWatcher(this);
     connect(m_state->watcher, &QFileSystemWatcher::directoryChanged, this, [this] { reload(); });
     connect(m_state->watcher, &QFileSystemWatcher::fileChanged, this, [this] { reload(); });
-    if (settings) {
-        connect(settings.get(), &UserDefaults::changed, this, [this](const QString& key) {
-            if (key == kAccessKey) accessChanged();
-        });
-    }
-    setSettings(std::move(settings));
     m_state->lastStatus = status();
     if (m_state->lastStatus == LocalContactsStatus::authorized) reload();
 }
@@ -65,26 +57,8 @@ VCardFolderProvider::~VCardFolderProvider() = default;
 
 LocalContactsStatus VCardFolderProvider::status() const {
     const QFileInfo folder(m_state->folder);
-    return localContactsStatus(recordedLocalContactsAnswer(settings().get(), m_state->answer),
+    return localContactsStatus(recordedAnswer(),
                                folder.isDir() && folder.isReadable());
-}
-
-QCoro::Task<LocalContactsStatus> VCardFolderProvider::requestAccess() {
-    if (status() != LocalContactsStatus::notDetermined || !m_state->askUser) co_return status();
-    QPointer<VCardFolderProvider> self(this);
-    const std::shared_ptr<State> state = m_state;
-    const std::optional<bool> agreed = co_await askLocalContactsQuestion(state->askUser);
-    if (!self) co_return LocalContactsStatus::notDetermined;
-    if (agreed) {
-        qCInfo(lc) << "Local contacts" << (*agreed ? "granted" : "denied");
-        if (const auto defaults = self->settings()) {
-            recordLocalContactsAnswer(*defaults, *agreed);  // accessChanged follows the settings' signal
-        } else {
-            state->answer = agreed;
-            self->accessChanged();
-        }
-    }
-    co_return self->status();
 }
 
 std::shared_ptr<const LocalContactsSnapshot> VCardFolderProvider::snapshot() const {

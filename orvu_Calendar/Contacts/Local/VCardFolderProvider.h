@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "orvu_Calendar/Contacts/Local/LocalContactsProvider.h"
+#include "orvu_Calendar/Contacts/Local/LocalContactsAccess.h"
 
 namespace orvu {
 
@@ -19,7 +19,7 @@ namespace orvu {
 // Access: not determined until the settings record the user's answer
 // (kAccessKey), denied when refused, authorised when granted and the folder
 // can be read (restricted when it cannot).
-class VCardFolderProvider final : public LocalContactsProvider {
+class VCardFolderProvider final : public ConsentedLocalContactsProvider {
     Q_OBJECT
 public:
     static constexpr qint64 kMaximumFileBytes = 1024 * 1024;
@@ -32,7 +32,6 @@ public:
     ~VCardFolderProvider() override;
 
     LocalContactsStatus status() const override;
-    QCoro::Task<LocalContactsStatus> requestAccess() override;
     std::shared_ptr<const LocalContactsSnapshot> snapshot() const override;
 
     QString folder() const;
@@ -44,7 +43,7 @@ public:
 
 private:
     struct State;
-    void accessChanged();
+    void accessChanged() override;
     static QCoro::Task<void> readLoop(QPointer<VCardFolderProvider> self, std::shared_ptr<State> state);
     std::shared_ptr<State> m_state;
 };
