@@ -235,7 +235,7 @@ void readAll(State* state) {
     if (reader.reachedLimit())
         qCWarning(lc) << "Address books hold more cards than the limit of" << VCardFolderProvider::kMaximumCards;
     if (reader.skippedCards() > 0) qCInfo(lc) << "Malformed address book entries skipped:" << reader.skippedCards();
-    publish(state, anyRead ? std::make_shared<const LocalContactsSnapshot>(reader.snapshot()) : nullptr, anyRead);
+    publish(state, anyRead ? std::make_shared<const LocalContactsSnapshot>(std::move(reader).snapshot()) : nullptr, anyRead);
 }
 
 gboolean readNow(gpointer data) {

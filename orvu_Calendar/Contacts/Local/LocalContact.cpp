@@ -28,13 +28,21 @@ void appendWords(QStringList& words, const QString& name) {
         if (!words.contains(word)) words.append(word);
 }
 
+// Folding is the costly step of building a snapshot: each card's names
+// are folded together, in one call.
 QStringList nameWords(const LocalContact& contact) {
     QStringList words;
-    appendWords(words, contact.givenName);
-    appendWords(words, contact.familyName);
-    appendWords(words, contact.formattedName);
-    for (const QString& nickname : contact.nicknames) appendWords(words, nickname);
+    appendWords(words, QStringList{contact.givenName, contact.familyName, contact.formattedName}.join(QLatin1Char(' ')) +
+                           QLatin1Char(' ') + contact.nicknames.join(QLatin1Char(' ')));
     return words;
+}
+
+QStringList foldedEmails(const LocalContact& contact) {
+    QStringList folded = text::fold(contact.emails.join(QLatin1Char('\n'))).split(QLatin1Char('\n'));
+    if (folded.size() == contact.emails.size()) return folded;
+    folded.clear();  // an address holding a line break: one at a time
+    for (const QString& email : contact.emails) folded << text::fold(email);
+    return folded;
 }
 
 // Whether each query word can take a different card word it is a prefix
@@ -74,9 +82,7 @@ LocalContactsSnapshot::LocalContactsSnapshot(QList<LocalContact> contacts, QList
     m_foldedEmails.reserve(size_t(m_contacts.size()));
     for (qsizetype i = 0; i < m_contacts.size(); ++i) {
         m_nameWords.push_back(nameWords(m_contacts[i]));
-        QStringList folded;
-        for (const QString& email : m_contacts[i].emails) folded << text::fold(email);
-        m_foldedEmails.push_back(std::move(folded));
+        m_foldedEmails.push_back(m_contacts[i].emails.isEmpty() ? QStringList{} : foldedEmails(m_contacts[i]));
         if (!m_contacts[i].uid.isEmpty() && !m_indexByUid.contains(m_contacts[i].uid))
             m_indexByUid.insert(m_contacts[i].uid, i);
     }

@@ -76,7 +76,7 @@ VCardFolderRead readVCardFolder(const QString& folder, qint64 maximumFileBytes, 
     }
     read.skippedCards = reader.skippedCards();
     read.reachedCardLimit = reader.reachedLimit();
-    read.snapshot = std::make_shared<const LocalContactsSnapshot>(reader.snapshot());
+    read.snapshot = std::make_shared<const LocalContactsSnapshot>(std::move(reader).snapshot());
     read.watchedPaths = folders;
     read.watchedPaths += files.mid(0, kWatchedFileLimit);
     return read;

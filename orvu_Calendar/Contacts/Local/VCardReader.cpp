@@ -344,7 +344,7 @@ void VCardReader::take(Card card, const QString& origin, qsizetype index) {
     m_contacts << std::move(card.contact);
 }
 
-LocalContactsSnapshot VCardReader::snapshot() const {
+QList<LocalContactGroup> VCardReader::groups() const {
     QList<LocalContactGroup> groups = m_groupCards;
     QHash<QString, qsizetype> categoryIndex;
     for (const LocalContact& contact : m_contacts) {
@@ -357,7 +357,16 @@ LocalContactsSnapshot VCardReader::snapshot() const {
             groups[*found].memberUids << contact.uid;
         }
     }
-    return LocalContactsSnapshot(m_contacts, std::move(groups), m_photos);
+    return groups;
+}
+
+LocalContactsSnapshot VCardReader::snapshot() const& {
+    return LocalContactsSnapshot(m_contacts, groups(), m_photos);
+}
+
+LocalContactsSnapshot VCardReader::snapshot() && {
+    QList<LocalContactGroup> all = groups();
+    return LocalContactsSnapshot(std::move(m_contacts), std::move(all), std::move(m_photos));
 }
 
 }  // namespace orvu

@@ -34,11 +34,13 @@ public:
 
     // The cards and groups read so far (group cards, then the categories in
     // the order first met).
-    LocalContactsSnapshot snapshot() const;
+    LocalContactsSnapshot snapshot() const&;
+    LocalContactsSnapshot snapshot() &&;  // moves the cards out
 
 private:
     struct Card;
     void take(Card card, const QString& origin, qsizetype index);
+    QList<LocalContactGroup> groups() const;
 
     qsizetype m_maximumCards;
     qsizetype m_cards = 0;
