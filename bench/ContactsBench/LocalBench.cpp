@@ -20,11 +20,12 @@ namespace {
 
 using namespace orvu;
 
-const char* const kGiven[] = {"Ada", "Bruno", "Chiara", "Dmitri", "Elena", "Farid", "Greta", "Hugo",
-                              "Ines", "Jonas", "Keiko", "Lars", "Marta", "Nils", "Olga", "Pavel"};
-const char* const kFamily[] = {"Andersen", "Berger", "Castillo", "Dubois", "Eriksen", "Fischer", "Garcia",
-                               "Horvat", "Ivanova", "Jensen", "Kowalski", "Lindqvist", "Moreau", "Novak",
-                               "Olsen", "Petrov", "Quist", "Rossi", "Schmidt", "Tanaka"};
+const char* const kGiven[] = {"Ada",  "Bruno", "Chiara", "Dmitri", "Elena", "Farid", "Greta", "Hugo",
+                              "Ines", "Jonas", "Keiko",  "Lars",   "Marta", "Nils",  "Olga",  "Pavel"};
+const char* const kFamily[] = {"Andersen", "Berger",    "Castillo", "Dubois",  "Eriksen",
+                               "Fischer",  "Garcia",    "Horvat",   "Ivanova", "Jensen",
+                               "Kowalski", "Lindqvist", "Moreau",   "Novak",   "Olsen",
+                               "Petrov",   "Quist",     "Rossi",    "Schmidt", "Tanaka"};
 constexpr int kGroups = 50;
 
 // One card of the synthetic book, as a 3.0 vCard with two addresses, a
@@ -32,9 +33,11 @@ constexpr int kGroups = 50;
 QByteArray card(int i) {
     const QString given = QString::fromLatin1(kGiven[i % 16]);
     const QString family = QString::fromLatin1(kFamily[(i / 16) % 20]) + QString::number(i / 320);
-    return QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:card-%1\r\nFN:%2 %3\r\nN:%3;%2;;;\r\n"
-                          "EMAIL;TYPE=INTERNET:%4.%5@example.com\r\nEMAIL;TYPE=INTERNET,WORK:person%1@work.exa\r\n mple\r\n"
-                          "CATEGORIES:Team %6\r\nEND:VCARD\r\n")
+    return QStringLiteral(
+               "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:card-%1\r\nFN:%2 %3\r\nN:%3;%2;;;\r\n"
+               "EMAIL;TYPE=INTERNET:%4.%5@example.com\r\nEMAIL;TYPE=INTERNET,WORK:person%1@work.exa\r\n "
+               "mple\r\n"
+               "CATEGORIES:Team %6\r\nEND:VCARD\r\n")
         .arg(i)
         .arg(given, family, given.toLower(), family.toLower())
         .arg(i % kGroups)
@@ -58,7 +61,8 @@ const QTemporaryDir& folder(int count) {
 // A provider over a snapshot built once per size.
 class BenchContacts final : public LocalContactsProvider {
 public:
-    explicit BenchContacts(std::shared_ptr<const LocalContactsSnapshot> snapshot) : m_snapshot(std::move(snapshot)) {}
+    explicit BenchContacts(std::shared_ptr<const LocalContactsSnapshot> snapshot)
+        : m_snapshot(std::move(snapshot)) {}
     LocalContactsStatus status() const override { return LocalContactsStatus::authorized; }
     QCoro::Task<LocalContactsStatus> requestAccess() override { co_return LocalContactsStatus::authorized; }
     std::shared_ptr<const LocalContactsSnapshot> snapshot() const override { return m_snapshot; }
@@ -73,7 +77,8 @@ const BenchContacts& book(int count) {
     if (!provider) {
         VCardReader reader(VCardFolderProvider::kMaximumCards);
         for (int i = 0; i < count; ++i) reader.read(card(i), QStringLiteral("bench"));
-        provider = std::make_unique<BenchContacts>(std::make_shared<const LocalContactsSnapshot>(reader.snapshot()));
+        provider =
+            std::make_unique<BenchContacts>(std::make_shared<const LocalContactsSnapshot>(reader.snapshot()));
     }
     return *provider;
 }
@@ -81,8 +86,8 @@ const BenchContacts& book(int count) {
 void BM_VCardFolderLoad(benchmark::State& state) {
     const QString path = folder(int(state.range(0))).path();
     for (auto _ : state) {
-        const VCardFolderRead read = readVCardFolder(path, VCardFolderProvider::kMaximumFileBytes,
-                                                     VCardFolderProvider::kMaximumCards);
+        const VCardFolderRead read =
+            readVCardFolder(path, VCardFolderProvider::kMaximumFileBytes, VCardFolderProvider::kMaximumCards);
         benchmark::DoNotOptimize(read.snapshot);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -110,7 +115,8 @@ BENCHMARK(BM_VCardFolderQFileBaseline)->Arg(5000)->Unit(benchmark::kMillisecond)
 void BM_LocalNameSearch(benchmark::State& state) {
     const BenchContacts& contacts = book(int(state.range(0)));
     for (auto _ : state) {
-        const auto found = LocalContactQueries::searchLocalContacts(contacts, QStringLiteral("mar mor"), true);
+        const auto found =
+            LocalContactQueries::searchLocalContacts(contacts, QStringLiteral("mar mor"), true);
         benchmark::DoNotOptimize(found);
     }
 }
@@ -120,7 +126,8 @@ BENCHMARK(BM_LocalNameSearch)->Arg(5000)->Unit(benchmark::kMicrosecond);
 void BM_LocalAddressSearch(benchmark::State& state) {
     const BenchContacts& contacts = book(int(state.range(0)));
     for (auto _ : state) {
-        const auto found = LocalContactQueries::searchLocalContacts(contacts, QStringLiteral("marta.moreau1@"), true);
+        const auto found =
+            LocalContactQueries::searchLocalContacts(contacts, QStringLiteral("marta.moreau1@"), true);
         benchmark::DoNotOptimize(found);
     }
 }

@@ -28,7 +28,8 @@ QString serviceProgram(const QString& name) {
 }  // namespace
 
 bool PrivateEdsSession::servicesInstalled() {
-    for (const char* name : {"org.gnome.evolution.dataserver.Sources5", "org.gnome.evolution.dataserver.AddressBook10"}) {
+    for (const char* name :
+         {"org.gnome.evolution.dataserver.Sources5", "org.gnome.evolution.dataserver.AddressBook10"}) {
         const QString program = serviceProgram(QString::fromLatin1(name));
         if (program.isEmpty() || !QFileInfo(program).isExecutable()) return false;
     }
@@ -66,8 +67,8 @@ PrivateEdsSession::PrivateEdsSession() {
 
     m_daemon.setProcessEnvironment(environment);
     m_daemon.setProgram(QStringLiteral("dbus-daemon"));
-    m_daemon.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                           QStringLiteral("--print-address=1")});
+    m_daemon.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"),
+                           QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
     m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_daemon.start();
     if (!m_daemon.waitForStarted(10000)) return;

@@ -109,7 +109,8 @@ void scheduleRead(State* state);
 void forgetBooks(State* state) {
     for (State::Book& book : state->books) {
         if (book.view) {
-            g_signal_handlers_disconnect_matched(book.view, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, state);
+            g_signal_handlers_disconnect_matched(book.view, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
+                                                 state);
             GError* error = nullptr;
             e_book_client_view_stop(book.view, &error);
             g_clear_error(&error);
@@ -171,7 +172,8 @@ void openBooks(State* state, GList* sources) {
             continue;
         }
         if (it->view) {
-            g_signal_handlers_disconnect_matched(it->view, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, state);
+            g_signal_handlers_disconnect_matched(it->view, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
+                                                 state);
             g_object_unref(it->view);
         }
         g_object_unref(it->client);
@@ -199,7 +201,8 @@ void readAll(State* state) {
             return;
         }
         for (const char* signal : {"source-added", "source-removed", "source-enabled", "source-disabled"})
-            state->registrySignals << g_signal_connect(state->registry, signal, G_CALLBACK(onSourcesChanged), state);
+            state->registrySignals << g_signal_connect(state->registry, signal, G_CALLBACK(onSourcesChanged),
+                                                       state);
     }
     GList* sources = e_source_registry_list_enabled(state->registry, E_SOURCE_EXTENSION_ADDRESS_BOOK);
     openBooks(state, sources);
@@ -233,9 +236,13 @@ void readAll(State* state) {
     g_free(sexp);
     if (oversized > 0) qCWarning(lc) << "Address book entries over the size limit, skipped:" << oversized;
     if (reader.reachedLimit())
-        qCWarning(lc) << "Address books hold more cards than the limit of" << VCardFolderProvider::kMaximumCards;
-    if (reader.skippedCards() > 0) qCInfo(lc) << "Malformed address book entries skipped:" << reader.skippedCards();
-    publish(state, anyRead ? std::make_shared<const LocalContactsSnapshot>(std::move(reader).snapshot()) : nullptr, anyRead);
+        qCWarning(lc) << "Address books hold more cards than the limit of"
+                      << VCardFolderProvider::kMaximumCards;
+    if (reader.skippedCards() > 0)
+        qCInfo(lc) << "Malformed address book entries skipped:" << reader.skippedCards();
+    publish(state,
+            anyRead ? std::make_shared<const LocalContactsSnapshot>(std::move(reader).snapshot()) : nullptr,
+            anyRead);
 }
 
 gboolean readNow(gpointer data) {
@@ -311,7 +318,8 @@ void EdsContactsProvider::start() {
         m_state->wanted = true;
         m_state->notify = [this] {
             // Runs on the worker, under the state's lock: `this` lives while notify is set.
-            QMetaObject::invokeMethod(this, [this] { readFinished(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { readFinished(); }, Qt::QueuedConnection);
         };
     }
     m_state->context = g_main_context_new();

@@ -19,8 +19,8 @@ namespace orvu {
 class EdsContactsProvider final : public ConsentedLocalContactsProvider {
     Q_OBJECT
 public:
-    EdsContactsProvider(std::shared_ptr<UserDefaults> settings, std::function<QCoro::Task<bool>()> askUser = {},
-                        QObject* parent = nullptr);
+    EdsContactsProvider(std::shared_ptr<UserDefaults> settings,
+                        std::function<QCoro::Task<bool>()> askUser = {}, QObject* parent = nullptr);
     ~EdsContactsProvider() override;
 
     LocalContactsStatus status() const override;

@@ -32,7 +32,8 @@ void appendWords(QStringList& words, const QString& name) {
 // are folded together, in one call.
 QStringList nameWords(const LocalContact& contact) {
     QStringList words;
-    appendWords(words, QStringList{contact.givenName, contact.familyName, contact.formattedName}.join(QLatin1Char(' ')) +
+    appendWords(words, QStringList{contact.givenName, contact.familyName, contact.formattedName}.join(
+                           QLatin1Char(' ')) +
                            QLatin1Char(' ') + contact.nicknames.join(QLatin1Char(' ')));
     return words;
 }
@@ -82,7 +83,8 @@ LocalContactsSnapshot::LocalContactsSnapshot(QList<LocalContact> contacts, QList
     m_foldedEmails.reserve(size_t(m_contacts.size()));
     for (qsizetype i = 0; i < m_contacts.size(); ++i) {
         m_nameWords.push_back(nameWords(m_contacts[i]));
-        m_foldedEmails.push_back(m_contacts[i].emails.isEmpty() ? QStringList{} : foldedEmails(m_contacts[i]));
+        m_foldedEmails.push_back(m_contacts[i].emails.isEmpty() ? QStringList{}
+                                                                : foldedEmails(m_contacts[i]));
         if (!m_contacts[i].uid.isEmpty() && !m_indexByUid.contains(m_contacts[i].uid))
             m_indexByUid.insert(m_contacts[i].uid, i);
     }
@@ -127,7 +129,8 @@ const LocalContact* LocalContactsSnapshot::firstCardWithAddress(const QString& a
     return nullptr;
 }
 
-QList<std::pair<const LocalContact*, QString>> LocalContactsSnapshot::addressesContaining(const QString& text) const {
+QList<std::pair<const LocalContact*, QString>> LocalContactsSnapshot::addressesContaining(
+    const QString& text) const {
     const QString needle = text::fold(text);
     QList<std::pair<const LocalContact*, QString>> found;
     for (qsizetype i = 0; i < m_contacts.size(); ++i) {

@@ -51,7 +51,7 @@ struct LocalContact {
 // A contact group: a group card (KIND:group with MEMBER lines) or a
 // category that cards list (CATEGORIES), named as written.
 struct LocalContactGroup {
-    QString id;          // the group card's UID, or "category:" + the name
+    QString id;  // the group card's UID, or "category:" + the name
     QString name;
     QStringList memberUids;    // members by card
     QStringList memberEmails;  // members given as "mailto:" only

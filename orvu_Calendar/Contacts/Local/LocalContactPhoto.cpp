@@ -14,7 +14,8 @@ QImage LocalContactPhoto::decode(const QByteArray& bytes, QSize size) {
     // Beside the reader's own allocation limit (process-wide, on by default),
     // the announced size bounds a single photo before anything is allocated.
     const QSize announced = reader.size();
-    if (!announced.isValid() || announced.width() > kMaximumSide || announced.height() > kMaximumSide) return {};
+    if (!announced.isValid() || announced.width() > kMaximumSide || announced.height() > kMaximumSide)
+        return {};
     if (size.isValid() && (announced.width() > size.width() || announced.height() > size.height()))
         reader.setScaledSize(announced.scaled(size, Qt::KeepAspectRatio));
     QImage image;

@@ -14,7 +14,8 @@ namespace {
 using Suggestion = LocalContactQueries::Suggestion;
 
 Suggestion suggestion(const QString& name, const QString& email) {
-    return Suggestion{text::newUuidString(), name, email, std::nullopt, ContactsService::ContactSource::local};
+    return Suggestion{text::newUuidString(), name, email, std::nullopt,
+                      ContactsService::ContactSource::local};
 }
 
 void appendEveryAddress(QList<Suggestion>& list, const LocalContact& contact, const QString& name) {

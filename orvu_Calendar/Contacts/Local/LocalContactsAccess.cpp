@@ -18,7 +18,8 @@ std::optional<bool> recordedLocalContactsAnswer(const UserDefaults* settings, st
 }
 
 void recordLocalContactsAnswer(UserDefaults& settings, bool granted) {
-    settings.set(LocalContactsProvider::kAccessKey, granted ? QStringLiteral("granted") : QStringLiteral("denied"));
+    settings.set(LocalContactsProvider::kAccessKey,
+                 granted ? QStringLiteral("granted") : QStringLiteral("denied"));
 }
 
 LocalContactsStatus localContactsStatus(std::optional<bool> answer, bool sourceReadable) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "orvu_Calendar/Contacts/Local/LocalContactsProvider.h"

@@ -23,7 +23,8 @@ constexpr qsizetype kWatchedFileLimit = 4096;
 }  // namespace
 
 std::optional<QByteArray> readPlainFile(const QString& path, qint64 limit, bool& oversized) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -48,7 +49,8 @@ VCardFolderRead readVCardFolder(const QString& folder, qint64 maximumFileBytes, 
 
     QStringList folders{root.absoluteFilePath()};
     QStringList files;
-    QDirIterator entries(root.absoluteFilePath(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+    QDirIterator entries(root.absoluteFilePath(),
+                         QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
                          QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QFileInfo entry = entries.nextFileInfo();

@@ -12,7 +12,8 @@ std::unique_ptr<LocalContactsProvider> LocalContactsSource::make(std::shared_ptr
                                                                  std::function<QCoro::Task<bool>()> askUser,
                                                                  QObject* parent) {
     const QString source = settings ? settings->string(kSourceKey).value_or(QString()) : QString();
-    if (source == kDesktop) return std::make_unique<EdsContactsProvider>(settings, std::move(askUser), parent);
+    if (source == kDesktop)
+        return std::make_unique<EdsContactsProvider>(settings, std::move(askUser), parent);
     if (source == kVCardFolder) {
         const QString folder = text::trimmed(settings->string(kFolderKey).value_or(QString()));
         if (!folder.isEmpty())

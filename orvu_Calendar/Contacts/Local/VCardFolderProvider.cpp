@@ -57,8 +57,7 @@ VCardFolderProvider::~VCardFolderProvider() = default;
 
 LocalContactsStatus VCardFolderProvider::status() const {
     const QFileInfo folder(m_state->folder);
-    return localContactsStatus(recordedAnswer(),
-                               folder.isDir() && folder.isReadable());
+    return localContactsStatus(recordedAnswer(), folder.isDir() && folder.isReadable());
 }
 
 std::shared_ptr<const LocalContactsSnapshot> VCardFolderProvider::snapshot() const {
@@ -104,17 +103,21 @@ void VCardFolderProvider::reload() {
     readLoop(QPointer<VCardFolderProvider>(this), m_state);
 }
 
-QCoro::Task<void> VCardFolderProvider::readLoop(QPointer<VCardFolderProvider> self, std::shared_ptr<State> state) {
+QCoro::Task<void> VCardFolderProvider::readLoop(QPointer<VCardFolderProvider> self,
+                                                std::shared_ptr<State> state) {
     do {
         state->readAgain = false;
         // A named job: the compiler mishandles a capturing lambda temporary
         // inside a co_await expression.
-        auto job = [folder = state->folder] { return readVCardFolder(folder, kMaximumFileBytes, kMaximumCards); };
+        auto job = [folder = state->folder] {
+            return readVCardFolder(folder, kMaximumFileBytes, kMaximumCards);
+        };
         VCardFolderRead read = co_await readQueue().run(std::move(job));
         if (!self) co_return;
         if (read.oversizedFiles > 0)
             qCWarning(lc) << "vCard files over the size limit, read in part:" << read.oversizedFiles;
-        if (read.reachedCardLimit) qCWarning(lc) << "vCard folder holds more cards than the limit of" << kMaximumCards;
+        if (read.reachedCardLimit)
+            qCWarning(lc) << "vCard folder holds more cards than the limit of" << kMaximumCards;
         if (read.skippedCards > 0) qCInfo(lc) << "Malformed vCards skipped:" << read.skippedCards;
         const LocalContactsStatus before = self->status();
         // A read that raced a withdrawal of access is dropped.

@@ -39,7 +39,8 @@ std::optional<ContentLine> parseLine(const QString& line) {
     qsizetype colon = -1;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line[i];
-        if (c == QLatin1Char('"')) quoted = !quoted;
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
         else if (c == QLatin1Char(':') && !quoted) {
             colon = i;
             break;
@@ -205,9 +206,11 @@ struct VCardReader::Card {
         } else if (name == QLatin1String("UID")) {
             contact.uid = withoutUrnUuid(unescape(line.value));
         } else if (name == QLatin1String("KIND") || name == QLatin1String("X-ADDRESSBOOKSERVER-KIND")) {
-            isGroup = unescape(line.value).trimmed().compare(QLatin1String("group"), Qt::CaseInsensitive) == 0;
+            isGroup =
+                unescape(line.value).trimmed().compare(QLatin1String("group"), Qt::CaseInsensitive) == 0;
         } else if (name == QLatin1String("X-EVOLUTION-LIST")) {
-            isGroup = isGroup || unescape(line.value).trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+            isGroup = isGroup ||
+                      unescape(line.value).trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
         } else if (name == QLatin1String("MEMBER") || name == QLatin1String("X-ADDRESSBOOKSERVER-MEMBER")) {
             const QString member = unescape(line.value).trimmed();
             if (isMailto(member)) {
@@ -222,8 +225,9 @@ struct VCardReader::Card {
         } else if (name == QLatin1String("RELATED")) {
             addRelated(line);
         } else if (name == QLatin1String("X-ABRELATEDNAMES")) {
-            const QString key = line.group.isEmpty() ? QStringLiteral("#") + QString::number(relatedOrder.size())
-                                                     : line.group;
+            const QString key = line.group.isEmpty()
+                                    ? QStringLiteral("#") + QString::number(relatedOrder.size())
+                                    : line.group;
             relatedNames.insert(key, unescape(line.value).trimmed());
             relatedOrder << key;
         } else if (name == QLatin1String("X-ABLABEL")) {
@@ -269,8 +273,8 @@ struct VCardReader::Card {
             for (const QString& email : contact.emails) {
                 const qsizetype open = email.lastIndexOf(QLatin1Char('<'));
                 const qsizetype close = email.lastIndexOf(QLatin1Char('>'));
-                const QString address = open >= 0 && close > open ? email.mid(open + 1, close - open - 1).trimmed()
-                                                                  : email;
+                const QString address =
+                    open >= 0 && close > open ? email.mid(open + 1, close - open - 1).trimmed() : email;
                 if (!address.isEmpty()) group.memberEmails << address;
             }
         }
@@ -333,7 +337,8 @@ void VCardReader::take(Card card, const QString& origin, qsizetype index) {
     if (card.contact.uid.isEmpty()) card.contact.uid = origin + QLatin1Char('#') + QString::number(index);
     if (card.isGroup) {
         card.group.id = card.contact.uid;
-        card.group.name = card.contact.formattedName.isEmpty() ? card.contact.displayName() : card.contact.formattedName;
+        card.group.name =
+            card.contact.formattedName.isEmpty() ? card.contact.displayName() : card.contact.formattedName;
         m_groupCards << std::move(card.group);
         return;
     }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <libebook/libebook.h>
 
 #include <QtCore/QCoreApplication>
@@ -48,13 +47,12 @@ QList<QByteArray> splitCards(const QByteArray& data) {
 // would wait on notifications nobody dispatches here).
 GAsyncResult* awaitResult(const std::function<void(GAsyncReadyCallback, gpointer)>& start) {
     GAsyncResult* result = nullptr;
-    start(
-        [](GObject*, GAsyncResult* answer, gpointer data) {
-            *static_cast<GAsyncResult**>(data) = G_ASYNC_RESULT(g_object_ref(answer));
-        },
-        &result);
+    start([](GObject*, GAsyncResult* answer,
+             gpointer data) { *static_cast<GAsyncResult**>(data) = G_ASYNC_RESULT(g_object_ref(answer)); },
+          &result);
     const QDeadlineTimer guard(60000);
-    while (!result && !guard.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 200);
+    while (!result && !guard.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 200);
     return result;
 }
 
@@ -83,7 +81,8 @@ protected:
         if (!s_session) {
             if (test::PrivateEdsSession::required())
                 FAIL() << "evolution-data-server is not installed, and ORVU_REQUIRE_EDS=1 asks for it";
-            GTEST_SKIP() << "evolution-data-server is not installed here; install it (scripts/deps) to run this test";
+            GTEST_SKIP()
+                << "evolution-data-server is not installed here; install it (scripts/deps) to run this test";
         }
         ASSERT_TRUE(s_session->isRunning()) << "no private D-Bus session";
         if (!s_client) {
@@ -108,10 +107,12 @@ protected:
 
     static void addCards(const QList<QByteArray>& cards) {
         GSList* contacts = nullptr;
-        for (const QByteArray& card : cards) contacts = g_slist_append(contacts, e_contact_new_from_vcard(card.constData()));
+        for (const QByteArray& card : cards)
+            contacts = g_slist_append(contacts, e_contact_new_from_vcard(card.constData()));
         GError* error = nullptr;
         GAsyncResult* done = awaitResult([&](GAsyncReadyCallback callback, gpointer data) {
-            e_book_client_add_contacts(s_client, contacts, E_BOOK_OPERATION_FLAG_NONE, nullptr, callback, data);
+            e_book_client_add_contacts(s_client, contacts, E_BOOK_OPERATION_FLAG_NONE, nullptr, callback,
+                                       data);
         });
         g_slist_free_full(contacts, g_object_unref);
         ASSERT_NE(done, nullptr) << "the address book never answered";
@@ -123,7 +124,8 @@ protected:
     static void removeCard(const char* uid) {
         GError* error = nullptr;
         GAsyncResult* done = awaitResult([&](GAsyncReadyCallback callback, gpointer data) {
-            e_book_client_remove_contact_by_uid(s_client, uid, E_BOOK_OPERATION_FLAG_NONE, nullptr, callback, data);
+            e_book_client_remove_contact_by_uid(s_client, uid, E_BOOK_OPERATION_FLAG_NONE, nullptr, callback,
+                                                data);
         });
         ASSERT_NE(done, nullptr) << "the address book never answered";
         const bool removed = e_book_client_remove_contact_by_uid_finish(s_client, done, &error);

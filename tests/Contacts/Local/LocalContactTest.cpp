@@ -36,10 +36,10 @@ TEST(LocalContactsSnapshot, NameSearchTakesEachWordAsAPrefixOfADifferentNameWord
     LocalContact formattedOnly;
     formattedOnly.uid = "fn";
     formattedOnly.formattedName = "Marie-Claire Zoë Dubois";
-    const LocalContactsSnapshot snapshot({card("mt", "Moreau", "Tanis", {}), card("tm", "Tanis", "Mo", {}),
-                                          card("et", "Elmo", "Tan", {}), card("aa", "Ana", "Anand", {}),
-                                          card("a1", "Ana", "Lee", {}), nick, formattedOnly},
-                                         {}, {});
+    const LocalContactsSnapshot snapshot(
+        {card("mt", "Moreau", "Tanis", {}), card("tm", "Tanis", "Mo", {}), card("et", "Elmo", "Tan", {}),
+         card("aa", "Ana", "Anand", {}), card("a1", "Ana", "Lee", {}), nick, formattedOnly},
+        {}, {});
     struct Case {
         const char* query;
         QStringList expected;
@@ -65,9 +65,9 @@ TEST(LocalContactsSnapshot, NameSearchTakesEachWordAsAPrefixOfADifferentNameWord
 }
 
 TEST(LocalContactsSnapshot, LooksUpCardsPhotosAndAddresses) {
-    const LocalContactsSnapshot snapshot({card("a", "Ann", "Lee", {"Ann@Example.com"}), card("b", "Bo", "Kim", {"ann@example.com"})},
-                                         {{"g", "Team", {"b", "missing", "a"}, {}}},
-                                         {{"a", test::fixturePhoto()}});
+    const LocalContactsSnapshot snapshot(
+        {card("a", "Ann", "Lee", {"Ann@Example.com"}), card("b", "Bo", "Kim", {"ann@example.com"})},
+        {{"g", "Team", {"b", "missing", "a"}, {}}}, {{"a", test::fixturePhoto()}});
     EXPECT_EQ(snapshot.contact("b")->displayName(), "Bo Kim");
     EXPECT_EQ(snapshot.contact("missing"), nullptr);
     // The first card carrying the address, whatever its case, decides.

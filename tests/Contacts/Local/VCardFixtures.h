@@ -3,9 +3,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QString>
 #include <ostream>
 #include <stdexcept>
-#include <QtCore/QString>
 
 #include "orvu_Calendar/Contacts/Local/LocalContact.h"
 
@@ -56,11 +56,11 @@ inline QByteArray fixturePhoto() {
         "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
 }
 
-
 inline void writeFile(const QString& path, const QByteArray& data) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write fixture");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write fixture");
     file.write(data);
 }
 
@@ -80,8 +80,9 @@ inline void PrintTo(const LocalContact& c, std::ostream* out) {
     QStringList relations;
     for (const LocalContactRelation& r : c.relations) relations << r.label + "=" + r.name + "/" + r.uid;
     *out << QStringLiteral("{%1 | FN %2 | N %3;%4 | nick %5 | %6 | rel %7 | cat %8 | photo %9}")
-                .arg(c.uid, c.formattedName, c.familyName, c.givenName, c.nicknames.join(" / "), c.emails.join(" / "),
-                     relations.join(" / "), "[" + c.categories.join("] [") + "]", c.hasPhoto ? "yes" : "no")
+                .arg(c.uid, c.formattedName, c.familyName, c.givenName, c.nicknames.join(" / "),
+                     c.emails.join(" / "), relations.join(" / "), "[" + c.categories.join("] [") + "]",
+                     c.hasPhoto ? "yes" : "no")
                 .toStdString();
 }
 

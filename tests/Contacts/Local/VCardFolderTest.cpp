@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QtTest/QSignalSpy>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
 
 #include "Contacts/Local/VCardFixtures.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "Support/Coro.h"
+#include "orvu_Calendar/Contacts/Local/EdsContactsProvider.h"
 #include "orvu_Calendar/Contacts/Local/LocalContactQueries.h"
 #include "orvu_Calendar/Contacts/Local/LocalContactsFolderRead.h"
-#include "orvu_Calendar/Contacts/Local/EdsContactsProvider.h"
 #include "orvu_Calendar/Contacts/Local/LocalContactsSource.h"
 #include "orvu_Calendar/Contacts/Local/NoLocalContacts.h"
 #include "orvu_Calendar/Contacts/Local/VCardFolderProvider.h"
@@ -22,7 +22,8 @@ QString fixtureFolder(const char* version) {
 }
 
 VCardFolderRead readFolder(const QString& folder) {
-    return readVCardFolder(folder, VCardFolderProvider::kMaximumFileBytes, VCardFolderProvider::kMaximumCards);
+    return readVCardFolder(folder, VCardFolderProvider::kMaximumFileBytes,
+                           VCardFolderProvider::kMaximumCards);
 }
 
 TEST(VCardReader, ThreeAndFourReadToTheSameCards) {
@@ -40,14 +41,15 @@ TEST(VCardReader, ThreeAndFourReadToTheSameCards) {
 
 TEST(VCardReader, MalformedCardsAreSkippedAndTheRestRead) {
     VCardReader reader(VCardFolderProvider::kMaximumCards);
-    reader.read("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:No colon here\r\nthis line has none\r\nEND:VCARD\r\n"
-                "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Old Format\r\nEMAIL:old@example.com\r\nEND:VCARD\r\n"
-                "BEGIN:VCARD\r\nFN:No Version\r\nEND:VCARD\r\n"
-                "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Never Ended\r\n"
-                "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Good One\r\nEMAIL:good@example.com\r\n"
-                "PHOTO;ENCODING=b:not*base64!\r\nPHOTO:https://example.com/p.jpg\r\nEND:VCARD\r\n"
-                "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Cut Off\r\n",
-                "mixed.vcf");
+    reader.read(
+        "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:No colon here\r\nthis line has none\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Old Format\r\nEMAIL:old@example.com\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nFN:No Version\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Never Ended\r\n"
+        "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Good One\r\nEMAIL:good@example.com\r\n"
+        "PHOTO;ENCODING=b:not*base64!\r\nPHOTO:https://example.com/p.jpg\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Cut Off\r\n",
+        "mixed.vcf");
     EXPECT_EQ(reader.skippedCards(), 5);
     const LocalContactsSnapshot snapshot = reader.snapshot();
     ASSERT_EQ(snapshot.contacts().size(), 1);
@@ -61,10 +63,11 @@ TEST(VCardReader, MalformedCardsAreSkippedAndTheRestRead) {
 
 TEST(VCardReader, ADesktopContactListIsAGroupOfItsAddresses) {
     VCardReader reader(VCardFolderProvider::kMaximumCards);
-    reader.read("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:list-1\r\nFN:Choir\r\nN:Choir;;;;\r\nX-EVOLUTION-LIST:TRUE\r\n"
-                "EMAIL;X-EVOLUTION-DEST-CONTACT-UID=a:\"Ann Lee\" <ann@example.com>\r\n"
-                "EMAIL:bo@example.com\r\nEND:VCARD\r\n",
-                "lists.vcf");
+    reader.read(
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:list-1\r\nFN:Choir\r\nN:Choir;;;;\r\nX-EVOLUTION-LIST:TRUE\r\n"
+        "EMAIL;X-EVOLUTION-DEST-CONTACT-UID=a:\"Ann Lee\" <ann@example.com>\r\n"
+        "EMAIL:bo@example.com\r\nEND:VCARD\r\n",
+        "lists.vcf");
     const LocalContactsSnapshot snapshot = reader.snapshot();
     EXPECT_TRUE(snapshot.contacts().isEmpty());
     ASSERT_EQ(snapshot.groups().size(), 1);
@@ -77,13 +80,15 @@ TEST(VCardFolder, ReadsLargeFilesUpToTheLimitAndFollowsNoLinks) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid() && outside.isValid());
     test::writeFile(outside.filePath("secret.vcf"), test::vcard("s", "Secret Person", "secret@example.com"));
-    test::writeFile(outside.filePath("more/other.vcf"), test::vcard("o", "Other Person", "other@example.com"));
+    test::writeFile(outside.filePath("more/other.vcf"),
+                    test::vcard("o", "Other Person", "other@example.com"));
     ASSERT_TRUE(QFile::link(outside.filePath("secret.vcf"), dir.filePath("linked.vcf")));
     ASSERT_TRUE(QFile::link(outside.filePath("more"), dir.filePath("linked-folder")));
 
     // 2 MiB: a card, a card whose note runs past 1 MiB, and one after it.
     QByteArray big = test::vcard("first", "First Card", "first@example.com");
-    big += "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Long Note\r\nNOTE:" + QByteArray(2 * 1024 * 1024, 'x') + "\r\nEND:VCARD\r\n";
+    big += "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Long Note\r\nNOTE:" + QByteArray(2 * 1024 * 1024, 'x') +
+           "\r\nEND:VCARD\r\n";
     big += test::vcard("after", "After The Limit", "after@example.com");
     test::writeFile(dir.filePath("big.vcf"), big);
     test::writeFile(dir.filePath("book/plain.VCF"), test::vcard("p", "Plain Card", "plain@example.com"));
@@ -102,7 +107,8 @@ TEST(VCardFolder, ReadsLargeFilesUpToTheLimitAndFollowsNoLinks) {
 TEST(VCardFolder, TakesAtMostTheCardLimit) {
     QTemporaryDir dir;
     QByteArray many;
-    for (int i = 0; i < 7; ++i) many += test::vcard(QString::number(i), "Person " + QString::number(i), "p@example.com");
+    for (int i = 0; i < 7; ++i)
+        many += test::vcard(QString::number(i), "Person " + QString::number(i), "p@example.com");
     test::writeFile(dir.filePath("a.vcf"), many);
     test::writeFile(dir.filePath("b.vcf"), test::vcard("b", "Later File", "b@example.com"));
     const VCardFolderRead read = readVCardFolder(dir.path(), VCardFolderProvider::kMaximumFileBytes, 5);
