@@ -74,6 +74,10 @@ quint64 VCardFolderProvider::generation() const {
     return m_state->generation;
 }
 
+bool VCardFolderProvider::isReading() const {
+    return m_state->reading;
+}
+
 void VCardFolderProvider::accessChanged() {
     if (status() == LocalContactsStatus::authorized) {
         reload();

@@ -37,9 +37,10 @@ public:
     QString folder() const;
     // Reads the folder again now (the watcher does this on a change).
     void reload();
-    // How many reads have finished (each swaps the snapshot), for callers
-    // that wait for a change to be seen.
+    // How many reads have finished (each swaps the snapshot), and whether one
+    // is running, for callers that wait for a change to be seen.
     quint64 generation() const;
+    bool isReading() const;
 
 private:
     struct State;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
 #include <QtTest/QSignalSpy>
 
 #include "Contacts/Local/VCardFixtures.h"
@@ -124,13 +126,25 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         test::writeFile(m_dir.filePath("people.vcf"), test::vcard("a", "Ann Lee", "ann@example.com"));
     }
-    std::unique_ptr<VCardFolderProvider> provider(QString folder = {}) {
-        return std::make_unique<VCardFolderProvider>(folder.isEmpty() ? m_dir.path() : folder, settings,
-                                                     [this]() -> QCoro::Task<bool> {
-                                                         ++asked;
-                                                         if (!answer) throw std::runtime_error("dismissed");
-                                                         co_return *answer;
-                                                     });
+    // A provider the fixture keeps until every read it started has ended
+    // (a read left running would outlive the test program's last event).
+    VCardFolderProvider* provider(QString folder = {}) {
+        m_providers.push_back(std::make_unique<VCardFolderProvider>(
+            folder.isEmpty() ? m_dir.path() : folder, settings, [this]() -> QCoro::Task<bool> {
+                ++asked;
+                if (!answer) throw std::runtime_error("dismissed");
+                co_return *answer;
+            }));
+        return m_providers.back().get();
+    }
+    void TearDown() override {
+        for (const auto& provider : m_providers) {
+            const QDeadlineTimer guard(30000);
+            while (provider->isReading() && !guard.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 200);
+            EXPECT_FALSE(provider->isReading());
+        }
+        m_providers.clear();
     }
     static void waitForRead(VCardFolderProvider& provider, quint64 generation) {
         QSignalSpy changed(&provider, &LocalContactsProvider::contactsChanged);
@@ -141,6 +155,7 @@ protected:
     std::shared_ptr<UserDefaults> settings = UserDefaults::inMemory();
     std::optional<bool> answer;
     int asked = 0;
+    std::vector<std::unique_ptr<VCardFolderProvider>> m_providers;
 };
 
 TEST_F(VCardFolderProviderTest, NothingIsReadBeforeTheUserAgrees) {
@@ -162,7 +177,7 @@ TEST_F(VCardFolderProviderTest, NothingIsReadBeforeTheUserAgrees) {
 TEST_F(VCardFolderProviderTest, AgreeingReadsTheFolderAndAChangedFileIsSeen) {
     auto book = provider();
     answer = true;
-    QSignalSpy status(book.get(), &LocalContactsProvider::statusChanged);
+    QSignalSpy status(book, &LocalContactsProvider::statusChanged);
     EXPECT_EQ(test::run(book->requestAccess()), LocalContactsStatus::authorized);
     EXPECT_EQ(status.size(), 1);
     waitForRead(*book, 0);
@@ -183,7 +198,7 @@ TEST_F(VCardFolderProviderTest, AgreeingReadsTheFolderAndAChangedFileIsSeen) {
     EXPECT_EQ(book->allContacts()->size(), 2);
 
     // The folder goes: nothing left to read, and the status says so.
-    QSignalSpy statusAfter(book.get(), &LocalContactsProvider::statusChanged);
+    QSignalSpy statusAfter(book, &LocalContactsProvider::statusChanged);
     const quint64 third = book->generation();
     ASSERT_TRUE(QDir(m_dir.path()).removeRecursively());
     waitForRead(*book, third);
