@@ -139,11 +139,11 @@ QCoro::Task<PhotoOutcome> searchAccountForPhoto(SharedState state, QString accou
     }
 
     co_await ensureIndex(state, account);
-    if (const auto indexed = state->otherContactPhotoIndex.constFind(email);
-        indexed != state->otherContactPhotoIndex.constEnd()) {
-        const QUrl url = *indexed;
+    if (state->otherContactPhotoIndex.contains(email)) {
+        const QUrl url = state->otherContactPhotoIndex.value(email);
         try {
-            if (Bytes bytes = co_await download(state, account, url)) {
+            Bytes bytes = co_await download(state, account, url);
+            if (bytes) {
                 qCInfo(contactsLog()) << "Google attendee linked profile photo resolved";
                 outcome.bytes = std::move(bytes);
                 co_return outcome;
@@ -169,20 +169,23 @@ QCoro::Task<PhotoOutcome> searchAccountForPhoto(SharedState state, QString accou
         const Contact chosen = *card;
         try {
             if (chosen.photoURL) {
-                if (Bytes bytes = co_await download(state, account, *chosen.photoURL)) {
+                Bytes bytes = co_await download(state, account, *chosen.photoURL);
+                if (bytes) {
                     qCInfo(contactsLog()) << "Google attendee Other Contact photo resolved";
                     outcome.bytes = std::move(bytes);
                     co_return outcome;
                 }
             }
             for (const QString& linked : chosen.profileResourceNames) {
-                if (Bytes bytes = co_await profilePhoto(state, account, linked)) {
+                Bytes bytes = co_await profilePhoto(state, account, linked);
+                if (bytes) {
                     qCInfo(contactsLog()) << "Google attendee linked profile photo resolved";
                     outcome.bytes = std::move(bytes);
                     co_return outcome;
                 }
             }
-            if (Bytes bytes = co_await profilePhoto(state, account, chosen.id)) {
+            Bytes bytes = co_await profilePhoto(state, account, chosen.id);
+            if (bytes) {
                 qCInfo(contactsLog()) << "Google attendee People profile photo resolved";
                 outcome.bytes = std::move(bytes);
                 co_return outcome;
@@ -216,7 +219,8 @@ QCoro::Task<PhotoOutcome> searchAccountForPhoto(SharedState state, QString accou
                        .arg(exact && exact->photoURL ? u"true" : u"false");
             if (exact && exact->photoURL) {
                 const QUrl url = *exact->photoURL;
-                if (Bytes bytes = co_await download(state, account, url)) {
+                Bytes bytes = co_await download(state, account, url);
+                if (bytes) {
                     qCInfo(contactsLog()) << "Google attendee Workspace Directory photo resolved";
                     outcome.bytes = std::move(bytes);
                     co_return outcome;
@@ -278,10 +282,13 @@ QCoro::Task<void> runFlight(SharedState state, PhotoKind kind, QString key, QStr
 QCoro::Task<Bytes> lookUpPhoto(SharedState state, PhotoKind kind, QString key) {
     if (key.isEmpty()) co_return Bytes{};
     PhotoTable& table = tableOf(*state, kind);
-    if (const auto cached = table.cache.constFind(key); cached != table.cache.constEnd()) co_return *cached;
-    if (std::shared_ptr<PhotoFlight> running = table.running.value(key)) {
-        co_await OneShotCompletion::Awaiter{running->done};
-        co_return running->bytes;
+    if (table.cache.contains(key)) co_return table.cache.value(key);
+    const std::shared_ptr<PhotoFlight> running = table.running.value(key);
+    if (running) {
+        OneShotCompletion::Awaiter end{running->done};
+        co_await end;
+        Bytes shared = running->bytes;  // a copy: the other callers read it too
+        co_return shared;
     }
     if (!state->hasAccountSource()) {
         qCDebug(contactsLog()) << (kind == PhotoKind::profile
@@ -295,8 +302,10 @@ QCoro::Task<Bytes> lookUpPhoto(SharedState state, PhotoKind kind, QString key) {
     auto flight = std::make_shared<PhotoFlight>();
     table.running.insert(key, flight);
     runFlight(state, kind, key, state->accounts(), flight);
-    co_await OneShotCompletion::Awaiter{flight->done};
-    co_return flight->bytes;
+    OneShotCompletion::Awaiter end{flight->done};
+    co_await end;
+    Bytes bytes = flight->bytes;
+    co_return bytes;
 }
 
 // The build of one account's index; the completion is set whatever happens.
@@ -329,14 +338,17 @@ QCoro::Task<void> buildIndex(SharedState state, QString account, std::shared_ptr
 
 QCoro::Task<void> ensureIndex(SharedState state, QString accountEmail) {
     const QString key = text::lowercased(accountEmail);
-    if (std::shared_ptr<OneShotCompletion> task = state->otherContactIndexTasks.value(key)) {
-        co_await OneShotCompletion::Awaiter{task};
+    const std::shared_ptr<OneShotCompletion> task = state->otherContactIndexTasks.value(key);
+    if (task) {
+        OneShotCompletion::Awaiter end{task};
+        co_await end;
         co_return;
     }
     auto done = std::make_shared<OneShotCompletion>();
     state->otherContactIndexTasks.insert(key, done);
     buildIndex(state, accountEmail, done);
-    co_await OneShotCompletion::Awaiter{done};
+    OneShotCompletion::Awaiter end{done};
+    co_await end;
 }
 
 QCoro::Task<Bytes> findLocalPhoto(SharedState state, QString email) {
