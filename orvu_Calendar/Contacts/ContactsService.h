@@ -165,6 +165,10 @@ public:
     // photo, its linked profiles, its own profile, the directory's exact
     // match. Cached, remembered and shared like googleProfilePhoto.
     QCoro::Task<std::optional<QByteArray>> googleContactPhoto(QString email);
+    // The bytes a lookup found before, without starting one: what an avatar
+    // repainting the same person asks first.
+    std::optional<QByteArray> cachedGoogleProfilePhoto(const QString& profileID) const;
+    std::optional<QByteArray> cachedGoogleContactPhoto(const QString& email) const;
     // The picture of the first local card carrying `email`; none when
     // switched off or not authorised. Not cached.
     QCoro::Task<std::optional<QByteArray>> localContactPhoto(QString email);

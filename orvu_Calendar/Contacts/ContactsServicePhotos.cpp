@@ -403,6 +403,18 @@ QCoro::Task<std::optional<QByteArray>> ContactsService::googleContactPhoto(QStri
     return lookUpPhoto(m_state, PhotoKind::contact, text::lowercased(text::trimmed(email)));
 }
 
+std::optional<QByteArray> ContactsService::cachedGoogleProfilePhoto(const QString& profileID) const {
+    const auto found = m_state->profilePhotos.cache.constFind(text::trimmed(profileID));
+    if (found == m_state->profilePhotos.cache.constEnd()) return std::nullopt;
+    return *found;
+}
+
+std::optional<QByteArray> ContactsService::cachedGoogleContactPhoto(const QString& email) const {
+    const auto found = m_state->contactPhotos.cache.constFind(text::lowercased(text::trimmed(email)));
+    if (found == m_state->contactPhotos.cache.constEnd()) return std::nullopt;
+    return *found;
+}
+
 QCoro::Task<std::optional<QByteArray>> ContactsService::localContactPhoto(QString email) {
     const QString key = text::lowercased(text::trimmed(email));
     if (key.isEmpty() || !m_state->localEnabled() || m_state->status != AuthorizationStatus::authorized)
