@@ -251,6 +251,14 @@ QCoro::Task<PhotoOutcome> searchGoogleContactPhoto(SharedState state, QString em
 
 enum class PhotoKind { profile, contact };
 
+// A profile ID keeps its letter case; an address is compared without it.
+QString profileKey(const QString& profileID) {
+    return text::trimmed(profileID);
+}
+QString contactKey(const QString& email) {
+    return text::lowercased(text::trimmed(email));
+}
+
 PhotoTable& tableOf(ContactsService::State& state, PhotoKind kind) {
     return kind == PhotoKind::profile ? state.profilePhotos : state.contactPhotos;
 }
@@ -396,23 +404,31 @@ bool ContactsService::State::isRememberedMissing(const PhotoTable& table, const 
 // ---- The service's photo lookups -------------------------------------------
 
 QCoro::Task<std::optional<QByteArray>> ContactsService::googleProfilePhoto(QString profileID) {
-    return lookUpPhoto(m_state, PhotoKind::profile, text::trimmed(profileID));
+    return lookUpPhoto(m_state, PhotoKind::profile, m_state->profilePhotos.keyFor(profileID, profileKey));
 }
 
 QCoro::Task<std::optional<QByteArray>> ContactsService::googleContactPhoto(QString email) {
-    return lookUpPhoto(m_state, PhotoKind::contact, text::lowercased(text::trimmed(email)));
+    return lookUpPhoto(m_state, PhotoKind::contact, m_state->contactPhotos.keyFor(email, contactKey));
+}
+
+const QString& PhotoTable::keyFor(const QString& text, QString (*makeKey)(const QString&)) {
+    auto found = keysByText.constFind(text);
+    if (found == keysByText.constEnd()) found = keysByText.insert(text, makeKey(text));
+    return *found;
+}
+
+std::optional<QByteArray> PhotoTable::cached(const QString& text, QString (*makeKey)(const QString&)) {
+    const auto found = cache.constFind(keyFor(text, makeKey));
+    if (found == cache.constEnd()) return std::nullopt;
+    return *found;
 }
 
 std::optional<QByteArray> ContactsService::cachedGoogleProfilePhoto(const QString& profileID) const {
-    const auto found = m_state->profilePhotos.cache.constFind(text::trimmed(profileID));
-    if (found == m_state->profilePhotos.cache.constEnd()) return std::nullopt;
-    return *found;
+    return m_state->profilePhotos.cached(profileID, profileKey);
 }
 
 std::optional<QByteArray> ContactsService::cachedGoogleContactPhoto(const QString& email) const {
-    const auto found = m_state->contactPhotos.cache.constFind(text::lowercased(text::trimmed(email)));
-    if (found == m_state->contactPhotos.cache.constEnd()) return std::nullopt;
-    return *found;
+    return m_state->contactPhotos.cached(email, contactKey);
 }
 
 QCoro::Task<std::optional<QByteArray>> ContactsService::localContactPhoto(QString email) {

@@ -28,6 +28,12 @@ struct PhotoTable {
     QHash<QString, std::shared_ptr<PhotoFlight>> running;
     QHash<QString, QByteArray> cache;
     QHash<QString, Clock::Duration> missingSince;  // monotonic time of the answer
+    // Each text asked with, as given, to its key: repaints ask with the same
+    // stored text again and again, and making the key costs more than a lookup.
+    QHash<QString, QString> keysByText;
+
+    const QString& keyFor(const QString& text, QString (*makeKey)(const QString&));
+    std::optional<QByteArray> cached(const QString& text, QString (*makeKey)(const QString&));
 };
 
 struct ContactsService::State {
