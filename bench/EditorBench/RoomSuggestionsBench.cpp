@@ -18,7 +18,7 @@
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
-#include "orvu_Calendar/Contacts/DirectoryRoomCache.h"
+#include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 
 namespace orvu {
 namespace {

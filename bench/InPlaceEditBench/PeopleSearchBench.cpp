@@ -19,7 +19,7 @@
 #include "OrvuCore/GoogleWire/GoogleCalendarResource.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
 #include "bench/EditorBench/EditorBenchStore.h"
-#include "orvu_Calendar/Contacts/DirectoryRoomCache.h"
+#include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 #include "orvu_Calendar/Inspector/Controller/EventInspectorController.h"
 #include "orvu_Calendar/Inspector/Form/InspectorFormState.h"
 #include "orvu_Calendar/Inspector/Sections/People/InspectorGuestSuggestion.h"

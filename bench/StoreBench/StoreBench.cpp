@@ -22,6 +22,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuPersistence/ModelObservation.h"
+#include "bench/Support/RawSqliteRow.h"
 
 namespace orvu {
 namespace {
@@ -104,52 +105,10 @@ void BM_InsertEvents(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-void bindEvent(SQLite::Statement& insert, const Event& event) {
-    const EntitySchema& schema = Event::entitySchema();
-    int column = 1;
-    for (size_t i = 0; i < schema.fields.size(); ++i) {
-        const FieldSpec& field = schema.fields[i];
-        if (field.isRelationship()) continue;
-        const Value& value = event.value(int(i));
-        switch (value.kind()) {
-            case Value::Kind::Null:
-                insert.bind(column, nullptr);
-                break;
-            case Value::Kind::Bool:
-                insert.bind(column, value.toBool() ? 1 : 0);
-                break;
-            case Value::Kind::Integer:
-                insert.bind(column, static_cast<int64_t>(value.toInteger()));
-                break;
-            case Value::Kind::Double:
-            case Value::Kind::Date:
-                insert.bind(column, value.toDouble());
-                break;
-            case Value::Kind::Text:
-                insert.bind(column, value.toText().toStdString());
-                break;
-            case Value::Kind::Data: {
-                const QByteArray data = value.toData();
-                insert.bind(column, data.constData(), int(data.size()));
-                break;
-            }
-        }
-        ++column;
-    }
-}
-
 void BM_RawSqliteInsert(benchmark::State& state) {
     useInMemoryPreferences();
     const int count = int(state.range(0));
-    QStringList columns, placeholders;
-    for (const FieldSpec& field : Event::entitySchema().fields) {
-        if (field.isRelationship()) continue;
-        columns << '"' + field.name + '"';
-        placeholders << QStringLiteral("?");
-    }
-    const std::string sql =
-        QString("INSERT INTO \"Event\"(" + columns.join(',') + ") VALUES(" + placeholders.join(',') + ")")
-            .toStdString();
+    const std::string sql = bench::rawInsertStatement(Event::entitySchema());
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -162,7 +121,7 @@ void BM_RawSqliteInsert(benchmark::State& state) {
         SQLite::Transaction transaction(db);
         SQLite::Statement insert(db, sql);
         for (const auto& event : events) {
-            bindEvent(insert, *event);
+            bench::bindStoredFields(insert, *event, Event::entitySchema());
             insert.exec();
             insert.reset();
         }

@@ -6,7 +6,7 @@
 
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/DirectoryRoom.h"
-#include "orvu_Calendar/Contacts/DirectoryRoomCache.h"
+#include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 #include "orvu_Calendar/Editor/EventEditorModelText.h"
 

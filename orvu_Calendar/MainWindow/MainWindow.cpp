@@ -27,7 +27,7 @@
 #include "orvu_Calendar/App/AppCommandNames.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
-#include "orvu_Calendar/Contacts/DirectoryRoomCache.h"
+#include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Editor/EditorRepeatSection.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "orvu_Calendar/Contacts/Local/LocalContactsProvider.h"
+#include "orvu_Calendar/Contacts/Local/LocalContactsAccess.h"
 
 namespace orvu {
 
@@ -16,24 +16,32 @@ namespace orvu {
 //
 // Access as for the vCard folder: the user's recorded answer, and
 // restricted while no address book can be reached.
-class EdsContactsProvider final : public LocalContactsProvider {
+class EdsContactsProvider final : public ConsentedLocalContactsProvider {
     Q_OBJECT
 public:
-    EdsContactsProvider(std::shared_ptr<UserDefaults> settings, std::function<QCoro::Task<bool>()> askUser = {},
-                        QObject* parent = nullptr);
+    EdsContactsProvider(std::shared_ptr<UserDefaults> settings,
+                        std::function<QCoro::Task<bool>()> askUser = {}, QObject* parent = nullptr);
     ~EdsContactsProvider() override;
 
     LocalContactsStatus status() const override;
-    QCoro::Task<LocalContactsStatus> requestAccess() override;
     std::shared_ptr<const LocalContactsSnapshot> snapshot() const override;
 
     // Reads the address books again now.
     void reload();
+    // How many reads have finished, for callers that wait for a change.
     quint64 generation() const;
 
-private:
+    // What the worker and this object share (defined with the worker).
     struct State;
+
+private:
+    void start();
+    void stop();
+    void accessChanged() override;
+    void readFinished();
+
     std::shared_ptr<State> m_state;
+    bool m_lastReadable = false;
 };
 
 }  // namespace orvu

@@ -28,13 +28,22 @@ void appendWords(QStringList& words, const QString& name) {
         if (!words.contains(word)) words.append(word);
 }
 
+// Folding is the costly step of building a snapshot: each card's names
+// are folded together, in one call.
 QStringList nameWords(const LocalContact& contact) {
     QStringList words;
-    appendWords(words, contact.givenName);
-    appendWords(words, contact.familyName);
-    appendWords(words, contact.formattedName);
-    for (const QString& nickname : contact.nicknames) appendWords(words, nickname);
+    appendWords(words, QStringList{contact.givenName, contact.familyName, contact.formattedName}.join(
+                           QLatin1Char(' ')) +
+                           QLatin1Char(' ') + contact.nicknames.join(QLatin1Char(' ')));
     return words;
+}
+
+QStringList foldedEmails(const LocalContact& contact) {
+    QStringList folded = text::fold(contact.emails.join(QLatin1Char('\n'))).split(QLatin1Char('\n'));
+    if (folded.size() == contact.emails.size()) return folded;
+    folded.clear();  // an address holding a line break: one at a time
+    for (const QString& email : contact.emails) folded << text::fold(email);
+    return folded;
 }
 
 // Whether each query word can take a different card word it is a prefix
@@ -71,8 +80,11 @@ LocalContactsSnapshot::LocalContactsSnapshot(QList<LocalContact> contacts, QList
                                              QHash<QString, QByteArray> photos)
     : m_contacts(std::move(contacts)), m_groups(std::move(groups)), m_photos(std::move(photos)) {
     m_nameWords.reserve(size_t(m_contacts.size()));
+    m_foldedEmails.reserve(size_t(m_contacts.size()));
     for (qsizetype i = 0; i < m_contacts.size(); ++i) {
         m_nameWords.push_back(nameWords(m_contacts[i]));
+        m_foldedEmails.push_back(m_contacts[i].emails.isEmpty() ? QStringList{}
+                                                                : foldedEmails(m_contacts[i]));
         if (!m_contacts[i].uid.isEmpty() && !m_indexByUid.contains(m_contacts[i].uid))
             m_indexByUid.insert(m_contacts[i].uid, i);
     }
@@ -115,6 +127,18 @@ const LocalContact* LocalContactsSnapshot::firstCardWithAddress(const QString& a
     for (const LocalContact& contact : m_contacts)
         if (contact.hasAddress(address)) return &contact;
     return nullptr;
+}
+
+QList<std::pair<const LocalContact*, QString>> LocalContactsSnapshot::addressesContaining(
+    const QString& text) const {
+    const QString needle = text::fold(text);
+    QList<std::pair<const LocalContact*, QString>> found;
+    for (qsizetype i = 0; i < m_contacts.size(); ++i) {
+        const QStringList& folded = m_foldedEmails[size_t(i)];
+        for (qsizetype j = 0; j < folded.size(); ++j)
+            if (folded[j].contains(needle)) found.append({&m_contacts[i], m_contacts[i].emails[j]});
+    }
+    return found;
 }
 
 }  // namespace orvu

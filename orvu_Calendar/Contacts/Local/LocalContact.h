@@ -7,6 +7,7 @@
 #include <QtCore/QStringList>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orvu {
@@ -50,7 +51,7 @@ struct LocalContact {
 // A contact group: a group card (KIND:group with MEMBER lines) or a
 // category that cards list (CATEGORIES), named as written.
 struct LocalContactGroup {
-    QString id;          // the group card's UID, or "category:" + the name
+    QString id;  // the group card's UID, or "category:" + the name
     QString name;
     QStringList memberUids;    // members by card
     QStringList memberEmails;  // members given as "mailto:" only
@@ -83,14 +84,18 @@ public:
     std::optional<QByteArray> photoData(const QString& uid) const;
     // The first card, in order, that carries the address (ignoring case).
     const LocalContact* firstCardWithAddress(const QString& address) const;
+    // Every address containing `text` ignoring case and accents (as
+    // text::containsFolded), with its card, in the source's order.
+    QList<std::pair<const LocalContact*, QString>> addressesContaining(const QString& text) const;
 
 private:
     QList<LocalContact> m_contacts;
     QList<LocalContactGroup> m_groups;
     QHash<QString, QByteArray> m_photos;
     QHash<QString, qsizetype> m_indexByUid;
-    // Per card, its folded name words, distinct.
+    // Per card, its folded name words, distinct, and its folded addresses.
     std::vector<QStringList> m_nameWords;
+    std::vector<QStringList> m_foldedEmails;
 };
 
 }  // namespace orvu

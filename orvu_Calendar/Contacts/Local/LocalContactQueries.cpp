@@ -14,7 +14,8 @@ namespace {
 using Suggestion = LocalContactQueries::Suggestion;
 
 Suggestion suggestion(const QString& name, const QString& email) {
-    return Suggestion{text::newUuidString(), name, email, std::nullopt, ContactsService::ContactSource::local};
+    return Suggestion{text::newUuidString(), name, email, std::nullopt,
+                      ContactsService::ContactSource::local};
 }
 
 void appendEveryAddress(QList<Suggestion>& list, const LocalContact& contact, const QString& name) {
@@ -53,12 +54,10 @@ QList<Suggestion> LocalContactQueries::searchLocalContacts(const LocalContactsPr
     if (!query.contains(QLatin1Char('@')) && !found.isEmpty()) return found;
     QSet<QString> seen;
     for (const Suggestion& earlier : found) seen.insert(earlier.email);
-    for (const LocalContact& contact : snapshot->contacts()) {
-        for (const QString& email : contact.emails) {
-            if (seen.contains(email) || !text::containsFolded(email, query)) continue;
-            seen.insert(email);
-            found.append(suggestion(contact.displayName(), email));
-        }
+    for (const auto& [contact, email] : snapshot->addressesContaining(query)) {
+        if (seen.contains(email)) continue;
+        seen.insert(email);
+        found.append(suggestion(contact->displayName(), email));
     }
     return found;
 }

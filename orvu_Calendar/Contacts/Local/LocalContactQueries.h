@@ -41,11 +41,13 @@ struct LocalContactQueries {
     // The cards the user's own card names under one of the relation's
     // labels: by UID, else by name match; named by their display name, else
     // by the relation's name. No duplicate check.
-    static QList<Suggestion> searchRelationContacts(const LocalContactsProvider& provider, const QString& relation);
+    static QList<Suggestion> searchRelationContacts(const LocalContactsProvider& provider,
+                                                    const QString& relation);
     // The members of every group whose name equals `groupName` ignoring
     // case, each address once (ignoring case), named by the member's display
     // name, else by the address.
-    static QList<Suggestion> searchGroupContacts(const LocalContactsProvider& provider, const QString& groupName);
+    static QList<Suggestion> searchGroupContacts(const LocalContactsProvider& provider,
+                                                 const QString& groupName);
 };
 
 }  // namespace orvu

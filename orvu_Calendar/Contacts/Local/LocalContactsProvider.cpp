@@ -58,7 +58,8 @@ std::optional<LocalContact> LocalContactsProvider::ownCard() const {
     for (const LocalContact& contact : current->contacts()) {
         bool carries = false;
         for (const QString& account : accounts)
-            if (!text::trimmed(account).isEmpty() && contact.hasAddress(text::trimmed(account))) carries = true;
+            if (!text::trimmed(account).isEmpty() && contact.hasAddress(text::trimmed(account)))
+                carries = true;
         if (!carries) continue;
         if (only) return std::nullopt;  // several cards: none is the user's for sure
         only = &contact;

@@ -26,7 +26,7 @@ public:
     // Settings the providers read ("localContactsEnabled" is the queries'
     // switch, see LocalContactQueries).
     static inline const QString kOwnCardKey = QStringLiteral("localContactsOwnCardUID");  // the user's pick
-    static inline const QString kAccessKey = QStringLiteral("localContactsAccess");      // "granted" / "denied"
+    static inline const QString kAccessKey = QStringLiteral("localContactsAccess");  // "granted" / "denied"
 
     explicit LocalContactsProvider(QObject* parent = nullptr);
     ~LocalContactsProvider() override;

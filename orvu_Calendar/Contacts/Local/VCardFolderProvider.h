@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <functional>
 #include <memory>
 
-#include "orvu_Calendar/Contacts/Local/LocalContactsProvider.h"
+#include "orvu_Calendar/Contacts/Local/LocalContactsAccess.h"
 
 namespace orvu {
 
@@ -18,7 +19,7 @@ namespace orvu {
 // Access: not determined until the settings record the user's answer
 // (kAccessKey), denied when refused, authorised when granted and the folder
 // can be read (restricted when it cannot).
-class VCardFolderProvider final : public LocalContactsProvider {
+class VCardFolderProvider final : public ConsentedLocalContactsProvider {
     Q_OBJECT
 public:
     static constexpr qint64 kMaximumFileBytes = 1024 * 1024;
@@ -31,18 +32,20 @@ public:
     ~VCardFolderProvider() override;
 
     LocalContactsStatus status() const override;
-    QCoro::Task<LocalContactsStatus> requestAccess() override;
     std::shared_ptr<const LocalContactsSnapshot> snapshot() const override;
 
     QString folder() const;
     // Reads the folder again now (the watcher does this on a change).
     void reload();
-    // How many reads have finished (each swaps the snapshot), for callers
-    // that wait for a change to be seen.
+    // How many reads have finished (each swaps the snapshot), and whether one
+    // is running, for callers that wait for a change to be seen.
     quint64 generation() const;
+    bool isReading() const;
 
 private:
     struct State;
+    void accessChanged() override;
+    static QCoro::Task<void> readLoop(QPointer<VCardFolderProvider> self, std::shared_ptr<State> state);
     std::shared_ptr<State> m_state;
 };
 

@@ -10,7 +10,7 @@
 
 #include "EditorModelFixture.h"
 #include "OrvuCore/Store/DirectoryRoom.h"
-#include "orvu_Calendar/Contacts/DirectoryRoomCache.h"
+#include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 #include "orvu_Calendar/Editor/EditorPeopleSection.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 

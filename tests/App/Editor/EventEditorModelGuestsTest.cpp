@@ -4,7 +4,7 @@
 
 #include "EditorModelFixture.h"
 #include "OrvuCore/Store/DirectoryRoom.h"
-#include "orvu_Calendar/Contacts/DirectoryRoomCache.h"
+#include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 
 namespace orvu::test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "Contacts/Local/FixedLocalContacts.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "Support/Coro.h"
 #include "orvu_Calendar/Contacts/Local/LocalContactQueries.h"
 #include "orvu_Calendar/Contacts/Local/NoLocalContacts.h"
-#include "Support/Coro.h"
 
 namespace orvu {
 namespace {
@@ -56,15 +56,17 @@ TEST(LocalContactQueries, DefaultProviderIsRestrictedAndAnswersNothing) {
     EXPECT_TRUE(LocalContactQueries::searchGroupContacts(none, "Family").isEmpty());
 }
 
-
 // A small address book: two Jane Doe-like cards, a nameless card, the
 // user's own card (by an account address) with its relations, and groups.
 class LocalQueriesBook : public ::testing::Test {
 protected:
     LocalQueriesBook() {
         LocalContact me = card("me", "Sam", "Ray", {"sam@example.com"});
-        me.relations = {{"mother", "Jane Doe", ""}, {"spouse", "", "kim"}, {"brother", "Nobody Known", ""},
-                        {"", "Jane Doe", ""}, {"sibling", "Lou", ""}};
+        me.relations = {{"mother", "Jane Doe", ""},
+                        {"spouse", "", "kim"},
+                        {"brother", "Nobody Known", ""},
+                        {"", "Jane Doe", ""},
+                        {"sibling", "Lou", ""}};
         LocalContact nameless;
         nameless.uid = "anon";
         nameless.emails = {"anon@example.org"};
@@ -96,8 +98,10 @@ TEST_F(LocalQueriesBook, NameAndAddressSearch) {
     };
     const Case cases[] = {
         // A name: every address of each matching card, same name.
-        {"Jane", {"Jane Doe <jane@example.com>", "Jane Doe <jd@work.example>", "Jane Doener <doener@example.com>"}},
-        {"doe jane", {"Jane Doe <jane@example.com>", "Jane Doe <jd@work.example>", "Jane Doener <doener@example.com>"}},
+        {"Jane",
+         {"Jane Doe <jane@example.com>", "Jane Doe <jd@work.example>", "Jane Doener <doener@example.com>"}},
+        {"doe jane",
+         {"Jane Doe <jane@example.com>", "Jane Doe <jd@work.example>", "Jane Doener <doener@example.com>"}},
         {"Jane Doen", {"Jane Doener <doener@example.com>"}},
         // "@": both passes; what the first found is not repeated.
         {"ann@", {"Ann Lee <ann@example.com>", "Ann Lee <ANN@home.example>", "Jo Smith <joann@example.com>"}},
@@ -107,7 +111,8 @@ TEST_F(LocalQueriesBook, NameAndAddressSearch) {
         {"zzz", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shown(LocalContactQueries::searchLocalContacts(book(), c.query, true)), c.expected) << c.query;
+        EXPECT_EQ(shown(LocalContactQueries::searchLocalContacts(book(), c.query, true)), c.expected)
+            << c.query;
 }
 
 TEST_F(LocalQueriesBook, SuggestionsGetFreshIdsAndAddressesAsStored) {
@@ -125,7 +130,8 @@ TEST_F(LocalQueriesBook, RelationsOfTheOwnCard) {
     };
     const Case cases[] = {
         // "mother" names Jane Doe, whose name matches two cards: every address of both.
-        {"parent", {"Jane Doe <jane@example.com>", "Jane Doe <jd@work.example>", "Jane Doener <doener@example.com>"}},
+        {"parent",
+         {"Jane Doe <jane@example.com>", "Jane Doe <jd@work.example>", "Jane Doener <doener@example.com>"}},
         // By UID: that card alone.
         {"spouse", {"Kim Ray <kim@example.com>"}},
         // "brother" names nobody known; "sibling" as vCard's own type.
@@ -137,7 +143,8 @@ TEST_F(LocalQueriesBook, RelationsOfTheOwnCard) {
         {"mother", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shown(LocalContactQueries::searchRelationContacts(book(), c.relation)), c.expected) << c.relation;
+        EXPECT_EQ(shown(LocalContactQueries::searchRelationContacts(book(), c.relation)), c.expected)
+            << c.relation;
 }
 
 TEST_F(LocalQueriesBook, WithoutAnOwnCardRelationsGiveNothing) {
@@ -165,9 +172,11 @@ TEST_F(LocalQueriesBook, GroupsOfANameIgnoringCase) {
     // nameless member and the bare address under the address; a member
     // UID naming no card is skipped.
     EXPECT_EQ(shown(LocalContactQueries::searchGroupContacts(book(), "FAMILY")),
-              (QStringList{"Ann Lee <ann@example.com>", "Ann Lee <ANN@home.example>", "anon@example.org <anon@example.org>",
-                           "solo@example.com <solo@example.com>", "Kim Ray <kim@example.com>"}));
-    EXPECT_EQ(shown(LocalContactQueries::searchGroupContacts(book(), "work")), (QStringList{"Jo Smith <joann@example.com>", "Jo Smith <Jo@EXAMPLE.ORG>"}));
+              (QStringList{"Ann Lee <ann@example.com>", "Ann Lee <ANN@home.example>",
+                           "anon@example.org <anon@example.org>", "solo@example.com <solo@example.com>",
+                           "Kim Ray <kim@example.com>"}));
+    EXPECT_EQ(shown(LocalContactQueries::searchGroupContacts(book(), "work")),
+              (QStringList{"Jo Smith <joann@example.com>", "Jo Smith <Jo@EXAMPLE.ORG>"}));
     EXPECT_TRUE(LocalContactQueries::searchGroupContacts(book(), "Friends").isEmpty());
     EXPECT_TRUE(LocalContactQueries::searchGroupContacts(book(), "").isEmpty());
 }

@@ -6,7 +6,7 @@
 
 #include "App/Editor/EditorModelFixture.h"
 #include "OrvuCore/Store/DirectoryRoom.h"
-#include "orvu_Calendar/Contacts/DirectoryRoomCache.h"
+#include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 #include "orvu_Calendar/Inspector/Controller/EventInspectorController.h"
 #include "orvu_Calendar/Inspector/Form/InspectorFormState.h"
 #include "orvu_Calendar/Inspector/Sections/People/InspectorDescriptionSection.h"

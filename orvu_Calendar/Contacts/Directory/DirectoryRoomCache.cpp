@@ -1,4 +1,4 @@
-#include "orvu_Calendar/Contacts/DirectoryRoomCache.h"
+#include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 
 #include <QtCore/QLoggingCategory>
 #include <algorithm>

@@ -14,7 +14,7 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "Support/FakeGoogle/FakeGoogleDirectory.h"
-#include "orvu_Calendar/Contacts/DirectoryRoomCache.h"
+#include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
 
 namespace orvu {
 namespace {
@@ -71,6 +71,13 @@ protected:
         for (const auto& r : m_cache->storedRooms(kAccount, fresh)) names << r->name();
         return names;
     }
+    // A directory client of the fake, outside the cache's own refresh.
+    std::shared_ptr<GoogleDirectoryService> directoryService(const QString& account) {
+        return std::make_shared<GoogleDirectoryService>(
+            account, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
+            GoogleRestRequester::Environment{m_clock, std::make_shared<GoogleDirectoryRateLimiter>(m_clock),
+                                             m_google.origin(), true});
+    }
     void advanceDays(double seconds) { m_clock->setNow(m_clock->now().addingSeconds(seconds)); }
 
     FakeGoogleDirectory m_directory;
@@ -114,11 +121,20 @@ TEST_F(DirectoryRoomCacheTest, AnEmptyDirectoryIsAskedOnceMorePerRun) {
     refresh();
     EXPECT_EQ(roomFetches(), 2) << "no more in this run, however old";
 
+    EXPECT_FALSE(m_cache->needsRefresh("ADA@EXAMPLE.COM", *m_context)) << "one retry whatever the letter case";
+
     DirectoryRoomCache nextRun(m_defaults, m_clock, [](const QString&) { return nullptr; });
     EXPECT_TRUE(nextRun.needsRefresh(kAccount, *m_context)) << "a new run retries once";
     EXPECT_FALSE(nextRun.needsRefresh(kAccount, *m_context));
-    m_cache->clear(kAccount);
-    EXPECT_TRUE(m_cache->needsRefresh(kAccount, *m_context)) << "a cleared account is never fetched";
+
+    m_cache->clear("ada@EXAMPLE.com");
+    EXPECT_FALSE(m_defaults->contains("directory.rooms.lastFetch." + kKey));
+    refresh();
+    EXPECT_EQ(roomFetches(), 3) << "a cleared account counts as never fetched";
+    refresh();
+    EXPECT_EQ(roomFetches(), 4) << "and its empty answer gets its one retry again";
+    refresh();
+    EXPECT_EQ(roomFetches(), 4);
 }
 
 TEST_F(DirectoryRoomCacheTest, NoDirectoryIsStickyUntilTheAccountSignsInAgain) {
@@ -286,11 +302,14 @@ TEST_F(DirectoryRoomCacheTest, BuildingAddressesKeepOnlyNonEmptyOnesFirstWins) {
     m_directory.addBuilding({{"buildingId", "hq"}, {"address", {{"addressLines", {"2 Later St"}}}}});
     m_directory.addBuilding({{"buildingId", "blank"}});
     m_directory.addBuilding({{"buildingId", ""}, {"address", {{"addressLines", {"3 No Id St"}}}}});
-    auto service = std::make_shared<GoogleDirectoryService>(
-        kAccount, m_tokens, m_transport, GoogleRequestTimeoutPolicy::foreground,
-        GoogleRestRequester::Environment{m_clock, std::make_shared<GoogleDirectoryRateLimiter>(m_clock),
-                                         m_google.origin(), true});
-    finish(m_cache->refreshBuildings(service, kAccount));
+    auto service = directoryService(kAccount);
+    {
+        test::LogCapture log;
+        finish(m_cache->refreshBuildings(service, kAccount));
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_EQ(log.lines.back().category, "com.kestroan.orvu.DirectoryRooms");
+        EXPECT_EQ(log.lines.back().text, "Cached 1 building addresses");
+    }
     EXPECT_EQ(m_cache->buildingAddresses(kKey), (QHash<QString, QString>{{"hq", "1 Quay St"}}));
     EXPECT_EQ(m_cache->address(kKey, QString("blank")), std::nullopt);
     EXPECT_EQ(m_cache->address(kKey, std::nullopt), std::nullopt);
@@ -298,9 +317,23 @@ TEST_F(DirectoryRoomCacheTest, BuildingAddressesKeepOnlyNonEmptyOnesFirstWins) {
     m_defaults->set("directory.buildings." + kKey, QByteArray("not json"));
     EXPECT_TRUE(m_cache->buildingAddresses(kKey).isEmpty());
     m_directory.setDirectoryAvailable(false);
-    finish(m_cache->refreshBuildings(service, kAccount));
+    {
+        test::LogCapture log;
+        finish(m_cache->refreshBuildings(service, kAccount));
+        EXPECT_TRUE(log.mentions("Building refresh failed; rooms keep working without an address"));
+    }
     EXPECT_EQ(m_defaults->data("directory.buildings." + kKey), QByteArray("not json"))
         << "a failure keeps them";
+}
+
+TEST_F(DirectoryRoomCacheTest, AnEmptyBuildingListStoresAnEmptyObject) {
+    m_defaults->set("directory.buildings." + kKey, QByteArray(R"({"old":"1 Gone St"})"));
+    m_directory.addBuilding({{"buildingId", "blank"}, {"address", {{"addressLines", {"  "}}}}});
+    auto service = directoryService("ADA@EXAMPLE.COM");
+    finish(m_cache->refreshBuildings(service, "ADA@EXAMPLE.COM"));
+    EXPECT_EQ(m_defaults->data("directory.buildings." + kKey), QByteArray("{}"));
+    EXPECT_EQ(m_cache->address(kAccount, QString("old")), std::nullopt);
+    EXPECT_EQ(m_cache->address(kAccount, QString("blank")), std::nullopt);
 }
 
 }  // namespace

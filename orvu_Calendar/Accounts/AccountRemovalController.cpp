@@ -1,0 +1,128 @@
+#include "orvu_Calendar/Accounts/AccountRemovalController.h"
+
+#include <QtCore/QPointer>
+#include <exception>
+#include <utility>
+
+#include "OrvuCore/Preferences/AppError.h"
+#include "OrvuFoundation/Text/Localization.h"
+
+namespace orvu {
+namespace {
+
+QCoro::Task<void> runRemoval(QPointer<AccountRemovalController> self, AccountRemovalController::Steps steps,
+                             QString account) {
+    const auto stop = [&self](QString message) {
+        if (!self) return;
+        self->setErrorMessage(std::move(message));
+        self->setRemovingAccountEmail(std::nullopt);
+    };
+    std::exception_ptr failure;
+    try {
+        if (steps.signOut) co_await steps.signOut(account);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        stop(AccountRemovalController::signOutFailureMessage(account, AccountRemovalController::describe(failure)));
+        co_return;
+    }
+    try {
+        if (steps.deleteLocalData) co_await steps.deleteLocalData(account);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        stop(AccountRemovalController::localDataFailureMessage(account, AccountRemovalController::describe(failure)));
+        co_return;
+    }
+    if (steps.finished) steps.finished(account);
+    if (self) self->setRemovingAccountEmail(std::nullopt);
+}
+
+QCoro::Task<std::optional<QString>> takeError(QPointer<AccountRemovalController> self,
+                                              QCoro::Task<void> removal) {
+    co_await std::move(removal);
+    if (!self) co_return std::nullopt;
+    std::optional<QString> message = self->errorMessage();
+    self->dismissError();
+    co_return message;
+}
+
+}  // namespace
+
+AccountRemovalController::AccountRemovalController(Steps steps, QObject* parent)
+    : QObject(parent), m_steps(std::move(steps)) {}
+
+AccountRemovalController::~AccountRemovalController() = default;
+
+void AccountRemovalController::setPendingAccountEmail(std::optional<QString> account) {
+    if (account == m_pendingAccountEmail) return;
+    m_pendingAccountEmail = std::move(account);
+    Q_EMIT pendingAccountEmailChanged();
+}
+
+void AccountRemovalController::setRemovingAccountEmail(std::optional<QString> account) {
+    if (account == m_removingAccountEmail) return;
+    m_removingAccountEmail = std::move(account);
+    Q_EMIT removingAccountEmailChanged();
+}
+
+void AccountRemovalController::setErrorMessage(std::optional<QString> message) {
+    if (message == m_errorMessage) return;
+    m_errorMessage = std::move(message);
+    Q_EMIT errorMessageChanged();
+}
+
+void AccountRemovalController::requestRemoval(const QString& account) {
+    if (m_removingAccountEmail) return;
+    setErrorMessage(std::nullopt);
+    setPendingAccountEmail(account);
+}
+
+void AccountRemovalController::cancelPending() {
+    setPendingAccountEmail(std::nullopt);
+}
+
+void AccountRemovalController::dismissError() {
+    setErrorMessage(std::nullopt);
+}
+
+QCoro::Task<void> AccountRemovalController::removeAccount(QString account) {
+    if (m_removingAccountEmail) return []() -> QCoro::Task<void> { co_return; }();
+    setPendingAccountEmail(std::nullopt);
+    setRemovingAccountEmail(account);
+    setErrorMessage(std::nullopt);
+    return runRemoval(QPointer(this), m_steps, std::move(account));
+}
+
+QCoro::Task<std::optional<QString>> AccountRemovalController::removeAccountTakingError(QString account) {
+    return takeError(QPointer(this), removeAccount(std::move(account)));
+}
+
+QString AccountRemovalController::describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        return appError.errorDescription();
+    } catch (const std::exception& other) {
+        return QString::fromUtf8(other.what());
+    } catch (...) {
+        return localized("OrvuAccounts", QStringLiteral("An unknown error occurred."));
+    }
+}
+
+QString AccountRemovalController::signOutFailureMessage(const QString& account, const QString& description) {
+    return localized("OrvuAccounts",
+                     QStringLiteral("orvu Calendar couldn’t sign out %1. Its local calendar data was not removed. "
+                                    "%2"))
+        .arg(account, description);
+}
+
+QString AccountRemovalController::localDataFailureMessage(const QString& account, const QString& description) {
+    return localized("OrvuAccounts", QStringLiteral("orvu Calendar signed out %1, but its local calendar data "
+                                                    "could not be removed. %2"))
+        .arg(account, description);
+}
+
+}  // namespace orvu
