@@ -418,8 +418,10 @@ const QString& PhotoTable::keyFor(const QString& text, QString (*makeKey)(const 
 }
 
 std::optional<QByteArray> PhotoTable::cached(const QString& text, QString (*makeKey)(const QString&)) {
+    if (const auto known = cacheByText.constFind(text); known != cacheByText.constEnd()) return *known;
     const auto found = cache.constFind(keyFor(text, makeKey));
     if (found == cache.constEnd()) return std::nullopt;
+    cacheByText.insert(text, *found);
     return *found;
 }
 

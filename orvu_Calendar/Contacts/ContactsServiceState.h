@@ -31,6 +31,9 @@ struct PhotoTable {
     // Each text asked with, as given, to its key: repaints ask with the same
     // stored text again and again, and making the key costs more than a lookup.
     QHash<QString, QString> keysByText;
+    // The found bytes by the text they were last read back with (shared with
+    // `cache`), so a repaint costs one lookup.
+    QHash<QString, QByteArray> cacheByText;
 
     const QString& keyFor(const QString& text, QString (*makeKey)(const QString&));
     std::optional<QByteArray> cached(const QString& text, QString (*makeKey)(const QString&));

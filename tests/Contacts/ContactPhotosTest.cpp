@@ -36,6 +36,12 @@ TEST_F(ContactPhotos, AnAddressIsTrimmedLowerCasedSearchedByItsLocalPartAndCache
               QByteArray::fromStdString(kAnnPhoto));
     EXPECT_EQ(google.server().requests().size() + photos.server().requests().size(), before)
         << "served from the cache";
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(service->cachedGoogleContactPhoto(QStringLiteral(" ANN.lee@x.com")),
+                  QByteArray::fromStdString(kAnnPhoto));
+        EXPECT_FALSE(service->cachedGoogleContactPhoto(QStringLiteral("lee@x.com")));
+    }
+    EXPECT_FALSE(service->cachedGoogleProfilePhoto(QStringLiteral("people/c1")));
 }
 
 TEST_F(ContactPhotos, AOneCharacterLocalPartMakesNoSearch) {
