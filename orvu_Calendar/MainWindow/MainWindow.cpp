@@ -28,6 +28,7 @@
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
 #include "orvu_Calendar/Contacts/Directory/DirectoryRoomCache.h"
+#include "orvu_Calendar/Contacts/Local/LocalContactsProvider.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Editor/EditorRepeatSection.h"
 #include "orvu_Calendar/Grids/CalendarRenderData.h"
@@ -337,6 +338,9 @@ void MainWindow::makeEventActions() {
         return self ? self->freeBusyService() : nullptr;
     };
     people.demoMode = m_env.demoModeActive;
+    if (!m_env.demoModeActive)
+        m_localContacts = MainWindowContacts::makeLocalContacts(m_env.defaults, m_env.accounts, this);
+    people.local = m_localContacts;
     auto contacts = MainWindowContacts::makeService(std::move(people));
     m_contacts = contacts;
     m_photos = MainWindowContacts::photoSources(contacts);
@@ -401,6 +405,9 @@ void MainWindow::makeStartup() {
     startup.installRepository = [this](const std::shared_ptr<CalendarRepository>& repository) {
         m_model->setRepository(repository);
         m_wiring->installEventActions(repository);
+        // A new repository follows a change of accounts: the own card is
+        // the one carrying a signed-in address.
+        if (m_localContacts && m_env.accounts) m_localContacts->setAccountAddresses(m_env.accounts());
     };
     startup.drainQueuedIntents = [this] {
         if (m_intents) m_intents->prepareWindow();

@@ -28,6 +28,7 @@ namespace orvu {
 class AppDelegate;
 class CalendarColumn;
 class ContactsService;
+class LocalContactsProvider;
 struct AttendeePhotoSources;
 class QuitGuard;
 struct PeopleSectionExtras;
@@ -334,6 +335,7 @@ private:
     std::function<void(QWidget*, const InspectedTask&)> m_updateTaskInspector;
     // What the editor sheet's and the inspector's editor models are made with.
     std::function<EventEditorModel::Environment()> m_editorModelEnvironment;
+    std::shared_ptr<LocalContactsProvider> m_localContacts;  // null in demo mode
     std::shared_ptr<ContactsService> m_contacts;
     std::shared_ptr<AttendeePhotoSources> m_photos;  // over m_contacts
     // The event actions, their questions and the paste, over the model.

@@ -1,10 +1,17 @@
 #include "orvu_Calendar/MainWindow/MainWindowContacts.h"
 
+#include <QCoro/QCoroSignal>
+#include <QtCore/QPointer>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuGoogleAPI/GoogleServiceHosts.h"
 #include "OrvuGoogleAPI/TokenProvider.h"
+#include "orvu_Calendar/Contacts/Local/LocalContactsProvider.h"
+#include "orvu_Calendar/Contacts/Local/LocalContactsSource.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Shared/AttendeeAvatar.h"
 
@@ -44,7 +51,38 @@ QCoro::Task<void> deliver(QCoro::Task<Bytes> lookup, std::function<void(Bytes)> 
     done(std::move(bytes));
 }
 
+// Orvu's question before it reads the chosen address book; no answer (the
+// window gone) counts as a refusal.
+QCoro::Task<bool> askToReadAddressBook(QPointer<QWidget> owner) {
+    if (!owner) co_return false;
+    QPointer<QMessageBox> box = new QMessageBox(
+        QMessageBox::Question, QObject::tr("Use your address book?"),
+        QObject::tr("Orvu can suggest guests and show their photos from the address book you chose. "
+                    "The cards stay on this computer."),
+        QMessageBox::NoButton, owner);
+    box->setWindowModality(Qt::WindowModal);
+    QPushButton* allow = box->addButton(QObject::tr("Allow"), QMessageBox::AcceptRole);
+    box->addButton(QObject::tr("Don't Allow"), QMessageBox::RejectRole);
+    box->setDefaultButton(allow);
+    auto allowed = std::make_shared<bool>(false);
+    QObject::connect(box, &QMessageBox::buttonClicked, box,
+                     [allowed, allow](QAbstractButton* clicked) { *allowed = clicked == allow; });
+    box->open();
+    co_await qCoro(box.data(), &QMessageBox::finished);
+    if (box) box->deleteLater();
+    co_return *allowed;
+}
+
 }  // namespace
+
+std::shared_ptr<LocalContactsProvider> MainWindowContacts::makeLocalContacts(
+    std::shared_ptr<UserDefaults> defaults, const std::function<QStringList()>& accounts, QWidget* parent) {
+    QPointer<QWidget> owner = parent;
+    std::shared_ptr<LocalContactsProvider> local =
+        LocalContactsSource::make(std::move(defaults), [owner] { return askToReadAddressBook(owner); });
+    if (accounts) local->setAccountAddresses(accounts());
+    return local;
+}
 
 std::shared_ptr<ContactsService> MainWindowContacts::makeService(Sources sources) {
     ContactsService::Environment environment;
@@ -56,6 +94,7 @@ std::shared_ptr<ContactsService> MainWindowContacts::makeService(Sources sources
     if (sources.defaults)
         environment.people.origin = GoogleServiceHosts::fromDefaults(*sources.defaults).people;
     environment.clock = sources.clock;
+    environment.local = std::move(sources.local);
     if (sources.demoMode) {
         QList<ContactsService::DemoPerson> people;
         for (const auto& contact : DemoMode::contacts()) people.append({contact.name, contact.email});

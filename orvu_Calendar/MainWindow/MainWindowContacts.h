@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QtCore/QStringList>
 #include <functional>
 #include <memory>
 
 #include "orvu_Calendar/Contacts/ContactsService.h"
 
+class QWidget;
+
 namespace orvu {
 
 class Clock;
 class FreeBusyService;
+class LocalContactsProvider;
 class TokenProvider;
 class UserDefaults;
 struct AttendeePhotoSources;
@@ -26,11 +30,20 @@ struct MainWindowContacts {
         std::function<std::shared_ptr<TokenProvider>()> tokens;
         std::function<std::shared_ptr<const FreeBusyService>()> freeBusy;
         bool demoMode = false;
+        // The address book the user chose in the settings; null: none.
+        std::shared_ptr<LocalContactsProvider> local;
     };
 
-    // People from the Google accounts; this desktop's address book is not
-    // used yet, so access follows whether an account is connected.
+    // People from the Google accounts and, once the user agreed, the chosen
+    // local address book.
     static std::shared_ptr<ContactsService> makeService(Sources sources);
+
+    // The address book the settings name ("localContactsSource"), holding
+    // the signed-in accounts' addresses for finding the user's own card, and
+    // putting Orvu's consent question window-modally over `parent`.
+    static std::shared_ptr<LocalContactsProvider> makeLocalContacts(std::shared_ptr<UserDefaults> defaults,
+                                                                    const std::function<QStringList()>& accounts,
+                                                                    QWidget* parent);
 
     // The Google profile, Google contact and local contact photo lookups of
     // `contacts`, each answering through its callback once the lookup ends.
