@@ -222,6 +222,8 @@ void MainWindow::makeMainMenu() {
     menu.center = m_notifications;
     menu.opener = m_windowOpener.get();
     menu.syncManager = m_env.quietLaunch ? nullptr : m_env.syncManager;
+    // Refresh needs an account to sync.
+    menu.canSync = [accounts = m_env.accounts] { return accounts && !accounts().isEmpty(); };
     menu.quit = [this] { requestQuit(); };
     menu.joinNextMeeting = [this] {
         if (m_store.container) static_cast<void>(m_joinNextMeeting->join(m_store.container));

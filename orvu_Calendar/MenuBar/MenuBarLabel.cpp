@@ -16,8 +16,17 @@ QString text(const char* source) {
     return QCoreApplication::translate("MenuBarManager", source);
 }
 
+// Text without combining marks, surrogates or carriage returns has one
+// grapheme per code unit; the label's usual text is such text.
+bool isOneUnitPerCharacter(const QString& value) {
+    for (const QChar c : value)
+        if (c.unicode() >= 0x0300 || c == u'\r') return false;
+    return true;
+}
+
 // The first `count` graphemes of `value`.
 QString leadingCharacters(const QString& value, int count) {
+    if (isOneUnitPerCharacter(value)) return value.left(count);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, value);
     int seen = 0;
     while (seen < count && finder.toNextBoundary() != -1) ++seen;
@@ -28,8 +37,9 @@ QString leadingCharacters(const QString& value, int count) {
 QString countdownText(double intervalSeconds, const char* hoursMinutes, const char* minutes,
                       const char* underMinute) {
     const auto wholeMinutes = static_cast<qint64>(std::trunc(intervalSeconds / 60.0));
-    if (wholeMinutes >= 60) return text(hoursMinutes).arg(wholeMinutes / 60).arg(wholeMinutes % 60);
-    if (wholeMinutes >= 1) return text(minutes).arg(wholeMinutes);
+    if (wholeMinutes >= 60)
+        return text(hoursMinutes).arg(QString::number(wholeMinutes / 60), QString::number(wholeMinutes % 60));
+    if (wholeMinutes >= 1) return text(minutes).arg(QString::number(wholeMinutes));
     if (intervalSeconds > 0) return text(underMinute);
     return text("now");
 }
@@ -37,6 +47,7 @@ QString countdownText(double intervalSeconds, const char* hoursMinutes, const ch
 }  // namespace
 
 int MenuBarManager::characterCount(const QString& value) {
+    if (isOneUnitPerCharacter(value)) return int(value.size());
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, value);
     int count = 0;
     while (finder.toNextBoundary() != -1) ++count;
