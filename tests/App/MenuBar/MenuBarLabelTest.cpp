@@ -55,6 +55,12 @@ TEST(MenuBarLabel, TitleIsCutToTheRoomLeftBesideTheCountdown) {
          QStringLiteral("a countdown of 27 letters..")},
         // Demo mode's limit of 24: 24 - 3 - 5 = 16 characters of room.
         {title22, QStringLiteral("in 5m"), 24, title22.left(15) + QStringLiteral("\u2026 \u00B7 in 5m")},
+        // Graphemes, not code units: a decomposed "é" is one character, and
+        // a cut never splits it from its mark.
+        {QStringLiteral("Caf") + QStringLiteral("e\u0301") + QStringLiteral(" with the whole team now"),
+         QStringLiteral("in 5m"), 24,
+         QStringLiteral("Caf") + QStringLiteral("e\u0301") +
+             QStringLiteral(" with the w\u2026 \u00B7 in 5m")},
         // Graphemes, not code units: a flag is one character.
         {QStringLiteral("\U0001F1F5\U0001F1F1 Team"), QStringLiteral("in 5m"), 30,
          QStringLiteral("\U0001F1F5\U0001F1F1 Team \u00B7 in 5m")},

@@ -160,6 +160,21 @@ TEST_F(AppMainMenuTest, BareLetterKeysBelongToTheKeyMonitorAlone) {
     EXPECT_EQ(posted, QStringList{QStringLiteral("orvu.navigateToday")});
 }
 
+TEST_F(AppMainMenuTest, EditItemsActOnTheFocusedFieldElseOnTheCalendar) {
+    tokens.push_back(center.addObserver(QStringLiteral("orvu.undo"),
+                                        [this](const Notification& n) { posted.append(n.name); }));
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("abc"));
+    action("undo")->trigger();
+    EXPECT_EQ(field->text(), QString());
+    action("delete")->trigger();  // the field takes it; the selected event stays
+    EXPECT_TRUE(posted.isEmpty());
+    plain->setFocus();
+    action("undo")->trigger();
+    action("delete")->trigger();
+    EXPECT_EQ(posted, (QStringList{"orvu.undo", "orvu.deleteSelectedEvent"}));
+}
+
 TEST_F(AppMainMenuTest, SelectedEventItemsFollowTheFrontSourceAndTheKeyWindow) {
     validate("event");
     EXPECT_FALSE(action("openSelectedEvent")->isEnabled());
