@@ -28,8 +28,10 @@
 #include "orvu_Calendar/App/RunModes.h"
 #include "orvu_Calendar/App/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
+#include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
+#include "orvu_Calendar/MenuBar/MenuBarManager.h"
 
 namespace orvu {
 
@@ -225,6 +227,18 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
     };
     startupEnvironment.trace = trace;
     startupEnvironment.hooks = services.startup;
+    // The tray's one model: the label and rows of the open store.
+    MenuBarManager::Environment menuBarEnvironment;
+    menuBarEnvironment.clock = clock;
+    menuBarEnvironment.defaults = defaults;
+    menuBarEnvironment.notifications = &center;
+    menuBarEnvironment.calendar = demo ? CalendarDemoFixtures::demoCalendar() : GregorianCalendar::current();
+    menuBarEnvironment.demoModeActive = demo;
+    menuBarEnvironment.isApplicationActive = startupEnvironment.isApplicationActive;
+    MenuBarManager menuBar(std::move(menuBarEnvironment));
+    if (!startupEnvironment.hooks.configureMenuBar)
+        startupEnvironment.hooks.configureMenuBar =
+            [&menuBar](const std::shared_ptr<ModelContainer>& container) { menuBar.configure(container); };
     ServiceStartup startup(startupEnvironment);
 
     QObject::connect(&bootstrap, &AppBootstrap::stateChanged, &startup, [&bootstrap, &startup] {
@@ -239,6 +253,7 @@ int runApplication(const QStringList& arguments, const WindowFactory& windowFact
                                delegate,    services.authentication ? services.authentication() : nullptr,
                                &popovers,   services.meetingSignIns ? services.meetingSignIns() : nullptr,
                                services.onboarding ? &*services.onboarding : nullptr};
+    context.menuBar = &menuBar;
     std::unique_ptr<QObject> windows = windowFactory ? windowFactory(context) : nullptr;
 
     delegate.finishLaunching();

@@ -28,6 +28,7 @@ class SessionPresenceSource;
 class SyncDelegate;
 class SyncManager;
 class MeetingSignIns;
+class MenuBarManager;
 class TokenProvider;
 class UserDefaults;
 
@@ -61,6 +62,8 @@ struct ApplicationContext {
     std::shared_ptr<MeetingSignIns> meetingSignIns = nullptr;
     // The onboarding's services (absent: no onboarding; the calendar shows at once).
     const OnboardingServices* onboarding = nullptr;
+    // The tray's model, bound to the store once it is open.
+    MenuBarManager* menuBar = nullptr;
 };
 
 // Makes the application's windows once the services exist (nothing: a

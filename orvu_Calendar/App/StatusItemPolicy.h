@@ -61,7 +61,7 @@ public:
         std::function<StatusItemState()> state;
         // Turns the onboarding's own tray choice off.
         std::function<void()> turnOffSessionMenuBarExtra;
-        // The tray's model re-reads the preferences.
+        // The tray's model re-reads the preferences (MenuBarManager::refreshHook()).
         std::function<void()> refreshMenuBar;
     };
 

@@ -65,12 +65,15 @@
 #include "orvu_Calendar/MainWindow/MainWindowShortcuts.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbarBridge.h"
+#include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
+#include "orvu_Calendar/MainWindow/Menu/WindowOpener.h"
 #include "orvu_Calendar/MainWindow/NewCalendarSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/OverlayDialogs.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
 #include "orvu_Calendar/MainWindow/WindowCloseInterceptor.h"
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
+#include "orvu_Calendar/MenuBar/JoinNextMeeting.h"
 #include "orvu_Calendar/Notifications/LocationAccess.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
 #include "orvu_Calendar/Popovers/EventDetailPopover.h"
@@ -192,7 +195,58 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     newCalendar.window = this;
     newCalendar.accounts = m_env.accounts;
     m_newCalendar = new NewCalendarSheetPresenter(std::move(newCalendar), this);
+    makeMainMenu();
     showOpening();
+}
+
+void MainWindow::makeMainMenu() {
+    WindowOpener::Environment opener;
+    opener.defaults = m_env.defaults;
+    opener.bringMainWindowToFront = [this] {
+        if (m_env.delegate)
+            m_env.delegate->bringMainWindowToFront();
+        else
+            bringWindowToFront();
+    };
+    opener.openAbout = [this] { showAbout(); };
+    opener.openSettingsWindow = m_env.hooks.openSettingsWindow;
+    m_windowOpener = std::make_unique<WindowOpener>(std::move(opener));
+
+    JoinNextMeeting::Environment join;
+    join.clock = m_env.clock;
+    join.calendar = m_env.calendar;
+    join.hasMeetingApplication = hasMeetingApplication;
+    m_joinNextMeeting = new JoinNextMeeting(std::move(join), this);
+
+    AppMainMenu::Dependencies menu;
+    menu.window = this;
+    menu.defaults = m_env.defaults;
+    menu.center = m_notifications;
+    menu.opener = m_windowOpener.get();
+    menu.syncManager = m_env.quietLaunch ? nullptr : m_env.syncManager;
+    // Refresh needs an account to sync.
+    menu.canSync = [accounts = m_env.accounts] { return accounts && !accounts().isEmpty(); };
+    menu.quit = [this] { requestQuit(); };
+    menu.joinNextMeeting = [this] {
+        if (m_store.container) static_cast<void>(m_joinNextMeeting->join(m_store.container));
+    };
+    if (AppDelegate* delegate = m_env.delegate) {
+        menu.cut = [delegate] { delegate->cut(); };
+        menu.copy = [delegate] { delegate->copy(); };
+        menu.paste = [delegate] { delegate->paste(); };
+    }
+    m_mainMenu = new AppMainMenu(std::move(menu), this);
+}
+
+void MainWindow::showAbout() {
+    auto* about = new QMessageBox(QMessageBox::NoIcon, uiText("About orvu Calendar"),
+                                  uiText("orvu Calendar %1").arg(QCoreApplication::applicationVersion()),
+                                  QMessageBox::Ok, this);
+    about->setObjectName(QStringLiteral("aboutBox"));
+    about->setTextFormat(Qt::PlainText);
+    about->setWindowModality(Qt::WindowModal);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
 }
 
 MainWindow::~MainWindow() {

@@ -26,6 +26,9 @@ class QStackedWidget;
 namespace orvu {
 
 class AppDelegate;
+class AppMainMenu;
+class JoinNextMeeting;
+class WindowOpener;
 class CalendarColumn;
 class ContactsService;
 class LocalContactsProvider;
@@ -254,6 +257,9 @@ public:
     QuitGuard& quitGuard() const { return *m_quitGuard; }
     // Quits through the guard.
     void requestQuit();
+    // The window's menu bar and the opener its commands use.
+    AppMainMenu* mainMenu() const { return m_mainMenu; }
+    WindowOpener& windowOpener() const { return *m_windowOpener; }
     // The task inspector of the right sidebar (none: an empty pane), and its
     // update when the same task is inspected again; read when one is made.
     using TaskInspectorFactory = std::function<QWidget*(const InspectedTask& task, QWidget* parent)>;
@@ -281,6 +287,8 @@ private:
     void syncNow();
     void installHandlers();
     void installStoredWindowState();
+    void makeMainMenu();
+    void showAbout();
     void confirmStartAfresh();
 
     Environment m_env;
@@ -331,6 +339,9 @@ private:
     CalendarStatusOverlay* m_statusOverlay = nullptr;
     WindowCloseInterceptor* m_closeInterceptor = nullptr;
     QuitGuard* m_quitGuard = nullptr;
+    std::unique_ptr<WindowOpener> m_windowOpener;
+    JoinNextMeeting* m_joinNextMeeting = nullptr;
+    AppMainMenu* m_mainMenu = nullptr;
     TaskInspectorFactory m_taskInspector;
     std::function<void(QWidget*, const InspectedTask&)> m_updateTaskInspector;
     // What the editor sheet's and the inspector's editor models are made with.

@@ -1,0 +1,375 @@
+#include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
+#include <exception>
+#include <utility>
+
+#include "OrvuCore/EventHelpers/AppNotificationNames.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuSync/SyncManager.h"
+#include "orvu_Calendar/App/AppCommandNames.h"
+#include "orvu_Calendar/App/AppLinks.h"
+#include "orvu_Calendar/App/ShortcutKeyMonitor.h"
+#include "orvu_Calendar/MainWindow/Menu/WindowOpener.h"
+#include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
+
+namespace orvu {
+
+namespace {
+
+QString text(const char* source) {
+    return QCoreApplication::translate("AppMainMenu", source);
+}
+
+// A key the application's key monitor owns: no Ctrl, Alt or Meta.
+bool isMonitorKey(const QKeySequence& key) {
+    if (key.isEmpty()) return false;
+    const Qt::KeyboardModifiers modifiers = key[0].keyboardModifiers();
+    return !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+void disable(QAction& action) {
+    action.setEnabled(false);
+}
+
+}  // namespace
+
+AppMainMenu::AppMainMenu(Dependencies dependencies, QObject* parent)
+    : QObject(parent),
+      m_deps(std::move(dependencies)),
+      m_center(m_deps.center ? m_deps.center : &NotificationCenter::defaultCenter()) {
+    build();
+}
+
+AppMainMenu::~AppMainMenu() {
+    if (m_failureAlert) m_failureAlert->deleteLater();
+}
+
+QAction* AppMainMenu::action(const QString& id) const {
+    return m_actions.value(id);
+}
+
+QMenu* AppMainMenu::menu(const QString& id) const {
+    return m_menus.value(id);
+}
+
+void AppMainMenu::post(const QString& name, const QVariantMap& userInfo) {
+    m_center->post(name, userInfo);
+}
+
+AppMainMenu::Entry AppMainMenu::poster(const QString& id, const QString& title, const QKeySequence& key,
+                                       const QString& name, QVariantMap userInfo) {
+    return {id, title, key, [this, name, userInfo] { post(name, userInfo); }, {}};
+}
+
+AppMainMenu::Entry AppMainMenu::checkEntry(const QString& id, const QString& title, const QString& key,
+                                           bool fallback) {
+    Entry entry{id, title, {}, [this, key, fallback] { toggleBoolPreference(key, fallback); }, {}, true};
+    entry.validate = [this, key, fallback](QAction& action) {
+        action.setChecked(boolPreference(key, fallback));
+        action.setEnabled(true);
+    };
+    return entry;
+}
+
+AppMainMenu::Entry AppMainMenu::editEntry(const QString& id, const QString& title, const QKeySequence& key,
+                                          const char* slot, std::function<void()> fallback) {
+    const QByteArray method(slot);
+    return {id,
+            title,
+            key,
+            [method, fallback = std::move(fallback)] {
+                QWidget* focus = QApplication::focusWidget();
+                if (focus && focus->metaObject()->indexOfMethod(QByteArray(method + "()").constData()) >= 0 &&
+                    QMetaObject::invokeMethod(focus, method.constData()))
+                    return;
+                // A text field without the slot takes the key itself; the
+                // selected event is never the target while the user types.
+                if (ShortcutKeyMonitor::classifyFocus(focus) == ShortcutKeyMonitor::Focus::TextEntry) {
+                    if (method == "del") {
+                        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+                        QCoreApplication::sendEvent(focus, &press);
+                    }
+                    return;
+                }
+                if (fallback) fallback();
+            },
+            {}};
+}
+
+void AppMainMenu::openLink(const QUrl& url) {
+    if (m_deps.openLink) {
+        if (isOpenableLink(url)) m_deps.openLink(url);
+        return;
+    }
+    openExternalLink(url);
+}
+
+// The selected-event state of the front source, for the main window, its
+// sheets and popovers; any other window (settings, say) has none.
+bool AppMainMenu::hasSelectedEventMenuState(bool requireDelete) const {
+    QWidget* key = m_deps.keyWindow ? m_deps.keyWindow() : QApplication::activeWindow();
+    if (!key) return false;
+    const bool mainOrOver =
+        key == m_deps.window || key->objectName() == QLatin1String("main") ||
+        key->windowType() == Qt::Popup || key->windowType() == Qt::Sheet ||
+        (key->isModal() && key->parentWidget() && key->parentWidget()->window() == m_deps.window) ||
+        QString::fromLatin1(key->metaObject()->className()).contains(u"Popover");
+    if (!mainOrOver) return false;
+    CalendarSelectionMenuState& registry =
+        m_deps.selection ? *m_deps.selection : CalendarSelectionMenuState::shared();
+    const std::optional<SelectedEventMenuState> state = registry.frontState();
+    return state && (!requireDelete || state->canDelete);
+}
+
+std::vector<AppMainMenu::Section> AppMainMenu::fileAndEditSections() {
+    Section file{QStringLiteral("file"), text("&File"), {}};
+    file.entries = {
+        poster(QStringLiteral("newEvent"), text("New Event"), QKeySequence(Qt::Key_C),
+               AppCommandNames::newEvent),
+        poster(QStringLiteral("newCalendar"), text("New Calendar…"),
+               QKeySequence(QStringLiteral("Ctrl+Alt+N")), AppCommandNames::newCalendar),
+        std::nullopt,
+        poster(QStringLiteral("importICS"), text("Import .ics File..."),
+               QKeySequence(QStringLiteral("Ctrl+Shift+I")), AppCommandNames::importICS),
+        std::nullopt,
+        poster(QStringLiteral("shareAvailability"), text("Share Availability..."),
+               QKeySequence(QStringLiteral("Ctrl+Shift+A")), AppCommandNames::shareAvailability),
+        std::nullopt,
+        Entry{QStringLiteral("close"),
+              text("Close"),
+              QKeySequence(QStringLiteral("Ctrl+W")),
+              [this] {
+                  QWidget* key = m_deps.keyWindow ? m_deps.keyWindow() : QApplication::activeWindow();
+                  if (QWidget* target = key ? key : m_deps.window) target->close();
+              },
+              {}},
+        Entry{QStringLiteral("quit"),
+              text("Quit orvu Calendar"),
+              QKeySequence(QStringLiteral("Ctrl+Q")),
+              [this] {
+                  if (m_deps.quit)
+                      m_deps.quit();
+                  else
+                      QCoreApplication::quit();
+              },
+              {}},
+    };
+
+    Section edit{QStringLiteral("edit"), text("&Edit"), {}};
+    const auto command = [this](const QString& name) { return [this, name] { post(name); }; };
+    edit.entries = {
+        editEntry(QStringLiteral("undo"), text("Undo"), QKeySequence(QKeySequence::Undo), "undo",
+                  command(AppCommandNames::undo)),
+        editEntry(QStringLiteral("redo"), text("Redo"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")), "redo",
+                  command(AppCommandNames::redo)),
+        std::nullopt,
+        editEntry(QStringLiteral("cut"), text("Cut"), QKeySequence(QKeySequence::Cut), "cut", m_deps.cut),
+        editEntry(QStringLiteral("copy"), text("Copy"), QKeySequence(QKeySequence::Copy), "copy",
+                  m_deps.copy),
+        editEntry(QStringLiteral("paste"), text("Paste"), QKeySequence(QKeySequence::Paste), "paste",
+                  m_deps.paste),
+        editEntry(QStringLiteral("delete"), text("Delete"), QKeySequence(), "del",
+                  command(AppCommandNames::deleteSelectedEvent)),
+        editEntry(QStringLiteral("selectAll"), text("Select All"), QKeySequence(QKeySequence::SelectAll),
+                  "selectAll", {}),
+        std::nullopt,
+        poster(QStringLiteral("findEvents"), text("Find Events..."), QKeySequence(QStringLiteral("Ctrl+F")),
+               AppCommandNames::searchEvents),
+        std::nullopt,
+        Entry{QStringLiteral("settings"),
+              text("Settings…"),
+              QKeySequence(QStringLiteral("Ctrl+,")),
+              [this] {
+                  if (m_deps.opener) m_deps.opener->openSettings();
+              },
+              {}},
+    };
+    return {file, edit};
+}
+
+std::vector<AppMainMenu::Section> AppMainMenu::goEventFocusSections() {
+    Section go{QStringLiteral("go"), text("&Go"), {}};
+    go.entries = {
+        poster(QStringLiteral("today"), text("Today"), QKeySequence(Qt::Key_T),
+               AppNotificationNames::navigateToday),
+        poster(QStringLiteral("goToDate"), text("Go to Date..."), QKeySequence(Qt::Key_G),
+               AppCommandNames::goToDate),
+        std::nullopt,
+        poster(QStringLiteral("previous"), text("Previous Date Range"), QKeySequence(Qt::Key_K),
+               AppCommandNames::navigatePrevious),
+        poster(QStringLiteral("next"), text("Next Date Range"), QKeySequence(Qt::Key_J),
+               AppCommandNames::navigateNext),
+    };
+
+    Section event{QStringLiteral("event"), text("E&vent"), {}};
+    Entry join{QStringLiteral("joinNextMeeting"), text("Join Next Meeting"),
+               QKeySequence(QStringLiteral("Ctrl+Shift+J")),
+               [this] {
+                   if (m_deps.joinNextMeeting) m_deps.joinNextMeeting();
+               },
+               [this](QAction& action) { action.setEnabled(bool(m_deps.joinNextMeeting)); }};
+    Entry open = poster(QStringLiteral("openSelectedEvent"), text("Open Selected Event"), {},
+                        AppCommandNames::editSelectedEvent);
+    open.validate = [this](QAction& action) { action.setEnabled(hasSelectedEventMenuState(false)); };
+    Entry remove = poster(QStringLiteral("deleteSelectedEvent"), text("Delete Selected Event"), {},
+                          AppCommandNames::deleteSelectedEvent);
+    remove.validate = [this](QAction& action) { action.setEnabled(hasSelectedEventMenuState(true)); };
+    event.entries = {join, std::nullopt, open, remove};
+
+    // The focus timer's commands wait for the timer itself.
+    Section focus{QStringLiteral("focus"), text("F&ocus"), {}};
+    focus.entries = {
+        Entry{QStringLiteral("startFocus"),
+              text("Start Focus"),
+              QKeySequence(QStringLiteral("Shift+F")),
+              {},
+              disable},
+        Entry{QStringLiteral("addFiveMinutes"), text("Add 5 Minutes"), {}, {}, disable},
+        Entry{QStringLiteral("endSession"), text("End Session"), {}, {}, disable},
+        std::nullopt,
+        poster(QStringLiteral("scheduleFocusBlock"), text("Schedule Focus Block…"), QKeySequence(Qt::Key_F),
+               AppCommandNames::toggleFocusSelection),
+        poster(QStringLiteral("focusReport"), text("Focus Report"), {}, AppCommandNames::showFocusReport),
+    };
+    return {go, event, focus};
+}
+
+std::vector<AppMainMenu::Section> AppMainMenu::windowAndHelpSections() {
+    Section window{QStringLiteral("window"), text("&Window"), {}};
+    window.entries = {
+        Entry{QStringLiteral("minimize"),
+              text("Minimize"),
+              QKeySequence(QStringLiteral("Ctrl+M")),
+              [this] {
+                  if (m_deps.window) m_deps.window->showMinimized();
+              },
+              {}},
+        Entry{QStringLiteral("zoom"),
+              text("Zoom"),
+              {},
+              [this] {
+                  if (!m_deps.window) return;
+                  if (m_deps.window->isMaximized())
+                      m_deps.window->showNormal();
+                  else
+                      m_deps.window->showMaximized();
+              },
+              {}},
+        std::nullopt,
+        Entry{QStringLiteral("bringAllToFront"),
+              text("Bring All to Front"),
+              {},
+              [this] {
+                  if (m_deps.opener) m_deps.opener->open(QString::fromLatin1(WindowOpener::kMainWindowID));
+              },
+              {}},
+        std::nullopt,
+        Entry{QStringLiteral("mainWindow"),
+              text("orvu Calendar"),
+              QKeySequence(QStringLiteral("Ctrl+0")),
+              [this] {
+                  if (m_deps.opener) m_deps.opener->open(QString::fromLatin1(WindowOpener::kMainWindowID));
+              },
+              {}},
+    };
+
+    Section help{QStringLiteral("help"), text("&Help"), {}};
+    const auto link = [this](const QString& id, const QString& title, const QUrl& url) {
+        return Entry{id, title, {}, [this, url] { openLink(url); }, {}};
+    };
+    help.entries = {
+        Entry{QStringLiteral("about"),
+              text("About orvu Calendar"),
+              {},
+              [this] {
+                  if (m_deps.opener) m_deps.opener->open(QString::fromLatin1(WindowOpener::kAboutWindowID));
+              },
+              {}},
+        poster(QStringLiteral("keyboardShortcuts"), text("Keyboard Shortcuts"), {},
+               AppCommandNames::showKeyboardShortcuts),
+        Entry{QStringLiteral("syncDiagnostics"),
+              text("Sync Diagnostics…"),
+              {},
+              [this] {
+                  if (m_deps.showSyncDiagnostics) m_deps.showSyncDiagnostics();
+              },
+              [this](QAction& action) { action.setEnabled(bool(m_deps.showSyncDiagnostics)); }},
+        std::nullopt,
+        link(QStringLiteral("privacyPolicy"), text("Privacy Policy"), AppLinks::privacyPolicy()),
+        link(QStringLiteral("termsOfService"), text("Terms of Service"), AppLinks::termsOfUse()),
+        std::nullopt,
+        link(QStringLiteral("support"), text("Support"), AppLinks::support()),
+        link(QStringLiteral("joinDiscord"), text("Join Discord"), AppLinks::community()),
+    };
+    return {window, help};
+}
+
+void AppMainMenu::build() {
+    m_menuBar = m_deps.window ? m_deps.window->menuBar() : new QMenuBar();
+    m_menuBar->setObjectName(QStringLiteral("appMainMenu"));
+    std::vector<Section> sections = fileAndEditSections();
+    sections.push_back(viewSection());
+    for (Section& section : goEventFocusSections()) sections.push_back(std::move(section));
+    for (Section& section : windowAndHelpSections()) sections.push_back(std::move(section));
+    for (const Section& section : sections) {
+        QMenu* menu = addSection(nullptr, section);
+        if (section.id == u"view") addViewMenuTail(menu);
+    }
+}
+
+QMenu* AppMainMenu::addSection(QMenu* parent, const Section& section) {
+    QMenu* menu = parent ? parent->addMenu(section.title) : m_menuBar->addMenu(section.title);
+    menu->setObjectName(section.id + QStringLiteral("Menu"));
+    m_menus.insert(section.id, menu);
+    for (const std::optional<Entry>& entry : section.entries) {
+        if (entry)
+            addEntry(menu, *entry);
+        else
+            menu->addSeparator();
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { validate(menu); });
+    return menu;
+}
+
+QAction* AppMainMenu::addEntry(QMenu* menu, const Entry& entry) {
+    auto* action = menu->addAction(entry.title);
+    action->setObjectName(entry.id);
+    action->setCheckable(entry.checkable);
+    if (!entry.key.isEmpty()) {
+        action->setShortcut(entry.key);
+        const bool monitorKey = isMonitorKey(entry.key) || entry.run == nullptr || entry.id == u"undo" ||
+                                entry.id == u"redo" || entry.id == u"cut" || entry.id == u"copy" ||
+                                entry.id == u"paste" || entry.id == u"selectAll";
+        action->setShortcutContext(monitorKey ? Qt::WidgetShortcut : Qt::WindowShortcut);
+        if (!monitorKey && m_deps.window) m_deps.window->addAction(action);
+    }
+    if (entry.run) {
+        const std::function<void()> run = entry.run;
+        connect(action, &QAction::triggered, this, [run] { run(); });
+    }
+    if (entry.validate) {
+        m_validators.insert(action, entry.validate);
+        entry.validate(*action);
+    }
+    m_actions.insert(entry.id, action);
+    return action;
+}
+
+void AppMainMenu::validate(QMenu* menu) {
+    if (!menu) return;
+    if (menu == m_menus.value(QStringLiteral("widgets"))) fillWidgetsMenu();
+    for (QAction* action : menu->actions()) {
+        if (const auto validator = m_validators.constFind(action); validator != m_validators.constEnd())
+            (*validator)(*action);
+    }
+}
+
+}  // namespace orvu

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QHash>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtGui/QKeySequence>
+#include <QtWidgets/QMessageBox>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "OrvuCore/Preferences/RightSidebarLayout.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "orvu_Calendar/Shared/ExternalLinks.h"
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace orvu {
+
+class CalendarSelectionMenuState;
+class SyncManager;
+class UserDefaults;
+class WindowOpener;
+
+// The main window's menu bar, built once from one table of entries (id,
+// title, key, what it runs, how it validates): File, Edit, View, Go, Event,
+// Focus, Window and Help. Most commands are posted on the notification
+// centre as the window's views expect them; the rest call the window opener,
+// the sync manager, the links or the hooks given.
+//
+// Validators run when a menu is about to show, so checks, titles and
+// enablement always reflect that moment. Bare-letter keys (T, G, K, J, C, 1,
+// 2, 3, 5, 7, R, F) and the edit keys are shown but registered as widget
+// shortcuts of the menu, so the application's key monitor alone acts on them
+// (never while the user types, never twice); the edit items act on the
+// focused text widget when it has the action.
+//
+// Links open only as https (openExternalLink). Refresh reports a failure in
+// a window-modal alert ("Data Operation Failed"), without a nested event loop.
+// Main thread only.
+class AppMainMenu : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* kTextScaleKey = "appTextScale";
+    static constexpr const char* kShowsRightSidebarKey = "mainWindowShowsRightSidebar";
+
+    struct Dependencies {
+        QMainWindow* window = nullptr;  // the menu bar goes on it; alerts are modal to it
+        std::shared_ptr<UserDefaults> defaults;
+        NotificationCenter* center = nullptr;  // the default centre when null
+        WindowOpener* opener = nullptr;
+        SyncManager* syncManager = nullptr;
+        // Whether a data operation may run besides the sync manager being
+        // idle (absent: it may).
+        std::function<bool()> canSync;
+        CalendarSelectionMenuState* selection = nullptr;  // the shared registry when null
+        // The window that has the keyboard (absent: QApplication::activeWindow()).
+        std::function<QWidget*()> keyWindow;
+        // File > Quit (absent: QCoreApplication::quit).
+        std::function<void()> quit;
+        // Event > Join Next Meeting (absent: disabled).
+        std::function<void()> joinNextMeeting;
+        // Help > Sync Diagnostics… (absent: disabled).
+        std::function<void()> showSyncDiagnostics;
+        // Where Help's links go (absent: openExternalLink, https only).
+        LinkOpener openLink;
+        // The edit items on the selected event when no text widget has the focus.
+        std::function<void()> cut;
+        std::function<void()> copy;
+        std::function<void()> paste;
+    };
+
+    // One item of the table. A validator sets the action's enabled state
+    // (and its check or title); none leaves it enabled.
+    struct Entry {
+        QString id;
+        QString title;
+        QKeySequence key;
+        std::function<void()> run;
+        std::function<void(QAction&)> validate;
+        bool checkable = false;
+    };
+
+    explicit AppMainMenu(Dependencies dependencies, QObject* parent = nullptr);
+    ~AppMainMenu() override;
+
+    QMenuBar* menuBar() const { return m_menuBar; }
+    // The item or the top-level menu of an id ("file", "edit", "view", "go",
+    // "event", "focus", "window", "help"; "textSize" and "widgets" for the
+    // submenus); null for an unknown one.
+    QAction* action(const QString& id) const;
+    QMenu* menu(const QString& id) const;
+    // Runs the validators of a menu's items, as showing it does.
+    void validate(QMenu* menu);
+    QMessageBox* failureAlert() const { return m_failureAlert; }
+
+    // --- The View menu's preferences ----------------------------------------
+    bool boolPreference(const QString& key, bool fallback) const;
+    void toggleBoolPreference(const QString& key, bool fallback);
+    void stepTextScale(int step);
+    RightSidebarLayout currentSidebarLayout() const;
+    void toggleSidebarWidget(RightSidebarWidget widget);
+
+private:
+    struct Section {
+        QString id;
+        QString title;
+        std::vector<std::optional<Entry>> entries;  // none: a separator
+    };
+
+    void build();
+    QMenu* addSection(QMenu* parent, const Section& section);
+    QAction* addEntry(QMenu* menu, const Entry& entry);
+    void fillWidgetsMenu();
+    void post(const QString& name, const QVariantMap& userInfo = {});
+    Entry poster(const QString& id, const QString& title, const QKeySequence& key, const QString& name,
+                 QVariantMap userInfo = {});
+    Entry checkEntry(const QString& id, const QString& title, const QString& key, bool fallback);
+    Entry editEntry(const QString& id, const QString& title, const QKeySequence& key, const char* slot,
+                    std::function<void()> fallback);
+    void openLink(const QUrl& url);
+    bool hasSelectedEventMenuState(bool requireDelete) const;
+    void refresh();
+    static QCoro::Task<void> runRefresh(QPointer<AppMainMenu> self, SyncManager* syncManager);
+    void showFailure(const QString& message);
+
+    std::vector<Section> fileAndEditSections();
+    Section viewSection();
+    void addViewMenuTail(QMenu* view);
+    std::vector<Section> goEventFocusSections();
+    std::vector<Section> windowAndHelpSections();
+
+    Dependencies m_deps;
+    NotificationCenter* m_center;
+    QMenuBar* m_menuBar = nullptr;
+    QHash<QString, QAction*> m_actions;
+    QHash<QString, QMenu*> m_menus;
+    QHash<QAction*, std::function<void(QAction&)>> m_validators;
+    QPointer<QMessageBox> m_failureAlert;
+    bool m_refreshing = false;
+};
+
+}  // namespace orvu

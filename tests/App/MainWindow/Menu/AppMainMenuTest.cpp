@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QVBoxLayout>
+
+#include "OrvuFoundation/Async/ManualClock.h"
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuSync/SyncManager.h"
+#include "Support/Coro.h"
+#include "orvu_Calendar/App/ShortcutKeyMonitor.h"
+#include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
+#include "orvu_Calendar/MainWindow/Menu/WindowOpener.h"
+#include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
+
+namespace orvu {
+namespace {
+
+class AppMainMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.setObjectName(QStringLiteral("main"));
+        auto* content = new QWidget(&window);
+        auto* layout = new QVBoxLayout(content);
+        field = new QLineEdit(content);
+        plain = new QWidget(content);
+        plain->setFocusPolicy(Qt::StrongFocus);
+        layout->addWidget(field);
+        layout->addWidget(plain);
+        window.setCentralWidget(content);
+
+        WindowOpener::Environment openerEnvironment;
+        openerEnvironment.defaults = defaults;
+        openerEnvironment.bringMainWindowToFront = [this] { opened.append(QStringLiteral("main")); };
+        openerEnvironment.openSettingsWindow = [this] { opened.append(QStringLiteral("settings")); };
+        opener = std::make_unique<WindowOpener>(std::move(openerEnvironment));
+
+        AppMainMenu::Dependencies dependencies;
+        dependencies.window = &window;
+        dependencies.defaults = defaults;
+        dependencies.center = &center;
+        dependencies.opener = opener.get();
+        dependencies.syncManager = &sync;
+        dependencies.selection = &selection;
+        dependencies.keyWindow = [this] { return keyWindow; };
+        dependencies.quit = [this] { ++quits; };
+        menu = std::make_unique<AppMainMenu>(std::move(dependencies));
+
+        for (const char* name : {"orvu.newCalendar", "orvu.importICS", "orvu.shareAvailability",
+                                 "orvu.searchEvents", "orvu.toggleLeftSidebar", "orvu.toggleRightSidebar",
+                                 "orvu.navigateToday", "orvu.editSelectedEvent", "orvu.deleteSelectedEvent"})
+            tokens.push_back(center.addObserver(QString::fromLatin1(name),
+                                                [this](const Notification& n) { posted.append(n.name); }));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        keyWindow = &window;
+        qApp->installEventFilter(&monitor);
+    }
+
+    void TearDown() override {
+        qApp->removeEventFilter(&monitor);
+        QApplication::setActiveWindow(nullptr);
+    }
+
+    QAction* action(const char* id) {
+        QAction* found = menu->action(QString::fromLatin1(id));
+        EXPECT_NE(found, nullptr) << id;
+        return found;
+    }
+
+    void validate(const char* menuID) { menu->validate(menu->menu(QString::fromLatin1(menuID))); }
+
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::inMemory();
+    NotificationCenter center;
+    ShortcutKeyMonitor monitor{center};
+    SyncManager sync{SyncManager::Environment{clock, defaults, {}}};
+    CalendarSelectionMenuState selection;
+    QMainWindow window;
+    QLineEdit* field = nullptr;
+    QWidget* plain = nullptr;
+    QWidget* keyWindow = nullptr;
+    std::unique_ptr<WindowOpener> opener;
+    std::unique_ptr<AppMainMenu> menu;
+    std::vector<NotificationCenter::Token> tokens;
+    QStringList posted;
+    QStringList opened;
+    int quits = 0;
+};
+
+TEST_F(AppMainMenuTest, ModifierKeysRunTheirCommandsOnce) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* expected;  // a posted name, or what opened
+    };
+    const Case cases[] = {
+        {Qt::Key_N, Qt::ControlModifier | Qt::AltModifier, "orvu.newCalendar"},
+        {Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier, "orvu.importICS"},
+        {Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, "orvu.shareAvailability"},
+        {Qt::Key_F, Qt::ControlModifier, "orvu.searchEvents"},
+        {Qt::Key_S, Qt::ControlModifier | Qt::AltModifier, "orvu.toggleLeftSidebar"},
+        {Qt::Key_I, Qt::ControlModifier | Qt::AltModifier, "orvu.toggleRightSidebar"},
+        {Qt::Key_0, Qt::ControlModifier, "main"},
+        {Qt::Key_Comma, Qt::ControlModifier, "settings"},
+    };
+    plain->setFocus();
+    for (const Case& c : cases) {
+        posted.clear();
+        opened.clear();
+        QTest::keyClick(plain, c.key, c.modifiers);
+        const QStringList seen = posted + opened;
+        EXPECT_EQ(seen, QStringList{QString::fromLatin1(c.expected)}) << c.expected;
+    }
+    QTest::keyClick(plain, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(AppMainMenuTest, TextSizeKeysStepTheScaleAndStopAtItsEnds) {
+    const QString key = QString::fromLatin1(AppMainMenu::kTextScaleKey);
+    plain->setFocus();
+    validate("textSize");
+    EXPECT_TRUE(action("biggerText")->isEnabled());
+    EXPECT_TRUE(action("smallerText")->isEnabled());
+    EXPECT_FALSE(action("defaultTextSize")->isEnabled());
+    QTest::keyClick(plain, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(defaults->string(key), QStringLiteral("comfortable"));
+    defaults->remove(key);
+    QTest::keyClick(plain, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(defaults->string(key), QStringLiteral("compact"));
+    validate("textSize");
+    EXPECT_FALSE(action("smallerText")->isEnabled());
+    EXPECT_TRUE(action("defaultTextSize")->isEnabled());
+    defaults->set(key, QStringLiteral("huge"));
+    validate("textSize");
+    EXPECT_FALSE(action("biggerText")->isEnabled());
+    action("defaultTextSize")->trigger();
+    EXPECT_EQ(defaults->string(key), QStringLiteral("standard"));
+    defaults->set(key, QStringLiteral("gigantic"));
+    validate("textSize");
+    EXPECT_FALSE(action("defaultTextSize")->isEnabled());
+    action("biggerText")->trigger();
+    EXPECT_EQ(defaults->string(key), QStringLiteral("comfortable"));
+}
+
+TEST_F(AppMainMenuTest, BareLetterKeysBelongToTheKeyMonitorAlone) {
+    // Shown in the menu, but only the monitor acts: never while typing, never twice.
+    EXPECT_EQ(action("today")->shortcut(), QKeySequence(Qt::Key_T));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_T);
+    EXPECT_EQ(field->text(), QStringLiteral("t"));
+    EXPECT_TRUE(posted.isEmpty());
+    plain->setFocus();
+    QTest::keyClick(plain, Qt::Key_T);
+    EXPECT_EQ(posted, QStringList{QStringLiteral("orvu.navigateToday")});
+}
+
+TEST_F(AppMainMenuTest, EditItemsActOnTheFocusedFieldElseOnTheCalendar) {
+    tokens.push_back(center.addObserver(QStringLiteral("orvu.undo"),
+                                        [this](const Notification& n) { posted.append(n.name); }));
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("abc"));
+    action("undo")->trigger();
+    EXPECT_EQ(field->text(), QString());
+    action("delete")->trigger();  // the field takes it; the selected event stays
+    EXPECT_TRUE(posted.isEmpty());
+    plain->setFocus();
+    action("undo")->trigger();
+    action("delete")->trigger();
+    EXPECT_EQ(posted, (QStringList{"orvu.undo", "orvu.deleteSelectedEvent"}));
+}
+
+TEST_F(AppMainMenuTest, SelectedEventItemsFollowTheFrontSourceAndTheKeyWindow) {
+    validate("event");
+    EXPECT_FALSE(action("openSelectedEvent")->isEnabled());
+    EXPECT_FALSE(action("deleteSelectedEvent")->isEnabled());
+    selection.setState(QStringLiteral("week"), SelectedEventMenuState{true},
+                       CalendarSelectionMenuState::Activation::selectionChanged);
+    selection.setState(QStringLiteral("agenda"), SelectedEventMenuState{false},
+                       CalendarSelectionMenuState::Activation::selectionChanged);
+    validate("event");
+    EXPECT_TRUE(action("openSelectedEvent")->isEnabled());
+    EXPECT_FALSE(action("deleteSelectedEvent")->isEnabled());  // the agenda's read-only event is in front
+    selection.setState(QStringLiteral("week"), SelectedEventMenuState{true},
+                       CalendarSelectionMenuState::Activation::selectionChanged);
+    validate("event");
+    EXPECT_TRUE(action("deleteSelectedEvent")->isEnabled());
+    QWidget settings;
+    settings.setObjectName(QStringLiteral("settings"));
+    keyWindow = &settings;
+    validate("event");
+    EXPECT_FALSE(action("openSelectedEvent")->isEnabled());
+    EXPECT_FALSE(action("deleteSelectedEvent")->isEnabled());
+}
+
+TEST_F(AppMainMenuTest, WidgetItemsShowHiddenWidgetsAndRevealTheSidebar) {
+    validate("widgets");
+    QMenu* widgets = menu->menu(QStringLiteral("widgets"));
+    ASSERT_EQ(widgets->actions().size(), 3);  // hidden widgets are listed too
+    QAction* agenda = menu->action(QStringLiteral("widget.agenda"));
+    ASSERT_NE(agenda, nullptr);
+    EXPECT_FALSE(agenda->isChecked());
+    agenda->trigger();
+    EXPECT_TRUE(menu->currentSidebarLayout().isVisible(RightSidebarWidget::agenda));
+    EXPECT_EQ(defaults->boolean(QString::fromLatin1(AppMainMenu::kShowsRightSidebarKey)), true);
+    defaults->remove(QString::fromLatin1(AppMainMenu::kShowsRightSidebarKey));
+    validate("widgets");
+    menu->action(QStringLiteral("widget.agenda"))->trigger();
+    EXPECT_FALSE(menu->currentSidebarLayout().isVisible(RightSidebarWidget::agenda));
+    EXPECT_FALSE(defaults->contains(QString::fromLatin1(AppMainMenu::kShowsRightSidebarKey)));
+}
+
+TEST_F(AppMainMenuTest, RefreshReadsSyncingWhileBusyAndFailsInAWindowModalAlert) {
+    sync.setIsLoadingHistory(true);
+    validate("view");
+    EXPECT_EQ(action("refresh")->text(), QStringLiteral("Syncing…"));
+    EXPECT_FALSE(action("refresh")->isEnabled());
+    sync.setIsLoadingHistory(false);
+    validate("view");
+    EXPECT_EQ(action("refresh")->text(), QStringLiteral("Refresh"));
+    ASSERT_TRUE(action("refresh")->isEnabled());
+    // No repository: the sync fails and says why.
+    action("refresh")->trigger();
+    ASSERT_TRUE(test::spinUntil([&] { return menu->failureAlert() != nullptr; }));
+    EXPECT_EQ(menu->failureAlert()->text(), QStringLiteral("Data Operation Failed"));
+    EXPECT_FALSE(menu->failureAlert()->informativeText().isEmpty());
+    EXPECT_EQ(menu->failureAlert()->windowModality(), Qt::WindowModal);
+}
+
+TEST_F(AppMainMenuTest, SettingsOpenerStoresTheTabAndOpensTheWindow) {
+    opener->openSettings(SettingsTab::notifications);
+    EXPECT_EQ(defaults->string(QString::fromLatin1(WindowOpener::kSelectedSettingsTabKey)),
+              QStringLiteral("notifications"));
+    opener->openSettings();
+    EXPECT_EQ(opened, (QStringList{"settings", "settings"}));
+    EXPECT_EQ(defaults->string(QString::fromLatin1(WindowOpener::kSelectedSettingsTabKey)),
+              QStringLiteral("notifications"));
+    EXPECT_FALSE(opener->open(QStringLiteral("about")));  // no About box in this window
+    for (const char* raw : {"general", "calendars", "notifications", "focus", "tasks", "accounts"})
+        EXPECT_EQ(SettingsTabs::rawValue(*SettingsTabs::fromRawValue(QString::fromLatin1(raw))),
+                  QString::fromLatin1(raw));
+    EXPECT_FALSE(SettingsTabs::fromRawValue(QStringLiteral("plan")));
+}
+
+}  // namespace
+}  // namespace orvu
