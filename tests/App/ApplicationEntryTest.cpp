@@ -6,8 +6,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 
-#include "OrvuDesktop/PrivateSessionBus.h"  // tests/OrvuDesktop
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "Support/PrivateSessionBus.h"
 #include "orvu_Calendar/App/LaunchSetup.h"
 #include "orvu_Calendar/App/RunModes.h"
 

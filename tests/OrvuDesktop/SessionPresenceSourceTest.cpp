@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "OrvuDesktop/SessionPresenceSource.h"
-#include "PrivateSessionBus.h"
+#include "Support/PrivateSessionBus.h"
 
 namespace orvu {
 namespace {

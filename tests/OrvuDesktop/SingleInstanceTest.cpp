@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "OrvuDesktop/SingleInstance.h"
-#include "PrivateSessionBus.h"
+#include "Support/PrivateSessionBus.h"
 
 namespace orvu {
 namespace {

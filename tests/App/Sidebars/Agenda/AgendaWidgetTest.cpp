@@ -15,13 +15,13 @@
 #include <QtWidgets/QMenu>
 #include <set>
 
-#include "../../../OrvuDesktop/PrivateSessionBus.h"
 #include "AgendaFixture.h"
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuDesktop/SessionPresenceSource.h"
 #include "OrvuDesktop/SystemWakeMonitor.h"
 #include "OrvuFoundation/Async/WallClockTimer.h"
 #include "OrvuFoundation/Time/CalendarDayChangeNotifier.h"
+#include "Support/PrivateSessionBus.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaChip.h"

@@ -2,20 +2,44 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
+#include <QtCore/QTemporaryDir>
 #include <QtDBus/QDBusConnection>
 
 namespace orvu::test {
 
 // A dbus-daemon of its own for one test: the test's connections and the
 // processes it starts talk to it and to nothing else on the machine.
+// With Activation::none the daemon starts no service of the machine's own
+// on a call to its name (the notification servers installed here would
+// otherwise answer for a test that has none).
 class PrivateSessionBus {
 public:
-    PrivateSessionBus() {
+    enum class Activation { standard, none };
+
+    explicit PrivateSessionBus(Activation activation = Activation::standard) {
+        QStringList arguments{QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                              QStringLiteral("--print-address=1")};
+        if (activation == Activation::none && m_configFolder.isValid()) {
+            const QString path = m_configFolder.filePath(QStringLiteral("session.conf"));
+            QFile config(path);
+            if (config.open(QIODevice::WriteOnly)) {
+                config.write(
+                    "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                    " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                    "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>"
+                    "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                    "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+                config.close();
+                arguments.prepend(QStringLiteral("--config-file=") + path);
+            }
+        }
+        if (!arguments.first().startsWith(QStringLiteral("--config-file")))
+            arguments.prepend(QStringLiteral("--session"));
         m_daemon.setProgram(QStringLiteral("dbus-daemon"));
-        m_daemon.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"),
-                               QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
+        m_daemon.setArguments(arguments);
         m_daemon.start();
         if (!m_daemon.waitForStarted(10000)) return;
         while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(10000)) {
@@ -47,6 +71,7 @@ public:
     }
 
 private:
+    QTemporaryDir m_configFolder;
     QProcess m_daemon;
     QString m_address;
     QStringList m_connections;

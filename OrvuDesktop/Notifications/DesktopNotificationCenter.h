@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QtCore/QHash>
+#include <QtCore/QObject>
+#include <QtCore/QSet>
+#include <QtDBus/QDBusConnection>
+#include <memory>
+#include <optional>
+
+#include "OrvuDesktop/Notifications/LocalNotificationCenter.h"
+#include "OrvuDesktop/Notifications/PendingNotificationStore.h"
+#include "OrvuFoundation/Async/Clock.h"
+#include "OrvuFoundation/Defaults/NotificationCenter.h"
+
+class QDBusMessage;
+class QDBusServiceWatcher;
+
+namespace orvu {
+
+class TimeZone;
+class WallClockTimer;
+
+// The local notification centre of the Linux desktop. Pending requests live
+// in a SQLite file and fire on the injected clock: one timer waits for the
+// earliest trigger, and a minute timer re-reads the triggers every minute, on
+// wake and on a change of the time zone, so a calendar trigger always fires
+// at its wall-clock minute in the zone then in force. A fired request goes
+// to the desktop's notification server (org.freedesktop.Notifications) as a
+// Notify call, shaped by the server's capabilities; while no server runs,
+// fired requests wait for one. A request found due more than 15 minutes late
+// (the process was not running, the machine slept) is dropped.
+//
+// Only the current owner of the server's name is heard, and only about ids
+// it gave us; a new owner starts with nothing shown. The launcher badge goes
+// out as com.canonical.Unity.LauncherEntry's Update signal.
+//
+//   DesktopNotificationCenter center(QDBusConnection::sessionBus(),
+//                                    DesktopNotificationCenter::defaultDatabasePath(), clock, &defaults);
+//   center.setResponseHandler([](const NotificationResponse& r) { ... });
+//   center.start();
+class DesktopNotificationCenter : public QObject, public LocalNotificationCenter {
+    Q_OBJECT
+public:
+    static constexpr const char* kService = "org.freedesktop.Notifications";
+    static constexpr const char* kPath = "/org/freedesktop/Notifications";
+    static constexpr const char* kDesktopEntry = "app.quillet.orvu";
+    static constexpr const char* kLauncherEntryPath = "/app/quillet/orvu";
+    static constexpr const char* kLauncherEntryInterface = "com.canonical.Unity.LauncherEntry";
+    static constexpr const char* kLauncherAppUri = "application://app.quillet.orvu.desktop";
+    static constexpr const char* kSoundName = "alarm-clock-elapsed";
+    static constexpr const char* kTimeZoneDidChange = "NSSystemTimeZoneDidChangeNotification";
+    // A request found due later than this is dropped rather than shown.
+    static constexpr double kLatestDelivery = 15 * 60;
+
+    // Throws NotificationRequestError when the file cannot be opened.
+    DesktopNotificationCenter(QDBusConnection bus, const QString& databasePath, std::shared_ptr<Clock> clock,
+                              NotificationCenter* defaults, QObject* parent = nullptr);
+    ~DesktopNotificationCenter() override;
+
+    // $XDG_DATA_HOME/orvu/notifications.db
+    static QString defaultDatabasePath();
+
+    // Loads the stored requests, looks for the server and arms the timers.
+    void start();
+
+    void setCategories(const QList<NotificationCategory>& categories) override;
+    QList<NotificationCategory> categories() const override { return m_categories; }
+    void add(const NotificationRequest& request) override;
+    QList<NotificationRequest> pendingRequests() const override;
+    void removePendingRequests(const QStringList& identifiers) override;
+    QList<DeliveredNotification> deliveredNotifications() const override;
+    void removeDeliveredNotifications(const QStringList& identifiers) override;
+    void setBadgeCount(int count) override;
+    void setResponseHandler(ResponseHandler handler) override { m_onResponse = std::move(handler); }
+
+    // Whether a server answers and its capabilities are known.
+    bool hasServer() const { return m_capabilities.has_value(); }
+    // The unique bus name of the server heard from; empty without one.
+    QString serverOwner() const { return m_owner; }
+
+    // The instant a calendar trigger's fields name in `zone`; a wall-clock
+    // time skipped by a daylight-saving change takes the first minute after
+    // the gap. nullopt when the fields name no time.
+    static std::optional<Date> resolveWallClock(const DateComponents& components, const TimeZone& zone);
+
+    // The Notify arguments of a request under the given server capabilities.
+    static QVariantList notifyArguments(const NotificationRequest& request,
+                                        const NotificationCategory* category, const QStringList& capabilities,
+                                        uint replacesId);
+
+private:
+    struct Pending {
+        StoredNotificationRequest stored;
+        bool waitingForServer = false;  // came due while no server ran: not dropped for being late
+        bool sending = false;           // Notify sent, no id yet
+    };
+    struct Shown {
+        NotificationRequest request;
+        Date date;
+    };
+
+    std::optional<Date> fireDate(const Pending& pending) const;
+    void scheduleRun();
+    void run();
+    void arm();
+    void deliver(const QString& identifier);
+    void delivered(const QString& identifier, uint id);
+    void notDelivered(const QString& identifier);
+    int pendingIndex(const QString& identifier) const;
+    std::optional<uint> shownId(const QString& identifier) const;
+
+    void lookForServer();
+    void ownerChanged(const QString& newOwner);
+    // Whether a signal comes from the server's current owner.
+    bool fromServer(const QDBusMessage& message) const;
+
+private Q_SLOTS:
+    void onActionInvoked(const QDBusMessage& message);
+    void onNotificationClosed(const QDBusMessage& message);
+
+private:
+    QDBusConnection m_bus;
+    PendingNotificationStore m_store;
+    std::shared_ptr<Clock> m_clock;
+    NotificationCenter* m_defaults;
+    std::unique_ptr<WallClockTimer> m_minutes;
+    NotificationCenter::Token m_zoneChange;
+    QDBusServiceWatcher* m_watcher = nullptr;
+    ResponseHandler m_onResponse;
+
+    QList<NotificationCategory> m_categories;
+    QList<Pending> m_pending;
+    QHash<uint, Shown> m_shown;  // by the server's id
+    QList<uint> m_shownOrder;
+    QString m_owner;
+    std::optional<QStringList> m_capabilities;
+    quint64 m_serverGeneration = 0;  // drops answers of a server that has gone since
+    std::optional<int> m_badge;
+    Clock::TimerId m_timer = 0;
+    bool m_started = false;
+    bool m_runQueued = false;
+    bool m_looking = false;
+};
+
+}  // namespace orvu

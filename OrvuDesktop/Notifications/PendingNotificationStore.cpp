@@ -1,0 +1,185 @@
+#include "OrvuDesktop/Notifications/PendingNotificationStore.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+#include "OrvuFoundation/Logging/Log.h"
+
+namespace orvu {
+
+namespace {
+
+const QLoggingCategory& lcStore() {
+    return log::category("Notifications");
+}
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS pending_notifications ("
+    " identifier TEXT PRIMARY KEY NOT NULL,"
+    " fire_at REAL,"
+    " request TEXT NOT NULL)";
+
+// The date fields a calendar trigger may carry, with their JSON keys.
+struct ComponentKey {
+    const char* key;
+    std::optional<int> DateComponents::*field;
+};
+constexpr ComponentKey kComponentKeys[] = {
+    {"year", &DateComponents::year}, {"month", &DateComponents::month},   {"day", &DateComponents::day},
+    {"hour", &DateComponents::hour}, {"minute", &DateComponents::minute}, {"second", &DateComponents::second},
+};
+
+}  // namespace
+
+PendingNotificationStore::PendingNotificationStore(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw NotificationRequestError("Cannot create the folder of the notification store: " +
+                                       folder.toStdString());
+    try {
+        m_db = std::make_unique<SQLite::Database>(path.toStdString(),
+                                                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        m_db->setBusyTimeout(2000);
+        m_db->exec(kSchema);
+    } catch (const SQLite::Exception& error) {
+        throw NotificationRequestError("Cannot open the notification store " + path.toStdString() + ": " +
+                                       error.what());
+    }
+}
+
+PendingNotificationStore::~PendingNotificationStore() = default;
+
+QList<StoredNotificationRequest> PendingNotificationStore::load() const {
+    QList<StoredNotificationRequest> rows;
+    try {
+        SQLite::Statement query(
+            *m_db, "SELECT identifier, fire_at, request FROM pending_notifications ORDER BY rowid");
+        while (query.executeStep()) {
+            const QString identifier = QString::fromStdString(query.getColumn(0).getString());
+            std::optional<NotificationRequest> request =
+                decode(QByteArray::fromStdString(query.getColumn(2).getString()));
+            if (!request || request->identifier != identifier) {
+                qCWarning(lcStore()) << "Skipped an unreadable pending notification"
+                                     << log::privateValue(identifier);
+                continue;
+            }
+            StoredNotificationRequest stored{*std::move(request), std::nullopt};
+            if (!query.getColumn(1).isNull()) stored.fireAt = Date(query.getColumn(1).getDouble());
+            rows.append(std::move(stored));
+        }
+    } catch (const SQLite::Exception& error) {
+        qCWarning(lcStore()) << "Could not read the pending notifications:" << error.what();
+    }
+    return rows;
+}
+
+void PendingNotificationStore::put(const StoredNotificationRequest& stored) {
+    try {
+        SQLite::Transaction transaction(*m_db);
+        // Deleted first, so a replaced request counts as added last.
+        SQLite::Statement remove(*m_db, "DELETE FROM pending_notifications WHERE identifier = ?");
+        remove.bind(1, stored.request.identifier.toStdString());
+        remove.exec();
+        SQLite::Statement insert(
+            *m_db, "INSERT INTO pending_notifications (identifier, fire_at, request) VALUES (?, ?, ?)");
+        insert.bind(1, stored.request.identifier.toStdString());
+        if (stored.fireAt) {
+            insert.bind(2, stored.fireAt->secondsSinceReferenceDate());
+        } else {
+            insert.bind(2);
+        }
+        insert.bind(3, encode(stored.request).toStdString());
+        insert.exec();
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        throw NotificationRequestError(std::string("Cannot store the notification: ") + error.what());
+    }
+}
+
+void PendingNotificationStore::remove(const QStringList& identifiers) {
+    if (identifiers.isEmpty()) return;
+    try {
+        SQLite::Transaction transaction(*m_db);
+        SQLite::Statement remove(*m_db, "DELETE FROM pending_notifications WHERE identifier = ?");
+        for (const QString& identifier : identifiers) {
+            remove.bind(1, identifier.toStdString());
+            remove.exec();
+            remove.reset();
+        }
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        qCWarning(lcStore()) << "Could not remove pending notifications:" << error.what();
+    }
+}
+
+QByteArray PendingNotificationStore::encode(const NotificationRequest& request) {
+    QJsonObject userInfo;
+    for (auto it = request.userInfo.cbegin(); it != request.userInfo.cend(); ++it)
+        userInfo[it.key()] = it.value();
+    QJsonObject trigger;
+    if (request.trigger.kind == NotificationTrigger::Kind::calendar) {
+        trigger[QStringLiteral("kind")] = QStringLiteral("calendar");
+        for (const ComponentKey& component : kComponentKeys)
+            if (const auto value = request.trigger.components.*component.field)
+                trigger[QLatin1String(component.key)] = *value;
+    } else {
+        trigger[QStringLiteral("kind")] = QStringLiteral("interval");
+        trigger[QStringLiteral("seconds")] = request.trigger.interval;
+    }
+    const QJsonObject object{
+        {QStringLiteral("identifier"), request.identifier},
+        {QStringLiteral("title"), request.title},
+        {QStringLiteral("body"), request.body},
+        {QStringLiteral("category"), request.category},
+        {QStringLiteral("thread"), request.thread},
+        {QStringLiteral("userInfo"), userInfo},
+        {QStringLiteral("hasSound"), request.hasSound},
+        {QStringLiteral("interruptionLevel"), request.interruptionLevel},
+        {QStringLiteral("relevanceScore"), request.relevanceScore},
+        {QStringLiteral("trigger"), trigger},
+    };
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+std::optional<NotificationRequest> PendingNotificationStore::decode(const QByteArray& json) {
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    if (!document.isObject()) return std::nullopt;
+    const QJsonObject object = document.object();
+    const QJsonValue identifier = object.value(QStringLiteral("identifier"));
+    if (!identifier.isString() || identifier.toString().isEmpty()) return std::nullopt;
+    NotificationRequest request;
+    request.identifier = identifier.toString();
+    request.title = object.value(QStringLiteral("title")).toString();
+    request.body = object.value(QStringLiteral("body")).toString();
+    request.category = object.value(QStringLiteral("category")).toString();
+    request.thread = object.value(QStringLiteral("thread")).toString();
+    const QJsonObject userInfo = object.value(QStringLiteral("userInfo")).toObject();
+    for (auto it = userInfo.constBegin(); it != userInfo.constEnd(); ++it)
+        if (it.value().isString()) request.userInfo.insert(it.key(), it.value().toString());
+    request.hasSound = object.value(QStringLiteral("hasSound")).toBool(true);
+    request.interruptionLevel = object.value(QStringLiteral("interruptionLevel")).toInt(1);
+    request.relevanceScore = object.value(QStringLiteral("relevanceScore")).toDouble();
+    const QJsonObject trigger = object.value(QStringLiteral("trigger")).toObject();
+    const QString kind = trigger.value(QStringLiteral("kind")).toString();
+    if (kind == QStringLiteral("calendar")) {
+        request.trigger.kind = NotificationTrigger::Kind::calendar;
+        for (const ComponentKey& component : kComponentKeys) {
+            const QJsonValue value = trigger.value(QLatin1String(component.key));
+            if (value.isDouble()) request.trigger.components.*component.field = value.toInt();
+        }
+    } else if (kind == QStringLiteral("interval")) {
+        request.trigger = NotificationTrigger::after(trigger.value(QStringLiteral("seconds")).toDouble(1));
+    } else {
+        return std::nullopt;
+    }
+    return request;
+}
+
+}  // namespace orvu

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <QtDBus/QDBusConnectionInterface>
+#include <QtDBus/QDBusMessage>
+#include <algorithm>
+#include <cmath>
+
+#include "NotificationTestFixture.h"
+#include "OrvuDesktop/Notifications/PendingNotificationStore.h"
+#include "OrvuFoundation/Async/WallClockTimer.h"
+#include "Support/FakeNotificationServer.h"
+
+namespace orvu {
+namespace {
+
+using test::FakeNotificationServer;
+
+const QList<NotificationCategory> kCategories{
+    {QStringLiteral("ORVU_EVENT"),
+     {{QStringLiteral("SNOOZE_5"), QStringLiteral("Snooze 5 min")},
+      {QStringLiteral("SNOOZE_15"), QStringLiteral("Snooze 15 min")}},
+     QStringLiteral("Upcoming event")},
+};
+
+// Receives the launcher entry's Update signals.
+class LauncherEntryListener : public QObject {
+    Q_OBJECT
+public:
+    QList<QVariantMap> updates;
+    QStringList uris;
+public Q_SLOTS:
+    void update(const QString& uri, const QVariantMap& properties) {
+        uris.append(uri);
+        updates.append(properties);
+    }
+};
+
+class DesktopNotificationCenterTest : public test::NotificationFixture {
+protected:
+    // A centre that has found the server and knows its capabilities.
+    std::unique_ptr<DesktopNotificationCenter> startedCenter(bool withServer = true) {
+        auto center = makeCenter();
+        center->setCategories(kCategories);
+        center->setResponseHandler([this](const NotificationResponse& r) { m_responses.append(r); });
+        center->start();
+        if (withServer) {
+            EXPECT_TRUE(waitUntil([&] { return center->hasServer(); }));
+        }
+        return center;
+    }
+
+    // Adds a request firing a second later and waits until the server shows it.
+    uint show(DesktopNotificationCenter& center, const NotificationRequest& request) {
+        const qsizetype before = m_server.notifications().size();
+        center.add(request);
+        m_clock->advance(std::chrono::seconds(1));
+        EXPECT_TRUE(waitUntil([&] {
+            const auto delivered = center.deliveredNotifications();
+            return m_server.notifications().size() > before && !delivered.isEmpty() &&
+                   delivered.constLast().request.identifier == request.identifier;
+        }));
+        return m_server.notifications().isEmpty() ? 0 : m_server.notifications().constLast().id;
+    }
+
+    FakeNotificationServer m_server;
+    QList<NotificationResponse> m_responses;
+};
+
+// MARK: - What a Notify carries
+
+TEST_F(DesktopNotificationCenterTest, NotifyFollowsTheServersCapabilities) {
+    struct Row {
+        const char* name;
+        QStringList capabilities;
+        QStringList actions;
+        QString body;
+    };
+    const QString body = QStringLiteral("Room <b>4</b> & \"east\"");
+    const Row rows[] = {
+        {"plain server", {QStringLiteral("body")}, {}, body},
+        {"with actions",
+         {QStringLiteral("body"), QStringLiteral("actions")},
+         {QStringLiteral("default"), QStringLiteral("Open"), QStringLiteral("SNOOZE_5"),
+          QStringLiteral("Snooze 5 min"), QStringLiteral("SNOOZE_15"), QStringLiteral("Snooze 15 min")},
+         body},
+        {"with body markup",
+         {QStringLiteral("body"), QStringLiteral("body-markup")},
+         {},
+         QStringLiteral("Room &lt;b&gt;4&lt;/b&gt; &amp; &quot;east&quot;")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::PrivateSessionBus bus(test::PrivateSessionBus::Activation::none);
+        FakeNotificationServer server(row.capabilities);
+        ASSERT_TRUE(server.start(bus.connect()));
+        DesktopNotificationCenter center(bus.connect(), m_dir.filePath(QString::fromLatin1(row.name) + ".db"),
+                                         m_clock, &m_defaults);
+        center.setCategories(kCategories);
+        center.start();
+        ASSERT_TRUE(waitUntil([&] { return center.hasServer(); }));
+        NotificationRequest request =
+            reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(1));
+        request.title = QStringLiteral("1 < 2 & <i>soon</i>");
+        request.body = body;
+        center.add(request);
+        m_clock->advance(std::chrono::seconds(1));
+        ASSERT_TRUE(waitUntil([&] { return server.notifications().size() == 1; }));
+        const FakeNotificationServer::NotifyCall& call = server.notifications().constFirst();
+        EXPECT_EQ(call.summary, request.title);  // never escaped
+        EXPECT_EQ(call.body, row.body);
+        EXPECT_EQ(call.actions, row.actions);
+        EXPECT_EQ(call.hints.value(QStringLiteral("desktop-entry")).toString(),
+                  QStringLiteral("app.quillet.orvu"));
+    }
+}
+
+TEST_F(DesktopNotificationCenterTest, HintsCarryUrgencySoundAndThread) {
+    ASSERT_TRUE(m_server.start(m_bus.connect()));
+    auto center = startedCenter();
+    NotificationRequest loud = reminder(QStringLiteral("orvu-call-ev1"), NotificationTrigger::after(1));
+    loud.thread = QStringLiteral("orvu-calls");
+    NotificationRequest quiet = reminder(QStringLiteral("orvu-ending-ev1"), NotificationTrigger::after(1));
+    quiet.hasSound = false;
+    quiet.interruptionLevel = 0;
+    show(*center, loud);
+    show(*center, quiet);
+    ASSERT_EQ(m_server.notifications().size(), 2);
+
+    const QVariantMap& loudHints = m_server.notifications()[0].hints;
+    EXPECT_EQ(loudHints.value(QStringLiteral("urgency")).toInt(), 1);
+    EXPECT_EQ(loudHints.value(QStringLiteral("sound-name")).toString(),
+              QStringLiteral("alarm-clock-elapsed"));
+    EXPECT_FALSE(loudHints.contains(QStringLiteral("suppress-sound")));
+    EXPECT_EQ(loudHints.value(QStringLiteral("x-orvu-thread")).toString(), QStringLiteral("orvu-calls"));
+
+    const QVariantMap& quietHints = m_server.notifications()[1].hints;
+    EXPECT_EQ(quietHints.value(QStringLiteral("urgency")).toInt(), 0);
+    EXPECT_TRUE(quietHints.value(QStringLiteral("suppress-sound")).toBool());
+    EXPECT_FALSE(quietHints.contains(QStringLiteral("sound-name")));
+    EXPECT_EQ(quietHints.value(QStringLiteral("x-orvu-thread")).toString(), QStringLiteral("orvu-events"));
+}
+
+// MARK: - Signals of the server
+
+TEST_F(DesktopNotificationCenterTest, OnlyTheServersOwnActionsOnOurIdsAreResponses) {
+    ASSERT_TRUE(m_server.start(m_bus.connect()));
+    auto center = startedCenter();
+    const uint id =
+        show(*center, reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(1)));
+    ASSERT_NE(id, 0u);
+
+    QDBusConnection stranger = m_bus.connect();
+    FakeNotificationServer::emitActionInvoked(stranger, id, QStringLiteral("SNOOZE_5"));  // not the owner
+    m_server.invokeAction(id + 100, QStringLiteral("default"));                           // not our id
+    m_server.invokeAction(id, QStringLiteral("JOIN_CALL"));                               // not offered
+    // The stranger's signal went out before this round trip came back, so
+    // the centre hears it before the server's own below.
+    ASSERT_TRUE(
+        stranger.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications")).value());
+    m_server.invokeAction(id, QStringLiteral("SNOOZE_15"));
+    m_server.invokeAction(id, QStringLiteral("default"));
+
+    ASSERT_TRUE(waitUntil([&] { return m_responses.size() >= 2; }));
+    settle();
+    ASSERT_EQ(m_responses.size(), 2);
+    EXPECT_EQ(m_responses[0].actionIdentifier, QStringLiteral("SNOOZE_15"));
+    EXPECT_EQ(m_responses[1].actionIdentifier, QStringLiteral("default"));
+    EXPECT_EQ(m_responses[1].request.identifier, QStringLiteral("orvu-event-ev1-0"));
+    EXPECT_EQ(m_responses[1].request.userInfo.value(QStringLiteral("eventID")), QStringLiteral("ev1"));
+}
+
+TEST_F(DesktopNotificationCenterTest, ClosedReasonsDecideWhatStaysDelivered) {
+    struct Row {
+        uint reason;
+        bool persistence;
+        bool stays;
+    };
+    const Row rows[] = {
+        {1, false, false}, {1, true, true},  {2, false, false}, {2, true, false},
+        {3, false, false}, {3, true, false}, {4, false, true},  {4, true, true},
+    };
+    ASSERT_TRUE(m_server.start(m_bus.connect()));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "reason " << row.reason << " persistence " << row.persistence);
+        QStringList capabilities{QStringLiteral("actions"), QStringLiteral("body")};
+        if (row.persistence) capabilities << QStringLiteral("persistence");
+        m_server.setCapabilities(capabilities);
+        auto center = startedCenter();
+        const uint first =
+            show(*center, reminder(QStringLiteral("orvu-event-a-0"), NotificationTrigger::after(1)));
+        const uint second =
+            show(*center, reminder(QStringLiteral("orvu-event-b-0"), NotificationTrigger::after(1)));
+        m_server.closed(first, row.reason);
+        m_server.closed(second, 2);  // a later signal of the same sender: once it is heard, so was the first
+        ASSERT_TRUE(waitUntil([&] {
+            const auto delivered = center->deliveredNotifications();
+            return std::none_of(delivered.cbegin(), delivered.cend(), [](const DeliveredNotification& d) {
+                return d.request.identifier == QStringLiteral("orvu-event-b-0");
+            });
+        }));
+        const auto delivered = center->deliveredNotifications();
+        ASSERT_EQ(delivered.size(), row.stays ? 1 : 0);
+        if (row.stays) {
+            EXPECT_EQ(delivered[0].request.identifier, QStringLiteral("orvu-event-a-0"));
+        }
+    }
+}
+
+TEST_F(DesktopNotificationCenterTest, ANewServerStartsWithNothingDeliveredAndAStrangersCloseIsIgnored) {
+    ASSERT_TRUE(m_server.start(m_bus.connect()));
+    auto center = startedCenter();
+    const uint id =
+        show(*center, reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(1)));
+
+    QDBusConnection stranger = m_bus.connect();
+    QDBusMessage close = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                    QStringLiteral("org.freedesktop.Notifications"),
+                                                    QStringLiteral("NotificationClosed"));
+    close.setArguments({id, 2u});
+    ASSERT_TRUE(stranger.send(close));
+    ASSERT_TRUE(
+        stranger.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications")).value());
+    show(*center, reminder(QStringLiteral("orvu-event-ev2-0"), NotificationTrigger::after(1)));
+    EXPECT_EQ(center->deliveredNotifications().size(), 2);
+
+    const QString firstOwner = center->serverOwner();
+    m_server.stop();
+    FakeNotificationServer replacement;
+    ASSERT_TRUE(replacement.start(m_bus.connect()));
+    ASSERT_TRUE(waitUntil([&] { return center->hasServer() && center->serverOwner() != firstOwner; }));
+    EXPECT_TRUE(center->deliveredNotifications().isEmpty());
+    EXPECT_EQ(center->serverOwner(), replacement.uniqueName());
+}
+
+TEST_F(DesktopNotificationCenterTest, RemovingADeliveredNotificationClosesItAtTheServer) {
+    ASSERT_TRUE(m_server.start(m_bus.connect()));
+    auto center = startedCenter();
+    const uint id =
+        show(*center, reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(1)));
+    show(*center, reminder(QStringLiteral("orvu-event-ev2-0"), NotificationTrigger::after(1)));
+    center->removeDeliveredNotifications({QStringLiteral("orvu-event-ev1-0"), QStringLiteral("unknown")});
+    ASSERT_EQ(center->deliveredNotifications().size(), 1);
+    EXPECT_EQ(center->deliveredNotifications()[0].request.identifier, QStringLiteral("orvu-event-ev2-0"));
+    ASSERT_TRUE(waitUntil([&] { return !m_server.closeCalls().isEmpty(); }));
+    EXPECT_EQ(m_server.closeCalls(), QList<uint>{id});
+}
+
+TEST_F(DesktopNotificationCenterTest, ARequestShownAgainReplacesItsNotification) {
+    ASSERT_TRUE(m_server.start(m_bus.connect()));
+    auto center = startedCenter();
+    const uint id =
+        show(*center, reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(1)));
+    show(*center, reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(1)));
+    ASSERT_EQ(m_server.notifications().size(), 2);
+    EXPECT_EQ(m_server.notifications()[1].replacesId, id);
+    EXPECT_EQ(center->deliveredNotifications().size(), 1);
+}
+
+// MARK: - Without a server
+
+TEST_F(DesktopNotificationCenterTest, WithoutAServerRequestsWaitForOne) {
+    auto center = startedCenter(false);
+    center->add(reminder(QStringLiteral("orvu-event-ev1-0"), NotificationTrigger::after(60)));
+    m_clock->advance(std::chrono::minutes(40));  // due, and then long past the late limit
+    settle();
+    ASSERT_EQ(center->pendingRequests().size(), 1);
+
+    ASSERT_TRUE(m_server.start(m_bus.connect()));
+    ASSERT_TRUE(waitUntil([&] { return m_server.notifications().size() == 1; }));
+    EXPECT_EQ(m_server.notifications()[0].summary, QStringLiteral("Design review"));
+    ASSERT_TRUE(waitUntil([&] { return center->deliveredNotifications().size() == 1; }));
+    EXPECT_TRUE(center->pendingRequests().isEmpty());
+}
+
+// MARK: - Badge
+
+TEST_F(DesktopNotificationCenterTest, BadgeGoesOutOnChangeAndZeroHidesIt) {
+    QDBusConnection listener = m_bus.connect();
+    LauncherEntryListener entry;
+    ASSERT_TRUE(listener.connect(QString(), QString(), QStringLiteral("com.canonical.Unity.LauncherEntry"),
+                                 QStringLiteral("Update"), &entry, SLOT(update(QString, QVariantMap))));
+    ASSERT_TRUE(listener.interface()->isServiceRegistered(listener.baseService()).value());
+    auto center = makeCenter();
+    for (int count : {3, 3, 0, 0, 2}) center->setBadgeCount(count);
+    ASSERT_TRUE(waitUntil([&] { return entry.updates.size() >= 3; }));
+    settle();
+    ASSERT_EQ(entry.updates.size(), 3);
+    const std::pair<qint64, bool> expected[] = {{3, true}, {0, false}, {2, true}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(entry.uris[i], QStringLiteral("application://app.quillet.orvu.desktop"));
+        EXPECT_EQ(entry.updates[i].value(QStringLiteral("count")).toLongLong(), expected[i].first) << i;
+        EXPECT_EQ(entry.updates[i].value(QStringLiteral("count-visible")).toBool(), expected[i].second) << i;
+    }
+}
+
+// MARK: - Requests
+
+TEST_F(DesktopNotificationCenterTest, BadRequestsAreRefusedAndChangeNothing) {
+    auto center = makeCenter();
+    center->start();
+    center->add(reminder(QStringLiteral("orvu-event-kept-0"), NotificationTrigger::after(600)));
+    NotificationTrigger noMinute = NotificationTrigger::atMinute(2026, 1, 5, 10, 0);
+    noMinute.components.minute.reset();
+    const struct {
+        const char* name;
+        NotificationRequest request;
+    } rows[] = {
+        {"no identifier", reminder(QString(), NotificationTrigger::after(60))},
+        {"no minute", reminder(QStringLiteral("orvu-event-kept-0"), noMinute)},
+        {"zero interval", reminder(QStringLiteral("orvu-event-kept-0"), NotificationTrigger::after(0))},
+        {"negative interval", reminder(QStringLiteral("orvu-event-kept-0"), NotificationTrigger::after(-5))},
+        {"interval not a number",
+         reminder(QStringLiteral("orvu-event-kept-0"), NotificationTrigger::after(NAN))},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_THROW(center->add(row.request), NotificationRequestError);
+        ASSERT_EQ(center->pendingRequests().size(), 1);
+        EXPECT_EQ(center->pendingRequests()[0].trigger, NotificationTrigger::after(600));
+    }
+    EXPECT_EQ(PendingNotificationStore(databasePath()).load().size(), 1);
+}
+
+TEST_F(DesktopNotificationCenterTest, AddingAgainReplacesAndRemovingForgetsAcrossRestarts) {
+    {
+        auto center = makeCenter();
+        center->start();
+        center->add(reminder(QStringLiteral("orvu-event-a-0"), NotificationTrigger::after(600)));
+        center->add(reminder(QStringLiteral("orvu-event-b-0"), NotificationTrigger::after(600)));
+        NotificationRequest changed =
+            reminder(QStringLiteral("orvu-event-a-0"), NotificationTrigger::after(900));
+        changed.title = QStringLiteral("Moved review");
+        changed.userInfo.insert(QStringLiteral("calendarID"), QStringLiteral("work@example.com"));
+        center->add(changed);
+        center->add(
+            reminder(QStringLiteral("orvu-event-c-0"), NotificationTrigger::atMinute(2026, 1, 5, 11, 0)));
+        center->removePendingRequests({QStringLiteral("orvu-event-b-0"), QStringLiteral("unknown")});
+    }
+    auto center = makeCenter();
+    center->start();
+    const QList<NotificationRequest> pending = center->pendingRequests();
+    ASSERT_EQ(pending.size(), 2);
+    EXPECT_EQ(pending[0].identifier, QStringLiteral("orvu-event-a-0"));
+    EXPECT_EQ(pending[0].title, QStringLiteral("Moved review"));
+    EXPECT_EQ(pending[0].userInfo.value(QStringLiteral("calendarID")), QStringLiteral("work@example.com"));
+    EXPECT_EQ(pending[0].trigger, NotificationTrigger::after(900));
+    EXPECT_EQ(pending[1].trigger, NotificationTrigger::atMinute(2026, 1, 5, 11, 0));
+}
+
+}  // namespace
+}  // namespace orvu
+
+#include "DesktopNotificationCenterTest.moc"

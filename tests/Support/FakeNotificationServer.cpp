@@ -1,0 +1,92 @@
+#include "Support/FakeNotificationServer.h"
+
+#include <QtDBus/QDBusMessage>
+
+namespace orvu::test {
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+
+void sendSignal(QDBusConnection& from, const QString& name, const QVariantList& arguments) {
+    QDBusMessage message = QDBusMessage::createSignal(kPath, kService, name);
+    message.setArguments(arguments);
+    from.send(message);
+}
+
+}  // namespace
+
+FakeNotificationServer::FakeNotificationServer(QStringList capabilities)
+    : m_capabilities(std::move(capabilities)) {}
+
+FakeNotificationServer::~FakeNotificationServer() {
+    stop();
+}
+
+bool FakeNotificationServer::start(QDBusConnection connection) {
+    m_connection = std::move(connection);
+    if (!m_connection.isConnected()) return false;
+    if (!m_connection.registerObject(kPath, this, QDBusConnection::ExportAllSlots)) return false;
+    m_registered = true;
+    return m_connection.registerService(kService);
+}
+
+void FakeNotificationServer::stop() {
+    if (!m_registered) return;
+    m_registered = false;
+    m_connection.unregisterService(kService);
+    m_connection.unregisterObject(kPath);
+}
+
+QString FakeNotificationServer::uniqueName() const {
+    return m_connection.baseService();
+}
+
+void FakeNotificationServer::invokeAction(uint id, const QString& key) {
+    sendSignal(m_connection, QStringLiteral("ActionInvoked"), {id, key});
+}
+
+void FakeNotificationServer::closed(uint id, uint reason) {
+    sendSignal(m_connection, QStringLiteral("NotificationClosed"), {id, reason});
+}
+
+void FakeNotificationServer::emitActionInvoked(QDBusConnection& from, uint id, const QString& key) {
+    sendSignal(from, QStringLiteral("ActionInvoked"), {id, key});
+}
+
+QStringList FakeNotificationServer::GetCapabilities() {
+    return m_capabilities;
+}
+
+uint FakeNotificationServer::Notify(const QString& appName, uint replacesId, const QString& appIcon,
+                                    const QString& summary, const QString& body, const QStringList& actions,
+                                    const QVariantMap& hints, int expireTimeout) {
+    NotifyCall call{replacesId != 0 ? replacesId : m_nextId++,
+                    appName,
+                    replacesId,
+                    appIcon,
+                    summary,
+                    body,
+                    actions,
+                    hints,
+                    expireTimeout,
+                    calledFromDBus() ? message().service() : QString()};
+    m_notifications.append(call);
+    return call.id;
+}
+
+void FakeNotificationServer::CloseNotification(uint id) {
+    m_closeCalls.append(id);
+    closed(id, 3);
+}
+
+QString FakeNotificationServer::GetServerInformation(QString& vendor, QString& version,
+                                                     QString& specVersion) {
+    vendor = QStringLiteral("Orvu tests");
+    version = QStringLiteral("1");
+    specVersion = QStringLiteral("1.2");
+    return QStringLiteral("fake-notification-server");
+}
+
+}  // namespace orvu::test
