@@ -15,6 +15,8 @@
 #include "orvu_Calendar/Editor/EventEditorModelText.h"
 #include "orvu_Calendar/Editor/QuickAddService.h"
 #include "orvu_Calendar/Editor/SmartInputPatch.h"
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsServices.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/TravelTimeService.h"
 #include "orvu_Calendar/QuickAdd/DateDetector/IcuDateDetector.h"
 #include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
 #include "orvu_Calendar/QuickAdd/SentenceParser.h"
@@ -29,6 +31,22 @@ bool hasGuestIgnoringCase(const QList<EventAttendee>& attendees, const QString& 
     for (const EventAttendee& attendee : attendees)
         if (attendee.email().compare(email, Qt::CaseInsensitive) == 0) return true;
     return false;
+}
+
+// The one contact a typed name resolves to, as the facts engine asks it.
+QCoro::Task<std::optional<QuickAddPerson>> resolveNamedPerson(std::shared_ptr<ContactsService> contacts,
+                                                              QString name) {
+    const EventDraft draft(QString(), QString(), QString(), false, std::nullopt, {}, {name}, {}, std::nullopt,
+                           false);
+    const QList<ResolvedAttendee> resolved = co_await ResolvedAttendee::resolveAll(draft, *contacts, std::nullopt);
+    if (resolved.isEmpty()) co_return std::nullopt;
+    const auto* one = std::get_if<ResolvedAttendee::Resolved>(&resolved.first().status);
+    if (!one) co_return std::nullopt;
+    co_return QuickAddPerson{one->candidate.name, one->candidate.email};
+}
+
+QuickAddFactsEngine::ResolvePerson namedPersonResolver(std::shared_ptr<ContactsService> contacts) {
+    return [contacts](QString name, CancellationToken) { return resolveNamedPerson(contacts, std::move(name)); };
 }
 
 QString joinedNames(const QStringList& names) {
@@ -49,9 +67,12 @@ QuickAddService& EventEditorModel::smartInputService() {
 
 QuickAddFactsEngine& EventEditorModel::smartInputFacts() {
     if (!m_smartInputFacts) {
-        QuickAddFactsEngine::Services services;
-        services.clock = m_environment.clock;
-        m_smartInputFacts = std::make_unique<QuickAddFactsEngine>(std::move(services));
+        // The shipped providers: no place search, no position, no model.
+        auto travel = std::make_shared<TravelTimeService>(m_environment.clock);
+        std::shared_ptr<ContactsService> contacts =
+            m_environment.contacts ? m_environment.contacts : std::make_shared<ContactsService>();
+        m_smartInputFacts = std::make_unique<QuickAddFactsEngine>(makeQuickAddFactsServices(
+            m_environment.clock, {}, std::move(travel), namedPersonResolver(std::move(contacts))));
         m_smartInputFacts->setHost(this);
     }
     return *m_smartInputFacts;
@@ -394,10 +415,25 @@ bool EventEditorModel::canUseOnDeviceModel() const {
     return m_smartInputService && m_smartInputService->fmAvailable();
 }
 
+namespace {
+
+// Waits on a completion the caller keeps alive; a plain pointer, as an
+// awaiter with a non-trivial destructor is not safe across a suspension with
+// the compilers we build with.
+struct CompletionWait {
+    OneShotCompletion* completion;
+    bool await_ready() const noexcept { return completion->finished; }
+    void await_suspend(std::coroutine_handle<> handle) { completion->waiters.push_back(handle); }
+    void await_resume() const noexcept {}
+};
+
+}  // namespace
+
 QCoro::Task<void> EventEditorModel::waitForGuestResolution() {
     if (!m_smartInputIsResolvingGuests) co_return;
     if (!m_smartInputAttendeeDone) m_smartInputAttendeeDone = std::make_shared<OneShotCompletion>();
-    co_await OneShotCompletion::Awaiter{m_smartInputAttendeeDone};
+    const std::shared_ptr<OneShotCompletion> done = m_smartInputAttendeeDone;
+    co_await CompletionWait{done.get()};
 }
 
 void EventEditorModel::finishGuestWait() {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsEngine.h"
+
+namespace orvu {
+
+class Clock;
+class PlaceSearch;
+class TravelTimeService;
+
+// The facts engine's services over the application's providers: places
+// found with `places` (NoMapService when none) around the position
+// `travel` knows (none: no region), people through `resolvePerson`, model
+// candidates through `candidates` (none: the model derivation is skipped).
+QuickAddFactsEngine::Services makeQuickAddFactsServices(std::shared_ptr<Clock> clock,
+                                                        std::shared_ptr<PlaceSearch> places,
+                                                        std::shared_ptr<TravelTimeService> travel,
+                                                        QuickAddFactsEngine::ResolvePerson resolvePerson = {},
+                                                        QuickAddFactsEngine::Candidates candidates = {});
+
+}  // namespace orvu
