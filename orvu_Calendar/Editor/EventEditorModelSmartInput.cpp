@@ -11,6 +11,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuUI/Editor/EventEditorRecurrenceDraft.h"
+#include "orvu_Calendar/Contacts/AttendeeResolver.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 #include "orvu_Calendar/Editor/EventEditorModelText.h"
 #include "orvu_Calendar/Editor/QuickAddService.h"
@@ -275,7 +276,8 @@ QCoro::Task<void> EventEditorModel::runGuestMatch(QPointer<EventEditorModel> mod
                                                   std::optional<QString> account, CancellationToken token) {
     QList<ResolvedAttendee> resolved;
     try {
-        resolved = co_await ResolvedAttendee::resolveAll(draft, *contacts, account);
+        Q_UNUSED(account);  // names resolve over every account, the calendar's included
+        resolved = co_await AttendeeResolver(contacts).resolve(draft, token);
     } catch (const std::exception&) {
         resolved.clear();  // the resolver's failures leave the names open
     }

@@ -54,6 +54,7 @@
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/MainWindowAvailability.h"
 #include "orvu_Calendar/MainWindow/MainWindowBlocking.h"
+#include "orvu_Calendar/MainWindow/MainWindowContacts.h"
 #include "orvu_Calendar/MainWindow/MainWindowCommands.h"
 #include "orvu_Calendar/MainWindow/MainWindowDateHeader.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
@@ -324,9 +325,21 @@ void MainWindow::makeEventActions() {
     EditorSheetPresenter::Environment editor;
     // Guests come from the Google accounts here, so Contacts access is on
     // while one is connected; this desktop has no location service.
-    auto contacts = std::make_shared<ContactsService>();
-    contacts->setAccountSource([accounts = m_env.accounts] { return accounts && !accounts().isEmpty(); });
+    MainWindowContacts::Sources people;
+    people.defaults = m_env.defaults;
+    people.clock = m_env.clock;
+    people.accounts = m_env.accounts;
+    people.tokens = [self = QPointer<MainWindow>(this)]() -> std::shared_ptr<TokenProvider> {
+        const auto repository = self && self->m_model ? self->m_model->repository() : nullptr;
+        return repository ? repository->tokenProvider() : nullptr;
+    };
+    people.freeBusy = [self = QPointer<MainWindow>(this)]() -> std::shared_ptr<const FreeBusyService> {
+        return self ? self->freeBusyService() : nullptr;
+    };
+    people.demoMode = m_env.demoModeActive;
+    auto contacts = MainWindowContacts::makeService(std::move(people));
     m_contacts = contacts;
+    m_photos = MainWindowContacts::photoSources(contacts);
     auto location = std::make_shared<LocationAccess>();
     auto notificationService = std::make_shared<NotificationService>();
     editor.contacts = contacts;
@@ -363,6 +376,7 @@ void MainWindow::makeEventActions() {
     if (m_env.defaults)
         sections.meetingAccounts = std::make_shared<MeetingAccountLinks::DefaultsMaps>(m_env.defaults);
     sections.contacts = contacts;
+    sections.photos = m_photos;
     sections.connectZoom = m_env.hooks.connectZoom;
     sections.connectMicrosoft = m_env.hooks.connectMicrosoft;
     editor.factories = editorSectionFactories(std::move(sections));
@@ -574,6 +588,7 @@ void MainWindow::buildCalendar() {
         sections.clock = m_env.clock;
         sections.defaults = m_env.defaults;
         sections.contacts = m_contacts;
+        sections.photos = m_photos;
         sections.rooms = roomCache();
         sections.openExternalLink = [](const QUrl& url) { return openExternalLink(url); };
         sections.openSettings = [this] { m_notifications->post(AppCommandNames::openSettings); };
@@ -717,6 +732,7 @@ EventDetailCardEnvironment MainWindow::detailCardEnvironment() {
     card.defaults = m_env.defaults;
     card.eventClipboard = m_env.clipboard;
     card.accounts = m_env.accounts;
+    card.photoSources = m_photos;
     card.theme = [self = QPointer<MainWindow>(this)] {
         return self ? self->m_theme->theme() : AppTheme::fallback();
     };

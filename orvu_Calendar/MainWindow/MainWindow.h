@@ -28,6 +28,7 @@ namespace orvu {
 class AppDelegate;
 class CalendarColumn;
 class ContactsService;
+struct AttendeePhotoSources;
 class QuitGuard;
 struct PeopleSectionExtras;
 struct InspectedTask;
@@ -334,6 +335,7 @@ private:
     // What the editor sheet's and the inspector's editor models are made with.
     std::function<EventEditorModel::Environment()> m_editorModelEnvironment;
     std::shared_ptr<ContactsService> m_contacts;
+    std::shared_ptr<AttendeePhotoSources> m_photos;  // over m_contacts
     // The event actions, their questions and the paste, over the model.
     std::unique_ptr<MainWindowEventActions> m_eventActions;
     std::unique_ptr<EventMoveConfirmations> m_moves;

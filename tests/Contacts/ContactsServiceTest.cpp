@@ -4,6 +4,7 @@
 
 #include "OrvuCore/Event/EventDraft.h"
 #include "Support/Coro.h"
+#include "orvu_Calendar/Contacts/AttendeeResolver.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
 
 namespace orvu {
@@ -48,26 +49,28 @@ TEST(ContactsService, ShortQueriesAndFailuresGiveNoSuggestions) {
     EXPECT_EQ(none.authorizationStatus(), ContactsService::AuthorizationStatus::notDetermined);
 }
 
-TEST(ResolvedAttendee, NamesResolveToOneManyOrNoContactsInOrder) {
-    FakeContacts contacts;
+TEST(ResolvedAttendee, RelationsThenNamesResolveToOneManyOrNoContactsInOrder) {
+    auto contacts = std::make_shared<FakeContacts>();
     const EventDraft draft("Lunch", "", "", false, std::nullopt, {}, {"Kim", "Alex", " ", "Zed"}, {"mother"},
                            std::nullopt, false);
-    const QList<ResolvedAttendee> people =
-        test::run(ResolvedAttendee::resolveAll(draft, contacts, "ada@example.com"));
-    ASSERT_EQ(people.size(), 4);
-    EXPECT_EQ(people[0].name, "Kim");
-    EXPECT_EQ(people[0].status,
+    const QList<ResolvedAttendee> people = test::run(AttendeeResolver(contacts).resolve(draft));
+    ASSERT_EQ(people.size(), 5);
+    EXPECT_EQ(people[0].name, "my mother");
+    EXPECT_EQ(people[0].status, ResolvedAttendee::Status(ResolvedAttendee::Unresolved{}))
+        << "relations come from the local address book, which this service has not";
+    EXPECT_EQ(people[1].name, "Kim");
+    EXPECT_EQ(people[1].status,
               ResolvedAttendee::Status(ResolvedAttendee::Resolved{{"Kim Lee", "kim@example.com"}}));
-    EXPECT_EQ(people[1].status, ResolvedAttendee::Status(ResolvedAttendee::Ambiguous{
+    EXPECT_EQ(people[2].status, ResolvedAttendee::Status(ResolvedAttendee::Ambiguous{
                                     {{"Alex Berg", "alex@example.com"}, {"Alex Cho", "cho@example.com"}}}));
-    EXPECT_EQ(people[2].name, "Zed");
-    EXPECT_EQ(people[2].status, ResolvedAttendee::Status(ResolvedAttendee::Unresolved{}));
-    EXPECT_EQ(people[3].name, "my mother");
-    EXPECT_TRUE(std::holds_alternative<ResolvedAttendee::Resolved>(people[3].status));
+    EXPECT_EQ(people[3].name, " ");
+    EXPECT_EQ(people[3].status, ResolvedAttendee::Status(ResolvedAttendee::Unresolved{}));
+    EXPECT_EQ(people[4].name, "Zed");
+    EXPECT_EQ(people[4].status, ResolvedAttendee::Status(ResolvedAttendee::Unresolved{}));
     for (const auto& person : people) EXPECT_EQ(person.busy, ResolvedAttendee::Busy::unknown);
-    EXPECT_NE(people[0].id, people[1].id);
-    EXPECT_EQ(contacts.asked, QStringList({"Kim|ada@example.com", "Alex|ada@example.com",
-                                           "Zed|ada@example.com", "my mother|ada@example.com"}));
+    EXPECT_NE(people[1].id, people[2].id);
+    // A one-word name is searched as typed, then lower-cased; no preferred account.
+    EXPECT_EQ(contacts->asked, QStringList({"Kim|-", "Alex|-", "Zed|-", "zed|-"}));
 }
 
 }  // namespace
