@@ -22,7 +22,7 @@
 #include "OrvuUI/Editor/EventEditorWorkingLocationType.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
 #include "orvu_Calendar/Editor/EventEditorSmartInputUndoSnapshot.h"
-#include "orvu_Calendar/Editor/QuickAddService.h"
+#include "orvu_Calendar/QuickAdd/QuickAddService.h"
 #include "orvu_Calendar/Editor/SmartInputPatch.h"
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsEngine.h"
 

@@ -14,7 +14,7 @@
 #include "orvu_Calendar/Contacts/AttendeeResolver.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 #include "orvu_Calendar/Editor/EventEditorModelText.h"
-#include "orvu_Calendar/Editor/QuickAddService.h"
+#include "orvu_Calendar/QuickAdd/QuickAddService.h"
 #include "orvu_Calendar/Editor/SmartInputPatch.h"
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsServices.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/TravelTimeService.h"

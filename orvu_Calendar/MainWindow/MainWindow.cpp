@@ -688,6 +688,7 @@ void MainWindow::buildCalendar() {
     const MainWindowAvailability::Sources availability = availabilitySources();
     OverlayDialogs::Dependencies overlays{m_model.get(), m_notifications, m_env.calendar, {}};
     overlays.availability.search = MainWindowAvailability::sheetSearch(availability);
+    overlays.availability.rewrite = MainWindowAvailability::sheetRewrite(nullptr, m_env.clock);
     overlays.availability.clock = m_env.clock;
     overlays.availability.calendar = m_env.calendar;
     overlays.defaults = m_env.defaults;

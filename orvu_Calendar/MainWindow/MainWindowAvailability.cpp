@@ -7,6 +7,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/MainWindow/MainWindowModel.h"
+#include "orvu_Calendar/QuickAdd/OnDeviceModel/FMRewriter.h"
 
 namespace orvu {
 
@@ -31,6 +32,17 @@ std::vector<AvailabilityFinder::LocalEvent> MainWindowAvailability::storedBusyEv
         out.push_back({event->calendarID(), event->startDate(), event->endDate()});
     }
     return out;
+}
+
+AvailabilitySheet::Rewrite MainWindowAvailability::sheetRewrite(std::shared_ptr<LanguageModel> model,
+                                                                std::shared_ptr<Clock> clock) {
+    const FMModelAccess access(std::move(model));
+    if (!access.isAvailable() || !clock) return {};
+    return [access, clock](QString rawText, std::vector<AvailabilitySheet::TimeSlot> slots) {
+        return FMRewriter::rewriteAvailability(access, std::move(rawText), std::move(slots), TimeZone::current(),
+                                               currentLocaleIdentifier(), FMRewriter::Tone::neutral,
+                                               clock->now());
+    };
 }
 
 AvailabilitySheet::Search MainWindowAvailability::sheetSearch(Sources sources) {

@@ -13,6 +13,7 @@
 
 namespace orvu {
 
+class LanguageModel;
 class MainWindowModel;
 class ModelContext;
 
@@ -37,6 +38,12 @@ struct MainWindowAvailability {
 
     static AvailabilitySheet::Search sheetSearch(Sources sources);
     static AvailabilityPopover::Loader popoverLoader(Sources sources);
+    // The share sheet's polish: the model's rewrite of the listed slots in
+    // the current time zone and locale, in the neutral tone; none (no Polish
+    // button, the raw list stays) while the model is unusable. A null model
+    // is this build's, which always is.
+    static AvailabilitySheet::Rewrite sheetRewrite(std::shared_ptr<LanguageModel> model,
+                                                   std::shared_ptr<Clock> clock);
 
     // The stored events that make the user busy between `from` and `to`:
     // timed, not deleted, not marked free, overlapping the range.

@@ -18,6 +18,7 @@
 #include "orvu_Calendar/Popovers/EventDetailSectionRows.h"
 #include "orvu_Calendar/Popovers/EventDetailSummarySection.h"
 #include "orvu_Calendar/Popovers/EventDetailText.h"
+#include "orvu_Calendar/QuickAdd/OnDeviceModel/FMRewriter.h"
 #include "orvu_Calendar/Shared/ExternalLinks.h"
 
 namespace orvu {
@@ -137,9 +138,40 @@ void EventDetailContentColumn::setLoadingDescriptionSummary(bool loading) {
 void EventDetailContentColumn::refreshSummary() {
     m_summaryEvent.reset();
     m_summaryContext.reset();
+    const quint64 generation = ++m_summaryGeneration;
+    if (m_summaryWaits) {
+        m_summaryWaits = false;
+        m_inputs.isLoadingDescriptionSummary = false;
+    }
     if (!m_inputs.event || !m_inputs.context) return;
-    if (auto refreshed =
-            EventDescriptionTLDRSection::refreshSummary(*m_inputs.event, m_inputs.context->container())) {
+    if (!EventDescriptionTLDRSection::needsRefresh(*m_inputs.event)) return;
+    summarise(QPointer<EventDetailContentColumn>(this), generation, m_inputs.languageModel,
+              m_inputs.event->eventDescription());
+    if (m_summaryGeneration == generation && !m_summaryEvent && !m_summaryContext) {
+        // The model has not answered yet: the working row shows meanwhile (the caller rebuilds).
+        m_summaryWaits = true;
+        m_inputs.isLoadingDescriptionSummary = true;
+    }
+}
+
+QCoro::Task<void> EventDetailContentColumn::summarise(QPointer<EventDetailContentColumn> self, quint64 generation,
+                                                      std::shared_ptr<LanguageModel> model,
+                                                      std::optional<QString> description) {
+    std::optional<QString> summary = co_await FMRewriter::descriptionTLDR(FMModelAccess(std::move(model)),
+                                                                         std::move(description));
+    if (!self || self->m_summaryGeneration != generation) co_return;
+    self->storeSummary(summary);
+    if (self->m_summaryWaits) {
+        self->m_summaryWaits = false;
+        self->m_inputs.isLoadingDescriptionSummary = false;
+        self->rebuild();
+    }
+}
+
+void EventDetailContentColumn::storeSummary(const std::optional<QString>& summary) {
+    if (!m_inputs.event || !m_inputs.context) return;
+    if (auto refreshed = EventDescriptionTLDRSection::refreshSummary(*m_inputs.event,
+                                                                     m_inputs.context->container(), summary)) {
         m_summaryContext = std::move(refreshed->context);
         m_summaryEvent = std::move(refreshed->event);
     }
@@ -429,11 +461,12 @@ void EventDetailContentColumn::rebuild(Sections sections) {
             // The refresh's copy only while it has the description shown here.
             const Event& summarised =
                 m_summaryEvent && m_summaryEvent->eventDescription() == description ? *m_summaryEvent : event;
-            QWidget* summary = m_inputs.context ? new EventDescriptionTLDRSection(
-                                                      summarised, m_inputs.isLoadingDescriptionSummary,
-                                                      gutter, false, theme, m_inputs.clock, this)
-                                                : nullptr;
-            if (summary && summary->isHidden()) {
+            auto* summary = m_inputs.context ? new EventDescriptionTLDRSection(
+                                                   summarised, m_inputs.isLoadingDescriptionSummary,
+                                                   gutter, false, theme, m_inputs.clock, this)
+                                             : nullptr;
+            // By its state: a section made while the card shows is not shown yet either.
+            if (summary && summary->state() == EventDescriptionTLDRSection::State::hidden) {
                 delete summary;
                 summary = nullptr;
             }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 #include <QtWidgets/QWidget>
@@ -18,6 +20,7 @@ class Clock;
 class Event;
 class EventDetailDescriptionSection;
 class EventDetailGuestsSection;
+class LanguageModel;
 class ModelContext;
 struct AttendeePhotoSources;
 
@@ -50,6 +53,9 @@ struct EventDetailContentInputs {
     ModelContext* context = nullptr;
     std::shared_ptr<Clock> clock;
     bool isLoadingDescriptionSummary = false;
+    // The model that writes the description summary; none: this build's,
+    // which is never available, so the summary is the text-based one.
+    std::shared_ptr<LanguageModel> languageModel;
 };
 
 // Texts of the card's badge rows, from the event alone.
@@ -111,6 +117,12 @@ private:
     enum class Sections { rebuildAll, keepFactFree };
     void rebuild(Sections sections = Sections::rebuildAll);
     void refreshSummary();
+    // Makes the summary of `description` and stores it, unless a newer
+    // refresh started meanwhile. Ends inside the call when no model has to
+    // be waited for.
+    static QCoro::Task<void> summarise(QPointer<EventDetailContentColumn> self, quint64 generation,
+                                       std::shared_ptr<LanguageModel> model, std::optional<QString> description);
+    void storeSummary(const std::optional<QString>& summary);
     void openIfAllowed(const QUrl& url) const;
     bool acceptsLink(const QUrl& url) const;
 
@@ -124,6 +136,8 @@ private:
     // context, shown until the card's context takes the commit in.
     std::unique_ptr<ModelContext> m_summaryContext;
     std::shared_ptr<Event> m_summaryEvent;
+    quint64 m_summaryGeneration = 0;
+    bool m_summaryWaits = false;  // the summary's model answers later
 };
 
 }  // namespace orvu

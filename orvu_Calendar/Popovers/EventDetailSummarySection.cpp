@@ -74,7 +74,7 @@ bool EventDescriptionTLDRSection::needsRefresh(const Event& event) {
 }
 
 std::optional<EventDescriptionTLDRSection::Refreshed> EventDescriptionTLDRSection::refreshSummary(
-    const Event& event, ModelContainer& container) {
+    const Event& event, ModelContainer& container, const std::optional<QString>& summary) {
     if (!needsRefresh(event)) return std::nullopt;
     Refreshed refreshed{container.makeContext(), nullptr};
     try {
@@ -88,9 +88,10 @@ std::optional<EventDescriptionTLDRSection::Refreshed> EventDescriptionTLDRSectio
     if (!needsRefresh(*refreshed.event)) return refreshed;  // written already; not yet taken in by the caller
     Event& stored = *refreshed.event;
     const std::optional<QString> description = stored.eventDescription();
+    if (description != event.eventDescription()) return std::nullopt;
     const std::optional<QString> normalized = EventDescriptionSummary::normalizedPlainText(description);
     if (normalized && normalized->size() > kSummarisedLength)
-        stored.cacheEventDescriptionSummary(EventDescriptionSummary::fallbackSummary(description));
+        stored.cacheEventDescriptionSummary(summary);
     else
         stored.invalidateEventDescriptionSummary();
     try {

@@ -42,8 +42,9 @@ public:
     // source hash still stored.
     static bool needsRefresh(const Event& event);
 
-    // Brings the stored event's summary in line with its description (the
-    // text-based summary, or none) and saves that on a context of its own
+    // Brings the stored event's summary in line with its description
+    // (`summary`, made for the description `event` holds, or none) and saves
+    // that on a context of its own
     // made from `container`: only the two summary fields are written, nothing
     // else that another context holds unsaved goes with them, no pending
     // change for Google is queued and no change notification is posted, so
@@ -51,12 +52,14 @@ public:
     // as stored (to show until the caller's own context takes the commit
     // in), or nothing when no refresh is needed or the event is not stored.
     // A failed save is logged and dropped; the returned event still holds
-    // the change.
+    // the change. A stored description that differs from `event`'s is left
+    // alone (the summary is not for it): nothing is returned.
     struct Refreshed {
         std::unique_ptr<ModelContext> context;
         std::shared_ptr<Event> event;
     };
-    static std::optional<Refreshed> refreshSummary(const Event& event, ModelContainer& container);
+    static std::optional<Refreshed> refreshSummary(const Event& event, ModelContainer& container,
+                                                   const std::optional<QString>& summary);
 
 private:
     State m_state = State::hidden;

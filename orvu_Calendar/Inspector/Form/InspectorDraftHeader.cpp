@@ -3,7 +3,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "orvu_Calendar/Editor/EventEditorSmartInputHint.h"
-#include "orvu_Calendar/Editor/QuickAddService.h"
+#include "orvu_Calendar/QuickAdd/QuickAddService.h"
 #include "orvu_Calendar/Inspector/Controller/EventInspectorController.h"
 #include "orvu_Calendar/Inspector/Form/InspectorFormState.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"

@@ -135,7 +135,7 @@ TEST_F(EventDetailSummarySectionTest, FreshSummaryIsNotRewritten) {
     event->cacheEventDescriptionSummary(QStringLiteral("Launch review."));
     context->save();
     EXPECT_FALSE(EventDescriptionTLDRSection::needsRefresh(*event));
-    EXPECT_FALSE(EventDescriptionTLDRSection::refreshSummary(*event, *store.container).has_value());
+    EXPECT_FALSE(EventDescriptionTLDRSection::refreshSummary(*event, *store.container, std::nullopt).has_value());
     EXPECT_EQ(stored(event->id())->eventDescriptionSummary(), QStringLiteral("Launch review."));
 }
 
