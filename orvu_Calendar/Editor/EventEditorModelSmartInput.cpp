@@ -17,6 +17,7 @@
 #include "orvu_Calendar/QuickAdd/QuickAddService.h"
 #include "orvu_Calendar/Editor/SmartInputPatch.h"
 #include "orvu_Calendar/QuickAdd/Facts/QuickAddFactsServices.h"
+#include "orvu_Calendar/QuickAdd/OnDeviceModel/FMModelAccess.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/TravelTimeService.h"
 #include "orvu_Calendar/QuickAdd/DateDetector/IcuDateDetector.h"
 #include "orvu_Calendar/QuickAdd/QuickAddPatterns.h"
@@ -32,22 +33,6 @@ bool hasGuestIgnoringCase(const QList<EventAttendee>& attendees, const QString& 
     for (const EventAttendee& attendee : attendees)
         if (attendee.email().compare(email, Qt::CaseInsensitive) == 0) return true;
     return false;
-}
-
-// The one contact a typed name resolves to, as the facts engine asks it.
-QCoro::Task<std::optional<QuickAddPerson>> resolveNamedPerson(std::shared_ptr<ContactsService> contacts,
-                                                              QString name) {
-    const EventDraft draft(QString(), QString(), QString(), false, std::nullopt, {}, {name}, {}, std::nullopt,
-                           false);
-    const QList<ResolvedAttendee> resolved = co_await ResolvedAttendee::resolveAll(draft, *contacts, std::nullopt);
-    if (resolved.isEmpty()) co_return std::nullopt;
-    const auto* one = std::get_if<ResolvedAttendee::Resolved>(&resolved.first().status);
-    if (!one) co_return std::nullopt;
-    co_return QuickAddPerson{one->candidate.name, one->candidate.email};
-}
-
-QuickAddFactsEngine::ResolvePerson namedPersonResolver(std::shared_ptr<ContactsService> contacts) {
-    return [contacts](QString name, CancellationToken) { return resolveNamedPerson(contacts, std::move(name)); };
 }
 
 QString joinedNames(const QStringList& names) {
@@ -72,8 +57,9 @@ QuickAddFactsEngine& EventEditorModel::smartInputFacts() {
         auto travel = std::make_shared<TravelTimeService>(m_environment.clock);
         std::shared_ptr<ContactsService> contacts =
             m_environment.contacts ? m_environment.contacts : std::make_shared<ContactsService>();
-        m_smartInputFacts = std::make_unique<QuickAddFactsEngine>(makeQuickAddFactsServices(
-            m_environment.clock, {}, std::move(travel), namedPersonResolver(std::move(contacts))));
+        m_smartInputFacts = std::make_unique<QuickAddFactsEngine>(
+            makeQuickAddFactsServices(m_environment.clock, {}, std::move(travel),
+                                      contactsPersonResolver(std::move(contacts)), modelCandidates(FMModelAccess())));
         m_smartInputFacts->setHost(this);
     }
     return *m_smartInputFacts;

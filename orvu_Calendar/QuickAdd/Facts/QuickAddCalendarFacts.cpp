@@ -6,13 +6,10 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "orvu_Calendar/QuickAdd/Facts/QuickAddMatching.h"
 
 namespace orvu::quickAddCalendarFacts {
 namespace {
-
-bool isAlphanumeric(QChar c) {
-    return c.isLetterOrNumber() || c.isMark();
-}
 
 // A fetch that fails reads as no events: the facts are a hint, never an error.
 template <typename T>
@@ -60,16 +57,8 @@ QList<QuickAddHistoryEvent> historyEvents(ModelContext& context, Date now,
 
 QSet<QString> titleTokens(const QString& text) {
     QSet<QString> tokens;
-    const QString folded = text::fold(text);
-    qsizetype begin = -1;
-    for (qsizetype i = 0; i <= folded.size(); ++i) {
-        const bool inside = i < folded.size() && isAlphanumeric(folded.at(i));
-        if (inside && begin < 0) begin = i;
-        if (!inside && begin >= 0) {
-            if (i - begin >= 3) tokens.insert(folded.mid(begin, i - begin));
-            begin = -1;
-        }
-    }
+    for (const QString& piece : quickAddMatching::alphanumericPieces(text::fold(text)))
+        if (piece.size() >= 3) tokens.insert(piece);
     return tokens;
 }
 

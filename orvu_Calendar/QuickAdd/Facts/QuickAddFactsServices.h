@@ -7,8 +7,17 @@
 namespace orvu {
 
 class Clock;
+class ContactsService;
+class FMModelAccess;
 class PlaceSearch;
 class TravelTimeService;
+
+// The one contact a typed name stands for, through the attendee resolver:
+// a name that matches several contacts, or none, gives nobody.
+QuickAddFactsEngine::ResolvePerson contactsPersonResolver(std::shared_ptr<ContactsService> contacts);
+// The on-device model's place and person in a sentence (none, without a
+// request, while the model is unavailable).
+QuickAddFactsEngine::Candidates modelCandidates(const FMModelAccess& access);
 
 // The facts engine's services over the application's providers: places
 // found with `places` (NoMapService when none) around the position

@@ -15,7 +15,8 @@ bool isAlphanumeric(QChar c) {
     return c.isLetterOrNumber() || c.isMark();
 }
 
-// The pieces of `text` between characters outside letters, marks and digits.
+}  // namespace
+
 QStringList alphanumericPieces(const QString& text) {
     QStringList pieces;
     qsizetype begin = -1;
@@ -45,8 +46,22 @@ QStringList alphanumericPieces(const QString& text) {
     return pieces;
 }
 
+namespace {
+
+// Whether every unit of `text` is a character of its own: no surrogates,
+// combining marks, joiners or Hangul jamo, so units and user-perceived
+// characters count alike.
+bool isOneUnitPerCharacter(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x0300 && (u < 0x0370 || u >= 0x0483)) return false;
+    }
+    return true;
+}
+
 // The first `count` user-perceived characters of `text`.
 QString graphemePrefix(const QString& text, qsizetype count) {
+    if (isOneUnitPerCharacter(text)) return text.left(count);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype end = 0;
     for (qsizetype taken = 0; taken < count; ++taken) {
@@ -58,6 +73,7 @@ QString graphemePrefix(const QString& text, qsizetype count) {
 }
 
 qsizetype graphemeCount(const QString& text) {
+    if (isOneUnitPerCharacter(text)) return text.size();
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype count = 0;
     while (finder.toNextBoundary() >= 0) ++count;

@@ -12,6 +12,7 @@
 #include <QtWidgets/QScrollArea>
 
 #include "EditorModelFixture.h"
+#include "Support/Screenshots.h"
 #include "OrvuUI/Symbols/SymbolTable.h"
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
@@ -236,6 +237,10 @@ TEST_F(EditorSmartInputViews, ACalendarChipsUndoReachesTheFactsEngine) {
     ASSERT_TRUE(shows(*sheet, "smartInputChips"));
     auto* chip = child(*sheet, "smartInputChip-calendar");
     ASSERT_NE(chip, nullptr);
+    if (!qEnvironmentVariableIsEmpty("ORVU_SCREENSHOT_DIR")) {
+        QTemporaryDir scratch;
+        renderAtScale(*sheet, 2).save(screenshotFolder(scratch) + QStringLiteral("/editor-calendar-chip.png"));
+    }
     auto* undo = chip->findChild<QPushButton*>(text("smartInputChipUndo"));
     ASSERT_NE(undo, nullptr);
     undo->click();

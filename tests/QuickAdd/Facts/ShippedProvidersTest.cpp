@@ -95,6 +95,12 @@ TEST_F(ShippedProvidersTest, ARunEndsWithOnlyCalendarAndConflictFactsAndNoReques
     for (const QuickAddChip& chip : engine.chips()) ids << chip.id;
     EXPECT_EQ(ids, (QStringList{"calendar", "conflict"}));
     EXPECT_EQ(host.facts.location, "Cafe Luna") << "no place found";
+    EXPECT_EQ(host.facts.calendarID, "team");
+    // The user picks another calendar: the chip's undo leaves that choice.
+    host.facts.calendarID = "home";
+    engine.undoChip("calendar");
+    EXPECT_EQ(host.facts.calendarID, "home");
+    EXPECT_EQ(engine.chips().size(), 1);
 
     // Travel time: "restricted", nothing asked, no estimate.
     EXPECT_EQ(travel->authorizationStatus(), LocationAuthorization::restricted);
